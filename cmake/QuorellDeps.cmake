@@ -1,0 +1,21 @@
+# Third-party packages, all from Debian.
+find_package(PkgConfig REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(Threads REQUIRED)
+
+if(NOT QUORELL_FUZZERS)
+  find_package(Qt6 6.2 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test)
+  find_package(Qt6 6.2 QUIET COMPONENTS Multimedia)
+  set(CMAKE_AUTOMOC ON)
+  set(CMAKE_AUTOUIC ON)
+  set(CMAKE_AUTORCC ON)
+  find_package(GTest REQUIRED)
+  if(QUORELL_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+  endif()
+endif()
+
+pkg_check_modules(QRENCODE IMPORTED_TARGET libqrencode)
+pkg_check_modules(LIBZIP IMPORTED_TARGET libzip)
+pkg_check_modules(HIDAPI IMPORTED_TARGET hidapi-hidraw)
+pkg_check_modules(SERIALPORT IMPORTED_TARGET libserialport)

@@ -1,0 +1,68 @@
+include(GoogleTest)
+
+# Tests never touch the real home: every test runs with its own data and
+# runtime folders under the build tree, and windows draw offscreen.
+set(QUORELL_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+set(QUORELL_TEST_ENV
+    QT_QPA_PLATFORM=offscreen
+    HOME=${QUORELL_TEST_HOME}
+    XDG_DATA_HOME=${QUORELL_TEST_HOME}/data
+    XDG_CONFIG_HOME=${QUORELL_TEST_HOME}/config
+    XDG_RUNTIME_DIR=${QUORELL_TEST_HOME}/run
+    QUORELL_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+    QUORELL_BIN_DIR=${QUORELL_BIN_DIR})
+file(MAKE_DIRECTORY ${QUORELL_TEST_HOME}/data ${QUORELL_TEST_HOME}/config
+     ${QUORELL_TEST_HOME}/run)
+
+# quorell_add_gtest(<name> SOURCES ... [LIBS ...] [QT])
+# QT: the test gets a QApplication (offscreen) before the tests run.
+function(quorell_add_gtest name)
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(T_QT)
+    target_link_libraries(${name} PRIVATE quorell_gtest_qt_main Qt6::Test
+                                          ${T_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main ${T_LIBS})
+  endif()
+  target_link_libraries(${name} PRIVATE GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  gtest_discover_tests(
+    ${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${QUORELL_BIN_DIR}
+    PROPERTIES ENVIRONMENT "${QUORELL_TEST_ENV}" TIMEOUT 300)
+endfunction()
+
+# quorell_add_benchmark(<name> SOURCES ... [LIBS ...]) - built, never run by CTest.
+function(quorell_add_benchmark name)
+  if(NOT QUORELL_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark_main ${B_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# quorell_add_fuzzer(<name> SOURCES ... [LIBS ...]) - libFuzzer target, built
+# only in the fuzzing tree (QUORELL_FUZZERS=ON, clang, sanitizers on).
+function(quorell_add_fuzzer name)
+  if(NOT QUORELL_FUZZERS)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY QUORELL_FUZZER_TARGETS ${name})
+endfunction()
+
+# quorell_fuzz_budget(<fuzzer> <seconds>): how long scripts/fuzz.sh runs it.
+function(quorell_fuzz_budget name seconds)
+  if(QUORELL_FUZZERS)
+    file(WRITE ${QUORELL_BIN_DIR}/${name}.seconds "${seconds}")
+  endif()
+endfunction()
