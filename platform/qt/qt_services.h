@@ -1,0 +1,33 @@
+#pragma once
+// Qt forms of the core's UI services.
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/window_services.h"
+
+namespace plat {
+
+class QtMessageBox : public IMessageBox {
+ public:
+  explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
+  using IMessageBox::Show;
+  MsgAnswer Show(const MessageRequest& request) override;
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+// Processes the events waiting now (the main window is disabled meanwhile,
+// so only paints, timers and the Stop buttons get through).
+class QtPump : public IPump {
+ public:
+  void PumpOne() override;
+};
+
+// 9-point dialog font: Arial in English, a Japanese UI face otherwise.
+// Applied to the widget and every child that does not set its own font.
+void SetDialogFont(QWidget* widget, bool english);
+QFont DialogFont(bool english);
+
+}  // namespace plat

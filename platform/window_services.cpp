@@ -1,0 +1,52 @@
+#include "platform/window_services.h"
+
+#include <chrono>
+
+namespace plat {
+
+const char* CaptionText(MsgKind kind) {
+  switch (kind) {
+    case MsgKind::Error:
+      return "ERROR";
+    case MsgKind::Warning:
+      return "WARNING";
+    case MsgKind::Information:
+      return "INFORMATION";
+    case MsgKind::Confirmation:
+      return "CONFIRMATION";
+  }
+  return "INFORMATION";
+}
+
+uint32_t SteadyClock::NowMs() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+IClock& DefaultClock() {
+  static SteadyClock clock;
+  return clock;
+}
+
+MsgAnswer RecordingMessageBox::Show(const MessageRequest& request) {
+  shown.push_back(request);
+  if (!answers.empty()) {
+    MsgAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  return request.buttons == MsgButtons::YesNo || request.buttons == MsgButtons::YesNoCancel
+             ? MsgAnswer::Yes
+             : MsgAnswer::Ok;
+}
+
+MsgAnswer UiServices::Message(MsgKind kind, const std::string& text, MsgButtons buttons,
+                              int textId) const {
+  if (!messages)
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No
+                                                                              : MsgAnswer::Cancel;
+  return messages->Show(MessageRequest{kind, text, buttons, MsgIcon::ByKind, textId});
+}
+
+}  // namespace plat
