@@ -1,0 +1,19 @@
+#pragma once
+// What differs between the families in the setting files: the format version
+// written under [QUORELL_2D] and the number of parameter-image lines.
+#include <cstddef>
+
+namespace tarnel {
+
+struct SettingFileFormat {
+  const char* formatVersion;
+  int maxLines;  // lines of 16 bytes in the parameter image
+  size_t ImageBytes() const { return static_cast<size_t>(maxLines) * 16; }
+};
+
+inline constexpr SettingFileFormat kFamilyDFileFormat{"3.26.3", 193};
+inline constexpr SettingFileFormat kFamilyABFileFormat{"3.26.2", 65};
+
+inline constexpr int kImageLineBytes = 16;
+
+}  // namespace tarnel

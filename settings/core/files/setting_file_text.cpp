@@ -1,0 +1,150 @@
+#include "settings/core/files/setting_file_text.h"
+
+#include <cctype>
+#include <ctime>
+
+#include "platform/files.h"
+#include "settings/core/files/model_scramble.h"
+
+namespace tarnel {
+
+std::string ConvertCommentLineEnds(std::string_view text, bool toFile) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  if (!toFile) {
+    for (char c : text) {
+      if (c == '\x10')
+        out += "\r\n";
+      else
+        out += c;
+    }
+    return out;
+  }
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\x10';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (text[i] == '\n') {
+      out += '\x10';
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string HexLine(std::span<const uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (uint8_t b : bytes) {
+    out += kDigits[b >> 4];
+    out += kDigits[b & 0x0F];
+  }
+  return out;
+}
+
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+uint8_t HexPairValue(char high, char low) {
+  int h = HexDigit(high);
+  if (h < 0) return 0;
+  int l = HexDigit(low);
+  return static_cast<uint8_t>(l < 0 ? h : h * 16 + l);
+}
+
+std::string TodayText() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[16];
+  std::strftime(buf, sizeof buf, "%Y/%m/%d", &local);
+  return buf;
+}
+
+void ProfileTextWriter::Section(std::string_view name) {
+  text_ += '[';
+  text_ += name;
+  text_ += "]\r\n";
+}
+
+void ProfileTextWriter::Key(std::string_view key, std::string_view value) {
+  text_ += key;
+  text_ += '=';
+  for (char c : value) text_ += (c == '\r' || c == '\n') ? ' ' : c;
+  text_ += "\r\n";
+}
+
+void ProfileTextWriter::Key(std::string_view key, int value) { Key(key, std::to_string(value)); }
+
+bool WriteSettingFileText(const std::string& path, std::string_view text) {
+  if (path.empty()) return false;
+  if (plat::FileExists(path) && (!plat::IsRegularFile(path) || !plat::IsWritableFile(path)))
+    return false;
+  return plat::WriteFileAtomically(path, text);
+}
+
+void WriteSettingFileHeader(ProfileTextWriter& out, const char* formatVersion,
+                            const SettingFileHeader& header) {
+  out.Section("QUORELL_2D");
+  out.Key("Version", formatVersion);
+  out.Section("FILEINFO");
+  out.Key("Name", header.name);
+  out.Key("Version", header.version);
+  out.Key("Date", header.date);
+  out.Key("Comment", ConvertCommentLineEnds(header.comment, true));
+  out.Section("SCANNERINFO");
+  out.Key("Model", ScrambleModelText(header.modelText));
+}
+
+bool ReadSettingFileHeader(const plat::IniDocument& doc, std::string_view path, bool checkName,
+                           SettingFileHeader& header) {
+  header.name = doc.GetString("FILEINFO", "Name");
+  if (checkName && (header.name.size() > path.size() ||
+                    path.substr(path.size() - header.name.size()) != header.name))
+    return false;
+  header.version = doc.GetString("FILEINFO", "Version");
+  if (header.version.empty()) return false;
+  header.date = doc.GetString("FILEINFO", "Date", TodayText());
+  if (header.date.empty()) return false;
+  header.comment = ConvertCommentLineEnds(doc.GetString("FILEINFO", "Comment"), false);
+  std::string model = doc.GetString("SCANNERINFO", "Model");
+  if (model.empty()) return false;
+  header.modelText = UnscrambleModelText(model);
+  return true;
+}
+
+bool ReadDataLine(const plat::IniDocument& doc, std::string_view key, std::span<uint8_t, 16> out) {
+  std::string value = doc.GetString("PARAMETERS", key, kMissingDataLine);
+  if (value.size() / 2 != 16) return false;
+  for (size_t i = 0; i < 16; ++i) out[i] = HexPairValue(value[2 * i], value[2 * i + 1]);
+  return true;
+}
+
+int ConnectKindOfKeyword(std::string_view keyword) {
+  for (size_t i = 0; i < std::size(kConnectKeywords); ++i)
+    if (keyword == kConnectKeywords[i]) return static_cast<int>(i);
+  return -1;
+}
+
+void WriteBluetoothSection(ProfileTextWriter& out, const BluetoothFileKeys& keys) {
+  out.Section("BLUETOOTH");
+  out.Key("CONNECT", keys.connectKeyword);
+  out.Key("DATA", keys.connectData);
+}
+
+BluetoothFileRead ReadBluetoothSection(const plat::IniDocument& doc) {
+  BluetoothFileRead read;
+  read.connectKind = ConnectKindOfKeyword(doc.GetString("BLUETOOTH", "CONNECT", "ADDR"));
+  read.connectData = doc.GetString("BLUETOOTH", "DATA");
+  return read;
+}
+
+}  // namespace tarnel
