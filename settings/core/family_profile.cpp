@@ -1,0 +1,160 @@
+#include "settings/core/family_profile.h"
+
+#include <array>
+#include <atomic>
+
+#include "settings/core/vocab/code_mark_types.h"
+
+namespace tarnel {
+namespace {
+
+constexpr std::array<const char*, 22> kSymbologiesD = {"Any Code",
+                                                       "QR",
+                                                       "oLV",
+                                                       "PDF417",
+                                                       "DataMatrix",
+                                                       "MaxiCode",
+                                                       "Aztec",
+                                                       "UPC-A/EAN-13",
+                                                       "UPC-E",
+                                                       "EAN-8",
+                                                       "Code128",
+                                                       "GS1-128",
+                                                       "Codabar(NW-7)",
+                                                       "Code39",
+                                                       "Code32(PARAF)",
+                                                       "Interleaved 2 of 5(ITF)",
+                                                       "Standard 2 of 5(STF)",
+                                                       "GS1 DataBar(RSS)",
+                                                       "GS1 Composite",
+                                                       "Code93",
+                                                       "ISBT 128",
+                                                       "OCR"};
+
+// Families A and B have no ISBT 128 row; B names row 18 "COMPOSITE".
+constexpr std::array<const char*, 21> kSymbologiesA = {"Any Code",
+                                                       "QR",
+                                                       "oLV",
+                                                       "PDF417",
+                                                       "DataMatrix",
+                                                       "MaxiCode",
+                                                       "Aztec",
+                                                       "UPC-A/EAN-13",
+                                                       "UPC-E",
+                                                       "EAN-8",
+                                                       "Code128",
+                                                       "GS1-128",
+                                                       "Codabar(NW-7)",
+                                                       "Code39",
+                                                       "Code32(PARAF)",
+                                                       "Interleaved 2 of 5(ITF)",
+                                                       "Standard 2 of 5(STF)",
+                                                       "GS1 DataBar(RSS)",
+                                                       "GS1 Composite",
+                                                       "Code93",
+                                                       "OCR"};
+constexpr std::array<const char*, 21> kSymbologiesB = {"Any Code",
+                                                       "QR",
+                                                       "oLV",
+                                                       "PDF417",
+                                                       "DataMatrix",
+                                                       "MaxiCode",
+                                                       "Aztec",
+                                                       "UPC-A/EAN-13",
+                                                       "UPC-E",
+                                                       "EAN-8",
+                                                       "Code128",
+                                                       "GS1-128",
+                                                       "Codabar(NW-7)",
+                                                       "Code39",
+                                                       "Code32(PARAF)",
+                                                       "Interleaved 2 of 5(ITF)",
+                                                       "Standard 2 of 5(STF)",
+                                                       "GS1 DataBar(RSS)",
+                                                       "COMPOSITE",
+                                                       "Code93",
+                                                       "OCR"};
+
+const FamilyProfile kProfileD = {
+    .family = Family::D,
+    .letter = 'D',
+    .bit = kFamilyD,
+    .paramImageSize = 3088,
+    .paramImageLines = 193,
+    .symbologies = kSymbologiesD,
+    .symbologiesNoOcr = 21,
+    .ocrCodeType = 21,
+    .isbtCodeType = 20,
+    .codeMarkTypes = CodeMarkTypesD(),
+    .hasBackSpaceKey = true,
+    .pinPrintableOnly = false,
+    .hasPassportCodeType = true,
+    .foldMagicKeyOnRequest = false,
+    .readsComClose = true,
+    .writesComClose = true,
+    .writesConfigInterface = true,
+    .fixedHelpWord = nullptr,
+};
+
+const FamilyProfile kProfileA = {
+    .family = Family::A,
+    .letter = 'A',
+    .bit = kFamilyA,
+    .paramImageSize = 1040,
+    .paramImageLines = 65,
+    .symbologies = kSymbologiesA,
+    .symbologiesNoOcr = 20,
+    .ocrCodeType = 20,
+    .isbtCodeType = -1,
+    .codeMarkTypes = CodeMarkTypesA(),
+    .hasBackSpaceKey = false,
+    .pinPrintableOnly = true,
+    .hasPassportCodeType = false,
+    .foldMagicKeyOnRequest = true,
+    .readsComClose = false,
+    .writesComClose = false,
+    .writesConfigInterface = false,
+    .fixedHelpWord = nullptr,  // family A chooses its help file by rules of its own
+};
+
+const FamilyProfile kProfileB = {
+    .family = Family::B,
+    .letter = 'B',
+    .bit = kFamilyB,
+    .paramImageSize = 1040,
+    .paramImageLines = 65,
+    .symbologies = kSymbologiesB,
+    .symbologiesNoOcr = 20,
+    .ocrCodeType = 20,
+    .isbtCodeType = -1,
+    .codeMarkTypes = CodeMarkTypesB(),
+    .hasBackSpaceKey = false,
+    .pinPrintableOnly = false,
+    .hasPassportCodeType = false,
+    .foldMagicKeyOnRequest = true,
+    .readsComClose = true,
+    .writesComClose = true,
+    .writesConfigInterface = false,
+    .fixedHelpWord = "LM52",
+};
+
+std::atomic<Family> g_active{Family::D};
+
+}  // namespace
+
+const FamilyProfile& ProfileOf(Family family) {
+  switch (family) {
+    case Family::A:
+      return kProfileA;
+    case Family::B:
+      return kProfileB;
+    case Family::D:
+      break;
+  }
+  return kProfileD;
+}
+
+const FamilyProfile& ActiveFamily() { return ProfileOf(g_active); }
+void SetActiveFamily(Family family) { g_active = family; }
+
+}  // namespace tarnel

@@ -1,0 +1,57 @@
+#pragma once
+// What differs between the family libraries (D, A, B) that share this code:
+// record areas, image size, code-type tables, key sets and a few rules. Each
+// library selects its profile once at start; shared code asks the active one.
+#include <cstdint>
+#include <span>
+
+namespace tarnel {
+
+// Bits, so that tables can say which families use a row.
+enum class Family : uint8_t { D = 1, A = 2, B = 4 };
+inline constexpr uint8_t kFamilyD = 1, kFamilyA = 2, kFamilyB = 4;
+inline constexpr uint8_t kAllFamilies = kFamilyD | kFamilyA | kFamilyB;
+
+struct CodeMarkType;
+
+struct FamilyProfile {
+  Family family;
+  char letter;  // 'D', 'A', 'B'
+  uint8_t bit;  // kFamilyD, ...
+
+  // Parameter image of the reader.
+  int paramImageSize;   // bytes: 3,088 in D, 1,040 in A and B
+  int paramImageLines;  // 16-byte lines: 193 / 65
+
+  // Symbology list (code types); the longer list ends with "OCR".
+  std::span<const char* const> symbologies;  // 22 rows in D, 21 in A and B
+  int symbologiesNoOcr;                      // 21 / 20
+  int ocrCodeType;                           // 21 in D, 20 in A and B
+  int isbtCodeType;                          // 20 in D, -1 where there is none
+
+  // Code ID marks: one row of four cells per code type of this table.
+  std::span<const CodeMarkType> codeMarkTypes;  // 60 / 57 / 56 rows
+  int codeMarkCells() const { return static_cast<int>(codeMarkTypes.size()) * 4; }
+
+  // Specific characters: 228 (BackSpace) exists only where the key is offered.
+  bool hasBackSpaceKey;
+
+  // Field checks.
+  bool pinPrintableOnly;       // PIN check without the alphanumeric mode
+  bool hasPassportCodeType;    // code type -3 in the reading test
+  bool foldMagicKeyOnRequest;  // UPC/EAN folding only when the caller asks
+
+  // Application configuration.
+  bool readsComClose;
+  bool writesComClose;
+  bool writesConfigInterface;
+
+  // Help: a fixed help word for every model, or null for Head.helpName.
+  const char* fixedHelpWord;
+};
+
+const FamilyProfile& ProfileOf(Family family);
+const FamilyProfile& ActiveFamily();
+void SetActiveFamily(Family family);
+
+}  // namespace tarnel

@@ -1,0 +1,15 @@
+#pragma once
+// Preset data file of the data verification: the bytes of the file become a
+// terminated character-cell string, checked against the code type.
+#include <string>
+
+#include "settings/core/record/char_cell.h"
+
+namespace tarnel {
+
+// False (cells left cleared or filled up to the refused character) when the
+// file is missing or unreadable, empty, longer than `capacity`, or holds a
+// character the code type does not take; the last three are reported.
+bool LoadCharCellsFromFile(const std::string& path, int capacity, CHAR_CELL* cells, int codeType);
+
+}  // namespace tarnel

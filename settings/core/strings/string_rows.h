@@ -1,0 +1,17 @@
+#pragma once
+// Rows of the library's string table, one function per area of the library.
+// To add an area: write a rows_<area>.cpp returning its rows and list the
+// function in AllStringRowSets() (string_table.cpp).
+#include <span>
+
+#include "platform/string_table.h"
+
+namespace tarnel::strings {
+
+std::span<const plat::StringEntry> CharacterNameRows();
+std::span<const plat::StringEntry> Gs1AiRows();
+std::span<const plat::StringEntry> FieldCheckRows();
+std::span<const plat::StringEntry> ModelDefinitionRows();
+std::span<const plat::StringEntry> CoreMessageRows();
+
+}  // namespace tarnel::strings
