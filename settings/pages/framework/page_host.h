@@ -1,0 +1,21 @@
+#pragma once
+// What a page needs of the settings window that holds it. The window
+// implements it; page tests use a small fake.
+#include "platform/window_services.h"
+#include "settings/core/record/settings_record.h"
+
+namespace tarnel {
+
+class IPageHost {
+ public:
+  virtual ~IPageHost() = default;
+  virtual SETTINGS& CurrentSettings() = 0;
+  virtual const SETTINGS& ModelDefaults() const = 0;
+  virtual void SetPageIcon(int pageIndex, int image) = 0;  // image 0 off, 1 on
+  virtual bool CommitCurrentPage() = 0;
+  virtual bool IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const = 0;
+  virtual plat::IMessageBox& Messages() = 0;
+  virtual bool English() const = 0;
+};
+
+}  // namespace tarnel

@@ -1,0 +1,38 @@
+#pragma once
+// A settings window stand-in for page tests.
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "settings/pages/framework/page_host.h"
+
+namespace tarnel::testing {
+
+class FakePageHost : public IPageHost {
+ public:
+  FakePageHost() {
+    std::memset(&current, 0, sizeof current);
+    std::memset(&defaults, 0, sizeof defaults);
+  }
+  SETTINGS& CurrentSettings() override { return current; }
+  const SETTINGS& ModelDefaults() const override { return defaults; }
+  void SetPageIcon(int pageIndex, int image) override { icons.push_back({pageIndex, image}); }
+  bool CommitCurrentPage() override {
+    ++commits;
+    return true;
+  }
+  bool IsCodeTypeUsedElsewhere(const SETTINGS&, int codeType) const override {
+    return usedElsewhere && usedElsewhere(codeType);
+  }
+  plat::IMessageBox& Messages() override { return messages; }
+  bool English() const override { return true; }
+
+  SETTINGS current;
+  SETTINGS defaults;
+  std::vector<std::pair<int, int>> icons;
+  int commits = 0;
+  std::function<bool(int)> usedElsewhere;
+  plat::RecordingMessageBox messages;
+};
+
+}  // namespace tarnel::testing
