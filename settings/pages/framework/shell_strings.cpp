@@ -63,8 +63,6 @@ constexpr plat::StringEntry kRows[] = {
     {10121, "MAGIC KEY", "マジックキー"},
     {11911, "MARKER", "マーカ"},
     {11074, "%s/LED", "%s/LED"},
-    {11789, "SPEAKER", "スピーカ"},
-    {11791, "BEEPER", "ブザー"},
     {11781, "/VIBRATOR", "/バイブレータ"},
     {11782, "/MARKER", "/マーカ"},
     {11072, "ILLUMINATION LED", "照明LED"},
@@ -149,16 +147,6 @@ constexpr plat::StringEntry kRows[] = {
     {kTextCannotLoadDll, "Cannot load the DLL.", "DLLを読み込めません。"},
     {kTextStatusBarNotCreated, "Status Bar not created!", nullptr},
     // Page family.
-    {10530, "You cannot disable the present reading already enabled in another setting.",
-     "他の設定で使用中のため、読取りを禁止できません。"},
-    {10694, "You cannot default the selected item already enabled in another setting.",
-     "他の設定で使用中のため、選択項目をデフォルトに戻せません。"},
-    {10024, "Specify a value from %d to %d", "%dから%dの値を指定してください。"},
-    {10036,
-     "Enter maximum and minimum values correctly\nMaximum value smaller than minimum value and "
-     "minimum value larger than maximum value are invalid.",
-     "最大値と最小値を正しく入力してください。\n最小値より小さい最大値、最大値より大きい最小値は"
-     "無効です。"},
     {10216, "Reading", "読取り"},
     {10221, "Disabled", "禁止"},
     {10222, "Enabled", "許可"},

@@ -1,11 +1,7 @@
 #include "settings/pages/framework/shell_text.h"
 
-#include <atomic>
-
-#include "settings/pages/framework/shell_strings.h"
-#if TARNEL_HAVE_CORE
 #include "settings/core/strings/core_strings.h"
-#endif
+#include "settings/pages/framework/shell_strings.h"
 
 namespace tarnel {
 namespace {
@@ -15,36 +11,18 @@ const plat::StringTable& ShellTable() {
   return table;
 }
 
-#if !TARNEL_HAVE_CORE
-std::atomic<plat::Language> g_language{plat::Language::English};
-#endif
-
 }  // namespace
 
-#if TARNEL_HAVE_CORE
 // One language for the whole library: the core table's.
 void SetUiLanguage(plat::Language language) { SetLanguage(language); }
 plat::Language UiLanguage() { return CurrentLanguage(); }
-#else
-void SetUiLanguage(plat::Language language) { g_language = language; }
-plat::Language UiLanguage() { return g_language; }
-#endif
 
 std::string UiText(int id) {
-  if (ShellTable().Has(id)) return ShellTable().Load(id, UiLanguage());
-#if TARNEL_HAVE_CORE
-  return LoadResString(id);
-#else
-  return {};
-#endif
+  if (HasResString(id)) return LoadResString(id);
+  return ShellTable().Load(id, UiLanguage());
 }
 
-bool HasUiText(int id) {
-#if TARNEL_HAVE_CORE
-  if (HasResString(id)) return true;
-#endif
-  return ShellTable().Has(id);
-}
+bool HasUiText(int id) { return HasResString(id) || ShellTable().Has(id); }
 
 std::string UiTextFormat(int id, std::initializer_list<std::string> args) {
   return plat::FormatMessageText(UiText(id), args);
