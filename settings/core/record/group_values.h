@@ -689,7 +689,9 @@ struct ImgCaptureValues {};
 
 struct DcdTestModeValues {};
 
-struct SoundDLValues {};
+struct SoundDLValues {
+  int32_t maxFileSize;  // largest sound file in bytes, from the model definition
+};
 
 struct MenuValues {
   int32_t restrictQrMenu;

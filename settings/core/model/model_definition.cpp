@@ -1,0 +1,93 @@
+#include "settings/core/model/model_definition.h"
+
+#include <cstring>
+
+#include "platform/files.h"
+#include "settings/core/model/model_key_catalogue.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_ids.h"
+#include "settings/core/ui/core_ui.h"
+
+namespace tarnel {
+namespace {
+
+// Profile reads of the original went through a 500-character buffer.
+constexpr size_t kValueChars = 499;
+
+// Shown in this wording whatever the user language.
+constexpr const char* kMagicKeyConflict =
+    "「Bluetooth切断後の動作」と「Bluetoothスレーブモード遷移」は併用できません。\r\n"
+    "INIファイルを修正してください。";
+constexpr const char* kBatteryConflict =
+    "「電池残量確認」と「電池残量表示方法」は併用できません。\r\nINIファイルを修正してください。";
+
+void ShowStop(const char* text) {
+  ShowResMessage(plat::MsgKind::Error, 0, text, plat::MsgIcon::Stop);
+}
+
+void ApplyKey(const ModelKey& row, const plat::IniDocument& doc, SETTINGS& record,
+              ModelWideValues& wide) {
+  if (row.kind == KeyKind::Integer) {
+    row.apply(record, wide, {}, doc.GetInt(row.section, row.key, LeadingDecimal(row.defaultText)));
+    return;
+  }
+  std::string text = doc.GetString(row.section, row.key, row.defaultText);
+  if (text.size() > kValueChars) text.resize(kValueChars);
+  switch (row.kind) {
+    case KeyKind::Switch:
+    case KeyKind::OkSwitch: {
+      const uint8_t on = text == (row.kind == KeyKind::Switch ? "ON" : "OK") ? 1 : 0;
+      std::memset(row.bytes.get(record), on, row.bytes.count);
+      break;
+    }
+    default:
+      row.apply(record, wide, text, 0);
+      break;
+  }
+}
+
+}  // namespace
+
+ModelWideValues& LibraryModelValues() {
+  static ModelWideValues values;
+  return values;
+}
+
+void ApplyModelDefinition(const plat::IniDocument& definition, SETTINGS& record,
+                          ModelWideValues& wide, const FamilyProfile& family) {
+  for (const ModelKey& row : ModelKeyCatalogue())
+    if (row.families & family.bit) ApplyKey(row, definition, record, wide);
+
+  if (record.Magickey.availBluetoothSlavemodetransition == 1 &&
+      record.Magickey.availBluetoothAfteroperation == 1)
+    ShowStop(kMagicKeyConflict);
+  if (record.Battery.availChkBattery == 1 && record.Battery.availDispBattery == 1)
+    ShowStop(kBatteryConflict);
+  // The reading-subject function replaces preprocessing.
+  if (record.ReadTarget.availRead == 1) record.PreProcess.availMode = 0;
+}
+
+std::string ModelDefinitionPath(std::string_view modelName) {
+  std::string file = std::string(modelName) + ".ini";
+  if (!plat::IsSafePathComponent(modelName) || !plat::IsSafePathComponent(file)) return {};
+  return plat::JoinPath(plat::JoinPath(plat::ProgramFolder(), "ini"), file);
+}
+
+bool LoadModelDefinition(SETTINGS& record, std::string_view modelName) {
+  const std::string path = ModelDefinitionPath(modelName);
+  bool found = false;
+  if (path.empty()) {
+    ShowResMessage(plat::MsgKind::Error, ids::kModelNameInvalid,
+                   FormatResString(ids::kModelNameInvalid, {std::string(modelName)}));
+  } else if (!plat::IsRegularFile(path)) {
+    ShowResMessage(plat::MsgKind::Error, ids::kModelDefinitionMissing,
+                   FormatResString(ids::kModelDefinitionMissing, {path}));
+  } else {
+    found = true;
+  }
+  const plat::IniDocument doc = found ? plat::IniDocument::Load(path) : plat::IniDocument{};
+  ApplyModelDefinition(doc, record, LibraryModelValues(), ActiveFamily());
+  return found;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,45 @@
+#pragma once
+// Every key of the model definition file as one table: section, key, default
+// text, how the value is stored, the field it sets and the families that
+// read it. The reader walks this table; nothing else knows the keys.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "settings/core/model/model_wide_values.h"
+#include "settings/core/record/settings_record.h"
+
+namespace tarnel {
+
+enum class KeyKind : uint8_t {
+  Switch,    // byte(s) = 1 when the text is exactly "ON"
+  OkSwitch,  // byte = 1 when the text is exactly "OK"
+  Text,      // stored by the row's own rule
+  Integer,   // profile integer, stored by the row's own rule
+};
+
+// One availability byte, or a run of bytes that all receive the same value.
+struct ByteField {
+  uint8_t* (*get)(SETTINGS&);
+  int count;
+};
+
+struct ModelKey {
+  const char* section;
+  const char* key;
+  const char* defaultText;
+  KeyKind kind;
+  const char* field;  // record field (or library value) the key sets
+  ByteField bytes;    // Switch and OkSwitch
+  void (*apply)(SETTINGS&, ModelWideValues&, std::string_view text, int number);  // others
+  uint8_t families;  // kFamilyD | kFamilyA | kFamilyB
+};
+
+std::span<const ModelKey> ModelKeyCatalogue();
+
+// Rules of the keys that are not plain switches, shared with tests.
+int InterfaceTypeOfWord(std::string_view word);  // "USB" 0, "BLUETOOTH" 2, else 1
+int ImageSizeTypeOfWord(std::string_view word);  // "WVGA" 1, "SVGA" 2, else 0
+int LeadingDecimal(std::string_view text);       // optional sign and digits, else 0
+
+}  // namespace tarnel

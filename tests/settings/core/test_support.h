@@ -1,0 +1,48 @@
+#pragma once
+// Small helpers shared by the settings core tests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/window_services.h"
+#include "settings/core/family_profile.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/ui/core_ui.h"
+
+namespace tarnel::testing {
+
+// A scratch folder per test, removed afterwards.
+inline std::filesystem::path MakeScratchFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  auto dir = std::filesystem::path(::testing::TempDir()) / "tarnel_core" /
+             (std::string(info->test_suite_name()) + "." + info->name());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+inline void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Installs a recording message box as the core's window services; restores
+// the family, language and services afterwards.
+class CoreFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::UiServices ui;
+    ui.messages = &box;
+    SetCoreUi(ui);
+  }
+  void TearDown() override {
+    ResetCoreUi();
+    SetActiveFamily(Family::D);
+    SetLanguage(plat::Language::English);
+  }
+  plat::RecordingMessageBox box;
+};
+
+}  // namespace tarnel::testing
