@@ -1,5 +1,7 @@
 #include "adf_interpreter/adf_fields.h"
 
+#include <vector>
+
 #include "adf_interpreter/adf_numbers.h"
 #include "adf_interpreter/adf_units.h"
 
@@ -29,23 +31,42 @@ size_t splitCharBytes(std::string_view text, size_t pos) {
   return isLeadByte(text[pos]) && pos + 1 < text.size() ? 2 : 1;
 }
 
-bool isSeparator(std::string_view ch, std::string_view separators) {
-  for (size_t i = 0; i < separators.size();) {
-    const size_t len = splitCharBytes(separators, i);
-    if (separators.substr(i, len) == ch) return true;
-    i += len;
+// The separator characters, looked up per byte for the single-byte ones.
+class SeparatorSet {
+ public:
+  explicit SeparatorSet(std::string_view separators) {
+    for (size_t i = 0; i < separators.size();) {
+      const size_t len = splitCharBytes(separators, i);
+      if (len == 1) {
+        single_[static_cast<unsigned char>(separators[i])] = true;
+      } else {
+        pairs_.emplace_back(separators.substr(i, 2));
+      }
+      i += len;
+    }
   }
-  return false;
-}
+  bool contains(std::string_view ch) const {
+    if (ch.size() == 1) return single_[static_cast<unsigned char>(ch[0])];
+    for (const std::string_view pair : pairs_) {
+      if (pair == ch) return true;
+    }
+    return false;
+  }
+
+ private:
+  bool single_[256] = {};
+  std::vector<std::string_view> pairs_;
+};
 
 }  // namespace
 
 void splitBySeparators(std::string_view input, std::string_view separators, std::string* fields) {
+  const SeparatorSet separatorSet(separators);
   int fieldNo = 1;
   size_t start = 0;
   for (size_t i = 0; i < input.size() && fieldNo < kInputFields;) {
     const size_t len = splitCharBytes(input, i);
-    if (isSeparator(input.substr(i, len), separators)) {
+    if (separatorSet.contains(input.substr(i, len))) {
       fields[fieldNo++] = std::string(input.substr(start, i - start));
       start = i + len;
     }

@@ -46,8 +46,16 @@ double parseNumber(std::string_view text) {
   }
   // The span is plain decimal now; the C locale fixes the decimal point, and
   // overflow gives an infinity as the reader's conversion does.
-  const std::string number(text.substr(start, i - start));
-  return strtod_l(number.c_str(), nullptr, cLocale());
+  std::string_view number = text.substr(start, i - start);
+  const bool negative = number[0] == '-';
+  if (number[0] == '+' || number[0] == '-') number.remove_prefix(1);
+  double value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    const std::string copy(number);
+    value = strtod_l(copy.c_str(), nullptr, cLocale());
+  }
+  return negative ? -value : value;
 }
 
 bool parseLeadingInt(std::string_view text, int32_t& value) {

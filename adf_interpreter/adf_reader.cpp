@@ -14,10 +14,21 @@ uint16_t upperChar(uint16_t c) {
   return c >= 'a' && c <= 'z' ? static_cast<uint16_t>(c - 'a' + 'A') : c;
 }
 
-std::string charBytes(uint16_t c) {
-  if (c > 0xFF) return {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
-  return std::string(1, static_cast<char>(c));
-}
+// The bytes of a script character, in a small buffer.
+struct CharBytes {
+  explicit CharBytes(uint16_t c) {
+    if (c > 0xFF) {
+      bytes[0] = static_cast<char>(c >> 8);
+      bytes[1] = static_cast<char>(c & 0xFF);
+      size = 2;
+    } else {
+      bytes[0] = static_cast<char>(c);
+    }
+  }
+  std::string_view view() const { return {bytes, size}; }
+  char bytes[2] = {};
+  size_t size = 1;
+};
 
 bool isTerminator(uint16_t c, const char* extra) {
   if (c == ',' || c == ']') return true;
@@ -86,13 +97,13 @@ bool CAdformat::appendLimited(std::string& out, adf::UnitCounter& units, std::st
 }
 
 void CAdformat::appendChar(std::string& out, adf::UnitCounter& units, uint16_t c) {
-  const std::string bytes = charBytes(c);
+  const CharBytes bytes(c);
   // Each byte of a double-byte character counts as one unit in this test.
-  if (units.units() + bytes.size() > adf::kOutputLimit) {
+  if (units.units() + bytes.size > adf::kOutputLimit) {
     ErrMsgDisplay(9);
     return;
   }
-  units.append(out, bytes);
+  units.append(out, bytes.view());
 }
 
 std::string CAdformat::evalNested() {
