@@ -1,0 +1,99 @@
+#include "launcher/model_list.h"
+
+#include <cstdlib>
+
+#include "platform/files.h"
+
+namespace launch {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+std::string_view Trim(std::string_view s) {
+  size_t b = s.find_first_not_of(kBlanks);
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(kBlanks);
+  return s.substr(b, e - b + 1);
+}
+
+// Takes the text before the next TAB as one column and leaves the trimmed
+// rest in `line`; a run of TABs therefore counts as one separator.
+bool TakeColumn(std::string_view& line, std::string_view& column) {
+  size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) return false;
+  column = Trim(line.substr(0, tab));
+  line = Trim(line.substr(tab));
+  return true;
+}
+
+enum class Parsed { Skipped, Kept, TooLong };
+
+Parsed ParseLine(std::string_view line, MTYPE_DATA& row) {
+  if (!line.empty() && line.front() == '#') return Parsed::Skipped;
+  line = Trim(line);
+  if (line.empty()) return Parsed::Skipped;
+
+  std::string_view col[11];
+  for (auto& c : col)
+    if (!TakeColumn(line, c)) return Parsed::Skipped;
+
+  row = MTYPE_DATA{};
+  row.id = std::atoi(std::string(col[0]).c_str());
+  bool fits = SetText(row.family, col[1]) && SetText(row.productName, col[2]) &&
+              SetText(row.modelLabel, col[3]) && SetText(row.modelName, col[4]) &&
+              SetText(row.identCode1, col[6]) && SetText(row.identCode2, col[7]) &&
+              SetText(row.paramVersion, col[8]) && SetText(row.interfaceKind, col[9]);
+  row.inUse = col[5] == "Y";
+  row.interfaceChoice = col[10] == "Y";
+  row.extraFlag = line == "Y";  // the whole rest of the line
+  if (!row.inUse) return Parsed::Skipped;
+  return fits ? Parsed::Kept : Parsed::TooLong;
+}
+
+}  // namespace
+
+std::string_view LastTwo(std::string_view text) {
+  return text.size() <= 2 ? text : text.substr(text.size() - 2);
+}
+
+std::string_view VersionOf(const MTYPE_DATA& row) { return LastTwo(Text(row.paramVersion)); }
+
+ModelListScan ParseModelList(std::string_view text, std::vector<MTYPE_DATA>& rows) {
+  ModelListScan scan;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t lf = text.find('\n', pos);
+    size_t end = lf == std::string_view::npos ? text.size() : lf;
+    std::string_view line = text.substr(pos, end - pos);
+    // A C string ends at its first NUL; so does a line holding one.
+    line = line.substr(0, line.find('\0'));
+    pos = end + 1;
+
+    MTYPE_DATA row;
+    switch (ParseLine(line, row)) {
+      case Parsed::Kept:
+        rows.push_back(row);
+        ++scan.keptRows;
+        break;
+      case Parsed::TooLong:
+        ++scan.tooLongRows;
+        break;
+      case Parsed::Skipped:
+        break;
+    }
+  }
+  return scan;
+}
+
+bool ReadModelList(const std::string& path, std::vector<MTYPE_DATA>& rows) {
+  rows.clear();
+  std::string text;
+  if (!plat::IsRegularFile(path) || !plat::ReadWholeFile(path, text)) return false;
+  return ParseModelList(text, rows).keptRows > 0;
+}
+
+std::string ModelListPath(const std::string& folder) {
+  return plat::JoinPath(plat::JoinPath(folder, "ini"), "model.dat");
+}
+
+}  // namespace launch

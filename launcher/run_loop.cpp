@@ -1,0 +1,87 @@
+#include "launcher/run_loop.h"
+
+#include <memory>
+
+#include "launcher/launcher_strings.h"
+#include "launcher/library_entry_points.h"
+#include "platform/dynamic_library.h"
+#include "platform/files.h"
+
+namespace launch {
+namespace {
+
+struct FamilyRow {
+  std::string_view letter;
+  FamilyLibrary library;
+};
+constexpr FamilyRow kFamilies[] = {
+    {"A", {"TarnelA", "StartTarnelA"}},
+    {"B", {"TarnelB", "StartTarnelB"}},
+    {"C", {"TarnelC", "StartTarnelC"}},
+};
+constexpr FamilyLibrary kDefaultFamily = {"TarnelD", "StartTarnelD"};
+
+std::unique_ptr<plat::DynamicLibrary> OpenLibrary(const std::string& folder, const char* name) {
+  return plat::DynamicLibrary::Open(plat::JoinPath(folder, plat::SharedLibraryFileName(name)));
+}
+
+void ShowError(plat::IMessageBox& messages, int textId) {
+  messages.Show(plat::MsgKind::Error, LoadResString(textId), plat::MsgButtons::Ok, textId);
+}
+
+}  // namespace
+
+FamilyLibrary FamilyLibraryFor(std::string_view familyLetter) {
+  for (const FamilyRow& row : kFamilies)
+    if (row.letter == familyLetter) return row.library;
+  return kDefaultFamily;
+}
+
+int RunFamilyDll(const std::string& folder, std::string_view familyLetter, int offline,
+                 START_DATA& record) {
+  try {
+    std::string letter(familyLetter);
+    int result = offline;
+    for (;;) {
+      FamilyLibrary chosen = FamilyLibraryFor(letter);
+      auto library = OpenLibrary(folder, chosen.library);
+      if (!library) return kRunLibraryMissing;
+      auto start = library->Function<StartTarnelFn>(chosen.startFunction);
+      if (!start) return kRunLibraryMissing;
+      result = start(&record, result);
+      library.reset();
+      if (result != kStartFamilyChanged) return result;
+      // Another family was chosen inside the library: it starts offline.
+      letter = Str(record.model.family);
+      result = 1;
+    }
+  } catch (...) {
+    return kRunException;
+  }
+}
+
+void RunSelectionLoop(const std::string& folder, START_DATA& record, bool english,
+                      plat::IMessageBox& messages) {
+  auto selector = OpenLibrary(folder, kModelSelectLibrary);
+  auto select = selector ? selector->Function<StartDlgMirvaneFn>(kModelSelectEntry) : nullptr;
+  if (!select) {
+    ShowError(messages, kStrCannotLoadDll);
+    return;
+  }
+  for (;;) {
+    int chosen = select(1, english ? 1 : 0, record, &record, 1);
+    if (chosen != kDialogOk && chosen != kDialogOnline) break;
+    int rc = RunFamilyDll(folder, Text(record.model.family), chosen == kDialogOk ? 1 : 0, record);
+    if (rc == kRunLibraryMissing) {
+      ShowError(messages, kStrCannotLoadDll);
+      break;
+    }
+    if (rc == kRunException) {
+      ShowError(messages, kStrUnexpectedError);
+      break;
+    }
+    if (rc != kStartBackToSelection) break;
+  }
+}
+
+}  // namespace launch

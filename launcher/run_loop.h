@@ -1,0 +1,33 @@
+#pragma once
+// The launcher's loop: model selection, then the settings library of the
+// chosen family, as long as the libraries send the user back or on.
+#include <string>
+#include <string_view>
+
+#include "launcher/launch_records.h"
+#include "platform/window_services.h"
+
+namespace launch {
+
+struct FamilyLibrary {
+  const char* library;
+  const char* startFunction;
+};
+// "A", "B", "C" name their libraries; any other text (empty too) family D.
+FamilyLibrary FamilyLibraryFor(std::string_view familyLetter);
+
+inline constexpr int kRunLibraryMissing = 2;
+inline constexpr int kRunException = -1;
+
+// Runs family libraries from `folder` until one ends the run: returns the
+// last Start result, kRunLibraryMissing when a library or its Start function
+// is missing, kRunException when anything throws.
+int RunFamilyDll(const std::string& folder, std::string_view familyLetter, int offline,
+                 START_DATA& record);
+
+// Model selection and family runs until Cancel or an end result. Errors are
+// shown through `messages` with the launcher's texts.
+void RunSelectionLoop(const std::string& folder, START_DATA& record, bool english,
+                      plat::IMessageBox& messages);
+
+}  // namespace launch
