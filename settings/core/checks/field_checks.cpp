@@ -1,0 +1,205 @@
+#include "settings/core/checks/field_checks.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include "settings/core/family_profile.h"
+#include "settings/core/model/model_key_catalogue.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_ids.h"
+#include "settings/core/ui/core_ui.h"
+
+namespace tarnel {
+namespace {
+
+// Full-width colon, as the original text has it.
+constexpr const char* kLoadStringError = "Error\xEF\xBC\x9ALoad String";
+
+std::string Trim(const std::string& text) {
+  size_t b = 0, e = text.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+  return text.substr(b, e - b);
+}
+
+bool ShowFormatted(int id, std::initializer_list<std::string> args) {
+  const bool found = HasResString(id);
+  ShowResMessage(plat::MsgKind::Warning, id, found ? FormatResString(id, args) : kLoadStringError);
+  return found;
+}
+
+void ShowPairWarning() {
+  ShowResMessage(plat::MsgKind::Warning, ids::kPairWarning, LoadResString(ids::kPairWarning));
+}
+
+void ShowPinError(int id) { ShowResMessage(plat::MsgKind::Error, id, LoadResString(id)); }
+
+bool IsAlnum(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
+bool ShowRangeWarning(int min, int max) {
+  return ShowFormatted(ids::kRangeWarning, {std::to_string(min), std::to_string(max)});
+}
+
+bool ShowUnitWarning(int step) { return ShowFormatted(ids::kUnitWarning, {std::to_string(step)}); }
+
+bool IsDigitsInRange(std::string_view text, int min, int max) {
+  if (text.empty()) return false;
+  long long v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    if (v <= 0xFFFFFFFFLL) v = v * 10 + (c - '0');  // large enough to be out of every range
+  }
+  return v >= min && v <= max;
+}
+
+bool CheckDecimalInRange(std::string_view text, double min, double max) {
+  if (text.empty()) return false;
+  bool point = text[0] == '.';
+  if (!(text[0] == '-' || text[0] == '+' || point || (text[0] >= '0' && text[0] <= '9')))
+    return false;
+  for (size_t i = 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') continue;
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    return false;
+  }
+  const double v = std::strtod(std::string(text).c_str(), nullptr);  // a lone sign or point: 0
+  return v >= min && v <= max;
+}
+
+bool CheckEditRange(IEditField& edit, int min, int max, int defaultValue, bool warnIfEmpty,
+                    bool warnIfOutOfRange) {
+  std::string text = Trim(edit.GetText());
+  if (text.empty()) {
+    edit.SetText(std::to_string(defaultValue));
+    if (warnIfEmpty) {
+      ShowRangeWarning(min, max);
+      return false;
+    }
+    text = std::to_string(defaultValue);
+  }
+  if (!IsDigitsInRange(text, min, max)) {
+    edit.SetText(std::to_string(defaultValue));
+    if (warnIfOutOfRange) {
+      ShowRangeWarning(min, max);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckEditMultiple(IEditField& edit, int step, int defaultValue, bool warn) {
+  if (step <= 0) return true;
+  if (LeadingDecimal(edit.GetText()) % step == 0) return true;
+  edit.SetText(std::to_string(defaultValue));
+  if (warn) {
+    ShowUnitWarning(step);
+    return false;
+  }
+  return true;
+}
+
+bool CheckEditPairMin(IEditField& minEdit, IEditField& maxEdit, int min, int max,
+                      RangeDefaults defaults) {
+  std::string text = Trim(minEdit.GetText());
+  if (text.empty()) {
+    text = std::to_string(defaults.minDefault);
+    minEdit.SetText(text);
+  }
+  if (!IsDigitsInRange(text, min, max)) {
+    minEdit.SetText(std::to_string(defaults.minDefault));
+    ShowRangeWarning(min, max);
+    return false;
+  }
+  const std::string maxText = maxEdit.GetText();
+  if (!maxText.empty() && LeadingDecimal(text) > LeadingDecimal(maxText)) {
+    minEdit.SetText(maxText);
+    ShowPairWarning();
+    return false;
+  }
+  return true;
+}
+
+bool CheckEditPairMax(IEditField& minEdit, IEditField& maxEdit, int min, int max,
+                      RangeDefaults defaults) {
+  std::string text = Trim(maxEdit.GetText());
+  if (text.empty()) {
+    text = std::to_string(defaults.maxDefault);
+    maxEdit.SetText(text);
+  }
+  if (!IsDigitsInRange(text, min, max)) {
+    maxEdit.SetText(std::to_string(defaults.maxDefault));
+    ShowRangeWarning(min, max);
+    return false;
+  }
+  const std::string minText = minEdit.GetText();
+  if (!minText.empty() && LeadingDecimal(minText) > LeadingDecimal(text)) {
+    maxEdit.SetText(minText);
+    ShowPairWarning();
+    return false;
+  }
+  return true;
+}
+
+bool CheckEditPair(IEditField& minEdit, IEditField& maxEdit, int min, int max,
+                   RangeDefaults defaults, bool warn) {
+  bool result = true;
+  const std::string texts[2] = {Trim(minEdit.GetText()), Trim(maxEdit.GetText())};
+  IEditField* edits[2] = {&minEdit, &maxEdit};
+  const int defaultValues[2] = {defaults.minDefault, defaults.maxDefault};
+  for (int i = 0; i < 2; ++i) {
+    std::string text = texts[i];
+    if (text.empty()) {
+      text = std::to_string(defaultValues[i]);
+      edits[i]->SetText(text);
+    }
+    if (!IsDigitsInRange(text, min, max)) {
+      edits[i]->SetText(std::to_string(defaultValues[i]));
+      if (warn) ShowRangeWarning(min, max);
+      result = false;
+    }
+  }
+  const std::string maxText = maxEdit.GetText();
+  if (LeadingDecimal(minEdit.GetText()) > LeadingDecimal(maxText)) {
+    minEdit.SetText(maxText);
+    if (warn) ShowPairWarning();
+    result = false;
+  }
+  return result;
+}
+
+bool CheckPinCodeText(IEditField& edit, const SETTINGS& record) {
+  const bool alnumOnly =
+      !ActiveFamily().pinPrintableOnly && record.Bluetooth.availBluetoothPincodeCheck == 1;
+  const int charsetMessage = alnumOnly ? ids::kPinAlphanumeric : ids::kPinPrintable;
+  const std::string text = edit.GetText();
+  if (text.empty() || text.size() > 8) {
+    edit.SetText({});
+    ShowPinError(charsetMessage);
+    return false;
+  }
+  for (unsigned char c : text) {
+    const bool ok = alnumOnly ? IsAlnum(c) : (c >= 0x20 && c <= 0x7E);
+    if (!ok) {
+      edit.SetText({});
+      ShowPinError(charsetMessage);
+      return false;
+    }
+  }
+  if (text.starts_with("NAK") || text.starts_with("Init ")) {
+    edit.SetText({});
+    ShowPinError(ids::kPinReserved);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,41 @@
+#pragma once
+// Checks of what the user typed into numeric fields and the Bluetooth PIN.
+// A refused value is replaced in the field (default, partner's text or
+// empty) before the warning, so a page never stores an invalid value.
+#include <string>
+#include <string_view>
+
+#include "settings/core/checks/edit_field.h"
+#include "settings/core/record/settings_record.h"
+
+namespace tarnel {
+
+// The last read values the pair checks restore.
+struct RangeDefaults {
+  int minDefault;
+  int maxDefault;
+  int unused;
+};
+
+bool ShowRangeWarning(int min, int max);  // false when the text is missing
+bool ShowUnitWarning(int step);
+
+bool IsDigitsInRange(std::string_view text, int min, int max);
+bool CheckDecimalInRange(std::string_view text, double min, double max);
+
+bool CheckEditRange(IEditField& edit, int min, int max, int defaultValue, bool warnIfEmpty,
+                    bool warnIfOutOfRange);
+bool CheckEditMultiple(IEditField& edit, int step, int defaultValue, bool warn);
+bool CheckEditPairMin(IEditField& minEdit, IEditField& maxEdit, int min, int max,
+                      RangeDefaults defaults);
+bool CheckEditPairMax(IEditField& minEdit, IEditField& maxEdit, int min, int max,
+                      RangeDefaults defaults);
+bool CheckEditPair(IEditField& minEdit, IEditField& maxEdit, int min, int max,
+                   RangeDefaults defaults, bool warn);
+
+// 1 to 8 characters; letters and digits only when the model checks PINs
+// (Bluetooth.availBluetoothPincodeCheck), else printable ASCII; never a
+// reserved start ("NAK", "Init ").
+bool CheckPinCodeText(IEditField& edit, const SETTINGS& record);
+
+}  // namespace tarnel

@@ -1,0 +1,260 @@
+#include "settings/core/checks/field_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "settings/core/checks/symbology_use.h"
+#include "settings/core/record/init_settings.h"
+#include "settings/core/strings/string_ids.h"
+#include "test_support.h"
+
+namespace tarnel {
+namespace {
+
+using testing::CoreFixture;
+
+class FieldChecks : public CoreFixture {
+ protected:
+  std::vector<int> ShownIds() {
+    std::vector<int> ids;
+    for (const auto& m : box.shown) ids.push_back(m.textId);
+    return ids;
+  }
+};
+
+TEST_F(FieldChecks, CheckEditRangeCases) {
+  struct Case {
+    std::string text;
+    bool warnIfEmpty, warnIfOutOfRange;
+    bool result;
+    std::string fieldAfter;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"  12 ", true, true, true, "  12 ", false},
+      {"", false, true, true, "50", false},
+      {"", true, true, false, "50", true},
+      {"-5", true, true, false, "50", true},
+      {"1.5", true, false, true, "50", false},
+      {"abc", false, true, false, "50", true},
+      {"100", true, true, false, "50", true},
+      {"99", true, true, true, "99", false},
+      {"99999999999999999999", true, true, false, "50", true},
+  };
+  for (const auto& c : cases) {
+    box.shown.clear();
+    TextField field(c.text);
+    EXPECT_EQ(CheckEditRange(field, 1, 99, 50, c.warnIfEmpty, c.warnIfOutOfRange), c.result)
+        << "'" << c.text << "'";
+    EXPECT_EQ(field.GetText(), c.fieldAfter) << c.text;
+    ASSERT_EQ(box.shown.size(), c.warned ? 1u : 0u) << c.text;
+    if (c.warned) {
+      EXPECT_EQ(box.shown[0].text, "Specify a value from 1 to 99");
+      EXPECT_EQ(box.shown[0].kind, plat::MsgKind::Warning);
+    }
+  }
+}
+
+TEST_F(FieldChecks, CheckEditMultipleCases) {
+  TextField twelve("12");
+  EXPECT_FALSE(CheckEditMultiple(twelve, 5, 10, true));
+  EXPECT_EQ(twelve.GetText(), "10");
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(box.shown[0].text, "Enter a value in 5 units.");
+  TextField quiet("12");
+  EXPECT_TRUE(CheckEditMultiple(quiet, 5, 10, false));
+  EXPECT_EQ(quiet.GetText(), "10");
+  for (std::string ok : {"", "15", "0"}) {
+    TextField field(ok);
+    EXPECT_TRUE(CheckEditMultiple(field, 5, 10, true)) << ok;
+    EXPECT_EQ(field.GetText(), ok);
+  }
+  EXPECT_EQ(box.shown.size(), 1u);
+}
+
+TEST_F(FieldChecks, PairChecksKeepMinimumBelowMaximum) {
+  const RangeDefaults defaults{4, 40, 0};
+  TextField min("30"), max("20");
+  EXPECT_FALSE(CheckEditPair(min, max, 1, 99, defaults, true));
+  EXPECT_EQ(min.GetText(), "20");
+  EXPECT_EQ(ShownIds(), std::vector<int>{ids::kPairWarning});
+
+  box.shown.clear();
+  TextField min2("30"), max2("20");
+  EXPECT_FALSE(CheckEditPairMax(min2, max2, 1, 99, defaults));
+  EXPECT_EQ(max2.GetText(), "30");
+  EXPECT_EQ(ShownIds(), std::vector<int>{ids::kPairWarning});
+
+  box.shown.clear();
+  TextField emptyMin(""), max3("20");
+  EXPECT_TRUE(CheckEditPairMax(emptyMin, max3, 1, 99, defaults));
+  TextField min4("30"), max4("20");
+  EXPECT_FALSE(CheckEditPairMin(min4, max4, 1, 99, defaults));
+  EXPECT_EQ(min4.GetText(), "20");
+  TextField min5("0"), max5("20");
+  EXPECT_FALSE(CheckEditPairMin(min5, max5, 1, 99, defaults));
+  EXPECT_EQ(min5.GetText(), "4");
+  EXPECT_EQ(ShownIds(), (std::vector<int>{ids::kPairWarning, ids::kRangeWarning}));
+
+  // Empty fields take their defaults silently; out-of-range ones warn only when asked.
+  box.shown.clear();
+  TextField min6(""), max6("abc");
+  EXPECT_FALSE(CheckEditPair(min6, max6, 1, 99, defaults, false));
+  EXPECT_EQ(min6.GetText(), "4");
+  EXPECT_EQ(max6.GetText(), "40");
+  EXPECT_TRUE(box.shown.empty());
+}
+
+TEST_F(FieldChecks, NumberPredicates) {
+  EXPECT_FALSE(IsDigitsInRange("", 0, 9));
+  EXPECT_FALSE(IsDigitsInRange(" 5", 0, 9));
+  EXPECT_FALSE(IsDigitsInRange("+5", 0, 9));
+  EXPECT_TRUE(IsDigitsInRange("09", 0, 9));
+  for (std::string zero : {"-", "+", "."}) EXPECT_TRUE(CheckDecimalInRange(zero, -1, 1)) << zero;
+  EXPECT_FALSE(CheckDecimalInRange("1.2.3", 0, 10));
+  EXPECT_TRUE(CheckDecimalInRange("-.5", -1, 0));
+  EXPECT_FALSE(CheckDecimalInRange("", -1, 1));
+  EXPECT_FALSE(CheckDecimalInRange("1e3", 0, 10000));
+  EXPECT_FALSE(CheckDecimalInRange("2.5", 0, 2));
+}
+
+TEST_F(FieldChecks, PinCodeRules) {
+  SETTINGS s;
+  InitSettings(s);
+  struct Case {
+    std::string pin;
+    uint8_t checkByte;
+    int messageId;  // 0: accepted
+  };
+  const Case cases[] = {
+      {"123456789", 1, ids::kPinAlphanumeric},
+      {"123456789", 0, ids::kPinPrintable},
+      {"", 0, ids::kPinPrintable},
+      {"NAK1", 0, ids::kPinReserved},
+      {"Init 1", 0, ids::kPinReserved},
+      {"Init1", 1, 0},
+      {"12 34", 0, 0},
+      {"12 34", 1, ids::kPinAlphanumeric},
+      {"ab\xC3\xA9", 0, ids::kPinPrintable},
+      {"nak1", 1, 0},
+  };
+  for (const auto& c : cases) {
+    box.shown.clear();
+    s.Bluetooth.availBluetoothPincodeCheck = c.checkByte;
+    TextField field(c.pin);
+    EXPECT_EQ(CheckPinCodeText(field, s), c.messageId == 0) << c.pin;
+    if (c.messageId == 0) {
+      EXPECT_TRUE(box.shown.empty());
+      EXPECT_EQ(field.GetText(), c.pin);
+    } else {
+      EXPECT_EQ(ShownIds(), std::vector<int>{c.messageId}) << c.pin;
+      EXPECT_EQ(box.shown[0].kind, plat::MsgKind::Error);
+      EXPECT_EQ(field.GetText(), "");
+    }
+  }
+  // Family A knows only the printable rule.
+  SetActiveFamily(Family::A);
+  box.shown.clear();
+  s.Bluetooth.availBluetoothPincodeCheck = 1;
+  TextField spaced("12 34");
+  EXPECT_TRUE(CheckPinCodeText(spaced, s));
+}
+
+class SymbologyUse : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    InitSettings(s);
+  }
+  SETTINGS s;
+};
+
+TEST_F(SymbologyUse, ReadingEnabledByCodeType) {
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, -1));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 1));  // QR: readOff 0 means on
+  s.QrCode.readOff = 1;
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 1));
+  s.Upcean.readUpce = 1;
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, -2));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 8));
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 7));
+  s.Code39.read = 1;
+  s.Code39.toCode32 = 1;
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 14));  // Code32 also needs both availability bytes
+  s.Head.availCode32 = s.Code39.availCode32 = 1;
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 14));
+  s.Rss.groupStacked = 1;
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 17));
+  s.Rss.availRssDetail = 1;
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 17));  // individual mode looks at the five flags
+  s.Rss.limited = 1;
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 17));
+  s.Ocr.passportRead = 1;
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, -3));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 21));
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 20));  // ISBT 128: never
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 22));
+  SetActiveFamily(Family::A);
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 20));  // OCR is row 20 there
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, -3));
+}
+
+TEST_F(SymbologyUse, UsedElsewhereNamesTheSetting) {
+  EXPECT_FALSE(IsCodeTypeUsedElsewhere(s, 7));
+  s.Magickey.mode = 3;
+  s.Magickey.readCode1 = 7;
+  for (int code : {7, 8, 9}) EXPECT_TRUE(IsCodeTypeUsedElsewhere(s, code)) << code;
+  EXPECT_FALSE(IsCodeTypeUsedElsewhere(s, 10));
+
+  s.Stacked.enabled = 1;
+  s.Stacked.line[0].codeType = 10;
+  s.Stacked.line[2].codeType = 13;
+  EXPECT_TRUE(IsCodeTypeUsedElsewhere(s, 10));
+  EXPECT_FALSE(IsCodeTypeUsedElsewhere(s, 13));  // third line only with three lines
+  s.Stacked.thirdLine = 1;
+  EXPECT_TRUE(IsCodeTypeUsedElsewhere(s, 13));
+
+  s.Datacmp.mode = 1;
+  s.Datacmp.presetOn = 1;
+  s.Datacmp.presetCode = 8;
+  s.Stacked.line[1].codeType = 8;
+  EXPECT_TRUE(RefuseWhenCodeTypeUsed(s, 8, ids::kCannotDisableUsed));
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(box.shown[0].text,
+            "You cannot disable the present reading already enabled in another setting.\n"
+            "Used by: Multi-line reading, Magic key, Data verification");
+  box.shown.clear();
+  EXPECT_FALSE(RefuseWhenCodeTypeUsed(s, 12, ids::kCannotDefaultUsed));
+  EXPECT_TRUE(box.shown.empty());
+
+  // Families A and B fold UPC/EAN only on request.
+  SETTINGS m;
+  InitSettings(m);
+  m.Magickey.mode = 3;
+  m.Magickey.readCode2 = 7;
+  SetActiveFamily(Family::B);
+  EXPECT_FALSE(IsCodeTypeUsedElsewhere(m, 9, false));
+  EXPECT_TRUE(IsCodeTypeUsedElsewhere(m, 9, true));
+  EXPECT_TRUE(IsCodeTypeUsedElsewhere(m, 7, false));
+}
+
+TEST_F(SymbologyUse, CountEnabledCodeTypes) {
+  EXPECT_EQ(CountEnabledCodeTypes(s), 0);
+  s.Upcean.readUpcaEan13 = 1;
+  s.Stacked.enabled = 1;
+  s.Rss.groupNonStacked = 1;
+  EXPECT_EQ(CountEnabledCodeTypes(s), 3);
+  s.Rss.availRssDetail = 1;
+  s.Rss.stacked = 1;  // without GS1 DataBar itself it does not count
+  s.Rss.expanded = 1;
+  s.Rss.expandedStacked = 1;
+  EXPECT_EQ(CountEnabledCodeTypes(s), 4);
+}
+
+TEST(ListTexts, SeparatorOnlyBetweenValues) {
+  EXPECT_EQ(JoinListTexts({}, ", "), "");
+  EXPECT_EQ(JoinListTexts({"A"}, ", "), "A");
+  EXPECT_EQ(JoinListTexts({"A", "B", "C"}, ", "), "A, B, C");
+}
+
+}  // namespace
+}  // namespace tarnel
