@@ -1,0 +1,17 @@
+#pragma once
+// Settings records as the model-definition reader leaves them, for a model
+// whose every switch key is "ON" except the ones a test names.
+#include <map>
+#include <string>
+#include <utility>
+
+#include "settings/core/record/settings_record.h"
+
+namespace tarnel::testing {
+
+using KeyOverrides = std::map<std::pair<std::string, std::string>, std::string>;
+
+// `link` is the [SERIALTYPE] TYPE word ("RS-232C", "USB", "BLUETOOTH").
+SETTINGS ModelRecord(const std::string& link, const KeyOverrides& overrides = {});
+
+}  // namespace tarnel::testing
