@@ -12,13 +12,13 @@ struct LineSetting {
   bool operator==(const LineSetting&) const = default;
 };
 
-inline constexpr std::array<const char*, 8> kSerialBauds = {"1200",  "2400",  "4800",  "9600",
-                                                            "19200", "38400", "57600", "115200"};
-inline constexpr std::array<const char*, 9> kBluetoothBauds = {
+inline constexpr std::array<const char*, 8> kLineBauds8 = {"1200",  "2400",  "4800",  "9600",
+                                                           "19200", "38400", "57600", "115200"};
+inline constexpr std::array<const char*, 9> kLineBauds9 = {
     "1200", "2400", "4800", "9600", "14400", "19200", "38400", "57600", "115200"};
-inline constexpr std::array<const char*, 2> kDataBits = {"7", "8"};
-inline constexpr std::array<const char*, 2> kStopBits = {"1", "2"};
-inline constexpr std::array<const char*, 3> kParities = {"NONE", "EVEN", "ODD"};
+inline constexpr std::array<const char*, 2> kLineDataBits = {"7", "8"};
+inline constexpr std::array<const char*, 2> kLineStopBits = {"1", "2"};
+inline constexpr std::array<const char*, 3> kLineParities = {"NONE", "EVEN", "ODD"};
 inline constexpr std::array<const char*, 8> kBaudSearchOrder = {"38400", "115200", "57600", "19200",
                                                                 "9600",  "4800",   "2400",  "1200"};
 inline constexpr const char* kFlowNone = "NONE";

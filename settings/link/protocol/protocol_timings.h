@@ -1,0 +1,47 @@
+#pragma once
+// Waits and buffer sizes of the reader protocol that differ between the
+// family libraries; the family-D values are the defaults.
+#include <array>
+
+namespace tarnel {
+
+struct ProtocolTimings {
+  int replyBufferBytes = 8000;
+  int queryWaitMs = 200;
+  int queryWaitBluetoothMs = 2700;
+  int paraWaitMs = 2000;
+  int paraExtraBluetoothMs = 2500;
+  int ackWaitMs = 150;  // SET, SETADF, SETN, block writes, line detection
+  int ackWaitBluetoothMs = 2650;
+  int firstSyncWaitMs = 500;
+  int syncWaitBluetoothMs = 3000;
+  int commitAckWaitMs = 1000;  // commit mode 1
+  int commitAckWaitBluetoothMs = 3500;
+  int commitOtherModeWaitMs = 30000;
+  int commitReplyWaitMs = 30000;
+  int tries = 5;
+  bool ackAfterSyncOnRs232c = true;
+  int syncPauseMs = 500;
+  int imageBytes = 3088;
+  bool secondParaCheck = true;
+  // ParaReadTimeoutTable: the Bluetooth "PARA" wait by Bluetooth baud index.
+  std::array<int, 9> paraReadTimeoutTable = {31000, 16000, 7700, 3900, 2600,
+                                             2000,  1000,  1000, 1000};
+
+  static ProtocolTimings FamilyD() { return {}; }
+  static ProtocolTimings FamilyAB() {
+    ProtocolTimings t;
+    t.replyBufferBytes = 3000;
+    t.ackWaitBluetoothMs = 950;
+    t.queryWaitBluetoothMs = 1000;
+    t.paraExtraBluetoothMs = 800;
+    t.syncWaitBluetoothMs = 1300;
+    t.commitAckWaitBluetoothMs = 1800;
+    t.ackAfterSyncOnRs232c = false;
+    t.imageBytes = 1040;
+    t.secondParaCheck = false;
+    return t;
+  }
+};
+
+}  // namespace tarnel

@@ -1,0 +1,227 @@
+// The firmware rewrite dialogue with the reader's (or charger's) boot program.
+#include "platform/files.h"
+#include "settings/link/protocol/firmware_header_scramble.h"
+#include "settings/link/protocol/protocol_strings.h"
+#include "settings/link/protocol/reader_session.h"
+#include "settings/link/protocol/reply_fields.h"
+
+namespace tarnel {
+
+namespace {
+
+constexpr char CR = '\r';
+const std::string kBootOk = "OK";
+const std::string kDownloadStart = std::string("TEST OK") + CR + "DOWNLOAD START(XMODEM 1K)" + CR;
+const std::string kRamError = "RAM ERROR !";
+const std::string kWriting = std::string("SYSTEM PROGRAM WRITING...") + CR;
+const std::string kWritingWired = kWriting + "DO NOT TURN OFF THE POWER !" + CR;
+const std::string kCommError = std::string("COMMUNICATION ERROR !") + CR;
+const std::string kCommErrorWired = kCommError + "SYSTEM PROGRAM RESTARTS AUTOMATICALLY" + CR;
+const std::string kWriteOk =
+    std::string("SYSTEM PROGRAM WRITE OK") + CR + "SYSTEM PROGRAM RESTARTS AUTOMATICALLY" + CR;
+const std::string kWriteNg = std::string("SYSTEM PROGRAM WRITE NG") + CR;
+
+constexpr int kBootOkWaitMs = 2000;
+constexpr unsigned kDownloadStartWaitMs = 40000;
+constexpr unsigned kWritingStartWaitMs = 2000;
+constexpr unsigned kWriteResultWaitMs = 180000;
+constexpr int kReconnectWaitMs = 8000;
+
+// Firmware file names the reader accepts without a header check when asked to.
+constexpr std::string_view kUncheckedFirmwareNames[] = {"WP62OPUSYS.SYQ"};
+
+struct SpeedChoice {
+  const char* suffix;
+  const char* baud;
+};
+constexpr SpeedChoice kUpdateSpeeds[] = {{"_+B38400+PN+D8+S1", "38400"},
+                                         {"_+B115200+PN+D8+S1", "115200"}};
+
+}  // namespace
+
+bool ReaderSession::CheckFirmwareFile(const std::string& path, std::string_view expectedName,
+                                      int mode) {
+  const std::string name = plat::FileNameOf(path);
+  for (std::string_view unchecked : kUncheckedFirmwareNames)
+    if (mode == 1 && name == unchecked) return true;
+  std::string bytes;
+  bool ok = false;
+  if (plat::ReadWholeFile(path, bytes)) {
+    const auto model = FirmwareFileModel(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    ok = model && !expectedName.empty() && *model == expectedName;
+  }
+  if (!ok && mode != 1) ShowError(pids::kUpdateFileInvalid);
+  return ok;
+}
+
+bool ReaderSession::WaitDownloadStart() {
+  return WaitForReplyText(kDownloadStart, kRamError, kDownloadStartWaitMs);
+}
+
+bool ReaderSession::WaitWritingStarted() {
+  return OnBluetooth() ? WaitForReplyText(kWriting, kCommError, kWritingStartWaitMs)
+                       : WaitForReplyText(kWritingWired, kCommErrorWired, kWritingStartWaitMs);
+}
+
+bool ReaderSession::WaitWriteResult() {
+  return WaitForReplyText(kWriteOk, kWriteNg, kWriteResultWaitMs);
+}
+
+bool ReaderSession::UpdateScannerFirmware(const std::string& filePath, int updateSpeed) {
+  chargerUpdate = false;
+  if (!CheckFirmwareFile(filePath, FieldText(settings_.Head.machineName), 0)) return false;
+  PORT_CONFIG line = foundLine;
+  line.port = LaunchPort();
+  if (line.baud.empty()) {
+    const LineSetting w = WorkingLine();
+    line.baud = w.baud;
+    line.dataBits = w.dataBits;
+    line.stopBits = w.stopBits;
+    line.parity = w.parity;
+  }
+  return RewriteFirmware(filePath, line, updateSpeed,
+                         std::string(FieldText(settings_.Head.rewriteName)));
+}
+
+bool ReaderSession::RewriteFirmware(const std::string& filePath, const PORT_CONFIG& line,
+                                    int updateSpeed, const std::string& rewriteName) {
+  link_.SetHidMode(launch::Text(launch_.configInterface) == "H");
+  if (link_.IsOpen()) link_.Close();
+  if (!link_.Open(line.port)) {
+    ShowOpenError();
+    return false;
+  }
+  auto failClose = [&](int id) {
+    if (id) ShowError(id);
+    link_.Close();
+    return false;
+  };
+  try {
+    if (!link_.Configure(line.baud, line.dataBits, line.stopBits, line.parity, kFlowNone))
+      return failClose(pids::kInvalidPort);
+    std::string command = kRewritePrefix + rewriteName;
+    LineSetting after{line.baud, line.dataBits, line.stopBits, line.parity};
+    if (LinkKind() == kLinkRs232c) {
+      if (updateSpeed >= 0 && updateSpeed < 2) {
+        command += kUpdateSpeeds[updateSpeed].suffix;
+        after = {kUpdateSpeeds[updateSpeed].baud, "8", "1", "NONE"};
+      } else {
+        after = {"", "", "", ""};  // the link takes these as 38400, 8, 1, NONE
+      }
+    }
+    link_.Purge();
+    std::string frame;
+    if (chargerUpdate) {
+      frame = std::string(1, kSTX) + command + std::string(1, kETX);
+    } else {
+      if (line.headerEnabled > 0) frame.push_back(static_cast<char>(line.headerByte));
+      frame += command;
+      for (int i = 0; i < line.terminatorLength && i < 2; ++i)
+        frame.push_back(static_cast<char>(line.terminator[i]));
+    }
+    unsigned written = 0;
+    link_.Send(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int>(frame.size()),
+               &written);
+    if (!SendAndWaitText("", kBootOk, kBootOkWaitMs))
+      return failClose(OnBluetooth() ? pids::kBootConnectBluetooth : pids::kBootConnect);
+    if (!link_.Configure(after.baud, after.dataBits, after.stopBits, after.parity, kFlowNone))
+      return failClose(pids::kInvalidPort);
+    if (ui_.wait) {
+      ui_.wait->ShowProgress(false);
+      ui_.wait->ShowWindow(true);
+      ui_.wait->SetMessage(ProtocolText(pids::kVerifying), false);
+    }
+    if (!WaitDownloadStart()) {
+      HideWait();
+      return failClose(pids::kUpdatingFailedHelp);
+    }
+    HideWait();
+    std::string file;
+    if (!plat::ReadWholeFile(filePath, file)) {
+      ShowError(ProtocolText(pids::kLoadingFailed, {filePath}), pids::kLoadingFailed);
+      return failClose(0);
+    }
+    host_.ShowXmodemProgress(true, filePath);
+    link_.XmodemSend(reinterpret_cast<const uint8_t*>(file.data()), file.size(), true);
+    file.clear();
+    host_.ShowXmodemProgress(false, filePath);
+    if (!WaitWritingStarted()) return failClose(pids::kUpdatingFailedHelp);
+    if (ui_.wait) {
+      ui_.wait->ShowProgress(false);
+      ui_.wait->ShowWindow(true);
+      ui_.wait->SetMessage(
+          ProtocolText(LinkKind() == kLinkUsb ? pids::kWritingRomUsb : pids::kWritingRom), false);
+    }
+    bool chargerConfirmed = false;
+    if (!chargerUpdate) {
+      if (!WaitWriteResult()) {
+        ShowError(pids::kUpdatingFailed);
+        HideWait();
+        return failClose(pids::kFirmwareCleared);
+      }
+    } else {
+      // The charger's write result decides what the user is told, not the download alone.
+      chargerConfirmed = WaitWriteResult();
+    }
+    std::string version;
+    bool reconnected = false;
+    if (!chargerUpdate && !OnBluetooth()) reconnected = ReconnectAfterRewrite(&version);
+    if (link_.IsOpen()) link_.Close();
+    HideWait();
+    auto info = [&](int id, std::initializer_list<std::string> args = {}) {
+      ui_.Message(plat::MsgKind::Information, ProtocolText(id, args), plat::MsgButtons::Ok, id);
+    };
+    if (chargerUpdate) {
+      info(chargerConfirmed ? pids::kUpdateCompleted : pids::kChargerDownloadDone);
+    } else if (reconnected) {
+      info(pids::kUpdateCompletedVersion, {version});
+    } else if (LinkKind() == kLinkUsb) {
+      info(pids::kReconnectUsbCable);
+      if (ReconnectAfterRewrite(&version))
+        info(pids::kUpdateCompletedVersion, {version});
+      else
+        info(pids::kUpdateCompleted);
+      if (link_.IsOpen()) link_.Close();
+    } else {
+      info(OnBluetooth() ? pids::kBluetoothDownloadDone : pids::kUpdateCompleted);
+    }
+    if (OnBluetooth() && settings_.Head.attachedCradle == 0) info(pids::kBluetoothDisconnected);
+    connected = false;
+    ClearIdentity(currentModel);
+    return true;
+  } catch (...) {
+    HideWait();
+    return failClose(pids::kUpdatingFailedHelp);
+  }
+}
+
+bool ReaderSession::ReconnectAfterRewrite(std::string* versionText) {
+  if (link_.IsOpen()) link_.Close();
+  bool synced = false;
+  PORT_CONFIG found;
+  for (int attempt = 0; attempt < 2 && !synced; ++attempt) {
+    PauseMs(kReconnectWaitMs);
+    if (!link_.Open(LaunchPort())) continue;
+    synced = OnBluetooth() ? OpenPortAndSync(&found) : SearchPortSettings(&found);
+    if (synced) {
+      const LineSetting w = WorkingLine();
+      link_.Configure(w.baud, w.dataBits, w.stopBits, w.parity, kFlowNone);
+    }
+  }
+  if (!synced) return false;
+  PauseMs(timings_.syncPauseMs);
+  std::string replies[3];
+  const char* queries[] = {kIdentQueryModel, kIdentQueryCode, kIdentQueryVersion};
+  for (int i = 0; i < 3; ++i)
+    if (!QueryReader(queries[i], replies[i])) return false;
+  const size_t colon = replies[2].find(':');
+  *versionText = std::string(launch::Text(launch_.model.productName)) + " : " +
+                 (colon == std::string::npos ? replies[2] : replies[2].substr(colon + 1));
+  if (!SendSetnCommand()) return false;
+  COMM_DATA scratch;
+  DetectReaderLineSettings(found.baud, &scratch);
+  return true;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,54 @@
+#pragma once
+// What the reader session asks of the window that owns it. Every hook has a
+// quiet default so that headless callers and tests override only what they use.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "launcher/launch_records.h"
+
+namespace tarnel {
+
+struct SendChoice {
+  bool parameter = true;
+  bool adf = true;
+};
+
+class ISessionHost {
+ public:
+  virtual ~ISessionHost() = default;
+
+  // Pages and records.
+  virtual bool ValidatePage() { return true; }
+  virtual void StorePage() {}
+  virtual bool ReloadPresetFile() { return true; }
+  virtual void CheckMinDigits() {}
+  // Writes the settings into the session's output parameter image.
+  virtual void BuildParamImage() {}
+  // Converts the settings into the session's ADF image; false when it cannot.
+  virtual bool BuildAdfImage() { return true; }
+  virtual bool ApplyModel() { return true; }
+  virtual void SetSerialPageIndexes(int baudIndex, int dataBitsIndex, int parityIndex) {}
+  virtual bool HasAdapterPage() { return false; }
+  virtual int AdapterSettingFlag() { return 0; }
+
+  // The window around the work.
+  virtual void EnableMainWindow(bool enable) {}
+  virtual void SetStatusText(const std::string& text) {}
+  virtual void SetProgress(int range, int position) {}
+  virtual void EndMainWindow(int result) {}
+  virtual void CloseMainWindow() {}
+
+  // Model data: the model list and a model definition's commit mode.
+  virtual bool ReadModelList(std::vector<MTYPE_DATA>& rows);
+  virtual int ReadScannerCommMode(const MTYPE_DATA& row) { return 1; }
+
+  // Dialogs.
+  virtual std::optional<SendChoice> AskSendChoice(bool exclusive) { return SendChoice{}; }
+  virtual std::string SelectFirmwareFile() { return {}; }
+  virtual void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) {}
+  virtual void ShowCradleReflectMenu() {}
+  virtual void ShowXmodemProgress(bool show, const std::string& filePath) {}
+};
+
+}  // namespace tarnel

@@ -1,0 +1,278 @@
+#include "tests/settings/link/protocol/reader_device.h"
+
+#include <algorithm>
+
+#include "settings/link/protocol/block_text.h"
+#include "settings/link/protocol/control_bytes.h"
+#include "settings/link/protocol/para_reply.h"
+
+namespace sim {
+
+using namespace tarnel;
+
+namespace {
+
+constexpr char STX = static_cast<char>(kSTX), ETX = static_cast<char>(kETX),
+               ACK = static_cast<char>(kACK), NAK = static_cast<char>(kNAK),
+               SYN = static_cast<char>(kSYN), EOT = static_cast<char>(kEOT);
+constexpr size_t kMaxFrame = 16384;
+
+uint16_t XmodemCrc(const uint8_t* data, size_t n) {
+  uint16_t crc = 0;
+  for (size_t i = 0; i < n; ++i) {
+    crc ^= static_cast<uint16_t>(data[i]) << 8;
+    for (int b = 0; b < 8; ++b) crc = (crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1;
+  }
+  return crc;
+}
+
+}  // namespace
+
+std::string Frame(std::string_view text) { return std::string(1, STX) + std::string(text) + ETX; }
+
+ReaderDevice::ReaderDevice(Kind kind, int imageBytes) : image(imageBytes), adf(4240), kind_(kind) {
+  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 13 + 1);
+}
+
+std::string ReaderDevice::Reply(const std::string& text) const { return Frame(text) + ACK; }
+std::string ReaderDevice::ChargerReply(const std::string& text) const {
+  return std::string(1, ACK) + Frame(text);
+}
+
+std::string ReaderDevice::Tick() {
+  // The boot program asks for the file until the first block comes.
+  if (mode_ == Mode::Xmodem && pending_.empty() && startRequests_ < 1000 && expectedBlock_ == 1) {
+    ++startRequests_;
+    return "C";
+  }
+  return {};
+}
+
+std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
+  std::vector<std::string> out;
+  if (lineCut_ || faults.silent) return out;
+  pending_.append(bytes);
+  if (mode_ == Mode::Xmodem) {
+    FeedXmodem(out);
+    return out;
+  }
+  while (!pending_.empty() && !lineCut_) {
+    const char c = pending_[0];
+    if (c == STX) {
+      const size_t etx = pending_.find(ETX);
+      if (etx == std::string::npos) {
+        if (pending_.size() > kMaxFrame) pending_.clear();
+        break;
+      }
+      const std::string text = pending_.substr(1, etx - 1);
+      pending_.erase(0, etx + 1);
+      swallowSyn_ = false;
+      OnFrame(text, out);
+      continue;
+    }
+    if (c == SYN) {
+      if (pending_.size() < 3) {
+        const bool couldGrow = std::all_of(pending_.begin() + 1, pending_.end(), [](char b) {
+          return b == SYN || b == static_cast<char>(kETB) || b == static_cast<char>(kEM);
+        });
+        if (couldGrow && !swallowSyn_) break;
+        pending_.erase(0, 1);
+        continue;
+      }
+      const char second = pending_[1], third = pending_[2];
+      if (second == SYN && third == SYN && !swallowSyn_) {
+        events += "S";
+        inSession_ = kind_ == Kind::Reader && takesWorkingLine;
+        swallowSyn_ = true;
+        out.emplace_back(1, ACK);
+        pending_.erase(0, 3);
+      } else if (second == static_cast<char>(kETB) && third == SYN) {
+        events += "D";
+        out.emplace_back(1, ACK);
+        pending_.erase(0, 3);
+      } else if (second == static_cast<char>(kEM) && third == SYN) {
+        events += "W";
+        out.emplace_back(1, ACK);
+        pending_.erase(0, 3);
+      } else {
+        pending_.erase(0, 1);
+      }
+      continue;
+    }
+    swallowSyn_ = false;
+    if (c == EOT && (mode_ == Mode::SetParam || mode_ == Mode::SetAdf)) {
+      events += "E";
+      pending_.erase(0, 1);
+      out.emplace_back(1, ACK);
+      if (faults.writeNg) {
+        out.push_back(Frame("WRITENG"));
+      } else {
+        std::copy_n(staged_.begin(), nextOffset_, (mode_ == Mode::SetAdf ? adf : image).begin());
+        out.push_back(Frame("WRITEOK"));
+      }
+      mode_ = Mode::Command;
+      inSession_ = false;
+      continue;
+    }
+    if (c == ACK) events += "A";
+    // A rewrite command sent without framing (the PC-side header and terminator).
+    const std::string rewrite = std::string(kRewritePrefix) + rewriteName;
+    if (pending_.rfind(rewrite, 0) == 0) {
+      if (expectSpeedSuffix) {
+        const size_t end = pending_.find("+S1");
+        if (end == std::string::npos) break;
+        frames.push_back(pending_.substr(0, end + 3));
+        pending_.erase(0, end + 3);
+      } else {
+        frames.push_back(rewrite);
+        pending_.erase(0, rewrite.size());
+      }
+      OnBoot(out);
+      continue;
+    }
+    if (rewrite.rfind(pending_, 0) == 0) break;  // more of the command may follow
+    pending_.erase(0, 1);
+  }
+  return out;
+}
+
+void ReaderDevice::OnFrame(const std::string& text, std::vector<std::string>& out) {
+  frames.push_back(text);
+  if (kind_ == Kind::Charger) {
+    if (text == kCmdVerAssy) {
+      out.push_back(ChargerReply(charger.verassy));
+    } else if (text == kCmdIdf) {
+      out.push_back(ChargerReply(charger.idf));
+    } else if (text == kCmdVerBle) {
+      out.push_back(ChargerReply(charger.verble));
+    } else if (text == kCmdEsc) {
+      out.push_back(ChargerReply(""));
+    } else if (text == kCmdChargeMode) {
+      chargeMode = true;
+      out.push_back(ChargerReply("OK"));
+    } else if (text.rfind(kRewritePrefix, 0) == 0) {
+      OnBoot(out);
+    }
+    return;  // BLE_DISCONNECT_R and unknown commands get no answer
+  }
+  if (mode_ == Mode::SetParam || mode_ == Mode::SetAdf) {
+    OnBlock(text, out);
+    return;
+  }
+  if (text == kIdentQueryModel) {
+    out.push_back(Reply(identity.model));
+  } else if (text == kIdentQueryCode) {
+    out.push_back(Reply(identity.code));
+  } else if (text == kIdentQueryVersion) {
+    out.push_back(Reply(identity.version));
+  } else if (text == kCmdSerialId) {
+    out.push_back(Reply(identity.serial));
+  } else if (text == kCmdPara) {
+    std::string hex = EncodeParaReply(image);
+    if (faults.wrongParaCheck) hex[2 * 1023 + 1] = hex[2 * 1023 + 1] == '0' ? '1' : '0';
+    if (faults.overlongPara) hex.append(2000, '0');
+    if (faults.shortParaLength) hex.resize(hex.size() - 2);
+    // Long replies come in pieces, as they do from a real line.
+    const std::string reply = Reply(hex);
+    for (size_t i = 0; i < reply.size(); i += 1500) out.push_back(reply.substr(i, 1500));
+  } else if (text == kCmdSet || text == kCmdSetAdf || text == kCmdSetn) {
+    if (faults.nakSettingMode > 0) {
+      --faults.nakSettingMode;
+      out.emplace_back(1, NAK);
+      return;
+    }
+    out.emplace_back(1, ACK);
+    if (text == kCmdSetn) {
+      inSession_ = false;
+      return;
+    }
+    mode_ = text == kCmdSet ? Mode::SetParam : Mode::SetAdf;
+    staged_ = (mode_ == Mode::SetAdf) ? adf : image;
+    nextOffset_ = 0;
+  } else {
+    out.emplace_back(1, NAK);
+  }
+}
+
+void ReaderDevice::OnBlock(const std::string& text, std::vector<std::string>& out) {
+  if (faults.silentBlocks > 0) {
+    --faults.silentBlocks;
+    return;
+  }
+  if (faults.nakBlocks > 0) {
+    --faults.nakBlocks;
+    out.emplace_back(1, NAK);
+    return;
+  }
+  const BlockFormat& format = mode_ == Mode::SetAdf ? kAdfBlockFormat : kParamBlockFormat;
+  ParsedBlock block;
+  if (ParseBlockText(format, text, block) != BlockTextError::None || block.offset != nextOffset_ ||
+      block.offset + kBlockBytes > static_cast<int>(staged_.size())) {
+    out.emplace_back(1, NAK);
+    return;
+  }
+  std::copy_n(block.data, kBlockBytes, staged_.begin() + block.offset);
+  nextOffset_ += kBlockBytes;
+  ++blocksAccepted;
+  out.emplace_back(1, ACK);
+  if (faults.cutAfterBlocks >= 0 && blocksAccepted >= faults.cutAfterBlocks) lineCut_ = true;
+}
+
+void ReaderDevice::OnBoot(std::vector<std::string>& out) {
+  out.push_back("OK");
+  if (faults.ramError) {
+    out.push_back("RAM ERROR !");
+    return;
+  }
+  // The texts come in pieces; the tool must search what it collected.
+  out.push_back("TEST OK\r");
+  out.push_back("DOWNLOAD START(XMODEM 1K)\r");
+  mode_ = Mode::Xmodem;
+  expectedBlock_ = 1;
+  firmware.clear();
+  startRequests_ = 0;
+}
+
+void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
+  while (!pending_.empty()) {
+    const char c = pending_[0];
+    if (c == EOT) {
+      pending_.erase(0, 1);
+      out.emplace_back(1, ACK);
+      mode_ = Mode::Command;
+      out.push_back("SYSTEM PROGRAM WRITING...\r");
+      out.push_back("DO NOT TURN OFF THE POWER !\r");
+      if (kind_ == Kind::Charger && faults.chargerSilent) return;
+      if (faults.bootWriteNg) {
+        out.push_back("SYSTEM PROGRAM WRITE NG\r");
+        return;
+      }
+      out.push_back("SYSTEM PROGRAM WRITE OK\rSYSTEM PROGRAM RESTARTS AUTOMATICALLY\r");
+      identity.version = newVersion;
+      bootFinished = true;
+      inSession_ = false;
+      return;
+    }
+    size_t size = c == STX ? 1029 : c == static_cast<char>(kSOH) ? 133 : 0;
+    if (size == 0) {
+      pending_.erase(0, 1);
+      continue;
+    }
+    if (pending_.size() < size) return;
+    const auto* b = reinterpret_cast<const uint8_t*>(pending_.data());
+    const size_t dataBytes = size - 5;
+    const uint16_t crc = static_cast<uint16_t>(b[3 + dataBytes] << 8 | b[4 + dataBytes]);
+    const bool good = b[1] == expectedBlock_ && static_cast<uint8_t>(b[1] + b[2]) == 255 &&
+                      XmodemCrc(b + 3, dataBytes) == crc;
+    if (good) {
+      firmware.insert(firmware.end(), b + 3, b + 3 + dataBytes);
+      ++expectedBlock_;
+      out.emplace_back(1, ACK);
+    } else {
+      out.emplace_back(1, NAK);
+    }
+    pending_.erase(0, size);
+  }
+}
+
+}  // namespace sim

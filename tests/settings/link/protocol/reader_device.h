@@ -1,0 +1,104 @@
+#pragma once
+// The simulated reader's command layer: what a reader, its charger and its
+// boot program answer to the tool's bytes. It consumes bytes and hands back
+// the chunks to write, so that it runs behind a pseudo-terminal or an
+// in-memory link alike.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/link/protocol/line_settings.h"
+
+namespace sim {
+
+struct ReaderIdentity {
+  std::string model = "QX50ID0001";            // reply to "aaaaaaa5$a"
+  std::string code = "QX50CD0001";             // reply to "aaaaaaa+1a"
+  std::string version = "QX50:SPEC1V1.20.07";  // reply to "aaaaaaa79a"
+  std::string serial = "SN0012345678";         // reply to "ID"
+};
+
+struct ChargerIdentity {
+  std::string verassy = "CH V2 x y 05 z QX-CR50 w BT1.07";
+  std::string idf = "IDF123456789012";
+  std::string verble = "BLE,QXBT01,0123456789ABCDEFBTRW01,x,QXBT02";
+};
+
+// Scripted misbehaviour; counters count down as they strike.
+struct DeviceFaults {
+  bool silent = false;           // answers nothing at all
+  int nakSettingMode = 0;        // NAK the next n SET / SETADF / SETN
+  int nakBlocks = 0;             // NAK the next n block writes
+  int silentBlocks = 0;          // ignore the next n block writes
+  int cutAfterBlocks = -1;       // hang up after this many blocks
+  bool writeNg = false;          // commit answers WRITENG
+  bool wrongParaCheck = false;   // PARA with a bad check byte
+  bool overlongPara = false;     // PARA reply over 8,000 bytes
+  bool shortParaLength = false;  // PARA reply whose length is no multiple of 32
+  bool ramError = false;         // boot program fails its RAM test
+  bool bootWriteNg = false;      // boot program fails to write
+  bool chargerSilent = false;    // charger never confirms its write
+};
+
+class ReaderDevice {
+ public:
+  enum class Kind { Reader, Charger };
+  explicit ReaderDevice(Kind kind = Kind::Reader, int imageBytes = 3088);
+
+  // The tool's bytes in; the chunks to write back out, in order.
+  std::vector<std::string> Feed(std::string_view bytes);
+  // Called between reads: the boot program repeats its start request.
+  std::string Tick();
+
+  // The line the device listens on now: its own, or the working line
+  // between a synchronisation and the end of the command phase.
+  const tarnel::LineSetting& ActiveLine() const { return inSession_ ? working_ : own_; }
+  void SetOwnLine(const tarnel::LineSetting& line) { own_ = line; }
+  bool LineCut() const { return lineCut_; }
+
+  ReaderIdentity identity;
+  ChargerIdentity charger;
+  DeviceFaults faults;
+  std::string rewriteName = "QX50RW";
+  std::string newVersion = "QX50:SPEC1V1.30.07";
+  bool expectSpeedSuffix = false;
+  // A serial reader takes the working line after a synchronisation; a
+  // Bluetooth one stays on its own.
+  bool takesWorkingLine = true;
+
+  std::vector<uint8_t> image;       // committed parameter image
+  std::vector<uint8_t> adf;         // committed ADF image
+  std::vector<uint8_t> firmware;    // last XMODEM payload, padding included
+  std::vector<std::string> frames;  // every command frame text, in order
+  std::string events;               // compact trace: "S" sync, "D" detect, "E" EOT, ...
+  int blocksAccepted = 0;
+  bool chargeMode = false;
+  bool bootFinished = false;
+
+ private:
+  void OnFrame(const std::string& text, std::vector<std::string>& out);
+  void OnBlock(const std::string& text, std::vector<std::string>& out);
+  void OnBoot(std::vector<std::string>& out);
+  void FeedXmodem(std::vector<std::string>& out);
+  std::string Reply(const std::string& text) const;         // reader form: frame, ACK
+  std::string ChargerReply(const std::string& text) const;  // charger form: ACK, frame
+
+  Kind kind_;
+  tarnel::LineSetting own_{"38400", "8", "1", "NONE"};
+  tarnel::LineSetting working_{"38400", "8", "1", "NONE"};
+  bool inSession_ = false;
+  enum class Mode { Command, SetParam, SetAdf, BootWaitStart, Xmodem } mode_ = Mode::Command;
+  std::string pending_;
+  std::vector<uint8_t> staged_;
+  int nextOffset_ = 0;
+  bool swallowSyn_ = false;
+  bool lineCut_ = false;
+  uint8_t expectedBlock_ = 1;
+  int startRequests_ = 0;
+};
+
+// The bytes of one frame: STX text ETX.
+std::string Frame(std::string_view text);
+
+}  // namespace sim

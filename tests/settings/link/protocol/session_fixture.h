@@ -1,0 +1,69 @@
+#pragma once
+// A reader session wired to an in-memory simulated reader, with recorders
+// for what the user sees and a fake clock for the waits.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window_services.h"
+#include "settings/link/protocol/reader_session.h"
+#include "tests/settings/link/protocol/loopback_link.h"
+#include "tests/settings/link/protocol/reader_device.h"
+
+namespace sim {
+
+class TestHost : public tarnel::ISessionHost {
+ public:
+  bool ReadModelList(std::vector<MTYPE_DATA>& rows) override {
+    rows = modelList;
+    return listReadable;
+  }
+  void EnableMainWindow(bool enable) override { enabled = enable; }
+  void EndMainWindow(int result) override { endResult = result; }
+  bool ApplyModel() override {
+    ++modelsApplied;
+    return true;
+  }
+  std::optional<tarnel::SendChoice> AskSendChoice(bool exclusive) override {
+    askedExclusive = exclusive;
+    return choice;
+  }
+  std::string SelectFirmwareFile() override { return firmwarePath; }
+  void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extra) override {
+    infoRow = row;
+    infoExtra = extra;
+    ++infoShown;
+  }
+  void ShowCradleReflectMenu() override { ++reflectShown; }
+
+  std::vector<MTYPE_DATA> modelList;
+  bool listReadable = true;
+  bool enabled = true;
+  int endResult = 0, modelsApplied = 0, infoShown = 0, reflectShown = 0;
+  bool askedExclusive = false;
+  std::optional<tarnel::SendChoice> choice = tarnel::SendChoice{};
+  std::string firmwarePath;
+  MTYPE_DATA infoRow{};
+  std::string infoExtra;
+};
+
+MTYPE_DATA RowFor(const ReaderIdentity& id, const char* modelName, const char* family = "D");
+
+struct SessionRig {
+  explicit SessionRig(ReaderDevice::Kind kind = ReaderDevice::Kind::Reader, int linkKind = 1);
+
+  ReaderDevice device;
+  LoopbackLink link{device};
+  std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
+  START_DATA launch{};
+  plat::RecordingMessageBox messages;
+  plat::NullWaitWindow wait;
+  plat::NullPump pump;
+  plat::FakeClock clock{0, 1};
+  TestHost host;
+  std::unique_ptr<tarnel::ReaderSession> session;
+
+  std::vector<int> MessageIds() const;
+};
+
+}  // namespace sim

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "settings/link/protocol/block_text.h"
+#include "settings/link/protocol/control_bytes.h"
+#include "settings/link/protocol/protocol_strings.h"
+#include "tests/settings/link/protocol/session_fixture.h"
+
+namespace sim {
+namespace {
+
+using tarnel::pids::kConnectFailedBluetooth;
+using tarnel::pids::kConnectFailedRs232c;
+using tarnel::pids::kConnectFailedUsb;
+using tarnel::pids::kModelNotSupported;
+using tarnel::pids::kScannerNotCorrectlySet;
+using tarnel::pids::kSettingsMayNotUpdate;
+using tarnel::pids::kTransmitErrorBluetooth;
+using tarnel::pids::kTransmitErrorRs232c;
+using tarnel::pids::kTransmitErrorUsb;
+using tarnel::pids::kUpdateCompleted;
+using tarnel::pids::kUpdateNotExecuted;
+
+TEST(Transfer, UpdateSetDataWireSequence) {
+  SessionRig rig;
+  ASSERT_TRUE(rig.session->UpdateSetData());
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
+  EXPECT_EQ(rig.messages.shown[0].text, "Update completed.");
+  // Sync, the three ACKs of RS-232C, the commit.
+  EXPECT_EQ(rig.device.events, "SAAAE");
+  ASSERT_EQ(rig.device.frames.size(), 3u + 1u + 150u);
+  EXPECT_EQ(rig.device.frames[0], "aaaaaaa5$a");
+  EXPECT_EQ(rig.device.frames[1], "aaaaaaa+1a");
+  EXPECT_EQ(rig.device.frames[2], "aaaaaaa79a");
+  EXPECT_EQ(rig.device.frames[3], "SET");
+  for (int i = 0; i < 150; ++i) {
+    std::string expected;
+    ASSERT_TRUE(tarnel::BuildParamBlockText(i * 16, rig.session->paramImage, expected));
+    EXPECT_EQ(rig.device.frames[4 + i], expected);
+  }
+  EXPECT_EQ(rig.device.frames[4].substr(0, 6), "02A000");
+  EXPECT_TRUE(std::equal(rig.device.image.begin(), rig.device.image.begin() + 2400,
+                         rig.session->paramImage.begin()));
+  EXPECT_NE(rig.device.image[2400], rig.session->paramImage[2400]) << "only the model's lines";
+  EXPECT_TRUE(rig.session->connected);
+  EXPECT_TRUE(rig.host.enabled);
+  EXPECT_FALSE(rig.link.IsOpen());
+  EXPECT_FALSE(tarnel::OneWriteFlag);
+}
+
+TEST(Transfer, LineSearchFindsReaderAtItsSettings) {
+  SessionRig rig;
+  rig.device.SetOwnLine({"9600", "7", "2", "ODD"});
+  launch::SetText(rig.launch.baud, "14400");  // not a search text: 38400 first
+  MTYPE_DATA identified{};
+  tarnel::PORT_CONFIG found;
+  ASSERT_TRUE(
+      rig.session->ConnectToReader(rig.session->paramImage, &identified, &found, true, false));
+  EXPECT_EQ(found.baud, "9600");
+  EXPECT_EQ(found.parity, "ODD");
+  // 38400, 115200, 57600, 19200 (12 each) and the sixth of 9600.
+  const auto& tried = rig.link.configured;
+  EXPECT_EQ(tried[0], (tarnel::LineSetting{"38400", "7", "1", "NONE"}));
+  EXPECT_EQ(tried[12].baud, "115200");
+  EXPECT_EQ(tried[48 + 5], (tarnel::LineSetting{"9600", "7", "2", "ODD"}));
+  EXPECT_EQ(tried.back(), (tarnel::LineSetting{"38400", "8", "1", "NONE"}));
+  EXPECT_EQ(launch::Text(identified.paramVersion), rig.device.identity.version);
+}
+
+TEST(Transfer, NakedSetRetriedAtOnceAndFiveTriesAtMost) {
+  {
+    SessionRig rig;
+    rig.device.faults.nakSettingMode = 4;
+    const uint32_t before = rig.clock.NowMs();
+    ASSERT_TRUE(rig.session->UpdateSetData());
+    EXPECT_EQ(std::count(rig.device.frames.begin(), rig.device.frames.end(), "SET"), 5);
+    (void)before;
+  }
+  {
+    SessionRig rig;
+    rig.device.faults.nakSettingMode = 5;
+    EXPECT_FALSE(rig.session->UpdateSetData());
+    EXPECT_EQ(std::count(rig.device.frames.begin(), rig.device.frames.end(), "SET"), 5);
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{kConnectFailedRs232c});
+    EXPECT_EQ(rig.device.blocksAccepted, 0);
+  }
+}
+
+TEST(Transfer, BlockFailuresNameTheLink) {
+  struct Case {
+    int linkKind;
+    int error;
+  } cases[] = {{1, kTransmitErrorRs232c}, {0, kTransmitErrorUsb}, {2, kTransmitErrorBluetooth}};
+  for (const auto& c : cases) {
+    SessionRig rig(ReaderDevice::Kind::Reader, c.linkKind);
+    rig.device.faults.silentBlocks = 5;
+    const uint32_t start = rig.clock.NowMs();
+    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{c.error});
+    EXPECT_EQ(rig.device.events.find('E'), std::string::npos) << "no EOT after a failed block";
+    // Five tries of 150 ms (2,650 ms on Bluetooth) at the first block.
+    const uint32_t spent = rig.clock.NowMs() - start;
+    EXPECT_GE(spent, c.linkKind == 2 ? 5u * 2650u : 5u * 150u);
+    EXPECT_EQ(rig.link.disconnects, 1);
+  }
+}
+
+TEST(Transfer, ConnectFailuresNameTheLink) {
+  struct Case {
+    int linkKind;
+    int error;
+  } cases[] = {{1, kConnectFailedRs232c}, {0, kConnectFailedUsb}, {2, kConnectFailedBluetooth}};
+  for (const auto& c : cases) {
+    SessionRig rig(ReaderDevice::Kind::Reader, c.linkKind);
+    rig.device.faults.silent = true;
+    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{c.error});
+  }
+}
+
+TEST(Transfer, CommitModesAndWriteNg) {
+  {
+    SessionRig rig;
+    rig.device.faults.writeNg = true;
+    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateNotExecuted});
+  }
+  {
+    // Commit mode 0 ends on the ACK of EOT, even when WRITENG follows.
+    SessionRig rig;
+    rig.settings->Head.scannerCommMode = 0;
+    rig.device.faults.writeNg = true;
+    EXPECT_TRUE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
+  }
+}
+
+TEST(Transfer, ModelChecks) {
+  {
+    // Another listed model: refused before anything is written.
+    SessionRig rig;
+    rig.device.identity = {"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
+    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{kScannerNotCorrectlySet});
+    EXPECT_EQ(rig.device.blocksAccepted, 0);
+    EXPECT_FALSE(rig.session->connected);
+  }
+  {
+    SessionRig rig;
+    rig.device.identity = {"UNKNOWN001", "UNKNOWN002", "ZZ99:SPEC1V1.00.03", "SN"};
+    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{kModelNotSupported});
+  }
+  {
+    // Same model, higher parameter version: written, then the warning.
+    SessionRig rig;
+    rig.device.identity.version = "QX50:SPEC1V1.20.09";
+    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{kSettingsMayNotUpdate});
+    EXPECT_EQ(rig.device.blocksAccepted, 150);
+  }
+  {
+    // A lower version ends normally.
+    SessionRig rig;
+    rig.device.identity.version = "QX50:SPEC1V1.20.05";
+    EXPECT_TRUE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
+  }
+}
+
+TEST(Transfer, CombinedSendRunsAdfFirst) {
+  SessionRig rig;
+  rig.settings->Adf.mode = 4;
+  rig.session->adfImage.assign(4240, 0x5A);
+  rig.session->adfLength = 4240;
+  ASSERT_TRUE(rig.session->UpdateSetData());
+  auto setAdf = std::find(rig.device.frames.begin(), rig.device.frames.end(), "SETADF");
+  auto set = std::find(rig.device.frames.begin(), rig.device.frames.end(), "SET");
+  ASSERT_NE(setAdf, rig.device.frames.end());
+  ASSERT_NE(set, rig.device.frames.end());
+  EXPECT_LT(setAdf, set);
+  EXPECT_EQ(rig.device.frames[setAdf - rig.device.frames.begin() + 1].substr(0, 8), "002C0000");
+  EXPECT_EQ(rig.device.events, "SAAAESAAAE");
+  EXPECT_EQ(rig.device.blocksAccepted, 265 + 150);
+  EXPECT_EQ(rig.device.adf, std::vector<uint8_t>(4240, 0x5A));
+  // One report, from the second half.
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
+  EXPECT_EQ(rig.wait.lastTotal, 6);
+  EXPECT_EQ(rig.wait.lastDone, 6);
+
+  // A failed ADF half sends no parameters.
+  SessionRig failing;
+  failing.settings->Adf.mode = 4;
+  failing.session->adfImage.assign(4240, 0);
+  failing.session->adfLength = 4240;
+  failing.device.faults.writeNg = true;
+  EXPECT_FALSE(failing.session->UpdateSetData());
+  EXPECT_EQ(std::count(failing.device.frames.begin(), failing.device.frames.end(), "SET"), 0);
+}
+
+TEST(Transfer, IdentifyConnectedReaderSwitchesModelOrFamily) {
+  {
+    SessionRig rig;
+    rig.device.identity = {"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
+    EXPECT_TRUE(rig.session->IdentifyConnectedReader());
+    EXPECT_EQ(launch::Text(rig.launch.model.modelName), "QX70");
+    EXPECT_EQ(rig.host.modelsApplied, 1);
+    EXPECT_EQ(rig.host.endResult, 0);
+    EXPECT_NE(std::find(rig.device.frames.begin(), rig.device.frames.end(), "SETN"),
+              rig.device.frames.end());
+    EXPECT_NE(rig.device.events.find('D'), std::string::npos) << "line detection after SETN";
+  }
+  {
+    SessionRig rig;
+    rig.host.modelList[0] =
+        RowFor(ReaderIdentity{"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", ""}, "QX70", "A");
+    rig.device.identity = {"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
+    EXPECT_TRUE(rig.session->IdentifyConnectedReader());
+    EXPECT_EQ(rig.host.endResult, 4);
+    EXPECT_EQ(rig.host.modelsApplied, 0);
+  }
+  {
+    // For a tool, another model is an error.
+    SessionRig rig;
+    rig.session->identifyForTool = true;
+    rig.device.identity = {"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
+    EXPECT_FALSE(rig.session->IdentifyConnectedReader());
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{kScannerNotCorrectlySet});
+    EXPECT_EQ(launch::Text(rig.launch.model.modelName), "QX50");
+  }
+}
+
+TEST(Transfer, ParaReadChecks) {
+  struct Case {
+    void (*fault)(DeviceFaults&);
+    bool ok;
+  } cases[] = {
+      {[](DeviceFaults&) {}, true},
+      {[](DeviceFaults& f) { f.wrongParaCheck = true; }, false},
+      {[](DeviceFaults& f) { f.shortParaLength = true; }, false},
+      {[](DeviceFaults& f) { f.overlongPara = true; }, false},
+  };
+  for (const auto& c : cases) {
+    SessionRig rig;
+    rig.settings->Head.availScannerCommPara = 1;
+    c.fault(rig.device.faults);
+    std::vector<uint8_t> image(3088, 0xEE);
+    const bool ok = rig.session->ConnectToReader(image, nullptr, nullptr, true, true);
+    EXPECT_EQ(ok, c.ok);
+    if (ok) {
+      EXPECT_EQ(image[0], rig.device.image[0]);
+      EXPECT_EQ(image[3087], rig.device.image[3087]);
+    } else {
+      EXPECT_EQ(image, std::vector<uint8_t>(3088, 0xEE));
+    }
+  }
+}
+
+TEST(Transfer, LongWaitsCostNoRealTime) {
+  // Commit mode 2 waits 30 s for the ACK of EOT; the silent reader never sends it.
+  SessionRig rig;
+  rig.settings->Head.scannerCommMode = 2;
+  rig.clock.SetStep(50);
+  rig.device.faults.silentBlocks = 0;
+  ASSERT_TRUE(rig.session->ConnectToReader(rig.session->paramImage, nullptr, nullptr, true, false));
+  rig.device.faults.silent = true;
+  const uint32_t start = rig.clock.NowMs();
+  EXPECT_FALSE(rig.session->WaitSettingsWriteReply(2));
+  const uint32_t spent = rig.clock.NowMs() - start;
+  EXPECT_GE(spent, 30000u);
+  EXPECT_LT(spent, 30200u);
+}
+
+}  // namespace
+}  // namespace sim
