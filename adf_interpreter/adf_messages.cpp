@@ -1,19 +1,10 @@
 #include "adf_interpreter/adf_messages.h"
 
-#include <cstdlib>
-#include <cstring>
-
 namespace adf {
 
 namespace {
 
-struct MessageText {
-  int id;
-  const char* english;
-  const char* japanese;
-};
-
-constexpr MessageText kMessages[] = {
+constexpr plat::StringEntry kMessages[] = {
     {10001, "A comma is required", "カンマが必要です"},
     {10002, "There are too many right brackets", "右括弧が多すぎます"},
     {10003, "A bracket is required", "括弧が必要です"},
@@ -37,12 +28,9 @@ constexpr CodeToId kErrorIds[] = {{1, 10001}, {2, 10002}, {3, 10003},  {4, 10004
 
 }  // namespace
 
-std::string_view LoadResString(int id, MsgLanguage language) {
-  for (const auto& message : kMessages) {
-    if (message.id == id)
-      return language == MsgLanguage::Japanese ? message.japanese : message.english;
-  }
-  return {};
+std::string LoadResString(int id, plat::Language language) {
+  static const plat::StringTable table(kMessages);
+  return table.Load(id, language);
 }
 
 int errorStringId(int code) {
@@ -50,16 +38,6 @@ int errorStringId(int code) {
     if (entry.code == code) return entry.id;
   }
   return 10010;
-}
-
-MsgLanguage systemMessageLanguage() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') {
-      return std::strncmp(value, "ja", 2) == 0 ? MsgLanguage::Japanese : MsgLanguage::English;
-    }
-  }
-  return MsgLanguage::English;
 }
 
 }  // namespace adf

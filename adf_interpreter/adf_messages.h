@@ -1,19 +1,16 @@
-// The interpreter's own message table: string id -> English and Japanese text.
+// The interpreter's own message table (ids 10001-10010, English and Japanese).
 #pragma once
 
-#include <string_view>
+#include <string>
+
+#include "platform/string_table.h"
 
 namespace adf {
 
-enum class MsgLanguage { English, Japanese };
-
 // Empty for an id the table does not hold.
-std::string_view LoadResString(int id, MsgLanguage language);
+std::string LoadResString(int id, plat::Language language);
 
 // The string id of an error code's message.
 int errorStringId(int code);
-
-// The language of the user's locale environment (LC_ALL, LC_MESSAGES, LANG).
-MsgLanguage systemMessageLanguage();
 
 }  // namespace adf

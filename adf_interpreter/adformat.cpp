@@ -47,12 +47,13 @@ void CAdformat::ErrMsgDisplay(int code) {
   errCode = code;
   if (!showErr) return;
   errPos = readPos - 1;
-  const adf::MsgLanguage language =
-      msgLanguage == AdfMsgLanguage::Japanese  ? adf::MsgLanguage::Japanese
-      : msgLanguage == AdfMsgLanguage::English ? adf::MsgLanguage::English
-                                               : adf::systemMessageLanguage();
+  // The system's language, not the settings libraries' own switch.
+  const bool japanese = msgLanguage == AdfMsgLanguage::System
+                            ? plat::SystemLanguageIsJapanese()
+                            : msgLanguage == AdfMsgLanguage::Japanese;
   // The interpreter never shows a window: the caller shows this text.
-  errMessage = std::string(adf::LoadResString(adf::errorStringId(code), language));
+  errMessage = adf::LoadResString(adf::errorStringId(code),
+                                  japanese ? plat::Language::Japanese : plat::Language::English);
   errReported = true;
   showErr = false;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "adf_interpreter/adf_messages.h"
@@ -62,6 +63,24 @@ TEST(AdfRun, FirstErrorIsReportedAsDataInEitherLanguage) {
   adf.adfExec("");
   EXPECT_EQ(adf.errMessage, "ゼロで除算しました");
 
+  // By default the user's locale environment chooses the table.
+  adf.msgLanguage = AdfMsgLanguage::System;
+  const char* oldAll = std::getenv("LC_ALL");
+  const std::string savedAll = oldAll != nullptr ? oldAll : "";
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  adf.showErr = true;
+  adf.adfExec("");
+  EXPECT_EQ(adf.errMessage, "ゼロで除算しました");
+  setenv("LC_ALL", "C", 1);
+  adf.showErr = true;
+  adf.adfExec("");
+  EXPECT_EQ(adf.errMessage, "Zero division");
+  if (oldAll != nullptr) {
+    setenv("LC_ALL", savedAll.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+
   // Without showErr nothing is reported and the old position stays.
   adf.errPos = 99;
   adf.adfExec("");
@@ -82,11 +101,11 @@ TEST(AdfRun, MessageTable) {
                                              {11, "Command error"},
                                              {5, "Other errors"}};
   for (const auto& [code, text] : ids) {
-    EXPECT_EQ(adf::LoadResString(adf::errorStringId(code), adf::MsgLanguage::English), text);
-    EXPECT_FALSE(adf::LoadResString(adf::errorStringId(code), adf::MsgLanguage::Japanese).empty());
+    EXPECT_EQ(adf::LoadResString(adf::errorStringId(code), plat::Language::English), text);
+    EXPECT_FALSE(adf::LoadResString(adf::errorStringId(code), plat::Language::Japanese).empty());
   }
   EXPECT_EQ(adf::errorStringId(9), 10005);
-  EXPECT_TRUE(adf::LoadResString(12345, adf::MsgLanguage::English).empty());
+  EXPECT_TRUE(adf::LoadResString(12345, plat::Language::English).empty());
 }
 
 TEST(AdfRun, StopRequestEndsAnEndlessLoopQuickly) {
