@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "platform/qt/qt_services.h"
-#include "settings/pages/framework/number_checks.h"
+#include "settings/core/checks/field_checks.h"
 #include "settings/pages/framework/shell_text.h"
 
 namespace tarnel {
@@ -27,6 +27,17 @@ QRect FromDialogUnits(const ControlDecl& c) {
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A number box as the core field checks see it.
+class LineEditField : public IEditField {
+ public:
+  explicit LineEditField(QLineEdit* box) : box_(box) {}
+  std::string GetText() const override { return box_->text().toStdString(); }
+  void SetText(const std::string& text) override { box_->setText(QString::fromStdString(text)); }
+
+ private:
+  QLineEdit* box_;
+};
 
 // Display text of a character-cell string, up to its end cell.
 QString CellsText(const std::vector<CHAR_CELL>& cells) {
@@ -273,10 +284,10 @@ bool FramePage::CheckPairSide(const DigitPairBinding& pair, bool minSide) {
   QLineEdit* minBox = Box(pair.minId);
   QLineEdit* maxBox = Box(pair.maxId);
   if (!n || !minBox || !maxBox) return true;
-  bool ok = minSide ? boxes::CheckEditPairMin(minBox, maxBox, n->low, n->high, Fallback(pair.minId),
-                                              Fallback(pair.maxId), host_.Messages())
-                    : boxes::CheckEditPairMax(minBox, maxBox, n->low, n->high, Fallback(pair.minId),
-                                              Fallback(pair.maxId), host_.Messages());
+  LineEditField minField(minBox), maxField(maxBox);
+  const RangeDefaults defaults{Fallback(pair.minId), Fallback(pair.maxId), 0};
+  bool ok = minSide ? CheckEditPairMin(minField, maxField, n->low, n->high, defaults)
+                    : CheckEditPairMax(minField, maxField, n->low, n->high, defaults);
   if (!ok) (minSide ? minBox : maxBox)->setFocus();
   return ok;
 }
@@ -298,8 +309,9 @@ bool FramePage::ValidateSettings() {
   for (const DigitPairBinding& pair : spec_.digitPairs) {
     const NumberBinding* n = NumberFor(pair.minId);
     if (!n || !Box(pair.minId) || !Box(pair.maxId)) continue;
-    ok = boxes::CheckEditPair(Box(pair.minId), Box(pair.maxId), n->low, n->high,
-                              Fallback(pair.minId), Fallback(pair.maxId), true, host_.Messages()) &&
+    LineEditField minField(Box(pair.minId)), maxField(Box(pair.maxId));
+    ok = CheckEditPair(minField, maxField, n->low, n->high,
+                       RangeDefaults{Fallback(pair.minId), Fallback(pair.maxId), 0}, true) &&
          ok;
   }
   for (const NumberBinding& n : spec_.numbers) {
@@ -307,8 +319,8 @@ bool FramePage::ValidateSettings() {
         std::any_of(spec_.digitPairs.begin(), spec_.digitPairs.end(),
                     [&](const DigitPairBinding& p) { return p.minId == n.id || p.maxId == n.id; });
     if (inPair || !Box(n.id)) continue;
-    if (!boxes::CheckEditRange(Box(n.id), n.low, n.high, Fallback(n.id), true, true,
-                               host_.Messages())) {
+    LineEditField field(Box(n.id));
+    if (!CheckEditRange(field, n.low, n.high, Fallback(n.id), true, true)) {
       Box(n.id)->setFocus();
       return false;
     }
