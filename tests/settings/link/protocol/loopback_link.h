@@ -40,7 +40,7 @@ class LoopbackLink : public tarnel::IReaderLink {
  private:
   void Deliver(std::string_view bytes);
   ReaderDevice& device_;
-  tarnel::LineSetting line_;
+  tarnel::LineSetting line_{"38400", "8", "1", "NONE"};  // a fresh port's line
   std::deque<std::string> inbox_;
   bool open_ = false;
   bool hid_ = false;

@@ -121,8 +121,16 @@ std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
       if (expectSpeedSuffix) {
         const size_t end = pending_.find("+S1");
         if (end == std::string::npos) break;
-        frames.push_back(pending_.substr(0, end + 3));
+        const std::string command = pending_.substr(0, end + 3);
+        frames.push_back(command);
         pending_.erase(0, end + 3);
+        // The boot program talks at the speed the suffix names.
+        const size_t b = command.find("+B");
+        const size_t p = command.find("+P", b);
+        if (b != std::string::npos && p != std::string::npos) {
+          bootLine_ = {command.substr(b + 2, p - b - 2), "8", "1", "NONE"};
+          bootLineActive_ = true;
+        }
       } else {
         frames.push_back(rewrite);
         pending_.erase(0, rewrite.size());
@@ -250,6 +258,7 @@ void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
       out.push_back("SYSTEM PROGRAM WRITE OK\rSYSTEM PROGRAM RESTARTS AUTOMATICALLY\r");
       identity.version = newVersion;
       bootFinished = true;
+      bootLineActive_ = false;
       inSession_ = false;
       return;
     }

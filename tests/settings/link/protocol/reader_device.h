@@ -53,7 +53,9 @@ class ReaderDevice {
 
   // The line the device listens on now: its own, or the working line
   // between a synchronisation and the end of the command phase.
-  const tarnel::LineSetting& ActiveLine() const { return inSession_ ? working_ : own_; }
+  const tarnel::LineSetting& ActiveLine() const {
+    return bootLineActive_ ? bootLine_ : inSession_ ? working_ : own_;
+  }
   void SetOwnLine(const tarnel::LineSetting& line) { own_ = line; }
   bool LineCut() const { return lineCut_; }
 
@@ -93,6 +95,8 @@ class ReaderDevice {
   std::vector<uint8_t> staged_;
   int nextOffset_ = 0;
   bool swallowSyn_ = false;
+  bool bootLineActive_ = false;
+  tarnel::LineSetting bootLine_;
   bool lineCut_ = false;
   uint8_t expectedBlock_ = 1;
   int startRequests_ = 0;

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "settings/link/protocol/firmware_header_scramble.h"
+#include "settings/link/protocol/protocol_strings.h"
+#include "tests/settings/link/protocol/session_fixture.h"
+
+namespace sim {
+namespace {
+
+namespace pids = tarnel::pids;
+
+std::string WriteFirmware(const std::string& name, const std::string& model, size_t payload) {
+  const auto dir = std::filesystem::temp_directory_path() / "protocol_fw_test";
+  std::filesystem::create_directories(dir);
+  const auto path = (dir / name).string();
+  const auto header = tarnel::MakeFirmwareHeader(model, "1.30");
+  std::string bytes(header.begin(), header.end());
+  for (size_t i = 0; i < payload; ++i) bytes.push_back(static_cast<char>(i * 7 + 3));
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void NameReader(SessionRig& rig) {
+  launch::SetText(rig.settings->Head.machineName, "QX50");
+  launch::SetText(rig.settings->Head.rewriteName, "QX50RW");
+}
+
+TEST(Firmware, UsbRewriteReceivesFileAndReconnects) {
+  SessionRig rig(ReaderDevice::Kind::Reader, 0);
+  NameReader(rig);
+  const std::string path = WriteFirmware("reader.syq", "QX50", 3000);
+  ASSERT_TRUE(rig.session->UpdateScannerFirmware(path, 0));
+  EXPECT_EQ(rig.device.frames.front(), "REWRITE_PROGRAM_QX50RW");
+  // The payload received is the file, padded to whole blocks with zeros.
+  const std::string file = ReadAll(path);
+  ASSERT_GE(rig.device.firmware.size(), file.size());
+  EXPECT_TRUE(std::equal(file.begin(), file.end(), rig.device.firmware.begin(),
+                         [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kUpdateCompletedVersion});
+  EXPECT_EQ(rig.messages.shown.back().text, "Update completed.(QX50 : SPEC1V1.30.07)");
+  EXPECT_FALSE(rig.session->connected);
+}
+
+TEST(Firmware, Rs232cCommandCarriesSpeedSuffix) {
+  SessionRig rig(ReaderDevice::Kind::Reader, 1);
+  NameReader(rig);
+  rig.device.expectSpeedSuffix = true;
+  const std::string path = WriteFirmware("fast.syq", "QX50", 1500);
+  ASSERT_TRUE(rig.session->UpdateScannerFirmware(path, 1));
+  EXPECT_EQ(rig.device.frames.front(), "REWRITE_PROGRAM_QX50RW_+B115200+PN+D8+S1");
+  EXPECT_NE(std::find(rig.link.configured.begin(), rig.link.configured.end(),
+                      tarnel::LineSetting{"115200", "8", "1", "NONE"}),
+            rig.link.configured.end());
+  EXPECT_TRUE(rig.device.bootFinished);
+}
+
+TEST(Firmware, RefusalsAndBootFailures) {
+  {
+    SessionRig rig(ReaderDevice::Kind::Reader, 0);
+    NameReader(rig);
+    EXPECT_FALSE(rig.session->UpdateScannerFirmware(WriteFirmware("other.syq", "QX70", 100), 0));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kUpdateFileInvalid});
+    EXPECT_EQ(rig.messages.shown[0].text, "Update file is invalid.");
+    EXPECT_TRUE(rig.device.frames.empty());
+  }
+  {
+    // "RAM ERROR !" ends the verification at once, not after 40 s.
+    SessionRig rig(ReaderDevice::Kind::Reader, 0);
+    NameReader(rig);
+    rig.device.faults.ramError = true;
+    const uint32_t start = rig.clock.NowMs();
+    EXPECT_FALSE(rig.session->UpdateScannerFirmware(WriteFirmware("ram.syq", "QX50", 100), 0));
+    EXPECT_LT(rig.clock.NowMs() - start, 1000u);
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kUpdatingFailedHelp});
+    EXPECT_FALSE(rig.link.IsOpen());
+  }
+  {
+    SessionRig rig(ReaderDevice::Kind::Reader, 0);
+    NameReader(rig);
+    rig.device.faults.bootWriteNg = true;
+    EXPECT_FALSE(rig.session->UpdateScannerFirmware(WriteFirmware("ng.syq", "QX50", 100), 0));
+    EXPECT_EQ(rig.MessageIds(), (std::vector<int>{pids::kUpdatingFailed, pids::kFirmwareCleared}));
+  }
+}
+
+TEST(Charger, InformationTexts) {
+  SessionRig rig(ReaderDevice::Kind::Charger, 0);
+  rig.session->OnChargerInformation();
+  ASSERT_EQ(rig.host.infoShown, 1);
+  EXPECT_EQ(launch::Text(rig.host.infoRow.paramVersion), "Ver. V2.05");
+  EXPECT_EQ(launch::Text(rig.host.infoRow.productName), "QX-CR50");
+  EXPECT_EQ(launch::Text(rig.host.infoRow.reserved), "3456789012");  // cut to its last 10
+  EXPECT_EQ(rig.host.infoExtra, "Charger Bluetooth FW Ver:BT1.07");
+  EXPECT_TRUE(rig.messages.shown.empty());
+  EXPECT_FALSE(tarnel::OneWriteFlag);
+  EXPECT_EQ(rig.device.frames.back(), "ESC");
+  EXPECT_EQ(rig.device.frames.front(), "BLE_DISCONNECT_R,010,002");
+
+  // Short replies: no Bluetooth version, the product name kept.
+  SessionRig shortRig(ReaderDevice::Kind::Charger, 0);
+  shortRig.device.charger.verassy = "CH V3";
+  launch::SetText(shortRig.session->currentModel.productName, "KEPT");
+  shortRig.session->OnChargerInformation();
+  EXPECT_EQ(shortRig.host.infoExtra, "Charger Bluetooth FW Ver:");
+  EXPECT_EQ(launch::Text(shortRig.host.infoRow.productName), "KEPT");
+  EXPECT_EQ(launch::Text(shortRig.host.infoRow.paramVersion), "Ver. V3.");
+}
+
+TEST(Charger, NiMhConfirmationChain) {
+  {
+    SessionRig rig(ReaderDevice::Kind::Charger, 0);
+    rig.session->OnChargerNiMhMode();
+    EXPECT_EQ(rig.MessageIds(),
+              (std::vector<int>{pids::kConfirmNiMh, pids::kConfirmNiMhSure, pids::kNiMhDone}));
+    EXPECT_EQ(rig.messages.shown[0].icon, plat::MsgIcon::Exclamation);
+    EXPECT_EQ(rig.messages.shown[0].buttons, plat::MsgButtons::YesNo);
+    EXPECT_TRUE(rig.device.chargeMode);
+  }
+  {
+    SessionRig rig(ReaderDevice::Kind::Charger, 0);
+    rig.messages.QueueAnswer(plat::MsgAnswer::Yes);
+    rig.messages.QueueAnswer(plat::MsgAnswer::No);
+    rig.session->OnChargerNiMhMode();
+    EXPECT_EQ(rig.MessageIds(), (std::vector<int>{pids::kConfirmNiMh, pids::kConfirmNiMhSure}));
+    EXPECT_FALSE(rig.device.chargeMode);
+    EXPECT_TRUE(rig.device.frames.empty());
+  }
+  {
+    SessionRig rig(ReaderDevice::Kind::Charger, 0);
+    rig.device.faults.silent = true;
+    rig.session->OnChargerNiMhMode();
+    EXPECT_EQ(rig.MessageIds().back(), pids::kNiMhFailed);
+    EXPECT_FALSE(tarnel::OneWriteFlag);
+  }
+}
+
+TEST(Charger, FirmwareReportsCompletionOnlyWhenConfirmed) {
+  for (bool silent : {false, true}) {
+    SessionRig rig(ReaderDevice::Kind::Charger, 0);
+    launch::SetText(rig.settings->Head.cradleName, "QXCR50");
+    launch::SetText(rig.settings->Head.cradleRewriteName, "QXCRRW");
+    rig.device.faults.chargerSilent = silent;
+    rig.clock.SetStep(100);  // the unconfirmed write waits its full time
+    rig.host.firmwarePath = WriteFirmware("charger.syq", "QXCR50", 2000);
+    rig.session->OnUpdateChargerFirmware();
+    EXPECT_EQ(rig.device.frames.back(), "REWRITE_PROGRAM_QXCRRW");
+    EXPECT_EQ(rig.MessageIds().back(),
+              silent ? pids::kChargerDownloadDone : pids::kUpdateCompleted);
+    EXPECT_FALSE(rig.session->chargerUpdate);
+    EXPECT_FALSE(tarnel::OneWriteFlag);
+    EXPECT_TRUE(rig.host.enabled);
+  }
+}
+
+}  // namespace
+}  // namespace sim
