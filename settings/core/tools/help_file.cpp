@@ -1,0 +1,80 @@
+#include "settings/core/tools/help_file.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "settings/core/family_profile.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_ids.h"
+#include "settings/core/ui/core_ui.h"
+
+namespace tarnel {
+namespace {
+
+bool LiesInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  std::error_code ec;
+  const auto realFile = std::filesystem::weakly_canonical(file, ec);
+  if (ec) return false;
+  const auto realFolder = std::filesystem::weakly_canonical(folder, ec);
+  if (ec) return false;
+  return realFile.parent_path() == realFolder;
+}
+
+}  // namespace
+
+std::string HelpFolder() { return plat::ProgramFolder(); }
+
+bool IsValidHelpWord(std::string_view word) {
+  if (word.empty()) return false;
+  for (char c : word) {
+    const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                    c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string ResolveHelpFile(std::string_view word) {
+  if (!IsValidHelpWord(word)) return {};
+  const std::string folder = HelpFolder();
+  const std::string path = plat::JoinPath(folder, "Quorell_2D_" + std::string(word) + ".chm");
+  if (!plat::IsRegularFile(path) || !LiesInside(path, folder)) return {};
+  return path;
+}
+
+void OpenHelpForWord(std::string_view word, IHelpOpener& opener) {
+  if (!IsValidHelpWord(word)) {
+    ShowResMessage(plat::MsgKind::Error, ids::kHelpWordInvalid,
+                   FormatResString(ids::kHelpWordInvalid, {std::string(word)}));
+    return;
+  }
+  const std::string path = ResolveHelpFile(word);
+  if (path.empty()) {
+    ShowResMessage(
+        plat::MsgKind::Error, ids::kHelpFileMissing,
+        FormatResString(ids::kHelpFileMissing, {"Quorell_2D_" + std::string(word) + ".chm"}));
+    return;
+  }
+  opener.OpenFile(path);
+}
+
+bool ShowHelpFile(const SETTINGS& record, HelpCommandFlags& flags, IHelpOpener& opener) {
+  if (flags.ctrlF1) {
+    flags.ctrlF1 = false;
+    return true;
+  }
+  if (flags.altF1) {
+    flags.altF1 = false;
+    return true;
+  }
+  const char* fixed = ActiveFamily().fixedHelpWord;
+  const std::string word =
+      fixed ? std::string(fixed)
+            : std::string(record.Head.helpName,
+                          strnlen(record.Head.helpName, sizeof record.Head.helpName));
+  OpenHelpForWord(word, opener);
+  return true;
+}
+
+}  // namespace tarnel
