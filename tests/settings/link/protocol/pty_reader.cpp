@@ -1,0 +1,48 @@
+#include "tests/settings/link/protocol/pty_reader.h"
+
+#include <chrono>
+
+namespace sim {
+
+// The pseudo-terminal base listens on one line; the reader keeps it.
+PtyReader::PtyReader(ReaderDevice::Kind kind) : SimReader(LineSettings{}), device_(kind) {}
+
+PtyReader::~PtyReader() { StopDevice(); }
+
+bool PtyReader::StartDevice() {
+  if (!Start()) return false;
+  ticking_ = true;
+  ticker_ = std::thread([this] { Ticker(); });
+  return true;
+}
+
+void PtyReader::StopDevice() {
+  if (ticking_.exchange(false) && ticker_.joinable()) ticker_.join();
+  Stop();
+}
+
+void PtyReader::OnBytes(std::string_view bytes) {
+  std::vector<std::string> out;
+  bool cut = false;
+  {
+    std::lock_guard<std::mutex> lock(deviceMutex_);
+    out = device_.Feed(bytes);
+    cut = device_.LineCut();
+  }
+  for (const auto& chunk : out) Write(chunk);
+  if (cut) CutLine();
+}
+
+void PtyReader::Ticker() {
+  while (ticking_) {
+    std::string tick;
+    {
+      std::lock_guard<std::mutex> lock(deviceMutex_);
+      tick = device_.Tick();
+    }
+    if (!tick.empty()) Write(tick);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace sim

@@ -1,0 +1,38 @@
+#pragma once
+// The simulated reader behind a pseudo-terminal: the base takes the tool's
+// bytes at the right line settings, the command layer answers them.
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "tests/reader_sim/sim_reader.h"
+#include "tests/settings/link/protocol/reader_device.h"
+
+namespace sim {
+
+class PtyReader : public SimReader {
+ public:
+  explicit PtyReader(ReaderDevice::Kind kind = ReaderDevice::Kind::Reader);
+  ~PtyReader() override;
+
+  bool StartDevice();
+  void StopDevice();
+  // Runs `f` on the device while its thread keeps off it.
+  template <class F>
+  auto WithDevice(F f) {
+    std::lock_guard<std::mutex> lock(deviceMutex_);
+    return f(device_);
+  }
+
+ protected:
+  void OnBytes(std::string_view bytes) override;
+
+ private:
+  void Ticker();
+  std::mutex deviceMutex_;
+  ReaderDevice device_;
+  std::thread ticker_;
+  std::atomic<bool> ticking_{false};
+};
+
+}  // namespace sim

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "settings/link/protocol/protocol_strings.h"
+#include "settings/link/protocol/reader_session.h"
+#include "settings/link/protocol/serial_comm_link.h"
+#include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/link/protocol/session_fixture.h"
+
+namespace sim {
+namespace {
+
+// The whole "Update set data" over a pseudo-terminal, in real time.
+TEST(PtyReader, UpdateSetDataOverPseudoTerminal) {
+  PtyReader reader;
+  ASSERT_TRUE(reader.StartDevice());
+  auto settings = std::make_unique<tarnel::SETTINGS>();
+  std::memset(settings.get(), 0, sizeof *settings);
+  settings->Head.interfaceType = 1;
+  settings->Head.scannerCommMode = 1;
+  settings->Serial.baudIndex = 5;
+  START_DATA launch{};
+  launch::SetText(launch.port, reader.PortPath());
+  launch::SetText(launch.baud, "38400");
+  launch.model = reader.WithDevice([](ReaderDevice& d) { return RowFor(d.identity, "QX50"); });
+
+  plat::RecordingMessageBox messages;
+  plat::NullPump pump;
+  tarnel::CSerialComm comm;
+  comm.BindInterfaceType(&settings->Head.interfaceType);
+  comm.SetServices(&pump, &plat::DefaultClock());
+  tarnel::SerialCommLink link(comm);
+  plat::UiServices ui;
+  ui.messages = &messages;
+  ui.pump = &pump;
+  tarnel::ReaderSession session(link, *settings, launch, ui);
+  session.paramTransferLength = 193 * 16;
+  for (size_t i = 0; i < session.paramImage.size(); ++i)
+    session.paramImage[i] = static_cast<uint8_t>(i * 3);
+
+  ASSERT_TRUE(session.UpdateSetData());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Update completed.");
+  reader.WithDevice([&](ReaderDevice& d) {
+    EXPECT_EQ(d.blocksAccepted, 193);
+    EXPECT_EQ(d.image, session.paramImage);
+    EXPECT_EQ(d.events, "SAAAE");
+    return 0;
+  });
+  reader.StopDevice();
+}
+
+}  // namespace
+}  // namespace sim
