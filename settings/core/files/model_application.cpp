@@ -1,0 +1,75 @@
+#include "settings/core/files/model_application.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/ini_profile.h"
+#include "settings/core/files/adf_block_layout.h"
+#include "settings/core/files/setting_file_format.h"
+#include "settings/core/model/model_definition.h"
+#include "settings/core/record/init_settings.h"
+#include "settings/core/record/sound_list.h"
+
+namespace tarnel {
+namespace {
+
+constexpr int kCategoryCount = 11;
+constexpr int kFamilyBBluetoothCategoryCount = 15;
+constexpr int32_t kBluetoothInterface = 2;
+
+template <size_t N>
+std::string Text(const char (&field)[N]) {
+  return std::string(field, strnlen(field, N));
+}
+
+}  // namespace
+
+ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& state) {
+  InitSettings(*state.current);
+  InitSettings(*state.reference);
+  ClearSoundFileList();
+  std::fill(state.currentImage.begin(), state.currentImage.end(), 0);
+  std::fill(state.lastReadImage.begin(), state.lastReadImage.end(), 0);
+  state.currentAdf->fill(0);
+  state.lastReadAdf->fill(0);
+
+  if (!context.row || Text(context.row->modelLabel).empty()) return ModelApplyResult::NoModel;
+  const MTYPE_DATA& row = *context.row;
+  const std::string modelName = Text(row.modelName);
+
+  // A missing definition leaves its defaults; it does not stop the model.
+  LoadModelDefinition(*state.current, modelName);
+  state.categoryCount =
+      context.family == Family::B && state.current->Head.interfaceType == kBluetoothInterface
+          ? kFamilyBBluetoothCategoryCount
+          : kCategoryCount;
+
+  if (state.current->Head.availPellux == 1) {
+    int scriptLines = 0;
+    if (!LoadDefaultAdfFile(context, modelName, *state.info, *state.currentAdf, *state.current,
+                            &scriptLines))
+      return ModelApplyResult::Failed;
+    state.adfLength = static_cast<int>(kAdfRuleLines + scriptLines) * kImageLineBytes;
+  }
+  if (!LoadDefaultDatFile(context, modelName, *state.info, state.currentImage, *state.current))
+    return ModelApplyResult::Failed;
+  state.paramLength = state.info->lineCount * kImageLineBytes;
+
+  *state.reference = *state.current;
+  std::copy(state.currentImage.begin(), state.currentImage.end(), state.lastReadImage.begin());
+
+  state.info->identPart1 = Text(row.identCode1);
+  state.info->identPart2 = Text(row.identCode2);
+  state.info->modelPart = Text(row.paramVersion);
+  state.info->modelLabel = Text(row.modelLabel);
+  return ModelApplyResult::Applied;
+}
+
+int ReadScannerCommMode(std::string_view modelName) {
+  const std::string name = std::string(modelName) + ".ini";
+  if (modelName.empty() || !plat::IsSafePathComponent(name)) return 0;
+  return plat::ReadProfileInt(plat::JoinPath(plat::JoinPath(plat::ProgramFolder(), "ini"), name),
+                              "SCANNER_COMM", "MODE", 0);
+}
+
+}  // namespace tarnel

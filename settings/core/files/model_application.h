@@ -1,0 +1,42 @@
+#pragma once
+// The data part of applying a model: both settings records start afresh, the
+// model definition fills the availability bytes, and the model's default
+// setting files give every setting its factory value. The main window then
+// rebuilds its pages, tree, menus, tool bar and title for the model.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "settings/core/files/setting_file_load.h"
+
+namespace tarnel {
+
+// The main window's members that applying a model resets and fills.
+struct ModelState {
+  SETTINGS* current = nullptr;
+  SETTINGS* reference = nullptr;  // the state last read from the reader or a file
+  std::span<uint8_t> currentImage;
+  std::span<uint8_t> lastReadImage;
+  ADF_FILE_IMAGE* currentAdf = nullptr;
+  ADF_FILE_IMAGE* lastReadAdf = nullptr;
+  SETTING_FILE_INFO* info = nullptr;
+  int paramLength = 0;    // bytes of the parameter block the model uses
+  int adfLength = 0;      // bytes of the default ADF file's data lines
+  int categoryCount = 0;  // page-tree categories
+};
+
+enum class ModelApplyResult {
+  NoModel,  // the launch record names no model: records left fresh
+  Applied,
+  Failed,  // a default setting file could not be loaded (already reported)
+};
+
+// context.row is the launch record's model row.
+ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& state);
+
+// [SCANNER_COMM] MODE of <program folder>/ini/<model>.ini, 0 when the file or
+// the key is missing: 1 asks for the serial line detection before identifying.
+int ReadScannerCommMode(std::string_view modelName);
+
+}  // namespace tarnel

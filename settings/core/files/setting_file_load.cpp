@@ -1,0 +1,241 @@
+#include "settings/core/files/setting_file_load.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/files.h"
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/files/adf_file.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/file_product_rules.h"
+#include "settings/core/files/files_strings.h"
+#include "settings/core/files/image_completion.h"
+#include "settings/core/files/model_ident.h"
+#include "settings/core/strings/core_strings.h"
+
+namespace tarnel {
+namespace {
+
+// The keyboard type that matches the user interface language.
+constexpr int32_t kKeyboardJapanese106 = 6;
+constexpr int32_t kKeyboardEnglish = 0;
+
+template <size_t N>
+void SetText(char (&field)[N], std::string_view text) {
+  std::fill(std::begin(field), std::end(field), '\0');
+  std::copy_n(text.begin(), std::min(text.size(), N - 1), field);
+}
+
+void ApplyKeyboardLanguage(SETTINGS& s) {
+  if (s.Head.availKey == 1)
+    s.Keyboard.keyboardType = IsEnglish() ? kKeyboardEnglish : kKeyboardJapanese106;
+}
+
+void ApplyPresetAndAffixes(const SETTING_FILE_INFO& info, SETTINGS& s) {
+  SetText(s.Datacmp.presetFile, info.presetFile);
+  s.Psfix.prefixCount = info.prefixCount;
+  s.Psfix.suffixCount = info.suffixCount;
+}
+
+// In family A, a model with the SSP security capability keeps the security
+// read from the image; elsewhere the file's value wins.
+void ApplyConnection(Family family, SETTING_FILE_INFO& info, SETTINGS& s) {
+  s.Bluetooth.connectMethod = info.connectMethod;
+  if (family == Family::A && s.Serial.availBluetoothSecurityssp == 1)
+    info.security = s.Bluetooth.security;
+  else
+    s.Bluetooth.security = info.security;
+}
+
+// [BLUETOOTH] CONNECT and DATA of a user file.
+void ApplyBluetoothKeys(const BluetoothFileRead& bt, SETTINGS& s) {
+  if (bt.connectKind >= 0) s.Bluetooth.connectKind = bt.connectKind;
+  std::string data = bt.connectData;
+  if (s.Bluetooth.connectKind == 0) data = "UO41--" + std::string(LastChars(data, 6));
+  SetText(s.Bluetooth.connectData, data);
+}
+
+bool Convert(const SettingFileContext& context, std::span<const uint8_t> image, int modelLines,
+             SETTINGS& s) {
+  return context.imageToSettings && context.imageToSettings(image, modelLines, s);
+}
+
+// Replaces the file information with a loader's, keeping what describes the
+// printed output rather than a file.
+void TakeFileInfo(SETTING_FILE_INFO& info, SETTING_FILE_INFO&& loaded) {
+  loaded.modelText = std::move(info.modelText);
+  loaded.printFileLines = info.printFileLines;
+  loaded.reverseCode = info.reverseCode;
+  loaded.whiteOnBlack = info.whiteOnBlack;
+  loaded.cellSize = info.cellSize;
+  info = std::move(loaded);
+}
+
+std::string RowText(const char* field, size_t size) {
+  return std::string(field, strnlen(field, size));
+}
+
+}  // namespace
+
+std::string DefaultFilePath(const SettingFileContext& context, std::string_view modelName,
+                            std::string_view extension) {
+  std::string name = std::string(modelName) + std::string(extension);
+  if (modelName.empty() || !plat::IsSafePathComponent(name)) return {};
+  return plat::JoinPath(plat::JoinPath(plat::ProgramFolder(), "DefaultFiles"), name);
+}
+
+bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view modelName,
+                        SETTING_FILE_INFO& info, std::span<uint8_t> image, SETTINGS& settings) {
+  const SettingFileFormat& format = SettingFileFormatOf(context.family);
+  const std::string path = DefaultFilePath(context, modelName, ".dat");
+  SETTING_FILE_INFO temp;
+  std::vector<uint8_t> tempImage(format.ImageBytes());
+  auto working = std::make_unique<SETTINGS>(settings);
+  if (path.empty() || image.size() < tempImage.size() ||
+      !ReadDatFile(path, temp, tempImage, true, format)) {
+    ShowFilesMessage(ids::kDefaultFileLoadFailed);
+    return false;
+  }
+  ApplyPresetAndAffixes(temp, *working);
+  if (!Convert(context, tempImage, temp.lineCount, *working)) {
+    ShowFilesMessage(ids::kDefaultFileLoadFailed);
+    return false;
+  }
+  ApplyKeyboardLanguage(*working);
+  ApplyConnection(context.family, temp, *working);
+
+  // A default file does not count as the user's file.
+  temp.adfVersion = info.adfVersion;
+  temp.adfComment = info.adfComment;
+  temp.datName.clear();
+  temp.datPath.clear();
+  TakeFileInfo(info, std::move(temp));
+  std::copy(tempImage.begin(), tempImage.end(), image.begin());
+  settings = *working;
+  return true;
+}
+
+bool LoadDatFile(const SettingFileContext& context, const std::string& path,
+                 SETTING_FILE_INFO& info, std::span<uint8_t> image, SETTINGS& settings) {
+  if (!context.row) return false;
+  const MTYPE_DATA& row = *context.row;
+  if (!LoadDefaultDatFile(context, RowText(row.modelName, sizeof row.modelName), info, image,
+                          settings))
+    return false;
+
+  const SettingFileFormat& format = SettingFileFormatOf(context.family);
+  SETTING_FILE_INFO temp;
+  std::vector<uint8_t> tempImage(format.ImageBytes());
+  BluetoothFileRead bt;
+  if (!ReadDatFile(path, temp, tempImage, false, format, &bt)) {
+    ShowFilesMessage(ids::kConfigFileLoadFailed);
+    return false;
+  }
+
+  const std::string identCode1 = RowText(row.identCode1, sizeof row.identCode1);
+  const std::string identCode2 = RowText(row.identCode2, sizeof row.identCode2);
+  const std::string paramVersion = RowText(row.paramVersion, sizeof row.paramVersion);
+  const FileProductRules& rules = FileProductRulesOf(context.family);
+  const FileModelCheck check =
+      CheckFileModel({temp.identPart1, temp.identPart2, temp.modelPart},
+                     {identCode1, identCode2, paramVersion}, rules.oldFileLabels);
+  if (check == FileModelCheck::Refuse) {
+    ShowFilesMessage(ids::kFileNotForThisModel, {RowText(row.productName, sizeof row.productName) +
+                                                 " " + std::string(VersionOf(paramVersion))});
+    return false;
+  }
+  if (check == FileModelCheck::AcceptWithCompletion)
+    CompleteImageFromFile(temp, tempImage, image, info.lineCount, paramVersion, rules);
+
+  auto working = std::make_unique<SETTINGS>(settings);
+  ApplyPresetAndAffixes(temp, *working);
+  if (!Convert(context, tempImage, info.lineCount, *working)) {
+    ShowFilesMessage(ids::kConfigFileLoadFailed);
+    return false;
+  }
+  ApplyBluetoothKeys(bt, *working);
+  ApplyConnection(context.family, temp, *working);
+
+  temp.adfName = info.adfName;
+  temp.adfPath = info.adfPath;
+  temp.adfVersion = info.adfVersion;
+  temp.adfComment = info.adfComment;
+  temp.lineCount = info.lineCount;  // the model's line count stays
+  temp.identPart1 = identCode1;
+  temp.identPart2 = identCode2;
+  temp.modelPart = paramVersion;
+  temp.modelLabel = RowText(row.modelLabel, sizeof row.modelLabel);
+  TakeFileInfo(info, std::move(temp));
+  std::copy(tempImage.begin(), tempImage.end(), image.begin());
+  settings = *working;
+  return true;
+}
+
+bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view modelName,
+                        SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer, SETTINGS& settings,
+                        int* scriptLines) {
+  const std::string path = DefaultFilePath(context, modelName, ".adf");
+  SETTING_FILE_INFO temp;
+  auto tempBuffer = std::make_unique<ADF_FILE_IMAGE>();
+  auto working = std::make_unique<SETTINGS>(settings);
+  int lines = 0;
+  if (path.empty() || !ReadAdfFile(path, temp, *tempBuffer, true, nullptr, &lines) ||
+      !AdfImageToSettings(*tempBuffer, *working)) {
+    ShowFilesMessage(ids::kDefaultFileLoadFailed);
+    return false;
+  }
+  ApplyKeyboardLanguage(*working);
+
+  temp.datVersion = info.datVersion;
+  temp.datComment = info.datComment;
+  temp.adfName.clear();
+  temp.adfPath.clear();
+  TakeFileInfo(info, std::move(temp));
+  buffer = *tempBuffer;
+  settings = *working;
+  if (scriptLines) *scriptLines = lines;
+  return true;
+}
+
+bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
+                 SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer, SETTINGS& settings) {
+  if (!context.row) return false;
+  const MTYPE_DATA& row = *context.row;
+  if (!LoadDefaultAdfFile(context, RowText(row.modelName, sizeof row.modelName), info, buffer,
+                          settings))
+    return false;
+
+  SETTING_FILE_INFO temp;
+  auto tempBuffer = std::make_unique<ADF_FILE_IMAGE>();
+  BluetoothFileRead bt;
+  auto working = std::make_unique<SETTINGS>(settings);
+  // ADF files get no model check.
+  if (!ReadAdfFile(path, temp, *tempBuffer, false, &bt) ||
+      !AdfImageToSettings(*tempBuffer, *working)) {
+    ShowFilesMessage(ids::kConfigFileLoadFailed);
+    return false;
+  }
+  ApplyBluetoothKeys(bt, *working);
+
+  temp.datName = info.datName;
+  temp.datPath = info.datPath;
+  temp.datVersion = info.datVersion;
+  temp.datComment = info.datComment;
+  temp.lineCount = info.lineCount;
+  temp.presetFile = info.presetFile;
+  temp.prefixCount = info.prefixCount;
+  temp.suffixCount = info.suffixCount;
+  temp.connectMethod = info.connectMethod;
+  temp.security = info.security;
+  temp.identPart1 = RowText(row.identCode1, sizeof row.identCode1);
+  temp.identPart2 = RowText(row.identCode2, sizeof row.identCode2);
+  temp.modelPart = RowText(row.paramVersion, sizeof row.paramVersion);
+  temp.modelLabel = RowText(row.modelLabel, sizeof row.modelLabel);
+  TakeFileInfo(info, std::move(temp));
+  buffer = *tempBuffer;
+  settings = *working;
+  return true;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,49 @@
+#pragma once
+// The load paths of setting files: a model's default files and the user's
+// files, with the model check and the completion of older parameter files.
+// They change the information record, the image or buffer and the settings
+// only on success, and report failures with an ERROR box. The record's
+// printed-label fields are never touched by a load.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "launcher/launch_records.h"
+#include "settings/core/family_profile.h"
+#include "settings/core/files/adf_block_layout.h"
+#include "settings/core/files/setting_file_info.h"
+#include "settings/core/record/settings_record.h"
+
+namespace tarnel {
+
+// Reads a parameter image into the settings (the image codec); modelLines is
+// the model's line count (the default file's Count).
+using ImageToSettingsFn =
+    std::function<bool(std::span<const uint8_t> image, int modelLines, SETTINGS& settings)>;
+
+struct SettingFileContext {
+  const MTYPE_DATA* row = nullptr;  // the selected model row of the launch record
+  Family family = Family::D;
+  ImageToSettingsFn imageToSettings;
+};
+
+// <program folder>/DefaultFiles/<model name><extension>; "" when the model
+// name cannot name a file inside that folder.
+std::string DefaultFilePath(const SettingFileContext& context, std::string_view modelName,
+                            std::string_view extension);
+
+bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view modelName,
+                        SETTING_FILE_INFO& info, std::span<uint8_t> image, SETTINGS& settings);
+bool LoadDatFile(const SettingFileContext& context, const std::string& path,
+                 SETTING_FILE_INFO& info, std::span<uint8_t> image, SETTINGS& settings);
+
+// `scriptLines` (optional) receives the default file's ADFCount.
+bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view modelName,
+                        SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer, SETTINGS& settings,
+                        int* scriptLines = nullptr);
+bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
+                 SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer, SETTINGS& settings);
+
+}  // namespace tarnel

@@ -1,0 +1,130 @@
+#include "settings/core/files/adf_file.h"
+
+#include <gtest/gtest.h>
+
+#include "settings/core/files/model_scramble.h"
+#include "tests/settings/core/files/run_program.h"
+#include "tests/settings/core/files/temp_folder.h"
+
+namespace tarnel {
+namespace {
+
+SETTING_FILE_INFO AdfInfo() {
+  SETTING_FILE_INFO info;
+  info.adfName = "rules.adf";
+  info.adfVersion = "A1";
+  info.adfComment = "two\r\nlines";
+  info.date = "2026/12/14";
+  info.identPart1 = "1010";
+  info.identPart2 = "2010";
+  info.modelPart = "NVR4R07";
+  info.datName = "not.dat";
+  return info;
+}
+
+std::unique_ptr<ADF_FILE_IMAGE> FormWithScript(size_t scriptBytes) {
+  auto form = std::make_unique<ADF_FILE_IMAGE>();
+  form->fill(0);
+  for (size_t i = 0; i < kAdfRuleAreaBytes; ++i) (*form)[i] = static_cast<uint8_t>(i);
+  for (size_t i = 0; i < scriptBytes; ++i)
+    (*form)[kAdfScriptOffset + i] = static_cast<uint8_t>('A' + i % 26);
+  return form;
+}
+
+std::string Key(const std::string& text, const std::string& key) {
+  size_t at = text.find("\r\n" + key + "=");
+  if (at == std::string::npos) return "<missing>";
+  at += key.size() + 3;
+  return text.substr(at, text.find("\r\n", at) - at);
+}
+
+TEST(AdfFile, ScriptLinesOfAtMost2048Bytes) {
+  const struct {
+    size_t bytes;
+    int lines;
+    std::vector<size_t> lineBytes;
+  } cases[] = {{0, 1, {0}}, {2048, 1, {2048}}, {2049, 2, {2048, 1}}, {5000, 3, {2048, 2048, 904}}};
+  for (const auto& c : cases) {
+    auto form = FormWithScript(c.bytes);
+    std::string text = AdfFileText(AdfInfo(), *form, kFamilyDFileFormat, nullptr);
+    EXPECT_EQ(Key(text, "ADFCount"), std::to_string(c.lines)) << c.bytes;
+    for (size_t i = 0; i < c.lineBytes.size(); ++i)
+      EXPECT_EQ(Key(text, "Data" + std::to_string(10 + i)).size(), 2 * c.lineBytes[i]) << c.bytes;
+    EXPECT_EQ(Key(text, "Data" + std::to_string(10 + c.lines)), "<missing>");
+    EXPECT_EQ(Key(text, "Data1"), "000102030405060708090A0B0C0D0E0F");
+    EXPECT_EQ(text.find("PresetFile"), std::string::npos);
+    EXPECT_EQ(text.find("Count="), text.find("ADFCount=") + 3);
+  }
+}
+
+TEST(AdfFile, RoundTripThroughTheFileAndAnIndependentReader) {
+  tarnel_test::TempFolder dir;
+  const std::string path = dir.File("rules.adf");
+  auto form = FormWithScript(2049);
+  BluetoothFileKeys bt{"NAME", "reader-1"};
+  ASSERT_TRUE(WriteAdfFile(path, AdfInfo(), *form, kFamilyDFileFormat, &bt));
+  auto parsed = tarnel_test::ReadWithConfigParser(path);
+  EXPECT_EQ(parsed.exitCode, 0);
+  EXPECT_NE(parsed.out.find("PARAMETERS\tADFCount\t32\n"), std::string::npos);
+
+  SETTING_FILE_INFO info;
+  info.datName = "keep.dat";
+  auto back = std::make_unique<ADF_FILE_IMAGE>();
+  BluetoothFileRead btRead;
+  int lines = 0;
+  ASSERT_TRUE(ReadAdfFile(path, info, *back, true, &btRead, &lines));
+  EXPECT_EQ(*back, *form);
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(info.adfName, "rules.adf");
+  EXPECT_EQ(info.adfPath, path);
+  EXPECT_EQ(info.adfVersion, "A1");
+  EXPECT_EQ(info.adfComment, "two\r\nlines");
+  EXPECT_EQ(info.modelPart, "NVR4R07");
+  EXPECT_EQ(info.datName, "keep.dat");
+  EXPECT_EQ(btRead.connectKind, 2);
+  EXPECT_EQ(btRead.connectData, "reader-1");
+}
+
+std::string AdfText(const std::string& parameters) {
+  return "[FILEINFO]\r\nName=a.adf\r\nVersion=1\r\n[SCANNERINFO]\r\nModel=" +
+         ScrambleModelText("10102010NVR4R07") + "\r\n[PARAMETERS]\r\n" + parameters;
+}
+
+TEST(AdfFile, ReadingScriptLines) {
+  auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+  SETTING_FILE_INFO info;
+  // No ADFCount: the rule area only (missing rule lines are 0xFF).
+  ASSERT_TRUE(ReadAdfText(AdfText("Data10=4142\r\n"), "a.adf", info, *buffer, true));
+  EXPECT_EQ((*buffer)[0], 0xFF);
+  EXPECT_EQ((*buffer)[kAdfScriptOffset], 0);
+  // Odd length: the last half pair is dropped; lines append one after another;
+  // a missing line reads "[1];" as two zero bytes.
+  ASSERT_TRUE(ReadAdfText(AdfText("ADFCount=3\r\nData10=41424\r\nData12=43\r\n"), "a.adf", info,
+                          *buffer, true));
+  const uint8_t want[] = {0x41, 0x42, 0x00, 0x00, 0x43, 0x00};
+  EXPECT_TRUE(std::equal(std::begin(want), std::end(want), buffer->begin() + kAdfScriptOffset));
+  // A rule line of the wrong length fails.
+  EXPECT_FALSE(ReadAdfText(AdfText("Data3=0011\r\n"), "a.adf", info, *buffer, true));
+}
+
+TEST(AdfFile, ScriptLargerThanTheBufferIsRefused) {
+  auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+  SETTING_FILE_INFO info;
+  // Each line value is read up to 39,999 characters: 19,999 bytes.
+  const std::string first(39998, 'A');
+  const std::string rest(2 * (kAdfFileScriptMaxBytes - 19999), 'B');
+  // Exactly what fits with its terminating NUL.
+  ASSERT_TRUE(ReadAdfText(AdfText("ADFCount=2\r\nData10=" + first + "\r\nData11=" + rest + "\r\n"),
+                          "a.adf", info, *buffer, true));
+  EXPECT_EQ(buffer->back(), 0);
+  EXPECT_EQ((*buffer)[buffer->size() - 2], 0xBB);
+  // One byte more: refused, never written past the end.
+  EXPECT_FALSE(
+      ReadAdfText(AdfText("ADFCount=2\r\nData10=" + first + "\r\nData11=" + rest + "CC\r\n"),
+                  "a.adf", info, *buffer, true));
+  // A huge count of missing lines ends at the buffer's end too.
+  EXPECT_FALSE(ReadAdfText(AdfText("ADFCount=2000000000\r\n"), "a.adf", info, *buffer, true));
+}
+
+}  // namespace
+}  // namespace tarnel
