@@ -82,7 +82,9 @@ std::string CharCellsToRawText(const CHAR_CELL* cells, int count) {
 }
 
 bool IsValidCharForCodeType(int codeType, int ch, bool leadingCheck) {
-  if (leadingCheck && ch == '?') return false;
+  // "?" stands for any character in preset data; identification strings
+  // (leadingCheck) may not hold it.
+  if (ch == '?') return !leadingCheck;
   if (codeType == ActiveFamily().ocrCodeType) return IsDigit(ch) || OneOf(ch, "+-ACENPTX\\");
   switch (codeType) {
     case kUpcaEan13:
