@@ -89,7 +89,7 @@ void CDlgSplash::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (startUp_) {
     startUp_ = false;
-    timerId_ = startTimer(intervalMs_);
+    timerId_ = startTimer(intervalMs_, Qt::PreciseTimer);
   }
 }
 

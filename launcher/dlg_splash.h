@@ -17,6 +17,7 @@ class CDlgSplash : public QDialog {
   CDlgSplash(bool english, bool neutralPicture, QWidget* parent = nullptr);
   void SetStartUp() { startUp_ = true; }
   void SetIntervalMs(int ms) { intervalMs_ = ms; }
+  int IntervalMs() const { return intervalMs_; }
   bool ShowsNeutralPicture() const;
 
  protected:

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "launcher/dlg_splash.h"
+#include "launcher/launcher_strings.h"
+#include "launcher/prj_tarnel_main_dlg.h"
+#include "platform/dynamic_library.h"
+#include "platform/files.h"
+#include "tests/launcher/fake_library.h"
+#include "tests/launcher/test_support.h"
+
+namespace {
+
+using testsupport::Row;
+using testsupport::WriteFile;
+
+TEST(Splash, StandardPictureClosesOnClickAndAfterItsTime) {
+  launch::CDlgSplash splash(true, false);
+  EXPECT_FALSE(splash.ShowsNeutralPicture());
+  EXPECT_EQ(splash.IntervalMs(), 1500);
+  splash.SetStartUp();
+  splash.show();
+  QTest::mouseClick(splash.findChild<QLabel*>("standardPicture"), Qt::LeftButton);
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_EQ(splash.result(), QDialog::Accepted);
+
+  launch::CDlgSplash timed(true, false);
+  timed.SetStartUp();
+  QElapsedTimer clock;
+  clock.start();
+  timed.exec();
+  EXPECT_GE(clock.elapsed(), 1450);
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(timed.findChild<QLabel*>("versionText")->text(), "Version 3.26.3");
+}
+
+TEST(Splash, NeutralPictureIgnoresClicks) {
+  launch::CDlgSplash splash(true, true);
+  EXPECT_TRUE(splash.ShowsNeutralPicture());
+  splash.SetStartUp();
+  splash.SetIntervalMs(100);
+  splash.show();
+  QTest::mouseClick(splash.findChild<QLabel*>("neutralPicture"), Qt::LeftButton);
+  EXPECT_TRUE(splash.isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 3000);
+}
+
+struct Given {
+  std::string library;
+  START_DATA record;
+  int argument;
+};
+std::vector<Given> g_given;
+void Observe(const char* library, const START_DATA* record, int32_t argument) {
+  g_given.push_back({library, *record, argument});
+}
+
+// A program folder with the scripted libraries, a model list and a
+// configuration, and a data home of its own.
+class HostWindowTest : public ::testing::Test {
+ protected:
+  HostWindowTest() : dir_("host_window") {
+    setenv("XDG_DATA_HOME", dir_.Sub("data").c_str(), 1);
+    g_given.clear();
+    const std::filesystem::path fakes =
+        std::filesystem::path(testsupport::BinDir()) / "testlibs/chain";
+    std::filesystem::create_directories(Program());
+    for (const char* lib : {"DlgMirvane.so", "TarnelA.so", "TarnelB.so", "TarnelD.so"})
+      std::filesystem::copy_file(fakes / lib, Program(lib));
+    WriteFile(Program("ini/model.dat"),
+              Row({"1", "D", "NVR41-R", "L", "NVR41R07", "Y", "KP2DCPU1010", "KP2DOPT2010",
+                   "NVR4R07", "R", "N", "N"}) +
+                  Row({"2", "D", "NVR45-U", "L", "NVR45U07", "Y", "KP2DCPU1020", "KP2DOPT2020",
+                       "NVR4U07", "U", "Y", "N"}));
+    context_.programFolder = Program();
+    context_.messages = &messages_;
+    context_.runSplash = [this](bool english, bool neutral) {
+      ++splashes_;
+      neutralSplash_ = neutral;
+    };
+    Script("DlgMirvane", {});
+  }
+  std::string Program(const std::string& rel = "") const { return dir_.Sub("program/" + rel); }
+  void Config(const std::string& text) { WriteFile(Program("ini/tarnelapp.ini"), text); }
+  void Script(const char* library, std::vector<FakeStep> steps) {
+    auto lib = plat::DynamicLibrary::Open(Program(plat::SharedLibraryFileName(library)));
+    ASSERT_TRUE(lib);
+    lib->Function<FakeScriptFn>("FakeScript")(steps.data(), int32_t(steps.size()), &Observe);
+  }
+
+  testsupport::TempFolder dir_;
+  plat::RecordingMessageBox messages_;
+  launch::LauncherContext context_;
+  int splashes_ = 0;
+  bool neutralSplash_ = false;
+};
+
+TEST_F(HostWindowTest, StartHandsTheConfiguredRecordToModelSelection) {
+  Config(
+      "[COMM]\nPORT=/dev/ttyACM1\nBPS=115200\n[MODEL]\nRESOURCE=NVR45U07\n"
+      "[CONFIGURATION]\nINTERFACE=H\n");
+  launch::CPrjTarnelMainDlg host(context_);
+  EXPECT_EQ(host.DataFolder(), dir_.Sub("data/KARVO PELM/Quorell_2D"));
+  EXPECT_TRUE(plat::IsFolder(host.DataFolder() + "/SettingFiles"));
+  EXPECT_TRUE(host.English());
+  host.Start();
+  EXPECT_FALSE(host.isVisible());
+  EXPECT_FALSE(host.ShowedFallbackForm());
+  ASSERT_EQ(g_given.size(), 1u);
+  EXPECT_EQ(g_given[0].library, "DlgMirvane");
+  EXPECT_EQ(g_given[0].argument, 1);
+  const START_DATA& r = g_given[0].record;
+  EXPECT_EQ(launch::Text(r.port), "/dev/ttyACM1");
+  EXPECT_EQ(launch::Text(r.baud), "115200");
+  EXPECT_EQ(launch::Text(r.modelName), "NVR45U07");
+  EXPECT_EQ(launch::Text(r.model.productName), "NVR45-U");
+  EXPECT_EQ(launch::Text(r.configInterface), "H");
+  EXPECT_EQ(splashes_, 1);
+  EXPECT_FALSE(neutralSplash_);
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(HostWindowTest, SplashSwitch) {
+  for (const char* value : {"OFF", "off", "ON", " OFF"}) {
+    splashes_ = 0;
+    std::filesystem::remove_all(dir_.Sub("data"));
+    Config(std::string("[MENU]\nSPLASHSCREEN=") + value + "\n");
+    launch::CPrjTarnelMainDlg host(context_);
+    host.Start();
+    // The profile trims " OFF" to "OFF" before the launcher sees it.
+    const bool off = std::string(value) == "OFF" || std::string(value) == " OFF";
+    EXPECT_EQ(splashes_, off ? 0 : 1) << value;
+  }
+  WriteFile(Program("ini/tarnelpath.ini"), "[PATH]\nCOMM_APP_PATH=Other\n");
+  Config("[MENU]\nSPLASHSCREEN=ON\n");
+  launch::CPrjTarnelMainDlg host(context_);
+  host.Start();
+  EXPECT_TRUE(neutralSplash_);
+  EXPECT_EQ(host.DataFolder(), dir_.Sub("data/KARVO PELM/Other"));
+}
+
+TEST_F(HostWindowTest, MissingModelListEndsWithItsMessage) {
+  std::filesystem::remove(Program("ini/model.dat"));
+  launch::CPrjTarnelMainDlg host(context_);
+  host.Start();
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].kind, plat::MsgKind::Error);
+  EXPECT_EQ(messages_.shown[0].text, "Scanner Model selection file not found.");
+  EXPECT_TRUE(g_given.empty());
+  EXPECT_EQ(splashes_, 0);
+}
+
+TEST_F(HostWindowTest, JapaneseSystemFollowsStringEng) {
+  context_.systemJapanese = true;
+  Config("[LANGUAGE]\nSTRING_ENG=on\n");
+  EXPECT_FALSE(launch::CPrjTarnelMainDlg(context_).English());
+  std::filesystem::remove_all(dir_.Sub("data"));
+  Config("[LANGUAGE]\nSTRING_ENG=ON\n");
+  EXPECT_TRUE(launch::CPrjTarnelMainDlg(context_).English());
+  launch::SetLauncherLanguage(plat::Language::English);
+}
+
+TEST_F(HostWindowTest, FailedStartLeavesThePlainForm) {
+  Config("[COMM]\nPORT=/dev/ttyUSB2\n[MODEL]\nRESOURCE=NVR41R07\n");
+  context_.runSplash = [](bool, bool) { throw std::runtime_error("splash failed"); };
+  Script("TarnelD", {{0, nullptr, nullptr, false}});
+  launch::CPrjTarnelMainDlg host(context_);
+  QString product, port;
+  bool versionsHidden = false;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(form);
+    product = form->findChild<QComboBox*>("fallbackProduct")->currentText();
+    port = form->findChild<QComboBox*>("fallbackPort")->currentText();
+    versionsHidden = form->findChild<QComboBox*>("fallbackVersion")->isHidden();
+    form->findChild<QPushButton*>("fallbackOffline")->click();
+    form->findChild<QPushButton*>("fallbackOk")->click();  // runs the family offline
+  });
+  host.Start();
+  EXPECT_TRUE(host.ShowedFallbackForm());
+  EXPECT_EQ(product, "NVR41-R");
+  EXPECT_EQ(port, "/dev/ttyUSB2");
+  EXPECT_TRUE(versionsHidden);
+  ASSERT_EQ(g_given.size(), 1u);
+  EXPECT_EQ(g_given[0].library, "TarnelD");
+  EXPECT_EQ(g_given[0].argument, 1);
+  EXPECT_EQ(launch::Text(g_given[0].record.model.modelName), "NVR41R07");
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Start-up costs: reading a large model list, and the launcher from its host
+// window to the model-selection dialog on screen (splash off, offscreen).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <filesystem>
+
+#include "launcher/model_list.h"
+#include "launcher/prj_tarnel_main_dlg.h"
+#include "launcher/start_config.h"
+#include "platform/files.h"
+#include "tests/launcher/test_support.h"
+
+namespace {
+
+void BM_ReadModelList1000Rows(benchmark::State& state) {
+  testsupport::TempFolder dir("bench_model_list");
+  std::string text = "# generated\n";
+  for (int i = 0; i < 1000; ++i) {
+    const std::string n = std::to_string(i);
+    text += testsupport::Row({n, i % 3 ? "D" : "A", "P" + n + "-R", "L" + n, "M" + n, "Y",
+                              "KP2DCPU1010", "KP2DOPT2010", "NVR4R07", "R", "N", "N"});
+  }
+  testsupport::WriteFile(dir.Sub("ini/model.dat"), text);
+  std::vector<MTYPE_DATA> rows;
+  for (auto _ : state) {
+    launch::ReadModelList(launch::ModelListPath(dir.Path()), rows);
+    benchmark::DoNotOptimize(rows.data());
+  }
+  if (rows.size() != 1000) state.SkipWithError("rows missing");
+}
+BENCHMARK(BM_ReadModelList1000Rows)->Unit(benchmark::kMicrosecond);
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "launcher_startup_benchmark";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+void BM_LauncherToModelSelectionShown(benchmark::State& state) {
+  App();
+  testsupport::TempFolder dir("bench_startup");
+  setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+  const std::string program = plat::ProgramFolder();  // the build's bin folder
+  // The user's configuration with the splash off (never overwritten later).
+  const std::string data = launch::PrepareDataFolder(program);
+  testsupport::WriteFile(launch::AppConfigPath(data), "[MENU]\nSPLASHSCREEN=OFF\n");
+
+  plat::RecordingMessageBox messages;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 shownAfter = -1;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->isVisible()) {
+        shownAfter = clock.nsecsElapsed();
+        dialog->close();  // Cancel: the launcher ends
+      }
+    });
+    launch::LauncherContext context;
+    context.programFolder = program;
+    context.messages = &messages;
+    launch::CPrjTarnelMainDlg host(context);
+    host.Start();
+    if (shownAfter < 0 || !messages.shown.empty()) {
+      state.SkipWithError("the model-selection dialog was not shown");
+      break;
+    }
+    state.SetIterationTime(double(shownAfter) / 1e9);
+  }
+}
+BENCHMARK(BM_LauncherToModelSelectionShown)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
