@@ -1,0 +1,33 @@
+#pragma once
+// Two-way conversion between the settings record and the reader's parameter
+// image. Writing starts from a copy of the base image (the block last read
+// from the reader or a setting file) and changes only the bits the codec owns.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "settings/core/image/bit_field.h"
+#include "settings/core/image/param_image_env.h"
+#include "settings/core/record/settings_record.h"
+
+namespace tarnel {
+
+// Direction 0 writes the settings into the image, 1 reads the image into the
+// settings. False for another direction (nothing changes) or an image smaller
+// than the family's image size.
+bool ConvertParamImage(std::span<uint8_t> image, SETTINGS& settings, int direction,
+                       const ParamImageEnv& env = {});
+
+bool SettingsToParamImage(std::span<uint8_t> image, SETTINGS& settings,
+                          const ParamImageEnv& env = {});
+
+// Reads the image and, for a Bluetooth reader with a cradle, derives the
+// cradle fields (Head.viaCradle, Bluetooth.profile) from what was read.
+bool ParamImageToSettings(std::span<const uint8_t> image, SETTINGS& settings,
+                          const ParamImageEnv& env = {});
+
+// Per image byte, the bits that some converter of the family's plan may write
+// (whatever the model offers); every other bit keeps the base image's value.
+std::vector<uint8_t> OwnedBitsMap(const ParamImageEnv& env = {});
+
+}  // namespace tarnel
