@@ -1,0 +1,289 @@
+#include "settings/core/files/setting_file_load.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/files.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/files_strings.h"
+#include "settings/core/files/image_completion.h"
+#include "settings/core/record/init_settings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/ui/core_ui.h"
+#include "tests/settings/core/files/temp_folder.h"
+
+namespace tarnel {
+namespace {
+
+constexpr size_t kImageBytes = 3088;
+
+MTYPE_DATA Row(const char* name, const char* code1, const char* code2, const char* version) {
+  MTYPE_DATA row{};
+  std::strcpy(row.productName, "NVR41-R");
+  std::strcpy(row.modelLabel, "NVR41-R");
+  std::strcpy(row.modelName, name);
+  std::strcpy(row.identCode1, code1);
+  std::strcpy(row.identCode2, code2);
+  std::strcpy(row.paramVersion, version);
+  return row;
+}
+
+std::vector<uint8_t> Filled(uint8_t value) { return std::vector<uint8_t>(kImageBytes, value); }
+
+// A .dat file with `lines` lines of `value`, made for the given identification.
+void WriteDat(const std::string& path, const std::string& name, int lines, uint8_t value,
+              const char* part1 = "1010", const char* part2 = "2010",
+              const char* modelPart = "NVR4R08", const std::string& extra = {},
+              const BluetoothFileKeys* bluetooth = nullptr) {
+  SETTING_FILE_INFO info;
+  info.datName = name;
+  info.datVersion = "1.00";
+  info.date = "2026/01/01";
+  info.identPart1 = part1;
+  info.identPart2 = part2;
+  info.modelPart = modelPart;
+  info.lineCount = lines;
+  info.presetFile = "preset-" + name;
+  info.prefixCount = lines;
+  info.connectMethod = 2;
+  info.security = 1;
+  auto image = Filled(value);
+  std::string text = DatFileText(info, image, kFamilyDFileFormat, bluetooth) + extra;
+  ASSERT_TRUE(plat::WriteFileAtomically(path, text));
+}
+
+class LoadPaths : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::SetProgramFolderForTests(dir.Path().string());
+    std::filesystem::create_directories(dir.Path() / "DefaultFiles");
+    box.shown.clear();
+    SetCoreUi({&box});
+    settings = std::make_unique<SETTINGS>();
+    InitSettings(*settings);
+    row = Row("NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08");
+    context.row = &row;
+    // Stand-in for the image codec: image byte 0 lands in one setting.
+    context.imageToSettings = [this](std::span<const uint8_t> image, int lines, SETTINGS& s) {
+      convertedLines = lines;
+      s.Keyboard.specialKeyTransfer = image[0];
+      return !failConversion;
+    };
+    WriteDat(DefaultPath(), "NVR41R08.dat", 193, 0xDD);
+  }
+  void TearDown() override {
+    ResetCoreUi();
+    SetLanguage(plat::Language::English);
+  }
+  std::string DefaultPath() const { return dir.File("DefaultFiles/NVR41R08.dat"); }
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> texts;
+    for (const auto& m : box.shown) texts.push_back(m.text);
+    return texts;
+  }
+
+  tarnel_test::TempFolder dir;
+  plat::RecordingMessageBox box;
+  std::unique_ptr<SETTINGS> settings;
+  MTYPE_DATA row;
+  SettingFileContext context;
+  bool failConversion = false;
+  int convertedLines = 0;
+};
+
+TEST_F(LoadPaths, DefaultFileFillsImageInfoAndSettings) {
+  SETTING_FILE_INFO info;
+  info.adfVersion = "adf-v";
+  info.adfName = "old.adf";
+  info.modelText = "printed label";
+  const BluetoothFileKeys bt{"ADDR", ""};
+  WriteDat(DefaultPath(), "NVR41R08.dat", 193, 0xDD, "1010", "2010", "NVR4R08", {}, &bt);
+  settings->Head.availKey = 1;
+  SetLanguage(plat::Language::Japanese);
+  auto image = Filled(0);
+  ASSERT_TRUE(LoadDefaultDatFile(context, "NVR41R08", info, image, *settings));
+  EXPECT_EQ(image, Filled(0xDD));
+  EXPECT_EQ(info.datName, "");
+  EXPECT_EQ(info.datPath, "");
+  EXPECT_EQ(info.datVersion, "1.00");
+  EXPECT_EQ(info.adfVersion, "adf-v");
+  EXPECT_EQ(info.adfName, "");
+  EXPECT_EQ(info.modelText, "printed label");
+  EXPECT_EQ(info.lineCount, 193);
+  EXPECT_EQ(convertedLines, 193);
+  EXPECT_STREQ(settings->Datacmp.presetFile, "preset-NVR41R08.dat");
+  EXPECT_EQ(settings->Psfix.prefixCount, 193);
+  EXPECT_EQ(settings->Keyboard.specialKeyTransfer, 0xDD);
+  EXPECT_EQ(settings->Keyboard.keyboardType, 6);
+  EXPECT_EQ(settings->Bluetooth.connectMethod, 2);
+  EXPECT_EQ(settings->Bluetooth.security, 1);
+  EXPECT_TRUE(box.shown.empty());
+}
+
+TEST_F(LoadPaths, DefaultFileFailuresChangeNothing) {
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+  } cases[] = {
+      {"missing", [&] { std::filesystem::remove(DefaultPath()); }},
+      {"name differs from the file", [&] { WriteDat(DefaultPath(), "OTHER.dat", 193, 0xDD); }},
+      {"image does not convert", [&] { failConversion = true; }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    c.arrange();
+    SETTING_FILE_INFO info;
+    info.datName = "keep.dat";
+    auto image = Filled(0x11);
+    EXPECT_FALSE(LoadDefaultDatFile(context, "NVR41R08", info, image, *settings)) << c.what;
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Default file load is failed."}) << c.what;
+    EXPECT_EQ(image, Filled(0x11)) << c.what;
+    EXPECT_EQ(info.datName, "keep.dat") << c.what;
+    EXPECT_EQ(settings->Psfix.prefixCount, 0) << c.what;
+  }
+  SETTING_FILE_INFO info;
+  auto image = Filled(0);
+  EXPECT_FALSE(LoadDefaultDatFile(context, "../NVR41R08", info, image, *settings));
+}
+
+TEST_F(LoadPaths, UserFileModelCheckAndCompletion) {
+  const struct {
+    const char* what;
+    int lines;
+    const char* part1;
+    const char* modelPart;
+    bool ok;
+    int firstDefaultLine;  // first line taken from the default image, -1 none
+  } cases[] = {
+      {"same model: whole image replaced, lines after Count are 0", 40, "1010", "NVR4R08", true,
+       -1},
+      {"older version: completed from the default", 20, "1010", "NVR4R05", true, 20},
+      {"newer version: refused", 193, "1010", "NVR4R09", false, -1},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    const std::string path = dir.File("user.dat");
+    WriteDat(path, "user.dat", c.lines, 0x5A, c.part1, "2010", c.modelPart);
+    SETTING_FILE_INFO info;
+    info.adfName = "rules.adf";
+    auto image = Filled(0);
+    EXPECT_EQ(LoadDatFile(context, path, info, image, *settings), c.ok) << c.what;
+    if (!c.ok) {
+      EXPECT_EQ(Shown(), std::vector<std::string>{"The selected file cannot be used at this "
+                                                  "model(NVR41-R 08). Please rechoose a file."});
+      EXPECT_EQ(image, Filled(0xDD)) << "the default stays loaded";
+      continue;
+    }
+    for (int line = 0; line < 193; ++line) {
+      uint8_t want = line < c.lines ? 0x5A : (c.firstDefaultLine >= 0 ? 0xDD : 0);
+      ASSERT_EQ(image[line * 16], want) << c.what << " line " << line;
+    }
+    EXPECT_EQ(info.datName, "user.dat");
+    EXPECT_EQ(info.datPath, path);
+    EXPECT_EQ(info.lineCount, 193) << "the model's line count stays";
+    EXPECT_EQ(info.identPart1, "KP2DCPU1010");
+    EXPECT_EQ(info.modelPart, "NVR4R08");
+    EXPECT_EQ(info.modelLabel, "NVR41-R");
+    EXPECT_EQ(info.adfName, "");  // cleared by the default load first
+    EXPECT_EQ(settings->Psfix.prefixCount, c.lines);
+    EXPECT_EQ(convertedLines, 193);
+  }
+}
+
+TEST_F(LoadPaths, UserFileFailures) {
+  SETTING_FILE_INFO info;
+  auto image = Filled(0);
+  EXPECT_FALSE(LoadDatFile(context, dir.File("none.dat"), info, image, *settings));
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Configuration file load is failed."});
+
+  box.shown.clear();
+  WriteDat(dir.File("user.dat"), "user.dat", 193, 0x5A);
+  failConversion = true;
+  EXPECT_FALSE(LoadDatFile(context, dir.File("user.dat"), info, image, *settings));
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Default file load is failed."});
+}
+
+TEST_F(LoadPaths, BluetoothKeysOfAUserFile) {
+  const struct {
+    std::string section;
+    int kind;
+    const char* data;
+  } cases[] = {
+      {"[BLUETOOTH]\r\nCONNECT=UO41\r\nDATA=XYZ0123456789\r\n", 0, "UO41--456789"},
+      {"[BLUETOOTH]\r\nCONNECT=NAME\r\nDATA=reader\r\n", 2, "reader"},
+      {"[BLUETOOTH]\r\nCONNECT=name\r\nDATA=reader\r\n", 4, "reader"},  // kind unchanged
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    settings->Bluetooth.connectKind = 4;
+    WriteDat(dir.File("bt.dat"), "bt.dat", 193, 0x5A, "1010", "2010", "NVR4R08", c.section);
+    SETTING_FILE_INFO info;
+    auto image = Filled(0);
+    ASSERT_TRUE(LoadDatFile(context, dir.File("bt.dat"), info, image, *settings));
+    EXPECT_EQ(settings->Bluetooth.connectKind, c.kind);
+    EXPECT_STREQ(settings->Bluetooth.connectData, c.data);
+  }
+}
+
+TEST(ImageCompletion, LinesTakenFromTheDefaultImage) {
+  const struct {
+    int fileLines, modelLines;
+    std::vector<int> fromDefault;
+    int movedLastLine;  // model line that receives the file's last line, -1 none
+  } cases[] = {
+      {22, 30, {22, 23, 24, 25, 26, 27, 28, 29}, -1},
+      {23, 30, {22, 23, 24, 25, 26, 27, 28}, 29},
+      {30, 30, {}, -1},
+      {40, 30, {}, -1},
+      {0, 3, {0, 1, 2}, -1},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> file(kImageBytes), current(kImageBytes);
+    for (int line = 0; line < 193; ++line) {
+      std::fill_n(file.begin() + line * 16, 16, static_cast<uint8_t>(line));
+      std::fill_n(current.begin() + line * 16, 16, static_cast<uint8_t>(0x80 + line));
+    }
+    SETTING_FILE_INFO info;
+    info.lineCount = c.fileLines;
+    CompleteImageFromFile(info, file, current, c.modelLines, "NVR4R08",
+                          FileProductRulesOf(Family::D));
+    for (int line = 0; line < 193; ++line) {
+      uint8_t want = static_cast<uint8_t>(line);
+      if (std::find(c.fromDefault.begin(), c.fromDefault.end(), line) != c.fromDefault.end())
+        want = static_cast<uint8_t>(0x80 + line);
+      if (line == c.movedLastLine) want = static_cast<uint8_t>(c.fileLines - 1);
+      ASSERT_EQ(file[line * 16 + 15], want)
+          << c.fileLines << "/" << c.modelLines << " line " << line;
+    }
+  }
+}
+
+TEST(ImageCompletion, LineTwoRuleOfTheLabelledSeries) {
+  const struct {
+    const char* rowVersion;
+    const char* fileModelPart;
+    bool lineTwoFromDefault;
+  } cases[] = {
+      {"TLA20H :TL2A-10", "TLA20H :TL2A-09", true},
+      {"TLA20H :TL2A-10", "TLA20H :TL2A-10", false},
+      {"TLA20H :TL2A-09", "TLA20H :TL2A-08", false},
+      {"TLA20S :TL2A-10", "TLA20S :TL2A-09", false},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> file(1040, 1), current(1040, 2);
+    SETTING_FILE_INFO info;
+    info.lineCount = 65;
+    info.modelPart = c.fileModelPart;
+    CompleteImageFromFile(info, file, current, 65, c.rowVersion, FileProductRulesOf(Family::A));
+    EXPECT_EQ(file[2 * 16], c.lineTwoFromDefault ? 2 : 1) << c.rowVersion << " " << c.fileModelPart;
+    EXPECT_EQ(file[1 * 16], 1);
+    EXPECT_EQ(file[3 * 16], 1);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel
