@@ -24,7 +24,7 @@ struct ModelRow {
 
 std::string IniFolder() {
   const char* source = std::getenv("QUORELL_SOURCE_DIR");
-  return plat::JoinPath(plat::JoinPath(source ? source : ".", "data"), "ini");
+  return plat::JoinPath(plat::JoinPath(source ? source : TARNEL_SOURCE_DIR, "data"), "ini");
 }
 
 std::string Trim(std::string s) {
