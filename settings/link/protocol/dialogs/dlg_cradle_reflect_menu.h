@@ -1,0 +1,25 @@
+#pragma once
+// The reflect-menu code the reader scans after settings went through its charger.
+#include <QDialog>
+
+class QLabel;
+
+namespace tarnel {
+
+class CDlgCradleReflectMenu : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CDlgCradleReflectMenu(QWidget* parent);
+
+  QLabel* Instruction() const { return instruction_; }
+  QLabel* Picture() const { return picture_; }
+
+  // The picture of the code, shipped beside the program.
+  static QString PicturePath();
+
+ private:
+  QLabel* instruction_;
+  QLabel* picture_;
+};
+
+}  // namespace tarnel

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+
+#include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
+#include "settings/link/protocol/dialogs/dlg_refrect.h"
+#include "settings/link/protocol/dialogs/dlg_scanner_info.h"
+
+namespace tarnel {
+namespace {
+
+TEST(SendChoiceDialog, BluetoothBoxesExcludeEachOther) {
+  CDlgRefrect dialog(nullptr, 2);
+  dialog.exclusive = 1;
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), "Object");
+  EXPECT_EQ(dialog.ParameterBox()->text(), "Parameter");
+  EXPECT_TRUE(dialog.ParameterBox()->isChecked());
+  EXPECT_FALSE(dialog.AdfBox()->isChecked());
+  QTest::mouseClick(dialog.AdfBox(), Qt::LeftButton);
+  EXPECT_TRUE(dialog.AdfBox()->isChecked());
+  EXPECT_FALSE(dialog.ParameterBox()->isChecked());
+  QTest::mouseClick(dialog.AdfBox(), Qt::LeftButton);  // clicking the chosen box keeps it
+  EXPECT_TRUE(dialog.AdfBox()->isChecked());
+  dialog.OnOK();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.sendParameter, 0);
+  EXPECT_EQ(dialog.sendAdf, 1);
+}
+
+TEST(SendChoiceDialog, OtherLinksKeepOneBoxAtLeast) {
+  for (int exclusive : {0, 1}) {
+    CDlgRefrect dialog(nullptr, 1);
+    dialog.exclusive = exclusive;  // exclusive only counts on Bluetooth
+    dialog.show();
+    EXPECT_TRUE(dialog.ParameterBox()->isChecked());
+    EXPECT_TRUE(dialog.AdfBox()->isChecked());
+    QTest::mouseClick(dialog.ParameterBox(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.ParameterBox()->isChecked());
+    QTest::mouseClick(dialog.AdfBox(), Qt::LeftButton);  // the last one stays
+    EXPECT_TRUE(dialog.AdfBox()->isChecked());
+  }
+  int helps = 0;
+  CDlgRefrect dialog(nullptr, 0);
+  dialog.helpRequested = [&] { ++helps; };
+  dialog.show();
+  QTest::keyClick(&dialog, Qt::Key_F1);
+  EXPECT_EQ(helps, 1);
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.reject();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(ScannerInfoDialog, ShowsTheRowAndTheExtraLine) {
+  CDlgScannerInfo dialog(nullptr);
+  EXPECT_EQ(dialog.InfoText(), "-");
+  MTYPE_DATA row{};
+  launch::SetText(row.productName, "QX50");
+  launch::SetText(row.paramVersion, "QX50:SPEC1V1.20.07");
+  launch::SetText(row.reserved, "SN0012345678");
+  dialog.SetScannerInfo(row);
+  dialog.AppendInfoLine("Charger Bluetooth FW Ver:BT1.07");
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), "Scanner information");
+  EXPECT_EQ(dialog.InfoLabel()->text().toStdString(),
+            "Product name        : QX50\nFirmware Version   : V1.20\nParameter Version  : 07\n"
+            "Serial Number        : 12345678\nCharger Bluetooth FW Ver:BT1.07");
+}
+
+TEST(ReflectMenuDialog, CaptionAndInstruction) {
+  CDlgCradleReflectMenu dialog(nullptr);
+  EXPECT_EQ(dialog.windowTitle(), "437");
+  EXPECT_EQ(dialog.Instruction()->text(),
+            "To reflect the charger settings, scan the following reflect menu QRCode.");
+}
+
+}  // namespace
+}  // namespace tarnel
