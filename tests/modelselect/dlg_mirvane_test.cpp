@@ -1,0 +1,360 @@
+#include "modelselect/dlg_mirvane.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "modelselect/mirvane_strings.h"
+#include "modelselect/tile_widget.h"
+#include "tests/launcher/test_support.h"
+
+namespace {
+
+using msel::CDlgMirvane;
+using testsupport::Row;
+
+struct ModelRow {
+  std::string product, iface, version = "ABCDE07", choice = "N", family = "D";
+};
+
+std::string ModelList(const std::vector<ModelRow>& rows) {
+  std::string text;
+  int id = 1;
+  for (const ModelRow& r : rows)
+    text += Row({std::to_string(id++), r.family, r.product, r.product,
+                 r.product + r.version.substr(r.version.size() - 2), "Y", "KP2DCPU1010",
+                 "KP2DOPT2010", r.version, r.iface, r.choice, "N"});
+  return text;
+}
+
+const std::vector<ModelRow> kSample = {
+    {"NVR41-R", "R", "NVR4R07"},
+    {"NVR41-R", "R", "NVR4R08"},
+    {"NVR45-U", "U", "NVR4U07", "Y"},
+    {"NVB41-BC", "B"},
+    {"NVB42-U", "U"},
+    {"PY620-R", "R"},
+    {"TLA-20R", "R", "TLA20S :TL2A-10", "N", "A"},
+};
+
+class MirvaneTest : public ::testing::Test {
+ protected:
+  MirvaneTest() : dir_("mirvane") { msel::SetMirvaneLanguage(plat::Language::English); }
+
+  // Writes the model list and opens the dialog on the record of `product`
+  // (empty: a record naming no row).
+  std::unique_ptr<CDlgMirvane> Open(const std::vector<ModelRow>& rows, const std::string& product,
+                                    int mode = 1, bool startUp = true,
+                                    const char* configInterface = "C") {
+    testsupport::WriteFile(dir_.Sub("ini/model.dat"), ModelList(rows));
+    msel::MirvaneInputs in;
+    in.mode = mode;
+    in.startUp = startUp;
+    in.folder = dir_.Path();
+    in.systemPorts = [] { return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"}; };
+    launch::SetText(in.record.port, "/dev/ttyUSB0");
+    launch::SetText(in.record.baud, "38400");
+    launch::SetText(in.record.configInterface, configInterface);
+    in.record.btParityIndex = 2;
+    for (const ModelRow& r : rows)
+      if (r.product == product) {
+        launch::SetText(in.record.model.productName, r.product);
+        launch::SetText(in.record.model.paramVersion, r.version);
+        break;
+      }
+    record_ = in.record;
+    auto dialog = std::make_unique<CDlgMirvane>(in, messages_);
+    prepared_ = dialog->Prepare();
+    if (prepared_) dialog->show();
+    return dialog;
+  }
+  template <typename T>
+  static T* Child(CDlgMirvane& d, const char* name) {
+    T* w = d.findChild<T*>(name);
+    EXPECT_TRUE(w) << name;
+    return w;
+  }
+  static msel::CTileWidget* Tile(CDlgMirvane& d, int id) {
+    return Child<msel::CTileWidget>(d, ("tile_" + std::to_string(id)).c_str());
+  }
+  static void Key(CDlgMirvane& d, const char* focusWidget, Qt::Key key) {
+    QWidget* w = Child<QWidget>(d, focusWidget);
+    QTest::keyClick(w, key);
+  }
+
+  testsupport::TempFolder dir_;
+  plat::RecordingMessageBox messages_;
+  START_DATA record_{};
+  bool prepared_ = false;
+};
+
+TEST_F(MirvaneTest, OpensOnTheRecordsChoice) {
+  auto d = Open(kSample, "NVR41-R");
+  ASSERT_TRUE(prepared_);
+  EXPECT_EQ(d->windowTitle(), "Select Scanner Model");
+  EXPECT_EQ(d->ChosenProduct(), "NVR41-R");
+  EXPECT_EQ(d->ChosenVersion(), "07") << "the record's version, not the product's last";
+  EXPECT_EQ(d->SelectedSeries(), 0);
+  EXPECT_EQ(d->SelectedInterface(), msel::kRs232c);
+  EXPECT_TRUE(Tile(*d, 100)->Selected());
+  auto* list = Child<QListWidget>(*d, "productList");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->currentItem()->text(), "NVR41-R");
+  EXPECT_EQ(Child<QComboBox>(*d, "portList")->currentText(), "/dev/ttyUSB0");
+  EXPECT_TRUE(Child<QLabel>(*d, "pageLabel")->isHidden()) << "one page only";
+  EXPECT_TRUE(Child<QPushButton>(*d, "nextPage")->isHidden());
+  // Series NVRx offers RS-232C and USB only.
+  EXPECT_TRUE(Tile(*d, 1016)->isVisible());
+  EXPECT_TRUE(Tile(*d, 1018)->isVisible());
+  EXPECT_FALSE(Tile(*d, 1017)->isVisible());
+}
+
+TEST_F(MirvaneTest, RecordNamingNoRowOpensWithNothingSelected) {
+  auto d = Open(kSample, "");
+  EXPECT_EQ(d->SelectedSeries(), -1);
+  EXPECT_EQ(d->ChosenProduct(), "");
+  for (int id : {1016, 1018, 1017}) EXPECT_FALSE(Tile(*d, id)->isVisible());
+  // Online without a product is refused with a warning.
+  Child<QPushButton>(*d, "online")->click();
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].kind, plat::MsgKind::Warning);
+  EXPECT_EQ(messages_.shown[0].text, "Please select model.");
+  EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(MirvaneTest, ThirteenSeriesPageInTwos) {
+  std::vector<ModelRow> rows;
+  for (char c = 'A'; c < 'A' + 13; ++c) rows.push_back({std::string(3, c) + "1-R", "R"});
+  auto d = Open(rows, "AAA1-R");
+  auto* label = Child<QLabel>(*d, "pageLabel");
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(label->text(), "1/2");
+  EXPECT_TRUE(Child<QPushButton>(*d, "nextPage")->isVisible());
+  EXPECT_FALSE(Child<QPushButton>(*d, "prevPage")->isVisible());
+  EXPECT_FALSE(Tile(*d, 112)->isVisible());
+
+  Child<QPushButton>(*d, "nextPage")->click();
+  EXPECT_EQ(label->text(), "2/2");
+  EXPECT_EQ(d->Page(), 2);
+  EXPECT_EQ(d->SelectedSeries(), 12);
+  EXPECT_TRUE(Tile(*d, 112)->isVisible());
+  EXPECT_TRUE(Tile(*d, 112)->Selected());
+  for (int id = 100; id < 112; ++id) EXPECT_FALSE(Tile(*d, id)->isVisible()) << id;
+  EXPECT_EQ(d->ChosenProduct(), "MMM1-R");
+  EXPECT_FALSE(Child<QPushButton>(*d, "nextPage")->isVisible());
+  EXPECT_TRUE(Child<QPushButton>(*d, "prevPage")->isVisible());
+
+  Child<QPushButton>(*d, "prevPage")->click();
+  EXPECT_EQ(label->text(), "1/2");
+  EXPECT_EQ(d->SelectedSeries(), 0);
+}
+
+TEST_F(MirvaneTest, SeriesChoiceFallsBackToAnOfferedInterface) {
+  auto d = Open({{"AAA1-R", "R"}, {"BBB1-U", "U"}, {"BBB2-B", "B"}}, "AAA1-R");
+  EXPECT_EQ(d->SelectedInterface(), msel::kRs232c);
+  QTest::mouseClick(Tile(*d, 101), Qt::LeftButton);
+  EXPECT_EQ(d->SelectedSeries(), 1);
+  EXPECT_EQ(d->SelectedInterface(), msel::kUsb);
+  EXPECT_EQ(d->ChosenProduct(), "BBB1-U");
+  EXPECT_FALSE(Tile(*d, 1016)->isVisible());
+  // Interface tile click: the first Bluetooth product of the series.
+  QTest::mouseClick(Tile(*d, 1017), Qt::LeftButton);
+  EXPECT_EQ(d->SelectedInterface(), msel::kBluetooth);
+  EXPECT_EQ(d->ChosenProduct(), "BBB2-B");
+}
+
+TEST_F(MirvaneTest, SerialLabelAndPictures) {
+  QImage picture(100, 100, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  std::filesystem::create_directories(dir_.Sub("img"));
+  ASSERT_TRUE(picture.save(QString::fromStdString(dir_.Sub("img/PY6x.bmp")), "BMP"));
+  auto d = Open(kSample, "PY620-R");
+  EXPECT_EQ(Child<QLabel>(*d, "interfaceLabel_0")->text(), "SERIAL");
+  EXPECT_TRUE(Tile(*d, 100 + 2)->HasPicture()) << "PY6x is the third series";
+  EXPECT_FALSE(Tile(*d, 100)->HasPicture()) << "no NVRx picture: a plain tile";
+  QTest::mouseClick(Tile(*d, 100), Qt::LeftButton);
+  EXPECT_EQ(Child<QLabel>(*d, "interfaceLabel_0")->text(), "RS-232C");
+}
+
+TEST_F(MirvaneTest, ConfigurationInterfaceOnlyForRowsThatOfferIt) {
+  auto d = Open(kSample, "NVR45-U", 1, true, "H");
+  auto* group = Child<QGroupBox>(*d, "configGroup");
+  auto* ports = Child<QComboBox>(*d, "portList");
+  EXPECT_TRUE(group->isVisible());
+  EXPECT_TRUE(Child<QRadioButton>(*d, "usbKeyboard")->isChecked());
+  EXPECT_FALSE(ports->isEnabled()) << "USB keyboard needs no port";
+  EXPECT_EQ(Child<QGroupBox>(*d, "portGroup")->y(), 370);
+  QTest::mouseClick(Child<QRadioButton>(*d, "usbCom"), Qt::LeftButton);
+  EXPECT_TRUE(ports->isEnabled());
+
+  QTest::mouseClick(Child<QRadioButton>(*d, "usbKeyboard"), Qt::LeftButton);
+  QTest::mouseClick(Tile(*d, 1016), Qt::LeftButton);  // RS-232C: NVR41-R has no choice
+  EXPECT_EQ(d->ChosenProduct(), "NVR41-R");
+  QTest::mouseClick(Tile(*d, 100), Qt::LeftButton);
+  EXPECT_FALSE(group->isVisible());
+  EXPECT_TRUE(Child<QRadioButton>(*d, "usbCom")->isChecked());
+  EXPECT_TRUE(ports->isEnabled());
+  EXPECT_EQ(Child<QGroupBox>(*d, "portGroup")->y(), 310);
+}
+
+TEST_F(MirvaneTest, ModesAndOffline) {
+  auto online = Open(kSample, "NVR41-R", 1);
+  EXPECT_TRUE(Child<QPushButton>(*online, "online")->isVisible());
+  EXPECT_TRUE(Child<QPushButton>(*online, "offline")->isVisible());
+  EXPECT_FALSE(Child<QPushButton>(*online, "ok")->isVisible());
+  EXPECT_FALSE(Child<QComboBox>(*online, "versionList")->isVisible());
+  Child<QPushButton>(*online, "offline")->click();
+  EXPECT_TRUE(Child<QPushButton>(*online, "ok")->isVisible());
+  EXPECT_TRUE(Child<QComboBox>(*online, "versionList")->isVisible());
+  EXPECT_FALSE(Child<QPushButton>(*online, "online")->isVisible());
+
+  auto option = Open(kSample, "NVR41-R", 0, false);
+  EXPECT_EQ(option->windowTitle(), "Option");
+  EXPECT_TRUE(Child<QPushButton>(*option, "ok")->isVisible());
+  EXPECT_FALSE(Child<QPushButton>(*option, "online")->isVisible());
+}
+
+TEST_F(MirvaneTest, OkAsksOnlyWhenModelOrVersionChanged) {
+  auto same = Open(kSample, "NVR41-R", 0, false);
+  Child<QPushButton>(*same, "ok")->click();
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(same->result(), msel::kEndOk);
+
+  auto changed = Open(kSample, "NVR41-R", 0, false);
+  Child<QComboBox>(*changed, "versionList")->setCurrentText("08");
+  messages_.QueueAnswer(plat::MsgAnswer::Cancel);
+  Child<QPushButton>(*changed, "ok")->click();
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].kind, plat::MsgKind::Confirmation);
+  EXPECT_EQ(messages_.shown[0].buttons, plat::MsgButtons::OkCancel);
+  EXPECT_EQ(messages_.shown[0].text, "Is a model to be changed?");
+  EXPECT_TRUE(changed->isVisible()) << "anything but OK keeps the dialog open";
+  Child<QPushButton>(*changed, "ok")->click();  // the recorder answers OK now
+  EXPECT_FALSE(changed->isVisible());
+  EXPECT_EQ(changed->result(), msel::kEndOk);
+  EXPECT_EQ(launch::Text(changed->Record().model.paramVersion), "NVR4R08");
+
+  messages_.shown.clear();
+  auto startUp = Open(kSample, "NVR41-R", 0, true);
+  QTest::mouseClick(Tile(*startUp, 101), Qt::LeftButton);
+  Child<QPushButton>(*startUp, "ok")->click();
+  EXPECT_TRUE(messages_.shown.empty()) << "the start-up selection never asks";
+  EXPECT_EQ(launch::Text(startUp->Record().model.productName), "NVB42-U") << "USB before Bluetooth";
+}
+
+TEST_F(MirvaneTest, OnlineHandsBackOnlyRowPortAndInterface) {
+  auto d = Open(kSample, "NVR41-R", 1);
+  QTest::mouseClick(Tile(*d, 1018), Qt::LeftButton);  // USB: NVR45-U offers the choice
+  QTest::mouseClick(Child<QRadioButton>(*d, "usbCom"), Qt::LeftButton);
+  Child<QComboBox>(*d, "portList")->setCurrentText("/dev/ttyS0");
+  Child<QPushButton>(*d, "online")->click();
+  EXPECT_EQ(d->result(), msel::kEndOnline);
+  START_DATA expected = record_;
+  expected.model = d->Record().model;
+  launch::SetText(expected.port, "/dev/ttyS0");
+  launch::SetText(expected.configInterface, "C");
+  EXPECT_EQ(launch::Text(d->Record().model.productName), "NVR45-U");
+  EXPECT_EQ(std::memcmp(&expected, &d->Record(), sizeof expected), 0);
+}
+
+TEST_F(MirvaneTest, KeyboardNavigation) {
+  std::vector<ModelRow> rows;
+  for (char c = 'A'; c < 'A' + 8; ++c) rows.push_back({std::string(3, c) + "1-R", "R"});
+  rows.push_back({"BBB2-U", "U"});
+  rows.push_back({"BBB3-B", "B"});
+  auto d = Open(rows, "AAA1-R", 0, true);
+  QApplication::setActiveWindow(d.get());
+  Child<QGroupBox>(*d, "seriesGroup")->setFocus();
+  Key(*d, "seriesGroup", Qt::Key_Left);
+  EXPECT_EQ(d->SelectedSeries(), 0) << "not before the first";
+  Key(*d, "seriesGroup", Qt::Key_Right);
+  EXPECT_EQ(d->SelectedSeries(), 1);
+  EXPECT_EQ(d->ChosenProduct(), "BBB1-R");
+  Key(*d, "seriesGroup", Qt::Key_Down);
+  EXPECT_EQ(d->SelectedSeries(), 7);
+  Key(*d, "seriesGroup", Qt::Key_Down);
+  EXPECT_EQ(d->SelectedSeries(), 7) << "no series six places on";
+  Key(*d, "seriesGroup", Qt::Key_Up);
+  EXPECT_EQ(d->SelectedSeries(), 1);
+
+  Key(*d, "seriesGroup", Qt::Key_Return);
+  EXPECT_TRUE(Child<QGroupBox>(*d, "interfaceGroup")->hasFocus());
+  Key(*d, "interfaceGroup", Qt::Key_Right);
+  EXPECT_EQ(d->SelectedInterface(), msel::kUsb);
+  EXPECT_EQ(d->ChosenProduct(), "BBB2-U");
+  Key(*d, "interfaceGroup", Qt::Key_Right);
+  EXPECT_EQ(d->SelectedInterface(), msel::kBluetooth);
+  Key(*d, "interfaceGroup", Qt::Key_Right);
+  EXPECT_EQ(d->SelectedInterface(), msel::kBluetooth) << "nothing after Bluetooth";
+  EXPECT_EQ(d->ChosenProduct(), "BBB3-B");
+
+  Key(*d, "interfaceGroup", Qt::Key_Return);
+  EXPECT_TRUE(Child<QListWidget>(*d, "productList")->hasFocus());
+  Key(*d, "productList", Qt::Key_Return);
+  EXPECT_TRUE(Child<QComboBox>(*d, "versionList")->hasFocus()) << "mode 0 shows the versions";
+  Key(*d, "versionList", Qt::Key_Return);
+  EXPECT_TRUE(Child<QComboBox>(*d, "portList")->hasFocus());
+  Key(*d, "portList", Qt::Key_Return);
+  EXPECT_TRUE(Child<QPushButton>(*d, "ok")->hasFocus());
+  EXPECT_TRUE(d->isVisible()) << "Enter moves the focus, it does not end the dialog";
+}
+
+TEST_F(MirvaneTest, MissingModelList) {
+  testsupport::WriteFile(dir_.Sub("ini/model.dat"), "# nothing\n");
+  msel::MirvaneInputs in;
+  in.folder = dir_.Path();
+  START_DATA out{};
+  launch::SetText(out.port, "/dev/untouched");
+  EXPECT_EQ(msel::RunModelSelection(in, &out, messages_), msel::kEndCancel);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].kind, plat::MsgKind::Error);
+  EXPECT_EQ(messages_.shown[0].text, "Scanner Model selection file not found.");
+  EXPECT_EQ(launch::Text(out.port), "/dev/untouched");
+
+  // A list that disappears while the dialog is open is reported on the
+  // next product change, and no version is chosen.
+  messages_.shown.clear();
+  auto d = Open(kSample, "NVR41-R");
+  std::filesystem::remove(dir_.Sub("ini/model.dat"));
+  QTest::mouseClick(Tile(*d, 101), Qt::LeftButton);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(d->ChosenVersion(), "");
+  EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(MirvaneTest, CancelLeavesTheCallersRecordUntouched) {
+  testsupport::WriteFile(dir_.Sub("ini/model.dat"), ModelList(kSample));
+  msel::MirvaneInputs in;
+  in.folder = dir_.Path();
+  in.systemPorts = [] { return std::vector<std::string>{"/dev/ttyS0"}; };
+  launch::SetText(in.record.model.productName, "NVR41-R");
+  launch::SetText(in.record.model.paramVersion, "NVR4R07");
+  START_DATA out = in.record;
+  out.btStopBitsIndex = 5;
+  const START_DATA before = out;
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<CDlgMirvane*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(d);
+    QTest::mouseClick(d->findChild<msel::CTileWidget*>("tile_101"), Qt::LeftButton);
+    d->findChild<QPushButton*>("cancel")->click();
+  });
+  EXPECT_EQ(msel::RunModelSelection(in, &out, messages_), msel::kEndCancel);
+  EXPECT_EQ(std::memcmp(&before, &out, sizeof out), 0);
+
+  // Closing the window is Cancel too.
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+  EXPECT_EQ(msel::RunModelSelection(in, &out, messages_), msel::kEndCancel);
+  EXPECT_EQ(std::memcmp(&before, &out, sizeof out), 0);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include "launcher/library_entry_points.h"
+#include "platform/dynamic_library.h"
+#include "platform/files.h"
+#include "tests/launcher/test_support.h"
+
+namespace {
+
+// The built library beside the program, with the shipped model list.
+TEST(DlgMirvaneExport, OnlineAndCancelThroughTheExport) {
+  std::string error;
+  auto lib = plat::DynamicLibrary::Open(
+      plat::JoinPath(testsupport::BinDir(), plat::SharedLibraryFileName("DlgMirvane")), &error);
+  ASSERT_TRUE(lib) << error;
+  auto start = lib->Function<StartDlgMirvaneFn>("StartDlgMirvane");
+  ASSERT_TRUE(start);
+
+  START_DATA record{};
+  launch::SetText(record.port, "/dev/ttyUSB0");
+  launch::SetText(record.modelName, "NVR41R08");
+  launch::SetText(record.baud, "38400");
+  launch::SetText(record.model.productName, "NVR41-R");
+  launch::SetText(record.model.paramVersion, "NVR4R08");
+  record.btDataBitsIndex = 1;
+  START_DATA out = record;
+
+  QTimer::singleShot(0, [] {
+    QWidget* d = QApplication::activeModalWidget();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->windowTitle(), "Select Scanner Model");
+    d->findChild<QPushButton*>("online")->click();
+  });
+  EXPECT_EQ(start(1, 1, record, &out, 1), 0);
+  EXPECT_EQ(launch::Text(out.model.productName), "NVR41-R");
+  EXPECT_EQ(launch::Text(out.model.modelName), "NVR41R08") << "the shipped row was handed back";
+  EXPECT_EQ(launch::Text(out.configInterface), "C");
+  EXPECT_EQ(launch::Text(out.baud), "38400");
+  EXPECT_EQ(out.btDataBitsIndex, 1);
+
+  const START_DATA before = out;
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+  EXPECT_EQ(start(0, 1, out, &out, 0), 2);
+  EXPECT_EQ(std::memcmp(&before, &out, sizeof out), 0);
+}
+
+}  // namespace
