@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "settings/core/model/model_key_catalogue.h"
+#include "settings/core/model/profile_index.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_ids.h"
 #include "settings/core/ui/core_ui.h"
@@ -25,13 +26,13 @@ void ShowStop(const char* text) {
   ShowResMessage(plat::MsgKind::Error, 0, text, plat::MsgIcon::Stop);
 }
 
-void ApplyKey(const ModelKey& row, const plat::IniDocument& doc, SETTINGS& record,
-              ModelWideValues& wide) {
+void ApplyKey(const ModelKey& row, const plat::IniDocument& doc, const ProfileIndex& index,
+              SETTINGS& record, ModelWideValues& wide) {
   if (row.kind == KeyKind::Integer) {
     row.apply(record, wide, {}, doc.GetInt(row.section, row.key, LeadingDecimal(row.defaultText)));
     return;
   }
-  std::string text = doc.GetString(row.section, row.key, row.defaultText);
+  std::string text = index.GetString(row.section, row.key, row.defaultText);
   if (text.size() > kValueChars) text.resize(kValueChars);
   switch (row.kind) {
     case KeyKind::Switch:
@@ -55,8 +56,9 @@ ModelWideValues& LibraryModelValues() {
 
 void ApplyModelDefinition(const plat::IniDocument& definition, SETTINGS& record,
                           ModelWideValues& wide, const FamilyProfile& family) {
+  const ProfileIndex index(definition);
   for (const ModelKey& row : ModelKeyCatalogue())
-    if (row.families & family.bit) ApplyKey(row, definition, record, wide);
+    if (row.families & family.bit) ApplyKey(row, definition, index, record, wide);
 
   if (record.Magickey.availBluetoothSlavemodetransition == 1 &&
       record.Magickey.availBluetoothAfteroperation == 1)

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "settings/core/model/model_key_catalogue.h"
+#include "settings/core/model/profile_index.h"
 #include "settings/core/record/init_settings.h"
 #include "test_support.h"
 
@@ -84,6 +85,31 @@ TEST_F(ModelDefinition, CatalogueHasEveryKeyOnceWithTheNamingRule) {
   }
   EXPECT_EQ(keys.size(), 495u);
   EXPECT_EQ(sections.size(), 77u);
+}
+
+// The reader's look-up table must answer exactly like the profile module.
+TEST(ProfileIndex, AnswersLikeTheProfileModule) {
+  const std::string text =
+      "top=1\r\n[ Code128 ]\r\nREAD = \"ON\" \r\n; READ=OFF\r\nread=OFF\r\n  fnc1\t=\tOFF\r\n"
+      "[broken\r\nUSERFNC1='ON'\r\n[CODE128]\r\nMAX=ON\r\n[Empty]\r\nKEY=\r\nnoequals\r\n"
+      "[QR]\r\n=nokey\r\nREAD=\"ON\r\n";
+  const auto doc = plat::IniDocument::Parse(text);
+  const ProfileIndex index(doc);
+  const std::pair<const char*, const char*> probes[] = {{"CODE128", "READ"},
+                                                        {"code128", "fnc1"},
+                                                        {"CODE128", "USERFNC1"},
+                                                        {"CODE128", "MAX"},
+                                                        {"Empty", "KEY"},
+                                                        {"Empty", "noequals"},
+                                                        {"QR", ""},
+                                                        {"QR", "READ"},
+                                                        {"", "top"},
+                                                        {"broken", "USERFNC1"},
+                                                        {"NONE", "READ"}};
+  for (auto [section, key] : probes)
+    EXPECT_EQ(index.Find(section, key), doc.Find(section, key)) << section << "/" << key;
+  for (const auto& row : ModelKeyCatalogue())
+    EXPECT_EQ(index.Find(row.section, row.key), doc.Find(row.section, row.key));
 }
 
 TEST_F(ModelDefinition, MissingKeysTakeTheirDefaults) {

@@ -1,1 +1,182 @@
+// The dispatcher: directions, image size, the interface branch, the gates,
+// the cradle fix-up and the bytes placed by the model's line count.
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "codec_fixture.h"
+#include "settings/core/image/group_converters.h"
+
+namespace tarnel::testing {
+namespace {
+
+// Names of the converters a run went through, in order, each once per step.
+std::vector<std::string> ConvertersRun(const SETTINGS& s, int direction) {
+  std::vector<std::string> names;
+  const Converter* last = nullptr;
+  for (const Row* row : TraceRows(s, direction, RandomImage(1))) {
+    for (const Step& step : FamilyDImage().plan) {
+      const auto& rows = step.converter->rows;
+      if (row < rows.data() || row >= rows.data() + rows.size()) continue;
+      if (step.converter != last) names.push_back(step.converter->name);
+      last = step.converter;
+      break;
+    }
+  }
+  return names;
+}
+
+bool Ran(const std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& n : names)
+    if (n == name) return true;
+  return false;
+}
+
+TEST(ParamImageDispatcher, OtherDirectionsAndShortImagesChangeNothing) {
+  SETTINGS s = FullyEnabledRecord();
+  const SETTINGS before = s;
+  std::vector<uint8_t> image = RandomImage(3);
+  const std::vector<uint8_t> base = image;
+  EXPECT_FALSE(ConvertParamImage(image, s, 2));
+  EXPECT_FALSE(ConvertParamImage(image, s, -1));
+  std::vector<uint8_t> shortImage(kParamImageSizeAB, 0x5A);
+  EXPECT_FALSE(SettingsToParamImage(shortImage, s));
+  EXPECT_FALSE(ParamImageToSettings(shortImage, s));
+  EXPECT_EQ(image, base);
+  EXPECT_EQ(shortImage, std::vector<uint8_t>(kParamImageSizeAB, 0x5A));
+  EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
+}
+
+TEST(ParamImageDispatcher, InterfaceBranchPicksTheLinkConverters) {
+  SETTINGS s = FullyEnabledRecord(2);
+  s.Head.availUo = 0;
+  std::vector<std::string> run = ConvertersRun(s, kDirWrite);
+  EXPECT_TRUE(Ran(run, "ConvertBluetooth"));
+  for (const char* name : {"ConvertSerialLine", "ConvertUsbKeyboard", "ConvertUoInterface",
+                           "ConvertUoUsbHid", "ConvertUoUsbCom"})
+    EXPECT_FALSE(Ran(run, name)) << name;
+
+  s.Head.attachedCradle = 1;
+  s.UoSerial.hostInterface = 3;
+  run = ConvertersRun(s, kDirWrite);
+  ASSERT_GE(run.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(run.begin() + 1, run.begin() + 4),
+            (std::vector<std::string>{"ConvertUoInterface", "ConvertUoUsbHid", "ConvertBluetooth"}));
+
+  s = FullyEnabledRecord(0);
+  s.Head.availKey = 0;
+  run = ConvertersRun(s, kDirWrite);
+  EXPECT_TRUE(Ran(run, "ConvertSerialLine"));
+  EXPECT_FALSE(Ran(run, "ConvertUsbKeyboard"));
+  s.Head.interfaceType = 7;
+  run = ConvertersRun(s, kDirWrite);
+  EXPECT_FALSE(Ran(run, "ConvertSerialLine"));
+  EXPECT_FALSE(Ran(run, "ConvertBluetooth"));
+}
+
+TEST(ParamImageDispatcher, WithNoAvailabilityOnlyTheUngatedConvertersRun) {
+  SETTINGS s = FreshRecord();
+  s.Head.interfaceType = 7;  // no link converter either
+  const std::vector<std::string> expected = {
+      "ConvertInterfaceCommon", "ConvertGs1DataBar",  "ConvertHeaderTerminator",
+      "ConvertCodeMarks",       "ConvertDecode",      "ConvertExposure",
+      "ConvertDebugInfo",       "ConvertReadingTime", "ConvertAutoSenseLevel",
+      "ConvertSpecificInterfaceKind"};
+  EXPECT_EQ(ConvertersRun(s, kDirWrite), expected);
+
+  // Writing: every changed bit lies in a bit of a row that ran.
+  const std::vector<uint8_t> base = RandomImage(11);
+  std::vector<uint8_t> image = base;
+  SETTINGS written = s;
+  ParamImageToSettings(RandomImage(12), written);
+  written.Head.interfaceType = 7;
+  ASSERT_TRUE(SettingsToParamImage(image, written));
+  std::vector<uint8_t> ran(base.size(), 0);
+  for (const Row* row : TraceRows(written, kDirWrite, base)) AddRowFootprint(*row, written, {}, ran);
+  for (size_t n = 0; n < image.size(); ++n)
+    ASSERT_EQ((image[n] ^ base[n]) & ~ran[n], 0) << "byte " << n;
+
+  // Reading: the groups that no ungated converter names keep their values.
+  SETTINGS read = s;
+  read.Code128.read = 5;
+  read.Triger.mode = 6;
+  read.Adf.mode = 3;
+  read.Bluetooth.service = 2;
+  const SETTINGS before = read;
+  ASSERT_TRUE(ParamImageToSettings(RandomImage(13), read));
+  EXPECT_EQ(std::memcmp(&read.Code128, &before.Code128, sizeof read.Code128), 0);
+  EXPECT_EQ(std::memcmp(&read.Triger, &before.Triger, sizeof read.Triger), 0);
+  EXPECT_EQ(std::memcmp(&read.Adf, &before.Adf, sizeof read.Adf), 0);
+  EXPECT_EQ(std::memcmp(&read.Serial, &before.Serial, sizeof read.Serial), 0);
+  EXPECT_EQ(read.Bluetooth.service, 2);
+  EXPECT_EQ(std::memcmp(&read.Stacked, &before.Stacked, sizeof read.Stacked), 0);
+}
+
+TEST(ParamImageDispatcher, CradleFixupFollowsTheDestination) {
+  std::vector<uint8_t> image(kParamImageSizeD, 0);
+  image[400] = 3;            // adapter host interface USB-HID
+  image[776] = 0;            // destination: charger
+  image[39] = 2;             // service HID
+  SETTINGS s = FullyEnabledRecord(2);
+  s.Head.attachedCradle = 1;
+  ASSERT_TRUE(ParamImageToSettings(image, s));
+  EXPECT_EQ(s.Head.viaCradle, 1);
+  EXPECT_EQ(s.Bluetooth.profile, 1);
+
+  image[400] = 2;
+  ASSERT_TRUE(ParamImageToSettings(image, s));
+  EXPECT_EQ(s.Bluetooth.profile, 0);
+
+  image[776] = 1 << 5;  // Windows PC: the reader's own service decides
+  ASSERT_TRUE(ParamImageToSettings(image, s));
+  EXPECT_EQ(s.Head.viaCradle, 0);
+  EXPECT_EQ(s.Bluetooth.profile, 1);
+
+  // No cradle: no fix-up, the keyboard flag comes from byte 117 alone.
+  s = FullyEnabledRecord(2);
+  s.Head.viaCradle = 1;
+  ASSERT_TRUE(ParamImageToSettings(image, s));
+  EXPECT_EQ(s.Head.viaCradle, 1);
+  EXPECT_EQ(s.Bluetooth.profile, 0);
+}
+
+TEST(ParamImageDispatcher, LastLineBytesFollowTheModelLineCount) {
+  struct Case {
+    int lines, infoByte;
+  };
+  for (Case c : {Case{30, 464}, Case{22, 352}, Case{5, 352}, Case{193, 3072}, Case{0, 352},
+                 Case{9999, 3072}}) {
+    SCOPED_TRACE(c.lines);
+    ParamImageEnv env;
+    env.modelLineCount = c.lines;
+    SETTINGS s = FullyEnabledRecord(2);
+    s.Bluetooth.settingsChange = 1;
+    s.DebuginfOut.idCode = 1;
+    s.Adf.availMode = 0;  // the ADF rules share 352-366 on short models
+    std::vector<uint8_t> image(kParamImageSizeD, 0xFF);
+    ASSERT_TRUE(SettingsToParamImage(image, s, env));
+    EXPECT_EQ(image[c.infoByte + 1], 0x80) << "line byte: flag set, rest cleared";
+    EXPECT_EQ(image[c.infoByte] & 0x20, 0x20);
+    s.DebuginfOut.idCode = 0;
+    ASSERT_TRUE(ParamImageToSettings(image, s, env));
+    EXPECT_EQ(s.DebuginfOut.idCode, 1);
+    EXPECT_EQ(s.Bluetooth.settingsChange, 1);
+  }
+}
+
+TEST(ParamImageDispatcher, FamilyHookTakesItsOwnImageSizeAndPlan) {
+  const ImageFamily smallFamily{kParamImageSizeAB, {}, false};
+  ParamImageEnv env;
+  env.family = &smallFamily;
+  env.modelLineCount = 65;
+  SETTINGS s = FullyEnabledRecord();
+  std::vector<uint8_t> image(kParamImageSizeAB, 0x33);
+  EXPECT_TRUE(SettingsToParamImage(image, s, env));
+  EXPECT_EQ(image, std::vector<uint8_t>(kParamImageSizeAB, 0x33));
+  EXPECT_EQ(OwnedBitsMap(env).size(), static_cast<size_t>(kParamImageSizeAB));
+}
+
+}  // namespace
+}  // namespace tarnel::testing

@@ -1,1 +1,26 @@
+// One write plus one read of a fully enabled record.
 #include <benchmark/benchmark.h>
+
+#include "codec_fixture.h"
+
+namespace tarnel::testing {
+namespace {
+
+void BM_WriteAndReadParamImage(benchmark::State& state) {
+  SETTINGS s = FullyEnabledRecord(2);
+  s.Head.attachedCradle = 1;
+  SETTINGS back = s;
+  const std::vector<uint8_t> base = RandomImage(5);
+  std::vector<uint8_t> image = base;
+  for (auto _ : state) {
+    image = base;
+    SettingsToParamImage(image, s);
+    ParamImageToSettings(image, back);
+    benchmark::DoNotOptimize(image.data());
+    benchmark::DoNotOptimize(&back);
+  }
+}
+BENCHMARK(BM_WriteAndReadParamImage)->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace tarnel::testing

@@ -1,0 +1,66 @@
+// Timings of the settings core: reading a full model definition, a fresh
+// record and a record copy.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/files.h"
+#include "platform/ini_profile.h"
+#include "settings/core/model/model_definition.h"
+#include "settings/core/record/init_settings.h"
+
+namespace tarnel {
+namespace {
+
+// The definition that writes out every key of the catalogue.
+constexpr const char* kFullModel = "NVR41R08";
+
+std::string DataFolder() { return std::string(TARNEL_SOURCE_DIR) + "/data"; }
+
+void BM_LoadFullModelDefinition(benchmark::State& state) {
+  plat::SetProgramFolderForTests(DataFolder());
+  SETTINGS s;
+  for (auto _ : state) {
+    InitSettings(s);
+    benchmark::DoNotOptimize(LoadModelDefinition(s, kFullModel));
+  }
+  plat::SetProgramFolderForTests("");
+}
+BENCHMARK(BM_LoadFullModelDefinition);
+
+void BM_ApplyParsedModelDefinition(benchmark::State& state) {
+  std::string text;
+  plat::ReadWholeFile(DataFolder() + "/ini/" + kFullModel + ".ini", text);
+  const auto doc = plat::IniDocument::Parse(text);
+  ModelWideValues wide;
+  SETTINGS s;
+  for (auto _ : state) {
+    InitSettings(s);
+    ApplyModelDefinition(doc, s, wide, ActiveFamily());
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_ApplyParsedModelDefinition);
+
+void BM_InitSettings(benchmark::State& state) {
+  SETTINGS s;
+  for (auto _ : state) {
+    InitSettings(s);
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_InitSettings);
+
+void BM_CopySettings(benchmark::State& state) {
+  SETTINGS a, b;
+  InitSettings(a);
+  for (auto _ : state) {
+    b = a;
+    benchmark::DoNotOptimize(b);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CopySettings);
+
+}  // namespace
+}  // namespace tarnel

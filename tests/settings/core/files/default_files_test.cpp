@@ -1,0 +1,76 @@
+#include "settings/core/files/default_files.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "launcher/model_list.h"
+#include "platform/files.h"
+#include "settings/core/files/adf_file.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/file_product_rules.h"
+#include "tests/settings/core/files/run_program.h"
+#include "tests/settings/core/files/temp_folder.h"
+
+namespace tarnel {
+namespace {
+
+std::string BinFolder() {
+  const char* bin = std::getenv("QUORELL_BIN_DIR");
+  return bin ? bin : plat::ProgramFolder();
+}
+
+std::string ReadText(const std::string& path) {
+  std::string text;
+  plat::ReadWholeFile(path, text);
+  return text;
+}
+
+TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
+  std::vector<MTYPE_DATA> rows;
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
+  ASSERT_FALSE(rows.empty());
+  tarnel_test::TempFolder fresh;
+  for (const MTYPE_DATA& row : rows) {
+    const std::string model = row.modelName;
+    SCOPED_TRACE(model);
+    const std::string folder = plat::JoinPath(BinFolder(), "DefaultFiles");
+    const std::string dat = plat::JoinPath(folder, model + ".dat");
+    const Family family = row.family[0] == 'A' ? Family::A : row.family[0] == 'B' ? Family::B : Family::D;
+    const SettingFileFormat& format = SettingFileFormatOf(family);
+
+    SETTING_FILE_INFO info;
+    std::vector<uint8_t> image(format.ImageBytes());
+    ASSERT_TRUE(ReadDatFile(dat, info, image, true, format));
+    const int expectedLines = model == "NVR41R07" ? 30 : family == Family::D ? 193 : 65;
+    EXPECT_EQ(info.lineCount, expectedLines);
+    EXPECT_EQ(DefaultFileLineCount(row), expectedLines);
+    EXPECT_EQ(info.identPart1 + info.identPart2 + info.modelPart,
+              std::string(row.identCode1).substr(7) + std::string(row.identCode2).substr(7) +
+                  (std::string(row.paramVersion).size() > 12 ? std::string(row.paramVersion)
+                                                             : std::string(row.paramVersion).substr(
+                                                                   std::string(row.paramVersion).size() - 7)));
+    EXPECT_EQ(tarnel_test::ReadWithConfigParser(dat).exitCode, 0);
+
+    const std::string definition = ReadText(plat::JoinPath(BinFolder(), "ini/" + model + ".ini"));
+    const bool offersAdf = definition.find("ADF_SCRIPT=ON") != std::string::npos;
+    const std::string adf = plat::JoinPath(folder, model + ".adf");
+    EXPECT_EQ(plat::IsRegularFile(adf), offersAdf);
+    if (offersAdf) {
+      auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+      EXPECT_TRUE(ReadAdfFile(adf, info, *buffer, true));
+      EXPECT_EQ(tarnel_test::ReadWithConfigParser(adf).exitCode, 0);
+    }
+
+    // The files agree with the code: writing them again gives the same bytes.
+    auto result = WriteDefaultFiles(
+        row, plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
+        fresh.Path().string());
+    ASSERT_TRUE(result.ok) << result.error;
+    for (const auto& name : result.written)
+      EXPECT_EQ(ReadText(fresh.File(name)), ReadText(plat::JoinPath(folder, name))) << name;
+  }
+}
+
+}  // namespace
+}  // namespace tarnel

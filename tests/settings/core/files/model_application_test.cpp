@@ -1,0 +1,161 @@
+#include "settings/core/files/model_application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "launcher/model_list.h"
+#include "platform/files.h"
+#include "settings/core/files/default_files.h"
+#include "settings/core/files/param_image_reader.h"
+#include "settings/core/record/init_settings.h"
+#include "settings/core/ui/core_ui.h"
+#include "tests/settings/core/files/temp_folder.h"
+
+namespace tarnel {
+namespace {
+
+template <class S>
+concept HasAdfScriptGroup = requires(S& s) { s.Pellux.script; };
+constexpr bool kRecordHasAdfScripts = HasAdfScriptGroup<SETTINGS>;
+
+std::string BinFolder() {
+  const char* bin = std::getenv("QUORELL_BIN_DIR");
+  return bin ? bin : plat::ProgramFolder();
+}
+
+Family FamilyOf(const MTYPE_DATA& row) {
+  return row.family[0] == 'A' ? Family::A : row.family[0] == 'B' ? Family::B : Family::D;
+}
+
+// The main window's members the model application works on.
+struct Window {
+  std::unique_ptr<SETTINGS> current = std::make_unique<SETTINGS>();
+  std::unique_ptr<SETTINGS> reference = std::make_unique<SETTINGS>();
+  std::vector<uint8_t> image = std::vector<uint8_t>(3088, 0x77);
+  std::vector<uint8_t> lastRead = std::vector<uint8_t>(3088, 0x66);
+  std::unique_ptr<ADF_FILE_IMAGE> adf = std::make_unique<ADF_FILE_IMAGE>();
+  std::unique_ptr<ADF_FILE_IMAGE> lastAdf = std::make_unique<ADF_FILE_IMAGE>();
+  SETTING_FILE_INFO info;
+  ModelState state;
+  Window() {
+    adf->fill(0x55);
+    lastAdf->fill(0x44);
+    state = {current.get(), reference.get(), image, lastRead, adf.get(), lastAdf.get(), &info,
+             3088, 12345, 0};
+  }
+};
+
+SettingFileContext ContextFor(const MTYPE_DATA& row) {
+  SettingFileContext context;
+  context.row = &row;
+  context.family = FamilyOf(row);
+  SetActiveFamily(context.family);
+  if (context.family == Family::D) {
+    context.imageToSettings = ParamImageReaderFor(FamilyDImage());
+  } else {
+    // The family-A and family-B converters come with their own libraries.
+    context.imageToSettings = [](std::span<const uint8_t>, int, SETTINGS&) { return true; };
+  }
+  return context;
+}
+
+class ModelApplication : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCoreUi({&box});
+    plat::SetProgramFolderForTests(BinFolder());
+    ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
+  }
+  void TearDown() override {
+    ResetCoreUi();
+    SetActiveFamily(Family::D);
+  }
+  plat::RecordingMessageBox box;
+  std::vector<MTYPE_DATA> rows;
+};
+
+TEST_F(ModelApplication, EverySampleModel) {
+  for (const MTYPE_DATA& row : rows) {
+    const std::string model = row.modelName;
+    SCOPED_TRACE(model);
+    Window w;
+    const bool adfModel =
+        plat::IsRegularFile(plat::JoinPath(BinFolder(), "DefaultFiles/" + model + ".adf"));
+    if (adfModel && !kRecordHasAdfScripts) continue;  // needs the ADF script group
+    SettingFileContext context = ContextFor(row);
+    ASSERT_EQ(ApplyModelData(context, w.state), ModelApplyResult::Applied);
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(std::memcmp(w.current.get(), w.reference.get(), sizeof(SETTINGS)), 0);
+    EXPECT_EQ(w.image, w.lastRead);
+    EXPECT_EQ(w.state.paramLength, DefaultFileLineCount(row) * 16);
+    EXPECT_EQ(w.info.lineCount, DefaultFileLineCount(row));
+    EXPECT_EQ(w.state.categoryCount,
+              context.family == Family::B && w.current->Head.interfaceType == 2 ? 15 : 11);
+    EXPECT_EQ(w.current->Head.availPellux == 1, adfModel);
+    if (adfModel) {
+      EXPECT_EQ(w.state.adfLength, (9 + 1) * 16);
+    } else {
+      EXPECT_EQ(w.state.adfLength, 12345);
+      EXPECT_TRUE(std::all_of(w.adf->begin(), w.adf->end(), [](uint8_t b) { return b == 0; }));
+    }
+    EXPECT_TRUE(std::all_of(w.lastAdf->begin(), w.lastAdf->end(), [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(w.info.identPart1, row.identCode1);
+    EXPECT_EQ(w.info.identPart2, row.identCode2);
+    EXPECT_EQ(w.info.modelPart, row.paramVersion);
+    EXPECT_EQ(w.info.modelLabel, row.modelLabel);
+    EXPECT_EQ(w.info.datName, "");
+  }
+}
+
+TEST_F(ModelApplication, MissingDefaultFileLeavesTheReferenceCleared) {
+  tarnel_test::TempFolder dir;
+  std::filesystem::copy(plat::JoinPath(BinFolder(), "ini"), dir.Path() / "ini");
+  std::filesystem::create_directories(dir.Path() / "DefaultFiles");
+  plat::SetProgramFolderForTests(dir.Path().string());
+  const MTYPE_DATA* row = nullptr;
+  for (const auto& r : rows)
+    if (std::string(r.modelName) == "NVR45U07") row = &r;
+  ASSERT_NE(row, nullptr);
+  Window w;
+  auto fresh = std::make_unique<SETTINGS>();
+  InitSettings(*fresh);
+  EXPECT_EQ(ApplyModelData(ContextFor(*row), w.state), ModelApplyResult::Failed);
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(box.shown[0].text, "Default file load is failed.");
+  EXPECT_EQ(std::memcmp(w.reference.get(), fresh.get(), sizeof(SETTINGS)), 0);
+  EXPECT_TRUE(std::all_of(w.lastRead.begin(), w.lastRead.end(), [](uint8_t b) { return b == 0; }));
+  EXPECT_EQ(w.current->Head.interfaceType, 0) << "the definition was read";
+}
+
+TEST_F(ModelApplication, NoModelLabelAppliesNothing) {
+  MTYPE_DATA row{};
+  std::strcpy(row.modelName, "NVR41R08");
+  Window w;
+  EXPECT_EQ(ApplyModelData(ContextFor(row), w.state), ModelApplyResult::NoModel);
+  auto fresh = std::make_unique<SETTINGS>();
+  InitSettings(*fresh);
+  EXPECT_EQ(std::memcmp(w.current.get(), fresh.get(), sizeof(SETTINGS)), 0);
+  EXPECT_TRUE(std::all_of(w.image.begin(), w.image.end(), [](uint8_t b) { return b == 0; }));
+  EXPECT_TRUE(box.shown.empty());
+}
+
+TEST(ScannerCommMode, DefaultsToZeroUnlikeTheDefinitionReader) {
+  tarnel_test::TempFolder dir;
+  std::filesystem::create_directories(dir.Path() / "ini");
+  std::ofstream(dir.Path() / "ini/WITH.ini") << "[SCANNER_COMM]\r\nMODE=1\r\n";
+  std::ofstream(dir.Path() / "ini/WITHOUT.ini") << "[SCANNER_COMM]\r\nPARA=OK\r\n";
+  plat::SetProgramFolderForTests(dir.Path().string());
+  EXPECT_EQ(ReadScannerCommMode("WITH"), 1);
+  EXPECT_EQ(ReadScannerCommMode("WITHOUT"), 0);
+  EXPECT_EQ(ReadScannerCommMode("MISSING"), 0);
+  EXPECT_EQ(ReadScannerCommMode("../ini/WITH"), 0);
+  plat::SetProgramFolderForTests(BinFolder());
+}
+
+}  // namespace
+}  // namespace tarnel
