@@ -1,6 +1,5 @@
 #include "settings/core/image/image_vocab.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace tarnel {
@@ -47,22 +46,25 @@ int32_t CodeTypeOfLetter(uint8_t letter, int rows, int32_t missing) {
 }
 
 void CellFromByte(CHAR_CELL& cell, int code) {
+  // Called for every character of a read image, so no formatting calls.
   std::memset(cell.text, 0, sizeof cell.text);
   if (code < 0 || code > 255) {
     cell.code = kCellEnd;
     return;
   }
   cell.code = code;
-  if (code < 32) {
-    std::snprintf(cell.text, sizeof cell.text, "%s", kControlNames[code]);
-  } else if (code == 32) {
-    std::snprintf(cell.text, sizeof cell.text, "SP");
-  } else if (code == 127) {
-    std::snprintf(cell.text, sizeof cell.text, "DEL");
+  const char* name = nullptr;
+  if (code < 32) name = kControlNames[code];
+  if (code == 32) name = "SP";
+  if (code == 127) name = "DEL";
+  if (name) {
+    std::memcpy(cell.text, name, std::strlen(name));
   } else if (code < 128) {
     cell.text[0] = static_cast<char>(code);
   } else {
-    std::snprintf(cell.text, sizeof cell.text, "%02X", code);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    cell.text[0] = kHex[code >> 4];
+    cell.text[1] = kHex[code & 15];
   }
 }
 

@@ -62,8 +62,9 @@ TEST(ParamImageDispatcher, InterfaceBranchPicksTheLinkConverters) {
   s.UoSerial.hostInterface = 3;
   run = ConvertersRun(s, kDirWrite);
   ASSERT_GE(run.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(run.begin() + 1, run.begin() + 4),
-            (std::vector<std::string>{"ConvertUoInterface", "ConvertUoUsbHid", "ConvertBluetooth"}));
+  EXPECT_EQ(
+      std::vector<std::string>(run.begin() + 1, run.begin() + 4),
+      (std::vector<std::string>{"ConvertUoInterface", "ConvertUoUsbHid", "ConvertBluetooth"}));
 
   s = FullyEnabledRecord(0);
   s.Head.availKey = 0;
@@ -80,10 +81,11 @@ TEST(ParamImageDispatcher, WithNoAvailabilityOnlyTheUngatedConvertersRun) {
   SETTINGS s = FreshRecord();
   s.Head.interfaceType = 7;  // no link converter either
   const std::vector<std::string> expected = {
-      "ConvertInterfaceCommon", "ConvertGs1DataBar",  "ConvertHeaderTerminator",
-      "ConvertCodeMarks",       "ConvertDecode",      "ConvertExposure",
-      "ConvertDebugInfo",       "ConvertReadingTime", "ConvertAutoSenseLevel",
-      "ConvertSpecificInterfaceKind"};
+      "ConvertInterfaceCommon",  "ConvertGs1DataBar",
+      "ConvertHeaderTerminator", "ConvertCodeMarks",
+      "ConvertDecode",           "ConvertExposure",
+      "ConvertDebugInfo",        "ConvertReadingTime",
+      "ConvertAutoSenseLevel",   "ConvertSpecificInterfaceKind"};
   EXPECT_EQ(ConvertersRun(s, kDirWrite), expected);
 
   // Writing: every changed bit lies in a bit of a row that ran.
@@ -94,7 +96,8 @@ TEST(ParamImageDispatcher, WithNoAvailabilityOnlyTheUngatedConvertersRun) {
   written.Head.interfaceType = 7;
   ASSERT_TRUE(SettingsToParamImage(image, written));
   std::vector<uint8_t> ran(base.size(), 0);
-  for (const Row* row : TraceRows(written, kDirWrite, base)) AddRowFootprint(*row, written, {}, ran);
+  for (const Row* row : TraceRows(written, kDirWrite, base))
+    AddRowFootprint(*row, written, {}, ran);
   for (size_t n = 0; n < image.size(); ++n)
     ASSERT_EQ((image[n] ^ base[n]) & ~ran[n], 0) << "byte " << n;
 
@@ -116,9 +119,9 @@ TEST(ParamImageDispatcher, WithNoAvailabilityOnlyTheUngatedConvertersRun) {
 
 TEST(ParamImageDispatcher, CradleFixupFollowsTheDestination) {
   std::vector<uint8_t> image(kParamImageSizeD, 0);
-  image[400] = 3;            // adapter host interface USB-HID
-  image[776] = 0;            // destination: charger
-  image[39] = 2;             // service HID
+  image[400] = 3;  // adapter host interface USB-HID
+  image[776] = 0;  // destination: charger
+  image[39] = 2;   // service HID
   SETTINGS s = FullyEnabledRecord(2);
   s.Head.attachedCradle = 1;
   ASSERT_TRUE(ParamImageToSettings(image, s));
