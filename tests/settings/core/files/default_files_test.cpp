@@ -36,7 +36,9 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
     SCOPED_TRACE(model);
     const std::string folder = plat::JoinPath(BinFolder(), "DefaultFiles");
     const std::string dat = plat::JoinPath(folder, model + ".dat");
-    const Family family = row.family[0] == 'A' ? Family::A : row.family[0] == 'B' ? Family::B : Family::D;
+    const Family family = row.family[0] == 'A'   ? Family::A
+                          : row.family[0] == 'B' ? Family::B
+                                                 : Family::D;
     const SettingFileFormat& format = SettingFileFormatOf(family);
 
     SETTING_FILE_INFO info;
@@ -45,11 +47,12 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
     const int expectedLines = model == "NVR41R07" ? 30 : family == Family::D ? 193 : 65;
     EXPECT_EQ(info.lineCount, expectedLines);
     EXPECT_EQ(DefaultFileLineCount(row), expectedLines);
-    EXPECT_EQ(info.identPart1 + info.identPart2 + info.modelPart,
-              std::string(row.identCode1).substr(7) + std::string(row.identCode2).substr(7) +
-                  (std::string(row.paramVersion).size() > 12 ? std::string(row.paramVersion)
-                                                             : std::string(row.paramVersion).substr(
-                                                                   std::string(row.paramVersion).size() - 7)));
+    EXPECT_EQ(
+        info.identPart1 + info.identPart2 + info.modelPart,
+        std::string(row.identCode1).substr(7) + std::string(row.identCode2).substr(7) +
+            (std::string(row.paramVersion).size() > 12
+                 ? std::string(row.paramVersion)
+                 : std::string(row.paramVersion).substr(std::string(row.paramVersion).size() - 7)));
     EXPECT_EQ(tarnel_test::ReadWithConfigParser(dat).exitCode, 0);
 
     const std::string definition = ReadText(plat::JoinPath(BinFolder(), "ini/" + model + ".ini"));

@@ -20,7 +20,9 @@ namespace tarnel {
 namespace {
 
 template <class S>
-concept HasAdfScriptGroup = requires(S& s) { s.Pellux.script; };
+concept HasAdfScriptGroup = requires(S& s) {
+  s.Pellux.script;
+};
 constexpr bool kRecordHasAdfScripts = HasAdfScriptGroup<SETTINGS>;
 
 std::string BinFolder() {
@@ -45,8 +47,8 @@ struct Window {
   Window() {
     adf->fill(0x55);
     lastAdf->fill(0x44);
-    state = {current.get(), reference.get(), image, lastRead, adf.get(), lastAdf.get(), &info,
-             3088, 12345, 0};
+    state = {current.get(), reference.get(), image, lastRead, adf.get(),
+             lastAdf.get(), &info,           3088,  12345,    0};
   }
 };
 
@@ -103,7 +105,8 @@ TEST_F(ModelApplication, EverySampleModel) {
       EXPECT_EQ(w.state.adfLength, 12345);
       EXPECT_TRUE(std::all_of(w.adf->begin(), w.adf->end(), [](uint8_t b) { return b == 0; }));
     }
-    EXPECT_TRUE(std::all_of(w.lastAdf->begin(), w.lastAdf->end(), [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(w.lastAdf->begin(), w.lastAdf->end(), [](uint8_t b) { return b == 0; }));
     EXPECT_EQ(w.info.identPart1, row.identCode1);
     EXPECT_EQ(w.info.identPart2, row.identCode2);
     EXPECT_EQ(w.info.modelPart, row.paramVersion);

@@ -1,0 +1,140 @@
+#include "settings/core/files/default_files.h"
+
+#include <cstring>
+#include <memory>
+
+#include "platform/files.h"
+#include "settings/core/family_profile.h"
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/files/adf_file.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/file_product_rules.h"
+#include "settings/core/files/model_ident.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/model_definition.h"
+#include "settings/core/record/init_settings.h"
+
+namespace tarnel {
+namespace {
+
+// Sample models whose reader uses a shorter parameter block than its family.
+struct ShortModel {
+  const char* modelName;
+  int lines;
+};
+constexpr ShortModel kShortModels[] = {{"NVR41R07", 30}};
+
+// Fixed, so that a rebuild writes the same files.
+constexpr const char* kDefaultFileDate = "2026/01/01";
+constexpr const char* kDefaultFileVersion = "1.00";
+
+template <size_t N>
+std::string Text(const char (&field)[N]) {
+  return std::string(field, strnlen(field, N));
+}
+
+Family FamilyOfRow(const MTYPE_DATA& row) {
+  switch (row.family[0]) {
+    case 'A':
+      return Family::A;
+    case 'B':
+      return Family::B;
+    default:
+      return Family::D;
+  }
+}
+
+SETTING_FILE_INFO DefaultInfo(const MTYPE_DATA& row, const SETTINGS& s, int lines) {
+  SETTING_FILE_INFO info;
+  const std::string model = Text(row.modelName);
+  info.datName = model + ".dat";
+  info.adfName = model + ".adf";
+  info.datVersion = info.adfVersion = kDefaultFileVersion;
+  info.datComment = info.adfComment = "Default settings of " + Text(row.modelLabel);
+  info.date = kDefaultFileDate;
+  FileModelParts parts = SplitModelIdentText(
+      BuildModelIdentText({Text(row.identCode1), Text(row.identCode2), Text(row.paramVersion)}));
+  info.identPart1 = parts.part1;
+  info.identPart2 = parts.part2;
+  info.modelPart = parts.modelPart;
+  info.lineCount = lines;
+  info.presetFile = Text(s.Datacmp.presetFile);
+  info.prefixCount = s.Psfix.prefixCount;
+  info.suffixCount = s.Psfix.suffixCount;
+  info.connectMethod = s.Bluetooth.connectMethod;
+  info.security = s.Bluetooth.security;
+  return info;
+}
+
+}  // namespace
+
+int DefaultFileLineCount(const MTYPE_DATA& row) {
+  for (const auto& m : kShortModels)
+    if (Text(row.modelName) == m.modelName) return m.lines;
+  return SettingFileFormatOf(FamilyOfRow(row)).maxLines;
+}
+
+DefaultFilesResult WriteDefaultFiles(const MTYPE_DATA& row, const plat::IniDocument& definition,
+                                     const std::string& outFolder) {
+  DefaultFilesResult result;
+  const std::string model = Text(row.modelName);
+  if (!plat::IsSafePathComponent(model + ".dat")) {
+    result.error = "model name cannot name a file: " + model;
+    return result;
+  }
+  const Family family = FamilyOfRow(row);
+  const SettingFileFormat& format = SettingFileFormatOf(family);
+  const int lines = DefaultFileLineCount(row);
+
+  SetActiveFamily(family);
+  auto settings = std::make_unique<SETTINGS>();
+  InitSettings(*settings);
+  ModelWideValues wide;
+  ApplyModelDefinition(definition, *settings, wide, ProfileOf(family));
+
+  std::vector<uint8_t> image(format.ImageBytes(), 0);
+  // The family-A and family-B converters come with their own libraries;
+  // until they are given, those images stay as a fresh block.
+  if (family == Family::D) {
+    ParamImageEnv env;
+    env.modelLineCount = lines;
+    env.py62CsMode = wide.Py62CsMode;
+    if (!SettingsToParamImage(image, *settings, env)) {
+      result.error = "the parameter image of " + model + " does not convert";
+      return result;
+    }
+  }
+  const SETTING_FILE_INFO info = DefaultInfo(row, *settings, lines);
+  BluetoothFileKeys bt;
+  const bool bluetooth = settings->Head.interfaceType == 2;
+  if (bluetooth) {
+    const int kind = settings->Bluetooth.connectKind;
+    bt.connectKeyword = kind >= 0 && kind < static_cast<int>(std::size(kConnectKeywords))
+                            ? kConnectKeywords[kind]
+                            : "ADDR";
+    bt.connectData = Text(settings->Bluetooth.connectData);
+  }
+  if (!WriteDatFile(plat::JoinPath(outFolder, info.datName), info, image, format,
+                    bluetooth ? &bt : nullptr)) {
+    result.error = "cannot write " + info.datName;
+    return result;
+  }
+  result.written.push_back(info.datName);
+
+  if (settings->Head.availPellux == 1) {
+    auto form = std::make_unique<ADF_FILE_IMAGE>();
+    // A record without the ADF script group gives the empty block a fresh
+    // record stands for.
+    if (!SettingsToAdfFileImage(*settings, *form)) form->fill(0);
+    if (!WriteAdfFile(plat::JoinPath(outFolder, info.adfName), info, *form, format,
+                      bluetooth ? &bt : nullptr)) {
+      result.error = "cannot write " + info.adfName;
+      return result;
+    }
+    result.written.push_back(info.adfName);
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace tarnel
