@@ -1,6 +1,7 @@
 // The family-D dispatcher: the group converters in their fixed order with
 // the availability gates they run under. Where two steps write the same bits
 // the later one's value stands, so the order is part of the format.
+#include "settings/core/family_profile.h"
 #include "settings/core/image/group_converters.h"
 
 namespace tarnel {
@@ -98,10 +99,11 @@ const Step kFamilyDPlan[] = {
     {&kConvertIndividualInverse},
 };
 
-const ImageFamily kFamilyD{kParamImageSizeD, kFamilyDPlan, true};
-
 }  // namespace
 
-const ImageFamily& FamilyDImage() { return kFamilyD; }
+const ImageFamily& FamilyDImage() {
+  static const ImageFamily family{ProfileOf(Family::D).paramImageSize, kFamilyDPlan, true};
+  return family;
+}
 
 }  // namespace tarnel

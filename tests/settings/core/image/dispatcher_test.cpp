@@ -8,6 +8,7 @@
 
 #include "codec_fixture.h"
 #include "settings/core/image/group_converters.h"
+#include "settings/core/image/image_family.h"
 
 namespace tarnel::testing {
 namespace {
@@ -169,16 +170,27 @@ TEST(ParamImageDispatcher, LastLineBytesFollowTheModelLineCount) {
   }
 }
 
-TEST(ParamImageDispatcher, FamilyHookTakesItsOwnImageSizeAndPlan) {
-  const ImageFamily smallFamily{kParamImageSizeAB, {}, false};
-  ParamImageEnv env;
-  env.family = &smallFamily;
-  env.modelLineCount = 65;
+TEST(ParamImageDispatcher, FamilyProfilesGiveTheImageSizeAndPlan) {
+  EXPECT_EQ(ImageFamilyOf(ProfileOf(Family::D)).imageSize, kParamImageSizeD);
+  EXPECT_EQ(&ImageFamilyOf(ProfileOf(Family::D)), &FamilyDImage());
+
+  // Family A's image converts nothing until its library gives a plan.
+  ParamImageEnv env = ImageEnvFor(ProfileOf(Family::A), 65);
+  EXPECT_EQ(env.family->imageSize, kParamImageSizeAB);
   SETTINGS s = FullyEnabledRecord();
-  std::vector<uint8_t> image(kParamImageSizeAB, 0x33);
+  s.Tec.beforeHandling = 1;
+  std::vector<uint8_t> image(kParamImageSizeAB, 0);
   EXPECT_TRUE(SettingsToParamImage(image, s, env));
-  EXPECT_EQ(image, std::vector<uint8_t>(kParamImageSizeAB, 0x33));
-  EXPECT_EQ(OwnedBitsMap(env).size(), static_cast<size_t>(kParamImageSizeAB));
+  EXPECT_EQ(image, std::vector<uint8_t>(kParamImageSizeAB, 0));
+
+  static const Step kPlan[] = {{&kConvertTec}};
+  RegisterImageFamilyPlan(Family::A, kPlan);
+  EXPECT_TRUE(SettingsToParamImage(image, s, env));
+  EXPECT_EQ(image[120] & 0x80, 0x80);
+  EXPECT_EQ(OwnedBitsMap(env)[120], 0x87);
+  RegisterImageFamilyPlan(Family::A, {});
+  RegisterImageFamilyPlan(Family::D, {});
+  EXPECT_FALSE(FamilyDImage().plan.empty());
 }
 
 }  // namespace
