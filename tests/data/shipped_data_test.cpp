@@ -27,9 +27,8 @@ TEST(ShippedData, ModelListCoversFamiliesAndInterfaces) {
   bool usbWithChoice = false;
   for (const MTYPE_DATA& r : rows) {
     const std::string name = launch::Str(r.modelName);
-    families.insert(launch::Str(r.family) == "A" || launch::Str(r.family) == "B"
-                        ? launch::Str(r.family)
-                        : "D");
+    families.insert(
+        launch::Str(r.family) == "A" || launch::Str(r.family) == "B" ? launch::Str(r.family) : "D");
     interfaces.insert(launch::Str(r.interfaceKind));
     usbWithChoice = usbWithChoice || (launch::Text(r.interfaceKind) == "U" && r.interfaceChoice);
     EXPECT_TRUE(modelNames.insert(name).second) << "model names are unique: " << name;
@@ -40,7 +39,9 @@ TEST(ShippedData, ModelListCoversFamiliesAndInterfaces) {
     EXPECT_EQ(launch::Text(r.identCode2).size(), 11u) << name;
     const std::string version = launch::Str(r.paramVersion);
     EXPECT_GE(version.size(), 7u) << name;
-    if (version.size() > 12) EXPECT_NE(version.find(':'), std::string::npos) << name;
+    if (version.size() > 12) {
+      EXPECT_NE(version.find(':'), std::string::npos) << name;
+    }
     EXPECT_EQ(launch::VersionOf(r).find_first_not_of("0123456789"), std::string::npos) << name;
     EXPECT_FALSE(launch::Text(r.modelLabel).empty()) << name;
   }
@@ -61,9 +62,9 @@ TEST(ShippedData, ConfigurationNamesAShippedModel) {
   const std::string ini = plat::JoinPath(kSource, "ini/tarnelapp.ini");
   const std::string resource = plat::ReadProfileString(ini, "MODEL", "RESOURCE");
   const auto rows = ShippedRows();
-  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
-                          [&](const MTYPE_DATA& r) { return launch::Text(r.modelName) == resource; }))
-      << resource;
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const MTYPE_DATA& r) {
+    return launch::Text(r.modelName) == resource;
+  })) << resource;
   EXPECT_EQ(plat::ReadProfileString(ini, "MENU", "SPLASHSCREEN"), "ON");
   EXPECT_EQ(plat::ReadProfileString(ini, "CONFIGURATION", "INTERFACE"), "C");
   EXPECT_EQ(plat::ReadProfileString(ini, "LANGUAGE", "STRING_ENG"), "OFF");

@@ -14,12 +14,12 @@ std::vector<FakeStep> g_steps;
 size_t g_next = 0;
 FakeObserver g_observer = nullptr;
 
-FakeStep NextStep() {
+[[maybe_unused]] FakeStep NextStep() {
   if (g_next < g_steps.size()) return g_steps[g_next++];
   return FakeStep{FAKE_DEFAULT_RESULT, nullptr, nullptr, false};
 }
 
-void Apply(const FakeStep& step, START_DATA& record) {
+[[maybe_unused]] void Apply(const FakeStep& step, START_DATA& record) {
   if (step.family) launch::SetText(record.model.family, step.family);
   if (step.port) launch::SetText(record.port, step.port);
   if (step.throws) throw std::runtime_error("scripted failure");
