@@ -110,6 +110,32 @@ constexpr plat::StringEntry kRows[] = {
      "The download of the firmware file is completed.\r\nThe charger did not confirm the write; "
      "check the charger before using it.",
      nullptr},
+    {kNewFirmwarePromptBluetooth,
+     "Set the Bluetooth adapter as described below before starting the operation.\r\n    Mode : "
+     "Master\r\n    Transmission speed : 115200\r\n    Parity : NONE\r\n    Data bit : 8\r\n "
+     "   Stop bit : 1\r\nReboot the scanner and press the OK button within 30 sec.",
+     nullptr},
+    {kNewFirmwarePromptRs232c,
+     "Turn off the scanner.\r\nPress the OK button and reboot the scanner within 30 sec.", nullptr},
+    {kNewFirmwarePromptUsb,
+     "Remove the USB cable.\r\nThen, reconnect the USB cable and press the OK button within 10 "
+     "sec.",
+     nullptr},
+    {kNewFirmwareFailedHelp,
+     "Writng new scanner firmware failed. \r\nRefer to the \"Update scanner firmware\" in the "
+     "HELP.",
+     nullptr},
+    {kNoLoader,
+     "Connection failed.\r\nMake sure that the scanner is correctly plugged into the host unit "
+     "and then try again.",
+     nullptr},
+    {kNewFirmwareFailed, "Writng new scanner firmware failed.", nullptr},
+    {kNewFirmwareCleared,
+     "Scanner firmware program was cleared.\r\nRefer to the \"Update scanner firmware\" in the "
+     "HELP.",
+     nullptr},
+    {kNewFirmwareCompletedVersion, "Writng new scanner firmware completed.(%s)", nullptr},
+    {kNewFirmwareCompleted, "Writng new scanner firmware completed.", nullptr},
     {kSendParameter, "Parameter", nullptr},
     {kSendAdfScript, "ADF Script", nullptr},
     {kSendChoiceCaption, "Object", nullptr},

@@ -97,6 +97,16 @@ class ReaderSession {
   bool WaitWritingStarted();
   bool WaitWriteResult();
   bool ReconnectAfterRewrite(std::string* versionText);
+  // The reader without firmware: from the boot program's prompt.
+  bool WriteNewFirmware(const std::string& filePath);
+  bool WaitNoSystemProgram(bool* sctError);
+  // The audio-download identification: another model is an error.
+  bool IdentifyConnectedReaderForTool();
+
+  // Texts that differ between the rewrite and the new-firmware write.
+  struct BootTexts {
+    int writeFailed, firmwareCleared, completedVersion, completed;
+  };
 
   // ---- Charger --------------------------------------------------------
   void OnChargerInformation();
@@ -146,6 +156,7 @@ class ReaderSession {
   void ShowStep(int step, int combined, bool adf);
   void HideWait();
   void FailAndDrop(int errorId);
+  bool RunBootDialogue(const std::string& filePath, const BootTexts& texts);
   bool WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length);
   bool WakeCharger(int a, int b);
   bool OpenCharger(int failureId);

@@ -26,9 +26,18 @@ constexpr unsigned kDownloadStartWaitMs = 40000;
 constexpr unsigned kWritingStartWaitMs = 2000;
 constexpr unsigned kWriteResultWaitMs = 180000;
 constexpr int kReconnectWaitMs = 8000;
+constexpr unsigned kNoSystemProgramWaitMs = 30000;
+const std::string kNoSystemProgram = "NO SYSTEM PROGRAM !";
+const std::string kSctError = std::string("SCT ERROR !") + CR;
 
 // Firmware file names the reader accepts without a header check when asked to.
 constexpr std::string_view kUncheckedFirmwareNames[] = {"WP62OPUSYS.SYQ"};
+
+const ReaderSession::BootTexts kRewriteTexts{pids::kUpdatingFailed, pids::kFirmwareCleared,
+                                             pids::kUpdateCompletedVersion, pids::kUpdateCompleted};
+const ReaderSession::BootTexts kNewFirmwareTexts{
+    pids::kNewFirmwareFailed, pids::kNewFirmwareCleared, pids::kNewFirmwareCompletedVersion,
+    pids::kNewFirmwareCompleted};
 
 struct SpeedChoice {
   const char* suffix;
@@ -127,6 +136,90 @@ bool ReaderSession::RewriteFirmware(const std::string& filePath, const PORT_CONF
       return failClose(OnBluetooth() ? pids::kBootConnectBluetooth : pids::kBootConnect);
     if (!link_.Configure(after.baud, after.dataBits, after.stopBits, after.parity, kFlowNone))
       return failClose(pids::kInvalidPort);
+    return RunBootDialogue(filePath, kRewriteTexts);
+  } catch (...) {
+    HideWait();
+    return failClose(pids::kUpdatingFailedHelp);
+  }
+}
+
+bool ReaderSession::WriteNewFirmware(const std::string& filePath) {
+  const int promptId = LinkKind() == kLinkBluetooth ? pids::kNewFirmwarePromptBluetooth
+                       : LinkKind() == kLinkUsb     ? pids::kNewFirmwarePromptUsb
+                                                    : pids::kNewFirmwarePromptRs232c;
+  if (ui_.Message(plat::MsgKind::Information, ProtocolText(promptId), plat::MsgButtons::OkCancel,
+                  promptId) != plat::MsgAnswer::Ok)
+    return false;
+  chargerUpdate = false;
+  link_.SetHidMode(launch::Text(launch_.configInterface) == "H");
+  if (link_.IsOpen()) link_.Close();
+  if (!link_.Open(LaunchPort())) {
+    ShowOpenError();
+    return false;
+  }
+  LineSetting line{"115200", "8", "1", "NONE"};
+  if (LinkKind() == kLinkUsb) {
+    const auto& s = settings_.Serial;
+    line = {TextAt(kLineBauds8, s.baudIndex), TextAt(kLineDataBits, s.dataBitsIndex),
+            TextAt(kLineStopBits, s.stopBitsIndex), TextAt(kLineParities, s.parityIndex)};
+  } else if (OnBluetooth()) {
+    line = {TextAt(kLineBauds9, launch_.btBaudIndex),
+            TextAt(kLineDataBits, launch_.btDataBitsIndex),
+            TextAt(kLineStopBits, launch_.btStopBitsIndex),
+            TextAt(kLineParities, launch_.btParityIndex)};
+  }
+  try {
+    if (!link_.Configure(line.baud, line.dataBits, line.stopBits, line.parity, kFlowNone)) {
+      ShowError(pids::kInvalidPort);
+      link_.Close();
+      return false;
+    }
+    bool sctError = false;
+    if (!WaitNoSystemProgram(&sctError)) {
+      ShowError(sctError ? pids::kNewFirmwareFailedHelp
+                         : (OnBluetooth() ? pids::kBootConnectBluetooth : pids::kNoLoader));
+      link_.Close();
+      return false;
+    }
+    return RunBootDialogue(filePath, kNewFirmwareTexts);
+  } catch (...) {
+    HideWait();
+    ShowError(pids::kUpdatingFailedHelp);
+    link_.Close();
+    return false;
+  }
+}
+
+bool ReaderSession::WaitNoSystemProgram(bool* sctError) {
+  *sctError = false;
+  std::string collected;
+  const uint32_t start = ui_.Now();
+  while (true) {
+    int got = 0;
+    PollReceive(rx_.data(), static_cast<unsigned>(rx_.size()), &got, true);
+    if (got > 0) {
+      if (collected.size() + got > static_cast<size_t>(timings_.replyBufferBytes)) return false;
+      collected.append(reinterpret_cast<const char*>(rx_.data()), got);
+      if (collected.find(kNoSystemProgram) != std::string::npos) return true;
+      if (collected.find('>') != std::string::npos) return true;
+      if (collected.find(kSctError) != std::string::npos) {
+        *sctError = true;
+        return false;
+      }
+    }
+    if (plat::ElapsedMs(start, ui_.Now()) > kNoSystemProgramWaitMs) return false;
+  }
+}
+
+// From the boot program's verification to the report: shared by the rewrite
+// and by the new-firmware write.
+bool ReaderSession::RunBootDialogue(const std::string& filePath, const BootTexts& texts) {
+  auto failClose = [&](int id) {
+    if (id) ShowError(id);
+    link_.Close();
+    return false;
+  };
+  try {
     if (ui_.wait) {
       ui_.wait->ShowProgress(false);
       ui_.wait->ShowWindow(true);
@@ -156,9 +249,9 @@ bool ReaderSession::RewriteFirmware(const std::string& filePath, const PORT_CONF
     bool chargerConfirmed = false;
     if (!chargerUpdate) {
       if (!WaitWriteResult()) {
-        ShowError(pids::kUpdatingFailed);
+        ShowError(texts.writeFailed);
         HideWait();
-        return failClose(pids::kFirmwareCleared);
+        return failClose(texts.firmwareCleared);
       }
     } else {
       // The charger's write result decides what the user is told, not the download alone.
@@ -175,16 +268,16 @@ bool ReaderSession::RewriteFirmware(const std::string& filePath, const PORT_CONF
     if (chargerUpdate) {
       info(chargerConfirmed ? pids::kUpdateCompleted : pids::kChargerDownloadDone);
     } else if (reconnected) {
-      info(pids::kUpdateCompletedVersion, {version});
+      info(texts.completedVersion, {version});
     } else if (LinkKind() == kLinkUsb) {
       info(pids::kReconnectUsbCable);
       if (ReconnectAfterRewrite(&version))
-        info(pids::kUpdateCompletedVersion, {version});
+        info(texts.completedVersion, {version});
       else
-        info(pids::kUpdateCompleted);
+        info(texts.completed);
       if (link_.IsOpen()) link_.Close();
     } else {
-      info(OnBluetooth() ? pids::kBluetoothDownloadDone : pids::kUpdateCompleted);
+      info(OnBluetooth() ? pids::kBluetoothDownloadDone : texts.completed);
     }
     if (OnBluetooth() && settings_.Head.attachedCradle == 0) info(pids::kBluetoothDisconnected);
     connected = false;

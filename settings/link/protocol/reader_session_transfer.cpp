@@ -335,6 +335,11 @@ bool ReaderSession::IdentifyConnectedReader() {
   return true;
 }
 
+bool ReaderSession::IdentifyConnectedReaderForTool() {
+  ScopedFlag forTool(identifyForTool);
+  return IdentifyConnectedReader();
+}
+
 void ReaderSession::ShowCradleReflectMenu() { host_.ShowCradleReflectMenu(); }
 
 }  // namespace tarnel

@@ -40,6 +40,23 @@ std::string ReaderDevice::ChargerReply(const std::string& text) const {
 }
 
 std::string ReaderDevice::Tick() {
+  if (noFirmware && mode_ == Mode::Command && !lineCut_) {
+    switch (promptStage_++) {
+      case 0:
+        return faults.sctError ? "SCT ERROR !\r" : "NO SYSTEM PROGRAM !\r";
+      case 1:
+        return faults.sctError ? "" : "TEST OK\r";
+      case 2:
+        if (faults.sctError) return "";
+        mode_ = Mode::Xmodem;
+        expectedBlock_ = 1;
+        firmware.clear();
+        startRequests_ = 0;
+        return "DOWNLOAD START(XMODEM 1K)\r";
+      default:
+        return "";
+    }
+  }
   // The boot program asks for the file until the first block comes.
   if (mode_ == Mode::Xmodem && pending_.empty() && startRequests_ < 1000 && expectedBlock_ == 1) {
     ++startRequests_;
@@ -259,6 +276,7 @@ void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
       identity.version = newVersion;
       bootFinished = true;
       bootLineActive_ = false;
+      noFirmware = false;
       inSession_ = false;
       return;
     }

@@ -39,6 +39,7 @@ struct DeviceFaults {
   bool ramError = false;         // boot program fails its RAM test
   bool bootWriteNg = false;      // boot program fails to write
   bool chargerSilent = false;    // charger never confirms its write
+  bool sctError = false;         // the boot program of a reader without firmware fails
 };
 
 class ReaderDevice {
@@ -65,6 +66,8 @@ class ReaderDevice {
   std::string rewriteName = "QX50RW";
   std::string newVersion = "QX50:SPEC1V1.30.07";
   bool expectSpeedSuffix = false;
+  // A reader without firmware: its boot program prompts on its own.
+  bool noFirmware = false;
   // A serial reader takes the working line after a synchronisation; a
   // Bluetooth one stays on its own.
   bool takesWorkingLine = true;
@@ -100,6 +103,7 @@ class ReaderDevice {
   bool lineCut_ = false;
   uint8_t expectedBlock_ = 1;
   int startRequests_ = 0;
+  int promptStage_ = 0;
 };
 
 // The bytes of one frame: STX text ETX.

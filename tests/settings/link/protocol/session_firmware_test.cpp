@@ -162,3 +162,41 @@ TEST(Charger, FirmwareReportsCompletionOnlyWhenConfirmed) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+TEST(Firmware, NewFirmwareFromTheBootPrompt) {
+  {
+    SessionRig rig(ReaderDevice::Kind::Reader, 0);
+    rig.settings->Serial.baudIndex = 5;
+    rig.settings->Serial.dataBitsIndex = 1;
+    rig.device.noFirmware = true;
+    const std::string path = WriteFirmware("new.syq", "QX50", 2500);
+    ASSERT_TRUE(rig.session->WriteNewFirmware(path));
+    EXPECT_EQ(rig.messages.shown.front().buttons, plat::MsgButtons::OkCancel);
+    EXPECT_EQ(rig.MessageIds().back(), pids::kNewFirmwareCompletedVersion);
+    EXPECT_EQ(rig.messages.shown.back().text,
+              "Writng new scanner firmware completed.(QX50 : SPEC1V1.30.07)");
+    EXPECT_GE(rig.device.firmware.size(), 2500u + 96u);
+  }
+  {
+    SessionRig rig(ReaderDevice::Kind::Reader, 0);
+    rig.settings->Serial.baudIndex = 5;
+    rig.settings->Serial.dataBitsIndex = 1;
+    rig.device.noFirmware = true;
+    rig.device.faults.sctError = true;
+    EXPECT_FALSE(rig.session->WriteNewFirmware(WriteFirmware("sct.syq", "QX50", 10)));
+    EXPECT_EQ(rig.MessageIds().back(), pids::kNewFirmwareFailedHelp);
+  }
+  {
+    // Cancelled at the prompt: nothing is opened.
+    SessionRig rig(ReaderDevice::Kind::Reader, 0);
+    rig.messages.QueueAnswer(plat::MsgAnswer::Cancel);
+    EXPECT_FALSE(rig.session->WriteNewFirmware(WriteFirmware("c.syq", "QX50", 10)));
+    EXPECT_EQ(rig.link.opens, 0);
+  }
+}
+
+}  // namespace
+}  // namespace sim

@@ -274,3 +274,46 @@ TEST(Transfer, LongWaitsCostNoRealTime) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+TEST(Transfer, CutLineEndsWithTransmissionError) {
+  SessionRig rig;
+  rig.device.faults.cutAfterBlocks = 20;
+  EXPECT_FALSE(rig.session->TransmitParameters(0));
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{tarnel::pids::kTransmitErrorRs232c});
+  EXPECT_EQ(rig.device.blocksAccepted, 20);
+  EXPECT_TRUE(rig.host.enabled);
+}
+
+TEST(Transfer, NothingWrittenPastTheImage) {
+  SessionRig rig;
+  rig.session->paramTransferLength = 5000;  // more than the image holds
+  EXPECT_TRUE(rig.session->TransmitParameters(0));
+  EXPECT_EQ(rig.device.blocksAccepted, 193);
+}
+
+TEST(Transfer, DetectionKeepsAnUnknownBaudAsFF) {
+  SessionRig rig;
+  rig.device.SetOwnLine({"14400", "8", "2", "EVEN"});
+  tarnel::COMM_DATA found;
+  EXPECT_TRUE(rig.session->DetectReaderLineSettings("14400", &found));
+  EXPECT_EQ(found.baudIndex, 0xFF);
+  EXPECT_EQ(found.dataBitsIndex, 1);
+  EXPECT_EQ(found.stopBitsIndex, 1);
+  EXPECT_EQ(found.parityIndex, 1);
+  EXPECT_FALSE(rig.link.IsOpen());
+}
+
+TEST(Transfer, ToolIdentificationFlagEndsWithTheCommand) {
+  for (bool sameModel : {true, false}) {
+    SessionRig rig;
+    if (!sameModel) rig.device.faults.silent = true;
+    rig.session->IdentifyConnectedReaderForTool();
+    EXPECT_FALSE(rig.session->identifyForTool);
+  }
+}
+
+}  // namespace
+}  // namespace sim

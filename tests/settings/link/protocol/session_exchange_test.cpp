@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+
+#include "settings/link/protocol/control_bytes.h"
+#include "settings/link/protocol/protocol_strings.h"
+#include "settings/link/protocol/reader_session.h"
+#include "tests/settings/link/protocol/session_fixture.h"
+
+namespace sim {
+namespace {
+
+using namespace tarnel;
+
+// Answers each frame the tool finishes (at its ETX) with the next scripted
+// reply, one chunk per read.
+class ScriptLink : public IReaderLink {
+ public:
+  bool Open(const std::string&) override { return open_ = true; }
+  bool OpenPersistentPort(const std::string&) override { return open_ = true; }
+  bool Close() override { return !(open_ = false); }
+  bool Disconnect() override { return !(open_ = false); }
+  bool DisconnectIfAutoClose() override { return !(open_ = false); }
+  bool IsOpen() const override { return open_; }
+  void SetHidMode(bool) override {}
+  bool HidMode() const override { return false; }
+  bool Receive(uint8_t* buffer, unsigned capacity, int* received) override {
+    *received = 0;
+    if (inbox.empty()) return true;
+    const size_t n = std::min<size_t>(capacity, inbox.front().size());
+    std::memcpy(buffer, inbox.front().data(), n);
+    inbox.front().erase(0, n);
+    if (inbox.front().empty()) inbox.pop_front();
+    *received = static_cast<int>(n);
+    return true;
+  }
+  bool Send(const uint8_t* data, int length, unsigned* written) override {
+    for (int i = 0; i < length; ++i) SendByte(data[i]);
+    if (written) *written = length;
+    return true;
+  }
+  bool SendByte(int value) override {
+    sent.push_back(static_cast<char>(value));
+    if (value == kETX && !replies.empty()) {
+      for (auto& chunk : replies.front()) inbox.push_back(chunk);
+      replies.pop_front();
+    }
+    return true;
+  }
+  bool Purge() override {
+    inbox.clear();
+    return true;
+  }
+  bool Configure(const std::string&, const std::string&, const std::string&, const std::string&,
+                 const std::string&) override {
+    return true;
+  }
+  void WaitReadable(int) override {}
+  bool XmodemSend(const uint8_t*, size_t, bool) override { return false; }
+
+  std::deque<std::vector<std::string>> replies;
+  std::deque<std::string> inbox;
+  std::string sent;
+
+ private:
+  bool open_ = true;
+};
+
+struct ExchangeRig {
+  ExchangeRig() {
+    std::memset(settings.get(), 0, sizeof(SETTINGS));
+    settings->Head.interfaceType = 1;
+    plat::UiServices ui;
+    ui.clock = &clock;
+    ui.messages = &messages;
+    session = std::make_unique<ReaderSession>(link, *settings, launch, ui);
+  }
+  ScriptLink link;
+  std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
+  START_DATA launch{};
+  plat::FakeClock clock{0, 1};
+  plat::RecordingMessageBox messages;
+  std::unique_ptr<ReaderSession> session;
+};
+
+const std::string STX(1, '\x02'), ETX(1, '\x03'), ACK(1, '\x06'), NAK(1, '\x15');
+
+TEST(Exchange, ReaderFormCleansTheReply) {
+  struct Case {
+    std::vector<std::string> chunks;
+    int result;
+    std::string reply;
+    uint8_t ack;
+  } cases[] = {
+      {{STX + "QX50" + ETX + ACK}, kExchangeOk, "QX50", kACK},
+      // Framing bytes inside the reply are removed wherever they stand.
+      {{STX + "QX" + STX + "50" + ETX, ETX + ACK}, kExchangeOk, "QX50", kACK},
+      // The reply ends before the last acknowledgement byte that arrived.
+      {{STX + "AB" + NAK + "CD" + ACK},
+       kExchangeOk,
+       "AB\x15"
+       "CD",
+       kACK},
+      {{STX + "AB" + ACK + "CD" + NAK},
+       kExchangeOk,
+       "AB\x06"
+       "CD",
+       kNAK},
+      {{}, kExchangeNothing, "", 0},
+      {{STX + "QX50" + ETX}, kExchangeNoAck, "", 0},
+      // Too long, even when complete.
+      {{STX + std::string(7998, 'x') + ETX + ACK}, kExchangeOverflow, "", 0},
+  };
+  for (const auto& c : cases) {
+    ExchangeRig rig;
+    rig.link.replies.push_back(c.chunks);
+    std::string reply = "stale";
+    uint8_t ack = 0xFF;
+    EXPECT_EQ(rig.session->ExchangeCommand("aaaaaaa5$a", reply, &ack), c.result);
+    if (c.result == kExchangeOk) {
+      EXPECT_EQ(reply, c.reply);
+      EXPECT_EQ(ack, c.ack);
+    }
+    EXPECT_EQ(rig.link.sent, STX + "aaaaaaa5$a" + ETX);
+  }
+}
+
+TEST(Exchange, ChargerFormAckFirst) {
+  ExchangeRig rig;
+  rig.link.replies.push_back({"junk" + ACK + STX + "CH V2", " 05" + ETX + "tail"});
+  std::string reply;
+  uint8_t ack = 0;
+  EXPECT_EQ(rig.session->ExchangeChargerCommand("VERASSY", reply, &ack), kExchangeOk);
+  EXPECT_EQ(reply, "CH V2 05");
+  EXPECT_EQ(ack, kACK);
+
+  ExchangeRig silent;
+  silent.link.replies.push_back({ACK});
+  EXPECT_EQ(silent.session->ExchangeChargerCommand("IDF", reply, &ack), kExchangeNothing);
+}
+
+TEST(Exchange, QueryTriesFiveTimesAndNakIsNoSuccess) {
+  ExchangeRig rig;
+  for (int i = 0; i < 4; ++i) rig.link.replies.push_back({STX + "x" + ETX + NAK});
+  rig.link.replies.push_back({STX + "SN01" + ETX + ACK});
+  std::string reply;
+  EXPECT_TRUE(rig.session->QueryReader("ID", reply));
+  EXPECT_EQ(reply, "SN01");
+
+  ExchangeRig failing;
+  for (int i = 0; i < 6; ++i) failing.link.replies.push_back({STX + "x" + ETX + NAK});
+  EXPECT_FALSE(failing.session->QueryReader("ID", reply));
+  EXPECT_EQ(failing.link.replies.size(), 1u) << "five tries, not six";
+}
+
+TEST(Exchange, WaitsAcrossTheClockWrap) {
+  ExchangeRig rig;
+  rig.clock = plat::FakeClock(0xFFFFFF00u, 1);
+  const uint32_t start = rig.clock.NowMs();
+  std::string reply;
+  uint8_t ack;
+  EXPECT_EQ(rig.session->ExchangeCommand("aaaaaaa5$a", reply, &ack), kExchangeNothing);
+  const uint32_t spent = rig.clock.NowMs() - start;
+  EXPECT_GE(spent, 200u);
+  EXPECT_LT(spent, 210u);
+}
+
+TEST(Exchange, BluetoothParaWaitFollowsTheTable) {
+  struct Case {
+    int btBaudIndex;
+    uint32_t waitMs;
+  } cases[] = {{0, 31000 + 2500}, {8, 1000 + 2500}, {42, 31000 + 2500}};
+  for (const auto& c : cases) {
+    ExchangeRig rig;
+    rig.settings->Head.interfaceType = 2;
+    rig.launch.btBaudIndex = c.btBaudIndex;
+    rig.clock.SetStep(10);
+    const uint32_t start = rig.clock.NowMs();
+    std::string reply;
+    uint8_t ack;
+    rig.session->ExchangeCommand("PARA", reply, &ack);
+    const uint32_t spent = rig.clock.NowMs() - start;
+    EXPECT_GE(spent, c.waitMs);
+    EXPECT_LT(spent, c.waitMs + 30);
+  }
+}
+
+}  // namespace
+}  // namespace sim
