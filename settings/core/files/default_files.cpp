@@ -10,6 +10,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/file_product_rules.h"
 #include "settings/core/files/model_ident.h"
+#include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
@@ -93,16 +94,11 @@ DefaultFilesResult WriteDefaultFiles(const MTYPE_DATA& row, const plat::IniDocum
   ApplyModelDefinition(definition, *settings, wide, ProfileOf(family));
 
   std::vector<uint8_t> image(format.ImageBytes(), 0);
-  // The family-A and family-B converters come with their own libraries;
-  // until they are given, those images stay as a fresh block.
-  if (family == Family::D) {
-    ParamImageEnv env;
-    env.modelLineCount = lines;
-    env.py62CsMode = wide.Py62CsMode;
-    if (!SettingsToParamImage(image, *settings, env)) {
-      result.error = "the parameter image of " + model + " does not convert";
-      return result;
-    }
+  ParamImageEnv env = ImageEnvFor(ProfileOf(family), lines);
+  env.py62CsMode = wide.Py62CsMode;
+  if (!SettingsToParamImage(image, *settings, env)) {
+    result.error = "the parameter image of " + model + " does not convert";
+    return result;
   }
   const SETTING_FILE_INFO info = DefaultInfo(row, *settings, lines);
   BluetoothFileKeys bt;

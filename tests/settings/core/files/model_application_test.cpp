@@ -57,12 +57,7 @@ SettingFileContext ContextFor(const MTYPE_DATA& row) {
   context.row = &row;
   context.family = FamilyOf(row);
   SetActiveFamily(context.family);
-  if (context.family == Family::D) {
-    context.imageToSettings = ParamImageReaderFor(FamilyDImage());
-  } else {
-    // The family-A and family-B converters come with their own libraries.
-    context.imageToSettings = [](std::span<const uint8_t>, int, SETTINGS&) { return true; };
-  }
+  context.imageToSettings = ParamImageReaderFor(context.family);
   return context;
 }
 
