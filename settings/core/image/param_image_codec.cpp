@@ -1,5 +1,7 @@
 #include "settings/core/image/param_image_codec.h"
 
+#include <algorithm>
+
 #include "settings/core/image/group_converters.h"
 
 namespace tarnel {
@@ -39,6 +41,20 @@ bool ConvertParamImage(std::span<uint8_t> image, SETTINGS& settings, int directi
 
 bool SettingsToParamImage(std::span<uint8_t> image, SETTINGS& settings, const ParamImageEnv& env) {
   return ConvertParamImage(image, settings, kDirWrite, env);
+}
+
+bool WriteParamImageFromBase(std::span<const uint8_t> base, std::span<uint8_t> out,
+                             SETTINGS& settings, const ParamImageEnv& env) {
+  if (!ImageFits(base, env) || !ImageFits(out, env)) return false;
+  std::copy_n(base.begin(), env.family->imageSize, out.begin());
+  if (settings.Head.interfaceType == 2 && settings.Head.attachedCradle != 0) {
+    settings.Bluetooth.settingsChange = 0;
+    if (settings.Head.viaCradle) {
+      settings.Bluetooth.connectionDevice = 0;
+      Uo41HostInterface(settings) = settings.Bluetooth.profile == 1 ? 3 : 2;
+    }
+  }
+  return SettingsToParamImage(out, settings, env);
 }
 
 bool ParamImageToSettings(std::span<const uint8_t> image, SETTINGS& settings,

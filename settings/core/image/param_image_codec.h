@@ -21,6 +21,13 @@ bool ConvertParamImage(std::span<uint8_t> image, SETTINGS& settings, int directi
 bool SettingsToParamImage(std::span<uint8_t> image, SETTINGS& settings,
                           const ParamImageEnv& env = {});
 
+// The whole write as the library does it: copies the base image into `out`,
+// prepares the cradle fields of a Bluetooth reader with a cradle (no change
+// request; through the cradle the destination is the charger and the adapter
+// speaks USB-HID for a keyboard reader, else USB-COM) and writes the settings.
+bool WriteParamImageFromBase(std::span<const uint8_t> base, std::span<uint8_t> out,
+                             SETTINGS& settings, const ParamImageEnv& env = {});
+
 // Reads the image and, for a Bluetooth reader with a cradle, derives the
 // cradle fields (Head.viaCradle, Bluetooth.profile) from what was read.
 bool ParamImageToSettings(std::span<const uint8_t> image, SETTINGS& settings,

@@ -146,6 +146,35 @@ TEST(ParamImageDispatcher, CradleFixupFollowsTheDestination) {
   EXPECT_EQ(s.Bluetooth.profile, 0);
 }
 
+TEST(ParamImageDispatcher, WritingFromTheBasePreparesTheCradleFields) {
+  const std::vector<uint8_t> base = RandomImage(21);
+  std::vector<uint8_t> out(kParamImageSizeD, 0);
+  SETTINGS s = FullyEnabledRecord(2);
+  s.Head.attachedCradle = 1;
+  s.Head.viaCradle = 1;
+  s.Bluetooth.profile = 1;
+  s.Bluetooth.settingsChange = 1;
+  s.Bluetooth.connectionDevice = 2;
+  ASSERT_TRUE(WriteParamImageFromBase(base, out, s));
+  EXPECT_EQ(s.Bluetooth.settingsChange, 0);
+  EXPECT_EQ(s.Bluetooth.connectionDevice, 0);
+  EXPECT_EQ(s.UoSerial.hostInterface, 3);
+  EXPECT_EQ(out[400] & 3, 3);
+  EXPECT_EQ((out[776] >> 5) & 3, 0);
+  EXPECT_EQ(out[3000], base[3000]) << "bytes nobody owns keep the base value";
+
+  // Reading it back recognises the way through the cradle.
+  SETTINGS back = FullyEnabledRecord(2);
+  back.Head.attachedCradle = 1;
+  ASSERT_TRUE(ParamImageToSettings(out, back));
+  EXPECT_EQ(back.Head.viaCradle, 1);
+  EXPECT_EQ(back.Bluetooth.profile, 1);
+
+  s.Bluetooth.profile = 0;
+  ASSERT_TRUE(WriteParamImageFromBase(base, out, s));
+  EXPECT_EQ(s.UoSerial.hostInterface, 2);
+}
+
 TEST(ParamImageDispatcher, LastLineBytesFollowTheModelLineCount) {
   struct Case {
     int lines, infoByte;
