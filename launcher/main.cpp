@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
   context.messages = &messages;
   context.systemJapanese = systemJapanese;
   launch::CPrjTarnelMainDlg host(context);
-  messages.SetParent(nullptr);
   host.Start();
   return 0;
 }
