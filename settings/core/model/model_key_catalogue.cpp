@@ -20,7 +20,7 @@ constexpr const char* kNoText = "";
 template <size_t N>
 void CopyName(char (&field)[N], std::string_view text) {
   const size_t n = std::min(text.size(), N - 1);
-  std::memcpy(field, text.data(), n);
+  if (n > 0) std::memcpy(field, text.data(), n);
   std::memset(field + n, 0, N - n);
 }
 

@@ -22,7 +22,7 @@ const char* PlainName(int code) {
 
 void SetCellText(CHAR_CELL& cell, std::string_view text) {
   size_t n = std::min(text.size(), sizeof cell.text - 1);
-  std::memcpy(cell.text, text.data(), n);
+  if (n > 0) std::memcpy(cell.text, text.data(), n);
   std::memset(cell.text + n, 0, sizeof cell.text - n);
 }
 
