@@ -1,5 +1,7 @@
 #include "settings/core/files/setting_file_text.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <ctime>
 
@@ -84,9 +86,19 @@ void ProfileTextWriter::Key(std::string_view key, std::string_view value) {
 
 void ProfileTextWriter::Key(std::string_view key, int value) { Key(key, std::to_string(value)); }
 
+namespace {
+// A file without any write permission is read-only for every user, the
+// administrator too, as a read-only file attribute would be.
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0;
+}
+}  // namespace
+
 bool WriteSettingFileText(const std::string& path, std::string_view text) {
   if (path.empty()) return false;
-  if (plat::FileExists(path) && (!plat::IsRegularFile(path) || !plat::IsWritableFile(path)))
+  if (plat::FileExists(path) &&
+      (!plat::IsRegularFile(path) || !plat::IsWritableFile(path) || IsReadOnlyFile(path)))
     return false;
   return plat::WriteFileAtomically(path, text);
 }

@@ -274,10 +274,8 @@ TEST(DatFile, RefusedTargetsKeepTheOldFile) {
   const std::string readOnly = dir.File("ro.dat");
   WriteText(readOnly, "old");
   chmod(readOnly.c_str(), 0444);
-  if (access(readOnly.c_str(), W_OK) != 0) {  // root may write anyway
-    EXPECT_FALSE(WriteDatFile(readOnly, SampleInfo(), image, kFamilyDFileFormat));
-    EXPECT_EQ(ReadText(readOnly), "old");
-  }
+  EXPECT_FALSE(WriteDatFile(readOnly, SampleInfo(), image, kFamilyDFileFormat));
+  EXPECT_EQ(ReadText(readOnly), "old");
   const std::string folder = dir.File("folder.dat");
   std::filesystem::create_directory(folder);
   EXPECT_FALSE(WriteDatFile(folder, SampleInfo(), image, kFamilyDFileFormat));

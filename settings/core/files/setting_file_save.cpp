@@ -1,0 +1,56 @@
+#include "settings/core/files/setting_file_save.h"
+
+#include <cstring>
+#include <memory>
+
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/files/adf_file.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/file_product_rules.h"
+#include "settings/core/files/files_strings.h"
+
+namespace tarnel {
+namespace {
+
+constexpr int32_t kBluetoothInterface = 2;
+
+// The [BLUETOOTH] keys of a Bluetooth link, none otherwise.
+std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s) {
+  if (s.Head.interfaceType != kBluetoothInterface) return nullptr;
+  auto keys = std::make_unique<BluetoothFileKeys>();
+  const int kind = s.Bluetooth.connectKind;
+  keys->connectKeyword = kind >= 0 && kind < static_cast<int>(std::size(kConnectKeywords))
+                             ? kConnectKeywords[kind]
+                             : "";
+  keys->connectData.assign(s.Bluetooth.connectData,
+                           strnlen(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData));
+  return keys;
+}
+
+bool Report(bool written) {
+  if (written)
+    ShowFilesMessage(ids::kSaveCompleted, {}, plat::MsgKind::Information);
+  else
+    ShowFilesMessage(ids::kConfigFileSaveFailed);
+  return written;
+}
+
+}  // namespace
+
+bool SaveDatFile(const std::string& path, SETTING_FILE_INFO& info, std::span<const uint8_t> image,
+                 const SETTINGS& settings, Family family) {
+  info.date = TodayText();
+  auto bluetooth = BluetoothKeysOf(settings);
+  return Report(WriteDatFile(path, info, image, SettingFileFormatOf(family), bluetooth.get()));
+}
+
+bool SaveAdfFile(const std::string& path, SETTING_FILE_INFO& info, const SETTINGS& settings,
+                 Family family) {
+  auto form = std::make_unique<ADF_FILE_IMAGE>();
+  if (!SettingsToAdfFileImage(settings, *form)) return false;
+  info.date = TodayText();
+  auto bluetooth = BluetoothKeysOf(settings);
+  return Report(WriteAdfFile(path, info, *form, SettingFileFormatOf(family), bluetooth.get()));
+}
+
+}  // namespace tarnel

@@ -1,0 +1,23 @@
+#pragma once
+// What the save commands do with a file: today's date into the information
+// record, the whole file written (with the Bluetooth keys on a Bluetooth
+// link), and the outcome reported: "Completed" or "Configuration file save
+// is failed.", never success for a failed write.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "settings/core/family_profile.h"
+#include "settings/core/files/setting_file_info.h"
+#include "settings/core/record/settings_record.h"
+
+namespace tarnel {
+
+bool SaveDatFile(const std::string& path, SETTING_FILE_INFO& info, std::span<const uint8_t> image,
+                 const SETTINGS& settings, Family family);
+// Converts the settings to the file form first (its refusals show their own
+// message).
+bool SaveAdfFile(const std::string& path, SETTING_FILE_INFO& info, const SETTINGS& settings,
+                 Family family);
+
+}  // namespace tarnel
