@@ -1,0 +1,39 @@
+// Reads any block as a parameter image under any model set-up, writes the
+// settings back, and checks that no bit outside the owned map moved.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "codec_fixture.h"
+
+using namespace tarnel;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 6) return 0;
+  ParamImageEnv env;
+  env.modelLineCount = (data[0] << 8) | data[1];
+  env.py62CsMode = data[2] & 1;
+  SETTINGS s = testing::FreshRecord();
+  testing::SetAllAvail(s, data[2] >> 7);
+  s.Head.interfaceType = data[3] % 4;
+  s.Head.attachedCradle = data[4] & 1;
+  s.UoSerial.hostInterface = data[4] >> 6;
+  s.Serial.availRegisterPosiHex300 = (data[4] >> 1) & 1;
+  s.Rss.availRssDetail = (data[4] >> 2) & 1;
+  s.Light.availOnRead = (data[4] >> 3) & 1;
+  s.Datacmp.availNewResultTrans = (data[4] >> 4) & 1;
+  s.Markdig.availUsercodemark4 = data[5] & 1;
+  data += 6;
+  size -= 6;
+
+  std::vector<uint8_t> image(kParamImageSizeD, 0);
+  std::memcpy(image.data(), data, size < image.size() ? size : image.size());
+  if (!ParamImageToSettings(image, s, env)) std::abort();
+  std::vector<uint8_t> out = image;
+  if (!SettingsToParamImage(out, s, env)) std::abort();
+  const std::vector<uint8_t> owned = OwnedBitsMap(env);
+  for (size_t n = 0; n < out.size(); ++n)
+    if ((out[n] ^ image[n]) & ~owned[n]) std::abort();
+  return 0;
+}
