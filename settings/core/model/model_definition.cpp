@@ -57,8 +57,14 @@ ModelWideValues& LibraryModelValues() {
 void ApplyModelDefinition(const plat::IniDocument& definition, SETTINGS& record,
                           ModelWideValues& wide, const FamilyProfile& family) {
   const ProfileIndex index(definition);
-  for (const ModelKey& row : ModelKeyCatalogue())
-    if (row.families & family.bit) ApplyKey(row, definition, index, record, wide);
+  static const plat::IniDocument kEmpty;
+  static const ProfileIndex kNoKeys(kEmpty);
+  for (const ModelKey& row : ModelKeyCatalogue()) {
+    if (row.families & family.bit)
+      ApplyKey(row, definition, index, record, wide);
+    else if (IsLibraryWide(row))
+      ApplyKey(row, kEmpty, kNoKeys, record, wide);  // a family without the key gets its default
+  }
 
   if (record.Magickey.availBluetoothSlavemodetransition == 1 &&
       record.Magickey.availBluetoothAfteroperation == 1)

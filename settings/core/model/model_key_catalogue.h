@@ -37,6 +37,11 @@ struct ModelKey {
 
 std::span<const ModelKey> ModelKeyCatalogue();
 
+// Keys that set a value of the library rather than a record field.
+inline bool IsLibraryWide(const ModelKey& row) {
+  return std::string_view(row.field).find('.') == std::string_view::npos;
+}
+
 // Rules of the keys that are not plain switches, shared with tests.
 int InterfaceTypeOfWord(std::string_view word);  // "USB" 0, "BLUETOOTH" 2, else 1
 int ImageSizeTypeOfWord(std::string_view word);  // "WVGA" 1, "SVGA" 2, else 0

@@ -251,9 +251,13 @@ TEST_F(ModelDefinition, ReadingTwiceGivesTheSameRecord) {
 }
 
 TEST_F(ModelDefinition, FamilyAReadsOnlyItsKeys) {
-  SETTINGS s =
-      Read("[SCANNERTYPE]\nMACHINENAME=TLA\n[BLUETOOTH]\nBLUETOOTH_SSP=ON\n[CODE128]\nREAD=OFF\n",
-           Family::A);
+  wide.CompressSettingCodes = true;
+  SETTINGS s = Read(
+      "[SCANNERTYPE]\nMACHINENAME=TLA\n[BLUETOOTH]\nBLUETOOTH_SSP=ON\n[CODE128]\nREAD=OFF\n"
+      "[BEEPER/LED/VIBRATOR]\nSPEAKERON=ON\n[FUNCTION]\nCOMPRESSQR=ON\n",
+      Family::A);
+  EXPECT_EQ(wide.SoundDeviceWord[0], "Beeper");  // library values not read take their defaults
+  EXPECT_FALSE(wide.CompressSettingCodes);
   EXPECT_STREQ(s.Head.machineName, "");         // no names in family A
   EXPECT_EQ(s.Bluetooth.availBluetoothSsp, 0);  // section not read: stays as initialised
   EXPECT_EQ(s.Code128.availRead, 0);
