@@ -328,6 +328,10 @@ bool AddMaintenancePages(PageTree& tree, const SETTINGS& s, const PageNames& nam
   };
   for (auto [index, has] : pages)
     if (has && (!isBuilt || isBuilt(index))) heading.children.push_back(PageNode(index, names));
+  if (s.PreProcess.availMode && !FindPageItem(tree, 36) && (!isBuilt || isBuilt(36)))
+    if (TreeNode* common = FindPageItem(tree, 31)) common->children.push_back(PageNode(36, names));
+  // A heading without any page would only promise pages that are not there.
+  if (heading.children.empty()) return true;
   size_t at = tree.items.size();
   int holder = CategoryOfPage(tree, 57);
   for (size_t i = 0; i < tree.items.size(); ++i) {

@@ -13,6 +13,7 @@
 
 #include "platform/qt/qt_services.h"
 #include "settings/core/checks/field_checks.h"
+#include "settings/pages/framework/line_edit_field.h"
 #include "settings/pages/framework/shell_text.h"
 
 namespace tarnel {
@@ -27,17 +28,6 @@ QRect FromDialogUnits(const ControlDecl& c) {
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// A number box as the core field checks see it.
-class LineEditField : public IEditField {
- public:
-  explicit LineEditField(QLineEdit* box) : box_(box) {}
-  std::string GetText() const override { return box_->text().toStdString(); }
-  void SetText(const std::string& text) override { box_->setText(QString::fromStdString(text)); }
-
- private:
-  QLineEdit* box_;
-};
 
 // Display text of a character-cell string, up to its end cell.
 QString CellsText(const std::vector<CHAR_CELL>& cells) {

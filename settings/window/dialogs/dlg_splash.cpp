@@ -1,0 +1,136 @@
+#include "settings/window/dialogs/dlg_splash.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTreeWidget>
+#include <fstream>
+#include <iterator>
+
+#include "platform/files.h"
+#include "platform/qt/qt_services.h"
+#include "settings/window/controls/static_ex.h"
+
+namespace tarnel {
+namespace {
+
+constexpr char kSeparator = '\x1f';
+constexpr const char* kLegalNotice =
+    "Copyright (C) KARVO PELM. All rights reserved. This program is protected by copyright law.";
+
+// Built at run time so that the only contiguous copy in a file is the marker.
+std::string MarkerHead() { return std::string("QUORELL-MODULE-") + "VERSION" + kSeparator; }
+
+bool IsModuleFile(const QFileInfo& info) {
+  const QString name = info.fileName();
+  return info.isFile() && (name.contains(".so") || info.isExecutable());
+}
+
+}  // namespace
+
+// Version, then legal notice, each ended by the separator.
+__attribute__((used)) const char kModuleVersionMarker[] =
+    "QUORELL-MODULE-VERSION\x1f"
+    "1.0.0.0\x1f"
+    "Copyright (C) KARVO PELM\x1f";
+
+bool GetFileVersionText(const std::string& path, std::string& version, std::string* legal) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string head = MarkerHead();
+  size_t at = bytes.find(head);
+  if (at == std::string::npos) return false;
+  size_t start = at + head.size();
+  size_t end = bytes.find(kSeparator, start);
+  if (end == std::string::npos || end - start > 31) return false;
+  version = bytes.substr(start, end - start);
+  if (legal) {
+    size_t lend = bytes.find(kSeparator, end + 1);
+    *legal = lend == std::string::npos ? std::string() : bytes.substr(end + 1, lend - end - 1);
+  }
+  return true;
+}
+
+CDlgSplash::CDlgSplash(bool english, const std::string& programFolder,
+                       const std::string& machineName, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  (void)kModuleVersionMarker[0];
+  setObjectName("CDlgSplash");
+  resize(262 * 3 / 2, 216 * 13 / 8);
+  auto* product = new QLabel(QStringLiteral("Quorell 2D"), this);
+  product->setObjectName("1566");
+  product->setGeometry(67 * 3 / 2, 13 * 13 / 8, 182 * 3 / 2, 22 * 13 / 8);
+  logo_ = new QLabel(this);
+  logo_->setObjectName("1567");
+  logo_->setGeometry(5 * 3 / 2, 14 * 13 / 8, 80, 30);
+  QPixmap picture(80, 30);
+  picture.fill(Qt::white);
+  {
+    QPainter p(&picture);
+    p.setPen(QColor(0, 70, 140));
+    p.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("KARVO PELM"));
+  }
+  logo_->setPixmap(picture);
+  notice_ = new CStaticEx(this);
+  notice_->setObjectName("1202");
+  notice_->SetTransparent(true);
+  notice_->setGeometry(67 * 3 / 2, 37 * 13 / 8, 170 * 3 / 2, 8 * 13 / 8);
+  list_ = new QTreeWidget(this);
+  list_->setObjectName("1569");
+  list_->setRootIsDecorated(false);
+  list_->setGeometry(6 * 3 / 2, 57 * 13 / 8, 250 * 3 / 2, 128 * 13 / 8);
+
+  // A data folder named by tarnelpath.ini means a product of another label.
+  if (plat::FileExists(plat::JoinPath(plat::JoinPath(programFolder, "ini"), "tarnelpath.ini")))
+    logo_->hide();
+  plat::SetDialogFont(this, english);
+  notice_->setText(QString::fromLatin1(kLegalNotice));
+  product->setFont(QFont(QStringLiteral("Arial"), 24));
+  notice_->setFont(QFont(QStringLiteral("Arial"), 10));
+  list_->setFont(QFont(QStringLiteral("Arial"), 10));
+  list_->setHeaderLabels({QStringLiteral("FileName"), QStringLiteral("Version")});
+  list_->header()->resizeSection(0, 200);
+  list_->header()->resizeSection(1, 250);
+  FillModules(programFolder, machineName);
+}
+
+bool CDlgSplash::LogoShown() const { return !logo_->isHidden(); }
+
+void CDlgSplash::FillModules(const std::string& folder, const std::string& machineName) {
+  const std::string self =
+      QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
+  const std::string selfName = plat::FileNameOf(self);
+  std::string version;
+  GetFileVersionText(self, version, nullptr);
+  list_->addTopLevelItem(
+      new QTreeWidgetItem({QString::fromStdString(selfName), QString::fromStdString(version)}));
+  QDir dir(QString::fromStdString(folder));
+  for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Unsorted)) {
+    const std::string name = info.fileName().toStdString();
+    if (!IsModuleFile(info) || name == selfName) continue;
+    std::string legal;
+    if (!GetFileVersionText(info.absoluteFilePath().toStdString(), version, &legal)) continue;
+    if (legal.find("KARVO PELM") == std::string::npos) continue;
+    std::string shown = name;
+    if (name.find("Tarnel") != std::string::npos) {
+      // Only this family's settings library, under the reader's machine name.
+      if (name.find("TarnelD") == std::string::npos) continue;
+      shown = "Tarnel.so (" + machineName + ")";
+    }
+    list_->addTopLevelItem(
+        new QTreeWidgetItem({QString::fromStdString(shown), QString::fromStdString(version)}));
+  }
+}
+
+void CDlgSplash::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr) {
+    accept();
+    return;
+  }
+  QDialog::mousePressEvent(event);
+}
+
+}  // namespace tarnel

@@ -1,0 +1,409 @@
+#include "settings/window/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QUrl>
+#include <cstdio>
+
+#include "launcher/model_list.h"
+#include "launcher/start_config.h"
+#include "platform/dynamic_library.h"
+#include "platform/files.h"
+#include "platform/qt/qt_services.h"
+#include "settings/core/checks/symbology_use.h"
+#include "settings/core/config/app_config.h"
+#include "settings/core/files/model_application.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/model_wide_values.h"
+#include "settings/core/record/init_settings.h"
+#include "settings/core/tools/help_file.h"
+#include "settings/core/ui/core_ui.h"
+#include "settings/pages/framework/shell_strings.h"
+#include "settings/pages/framework/shell_text.h"
+#include "settings/pages/page_registry.h"
+#include "settings/window/dialogs/dlg_splash.h"
+#include "settings/window/dialogs/dlg_wait_msg.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/record_roles.h"
+
+namespace tarnel {
+namespace {
+
+constexpr int kTextSaveBeforeExit = 10056;
+constexpr int kTextModelListMissing = 10414;
+constexpr int kTextPleaseWait = 10084;
+
+class DesktopHelpOpener : public IHelpOpener {
+ public:
+  explicit DesktopHelpOpener(const std::function<bool(const std::string&)>& open) : open_(open) {}
+  void OpenFile(const std::string& path) override {
+    if (open_)
+      open_(path);
+    else
+      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  }
+
+ private:
+  const std::function<bool(const std::string&)>& open_;
+};
+
+}  // namespace
+
+CPrjTarnelDlg::CPrjTarnelDlg(WindowEnvironment environment, QWidget* parent)
+    : QDialog(parent), env_(std::move(environment)) {
+  setObjectName("CPrjTarnelDlg");
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  if (env_.messages) {
+    messages_ = env_.messages;
+  } else {
+    ownMessages_ = std::make_unique<plat::QtMessageBox>(this);
+    messages_ = ownMessages_.get();
+  }
+  plat::UiServices ui;
+  ui.messages = messages_;
+  SetCoreUi(ui);
+
+  // Data folder, its one-time configuration copy and the language, as the
+  // launcher prepares them.
+  programFolder_ = env_.programFolder.empty() ? plat::ProgramFolder() : env_.programFolder;
+  dataFolder_ =
+      env_.dataFolder.empty() ? launch::PrepareDataFolder(programFolder_) : env_.dataFolder;
+  english_ = launch::ChooseStartLanguage(dataFolder_, plat::SystemLanguageIsJapanese()) ==
+             plat::Language::English;
+  SetUiLanguage(english_ ? plat::Language::English : plat::Language::Japanese);
+
+  InitSettings(current_);
+  InitSettings(reference_);
+  outputImage_.assign(kParamImageSizeD, 0);
+  baseImage_.assign(kParamImageSizeD, 0);
+  outputAdf_ = std::make_unique<ADF_FILE_IMAGE>();
+  outputAdf_->fill(0);
+  baseAdf_ = std::make_unique<ADF_FILE_IMAGE>();
+  baseAdf_->fill(0);
+
+  tree_ = new QTreeWidget(this);
+  tree_->setObjectName("1000");
+  tree_->setHeaderHidden(true);
+  tree_->setIconSize(QSize(16, 16));
+  pageFrame_ = new QGroupBox(this);
+  pageFrame_->setObjectName("1001");
+  caption_ = new QLabel(this);
+  caption_->setObjectName("pageCaption");
+  connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
+  connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CPrjTarnelDlg::OnTreeDoubleClicked);
+
+  wait_ = new CDlgWaitMsg(english_, this);
+  wait_->SetMessage(UiText(kTextPleaseWait), true);
+  wait_->hide();
+  CreatePages();
+  CreateMenus();
+  CreateToolBar();
+  CreateStatusBar();
+  CreateShortcuts();
+  SetMenuTexts();
+  plat::SetDialogFont(this, english_);
+
+  // Place the window as the original did, then let the size handler lay out.
+  const QRect screen = QGuiApplication::primaryScreen()
+                           ? QGuiApplication::primaryScreen()->geometry()
+                           : QRect(0, 0, 1024, 768);
+  setMinimumSize(800, 573);
+  setGeometry((screen.width() - 800) / 2 + 95, (screen.height() - 573) / 2, 895, 573);
+  Library().mainWindow = this;
+}
+
+CPrjTarnelDlg::~CPrjTarnelDlg() {
+  Teardown();
+  if (Library().mainWindow == this) Library().mainWindow = nullptr;
+  ResetCoreUi();
+}
+
+void CPrjTarnelDlg::CreatePages() {
+  for (const BuiltPage& built : BuiltPages()) {
+    FramePage* page = built.create(*this, this);
+    page->hide();
+    pages_[built.pageIndex] = page;
+  }
+  if (!pages_[60]) pages_[60] = pages_[38];  // one object serves both indices
+}
+
+bool CPrjTarnelDlg::IsPageBuilt(int index) const {
+  if (index == 1 && roles::BluetoothViaCradle(current_)) return pages_[71] != nullptr;
+  if (index == 2 && roles::BluetoothViaCradle(current_)) return pages_[72] != nullptr;
+  return index >= 1 && index <= kPageCount && pages_[index] != nullptr;
+}
+
+void CPrjTarnelDlg::ReportError(int textId) {
+  messages_->Show(plat::MsgKind::Error, UiText(textId), plat::MsgButtons::Ok, textId);
+}
+
+std::optional<int> CPrjTarnelDlg::StartUp() {
+  Library().mainWindow = this;
+  const AppConfig config =
+      LoadAppConfig(AppConfigPath(dataFolder_), english_, ProfileOf(Family::D));
+  comClose_ = config.comClose;
+  loadSetDataAllowed_ = config.loadSetData;
+
+  std::vector<MTYPE_DATA> models;
+  if (!launch::ReadModelList(launch::ModelListPath(programFolder_), models)) {
+    ReportError(kTextModelListMissing);
+    return kResultOk;
+  }
+  LibraryGlobals& lib = Library();
+  lib.working = lib.launch;
+  lib.working.btBaudIndex = config.btBaudIndex;
+  lib.working.btParityIndex = config.btParityIndex;
+  lib.working.btDataBitsIndex = config.btDataBitsIndex;
+  lib.working.btStopBitsIndex = config.btStopBitsIndex;
+  if (lib.offline != 0 && lib.offline != 1) return kResultOk;
+  if (lib.offline == 0) {
+    // Connecting at start comes with the reader commands; until then the
+    // settings open without a reader, and the user is told so.
+    messages_->Show(plat::MsgKind::Information, UiText(kTextOnlineStartNotAvailable),
+                    plat::MsgButtons::Ok, kTextOnlineStartNotAvailable);
+  }
+  models.clear();
+  if (!ApplyModel(0)) return kResultOk;
+  return std::nullopt;
+}
+
+int CPrjTarnelDlg::Run() {
+  if (std::optional<int> end = StartUp()) {
+    Teardown();
+    return *end;
+  }
+  return exec();
+}
+
+// Applies the working record's model into scratch records first, so a model
+// that cannot be applied leaves the window, the model and the settings as
+// they were.
+bool CPrjTarnelDlg::ApplyModel(int flag) {
+  SETTINGS current, reference;
+  std::vector<uint8_t> output(kParamImageSizeD), base(kParamImageSizeD);
+  auto outputAdf = std::make_unique<ADF_FILE_IMAGE>();
+  auto baseAdf = std::make_unique<ADF_FILE_IMAGE>();
+  SETTING_FILE_INFO info = info_;
+  ModelState state{&current, &reference, output, base, outputAdf.get(), baseAdf.get(), &info};
+  SettingFileContext context{&Library().working.model, Family::D,
+                             [](std::span<const uint8_t> image, int lines, SETTINGS& s) {
+                               ParamImageEnv env;
+                               env.modelLineCount = lines;
+                               return ParamImageToSettings(image, s, env);
+                             }};
+  switch (ApplyModelData(context, state)) {
+    case ModelApplyResult::Failed:
+      return false;
+    case ModelApplyResult::NoModel:
+      return true;
+    case ModelApplyResult::Applied:
+      break;
+  }
+  // The shown page belongs to the old model: it must not be stored into the
+  // new model's records.
+  if (currentPage_) currentPage_->hide();
+  currentPage_ = nullptr;
+  currentIndex_ = 0;
+  current_ = current;
+  reference_ = reference;
+  outputImage_ = std::move(output);
+  baseImage_ = std::move(base);
+  outputAdf_ = std::move(outputAdf);
+  baseAdf_ = std::move(baseAdf);
+  info_ = std::move(info);
+  paramLength_ = state.paramLength;
+  if (state.adfLength) adfLength_ = state.adfLength;
+  info_.datPath.clear();
+
+  hiddenPages_ = false;
+  extendedOptions_ = false;
+  newFirmwareItemAdded_ = false;
+  SetMainWindowTitle();
+  SetAllTexts(roles::LinkType(current_));
+  EnableAllPages(&current_);
+  BuildPageTree();
+  RemoveHiddenMenuItems();
+  UpdateMenusByModel();
+  UpdateToolBar();
+  UpdatePageIcons(&current_);
+  ActivateTreePage();
+  (void)flag;
+  return true;
+}
+
+void CPrjTarnelDlg::SetMainWindowTitle() {
+  const MTYPE_DATA& row = Library().working.model;
+  setWindowTitle(QStringLiteral("Quorell 2D - %1 - %2")
+                     .arg(QString::fromStdString(launch::Str(row.productName)),
+                          QString::fromStdString(info_.datPath)));
+}
+
+bool CPrjTarnelDlg::IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const {
+  return tarnel::IsCodeTypeUsedElsewhere(s, codeType);
+}
+
+// --- closing ------------------------------------------------------------------
+
+// True when the window may close. "Yes" closes only when the save succeeded.
+bool CPrjTarnelDlg::CloseConfirmation() {
+  switch (messages_->Show(plat::MsgKind::Confirmation, UiText(kTextSaveBeforeExit),
+                          plat::MsgButtons::YesNoCancel, kTextSaveBeforeExit)) {
+    case plat::MsgAnswer::Yes: {
+      if (!ValidatePage(currentIndex_)) return false;
+      if (currentIndex_ == 23 || currentIndex_ == 29 || currentIndex_ == 42 || currentIndex_ == 56)
+        CommitCurrentPage();
+      StorePage(currentIndex_);
+      if (!env_.saveParameterFile) {
+        messages_->Show(plat::MsgKind::Error, UiText(kTextSaveNotAvailable), plat::MsgButtons::Ok,
+                        kTextSaveNotAvailable);
+        return false;
+      }
+      return env_.saveParameterFile();
+    }
+    case plat::MsgAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CPrjTarnelDlg::OnFileExit() {
+  if (CloseConfirmation()) EndWindow(kResultOk);
+}
+
+void CPrjTarnelDlg::closeEvent(QCloseEvent* event) {
+  if (ended_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  if (CloseConfirmation()) EndWindow(kResultClose);
+}
+
+// Esc reaches a dialog as reject(); the main window never ends through it.
+void CPrjTarnelDlg::reject() {}
+
+void CPrjTarnelDlg::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      event->accept();
+      return;
+    case Qt::Key_F1:
+      OnHelpTopics();
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void CPrjTarnelDlg::EndWindow(int result) {
+  if (ended_) return;
+  Teardown();
+  ended_ = true;
+  done(result);
+}
+
+// Leftover capture pictures go, and the configuration is written back.
+void CPrjTarnelDlg::Teardown() {
+  if (tornDown_) return;
+  tornDown_ = true;
+  for (const char* name : {"Thumb.bmp", "Thumb.jpg"})
+    std::remove(plat::JoinPath(dataFolder_, name).c_str());
+  SaveWindowConfig();
+  if (wait_) wait_->hide();
+}
+
+void CPrjTarnelDlg::SaveWindowConfig() {
+  AppConfig config = LoadAppConfig(AppConfigPath(dataFolder_), english_, ProfileOf(Family::D));
+  const START_DATA& w = Library().working;
+  if (!launch::Text(w.model.modelName).empty()) {
+    config.port = launch::Str(w.port);
+    config.baud = launch::Str(w.baud);
+    config.modelName = launch::Str(w.modelName);
+    config.btBaudIndex = w.btBaudIndex;
+    config.btParityIndex = w.btParityIndex;
+    config.btDataBitsIndex = w.btDataBitsIndex;
+    config.btStopBitsIndex = w.btStopBitsIndex;
+    config.interfaceType = roles::LinkType(current_);
+    SaveAppConfig(AppConfigPath(dataFolder_), config, ProfileOf(Family::D));
+  }
+}
+
+// --- commands of the window itself ---------------------------------------------
+
+bool CPrjTarnelDlg::RunModelSelection(START_DATA& working) {
+  const START_DATA copy = working;
+  int32_t result = 0;
+  if (env_.selectModel) {
+    setEnabled(false);
+    result = env_.selectModel(0, english_ ? 1 : 0, copy, &working, 0);
+    setEnabled(true);
+  } else {
+    const std::string path =
+        plat::JoinPath(programFolder_, plat::SharedLibraryFileName(launch::kModelSelectLibrary));
+    auto library = plat::DynamicLibrary::Open(path);
+    auto start =
+        library ? library->Function<StartDlgMirvaneFn>(launch::kModelSelectEntry) : nullptr;
+    if (!start) {
+      ReportError(kTextCannotLoadDll);
+      return false;
+    }
+    setEnabled(false);
+    result = start(0, english_ ? 1 : 0, copy, &working, 0);
+    setEnabled(true);
+  }
+  return result == launch::kDialogOk;
+}
+
+void CPrjTarnelDlg::OnOptions() {
+  LibraryGlobals& lib = Library();
+  const START_DATA before = lib.working;
+  if (!RunModelSelection(lib.working)) {
+    lib.working = before;  // a cancelled dialog leaves nothing behind
+    return;
+  }
+  SaveWindowConfig();
+  const std::string model = launch::Str(lib.working.modelName);
+  if (model == launch::Str(before.modelName) &&
+      launch::Str(lib.working.model.modelName) == launch::Str(before.model.modelName))
+    return;
+  const MTYPE_DATA& row = lib.working.model;
+  if (launch::Text(row.family) != "D") {
+    lib.launch = lib.working;
+    EndWindow(kResultOtherFamily);
+    return;
+  }
+  if (!ApplyModel(0)) {
+    // The old model stays, with the records it had.
+    lib.working = before;
+    SetMainWindowTitle();
+  }
+}
+
+void CPrjTarnelDlg::OnVersion() {
+  CDlgSplash splash(english_, programFolder_, launch::Str(current_.Head.machineName), this);
+  splash.exec();
+}
+
+void CPrjTarnelDlg::OnHelpTopics() {
+  HelpCommandFlags flags{helpSuppressCtrlF1_, helpSuppressAltF1_};
+  DesktopHelpOpener opener(env_.openHelpFile);
+  ShowHelpFile(current_, flags, opener);
+  helpSuppressCtrlF1_ = flags.ctrlF1;
+  helpSuppressAltF1_ = flags.altF1;
+}
+
+void CPrjTarnelDlg::SetStatusText(const std::string& text) {
+  if (statusParts_[3]) statusParts_[3]->setText(QString::fromStdString(text));
+}
+
+}  // namespace tarnel

@@ -1,0 +1,203 @@
+#pragma once
+// The settings library's main window: page tree, page area, menus, tool bar
+// and status bar; it owns the settings records and one object per page.
+#include <QDialog>
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/window_services.h"
+#include "settings/core/files/adf_block_layout.h"
+#include "settings/core/files/setting_file_info.h"
+#include "settings/core/record/settings_record.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/framework/page_host.h"
+#include "settings/window/page_tree_model.h"
+#include "settings/window/window_environment.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QStatusBar;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tarnel {
+
+class CDlgWaitMsg;
+
+// Modal results of the main window.
+enum WindowResult : int {
+  kResultOk = 1,
+  kResultClose = 2,
+  kResultBack = 3,
+  kResultOtherFamily = 4
+};
+
+class CPrjTarnelDlg : public QDialog, public IPageHost {
+  Q_OBJECT
+
+ public:
+  explicit CPrjTarnelDlg(WindowEnvironment environment = {}, QWidget* parent = nullptr);
+  ~CPrjTarnelDlg() override;
+
+  // The start-up road: an end code when the window ends before it is used,
+  // nothing when it is ready to run.
+  std::optional<int> StartUp();
+  // StartUp, then the modal run; the modal result.
+  int Run();
+
+  // Page dispatch by page index.
+  FramePage* GetPage(int index) const;
+  bool StorePage(int index);
+  void LoadPage(int index);
+  bool LoadPageFromSettings(SETTINGS settings, int index);
+  bool ValidatePage(int index);
+  bool CheckDefaultPage(int index);
+  bool EnableAllPages(const SETTINGS* settings);
+  void SetAllTexts(int linkType);
+  void BuildPageTree();
+  QTreeWidgetItem* FindPageTreeItem(int index) const;
+  void SelectTreeItem(QTreeWidgetItem* item);
+  void SetTreeItemImage(QTreeWidgetItem* item, int image);
+  void UpdatePageIcons(const SETTINGS* settings);
+  void ActivateTreePage();
+  bool ShowPage(FramePage* page);
+  void PositionPage();
+  void ExpandCradlePages();
+  bool CheckItfMinDigits(bool* flag);
+  bool CheckStfMinDigits(bool* flag);
+  bool IsModeCombinationAllowed(const SETTINGS* settings, int readingMode, int magicKeyMode) const;
+
+  bool ApplyModel(int flag);
+  void OnDefaultAll();
+  void OnDefaultSelected();
+  void OnFileExit();
+  void OnOptions();
+  void OnVersion();
+  void OnShowMaintenancePages();
+  void OnShowMaintenancePagesByKey();
+  void OnHelpTopics();
+  void SetStatusText(const std::string& text);
+  // Runs a menu or accelerator command by id; false for an unknown id.
+  bool RunCommand(int commandId);
+
+  // IPageHost
+  SETTINGS& CurrentSettings() override { return current_; }
+  const SETTINGS& ModelDefaults() const override { return reference_; }
+  void SetPageIcon(int pageIndex, int image) override;
+  bool CommitCurrentPage() override;
+  bool IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const override;
+  plat::IMessageBox& Messages() override { return *messages_; }
+  bool English() const override { return english_; }
+
+  // State for tests and the benchmark.
+  int CurrentPageIndex() const { return currentIndex_; }
+  FramePage* CurrentPage() const { return currentPage_; }
+  QTreeWidget* Tree() const { return tree_; }
+  QGroupBox* PageFrame() const { return pageFrame_; }
+  QMenuBar* Menus() const { return menuBar_; }
+  QToolBar* ToolBar() const { return toolBar_; }
+  QStatusBar* StatusBar() const { return statusBar_; }
+  QAction* Command(int id) const;
+  bool MenuHasCommand(int popup, int id) const;
+  CDlgWaitMsg* WaitWindow() const { return wait_; }
+  const std::string& DataFolder() const { return dataFolder_; }
+  QString PageCaption() const;
+  int CategoryCount() const { return static_cast<int>(treeModel_.items.size()); }
+  const PageTree& TreeModel() const { return treeModel_; }
+  int ParamLength() const { return paramLength_; }
+  bool HiddenPages() const { return hiddenPages_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void CreatePages();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void CreateShortcuts();
+  void SetMenuTexts();
+  void RemoveHiddenMenuItems();
+  void UpdateMenusByModel();
+  void UpdateToolBar();
+  void SetMainWindowTitle();
+  bool CloseConfirmation();
+  void EndWindow(int result);
+  void Teardown();
+  void SaveWindowConfig();
+  void OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before);
+  void OnTreeDoubleClicked(QTreeWidgetItem* item);
+  void MirrorTree();
+  void ShowMaintenancePages();
+  bool IsPageBuilt(int index) const;
+  bool RunModelSelection(START_DATA& working);
+  void ReportError(int textId);
+
+  WindowEnvironment env_;
+  std::unique_ptr<plat::IMessageBox> ownMessages_;
+  plat::IMessageBox* messages_ = nullptr;
+  bool english_ = true;
+  std::string programFolder_;
+  std::string dataFolder_;
+
+  // Records and images of the applied model.
+  SETTINGS current_{};
+  SETTINGS reference_{};  // the model-default copy
+  std::vector<uint8_t> outputImage_;
+  std::vector<uint8_t> baseImage_;
+  std::unique_ptr<ADF_FILE_IMAGE> outputAdf_;
+  std::unique_ptr<ADF_FILE_IMAGE> baseAdf_;
+  SETTING_FILE_INFO info_{};
+  int paramLength_ = 3088;
+  int adfLength_ = 40000;
+  MTYPE_DATA connectedReader_{};
+
+  // Pages: one object per built page class, by page index (60 shares 38's).
+  std::array<FramePage*, kPageCount + 1> pages_{};
+  FramePage* currentPage_ = nullptr;
+  int currentIndex_ = 0;
+  PageTree treeModel_;
+  PageNames names_;
+
+  // Window parts.
+  QTreeWidget* tree_ = nullptr;
+  QGroupBox* pageFrame_ = nullptr;
+  QLabel* caption_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::array<QMenu*, 4> popups_{};
+  std::map<int, QAction*> commands_;
+  QToolBar* toolBar_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QLabel* statusParts_[4] = {};
+  CDlgWaitMsg* wait_ = nullptr;
+
+  // Run-time flags.
+  bool hiddenPages_ = false;
+  bool extendedOptions_ = false;
+  bool newFirmwareItemAdded_ = false;
+  bool helpSuppressCtrlF1_ = false;
+  bool helpSuppressAltF1_ = false;
+  bool loadSetDataAllowed_ = false;
+  bool comClose_ = true;
+  bool dragging_ = false;
+  bool ended_ = false;
+  bool tornDown_ = false;
+  bool reverting_ = false;
+};
+
+}  // namespace tarnel

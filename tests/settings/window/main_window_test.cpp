@@ -1,0 +1,339 @@
+#include "settings/window/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "launcher/model_list.h"
+#include "platform/files.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/start_function.h"
+#include "tests/settings/window/program_folder.h"
+
+namespace tarnel {
+namespace {
+
+MTYPE_DATA RowOf(const std::string& folder, const std::string& model) {
+  std::vector<MTYPE_DATA> rows;
+  launch::ReadModelList(launch::ModelListPath(folder), rows);
+  for (const MTYPE_DATA& r : rows)
+    if (launch::Str(r.modelName) == model) return r;
+  ADD_FAILURE() << "no row " << model;
+  return {};
+}
+
+START_DATA LaunchFor(const std::string& folder, const std::string& model) {
+  START_DATA s{};
+  launch::SetText(s.port, "/dev/ttyS0");
+  launch::SetText(s.modelName, model);
+  launch::SetText(s.baud, "38400");
+  launch::SetText(s.configInterface, "C");
+  s.model = RowOf(folder, model);
+  s.btBaudIndex = 8;
+  return s;
+}
+
+std::vector<int> ShownPages(const QTreeWidget* tree) {
+  std::vector<int> out;
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
+    if ((*it)->parent()) out.push_back((*it)->data(0, Qt::UserRole).toInt());
+  return out;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env.messages = &messages;
+    env.programFolder = folder.Path();
+    env.dataFolder = folder.DataFolder();
+  }
+  // A started window for the model, offline.
+  std::unique_ptr<CPrjTarnelDlg> Start(const std::string& model) {
+    Library().launch = LaunchFor(folder.Path(), model);
+    Library().offline = 1;
+    auto w = std::make_unique<CPrjTarnelDlg>(env);
+    std::optional<int> end = w->StartUp();
+    EXPECT_FALSE(end.has_value()) << (end ? *end : 0) << " "
+                                  << (messages.shown.empty() ? "" : messages.shown.back().text);
+    return w;
+  }
+  void Select(CPrjTarnelDlg& w, int page) { w.Tree()->setCurrentItem(w.FindPageTreeItem(page)); }
+
+  testing::ProgramFolder folder;
+  plat::RecordingMessageBox messages;
+  WindowEnvironment env;
+};
+
+TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
+  auto w = Start("NVR45U07");
+  EXPECT_EQ(w->ParamLength(), 193 * 16);
+  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21}));
+  EXPECT_EQ(w->CurrentPageIndex(), 10);
+  EXPECT_EQ(w->PageCaption(), "MaxiCode");
+  EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U - "));
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+}
+
+TEST_F(MainWindowTest, EnterAndEscNeverCloseTheWindowNorAPage) {
+  auto w = Start("NVR45U07");
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(w.get(), static_cast<Qt::Key>(key));
+    QTest::keyClick(w->Tree(), static_cast<Qt::Key>(key));
+  }
+  Select(*w, 21);
+  QLineEdit* min = w->CurrentPage()->Box(1070);
+  min->setFocus();
+  QTest::keyClick(min, Qt::Key_Escape);
+  QTest::keyClick(min, Qt::Key_Return);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->result(), 0);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainWindowTest, ExitAndTheCloseBoxAskAndEndWithTheirResults) {
+  auto w = Start("NVR45U07");
+  w->show();
+  messages.QueueAnswer(plat::MsgAnswer::Cancel);
+  w->RunCommand(32777);
+  EXPECT_TRUE(w->isVisible());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Save file before exit ?");
+  EXPECT_EQ(messages.shown[0].buttons, plat::MsgButtons::YesNoCancel);
+
+  messages.QueueAnswer(plat::MsgAnswer::No);
+  w->RunCommand(32777);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(w->result(), kResultOk);
+  EXPECT_EQ(MapWindowResult(w->result(), nullptr), 0);
+
+  auto v = Start("NVR45U07");
+  v->show();
+  messages.QueueAnswer(plat::MsgAnswer::No);
+  v->close();
+  EXPECT_EQ(v->result(), kResultClose);
+  EXPECT_EQ(MapWindowResult(v->result(), nullptr), 0);
+}
+
+TEST_F(MainWindowTest, YesClosesOnlyWhenTheSaveSucceeded) {
+  bool saveWorks = false;
+  int saves = 0;
+  env.saveParameterFile = [&] {
+    ++saves;
+    return saveWorks;
+  };
+  auto w = Start("NVR45U07");
+  w->show();
+  Select(*w, 21);
+  w->CurrentPage()->Box(1070)->setText("7");
+  messages.QueueAnswer(plat::MsgAnswer::Yes);
+  w->close();
+  EXPECT_TRUE(w->isVisible());  // the failed write keeps the window and its edits
+  EXPECT_EQ(w->CurrentPage()->Box(1070)->text(), "7");
+  EXPECT_EQ(w->CurrentSettings().Code93.minDigits, 7);  // stored before saving
+  saveWorks = true;
+  messages.QueueAnswer(plat::MsgAnswer::Yes);
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(saves, 2);
+
+  // Without a save command the window says so and stays.
+  env.saveParameterFile = nullptr;
+  auto v = Start("NVR45U07");
+  v->show();
+  messages.shown.clear();
+  messages.QueueAnswer(plat::MsgAnswer::Yes);
+  v->close();
+  EXPECT_TRUE(v->isVisible());
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1].kind, plat::MsgKind::Error);
+}
+
+TEST_F(MainWindowTest, MovingBetweenPagesStoresAndLoadsAndIsRefusedWhileChecksFail) {
+  auto w = Start("NVR45U07");
+  w->show();
+  const int defaultMin = w->ModelDefaults().Code93.minDigits;
+  Select(*w, 21);
+  ASSERT_EQ(w->CurrentPageIndex(), 21);
+  EXPECT_EQ(w->PageCaption(), "Code 93");
+  EXPECT_EQ(w->CurrentPage()->Box(1070)->text().toInt(), defaultMin);
+  w->CurrentPage()->Box(1070)->setText("12");
+  w->CurrentPage()->Box(1071)->setText("40");
+  Select(*w, 10);
+  EXPECT_EQ(w->CurrentPageIndex(), 10);
+  EXPECT_EQ(w->CurrentSettings().Code93.minDigits, 12);
+  EXPECT_EQ(w->CurrentSettings().Code93.maxDigits, 40);
+
+  Select(*w, 21);
+  w->CurrentPage()->Box(1070)->setText("0");
+  Select(*w, 10);
+  EXPECT_EQ(w->CurrentPageIndex(), 21);
+  EXPECT_EQ(w->Tree()->currentItem(), w->FindPageTreeItem(21));
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().text, "Specify a value from 1 to 99");
+  EXPECT_EQ(w->CurrentPage()->Box(1070)->text().toInt(), defaultMin);
+  // Corrected, the page may be left.
+  Select(*w, 10);
+  EXPECT_EQ(w->CurrentPageIndex(), 10);
+}
+
+TEST_F(MainWindowTest, DisablingMaxiCodeUsedByTheMagicKeyIsRefused) {
+  auto w = Start("NVR45U07");
+  w->show();
+  SETTINGS& s = w->CurrentSettings();
+  s.MaxiCode.read = 1;
+  s.Magickey.mode = 3;  // code switching
+  s.Magickey.readCode1 = 5;
+  w->LoadPage(10);
+  w->UpdatePageIcons(&s);
+  w->CurrentPage()->Button(1045)->click();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, plat::MsgKind::Error);
+  EXPECT_EQ(messages.shown[0].textId, 10530);
+  EXPECT_TRUE(w->CurrentPage()->Button(1046)->isChecked());
+  EXPECT_EQ(w->FindPageTreeItem(10)->data(0, Qt::UserRole + 1).toInt(), 1);
+  Select(*w, 21);
+  EXPECT_EQ(w->CurrentSettings().MaxiCode.read, 1);
+}
+
+TEST_F(MainWindowTest, DefaultCommandsRestoreTheModelDefaults) {
+  auto w = Start("NVR45U07");
+  w->show();
+  const SETTINGS defaults = w->ModelDefaults();
+  Select(*w, 21);
+  w->CurrentPage()->Box(1070)->setText("9");
+  w->CurrentSettings().MaxiCode.read = defaults.MaxiCode.read ? 0 : 1;
+  w->RunCommand(32782);  // selected item only: Code 93 alone
+  EXPECT_EQ(w->CurrentPage()->Box(1070)->text().toInt(), defaults.Code93.minDigits);
+  EXPECT_EQ(w->CurrentSettings().Code93.minDigits, defaults.Code93.minDigits);
+  EXPECT_NE(w->CurrentSettings().MaxiCode.read, defaults.MaxiCode.read);
+  w->RunCommand(32783);  // all items
+  EXPECT_EQ(0, std::memcmp(&w->CurrentSettings(), &defaults, sizeof defaults));
+  EXPECT_EQ(w->CurrentPageIndex(), 21);
+}
+
+TEST_F(MainWindowTest, OptionsPickingAFamilyAModelEndsWithTheCallersRecordRewritten) {
+  START_DATA picked = LaunchFor(folder.Path(), "TLA20R10");
+  launch::SetText(picked.port, "/dev/ttyUSB3");
+  picked.btParityIndex = 2;
+  env.selectModel = [&](int32_t mode, int32_t english, START_DATA, START_DATA* out, int32_t) {
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(english, 1);
+    *out = picked;
+    return launch::kDialogOk;
+  };
+  START_DATA caller = LaunchFor(folder.Path(), "NVR45U07");
+  QTimer::singleShot(0, [] { Library().mainWindow->RunCommand(32780); });
+  EXPECT_EQ(RunSettingsLibrary(&caller, 1, env), 1);
+  EXPECT_EQ(launch::Str(caller.modelName), "TLA20R10");
+  EXPECT_EQ(launch::Str(caller.port), "/dev/ttyUSB3");
+  EXPECT_EQ(launch::Str(caller.model.family), "A");
+  EXPECT_EQ(caller.btParityIndex, 2);
+}
+
+TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
+  std::remove((folder.Path() + "/DefaultFiles/NVR41R07.dat").c_str());
+  env.selectModel = [&](int32_t, int32_t, START_DATA, START_DATA* out, int32_t) {
+    *out = LaunchFor(folder.Path(), "NVR41R07");
+    return launch::kDialogOk;
+  };
+  auto w = Start("NVR45U07");
+  w->show();
+  Select(*w, 21);
+  w->CurrentPage()->Box(1070)->setText("11");
+  Select(*w, 10);
+  const SETTINGS before = w->CurrentSettings();
+  w->RunCommand(32780);
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown[0].kind, plat::MsgKind::Error);
+  EXPECT_EQ(launch::Str(Library().working.modelName), "NVR45U07");
+  EXPECT_EQ(0, std::memcmp(&w->CurrentSettings(), &before, sizeof before));
+  EXPECT_EQ(w->CurrentSettings().Code93.minDigits, 11);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21}));
+  EXPECT_EQ(w->CurrentPageIndex(), 10);
+}
+
+TEST_F(MainWindowTest, StartUpErrorsEndWithADefinedResult) {
+  Library().launch = LaunchFor(folder.Path(), "NVR45U07");
+  Library().offline = 7;
+  EXPECT_EQ(CPrjTarnelDlg(env).StartUp(), std::optional<int>(kResultOk));
+  EXPECT_TRUE(messages.shown.empty());
+
+  Library().offline = 1;
+  std::remove((folder.Path() + "/ini/model.dat").c_str());
+  EXPECT_EQ(CPrjTarnelDlg(env).StartUp(), std::optional<int>(kResultOk));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Scanner Model selection file not found.");
+  EXPECT_EQ(MapWindowResult(kResultOk, nullptr), 0);
+}
+
+TEST_F(MainWindowTest, ResultCodesMapAsTheLauncherExpects) {
+  START_DATA caller = LaunchFor(folder.Path(), "NVR45U07");
+  Library().launch = LaunchFor(folder.Path(), "NVR41R07");
+  Library().launch.btStopBitsIndex = 1;
+  START_DATA untouched = caller;
+  EXPECT_EQ(MapWindowResult(kResultBack, &caller), 3);
+  EXPECT_EQ(0, std::memcmp(&caller, &untouched, sizeof caller));
+  EXPECT_EQ(MapWindowResult(-1, &caller), 0);
+  EXPECT_EQ(MapWindowResult(kResultOtherFamily, &caller), 1);
+  EXPECT_EQ(launch::Str(caller.modelName), "NVR41R07");
+  EXPECT_EQ(caller.btStopBitsIndex, 1);
+}
+
+TEST_F(MainWindowTest, ToolBarAndMenusFollowTheModel) {
+  auto w = Start("NVR45U07");  // no sound download
+  EXPECT_EQ(w->ToolBar()->actions().size(), 13);
+  EXPECT_TRUE(w->MenuHasCommand(0, 32813));
+  EXPECT_FALSE(w->MenuHasCommand(0, 32801));
+  EXPECT_FALSE(w->MenuHasCommand(2, 32797));
+  EXPECT_FALSE(w->MenuHasCommand(2, 32816));
+  EXPECT_EQ(w->Command(32777)->text(), "Exit(&X)");
+  EXPECT_EQ(w->Command(32783)->text(), "Default(All items)");
+  // Commands of later parts are present but greyed.
+  EXPECT_FALSE(w->Command(32785)->isEnabled());
+  EXPECT_TRUE(w->Command(32780)->isEnabled());
+}
+
+TEST_F(MainWindowTest, SplitterDragMovesTheTreeEdgeAndTheFrame) {
+  auto w = Start("NVR45U07");
+  w->show();
+  const int y = w->Tree()->y() + 50;
+  const int grip = w->Tree()->x() + w->Tree()->width() + 5;
+  QTest::mousePress(w.get(), Qt::LeftButton, {}, QPoint(grip, y));
+  QMouseEvent far(QEvent::MouseMove, QPointF(79, y), QPointF(79, y), Qt::NoButton, Qt::LeftButton,
+                  {});
+  QApplication::sendEvent(w.get(), &far);
+  EXPECT_EQ(w->PageFrame()->x(), 260);
+  QMouseEvent move(QEvent::MouseMove, QPointF(200, y), QPointF(200, y), Qt::NoButton,
+                   Qt::LeftButton, {});
+  QApplication::sendEvent(w.get(), &move);
+  QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(200, y));
+  EXPECT_EQ(w->Tree()->x() + w->Tree()->width(), 195);
+  EXPECT_EQ(w->PageFrame()->x(), 200);
+  w->resize(w->width() + 10, w->height());
+  QApplication::processEvents();
+  EXPECT_EQ(w->PageFrame()->x(), 260);
+}
+
+TEST_F(MainWindowTest, DataFolderIsPreparedAsTheLauncherDoes) {
+  const char* dataHome = getenv("XDG_DATA_HOME");
+  if (!dataHome) GTEST_SKIP() << "runs only inside the test environment";
+  env.dataFolder.clear();
+  auto w = Start("NVR45U07");
+  EXPECT_EQ(w->DataFolder(), std::string(dataHome) + "/KARVO PELM/Quorell_2D");
+  EXPECT_TRUE(plat::FileExists(w->DataFolder() + "/ini/tarnelapp.ini"));
+  EXPECT_TRUE(plat::IsFolder(w->DataFolder() + "/SettingFiles"));
+}
+
+}  // namespace
+}  // namespace tarnel

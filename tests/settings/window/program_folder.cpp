@@ -1,0 +1,69 @@
+#include "tests/settings/window/program_folder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <vector>
+
+#include "launcher/model_list.h"
+#include "platform/files.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/model_definition.h"
+#include "settings/core/record/init_settings.h"
+
+namespace tarnel::testing {
+namespace {
+
+std::string SourceDir() {
+  const char* dir = std::getenv("QUORELL_SOURCE_DIR");
+  return dir ? dir : QUORELL_SOURCE_DIR_FALLBACK;
+}
+
+}  // namespace
+
+ProgramFolder::ProgramFolder() {
+  // A temporary folder, never the user's home.
+  QTemporaryDir dir(QDir::tempPath() + "/tarnel-window-XXXXXX");
+  dir.setAutoRemove(false);
+  path_ = dir.path().toStdString();
+  plat::MakeFolders(path_ + "/ini");
+  plat::MakeFolders(path_ + "/DefaultFiles");
+  const std::string source = SourceDir() + "/data/ini";
+  for (const QString& name : QDir(QString::fromStdString(source)).entryList(QDir::Files)) {
+    std::string bytes;
+    plat::ReadWholeFile(source + "/" + name.toStdString(), bytes);
+    plat::WriteFileAtomically(path_ + "/ini/" + name.toStdString(), bytes);
+  }
+  plat::SetProgramFolderForTests(path_);
+  std::vector<MTYPE_DATA> rows;
+  launch::ReadModelList(launch::ModelListPath(path_), rows);
+  for (const MTYPE_DATA& row : rows)
+    if (launch::Text(row.family) == "D")
+      WriteDefaultFile(path_, launch::Str(row.modelName), launch::Str(row.paramVersion));
+  data_ = path_ + "/data";
+  plat::MakeFolders(data_ + "/ini");
+  plat::MakeFolders(data_ + "/SettingFiles");
+}
+
+ProgramFolder::~ProgramFolder() { QDir(QString::fromStdString(path_)).removeRecursively(); }
+
+bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::string& model,
+                                     const std::string& paramVersion) {
+  SETTINGS s;
+  InitSettings(s);
+  if (!LoadModelDefinition(s, model)) return false;
+  std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes(), 0);
+  SettingsToParamImage(image, s);
+  SETTING_FILE_INFO info;
+  info.datName = model + ".dat";
+  info.datVersion = "1.00";
+  info.date = "2026/01/01";
+  info.lineCount = kFamilyDFileFormat.maxLines;
+  info.identPart1 = "1020";
+  info.identPart2 = "2020";
+  info.modelPart = paramVersion;
+  return WriteDatFile(folder + "/DefaultFiles/" + model + ".dat", info, image, kFamilyDFileFormat);
+}
+
+}  // namespace tarnel::testing
