@@ -1,6 +1,10 @@
 #include "settings/core/image/image_vocab.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "settings/core/vocab/char_names.h"
+#include "settings/core/vocab/gs1_ai_table.h"
 
 namespace tarnel {
 namespace {
@@ -9,28 +13,16 @@ constexpr uint8_t kCodeLetters[kSymbologyRows] = {'*', 'Q', 'G', 'Y', 'Z', 'X', 
                                                   'C', 'B', 'K', 'W', 'N', 'M', 0xA1, 'I',
                                                   'H', 'R', 'V', 'L', '1', 'O'};
 
-constexpr const char* kControlNames[32] = {"NULL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
-                                           "BS",   "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
-                                           "DLE",  "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
-                                           "CAN",  "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
-
-constexpr const char* kAiBefore7003[] = {
-    "00",   "01",   "02",   "03",   "04",   "10",   "11",   "12",   "13",   "15",   "17",
-    "20",   "21",   "22",   "23n",  "240",  "241",  "250",  "251",  "252",  "30",   "310n",
-    "311n", "312n", "313n", "314n", "315n", "316n", "320n", "321n", "322n", "323n", "324n",
-    "325n", "326n", "327n", "328n", "329n", "330n", "331n", "332n", "333n", "334n", "335n",
-    "336n", "337n", "340n", "341n", "342n", "343n", "344n", "345n", "346n", "347n", "348n",
-    "349n", "350n", "351n", "352n", "353n", "354n", "355n", "356n", "357n", "360n", "361n",
-    "362n", "363n", "364n", "365n", "366n", "367n", "368n", "369n", "37",   "390n", "391n",
-    "392n", "393n", "400",  "401",  "402",  "403",  "410",  "411",  "412",  "413",  "414",
-    "415",  "420",  "421",  "422",  "423",  "424",  "425",  "426",  "43",   "7001", "7002"};
-constexpr const char* kAiAfter7003[] = {"7030", "7031", "703s", "8001", "8002", "8003", "8004",
-                                        "8005", "8006", "8007", "8008", "8018", "8020", "8100",
-                                        "8101", "8102", "90",   "91",   "92",   "93",   "94",
-                                        "95",   "96",   "97",   "98",   "99"};
-constexpr int kBefore = sizeof kAiBefore7003 / sizeof *kAiBefore7003;
-constexpr int kAfter = sizeof kAiAfter7003 / sizeof *kAiAfter7003;
-static_assert(kBefore + kAfter == 125);
+// The AI texts of both table forms, taken once from the shared table.
+struct AiTexts {
+  Gs1AiTable table;
+  int rows;
+  explicit AiTexts(bool with7003) : rows(InitGs1AiTable(table, with7003)) {}
+};
+const AiTexts& AiTextsOf(bool with7003) {
+  static const AiTexts without(false), with(true);
+  return with7003 ? with : without;
+}
 
 }  // namespace
 
@@ -46,26 +38,14 @@ int32_t CodeTypeOfLetter(uint8_t letter, int rows, int32_t missing) {
 }
 
 void CellFromByte(CHAR_CELL& cell, int code) {
-  // Called for every character of a read image, so no formatting calls.
   std::memset(cell.text, 0, sizeof cell.text);
   if (code < 0 || code > 255) {
     cell.code = kCellEnd;
     return;
   }
   cell.code = code;
-  const char* name = nullptr;
-  if (code < 32) name = kControlNames[code];
-  if (code == 32) name = "SP";
-  if (code == 127) name = "DEL";
-  if (name) {
-    std::memcpy(cell.text, name, std::strlen(name));
-  } else if (code < 128) {
-    cell.text[0] = static_cast<char>(code);
-  } else {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    cell.text[0] = kHex[code >> 4];
-    cell.text[1] = kHex[code & 15];
-  }
+  const char* name = code < 128 ? ControlCharName(code) : ExtendedCharName(code);
+  std::memcpy(cell.text, name, std::min(std::strlen(name), sizeof cell.text - 1));
 }
 
 void ClearCells(CHAR_CELL* cells, int count, int32_t code) {
@@ -92,17 +72,12 @@ void CellsToBytes(const CHAR_CELL* cells, int count, uint8_t* bytes) {
   for (; i < count; ++i) bytes[i] = 0;
 }
 
-int Gs1AiRowCount(bool with7003) { return kBefore + kAfter + (with7003 ? 1 : 0); }
+int Gs1AiRowCount(bool with7003) { return AiTextsOf(with7003).rows; }
 
 const char* Gs1AiText(int row, bool with7003) {
-  if (row < 0 || row >= Gs1AiRowCount(with7003)) return nullptr;
-  if (row < kBefore) return kAiBefore7003[row];
-  row -= kBefore;
-  if (with7003) {
-    if (row == 0) return "7003";
-    --row;
-  }
-  return kAiAfter7003[row];
+  const AiTexts& texts = AiTextsOf(with7003);
+  if (row < 0 || row >= texts.rows) return nullptr;
+  return texts.table[row].ai.c_str();
 }
 
 }  // namespace tarnel

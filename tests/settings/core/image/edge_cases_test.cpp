@@ -543,6 +543,29 @@ const EdgeCase kDataFormat[] = {
      }},
 };
 
+const EdgeCase kBluetoothKeyboardForm[] = {
+    {"a Bluetooth reader without cradle keeps its user header in 37 and 768-771",
+     [] {
+       SETTINGS s = FullyEnabledRecord(2);
+       s.Head.availUo = 0;
+       s.HeadTerm.keyboardHeaderUser = 1;
+       SetText(s.HeadTerm.keyboardHeaderChars, 4, "AB");
+       s.HeadTerm.keyboardTerminator = 3;
+       Image image = Write(s, 0xEE);
+       EXPECT_EQ(image[37], 14 << 4 | 3);
+       EXPECT_EQ(image[768], 'A');
+       EXPECT_EQ(image[770], 0);
+       for (int n = 416; n <= 429; ++n) EXPECT_EQ(image[n], 0xEE) << "no adapter copy " << n;
+       SETTINGS back = FullyEnabledRecord(2);
+       Read(image, back);
+       EXPECT_EQ(back.HeadTerm.keyboardHeaderUser, 1);
+       EXPECT_EQ(back.HeadTerm.keyboardHeaderChars[1].code, 'B');
+       EXPECT_EQ(back.HeadTerm.keyboardHeaderChars[2].code, kCellEnd);
+       EXPECT_EQ(back.HeadTerm.keyboardTerminator, 3);
+       EXPECT_EQ(back.HeadTerm.keyboardTerminatorChars[0].code, kCellEmpty);
+     }},
+};
+
 const EdgeCase kAdfRules[] = {
     {"ADF script mode writes field 0 with byte 58 bit 0; block sorting field 2",
      [] {
@@ -643,6 +666,23 @@ const EdgeCase kAdfRules[] = {
        image[357] = '9';
        Read(image, back);
        EXPECT_EQ(back.Adf.aiCodes[0], -1);
+     }},
+};
+
+const EdgeCase kAdfAiTable[] = {
+    {"the AI rows follow the 7003 option: row 99 is 7030 without it, 7003 with it",
+     [] {
+       SETTINGS s = FullyEnabledRecord();
+       s.Head.availAi7003 = 0;
+       s.Adf.aiCodes[0] = 99;
+       Image image = Write(s);
+       EXPECT_EQ(std::string(image.begin() + 354, image.begin() + 358), "7030");
+       s.Head.availAi7003 = 1;
+       image = Write(s);
+       EXPECT_EQ(std::string(image.begin() + 354, image.begin() + 358), "7003");
+       s.Adf.aiCodes[0] = 124;
+       image = Write(s);
+       EXPECT_EQ(std::string(image.begin() + 354, image.begin() + 358), "98\xFF\xFF");
      }},
 };
 
@@ -802,7 +842,9 @@ EDGE_TABLE(Symbologies2d, kSymbologies2d)
 EDGE_TABLE(ReadingControl, kReadingControl)
 EDGE_TABLE(Operation, kOperation)
 EDGE_TABLE(DataFormat, kDataFormat)
+EDGE_TABLE(BluetoothKeyboardForm, kBluetoothKeyboardForm)
 EDGE_TABLE(AdfRules, kAdfRules)
+EDGE_TABLE(AdfAiTable, kAdfAiTable)
 EDGE_TABLE(Decoder, kDecoder)
 EDGE_TABLE(RangeChecks, kRangeChecks)
 

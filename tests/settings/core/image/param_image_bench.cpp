@@ -22,5 +22,28 @@ void BM_WriteAndReadParamImage(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteAndReadParamImage)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// The two halves apart, to see where the time goes.
+void BM_WriteParamImage(benchmark::State& state) {
+  SETTINGS s = FullyEnabledRecord(2);
+  s.Head.attachedCradle = 1;
+  std::vector<uint8_t> image = RandomImage(5);
+  for (auto _ : state) {
+    SettingsToParamImage(image, s);
+    benchmark::DoNotOptimize(image.data());
+  }
+}
+BENCHMARK(BM_WriteParamImage);
+
+void BM_ReadParamImage(benchmark::State& state) {
+  SETTINGS s = FullyEnabledRecord(2);
+  s.Head.attachedCradle = 1;
+  const std::vector<uint8_t> image = RandomImage(5);
+  for (auto _ : state) {
+    ParamImageToSettings(image, s);
+    benchmark::DoNotOptimize(&s);
+  }
+}
+BENCHMARK(BM_ReadParamImage);
+
 }  // namespace
 }  // namespace tarnel::testing
