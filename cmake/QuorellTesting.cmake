@@ -11,8 +11,10 @@ set(QUORELL_TEST_ENV
     XDG_RUNTIME_DIR=${QUORELL_TEST_HOME}/run
     QUORELL_SOURCE_DIR=${CMAKE_SOURCE_DIR}
     QUORELL_BIN_DIR=${QUORELL_BIN_DIR})
-file(MAKE_DIRECTORY ${QUORELL_TEST_HOME}/data ${QUORELL_TEST_HOME}/config
-     ${QUORELL_TEST_HOME}/run)
+file(MAKE_DIRECTORY ${QUORELL_TEST_HOME}/data ${QUORELL_TEST_HOME}/config)
+# The runtime folder must be private to the user.
+file(MAKE_DIRECTORY ${QUORELL_TEST_HOME}/run)
+file(CHMOD ${QUORELL_TEST_HOME}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # quorell_add_gtest(<name> SOURCES ... [LIBS ...] [QT])
 # QT: the test gets a QApplication (offscreen) before the tests run.
@@ -27,11 +29,15 @@ function(quorell_add_gtest name)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  # The environment goes through `env` so that discovery and every run see
+  # all of it (a list-valued ENVIRONMENT property keeps only its first entry
+  # through test discovery).
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${QUORELL_TEST_ENV}")
   gtest_discover_tests(
     ${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${QUORELL_BIN_DIR}
-    PROPERTIES ENVIRONMENT "${QUORELL_TEST_ENV}" TIMEOUT 300)
+    PROPERTIES TIMEOUT 300)
 endfunction()
 
 # quorell_add_benchmark(<name> SOURCES ... [LIBS ...]) - built, never run by CTest.
