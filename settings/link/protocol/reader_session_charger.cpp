@@ -46,7 +46,10 @@ bool ReaderSession::WakeCharger(int a, int b) {
 bool ReaderSession::OpenCharger(int failureId) {
   link_.SetHidMode(launch::Text(launch_.configInterface) == "H");
   if (link_.IsOpen()) link_.DisconnectIfAutoClose();
-  if (link_.OpenPersistentPort(LaunchPort())) return true;
+  // The persistent opening only opens a Bluetooth port or the HID device; a
+  // charger on a serial port is opened for the command as well.
+  if (link_.OpenPersistentPort(LaunchPort()) && (link_.IsOpen() || link_.Open(LaunchPort())))
+    return true;
   if (failureId)
     ShowError(failureId);
   else
@@ -156,7 +159,7 @@ void ReaderSession::OnUpdateChargerBtModule() {
   host_.EnableMainWindow(false);
   link_.SetHidMode(launch::Text(launch_.configInterface) == "H");
   if (link_.IsOpen()) link_.Close();
-  if (!link_.OpenPersistentPort(LaunchPort())) {
+  if (!link_.OpenPersistentPort(LaunchPort()) || (!link_.IsOpen() && !link_.Open(LaunchPort()))) {
     ShowOpenError();
     host_.EnableMainWindow(true);
     return;

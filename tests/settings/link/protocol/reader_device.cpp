@@ -40,6 +40,29 @@ std::string ReaderDevice::ChargerReply(const std::string& text) const {
 }
 
 std::string ReaderDevice::Tick() {
+  if (mode_ == Mode::BootWriting && !lineCut_) {
+    if (kind_ == Kind::Charger && faults.chargerSilent) return "";
+    mode_ = Mode::Command;
+    if (faults.bootWriteNg) return "SYSTEM PROGRAM WRITE NG\r";
+    identity.version = newVersion;
+    bootFinished = true;
+    bootLineActive_ = false;
+    noFirmware = false;
+    inSession_ = false;
+    return "SYSTEM PROGRAM WRITE OK\rSYSTEM PROGRAM RESTARTS AUTOMATICALLY\r";
+  }
+  if (mode_ == Mode::BootWaitStart && !lineCut_) {
+    if (faults.ramError) {
+      mode_ = Mode::Command;
+      return "RAM ERROR !";
+    }
+    if (bootStage_++ == 0) return "TEST OK\r";
+    mode_ = Mode::Xmodem;
+    expectedBlock_ = 1;
+    firmware.clear();
+    startRequests_ = 0;
+    return "DOWNLOAD START(XMODEM 1K)\r";
+  }
   if (noFirmware && mode_ == Mode::Command && !lineCut_) {
     switch (promptStage_++) {
       case 0:
@@ -244,18 +267,10 @@ void ReaderDevice::OnBlock(const std::string& text, std::vector<std::string>& ou
 }
 
 void ReaderDevice::OnBoot(std::vector<std::string>& out) {
+  // "OK" at once; the boot program's texts follow on later ticks, in pieces.
   out.push_back("OK");
-  if (faults.ramError) {
-    out.push_back("RAM ERROR !");
-    return;
-  }
-  // The texts come in pieces; the tool must search what it collected.
-  out.push_back("TEST OK\r");
-  out.push_back("DOWNLOAD START(XMODEM 1K)\r");
-  mode_ = Mode::Xmodem;
-  expectedBlock_ = 1;
-  firmware.clear();
-  startRequests_ = 0;
+  mode_ = Mode::BootWaitStart;
+  bootStage_ = 0;
 }
 
 void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
@@ -264,20 +279,10 @@ void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
     if (c == EOT) {
       pending_.erase(0, 1);
       out.emplace_back(1, ACK);
-      mode_ = Mode::Command;
       out.push_back("SYSTEM PROGRAM WRITING...\r");
       out.push_back("DO NOT TURN OFF THE POWER !\r");
-      if (kind_ == Kind::Charger && faults.chargerSilent) return;
-      if (faults.bootWriteNg) {
-        out.push_back("SYSTEM PROGRAM WRITE NG\r");
-        return;
-      }
-      out.push_back("SYSTEM PROGRAM WRITE OK\rSYSTEM PROGRAM RESTARTS AUTOMATICALLY\r");
-      identity.version = newVersion;
-      bootFinished = true;
-      bootLineActive_ = false;
-      noFirmware = false;
-      inSession_ = false;
+      // Writing takes a while: the result comes on a later tick.
+      mode_ = Mode::BootWriting;
       return;
     }
     size_t size = c == STX ? 1029 : c == static_cast<char>(kSOH) ? 133 : 0;

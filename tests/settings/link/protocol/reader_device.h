@@ -93,7 +93,14 @@ class ReaderDevice {
   tarnel::LineSetting own_{"38400", "8", "1", "NONE"};
   tarnel::LineSetting working_{"38400", "8", "1", "NONE"};
   bool inSession_ = false;
-  enum class Mode { Command, SetParam, SetAdf, BootWaitStart, Xmodem } mode_ = Mode::Command;
+  enum class Mode {
+    Command,
+    SetParam,
+    SetAdf,
+    BootWaitStart,
+    Xmodem,
+    BootWriting
+  } mode_ = Mode::Command;
   std::string pending_;
   std::vector<uint8_t> staged_;
   int nextOffset_ = 0;
@@ -104,6 +111,7 @@ class ReaderDevice {
   uint8_t expectedBlock_ = 1;
   int startRequests_ = 0;
   int promptStage_ = 0;
+  int bootStage_ = 0;
 };
 
 // The bytes of one frame: STX text ETX.

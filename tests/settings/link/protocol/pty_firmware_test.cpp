@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "settings/link/protocol/firmware_header_scramble.h"
+#include "settings/link/protocol/protocol_strings.h"
+#include "settings/link/protocol/reader_session.h"
+#include "settings/link/protocol/serial_comm_link.h"
+#include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/link/protocol/session_fixture.h"
+
+namespace sim {
+namespace {
+
+namespace pids = tarnel::pids;
+
+// Real time, ten times as fast: the reconnection's 8-second pauses stay short
+// while a reply over the pseudo-terminal still comes well within any wait.
+class QuickClock : public plat::IClock {
+ public:
+  uint32_t NowMs() override {
+    using namespace std::chrono;
+    return static_cast<uint32_t>(
+        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count() / 100);
+  }
+};
+
+struct PtyRig {
+  explicit PtyRig(ReaderDevice::Kind kind, int linkKind) : reader(kind) {
+    EXPECT_TRUE(reader.StartDevice());
+    std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
+    settings->Head.interfaceType = linkKind;
+    settings->Head.scannerCommMode = 1;
+    launch::SetText(settings->Head.machineName, "QX50");
+    launch::SetText(settings->Head.rewriteName, "QX50RW");
+    launch::SetText(settings->Head.cradleName, "QXCR50");
+    launch::SetText(settings->Head.cradleRewriteName, "QXCRRW");
+    launch::SetText(launch.port, reader.PortPath());
+    launch::SetText(launch.baud, "38400");
+    launch.model = reader.WithDevice([](ReaderDevice& d) { return RowFor(d.identity, "QX50"); });
+    launch::SetText(launch.configInterface, "C");
+    comm.BindInterfaceType(&settings->Head.interfaceType);
+    comm.SetServices(&pump, &clock);
+    plat::UiServices ui;
+    ui.messages = &messages;
+    ui.pump = &pump;
+    ui.clock = &clock;
+    session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, ui, &host);
+  }
+  ~PtyRig() { reader.StopDevice(); }
+
+  std::vector<int> MessageIds() const {
+    std::vector<int> ids;
+    for (const auto& m : messages.shown) ids.push_back(m.textId);
+    return ids;
+  }
+
+  PtyReader reader;
+  std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
+  START_DATA launch{};
+  plat::RecordingMessageBox messages;
+  plat::NullPump pump;
+  QuickClock clock;
+  tarnel::CSerialComm comm;
+  tarnel::SerialCommLink link{comm};
+  TestHost host;
+  std::unique_ptr<tarnel::ReaderSession> session;
+};
+
+std::string FirmwareFile(const std::string& model, size_t payload) {
+  const auto dir = std::filesystem::temp_directory_path() / "protocol_pty_fw";
+  std::filesystem::create_directories(dir);
+  const auto path = (dir / (model + ".syq")).string();
+  const auto header = tarnel::MakeFirmwareHeader(model, "1.30");
+  std::string bytes(header.begin(), header.end());
+  for (size_t i = 0; i < payload; ++i) bytes.push_back(static_cast<char>((i * 131) >> 3));
+  std::ofstream(path, std::ios::binary) << bytes;
+  return bytes;
+}
+
+TEST(PtyReader, FirmwareRewriteOverXmodem) {
+  PtyRig rig(ReaderDevice::Kind::Reader, 0);
+  const std::string file = FirmwareFile("QX50", 5000);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "protocol_pty_fw" / "QX50.syq").string();
+  ASSERT_TRUE(rig.session->UpdateScannerFirmware(path, 0));
+  rig.reader.WithDevice([&](ReaderDevice& d) {
+    EXPECT_EQ(d.frames.front(), "REWRITE_PROGRAM_QX50RW");
+    // The payload is the file, padded to whole XMODEM blocks.
+    EXPECT_GE(d.firmware.size(), file.size());
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), d.firmware.begin(),
+                           [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
+    return 0;
+  });
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kUpdateCompletedVersion});
+  EXPECT_EQ(rig.messages.shown.back().text, "Update completed.(QX50 : SPEC1V1.30.07)");
+}
+
+TEST(PtyReader, ChargerInformation) {
+  PtyRig rig(ReaderDevice::Kind::Charger, 0);
+  rig.session->OnChargerInformation();
+  ASSERT_EQ(rig.host.infoShown, 1)
+      << (rig.messages.shown.empty() ? "" : rig.messages.shown[0].text);
+  EXPECT_EQ(launch::Text(rig.host.infoRow.productName), "QX-CR50");
+  EXPECT_EQ(rig.host.infoExtra, "Charger Bluetooth FW Ver:BT1.07");
+  EXPECT_FALSE(tarnel::OneWriteFlag);
+}
+
+TEST(PtyReader, CutLineMidWrite) {
+  PtyRig rig(ReaderDevice::Kind::Reader, 1);
+  rig.reader.WithDevice([](ReaderDevice& d) { return d.faults.cutAfterBlocks = 30; });
+  rig.session->paramTransferLength = 193 * 16;
+  EXPECT_FALSE(rig.session->TransmitParameters(0));
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kTransmitErrorRs232c});
+  EXPECT_FALSE(rig.comm.IsPortOpen());
+}
+
+}  // namespace
+}  // namespace sim
