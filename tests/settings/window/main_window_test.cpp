@@ -7,13 +7,16 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include "launcher/model_list.h"
+#include "platform/dynamic_library.h"
 #include "platform/files.h"
+#include "platform/ini_profile.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
 #include "tests/settings/window/program_folder.h"
@@ -326,13 +329,49 @@ TEST_F(MainWindowTest, SplitterDragMovesTheTreeEdgeAndTheFrame) {
 }
 
 TEST_F(MainWindowTest, DataFolderIsPreparedAsTheLauncherDoes) {
-  const char* dataHome = getenv("XDG_DATA_HOME");
-  if (!dataHome) GTEST_SKIP() << "runs only inside the test environment";
+  // The maker's data root, pointed at a temporary folder for this test.
+  QTemporaryDir root;
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", root.path().toUtf8());
   env.dataFolder.clear();
-  auto w = Start("NVR45U07");
-  EXPECT_EQ(w->DataFolder(), std::string(dataHome) + "/KARVO PELM/Quorell_2D");
-  EXPECT_TRUE(plat::FileExists(w->DataFolder() + "/ini/tarnelapp.ini"));
-  EXPECT_TRUE(plat::IsFolder(w->DataFolder() + "/SettingFiles"));
+  {
+    auto w = Start("NVR45U07");
+    EXPECT_EQ(w->DataFolder(), root.path().toStdString() + "/KARVO PELM/Quorell_2D");
+    EXPECT_TRUE(plat::IsFolder(w->DataFolder() + "/SettingFiles"));
+  }
+  const std::string config = root.path().toStdString() + "/KARVO PELM/Quorell_2D/ini/tarnelapp.ini";
+  ASSERT_TRUE(plat::FileExists(config));
+  // The copy happens once: the user's own file stays.
+  plat::WriteProfileString(config, "MENU", "LOADSETDATA", "ON");
+  { auto w = Start("NVR45U07"); }
+  EXPECT_EQ(plat::ReadProfileString(config, "MENU", "LOADSETDATA"), "ON");
+  if (saved.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", saved);
+}
+
+TEST_F(MainWindowTest, TheLibraryExportsStartTheWindowAndEndAtOnceOnABadFlag) {
+  QTemporaryDir root;
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", root.path().toUtf8());
+  const char* bin = getenv("QUORELL_BIN_DIR");
+  const std::string folder =
+      bin ? bin : plat::FolderOf(QCoreApplication::applicationFilePath().toStdString());
+  auto library = plat::DynamicLibrary::Open(folder + "/TarnelD.so");
+  ASSERT_TRUE(library);
+  auto start = library->Function<StartTarnelFn>("StartTarnelD");
+  ASSERT_NE(start, nullptr);
+  EXPECT_NE(library->Symbol("OutputScannerConfiguration"), nullptr);
+  EXPECT_NE(library->Symbol("OutputPellux"), nullptr);
+  START_DATA record = LaunchFor(folder, "NVR45U07");
+  const START_DATA before = record;
+  EXPECT_EQ(start(&record, 7), 0);
+  EXPECT_EQ(0, std::memcmp(&record, &before, sizeof record));
+  if (saved.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", saved);
 }
 
 }  // namespace

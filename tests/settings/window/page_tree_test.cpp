@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "settings/core/model/model_definition.h"
+#include "settings/core/record/init_settings.h"
 #include "settings/window/page_tree_model.h"
 #include "tests/settings/window/model_records.h"
+#include "tests/settings/window/program_folder.h"
 
 namespace tarnel {
 namespace {
@@ -144,6 +147,55 @@ TEST(PageTree, MaintenancePagesComeAfterTheCategoryOfPage57OnlyOnce) {
   EXPECT_EQ(pages, (std::vector<int>{59, 60, 61, 62, 63, 64, 65, 67}));
   // Pre-processing joins COMMON as its last child.
   EXPECT_EQ(FindPageItem(t, 31)->children.back().data, 36);
+}
+
+}  // namespace
+}  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// The shipped sample definitions, read through the model-definition reader.
+TEST(PageTree, SampleModelsShowExactlyTheirItems) {
+  testing::ProgramFolder folder;
+  struct Sample {
+    const char* model;
+    std::vector<int> pages;
+    std::vector<std::string> interfaceNames;
+  };
+  const Sample samples[] = {
+      // RS-232C without host-connection keys: the INTERFACE category stays empty.
+      {"NVR41R07",
+       {5,  7,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+        24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 47, 49, 50,
+        51, 52, 53, 54, 56, 57, 58, 69, 70, 71, 72, 73, 74, 75, 76},
+       {}},
+      // USB without ADF scripts nor Standard 2 of 5, Tessik or oLV.
+      {"NVR45U07",
+       {5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 28, 29, 31, 32, 33,
+        34, 38, 41, 42, 43, 44, 47, 49, 50, 51, 52, 53, 54, 56, 57, 69, 70, 71, 72, 73, 74, 75, 76},
+       {}},
+      // Bluetooth reader with its charger: the via-charger interface items.
+      {"NVB41BC07",
+       {1,  2,  3,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
+        23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 45, 47,
+        49, 50, 51, 52, 53, 54, 56, 57, 58, 69, 70, 71, 72, 73, 74, 75, 76},
+       {"USB-COM (VIA CHARGER)", "USB KEYBOARD (VIA CHARGER)", "BLUETOOTH KEYBOARD(HOGP)"}},
+  };
+  for (const Sample& sample : samples) {
+    SETTINGS s;
+    InitSettings(s);
+    ASSERT_TRUE(LoadModelDefinition(s, sample.model));
+    PageTree t = BuildPageTree(s, MakePageNames(s, "BEEPER"), false, nullptr);
+    EXPECT_EQ(TreeOrder(t), sample.pages) << sample.model;
+    std::vector<std::string> names;
+    for (const TreeNode& n : t.items[0].children) names.push_back(n.text);
+    EXPECT_EQ(names, sample.interfaceNames) << sample.model;
+    // Only built pages reach the window's tree.
+    PageTree built = BuildPageTree(s, MakePageNames(s, "BEEPER"), false,
+                                   [](int i) { return i == 10 || i == 21; });
+    EXPECT_EQ(TreeOrder(built), (std::vector<int>{10, 21})) << sample.model;
+  }
 }
 
 }  // namespace

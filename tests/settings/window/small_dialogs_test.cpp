@@ -1,1 +1,126 @@
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <set>
+
+#include "platform/files.h"
+#include "settings/window/controls/image_ctrl.h"
+#include "settings/window/controls/spin_button_ex.h"
+#include "settings/window/controls/static_ex.h"
+#include "settings/window/dialogs/dlg_message.h"
+#include "settings/window/dialogs/dlg_splash.h"
+#include "settings/window/dialogs/dlg_wait_msg.h"
+
+namespace tarnel {
+namespace {
+
+TEST(SmallDialogs, WaitWindowShowsItsMessageAndCounter) {
+  CDlgWaitMsg wait(true);
+  EXPECT_EQ(wait.windowTitle(), "INFORMATION");
+  EXPECT_EQ(wait.MessageText(), "Please wait for a while.");
+  EXPECT_EQ(wait.ProgressText(), "1/1");
+  wait.SetProgress(3, 10);
+  EXPECT_EQ(wait.ProgressText(), "3/10");
+  wait.ShowWindow(true);
+  EXPECT_TRUE(wait.IsShownFlag());
+  wait.SetMessage("Writing", false);
+  EXPECT_EQ(wait.MessageText(), "Writing");
+  wait.ShowWindow(false);
+  EXPECT_FALSE(wait.IsShownFlag());
+}
+
+TEST(SmallDialogs, MessageDialogShowsTheStoredTextOrNothing) {
+  CDlgMessage empty(true);
+  empty.show();
+  EXPECT_EQ(empty.ShownText(), "");
+  CDlgMessage text(true);
+  text.SetText("Set the scanner as described below before starting the operation.");
+  text.show();
+  EXPECT_EQ(text.ShownText(), "Set the scanner as described below before starting the operation.");
+}
+
+TEST(SmallDialogs, SpinMovesByItsFixedStepsWhateverTheRequest) {
+  CSpinButtonEx spin;
+  spin.setRange(10, 2550);
+  spin.upStep = 10;
+  spin.downStep = -10;
+  spin.setValue(100);
+  spin.stepBy(1);
+  EXPECT_EQ(spin.value(), 110);
+  spin.stepBy(5);
+  EXPECT_EQ(spin.value(), 120);
+  spin.stepBy(-3);
+  EXPECT_EQ(spin.value(), 110);
+  spin.stepBy(0);
+  EXPECT_EQ(spin.value(), 100);
+}
+
+TEST(SmallDialogs, StaticKeepsItsColours) {
+  CStaticEx label;
+  label.SetColors(Qt::red, Qt::yellow);
+  EXPECT_EQ(label.TextColor(), QColor(Qt::red));
+  EXPECT_EQ(label.BackgroundColor(), QColor(Qt::yellow));
+  label.setText("text");
+  label.resize(60, 20);
+  QImage shot(60, 20, QImage::Format_ARGB32);
+  label.render(&shot);
+  EXPECT_EQ(shot.pixelColor(1, 1), QColor(Qt::yellow));
+}
+
+TEST(SmallDialogs, ImageHolderPaintsScaledAndKeepsItsPictureOnAFailedLoad) {
+  QTemporaryDir dir;
+  const std::string big = dir.filePath("big.png").toStdString();
+  const std::string small = dir.filePath("small.png").toStdString();
+  QImage(640, 480, QImage::Format_RGB32).save(QString::fromStdString(big));
+  QImage(3, 3, QImage::Format_RGB32).save(QString::fromStdString(small));
+  CImageCtrl holder;
+  QImage canvas(700, 500, QImage::Format_RGB32);
+  QPainter painter(&canvas);
+  EXPECT_TRUE(holder.DrawScaled(painter, 0, 0, 1, 1, 0, 0, 1.0f).isEmpty());
+  ASSERT_TRUE(holder.LoadFile(big));
+  EXPECT_EQ(holder.DrawScaled(painter, 0, 0, 640, 480, 0, 0, 0.5f), QRect(0, 0, 320, 240));
+  EXPECT_FALSE(holder.LoadFile(dir.filePath("missing.png").toStdString()));
+  EXPECT_EQ(holder.Width(), 640);
+  ASSERT_TRUE(holder.LoadFile(small));
+  EXPECT_EQ(holder.DrawScaled(painter, 5, 5, 3, 3, 0, 0, 1.5f), QRect(5, 5, 4, 4));
+  holder.Clear();
+  EXPECT_EQ(holder.Width(), 0);
+}
+
+// A module file with the version marker of the maker, or another maker's.
+void WriteModule(const QDir& dir, const char* name, const char* legal) {
+  std::string bytes = std::string(
+                          "\x7f"
+                          "ELF....") +
+                      "QUORELL-MODULE-" + "VERSION\x1f" + "2.5.0.1\x1f" + legal + "\x1f" + "tail";
+  plat::WriteFileAtomically(dir.filePath(name).toStdString(), bytes);
+}
+
+TEST(SmallDialogs, VersionDialogListsOnlyTheMakersModulesAndThisFamilysLibrary) {
+  QTemporaryDir dir;
+  QDir folder(dir.path());
+  WriteModule(folder, "TarnelD.so", "Copyright (C) KARVO PELM");
+  WriteModule(folder, "TarnelA.so", "Copyright (C) KARVO PELM");
+  WriteModule(folder, "Pellux.so", "Copyright (C) KARVO PELM");
+  WriteModule(folder, "Other.so", "Copyright (C) Someone Else");
+  plat::WriteFileAtomically(folder.filePath("Plain.so").toStdString(), "no marker");
+  CDlgSplash splash(true, dir.path().toStdString(), "NVR45U ");
+  std::set<std::string> rows;
+  QTreeWidget* list = splash.ModuleList();
+  for (int i = 1; i < list->topLevelItemCount(); ++i)
+    rows.insert(list->topLevelItem(i)->text(0).toStdString() + "|" +
+                list->topLevelItem(i)->text(1).toStdString());
+  EXPECT_EQ(rows, (std::set<std::string>{"Pellux.so|2.5.0.1", "Tarnel.so (NVR45U )|2.5.0.1"}));
+  EXPECT_TRUE(splash.LogoShown());
+  plat::MakeFolders(folder.filePath("ini").toStdString());
+  plat::WriteFileAtomically(folder.filePath("ini/tarnelpath.ini").toStdString(), "[PATH]\r\n");
+  EXPECT_FALSE(CDlgSplash(true, dir.path().toStdString(), "X").LogoShown());
+}
+
+}  // namespace
+}  // namespace tarnel
