@@ -144,12 +144,6 @@ struct Row {
     r.hi = h;
     return r;
   }
-  constexpr Row noRoundTrip() const {
-    Row r = *this;
-    r.lo = 0;
-    r.hi = -1;
-    return r;
-  }
   constexpr Row param(int32_t a) const {
     Row r = *this;
     r.aux = a;
@@ -163,8 +157,7 @@ struct Row {
   bool roundTrips() const { return access == Access::Both && lo <= hi && field != nullptr; }
 };
 
-// A group converter: its rows in table order, plus an optional hook run
-// before them (for the few converters that prepare bytes first).
+// A group converter: its rows, run in table order in both directions.
 struct Converter {
   const char* name;
   std::span<const Row> rows;
