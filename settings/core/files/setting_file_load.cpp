@@ -1,6 +1,7 @@
 #include "settings/core/files/setting_file_load.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -61,19 +62,41 @@ bool Convert(const SettingFileContext& context, std::span<const uint8_t> image, 
   return context.imageToSettings && context.imageToSettings(image, modelLines, s);
 }
 
-// Replaces the file information with a loader's, keeping what describes the
-// printed output rather than a file.
-void TakeFileInfo(SETTING_FILE_INFO& info, SETTING_FILE_INFO&& loaded) {
-  loaded.modelText = std::move(info.modelText);
-  loaded.printFileLines = info.printFileLines;
-  loaded.reverseCode = info.reverseCode;
-  loaded.whiteOnBlack = info.whiteOnBlack;
-  loaded.cellSize = info.cellSize;
-  info = std::move(loaded);
-}
-
+// Each kind of file owns its fields of the information record; loading one
+// kind never clears what describes the other (its name, its line count, its
+// preset file), so a later save of that kind loses nothing. The date and the
+// model identification are shared.
 std::string RowText(const char* field, size_t size) {
   return std::string(field, strnlen(field, size));
+}
+
+void TakeSharedInfo(SETTING_FILE_INFO& info, const SETTING_FILE_INFO& loaded) {
+  info.date = loaded.date;
+  info.identPart1 = loaded.identPart1;
+  info.identPart2 = loaded.identPart2;
+  info.modelPart = loaded.modelPart;
+}
+
+void TakeDatInfo(SETTING_FILE_INFO& info, const SETTING_FILE_INFO& loaded) {
+  TakeSharedInfo(info, loaded);
+  info.datName = loaded.datName;
+  info.datVersion = loaded.datVersion;
+  info.datComment = loaded.datComment;
+  info.datPath = loaded.datPath;
+  info.lineCount = loaded.lineCount;
+  info.presetFile = loaded.presetFile;
+  info.prefixCount = loaded.prefixCount;
+  info.suffixCount = loaded.suffixCount;
+  info.connectMethod = loaded.connectMethod;
+  info.security = loaded.security;
+}
+
+void TakeAdfInfo(SETTING_FILE_INFO& info, const SETTING_FILE_INFO& loaded) {
+  TakeSharedInfo(info, loaded);
+  info.adfName = loaded.adfName;
+  info.adfVersion = loaded.adfVersion;
+  info.adfComment = loaded.adfComment;
+  info.adfPath = loaded.adfPath;
 }
 
 }  // namespace
@@ -106,11 +129,9 @@ bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view mode
   ApplyConnection(context.family, temp, *working);
 
   // A default file does not count as the user's file.
-  temp.adfVersion = info.adfVersion;
-  temp.adfComment = info.adfComment;
   temp.datName.clear();
   temp.datPath.clear();
-  TakeFileInfo(info, std::move(temp));
+  TakeDatInfo(info, temp);
   std::copy(tempImage.begin(), tempImage.end(), image.begin());
   settings = *working;
   return true;
@@ -157,16 +178,12 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   ApplyBluetoothKeys(bt, *working);
   ApplyConnection(context.family, temp, *working);
 
-  temp.adfName = info.adfName;
-  temp.adfPath = info.adfPath;
-  temp.adfVersion = info.adfVersion;
-  temp.adfComment = info.adfComment;
   temp.lineCount = info.lineCount;  // the model's line count stays
   temp.identPart1 = identCode1;
   temp.identPart2 = identCode2;
   temp.modelPart = paramVersion;
-  temp.modelLabel = RowText(row.modelLabel, sizeof row.modelLabel);
-  TakeFileInfo(info, std::move(temp));
+  TakeDatInfo(info, temp);
+  info.modelLabel = RowText(row.modelLabel, sizeof row.modelLabel);
   std::copy(tempImage.begin(), tempImage.end(), image.begin());
   settings = *working;
   return true;
@@ -187,11 +204,9 @@ bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view mode
   }
   ApplyKeyboardLanguage(*working);
 
-  temp.datVersion = info.datVersion;
-  temp.datComment = info.datComment;
   temp.adfName.clear();
   temp.adfPath.clear();
-  TakeFileInfo(info, std::move(temp));
+  TakeAdfInfo(info, temp);
   buffer = *tempBuffer;
   settings = *working;
   if (scriptLines) *scriptLines = lines;
@@ -218,21 +233,11 @@ bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
   }
   ApplyBluetoothKeys(bt, *working);
 
-  temp.datName = info.datName;
-  temp.datPath = info.datPath;
-  temp.datVersion = info.datVersion;
-  temp.datComment = info.datComment;
-  temp.lineCount = info.lineCount;
-  temp.presetFile = info.presetFile;
-  temp.prefixCount = info.prefixCount;
-  temp.suffixCount = info.suffixCount;
-  temp.connectMethod = info.connectMethod;
-  temp.security = info.security;
   temp.identPart1 = RowText(row.identCode1, sizeof row.identCode1);
   temp.identPart2 = RowText(row.identCode2, sizeof row.identCode2);
   temp.modelPart = RowText(row.paramVersion, sizeof row.paramVersion);
-  temp.modelLabel = RowText(row.modelLabel, sizeof row.modelLabel);
-  TakeFileInfo(info, std::move(temp));
+  TakeAdfInfo(info, temp);
+  info.modelLabel = RowText(row.modelLabel, sizeof row.modelLabel);
   buffer = *tempBuffer;
   settings = *working;
   return true;

@@ -2,8 +2,8 @@
 // The load paths of setting files: a model's default files and the user's
 // files, with the model check and the completion of older parameter files.
 // They change the information record, the image or buffer and the settings
-// only on success, and report failures with an ERROR box. The record's
-// printed-label fields are never touched by a load.
+// only on success, and report failures with an ERROR box. A load of one kind
+// of file keeps the information record's fields of the other kind.
 #include <cstdint>
 #include <functional>
 #include <span>

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces shared by the .dat and .adf setting files: the header sections, the
+// Helpers shared by the .dat and .adf setting files: the header sections, the
 // hexadecimal data lines, the comment line ends and a writer that produces a
 // complete file text in write order.
 #include <cstdint>

@@ -111,7 +111,7 @@ TEST_F(LoadPaths, DefaultFileFillsImageInfoAndSettings) {
   EXPECT_EQ(info.datPath, "");
   EXPECT_EQ(info.datVersion, "1.00");
   EXPECT_EQ(info.adfVersion, "adf-v");
-  EXPECT_EQ(info.adfName, "");
+  EXPECT_EQ(info.adfName, "old.adf");
   EXPECT_EQ(info.modelText, "printed label");
   EXPECT_EQ(info.lineCount, 193);
   EXPECT_EQ(convertedLines, 193);
@@ -188,7 +188,7 @@ TEST_F(LoadPaths, UserFileModelCheckAndCompletion) {
     EXPECT_EQ(info.identPart1, "KP2DCPU1010");
     EXPECT_EQ(info.modelPart, "NVR4R08");
     EXPECT_EQ(info.modelLabel, "NVR41-R");
-    EXPECT_EQ(info.adfName, "");  // cleared by the default load first
+    EXPECT_EQ(info.adfName, "rules.adf");
     EXPECT_EQ(settings->Psfix.prefixCount, c.lines);
     EXPECT_EQ(convertedLines, 193);
   }

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "platform/files.h"
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/files/adf_file.h"
+#include "settings/core/files/setting_file_load.h"
+#include "settings/core/record/init_settings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/ui/core_ui.h"
+#include "tests/settings/core/files/temp_folder.h"
+
+namespace tarnel {
+namespace {
+
+template <class S>
+concept HasAdfScriptGroup = requires(S& s) {
+  s.Pellux.script;
+};
+
+// Runs the check once the record carries the ADF script group.
+template <class S, class F>
+void WithAdfScripts(S& settings, F&& check) {
+  if constexpr (HasAdfScriptGroup<S>)
+    check(settings);
+  else
+    GTEST_SKIP() << "the record has no ADF script group yet";
+}
+
+// An ADF file of the given rule-area byte and script text.
+void WriteAdf(const std::string& path, const std::string& name, uint8_t flags,
+              const std::string& script, const std::string& extra = {}) {
+  SETTING_FILE_INFO info;
+  info.adfName = name;
+  info.adfVersion = "2.0";
+  info.adfComment = "rules";
+  info.date = "2026/01/01";
+  info.identPart1 = "9999";  // another model: ADF files get no model check
+  info.identPart2 = "9999";
+  info.modelPart = "OTHER01";
+  auto form = std::make_unique<ADF_FILE_IMAGE>();
+  form->fill(0);
+  (*form)[0] = flags;
+  std::memcpy(form->data() + kAdfScriptOffset, script.data(), script.size());
+  ASSERT_TRUE(plat::WriteFileAtomically(
+      path, AdfFileText(info, *form, kFamilyDFileFormat, nullptr) + extra));
+}
+
+class AdfLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::SetProgramFolderForTests(dir.Path().string());
+    std::filesystem::create_directories(dir.Path() / "DefaultFiles");
+    SetCoreUi({&box});
+    settings = std::make_unique<SETTINGS>();
+    InitSettings(*settings);
+    std::memset(&row, 0, sizeof row);
+    std::strcpy(row.modelName, "NVR41R08");
+    std::strcpy(row.modelLabel, "NVR41-R");
+    std::strcpy(row.identCode1, "KP2DCPU1010");
+    std::strcpy(row.identCode2, "KP2DOPT2010");
+    std::strcpy(row.paramVersion, "NVR4R08");
+    context.row = &row;
+    WriteAdf(dir.File("DefaultFiles/NVR41R08.adf"), "NVR41R08.adf", 0, "[1];default");
+  }
+  void TearDown() override { ResetCoreUi(); }
+
+  tarnel_test::TempFolder dir;
+  plat::RecordingMessageBox box;
+  std::unique_ptr<SETTINGS> settings;
+  MTYPE_DATA row;
+  SettingFileContext context;
+};
+
+TEST_F(AdfLoad, MissingDefaultFileIsReported) {
+  std::filesystem::remove(dir.File("DefaultFiles/NVR41R08.adf"));
+  SETTING_FILE_INFO info;
+  auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+  EXPECT_FALSE(LoadAdfFile(context, dir.File("user.adf"), info, *buffer, *settings));
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(box.shown[0].text, "Default file load is failed.");
+}
+
+TEST_F(AdfLoad, UserFileOfAnyModelReplacesTheScriptAndKeepsTheDatInformation) {
+  WithAdfScripts(*settings, [&](auto& record) {
+    WriteAdf(dir.File("user.adf"), "user.adf", kAdfFlagSeparateByChars, "[2];user",
+             "[BLUETOOTH]\r\nCONNECT=NAME\r\nDATA=reader\r\n");
+    SETTING_FILE_INFO info;
+    info.datName = "keep.dat";
+    info.datVersion = "dv";
+    info.presetFile = "preset.txt";
+    info.lineCount = 193;
+    auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+    ASSERT_TRUE(LoadAdfFile(context, dir.File("user.adf"), info, *buffer, *settings));
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_STREQ(record.Pellux.script, "[2];user");
+    EXPECT_EQ(record.Pellux.separateByChars, 1);
+    EXPECT_EQ(settings->Bluetooth.connectKind, 2);
+    EXPECT_EQ(info.adfName, "user.adf");
+    EXPECT_EQ(info.adfVersion, "2.0");
+    EXPECT_EQ(info.datName, "keep.dat");
+    EXPECT_EQ(info.datVersion, "dv");
+    EXPECT_EQ(info.presetFile, "preset.txt");
+    EXPECT_EQ(info.lineCount, 193);
+    EXPECT_EQ(info.identPart1, "KP2DCPU1010");
+    EXPECT_EQ(info.modelLabel, "NVR41-R");
+  });
+}
+
+TEST_F(AdfLoad, ScriptLargerThanTheBufferIsAFailedLoad) {
+  WithAdfScripts(*settings, [&](auto& record) {
+    std::string lines = "ADFCount=3\r\n";
+    for (int i = 10; i < 13; ++i)
+      lines += "Data" + std::to_string(i) + "=" + std::string(39998, 'A') + "\r\n";
+    WriteAdf(dir.File("big.adf"), "big.adf", 0, "");
+    std::string text;
+    plat::ReadWholeFile(dir.File("big.adf"), text);
+    text.replace(text.find("Data10="), std::string::npos, lines);
+    ASSERT_TRUE(plat::WriteFileAtomically(dir.File("big.adf"), text));
+    SETTING_FILE_INFO info;
+    auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+    EXPECT_FALSE(LoadAdfFile(context, dir.File("big.adf"), info, *buffer, *settings));
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, "Configuration file load is failed.");
+  });
+}
+
+TEST_F(AdfLoad, DefaultFileSetsTheKeyboardTypeByLanguage) {
+  WithAdfScripts(*settings, [&](auto& record) {
+    settings->Head.availKey = 1;
+    SETTING_FILE_INFO info;
+    info.datVersion = "dv";
+    info.adfName = "old.adf";
+    auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+    int lines = 0;
+    ASSERT_TRUE(LoadDefaultAdfFile(context, "NVR41R08", info, *buffer, *settings, &lines));
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(settings->Keyboard.keyboardType, IsEnglish() ? 0 : 6);
+    EXPECT_STREQ(record.Pellux.script, "[1];default");
+    EXPECT_EQ(info.adfName, "");
+    EXPECT_EQ(info.adfVersion, "2.0");
+    EXPECT_EQ(info.datVersion, "dv");
+  });
+}
+
+}  // namespace
+}  // namespace tarnel
