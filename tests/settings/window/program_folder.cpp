@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "launcher/model_list.h"
 #include "platform/files.h"
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
@@ -63,6 +66,18 @@ bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::strin
   info.identPart1 = "1020";
   info.identPart2 = "2020";
   info.modelPart = paramVersion;
+  if (s.Head.availPellux) {
+    // Models with ADF scripts also need their default script file.
+    auto form = std::make_unique<ADF_FILE_IMAGE>();
+    form->fill(0);
+    SettingsToAdfFileImage(s, *form);
+    SETTING_FILE_INFO adfInfo = info;
+    adfInfo.adfName = model + ".adf";
+    adfInfo.adfVersion = "1.00";
+    if (!WriteAdfFile(folder + "/DefaultFiles/" + model + ".adf", adfInfo, *form,
+                      kFamilyDFileFormat))
+      return false;
+  }
   return WriteDatFile(folder + "/DefaultFiles/" + model + ".dat", info, image, kFamilyDFileFormat);
 }
 

@@ -1,0 +1,89 @@
+// Start-up of the settings window offscreen (start to the shown window with
+// its tree, for the sample model with the most pages) and a page switch.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include "launcher/model_list.h"
+#include "platform/ini_profile.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/main_window.h"
+#include "tests/settings/window/program_folder.h"
+
+namespace tarnel {
+namespace {
+
+struct Setup {
+  testing::ProgramFolder folder;
+  plat::RecordingMessageBox messages;
+  WindowEnvironment env;
+  Setup() {
+    // The default ADF file cannot be read back until the record holds the
+    // script group; the model is timed without its script page meanwhile.
+    const std::string ini = folder.Path() + "/ini/NVB41BC07.ini";
+    plat::WriteProfileString(ini, "ADF_SCRIPT", "ADF_SCRIPT", "OFF");
+    env.messages = &messages;
+    env.programFolder = folder.Path();
+    env.dataFolder = folder.DataFolder();
+    std::vector<MTYPE_DATA> rows;
+    launch::ReadModelList(launch::ModelListPath(folder.Path()), rows);
+    for (const MTYPE_DATA& r : rows)
+      if (launch::Str(r.modelName) == "NVB41BC07") Library().launch.model = r;
+    launch::SetText(Library().launch.modelName, "NVB41BC07");
+    Library().offline = 1;
+  }
+};
+
+Setup& Shared() {
+  static Setup setup;
+  return setup;
+}
+
+void BM_StartUpToShownTree(benchmark::State& state) {
+  Setup& s = Shared();
+  for (auto _ : state) {
+    CPrjTarnelDlg window(s.env);
+    if (window.StartUp())
+      state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
+                                                   : s.messages.shown.back().text.c_str());
+    window.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window.Tree()->topLevelItemCount());
+  }
+}
+BENCHMARK(BM_StartUpToShownTree)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
+
+void BM_PageSwitch(benchmark::State& state) {
+  Setup& s = Shared();
+  CPrjTarnelDlg window(s.env);
+  if (window.StartUp())
+    state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
+                                                 : s.messages.shown.back().text.c_str());
+  window.show();
+  QApplication::processEvents();
+  QTreeWidgetItem* pages[2] = {window.FindPageTreeItem(10), window.FindPageTreeItem(21)};
+  int i = 0;
+  for (auto _ : state) {
+    window.Tree()->setCurrentItem(pages[i ^= 1]);
+    QApplication::processEvents();
+  }
+  if (window.CurrentPageIndex() != 10 && window.CurrentPageIndex() != 21)
+    state.SkipWithError("no page shown");
+}
+BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+
+}  // namespace
+}  // namespace tarnel
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
