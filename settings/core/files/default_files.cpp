@@ -101,15 +101,10 @@ DefaultFilesResult WriteDefaultFiles(const MTYPE_DATA& row, const plat::IniDocum
     return result;
   }
   const SETTING_FILE_INFO info = DefaultInfo(row, *settings, lines);
-  BluetoothFileKeys bt;
+  // A Bluetooth model's file carries its link keys, with the adapter
+  // keyword a reader assumes when none is given.
+  const BluetoothFileKeys bt{"ADDR", ""};
   const bool bluetooth = settings->Head.interfaceType == 2;
-  if (bluetooth) {
-    const int kind = settings->Bluetooth.connectKind;
-    bt.connectKeyword = kind >= 0 && kind < static_cast<int>(std::size(kConnectKeywords))
-                            ? kConnectKeywords[kind]
-                            : "ADDR";
-    bt.connectData = Text(settings->Bluetooth.connectData);
-  }
   if (!WriteDatFile(plat::JoinPath(outFolder, info.datName), info, image, format,
                     bluetooth ? &bt : nullptr)) {
     result.error = "cannot write " + info.datName;

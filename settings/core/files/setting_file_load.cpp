@@ -114,12 +114,14 @@ bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view mode
   const std::string path = DefaultFilePath(context, modelName, ".dat");
   SETTING_FILE_INFO temp;
   std::vector<uint8_t> tempImage(format.ImageBytes());
+  BluetoothFileRead bt;
   auto working = std::make_unique<SETTINGS>(settings);
   if (path.empty() || image.size() < tempImage.size() ||
-      !ReadDatFile(path, temp, tempImage, true, format)) {
+      !ReadDatFile(path, temp, tempImage, true, format, &bt)) {
     ShowFilesMessage(ids::kDefaultFileLoadFailed);
     return false;
   }
+  if (bt.connectKind >= 0) working->Bluetooth.connectKind = bt.connectKind;
   ApplyPresetAndAffixes(temp, *working);
   if (!Convert(context, tempImage, temp.lineCount, *working)) {
     ShowFilesMessage(ids::kDefaultFileLoadFailed);

@@ -215,7 +215,8 @@ TEST_F(LoadPaths, BluetoothKeysOfAUserFile) {
   } cases[] = {
       {"[BLUETOOTH]\r\nCONNECT=UO41\r\nDATA=XYZ0123456789\r\n", 0, "UO41--456789"},
       {"[BLUETOOTH]\r\nCONNECT=NAME\r\nDATA=reader\r\n", 2, "reader"},
-      {"[BLUETOOTH]\r\nCONNECT=name\r\nDATA=reader\r\n", 4, "reader"},  // kind unchanged
+      // Outside the list: the kind the default file gave (none given: ADDR).
+      {"[BLUETOOTH]\r\nCONNECT=name\r\nDATA=reader\r\n", 1, "reader"},
   };
   for (const auto& c : cases) {
     SetUp();
