@@ -28,6 +28,59 @@ uint16_t XmodemCrc(const uint8_t* data, size_t n) {
 
 }  // namespace
 
+namespace {
+
+struct FaultRow {
+  const char* name;
+  void (*apply)(DeviceFaults&, int count);
+  const char* help;
+};
+
+constexpr FaultRow kFaultRows[] = {
+    {"silence", [](DeviceFaults& f, int) { f.silent = true; }, "answers nothing"},
+    {"nak-set", [](DeviceFaults& f, int n) { f.nakSettingMode = n; }, "NAKs SET/SETADF/SETN"},
+    {"nak-block", [](DeviceFaults& f, int n) { f.nakBlocks = n; }, "NAKs block writes"},
+    {"silent-block", [](DeviceFaults& f, int n) { f.silentBlocks = n; }, "ignores block writes"},
+    {"cut", [](DeviceFaults& f, int n) { f.cutAfterBlocks = n; }, "hangs up after n blocks"},
+    {"writeng", [](DeviceFaults& f, int) { f.writeNg = true; }, "commit answers WRITENG"},
+    {"wrong-para", [](DeviceFaults& f, int) { f.wrongParaCheck = true; }, "bad PARA check"},
+    {"overlong", [](DeviceFaults& f, int) { f.overlongPara = true; }, "PARA over 8,000 bytes"},
+    {"para-length", [](DeviceFaults& f, int) { f.shortParaLength = true; }, "PARA length off"},
+    {"ram-error", [](DeviceFaults& f, int) { f.ramError = true; }, "boot RAM test fails"},
+    {"boot-writeng", [](DeviceFaults& f, int) { f.bootWriteNg = true; }, "firmware write fails"},
+    {"charger-silent", [](DeviceFaults& f, int) { f.chargerSilent = true; },
+     "charger never confirms"},
+    {"sct-error", [](DeviceFaults& f, int) { f.sctError = true; }, "boot prompt fails"},
+};
+
+}  // namespace
+
+bool ApplyDeviceFault(DeviceFaults& faults, std::string_view spec) {
+  const size_t eq = spec.find('=');
+  const std::string_view name = spec.substr(0, eq);
+  int count = 1;
+  if (eq != std::string_view::npos) {
+    const std::string digits(spec.substr(eq + 1));
+    if (digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    count = std::stoi(digits);
+  }
+  for (const auto& row : kFaultRows) {
+    if (name == row.name) {
+      row.apply(faults, count);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string DeviceFaultNames() {
+  std::string names;
+  for (const auto& row : kFaultRows) names += std::string(row.name) + "  " + row.help + "\n";
+  return names;
+}
+
 std::string Frame(std::string_view text) { return std::string(1, STX) + std::string(text) + ETX; }
 
 ReaderDevice::ReaderDevice(Kind kind, int imageBytes) : image(imageBytes), adf(4240), kind_(kind) {

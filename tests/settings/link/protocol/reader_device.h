@@ -114,6 +114,12 @@ class ReaderDevice {
   int bootStage_ = 0;
 };
 
+// Sets a fault by name ("nak-set", "nak-set=3", "cut=20", ...); false for an
+// unknown name or a bad count.
+bool ApplyDeviceFault(DeviceFaults& faults, std::string_view spec);
+// The names ApplyDeviceFault knows, one per line.
+std::string DeviceFaultNames();
+
 // The bytes of one frame: STX text ETX.
 std::string Frame(std::string_view text);
 

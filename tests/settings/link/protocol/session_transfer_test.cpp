@@ -317,3 +317,23 @@ TEST(Transfer, ToolIdentificationFlagEndsWithTheCommand) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+TEST(Transfer, NamedFaultsOfTheSimulator) {
+  DeviceFaults faults;
+  EXPECT_TRUE(ApplyDeviceFault(faults, "nak-set=3"));
+  EXPECT_EQ(faults.nakSettingMode, 3);
+  EXPECT_TRUE(ApplyDeviceFault(faults, "writeng"));
+  EXPECT_TRUE(faults.writeNg);
+  for (const char* bad : {"nak-set=", "nak-set=x", "bogus", "cut=1234567"})
+    EXPECT_FALSE(ApplyDeviceFault(faults, bad)) << bad;
+  // Named on the command line, a fault acts as the field does.
+  SessionRig rig;
+  ASSERT_TRUE(ApplyDeviceFault(rig.device.faults, "nak-set=5"));
+  EXPECT_FALSE(rig.session->TransmitParameters(0));
+}
+
+}  // namespace
+}  // namespace sim
