@@ -1,0 +1,100 @@
+#include "settings/link/comm_log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/files.h"
+
+namespace tarnel {
+namespace {
+
+std::string Hex(std::string_view bytes, bool upper) {
+  static const char* digitsUpper = "0123456789ABCDEF";
+  static const char* digitsLower = "0123456789abcdef";
+  const char* digits = upper ? digitsUpper : digitsLower;
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
+void MaskAll(std::string& text, size_t from, const std::string& needle) {
+  if (needle.empty()) return;
+  for (size_t pos = text.find(needle, from); pos != std::string::npos;
+       pos = text.find(needle, pos + needle.size()))
+    std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(pos), needle.size(), '*');
+}
+
+}  // namespace
+
+void CommLog::SetFolder(std::string folder) {
+  std::lock_guard lock(mutex_);
+  folder_ = std::move(folder);
+}
+
+std::string CommLog::FilePath() const { return plat::JoinPath(folder_, kFileName); }
+
+void CommLog::SetSecrets(std::vector<std::string> secrets) {
+  std::lock_guard lock(mutex_);
+  secrets_.clear();
+  for (std::string& s : secrets)
+    if (!s.empty()) secrets_.push_back(std::move(s));
+}
+
+std::string CommLog::FormatBody(const char* tag, bool success, int hidResult,
+                                std::span<const uint8_t> data) {
+  char status[32];
+  std::snprintf(status, sizeof status, "%d:%d:", success ? 1 : 0, hidResult);
+  std::string line = tag;
+  line.append(status, 4);
+  line.append(reinterpret_cast<const char*>(data.data()), data.size());
+  line += "\r\n";
+  return line;
+}
+
+void CommLog::MaskSecrets(std::string& bytes, size_t dataStart) const {
+  for (const std::string& secret : secrets_) {
+    MaskAll(bytes, dataStart, secret);
+    MaskAll(bytes, dataStart, Hex(secret, true));
+    MaskAll(bytes, dataStart, Hex(secret, false));
+  }
+}
+
+void CommLog::RotateIfFull() {
+  std::error_code ec;
+  const std::filesystem::path path = FilePath();
+  auto size = std::filesystem::file_size(path, ec);
+  if (ec || size < maxBytes_) return;
+  std::filesystem::rename(path, path.string() + ".1", ec);
+}
+
+void CommLog::Write(const char* tag, bool success, int hidResult, std::span<const uint8_t> data,
+                    std::span<const ByteRange> mask) {
+  std::lock_guard lock(mutex_);
+  if (folder_.empty()) return;
+  char stamp[32];
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S", &local);
+
+  std::string line = stamp + FormatBody(tag, success, hidResult, data);
+  const size_t dataStart =
+      std::char_traits<char>::length(stamp) + std::char_traits<char>::length(tag) + 4;
+  for (const ByteRange& r : mask)
+    for (size_t i = r.offset; i < r.offset + r.length && i < data.size(); ++i)
+      line[dataStart + i] = '*';
+  MaskSecrets(line, dataStart);
+
+  RotateIfFull();
+  if (std::FILE* f = std::fopen(FilePath().c_str(), "ab")) {
+    std::fwrite(line.data(), 1, line.size(), f);
+    std::fclose(f);
+  }
+}
+
+}  // namespace tarnel

@@ -1,0 +1,53 @@
+#pragma once
+// Comm.log: one line per link call (time stamp, tag, status, raw bytes, CR LF)
+// in the data folder. Bounded: past the size limit the file moves to
+// Comm.log.1 (replacing the older one) and a new file starts. Secrets
+// registered with the log never reach the file in clear.
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tarnel {
+
+struct ByteRange {
+  size_t offset;
+  size_t length;
+};
+
+class CommLog {
+ public:
+  static constexpr const char* kFileName = "Comm.log";
+  static constexpr uintmax_t kDefaultMaxBytes = 8u * 1024 * 1024;
+
+  void SetFolder(std::string folder);
+  const std::string& Folder() const { return folder_; }
+  std::string FilePath() const;
+  void SetMaxBytes(uintmax_t maxBytes) { maxBytes_ = maxBytes; }
+
+  // Byte strings masked wherever they occur in a logged line, raw and as
+  // upper- or lower-case hexadecimal text (the forms a PIN travels in).
+  void SetSecrets(std::vector<std::string> secrets);
+
+  // `tag` is "Recv:", "Send:" or "Send2:"; `mask` lists data ranges that are
+  // written as '*'.
+  void Write(const char* tag, bool success, int hidResult, std::span<const uint8_t> data,
+             std::span<const ByteRange> mask = {});
+
+  // The line without its time stamp, as Write would put it after the stamp.
+  static std::string FormatBody(const char* tag, bool success, int hidResult,
+                                std::span<const uint8_t> data);
+
+ private:
+  void MaskSecrets(std::string& bytes, size_t dataStart) const;
+  void RotateIfFull();
+
+  std::string folder_;
+  uintmax_t maxBytes_ = kDefaultMaxBytes;
+  std::vector<std::string> secrets_;
+  std::mutex mutex_;
+};
+
+}  // namespace tarnel

@@ -1,0 +1,120 @@
+#include "settings/link/serial_port.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+#include "platform/files.h"
+
+namespace tarnel {
+
+SerialPort::~SerialPort() { Close(); }
+
+bool SerialPort::IsAcceptablePath(const std::string& path) {
+  if (path.size() < 2 || path[0] != '/') return false;
+  if (path.find('\0') != std::string::npos) return false;
+  for (size_t start = 1; start < path.size();) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+bool SerialPort::Open(const std::string& path) {
+  if (IsOpen()) Close();
+  if (!IsAcceptablePath(path)) return false;
+  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Exclusive: TIOCEXCL keeps other openers out, the lock also keeps out
+  // programs running with the rights to bypass it.
+  if (!isatty(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
+    ::close(fd);
+    return false;
+  }
+  int lines = TIOCM_DTR | TIOCM_RTS;
+  (void)ioctl(fd, TIOCMBIS, &lines);  // pseudo-terminals have no modem lines
+  fd_ = fd;
+  return true;
+}
+
+bool SerialPort::Close() {
+  if (fd_ < 0) return true;
+  (void)ioctl(fd_, TIOCNXCL);
+  int rc = ::close(fd_);
+  fd_ = -1;  // the descriptor is gone even when close reports an error
+  return rc == 0 || errno == EINTR;
+}
+
+bool SerialPort::Configure(const LineTexts& texts) {
+  if (fd_ < 0) return false;
+  termios t{};
+  if (tcgetattr(fd_, &t) != 0) return false;
+  if (!ApplyLineTexts(t, texts)) return false;
+  if (tcsetattr(fd_, TCSANOW, &t) != 0) return false;
+  int lines = TIOCM_DTR | TIOCM_RTS;
+  (void)ioctl(fd_, TIOCMBIS, &lines);
+  return true;
+}
+
+int SerialPort::QueuedBytes() const {
+  if (fd_ < 0) return -1;
+  int queued = 0;
+  if (ioctl(fd_, FIONREAD, &queued) != 0) return -1;
+  return queued;
+}
+
+long SerialPort::ReadAvailable(uint8_t* buffer, size_t capacity) {
+  if (fd_ < 0) return -1;
+  if (capacity == 0) return 0;
+  ssize_t n;
+  do n = ::read(fd_, buffer, capacity);
+  while (n < 0 && errno == EINTR);
+  if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+  return n;
+}
+
+long SerialPort::Write(const uint8_t* data, size_t length, int timeoutMs) {
+  if (fd_ < 0) return -1;
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  size_t done = 0;
+  while (done < length) {
+    ssize_t n = ::write(fd_, data + done, length - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+      return done ? static_cast<long>(done) : -1;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) break;
+    pollfd p{fd_, POLLOUT, 0};
+    (void)::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
+  }
+  return static_cast<long>(done);
+}
+
+bool SerialPort::Flush(bool input, bool output) {
+  if (fd_ < 0) return false;
+  int which = input && output ? TCIOFLUSH : input ? TCIFLUSH : TCOFLUSH;
+  return tcflush(fd_, which) == 0;
+}
+
+void SerialPort::WaitReadable(int ms) const {
+  if (fd_ < 0 || ms <= 0) return;
+  pollfd p{fd_, POLLIN, 0};
+  (void)::poll(&p, 1, ms);
+}
+
+}  // namespace tarnel

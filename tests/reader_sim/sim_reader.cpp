@@ -1,0 +1,149 @@
+#include "tests/reader_sim/sim_reader.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <functional>
+
+namespace sim {
+
+SimReader::SimReader(LineSettings line) : line_(line) {}
+
+SimReader::~SimReader() { Stop(); }
+
+bool SimReader::Start() {
+  if (!pty_.Open(true)) return false;
+  running_ = true;
+  thread_ = std::thread([this] { Run(); });
+  return true;
+}
+
+void SimReader::Stop() {
+  running_ = false;
+  if (thread_.joinable()) thread_.join();
+  pty_.Close();
+}
+
+void SimReader::SetScript(std::vector<Step> steps) {
+  std::lock_guard lock(mutex_);
+  steps_ = std::move(steps);
+  stepsDone_ = 0;
+  scanFrom_ = received_.size();
+}
+
+std::string SimReader::Received() const {
+  std::lock_guard lock(mutex_);
+  return received_;
+}
+
+LineSettings SimReader::LastSeenLine() const {
+  std::lock_guard lock(mutex_);
+  return lastSeen_;
+}
+
+bool SimReader::WaitFor(const std::function<bool()>& pred, int ms) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+void SimReader::Write(std::string_view bytes) {
+  std::lock_guard lock(writeMutex_);
+  size_t done = 0;
+  while (done < bytes.size() && pty_.Master() >= 0) {
+    ssize_t n = ::write(pty_.Master(), bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+      pollfd p{pty_.Master(), POLLOUT, 0};
+      ::poll(&p, 1, 5);
+    } else {
+      return;
+    }
+  }
+}
+
+void SimReader::SendNow(std::string_view bytes) { Write(bytes); }
+
+void SimReader::CutLine() {
+  std::lock_guard lock(writeMutex_);
+  pty_.Close();
+}
+
+void SimReader::OnBytes(std::string_view) { RunScript(); }
+
+// Runs every step whose expected bytes have arrived since the last step.
+void SimReader::RunScript() {
+  for (;;) {
+    Step step;
+    {
+      std::lock_guard lock(mutex_);
+      if (stepsDone_ >= steps_.size()) return;
+      step = steps_[stepsDone_];
+      size_t at = received_.find(step.expect, scanFrom_);
+      if (at == std::string::npos) return;
+      scanFrom_ = at + step.expect.size();
+    }
+    switch (step.fault) {
+      case Fault::None:
+        for (size_t i = 0; i < step.reply.size(); ++i) {
+          if (i > 0 && step.pauseMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(step.pauseMs));
+          Write(step.reply[i]);
+        }
+        break;
+      case Fault::Silence:
+        break;
+      case Fault::Nak:
+        Write("\x15");
+        break;
+      case Fault::Garbage:
+        Write(std::string_view("\x7f\x80\xfe\x55", 4));
+        break;
+      case Fault::CutLine:
+        ++stepsDone_;
+        CutLine();
+        return;
+    }
+    ++stepsDone_;
+    changed_.notify_all();
+  }
+}
+
+void SimReader::Run() {
+  char buffer[4096];
+  while (running_) {
+    int master = pty_.Master();
+    if (master < 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    pollfd p{master, POLLIN, 0};
+    if (::poll(&p, 1, 2) <= 0 || !(p.revents & POLLIN)) continue;
+    ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n <= 0) continue;
+    LineSettings seen;
+    ReadLineSettings(master, seen);
+    bool accepted = seen == line_;
+    {
+      std::lock_guard lock(mutex_);
+      lastSeen_ = seen;
+      if (accepted) received_.append(buffer, static_cast<size_t>(n));
+    }
+    if (!accepted) {
+      dropped_ += static_cast<size_t>(n);
+      changed_.notify_all();
+      continue;
+    }
+    changed_.notify_all();
+    OnBytes(std::string_view(buffer, static_cast<size_t>(n)));
+  }
+}
+
+}  // namespace sim

@@ -1,0 +1,71 @@
+#pragma once
+// The base of the simulated reader: a thread on the master side of a
+// pseudo-terminal pair that takes the tool's bytes only while the line is
+// set as the device was given, and answers from a script. Devices with a
+// protocol derive from it and override OnBytes.
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "tests/reader_sim/line_check.h"
+#include "tests/reader_sim/pty_pair.h"
+#include "tests/reader_sim/sim_script.h"
+
+namespace sim {
+
+class SimReader {
+ public:
+  explicit SimReader(LineSettings line = {});
+  SimReader(const SimReader&) = delete;
+  SimReader& operator=(const SimReader&) = delete;
+  virtual ~SimReader();
+
+  bool Start();
+  void Stop();
+  const std::string& PortPath() const { return pty_.SlavePath(); }
+  const LineSettings& Line() const { return line_; }
+
+  void SetScript(std::vector<Step> steps);
+  size_t StepsDone() const { return stepsDone_; }
+  // Every byte taken at the right line settings, in order.
+  std::string Received() const;
+  // Bytes that came while the line was set otherwise (noise to the device).
+  size_t DroppedBytes() const { return dropped_; }
+  LineSettings LastSeenLine() const;
+  // Waits (real time) until `pred` holds or `ms` pass.
+  bool WaitFor(const std::function<bool()>& pred, int ms) const;
+  // Writes bytes to the tool at once, unasked.
+  void SendNow(std::string_view bytes);
+
+ protected:
+  // Bytes the device accepted; the default runs the script.
+  virtual void OnBytes(std::string_view bytes);
+  void Write(std::string_view bytes);
+  void CutLine();
+
+ private:
+  void Run();
+  void RunScript();
+
+  LineSettings line_;
+  PtyPair pty_;
+  std::thread thread_;
+  std::atomic<bool> running_{false};
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  std::string received_;
+  size_t scanFrom_ = 0;
+  std::vector<Step> steps_;
+  std::atomic<size_t> stepsDone_{0};
+  std::atomic<size_t> dropped_{0};
+  LineSettings lastSeen_;
+  std::mutex writeMutex_;
+};
+
+}  // namespace sim

@@ -1,0 +1,47 @@
+#pragma once
+// Helpers shared by the link tests: a fresh folder, reading a file, and
+// waiting (real time, bounded) for bytes to cross a pseudo-terminal.
+#include <dirent.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/files.h"
+
+namespace tarnel::testing {
+
+inline std::string MakeTempFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "tarnel-link-XXXXXX";
+  char* made = mkdtemp(pattern.data());
+  return made ? std::string(made) : std::string();
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::string text;
+  plat::ReadWholeFile(path, text);
+  return text;
+}
+
+inline bool Eventually(const std::function<bool()>& pred, int ms = 2000) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Lets bytes written on one side settle in the other side's queue.
+inline void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+
+inline int OpenDescriptorCount() {
+  int count = 0;
+  for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+}  // namespace tarnel::testing
