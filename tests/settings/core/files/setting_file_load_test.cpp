@@ -288,3 +288,37 @@ TEST(ImageCompletion, LineTwoRuleOfTheLabelledSeries) {
 
 }  // namespace
 }  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+TEST_F(LoadPaths, FamilyAKeepsTheImagesSecurityWhenTheModelOffersSsp) {
+  for (const bool ssp : {false, true}) {
+    SetUp();
+    context.family = Family::A;
+    context.imageToSettings = [](std::span<const uint8_t>, int, SETTINGS& s) {
+      s.Bluetooth.security = 7;  // what the image says
+      return true;
+    };
+    SETTING_FILE_INFO file;
+    file.datName = "NVR41R08.dat";
+    file.datVersion = "1";
+    file.date = "2026/01/01";
+    file.identPart1 = "1010";
+    file.modelPart = "NVR4R08";
+    file.security = 1;
+    std::vector<uint8_t> image(1040, 0);
+    const BluetoothFileKeys bt{"ADDR", ""};
+    ASSERT_TRUE(plat::WriteFileAtomically(DefaultPath(),
+                                          DatFileText(file, image, kFamilyABFileFormat, &bt)));
+    settings->Serial.availBluetoothSecurityssp = ssp ? 1 : 0;
+    SETTING_FILE_INFO info;
+    ASSERT_TRUE(LoadDefaultDatFile(context, "NVR41R08", info, image, *settings));
+    EXPECT_EQ(info.lineCount, 65);
+    EXPECT_EQ(settings->Bluetooth.security, ssp ? 7 : 1);
+    EXPECT_EQ(info.security, ssp ? 7 : 1);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel
