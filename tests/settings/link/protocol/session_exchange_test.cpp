@@ -68,13 +68,13 @@ class ScriptLink : public IReaderLink {
 };
 
 struct ExchangeRig {
-  ExchangeRig() {
+  explicit ExchangeRig(ProtocolTimings timings = ProtocolTimings::FamilyD()) {
     std::memset(settings.get(), 0, sizeof(SETTINGS));
     settings->Head.interfaceType = 1;
     plat::UiServices ui;
     ui.clock = &clock;
     ui.messages = &messages;
-    session = std::make_unique<ReaderSession>(link, *settings, launch, ui);
+    session = std::make_unique<ReaderSession>(link, *settings, launch, ui, nullptr, timings);
   }
   ScriptLink link;
   std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
@@ -184,6 +184,42 @@ TEST(Exchange, BluetoothParaWaitFollowsTheTable) {
     EXPECT_GE(spent, c.waitMs);
     EXPECT_LT(spent, c.waitMs + 30);
   }
+}
+
+TEST(Exchange, SmallerFamiliesHaveSmallerReplyBuffers) {
+  const std::string reply = STX + std::string(3500, 'x') + ETX + ACK;
+  ExchangeRig familyD;
+  familyD.link.replies.push_back({reply});
+  ExchangeRig familyAB(ProtocolTimings::FamilyAB());
+  familyAB.link.replies.push_back({reply});
+  std::string text;
+  uint8_t ack;
+  EXPECT_EQ(familyD.session->ExchangeCommand("ID", text, &ack), kExchangeOk);
+  EXPECT_EQ(familyAB.session->ExchangeCommand("ID", text, &ack), kExchangeOverflow);
+}
+
+TEST(Exchange, SynchronisationWaits) {
+  // A silent reader: 500 ms for the first of 96 line settings, 150 ms for the
+  // others, then the 500 ms pause; no query is sent.
+  ExchangeRig rig;
+  launch::SetText(rig.launch.baud, "38400");
+  const uint32_t start = rig.clock.NowMs();
+  EXPECT_FALSE(rig.session->ConnectToReader({}, nullptr, nullptr, true, false));
+  const uint32_t spent = rig.clock.NowMs() - start;
+  EXPECT_GE(spent, 500u + 95u * 150u + 500u);
+  EXPECT_LT(spent, 500u + 95u * 150u + 500u + 400u);
+  EXPECT_EQ(rig.link.sent, std::string(96 * 3, '\x16'));
+  EXPECT_EQ(rig.messages.shown.size(), 1u);
+
+  // Bluetooth: one try of 3,000 ms at the configured line.
+  ExchangeRig bt;
+  bt.settings->Head.interfaceType = 2;
+  const uint32_t btStart = bt.clock.NowMs();
+  EXPECT_FALSE(bt.session->ConnectToReader({}, nullptr, nullptr, true, false));
+  const uint32_t btSpent = bt.clock.NowMs() - btStart;
+  EXPECT_GE(btSpent, 3000u + 500u);
+  EXPECT_LT(btSpent, 3000u + 500u + 50u);
+  EXPECT_EQ(bt.link.sent, std::string(3, '\x16'));
 }
 
 }  // namespace
