@@ -342,8 +342,6 @@ bool AddMaintenancePages(PageTree& tree, const SETTINGS& s, const PageNames& nam
   }
   tree.items.insert(tree.items.begin() + static_cast<long>(at), std::move(heading));
   tree.childrenCounts.insert(tree.childrenCounts.begin() + static_cast<long>(at), 9);
-  if (s.PreProcess.availMode && !FindPageItem(tree, 36) && (!isBuilt || isBuilt(36)))
-    if (TreeNode* common = FindPageItem(tree, 31)) common->children.push_back(PageNode(36, names));
   return true;
 }
 

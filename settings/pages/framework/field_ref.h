@@ -9,6 +9,32 @@
 
 namespace tarnel {
 
+namespace detail {
+template <class T>
+struct MemberOf;
+template <class C, class T>
+struct MemberOf<T C::*> {
+  using Class = C;
+  using Type = T;
+};
+template <class G>
+struct GroupParts;
+template <class V, class A>
+struct GroupParts<Group<V, A>> {
+  using Values = V;
+  using Avail = A;
+};
+// The part of the group (values or availability bytes) a member belongs to.
+template <auto GroupMember, auto Member>
+using GroupOf = GroupParts<typename MemberOf<decltype(GroupMember)>::Type>;
+template <auto GroupMember, auto Member>
+inline constexpr bool kIsValueField = std::is_same_v<typename MemberOf<decltype(Member)>::Class,
+                                                     typename GroupOf<GroupMember, Member>::Values>;
+template <auto GroupMember, auto Member>
+inline constexpr bool kIsAvailField = std::is_same_v<typename MemberOf<decltype(Member)>::Class,
+                                                     typename GroupOf<GroupMember, Member>::Avail>;
+}  // namespace detail
+
 // An int-valued setting (int32 or byte fields alike).
 struct FieldRef {
   int (*get)(const SETTINGS&) = nullptr;
@@ -18,6 +44,9 @@ struct FieldRef {
 
 template <auto GroupMember, auto ValueMember>
 constexpr FieldRef Field() {
+  // Availability bytes belong to the model; a page never writes them.
+  static_assert(detail::kIsValueField<GroupMember, ValueMember>,
+                "a page edits value fields of its group only");
   return FieldRef{
       [](const SETTINGS& s) -> int { return static_cast<int>((s.*GroupMember).*ValueMember); },
       [](SETTINGS& s, int v) {
@@ -31,6 +60,8 @@ using AvailRef = bool (*)(const SETTINGS&);
 
 template <auto GroupMember, auto AvailMember>
 constexpr AvailRef Avail() {
+  static_assert(detail::kIsAvailField<GroupMember, AvailMember>,
+                "availability rules read availability bytes");
   return [](const SETTINGS& s) { return ((s.*GroupMember).*AvailMember) != 0; };
 }
 
@@ -42,6 +73,8 @@ struct CellsRef {
 
 template <auto GroupMember, auto CellsMember>
 constexpr CellsRef Cells() {
+  static_assert(detail::kIsValueField<GroupMember, CellsMember>,
+                "a page edits value fields of its group only");
   using Array =
       std::remove_reference_t<decltype(std::declval<SETTINGS&>().*GroupMember.*CellsMember)>;
   return CellsRef{[](SETTINGS& s) -> CHAR_CELL* { return (s.*GroupMember).*CellsMember; },

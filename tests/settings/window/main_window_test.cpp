@@ -328,6 +328,51 @@ TEST_F(MainWindowTest, SplitterDragMovesTheTreeEdgeAndTheFrame) {
   EXPECT_EQ(w->PageFrame()->x(), 260);
 }
 
+TEST_F(MainWindowTest, BothMaintenanceCommandsObeyTheModelKey) {
+  auto w = Start("NVR45U07");
+  const int categories = w->CategoryCount();
+  SETTINGS& s = w->CurrentSettings();
+  s.Head.availNewwrite = 1;
+  s.Head.availCtrlShiftS = 0;
+  for (int command : {32796, 32821}) {
+    w->RunCommand(command);
+    EXPECT_FALSE(w->MenuHasCommand(2, 32797)) << command;
+  }
+  s.Head.availCtrlShiftS = 1;
+  w->RunCommand(32796);
+  w->RunCommand(32821);
+  EXPECT_TRUE(w->MenuHasCommand(2, 32797));
+  EXPECT_EQ(w->Command(32797)->text(), "Write new scanner firmware(&W)");
+  // No maintenance page is built yet, so no empty heading is added.
+  EXPECT_EQ(w->CategoryCount(), categories);
+  EXPECT_EQ(w->FindPageTreeItem(59), nullptr);
+}
+
+TEST_F(MainWindowTest, CtrlF1SwallowsTheNextHelpRequestOnly) {
+  std::vector<std::string> opened;
+  env.openHelpFile = [&](const std::string& path) {
+    opened.push_back(path);
+    return true;
+  };
+  auto w = Start("NVR45U07");
+  w->RunCommand(32781);
+  w->RunCommand(32787);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(opened.empty());
+  w->RunCommand(32787);  // now the help road runs: no help file ships, the user is told
+  EXPECT_EQ(messages.shown.size() + opened.size(), 1u);
+}
+
+TEST_F(MainWindowTest, OnlineStartSaysTheReaderIsNotConnectedAndOpensTheSettings) {
+  Library().launch = LaunchFor(folder.Path(), "NVR45U07");
+  Library().offline = 0;
+  CPrjTarnelDlg w(env);
+  EXPECT_FALSE(w.StartUp().has_value());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, plat::MsgKind::Information);
+  EXPECT_EQ(ShownPages(w.Tree()), (std::vector<int>{10, 21}));
+}
+
 TEST_F(MainWindowTest, DataFolderIsPreparedAsTheLauncherDoes) {
   // The maker's data root, pointed at a temporary folder for this test.
   QTemporaryDir root;
