@@ -54,8 +54,9 @@ void BM_ParameterWrite193Blocks(benchmark::State& state) {
       break;
     }
   }
-  state.counters["us_per_block"] = benchmark::Counter(
-      kBlocks * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // Time per acknowledged block (the SET and the commit included).
+  state.counters["per_block"] = benchmark::Counter(
+      kBlocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   session.CloseReaderLink();
   reader.StopDevice();
 }
