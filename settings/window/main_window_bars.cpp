@@ -75,6 +75,34 @@ const int kToolBar129[] = {32773, 32771, 32774, 32799, 32810, 32785, 0,
 const int kToolBar256[] = {32773, 32771, 32774, 32799, 32810, 32785, 0,    32780,
                            32793, 0,     32784, 0,     32816, 0,     32787};
 
+// Tip texts of the tool-bar buttons.
+int ToolTipText(int command) {
+  switch (command) {
+    case 32773:
+      return 10086;
+    case 32771:
+      return 10087;
+    case 32774:
+      return 10089;
+    case 32799:
+      return 11193;
+    case 32810:
+      return 11195;
+    case 32785:
+      return 10092;
+    case 32780:
+      return 10094;
+    case 32793:
+      return 10599;
+    case 32784:
+      return 10105;
+    case 32816:
+      return 11603;
+    default:
+      return 10106;  // Help
+  }
+}
+
 QString Caption(int textId, const char* suffix) {
   return QString::fromStdString(UiText(textId)) + QString::fromLatin1(suffix);
 }
@@ -230,8 +258,7 @@ void CPrjTarnelDlg::UpdateToolBar() {
     }
     QAction* action = Command(ids[i]);
     toolBar_->addAction(action);
-    const int tipId = ids[i] == 32787 ? 10106 : 0;
-    if (tipId) action->setToolTip(QString::fromStdString(UiText(tipId)));
+    action->setToolTip(QString::fromStdString(UiText(ToolTipText(ids[i]))));
   }
 }
 

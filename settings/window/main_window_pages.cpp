@@ -212,6 +212,9 @@ void CPrjTarnelDlg::ActivateTreePage() {
   if (!item) return;
   const int d = item->data(0, kDataRole).toInt();
   if (d == 0 || IsGroupIndex(d)) return;
+  // An item whose page object is not built (the charger category's picture
+  // sheet) changes nothing either: the shown page stays the current one.
+  if (!GetPage(d)) return;
   SETTINGS& s = current_;
   const bool cradle = roles::BluetoothViaCradle(s);
   QString caption = item->text(0);

@@ -302,6 +302,7 @@ TEST_F(MainWindowTest, ToolBarAndMenusFollowTheModel) {
   EXPECT_FALSE(w->MenuHasCommand(2, 32816));
   EXPECT_EQ(w->Command(32777)->text(), "Exit(&X)");
   EXPECT_EQ(w->Command(32783)->text(), "Default(All items)");
+  EXPECT_EQ(w->Command(32780)->toolTip(), "Options");
   // Commands of later parts are present but greyed.
   EXPECT_FALSE(w->Command(32785)->isEnabled());
   EXPECT_TRUE(w->Command(32780)->isEnabled());

@@ -35,6 +35,13 @@ class TestHost : public tarnel::ISessionHost {
     ++infoShown;
   }
   void ShowCradleReflectMenu() override { ++reflectShown; }
+  // The output images as the test set them, unless it asks for the converters.
+  void BuildParamImage(tarnel::SETTINGS&, std::vector<uint8_t>&) override {}
+  bool BuildAdfImage(const tarnel::SETTINGS& settings, std::vector<uint8_t>& adf,
+                     int& length) override {
+    return useAdfConverter ? ISessionHost::BuildAdfImage(settings, adf, length) : true;
+  }
+  bool useAdfConverter = false;
 
   std::vector<MTYPE_DATA> modelList;
   bool listReadable = true;

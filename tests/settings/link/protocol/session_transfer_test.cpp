@@ -337,3 +337,26 @@ TEST(Transfer, NamedFaultsOfTheSimulator) {
 
 }  // namespace
 }  // namespace sim
+
+#include "settings/core/files/adf_block_codec.h"
+
+namespace sim {
+namespace {
+
+TEST(Transfer, AdfScriptFromTheConverter) {
+  SessionRig rig;
+  rig.settings->Adf.mode = 4;
+  rig.host.useAdfConverter = true;
+  rig.host.choice = tarnel::SendChoice{false, true};
+  tarnel::ADF_IMAGE expected{};
+  size_t length = 0;
+  ASSERT_TRUE(tarnel::SettingsToAdfImage(*rig.settings, expected, &length));
+  ASSERT_TRUE(rig.session->UpdateSetData());
+  EXPECT_EQ(rig.session->adfLength, static_cast<int>(length));
+  EXPECT_EQ(rig.device.blocksAccepted, static_cast<int>((length + 15) / 16));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + length, rig.device.adf.begin()));
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
+}
+
+}  // namespace
+}  // namespace sim

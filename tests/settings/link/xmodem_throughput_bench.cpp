@@ -1,0 +1,151 @@
+// XMODEM-1K throughput over a pseudo-terminal pair paced at 115200 baud:
+// our sender to `rx -c`, `sx -k` to our receiver, and lrzsz to itself on
+// the same link as the reference. One 1 MiB file per direction.
+//   XMODEM_BENCH_BAUD   line rate (default 115200; 10 bits per byte)
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "settings/link/serial_comm.h"
+#include "settings/link/xmodem.h"
+#include "tests/reader_sim/child_process.h"
+#include "tests/reader_sim/paced_relay.h"
+#include "tests/settings/link/link_test_support.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr size_t kFileBytes = 1024 * 1024;
+constexpr uint32_t kLatencyMs = 1;
+constexpr int kBoundMs = 10 * 60 * 1000;
+
+int Baud() {
+  const char* text = std::getenv("XMODEM_BENCH_BAUD");
+  int baud = text ? std::atoi(text) : 115200;
+  return baud > 0 ? baud : 115200;
+}
+
+std::string FileData() {
+  std::mt19937 rng(1);
+  std::string data(kFileBytes, '\0');
+  for (char& c : data) c = static_cast<char>(rng());
+  return data;
+}
+
+double Seconds(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct Run {
+  bool ok = false;
+  double seconds = 0;
+  std::string error;
+};
+
+// Our sender to `rx -c`, timed until rx has written the whole file.
+Run OursToRx(const std::string& folder, const std::string& data) {
+  sim::PacedRelay relay(static_cast<uint32_t>(Baud() / 10), kLatencyMs);
+  tarnel::CSerialComm link;
+  link.SetInterfaceType(tarnel::kInterfaceRs232c);
+  if (!relay.Start() || !link.Open(relay.SidePath()) ||
+      !link.Configure(std::to_string(Baud()), "8", "1", "NONE", "NONE"))
+    return {false, 0, "link"};
+  std::remove((folder + "/ours.bin").c_str());
+  sim::ChildProcess rx;
+  const auto start = Clock::now();
+  if (!rx.Start({"rx", "-c", "ours.bin"}, relay.PeerPath(), folder)) return {false, 0, "rx"};
+  std::atomic<bool> done{false};
+  std::thread sender([&] {
+    link.XmodemSend(reinterpret_cast<const uint8_t*>(data.data()),
+                    static_cast<unsigned>(data.size()), false);
+    done = true;
+  });
+  int exitCode = rx.Wait(kBoundMs);
+  Run run{exitCode == 0, Seconds(start), exitCode == 0 ? "" : "rx failed"};
+  // rx may swallow its last ACK as it exits; the sender is then stopped.
+  if (!tarnel::testing::Eventually([&] { return done.load(); }, 500)) link.Abort();
+  sender.join();
+  std::string got = tarnel::testing::ReadFile(folder + "/ours.bin");
+  if (run.ok && got.compare(0, data.size(), data) != 0) run = {false, 0, "rx file differs"};
+  return run;
+}
+
+// `sx -k` to our receiver, timed until the file is delivered.
+Run SxToOurs(const std::string& folder, const std::string& data) {
+  sim::PacedRelay relay(static_cast<uint32_t>(Baud() / 10), kLatencyMs);
+  tarnel::CSerialComm link;
+  link.SetInterfaceType(tarnel::kInterfaceRs232c);
+  if (!relay.Start() || !link.Open(relay.SidePath()) ||
+      !link.Configure(std::to_string(Baud()), "8", "1", "NONE", "NONE"))
+    return {false, 0, "link"};
+  sim::ChildProcess sx;
+  const auto start = Clock::now();
+  if (!sx.Start({"sx", "-k", "file.bin"}, relay.PeerPath(), folder)) return {false, 0, "sx"};
+  unsigned length = 0;
+  std::unique_ptr<uint8_t[]> got = link.XmodemReceive(&length, false);
+  Run run{got != nullptr, Seconds(start), got ? "" : "receive failed"};
+  sx.Wait(kBoundMs);
+  if (run.ok && (length < data.size() || std::memcmp(got.get(), data.data(), data.size()) != 0))
+    run = {false, 0, "received data differs"};
+  return run;
+}
+
+// lrzsz to itself on the same link: the reference.
+Run SxToRx(const std::string& folder, const std::string& data) {
+  sim::PacedRelay relay(static_cast<uint32_t>(Baud() / 10), kLatencyMs);
+  if (!relay.Start()) return {false, 0, "relay"};
+  std::remove((folder + "/lrzsz.bin").c_str());
+  sim::ChildProcess rx, sx;
+  const auto start = Clock::now();
+  if (!rx.Start({"rx", "-c", "lrzsz.bin"}, relay.SidePath(), folder) ||
+      !sx.Start({"sx", "-k", "file.bin"}, relay.PeerPath(), folder))
+    return {false, 0, "lrzsz"};
+  int exitCode = rx.Wait(kBoundMs);
+  Run run{exitCode == 0, Seconds(start), exitCode == 0 ? "" : "rx failed"};
+  sx.Wait(5000);
+  std::string got = tarnel::testing::ReadFile(folder + "/lrzsz.bin");
+  if (run.ok && got.compare(0, data.size(), data) != 0) run = {false, 0, "rx file differs"};
+  return run;
+}
+
+void BM_Xmodem1MiB(benchmark::State& state) {
+  const std::string folder = tarnel::testing::MakeTempFolder();
+  const std::string data = FileData();
+  std::ofstream(folder + "/file.bin", std::ios::binary) << data;
+  for (auto _ : state) {
+    Run ours = OursToRx(folder, data);
+    Run theirs = SxToOurs(folder, data);
+    Run reference = SxToRx(folder, data);
+    for (const Run* r : {&ours, &theirs, &reference})
+      if (!r->ok) {
+        state.SkipWithError(r->error.c_str());
+        return;
+      }
+    state.SetIterationTime(ours.seconds + theirs.seconds);
+    const double mib = static_cast<double>(kFileBytes);
+    const double sendRate = mib / ours.seconds, receiveRate = mib / theirs.seconds;
+    const double referenceRate = mib / reference.seconds;
+    state.counters["ours_to_rx_Bps"] = sendRate;
+    state.counters["sx_to_ours_Bps"] = receiveRate;
+    state.counters["lrzsz_Bps"] = referenceRate;
+    state.counters["send_ratio"] = sendRate / referenceRate;
+    state.counters["receive_ratio"] = receiveRate / referenceRate;
+    std::printf(
+        "\n1 MiB at %d baud: our sender -> rx -c %.0f B/s (%.1f s); sx -k -> our receiver "
+        "%.0f B/s (%.1f s); sx -k -> rx -c %.0f B/s (%.1f s)\nratio to lrzsz: send %.3f, "
+        "receive %.3f\n",
+        Baud(), sendRate, ours.seconds, receiveRate, theirs.seconds, referenceRate,
+        reference.seconds, sendRate / referenceRate, receiveRate / referenceRate);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_Xmodem1MiB)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
