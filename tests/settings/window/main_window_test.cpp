@@ -374,6 +374,20 @@ TEST_F(MainWindowTest, OnlineStartSaysTheReaderIsNotConnectedAndOpensTheSettings
   EXPECT_EQ(ShownPages(w.Tree()), (std::vector<int>{10, 21}));
 }
 
+TEST_F(MainWindowTest, ReadingModeAndMagicKeyCombinations) {
+  auto w = Start("NVR45U07");
+  SETTINGS s = w->CurrentSettings();
+  s.Magickey.availMagicReadonoffContonly = 1;
+  EXPECT_FALSE(w->IsModeCombinationAllowed(&s, 0, 2));
+  EXPECT_TRUE(w->IsModeCombinationAllowed(&s, 3, 2));
+  EXPECT_TRUE(w->IsModeCombinationAllowed(&s, 4, 2));
+  s.Magickey.availMagicReadonoffContonly = 0;
+  EXPECT_TRUE(w->IsModeCombinationAllowed(&s, 0, 2));
+  EXPECT_FALSE(w->IsModeCombinationAllowed(&s, 5, 6));
+  EXPECT_FALSE(w->IsModeCombinationAllowed(&s, 6, 6));
+  EXPECT_TRUE(w->IsModeCombinationAllowed(&s, 4, 6));
+}
+
 TEST_F(MainWindowTest, DataFolderIsPreparedAsTheLauncherDoes) {
   // The maker's data root, pointed at a temporary folder for this test.
   QTemporaryDir root;
