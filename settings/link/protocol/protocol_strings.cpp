@@ -1,8 +1,6 @@
 #include "settings/link/protocol/protocol_strings.h"
 
-#ifdef TARNEL_PROTOCOL_CORE_STRINGS
 #include "settings/core/strings/core_strings.h"
-#endif
 
 namespace tarnel {
 namespace {
@@ -155,12 +153,8 @@ const plat::StringTable& Table() {
 std::span<const plat::StringEntry> ProtocolStringRows() { return kRows; }
 
 std::string ProtocolText(int id) {
-#ifdef TARNEL_PROTOCOL_CORE_STRINGS
   if (HasResString(id)) return LoadResString(id);
   return Table().Load(id, CurrentLanguage());
-#else
-  return Table().Load(id, plat::Language::English);
-#endif
 }
 
 std::string ProtocolText(int id, std::initializer_list<std::string> args) {

@@ -115,7 +115,7 @@ bool ReaderSession::UpdateChargerFirmware() {
                   plat::MsgButtons::OkCancel, pids::kConfirmChargerFirmware) != plat::MsgAnswer::Ok)
     return false;
   ScopedFlag update(chargerUpdate);
-  host_.BuildParamImage();
+  host_.BuildParamImage(settings_, paramImage);
   const std::string path = host_.SelectFirmwareFile();
   if (path.empty()) return false;
   if (!CheckFirmwareFile(path, FieldText(settings_.Head.cradleName), 0)) {
@@ -153,7 +153,7 @@ void ReaderSession::OnUpdateChargerBtModule() {
                   plat::MsgButtons::OkCancel, pids::kConfirmChargerBtModule) != plat::MsgAnswer::Ok)
     return;
   ScopedFlag update(chargerUpdate);
-  host_.BuildParamImage();
+  host_.BuildParamImage(settings_, paramImage);
   const std::string path = host_.SelectFirmwareFile();
   if (path.empty()) return;
   host_.EnableMainWindow(false);

@@ -1,7 +1,11 @@
 // Sending the settings and the ADF script, and identifying the connected
 // reader for the tools.
+#include <algorithm>
+
 #include "launcher/model_list.h"
 #include "platform/files.h"
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/image/param_image_codec.h"
 #include "settings/link/protocol/model_match.h"
 #include "settings/link/protocol/protocol_strings.h"
 #include "settings/link/protocol/reader_session.h"
@@ -22,6 +26,20 @@ bool FamilyRunsElsewhere(std::string_view family) {
 }
 
 }  // namespace
+
+void ISessionHost::BuildParamImage(SETTINGS& settings, std::vector<uint8_t>& image) {
+  SettingsToParamImage(image, settings);
+}
+
+bool ISessionHost::BuildAdfImage(const SETTINGS& settings, std::vector<uint8_t>& adfImage,
+                                 int& adfLength) {
+  ADF_IMAGE block{};
+  size_t length = 0;
+  if (!SettingsToAdfImage(settings, block, &length)) return false;
+  adfImage.assign(block.begin(), block.end());
+  adfLength = static_cast<int>(std::min(length, block.size()));
+  return true;
+}
 
 bool ISessionHost::ReadModelList(std::vector<MTYPE_DATA>& rows) {
   return launch::ReadModelList(launch::ModelListPath(plat::ProgramFolder()), rows);
@@ -48,7 +66,7 @@ bool ReaderSession::TransmitAdf(int combined) {
   host_.EnableMainWindow(false);
   host_.StorePage();
   bool result = false;
-  if (host_.BuildAdfImage()) {
+  if (host_.BuildAdfImage(settings_, adfImage, adfLength)) {
     MTYPE_DATA identified{};
     result = ConnectAndSendAdf(true, &identified, &foundLine, combined);
     if (result) {
@@ -81,7 +99,7 @@ bool ReaderSession::TransmitParameters(int combined) {
                   plat::MsgButtons::Ok, pids::kAdapterUpdateHint);
   }
   host_.EnableMainWindow(false);
-  host_.BuildParamImage();
+  host_.BuildParamImage(settings_, paramImage);
   MTYPE_DATA identified{};
   const bool result = ConnectReader(true, &identified, &foundLine, combined);
   if (result) {

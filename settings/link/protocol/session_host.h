@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "launcher/launch_records.h"
+#include "settings/core/record/settings_record.h"
 
 namespace tarnel {
 
@@ -23,10 +24,14 @@ class ISessionHost {
   virtual void StorePage() {}
   virtual bool ReloadPresetFile() { return true; }
   virtual void CheckMinDigits() {}
-  // Writes the settings into the session's output parameter image.
-  virtual void BuildParamImage() {}
-  // Converts the settings into the session's ADF image; false when it cannot.
-  virtual bool BuildAdfImage() { return true; }
+  // Writes the settings into the output parameter image. The window starts
+  // from its base image (the block last read); the default writes over what
+  // `image` holds.
+  virtual void BuildParamImage(SETTINGS& settings, std::vector<uint8_t>& image);
+  // The settings as the reader's ADF block and its length; false when they
+  // do not convert (the converter has told the user why).
+  virtual bool BuildAdfImage(const SETTINGS& settings, std::vector<uint8_t>& adfImage,
+                             int& adfLength);
   virtual bool ApplyModel() { return true; }
   virtual void SetSerialPageIndexes(int baudIndex, int dataBitsIndex, int parityIndex) {}
   virtual bool HasAdapterPage() { return false; }
