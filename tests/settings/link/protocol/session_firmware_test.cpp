@@ -200,3 +200,55 @@ TEST(Firmware, NewFirmwareFromTheBootPrompt) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+TEST(Charger, BluetoothModuleNamesFromVerble) {
+  struct Case {
+    const char* verble;
+    const char* fileModel;
+    const char* rewriteSent;  // nullptr: refused
+  } cases[] = {
+      // Accepted only under the second name, still written with VERBLE's rewrite name.
+      {"BLE,QXBT01,0123456789ABCDEFBTRW01,x,QXBT02", "QXBT02", "REWRITE_PROGRAM_BTRW01"},
+      {"BLE,QXBT01,0123456789ABCDEFBTRW01,x,QXBT02", "QXBT01", "REWRITE_PROGRAM_BTRW01"},
+      // A field 2 of 16 characters keeps the model definition's rewrite name.
+      {"BLE,QXBT01,0123456789ABCDEF", "QXBT01", "REWRITE_PROGRAM_DEFRW"},
+      // An empty VERBLE reply keeps the model definition's names.
+      {"", "DEFBT", "REWRITE_PROGRAM_DEFRW"},
+      {"BLE,QXBT01,0123456789ABCDEFBTRW01,x,QXBT02", "QXZZ", nullptr},
+  };
+  for (const auto& c : cases) {
+    SessionRig rig(ReaderDevice::Kind::Charger, 0);
+    launch::SetText(rig.settings->Head.cradleBtModuleName, "DEFBT");
+    launch::SetText(rig.settings->Head.cradleBtModuleRewriteName, "DEFRW");
+    rig.device.charger.verble = c.verble;
+    rig.host.firmwarePath = WriteFirmware("module.bin", c.fileModel, 1200);
+    rig.session->OnUpdateChargerBtModule();
+    if (c.rewriteSent) {
+      EXPECT_EQ(rig.device.frames.back(), c.rewriteSent) << c.verble;
+      EXPECT_EQ(rig.MessageIds().back(), pids::kUpdateCompleted);
+    } else {
+      EXPECT_EQ(rig.device.frames.back(), "ESC");
+      EXPECT_NE(
+          std::find(rig.MessageIds().begin(), rig.MessageIds().end(), pids::kUpdateFileInvalid),
+          rig.MessageIds().end());
+    }
+    EXPECT_FALSE(rig.session->chargerUpdate);
+    EXPECT_FALSE(tarnel::OneWriteFlag);
+    EXPECT_TRUE(rig.host.enabled);
+  }
+}
+
+TEST(Charger, SilentChargerIsNotRecognised) {
+  SessionRig rig(ReaderDevice::Kind::Charger, 0);
+  rig.device.faults.silent = true;
+  rig.session->OnChargerInformation();
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kChargerNotRecognized});
+  EXPECT_EQ(rig.host.infoShown, 0);
+  EXPECT_FALSE(tarnel::OneWriteFlag);
+}
+
+}  // namespace
+}  // namespace sim
