@@ -158,7 +158,7 @@ class ReaderSession {
   void FailAndDrop(int errorId);
   bool RunBootDialogue(const std::string& filePath, const BootTexts& texts);
   bool WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length);
-  bool WakeCharger(int a, int b);
+  bool WakeCharger();
   bool OpenCharger(int failureId);
   void EndChargerUpdate();
   std::string LaunchPort() const;

@@ -35,8 +35,7 @@ bool ReaderSession::SendBleDisconnect(int a, int b) {
 }
 
 // SYN x5 answered by ACK or NAK: either means the charger is awake.
-bool ReaderSession::WakeCharger(int a, int b) {
-  SendBleDisconnect(a, b);
+bool ReaderSession::WakeCharger() {
   PauseMs(500);
   const uint8_t syn[] = {kSYN, kSYN, kSYN, kSYN, kSYN};
   uint8_t answer = 0;
@@ -59,8 +58,10 @@ bool ReaderSession::OpenCharger(int failureId) {
 
 void ReaderSession::OnChargerInformation() {
   if (!OpenCharger(0)) return;
+  // The disconnect request goes out byte by byte; the flag holds from the wake-up on.
+  SendBleDisconnect(10, 2);
   ScopedFlag oneWrite(OneWriteFlag);
-  if (!WakeCharger(10, 2)) {
+  if (!WakeCharger()) {
     // A plain box: no caption of its own and no icon.
     if (ui_.messages)
       ui_.messages->Show(plat::MessageRequest{
@@ -127,8 +128,10 @@ bool ReaderSession::UpdateChargerFirmware() {
     host_.EnableMainWindow(true);
     return false;
   }
+  // The disconnect request goes out byte by byte; the flag holds from the wake-up on.
+  SendBleDisconnect(20, 2);
   ScopedFlag oneWrite(OneWriteFlag);
-  if (!WakeCharger(20, 2)) {
+  if (!WakeCharger()) {
     ui_.Message(plat::MsgKind::Information, "Connection Error(2)");
     EndChargerUpdate();
     return false;
@@ -164,8 +167,10 @@ void ReaderSession::OnUpdateChargerBtModule() {
     host_.EnableMainWindow(true);
     return;
   }
+  // The disconnect request goes out byte by byte; the flag holds from the wake-up on.
+  SendBleDisconnect(20, 2);
   ScopedFlag oneWrite(OneWriteFlag);
-  if (!WakeCharger(20, 2)) {
+  if (!WakeCharger()) {
     ui_.Message(plat::MsgKind::Information, "Connection Error(2)");
     EndChargerUpdate();
     return;
@@ -211,8 +216,10 @@ void ReaderSession::OnChargerNiMhMode() {
                                     plat::MsgIcon::Exclamation, pids::kConfirmNiMhSure};
   if (ui_.messages->Show(second) != plat::MsgAnswer::Yes) return;
   if (!OpenCharger(pids::kNiMhFailed)) return;
+  // The disconnect request goes out byte by byte; the flag holds from the wake-up on.
+  SendBleDisconnect(10, 2);
   ScopedFlag oneWrite(OneWriteFlag);
-  if (!WakeCharger(10, 2)) {
+  if (!WakeCharger()) {
     ShowError(pids::kNiMhFailed);
     link_.DisconnectIfAutoClose();
     return;

@@ -53,7 +53,7 @@ void ReaderSession::UpdateLaunchBaudFromSettings() {
 
 bool ReaderSession::UpdateSetData() {
   if (settings_.Adf.mode != kAdfModeScript) return TransmitParameters(0);
-  const auto choice = host_.AskSendChoice(OnBluetooth());
+  const auto choice = host_.AskSendChoice(LinkKind());
   if (!choice) return false;
   if (choice->parameter && choice->adf) return TransmitAdf(1) && TransmitParameters(1);
   if (choice->adf) return TransmitAdf(0);

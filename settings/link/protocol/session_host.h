@@ -49,7 +49,9 @@ class ISessionHost {
   virtual int ReadScannerCommMode(const MTYPE_DATA& row) { return 1; }
 
   // Dialogs.
-  virtual std::optional<SendChoice> AskSendChoice(bool exclusive) { return SendChoice{}; }
+  // What to send when an ADF script is in use; the boxes exclude each other
+  // on the Bluetooth link. nullopt cancels the send.
+  virtual std::optional<SendChoice> AskSendChoice(int interfaceType) { return SendChoice{}; }
   virtual std::string SelectFirmwareFile() { return {}; }
   virtual void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) {}
   virtual void ShowCradleReflectMenu() {}

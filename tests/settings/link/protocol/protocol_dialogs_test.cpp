@@ -78,3 +78,39 @@ TEST(ReflectMenuDialog, CaptionAndInstruction) {
 
 }  // namespace
 }  // namespace tarnel
+
+#include <QApplication>
+#include <QTimer>
+
+#include "settings/link/protocol/dialogs/qt_session_host.h"
+
+namespace tarnel {
+namespace {
+
+// The send choice through the host: the dialog comes up modal and is answered
+// from a timer, as a user would.
+TEST(QtSessionHost, SendChoiceRunsTheDialog) {
+  QWidget window;
+  QtSessionHost host(&window);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<CDlgRefrect*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->AdfBox()->isChecked());  // Bluetooth: parameters only
+    dialog->OnOK();
+  });
+  const auto choice = host.AskSendChoice(2);
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_TRUE(choice->parameter);
+  EXPECT_FALSE(choice->adf);
+
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+  EXPECT_FALSE(host.AskSendChoice(1).has_value()) << "closed without OK cancels the send";
+
+  host.EnableMainWindow(false);
+  EXPECT_FALSE(window.isEnabled());
+  host.EnableMainWindow(true);
+  EXPECT_TRUE(window.isEnabled());
+}
+
+}  // namespace
+}  // namespace tarnel

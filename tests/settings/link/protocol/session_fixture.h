@@ -24,8 +24,8 @@ class TestHost : public tarnel::ISessionHost {
     ++modelsApplied;
     return true;
   }
-  std::optional<tarnel::SendChoice> AskSendChoice(bool exclusive) override {
-    askedExclusive = exclusive;
+  std::optional<tarnel::SendChoice> AskSendChoice(int interfaceType) override {
+    askedInterface = interfaceType;
     return choice;
   }
   std::string SelectFirmwareFile() override { return firmwarePath; }
@@ -47,7 +47,7 @@ class TestHost : public tarnel::ISessionHost {
   bool listReadable = true;
   bool enabled = true;
   int endResult = 0, modelsApplied = 0, infoShown = 0, reflectShown = 0;
-  bool askedExclusive = false;
+  int askedInterface = -1;
   std::optional<tarnel::SendChoice> choice = tarnel::SendChoice{};
   std::string firmwarePath;
   MTYPE_DATA infoRow{};
