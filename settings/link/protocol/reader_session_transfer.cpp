@@ -52,13 +52,25 @@ void ReaderSession::UpdateLaunchBaudFromSettings() {
 }
 
 bool ReaderSession::UpdateSetData() {
-  if (settings_.Adf.mode != kAdfModeScript) return TransmitParameters(0);
-  const auto choice = host_.AskSendChoice(LinkKind());
-  if (!choice) return false;
-  if (choice->parameter && choice->adf) return TransmitAdf(1) && TransmitParameters(1);
-  if (choice->adf) return TransmitAdf(0);
-  if (choice->parameter) return TransmitParameters(0);
-  return false;
+  // A command opens the persistent port (a Bluetooth port stays open across
+  // commands unless auto-close is on) and releases it at its end.
+  if (!link_.OpenPersistentPort(LaunchPort())) {
+    ShowOpenError();
+    return false;
+  }
+  bool result = false;
+  if (settings_.Adf.mode != kAdfModeScript) {
+    result = TransmitParameters(0);
+  } else if (const auto choice = host_.AskSendChoice(LinkKind())) {
+    if (choice->parameter && choice->adf)
+      result = TransmitAdf(1) && TransmitParameters(1);
+    else if (choice->adf)
+      result = TransmitAdf(0);
+    else if (choice->parameter)
+      result = TransmitParameters(0);
+  }
+  link_.DisconnectIfAutoClose();
+  return result;
 }
 
 bool ReaderSession::TransmitAdf(int combined) {

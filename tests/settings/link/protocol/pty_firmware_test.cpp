@@ -120,3 +120,76 @@ TEST(PtyReader, CutLineMidWrite) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+// The base checks the line the tool set on its side of the pseudo-terminal.
+TEST(PtyReader, LineSearchMeetsTheReaderAtItsLine) {
+  PtyReader reader(ReaderDevice::Kind::Reader, LineSettings{9600, 7, 'E', 2});
+  ASSERT_TRUE(reader.StartDevice());
+  auto settings = std::make_unique<tarnel::SETTINGS>();
+  std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
+  settings->Head.interfaceType = 0;  // USB: no ACK bytes after the search
+  START_DATA launch{};
+  launch::SetText(launch.port, reader.PortPath());
+  launch::SetText(launch.baud, "19200");
+  plat::NullPump pump;
+  QuickClock clock;
+  tarnel::CSerialComm comm;
+  comm.BindInterfaceType(&settings->Head.interfaceType);
+  comm.SetServices(&pump, &clock);
+  tarnel::SerialCommLink link(comm);
+  plat::UiServices ui;
+  ui.clock = &clock;
+  tarnel::ReaderSession session(link, *settings, launch, ui);
+  ASSERT_TRUE(link.Open(reader.PortPath()));
+  tarnel::PORT_CONFIG found;
+  ASSERT_TRUE(session.SearchPortSettings(&found));
+  EXPECT_EQ(found.baud, "9600");
+  EXPECT_EQ(found.dataBits, "7");
+  EXPECT_EQ(found.stopBits, "2");
+  EXPECT_EQ(found.parity, "EVEN");
+  EXPECT_GT(reader.DroppedBytes(), 0u) << "the other lines' SYN bytes were noise to the reader";
+  link.Close();
+  reader.StopDevice();
+}
+
+TEST(PtyReader, BluetoothReaderAtItsOwnLine) {
+  PtyReader reader(ReaderDevice::Kind::Reader, LineSettings{9600, 8, 'N', 1});
+  reader.WithDevice([](ReaderDevice& d) { return d.takesWorkingLine = false; });
+  ASSERT_TRUE(reader.StartDevice());
+  auto settings = std::make_unique<tarnel::SETTINGS>();
+  std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
+  settings->Head.interfaceType = 2;
+  settings->Head.scannerCommMode = 1;
+  settings->Head.attachedCradle = 1;
+  START_DATA launch{};
+  launch::SetText(launch.port, reader.PortPath());
+  launch.btBaudIndex = 3;  // 9600
+  launch.btDataBitsIndex = 1;
+  launch.model = reader.WithDevice([](ReaderDevice& d) { return RowFor(d.identity, "QX50"); });
+  plat::RecordingMessageBox messages;
+  plat::NullPump pump;
+  QuickClock clock;
+  tarnel::CSerialComm comm;
+  comm.BindInterfaceType(&settings->Head.interfaceType);
+  comm.SetServices(&pump, &clock);
+  comm.SetAutoClose(false);
+  tarnel::SerialCommLink link(comm);
+  plat::UiServices ui;
+  ui.messages = &messages;
+  ui.pump = &pump;
+  ui.clock = &clock;
+  tarnel::ReaderSession session(link, *settings, launch, ui);
+  session.paramTransferLength = 64 * 16;
+  ASSERT_TRUE(session.UpdateSetData());
+  EXPECT_EQ(messages.shown.back().text, "Update completed.");
+  EXPECT_TRUE(comm.IsPortOpen()) << "a Bluetooth port stays open without auto-close";
+  EXPECT_EQ(reader.WithDevice([](ReaderDevice& d) { return d.blocksAccepted; }), 64);
+  comm.Disconnect();
+  reader.StopDevice();
+}
+
+}  // namespace
+}  // namespace sim

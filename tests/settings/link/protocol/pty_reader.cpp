@@ -4,8 +4,10 @@
 
 namespace sim {
 
-// The pseudo-terminal base listens on one line; the reader keeps it.
-PtyReader::PtyReader(ReaderDevice::Kind kind) : SimReader(LineSettings{}), device_(kind) {}
+// The pseudo-terminal base listens on one line for the whole run: a serial
+// reader there must sit at the working line (38400 8N1), which the tool takes
+// after synchronising; a Bluetooth reader may sit at any line.
+PtyReader::PtyReader(ReaderDevice::Kind kind, LineSettings line) : SimReader(line), device_(kind) {}
 
 PtyReader::~PtyReader() { StopDevice(); }
 

@@ -12,7 +12,8 @@ namespace sim {
 
 class PtyReader : public SimReader {
  public:
-  explicit PtyReader(ReaderDevice::Kind kind = ReaderDevice::Kind::Reader);
+  explicit PtyReader(ReaderDevice::Kind kind = ReaderDevice::Kind::Reader,
+                     LineSettings line = LineSettings{});
   ~PtyReader() override;
 
   bool StartDevice();
