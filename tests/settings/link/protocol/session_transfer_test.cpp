@@ -366,3 +366,57 @@ TEST(Transfer, AdfScriptFromTheConverter) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+TEST(Transfer, AfterASuccessfulSend) {
+  {
+    // RS-232C: the next connection searches the rate just sent first.
+    SessionRig rig;
+    rig.settings->Serial.baudIndex = 7;
+    ASSERT_TRUE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(launch::Text(rig.launch.baud), "115200");
+  }
+  {
+    // Through a charger: the reflect menu.
+    SessionRig rig;
+    rig.settings->Head.viaCradle = 1;
+    ASSERT_TRUE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(rig.host.reflectShown, 1);
+  }
+  {
+    // Bluetooth without a cradle: the reconnection hint after the report.
+    SessionRig rig(ReaderDevice::Kind::Reader, 2);
+    ASSERT_TRUE(rig.session->TransmitParameters(0));
+    EXPECT_EQ(rig.MessageIds(), (std::vector<int>{tarnel::pids::kUpdateCompleted,
+                                                  tarnel::pids::kBluetoothReconnectHint}));
+  }
+}
+
+TEST(Transfer, AdapterSubstitutionQuestion) {
+  auto rigWithEmptyHeader = [] {
+    auto rig = std::make_unique<SessionRig>(ReaderDevice::Kind::Reader, 2);
+    rig->settings->Head.attachedCradle = 1;
+    rig->settings->UoSerial.hostInterface = 3;
+    rig->settings->UoHeadTerm.headerOn = 1;
+    rig->settings->UoHeadTerm.headerCount = 0;
+    return rig;
+  };
+  {
+    auto rig = rigWithEmptyHeader();
+    rig->messages.QueueAnswer(plat::MsgAnswer::No);
+    EXPECT_FALSE(rig->session->TransmitParameters(0));
+    EXPECT_EQ(rig->MessageIds(), std::vector<int>{tarnel::pids::kAdapterSubstitution});
+    EXPECT_TRUE(rig->device.frames.empty());
+  }
+  {
+    // Not asked for the second half of a combined send.
+    auto rig = rigWithEmptyHeader();
+    EXPECT_TRUE(rig->session->TransmitParameters(1));
+    EXPECT_EQ(rig->MessageIds(), std::vector<int>{tarnel::pids::kUpdateCompleted});
+  }
+}
+
+}  // namespace
+}  // namespace sim
