@@ -96,7 +96,6 @@ CPrjTarnelDlg::CPrjTarnelDlg(WindowEnvironment environment, QWidget* parent)
   caption_ = new QLabel(this);
   caption_->setObjectName("pageCaption");
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
-  connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CPrjTarnelDlg::OnTreeDoubleClicked);
 
   wait_ = new CDlgWaitMsg(english_, this);
   wait_->SetMessage(UiText(kTextPleaseWait), true);

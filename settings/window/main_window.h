@@ -140,7 +140,6 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void Teardown();
   void SaveWindowConfig();
   void OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before);
-  void OnTreeDoubleClicked(QTreeWidgetItem* item);
   void MirrorTree();
   void ShowMaintenancePages();
   bool IsPageBuilt(int index) const;

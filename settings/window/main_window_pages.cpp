@@ -203,10 +203,6 @@ void CPrjTarnelDlg::OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* 
   ActivateTreePage();
 }
 
-void CPrjTarnelDlg::OnTreeDoubleClicked(QTreeWidgetItem*) {
-  // The tree's own double click already toggles the charger category.
-}
-
 void CPrjTarnelDlg::ActivateTreePage() {
   QTreeWidgetItem* item = tree_->currentItem();
   if (!item) return;
