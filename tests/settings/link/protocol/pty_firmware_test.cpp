@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -70,8 +71,21 @@ struct PtyRig {
   std::unique_ptr<tarnel::ReaderSession> session;
 };
 
+// One folder per test process, so that runs side by side never share a file.
+std::filesystem::path FirmwareFolder() {
+  return std::filesystem::temp_directory_path() / ("protocol_pty_fw_" + std::to_string(::getpid()));
+}
+
+// The folder goes when the test program ends.
+const struct FolderCleanup {
+  ~FolderCleanup() {
+    std::error_code ignored;
+    std::filesystem::remove_all(FirmwareFolder(), ignored);
+  }
+} kFolderCleanup;
+
 std::string FirmwareFile(const std::string& model, size_t payload) {
-  const auto dir = std::filesystem::temp_directory_path() / "protocol_pty_fw";
+  const auto dir = FirmwareFolder();
   std::filesystem::create_directories(dir);
   const auto path = (dir / (model + ".syq")).string();
   const auto header = tarnel::MakeFirmwareHeader(model, "1.30");
@@ -84,8 +98,7 @@ std::string FirmwareFile(const std::string& model, size_t payload) {
 TEST(PtyReader, FirmwareRewriteOverXmodem) {
   PtyRig rig(ReaderDevice::Kind::Reader, 0);
   const std::string file = FirmwareFile("QX50", 5000);
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "protocol_pty_fw" / "QX50.syq").string();
+  const std::string path = (FirmwareFolder() / "QX50.syq").string();
   ASSERT_TRUE(rig.session->UpdateScannerFirmware(path, 0));
   rig.reader.WithDevice([&](ReaderDevice& d) {
     EXPECT_EQ(d.frames.front(), "REWRITE_PROGRAM_QX50RW");

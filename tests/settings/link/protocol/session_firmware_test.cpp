@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,21 @@ namespace {
 
 namespace pids = tarnel::pids;
 
+// One folder per test process, so that runs side by side never share a file;
+// it goes when the test program ends.
+std::filesystem::path FirmwareFolder() {
+  return std::filesystem::temp_directory_path() /
+         ("protocol_fw_test_" + std::to_string(::getpid()));
+}
+const struct FolderCleanup {
+  ~FolderCleanup() {
+    std::error_code ignored;
+    std::filesystem::remove_all(FirmwareFolder(), ignored);
+  }
+} kFolderCleanup;
+
 std::string WriteFirmware(const std::string& name, const std::string& model, size_t payload) {
-  const auto dir = std::filesystem::temp_directory_path() / "protocol_fw_test";
+  const auto dir = FirmwareFolder();
   std::filesystem::create_directories(dir);
   const auto path = (dir / name).string();
   const auto header = tarnel::MakeFirmwareHeader(model, "1.30");
