@@ -55,12 +55,12 @@ constexpr FaultRow kFaultRows[] = {
 
 }  // namespace
 
-bool ApplyDeviceFault(DeviceFaults& faults, std::string_view spec) {
-  const size_t eq = spec.find('=');
-  const std::string_view name = spec.substr(0, eq);
+bool ApplyDeviceFault(DeviceFaults& faults, std::string_view named) {
+  const size_t eq = named.find('=');
+  const std::string_view name = named.substr(0, eq);
   int count = 1;
   if (eq != std::string_view::npos) {
-    const std::string digits(spec.substr(eq + 1));
+    const std::string digits(named.substr(eq + 1));
     if (digits.empty() || digits.size() > 6 ||
         digits.find_first_not_of("0123456789") != std::string::npos)
       return false;

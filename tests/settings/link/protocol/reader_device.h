@@ -116,7 +116,7 @@ class ReaderDevice {
 
 // Sets a fault by name ("nak-set", "nak-set=3", "cut=20", ...); false for an
 // unknown name or a bad count.
-bool ApplyDeviceFault(DeviceFaults& faults, std::string_view spec);
+bool ApplyDeviceFault(DeviceFaults& faults, std::string_view named);
 // The names ApplyDeviceFault knows, one per line.
 std::string DeviceFaultNames();
 
