@@ -90,9 +90,23 @@ void CommLog::Write(const char* tag, bool success, int hidResult, std::span<cons
       line[dataStart + i] = '*';
   MaskSecrets(line, dataStart);
 
+  Append(line);
+}
+
+void CommLog::WriteRaw(std::span<const uint8_t> data, std::span<const ByteRange> mask) {
+  std::lock_guard lock(mutex_);
+  if (folder_.empty()) return;
+  std::string bytes(reinterpret_cast<const char*>(data.data()), data.size());
+  for (const ByteRange& r : mask)
+    for (size_t i = r.offset; i < r.offset + r.length && i < bytes.size(); ++i) bytes[i] = '*';
+  MaskSecrets(bytes, 0);
+  Append(bytes);
+}
+
+void CommLog::Append(const std::string& bytes) {
   RotateIfFull();
   if (std::FILE* f = std::fopen(FilePath().c_str(), "ab")) {
-    std::fwrite(line.data(), 1, line.size(), f);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
 }

@@ -36,6 +36,9 @@ class CommLog {
   void Write(const char* tag, bool success, int hidResult, std::span<const uint8_t> data,
              std::span<const ByteRange> mask = {});
 
+  // Only the bytes, masked alike (the log form of families A and B).
+  void WriteRaw(std::span<const uint8_t> data, std::span<const ByteRange> mask = {});
+
   // The line without its time stamp, as Write would put it after the stamp.
   static std::string FormatBody(const char* tag, bool success, int hidResult,
                                 std::span<const uint8_t> data);
@@ -43,6 +46,7 @@ class CommLog {
  private:
   void MaskSecrets(std::string& bytes, size_t dataStart) const;
   void RotateIfFull();
+  void Append(const std::string& bytes);
 
   std::string folder_;
   uintmax_t maxBytes_ = kDefaultMaxBytes;

@@ -47,17 +47,17 @@ int BaudForSpeed(speed_t speed) {
   return 0;
 }
 
-bool ApplyLineTexts(termios& t, const LineTexts& texts) {
+bool ApplyLineTexts(termios& t, const LineTexts& texts, bool withDefaults) {
   int baud = std::atoi(texts.baud.c_str());
-  if (baud == 0) baud = 38400;
+  if (baud == 0 && withDefaults) baud = 38400;
   int dataBits = std::atoi(texts.dataBits.c_str()) & 0xFF;
-  if (dataBits == 0) dataBits = 8;
+  if (dataBits == 0 && withDefaults) dataBits = 8;
   speed_t speed = SpeedForBaud(baud);
   if (speed == 0 || dataBits < 5 || dataBits > 8) return false;
 
   // Raw binary line: no echo, no line editing, no translation of bytes.
   t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
-                                      IXANY | INPCK | IGNPAR);
+                                      IXANY | IGNPAR);
   t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   t.c_cflag |= CLOCAL | CREAD;
@@ -71,20 +71,29 @@ bool ApplyLineTexts(termios& t, const LineTexts& texts) {
   // Short characters arrive with the unused high bits stripped.
   if (dataBits < 8) t.c_iflag |= ISTRIP;
 
-  t.c_cflag &= ~static_cast<tcflag_t>(CSTOPB);
-  if (texts.stopBits == "2" || texts.stopBits == "1.5") t.c_cflag |= CSTOPB;
+  const bool knownStop = texts.stopBits == "1" || texts.stopBits == "1.5" || texts.stopBits == "2";
+  if (knownStop || withDefaults) {
+    t.c_cflag &= ~static_cast<tcflag_t>(CSTOPB);
+    if (texts.stopBits == "2" || texts.stopBits == "1.5") t.c_cflag |= CSTOPB;
+  }
 
-  t.c_cflag &= ~static_cast<tcflag_t>(PARENB | PARODD | CMSPAR);
-  if (texts.parity == "EVEN")
-    t.c_cflag |= PARENB;
-  else if (texts.parity == "ODD")
-    t.c_cflag |= PARENB | PARODD;
-  else if (texts.parity == "MARK")
-    t.c_cflag |= PARENB | PARODD | CMSPAR;
-  else if (texts.parity == "SPACE")
-    t.c_cflag |= PARENB | CMSPAR;
-  // Parity errors are checked only when the line carries parity.
-  if (t.c_cflag & PARENB) t.c_iflag |= INPCK;
+  const bool knownParity = texts.parity == "NONE" || texts.parity == "EVEN" ||
+                           texts.parity == "ODD" || texts.parity == "MARK" ||
+                           texts.parity == "SPACE";
+  if (knownParity || withDefaults) {
+    t.c_cflag &= ~static_cast<tcflag_t>(PARENB | PARODD | CMSPAR);
+    t.c_iflag &= ~static_cast<tcflag_t>(INPCK);
+    if (texts.parity == "EVEN")
+      t.c_cflag |= PARENB;
+    else if (texts.parity == "ODD")
+      t.c_cflag |= PARENB | PARODD;
+    else if (texts.parity == "MARK")
+      t.c_cflag |= PARENB | PARODD | CMSPAR;
+    else if (texts.parity == "SPACE")
+      t.c_cflag |= PARENB | CMSPAR;
+    // Parity errors are checked only when the line carries parity.
+    if (t.c_cflag & PARENB) t.c_iflag |= INPCK;
+  }
 
   const std::string& flow = texts.flowControl;
   bool known = flow == "NONE" || flow == "XOn/XOff" || flow == "RTS/CTS" || flow == "XONOff/RTSCTS";

@@ -19,6 +19,8 @@ int BaudForSpeed(speed_t speed);  // 0 when unknown
 // empty or zero data bits give 8; unknown stop-bit and parity texts give one
 // stop bit and no parity; an unknown flow-control text leaves flow control
 // as it was. False for a baud rate or data-bit count the port cannot take.
-bool ApplyLineTexts(termios& t, const LineTexts& texts);
+// Without `withDefaults` empty texts are not replaced and unknown stop-bit
+// and parity texts leave those settings unchanged.
+bool ApplyLineTexts(termios& t, const LineTexts& texts, bool withDefaults = true);
 
 }  // namespace tarnel

@@ -23,6 +23,15 @@ void CSerialComm::SetInterfaceType(int32_t type) {
   interfaceType_ = &ownInterfaceType_;
 }
 
+void CSerialComm::SetFamilyRules(const LinkFamilyRules& rules) {
+  rules_ = rules;
+  if (!rules_.hidModeAvailable) hidMode_ = false;
+}
+
+bool CSerialComm::KeptBluetoothPort() const {
+  return !hidMode_ && rules_.keepBluetoothOpen && InterfaceType() == kInterfaceBluetooth;
+}
+
 void CSerialComm::SetServices(plat::IPump* pump, plat::IClock* clock) {
   pump_ = pump;
   clock_ = clock ? clock : &plat::DefaultClock();
@@ -30,7 +39,11 @@ void CSerialComm::SetServices(plat::IPump* pump, plat::IClock* clock) {
 
 void CSerialComm::LogLine(const char* tag, bool success, int hidResult,
                           std::span<const uint8_t> data, std::span<const ByteRange> mask) {
-  if (logEnabled_) log_.Write(tag, success, hidResult, data, mask);
+  if (!logEnabled_) return;
+  if (rules_.stampedLog)
+    log_.Write(tag, success, hidResult, data, mask);
+  else if (success && !data.empty())
+    log_.WriteRaw(data, mask);
 }
 
 bool CSerialComm::OpenLocked(const std::string& portName) {
@@ -59,14 +72,14 @@ bool CSerialComm::CloseHid() {
 
 bool CSerialComm::Open(const std::string& portName) {
   std::lock_guard guard(lock_);
-  if (!hidMode_ && InterfaceType() == 2) return true;  // opened only as a kept port
+  if (KeptBluetoothPort()) return true;  // opened only as a kept port
   return OpenLocked(portName);
 }
 
 bool CSerialComm::OpenPersistentPort(const std::string& portName) {
   std::lock_guard guard(lock_);
   if (hidMode_) return OpenLocked(portName);
-  if (InterfaceType() != 2) return true;
+  if (!KeptBluetoothPort()) return true;
   if (portOpen_ && port_.IsOpen() && !autoClose_) return true;
   return OpenLocked(portName);
 }
@@ -74,7 +87,7 @@ bool CSerialComm::OpenPersistentPort(const std::string& portName) {
 bool CSerialComm::Close() {
   std::lock_guard guard(lock_);
   if (hidMode_) return CloseHid();
-  if (InterfaceType() == 2) {
+  if (KeptBluetoothPort()) {
     if (port_.IsOpen()) port_.Flush(true, true);
     return true;
   }
@@ -84,7 +97,7 @@ bool CSerialComm::Close() {
 bool CSerialComm::ClosePersistentPort() {
   std::lock_guard guard(lock_);
   if (hidMode_) return CloseHid();
-  if (InterfaceType() != 2) return true;
+  if (!KeptBluetoothPort()) return true;
   return ClosePortLocked();
 }
 
@@ -203,7 +216,8 @@ bool CSerialComm::Configure(std::string baud, std::string dataBits, std::string 
   if (hidMode_) return true;
   if (!portOpen_ || !port_.IsOpen()) return false;
   return port_.Configure({std::move(baud), std::move(dataBits), std::move(stopBits),
-                          std::move(parity), std::move(flowControl)});
+                          std::move(parity), std::move(flowControl)},
+                         rules_.lineDefaults);
 }
 
 void CSerialComm::WaitForInput() const {

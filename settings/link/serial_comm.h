@@ -15,6 +15,7 @@
 #include "settings/link/comm_log.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/hid_link.h"
+#include "settings/link/link_family.h"
 #include "settings/link/serial_port.h"
 
 namespace tarnel {
@@ -42,7 +43,10 @@ class CSerialComm {
   CommLog& Log() { return log_; }
   void SetAutoClose(bool autoClose) { autoClose_ = autoClose; }
   bool AutoClose() const { return autoClose_; }
-  void SetHidMode(bool hidMode) { hidMode_ = hidMode; }
+  // The family's differences; family D unless told otherwise.
+  void SetFamilyRules(const LinkFamilyRules& rules);
+  const LinkFamilyRules& FamilyRules() const { return rules_; }
+  void SetHidMode(bool hidMode) { hidMode_ = hidMode && rules_.hidModeAvailable; }
   bool HidMode() const { return hidMode_; }
   void SetHidDeviceId(const HidDeviceId& id) { hidId_ = id; }
   // The link type (0 USB, 1 RS-232C, 2 Bluetooth) and the image size type
@@ -108,6 +112,8 @@ class CSerialComm {
   bool OpenLocked(const std::string& portName);
   bool ClosePortLocked();
   bool CloseHid();
+  // The Bluetooth port that stays open across operations.
+  bool KeptBluetoothPort() const;
   bool WriteLocked(const uint8_t* data, int length, unsigned* written, int* hidResult);
   void LogLine(const char* tag, bool success, int hidResult, std::span<const uint8_t> data,
                std::span<const ByteRange> mask = {});
@@ -123,6 +129,7 @@ class CSerialComm {
   bool autoClose_ = true;
   bool hidMode_ = false;
   HidDeviceId hidId_;
+  LinkFamilyRules rules_;
   int32_t ownInterfaceType_ = 0;
   int32_t ownImageSizeType_ = 0;
   const int32_t* interfaceType_ = &ownInterfaceType_;

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,12 +56,36 @@ bool SerialPort::Close() {
   return rc == 0 || errno == EINTR;
 }
 
-bool SerialPort::Configure(const LineTexts& texts) {
+namespace {
+
+bool IsPseudoTerminal(int fd) {
+  struct stat st {};
+  // UNIX98 pseudo-terminal slaves have majors 136 to 143.
+  return fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) >= 136 &&
+         major(st.st_rdev) <= 143;
+}
+
+// A pseudo-terminal always keeps eight data bits without a parity bit, and
+// the C library reports that as a failed tcsetattr although everything else
+// was applied; accept it when everything else matches.
+bool AppliedButCharacterFormat(int fd, const termios& want) {
+  termios got{};
+  if (!IsPseudoTerminal(fd) || tcgetattr(fd, &got) != 0) return false;
+  const tcflag_t format = CSIZE | PARENB;
+  return got.c_iflag == want.c_iflag && got.c_lflag == want.c_lflag &&
+         (got.c_cflag & ~format) == (want.c_cflag & ~format) &&
+         cfgetospeed(&got) == cfgetospeed(&want);
+}
+
+}  // namespace
+
+bool SerialPort::Configure(const LineTexts& texts, bool withDefaults) {
   if (fd_ < 0) return false;
   termios t{};
   if (tcgetattr(fd_, &t) != 0) return false;
-  if (!ApplyLineTexts(t, texts)) return false;
-  if (tcsetattr(fd_, TCSANOW, &t) != 0) return false;
+  if (!ApplyLineTexts(t, texts, withDefaults)) return false;
+  if (tcsetattr(fd_, TCSANOW, &t) != 0 && !(errno == EINVAL && AppliedButCharacterFormat(fd_, t)))
+    return false;
   int lines = TIOCM_DTR | TIOCM_RTS;
   (void)ioctl(fd_, TIOCMBIS, &lines);
   return true;

@@ -23,7 +23,7 @@ class SerialPort {
   bool IsOpen() const { return fd_ >= 0; }
   int Fd() const { return fd_; }
 
-  bool Configure(const LineTexts& texts);
+  bool Configure(const LineTexts& texts, bool withDefaults = true);
   // Bytes the driver holds for reading; -1 on failure.
   int QueuedBytes() const;
   // Reads up to `capacity` bytes without waiting; -1 on failure.

@@ -55,11 +55,11 @@ std::vector<uint8_t> BuildBlock(uint8_t number, const uint8_t* data, unsigned da
   return block;
 }
 
-bool IsThumbnail(const uint8_t* data, unsigned length, int imageSizeType) {
-  static constexpr uint32_t kBmpSizes[] = {5878, 6838, 7990};
+bool IsThumbnail(const uint8_t* data, unsigned length, int imageSizeType,
+                 const std::array<uint32_t, 3>& bmpSizes) {
   if (length >= 6 && data[0] == 'B' && data[1] == 'M' && imageSizeType >= 0 && imageSizeType <= 2) {
     uint32_t size = data[2] | data[3] << 8 | data[4] << 16 | uint32_t{data[5]} << 24;
-    if (size == kBmpSizes[imageSizeType]) return true;
+    if (size == bmpSizes[imageSizeType]) return true;
   }
   if (length >= 2 && data[0] == 0xFF && data[1] == 0xD8) {
     static constexpr uint8_t kThumb[] = {'T', 'H', 'U', 'M', 'B'};
@@ -74,7 +74,8 @@ bool IsThumbnail(const uint8_t* data, unsigned length, int imageSizeType) {
 using namespace xmodem;
 
 uint32_t XmodemTransfer::BlockTimeout() const {
-  return link_.InterfaceType() == kInterfaceBluetooth ? kBluetoothBlockTimeoutMs : kBlockTimeoutMs;
+  return link_.InterfaceType() == kInterfaceBluetooth ? link_.FamilyRules().bluetoothBlockTimeoutMs
+                                                      : kBlockTimeoutMs;
 }
 
 bool XmodemTransfer::LinkUsable() const { return link_.HidMode() || link_.IsPortOpen(); }
@@ -351,7 +352,9 @@ std::unique_ptr<uint8_t[]> XmodemTransfer::Receive(unsigned* length) {
   expectedBlock_ = 2;
   IXmodemProgress* progress = showProgress_ ? link_.XmodemProgress() : nullptr;
   if (progress) {
-    if (!IsThumbnail(data, received, link_.ImageSizeType()) && !progress->IsShown())
+    if (!IsThumbnail(data, received, link_.ImageSizeType(),
+                     link_.FamilyRules().thumbnailBmpSizes) &&
+        !progress->IsShown())
       progress->ShowWindow(true);
     progress->SetBlockCount(0);
   }

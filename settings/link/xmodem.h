@@ -1,6 +1,7 @@
 #pragma once
 // XMODEM-1K with CRC-16 over the link's public operations, so it runs over
 // a serial port, a Bluetooth serial port and the USB-HID link alike.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,7 +29,9 @@ unsigned BlockCount(unsigned length);
 std::vector<uint8_t> BuildBlock(uint8_t number, const uint8_t* data, unsigned dataLength,
                                 unsigned blockData);
 // A first block that is a thumbnail picture (no progress window for it).
-bool IsThumbnail(const uint8_t* data, unsigned length, int imageSizeType);
+// `bmpSizes`: the thumbnail BMP file size of each image size type.
+bool IsThumbnail(const uint8_t* data, unsigned length, int imageSizeType,
+                 const std::array<uint32_t, 3>& bmpSizes = {5878, 6838, 7990});
 }  // namespace xmodem
 
 // One transfer; holds the receiver's block state.

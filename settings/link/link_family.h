@@ -1,0 +1,32 @@
+#pragma once
+// What the link does differently in each reader family's library. Family D
+// is the reference; A and B differ only in these values.
+#include <array>
+#include <cstdint>
+
+namespace tarnel {
+
+struct LinkFamilyRules {
+  bool hidModeAvailable = true;
+  // Empty or zero baud and data-bit texts give 38400 and 8; unknown stop-bit
+  // and parity texts give one stop bit and no parity. Without it those texts
+  // fail or leave the setting as it was.
+  bool lineDefaults = true;
+  // The Bluetooth port stays open across operations (else it opens and
+  // closes with every operation like the wired links).
+  bool keepBluetoothOpen = true;
+  // Comm.log lines with stamp, tag and status; else raw bytes of successful
+  // calls only.
+  bool stampedLog = true;
+  uint32_t bluetoothBlockTimeoutMs = 5500;
+  // Thumbnail BMP sizes by image size type 0, 1, 2.
+  std::array<uint32_t, 3> thumbnailBmpSizes = {5878, 6838, 7990};
+
+  static LinkFamilyRules FamilyD() { return {}; }
+  static LinkFamilyRules FamilyA() {
+    return {false, false, false, false, 3800, {5878, 6838, 7990}};
+  }
+  static LinkFamilyRules FamilyB() { return {false, false, true, false, 3800, {5878, 6838, 5878}}; }
+};
+
+}  // namespace tarnel

@@ -1,0 +1,92 @@
+// The family-A and family-B forms of the link, and the port list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "settings/link/port_list.h"
+#include "settings/link/serial_comm.h"
+#include "settings/link/xmodem.h"
+#include "tests/reader_sim/sim_reader.h"
+#include "tests/settings/link/link_test_support.h"
+
+namespace tarnel {
+namespace {
+
+using testing::Eventually;
+
+class LinkFamilyTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(reader.Start()); }
+  sim::SimReader reader{sim::LineSettings{9600, 7, 'E', 2}};
+  CSerialComm link;
+};
+
+TEST_F(LinkFamilyTest, FamilyAOpensAndClosesTheBluetoothPortEveryTime) {
+  link.SetFamilyRules(LinkFamilyRules::FamilyA());
+  link.SetInterfaceType(kInterfaceBluetooth);
+  link.SetAutoClose(false);
+  EXPECT_TRUE(link.OpenPersistentPort(reader.PortPath()));
+  EXPECT_FALSE(link.IsPortOpen());
+  ASSERT_TRUE(link.Open(reader.PortPath()));
+  EXPECT_TRUE(link.IsPortOpen());
+  ASSERT_TRUE(link.Close());
+  EXPECT_FALSE(link.IsPortOpen());
+}
+
+TEST_F(LinkFamilyTest, FamilyBKeepsTheBluetoothPortAndHasNoHidMode) {
+  link.SetFamilyRules(LinkFamilyRules::FamilyB());
+  link.SetHidMode(true);
+  EXPECT_FALSE(link.HidMode());
+  link.SetInterfaceType(kInterfaceBluetooth);
+  link.SetAutoClose(false);
+  ASSERT_TRUE(link.OpenPersistentPort(reader.PortPath()));
+  EXPECT_TRUE(link.Close());
+  EXPECT_TRUE(link.IsPortOpen());
+}
+
+TEST_F(LinkFamilyTest, WithoutLineDefaultsUnknownTextsLeaveTheLineAlone) {
+  link.SetFamilyRules(LinkFamilyRules::FamilyB());
+  link.SetInterfaceType(kInterfaceRs232c);
+  ASSERT_TRUE(link.Open(reader.PortPath()));
+  ASSERT_TRUE(link.Configure("9600", "7", "2", "EVEN", "NONE"));
+  EXPECT_FALSE(link.Configure("", "7", "2", "EVEN", "NONE"));  // no 38400 default
+  EXPECT_FALSE(link.Configure("9600", "", "2", "EVEN", "NONE"));
+  ASSERT_TRUE(link.Configure("9600", "7", "3", "odd", "NONE"));
+  ASSERT_TRUE(link.SendByte('k'));
+  ASSERT_TRUE(Eventually([&] { return reader.Received() == "k"; }));
+  EXPECT_EQ(reader.LastSeenLine(), (sim::LineSettings{9600, 7, 'E', 2}));
+}
+
+TEST_F(LinkFamilyTest, RawLogHoldsOnlyBytesOfSuccessfulCalls) {
+  const std::string folder = testing::MakeTempFolder();
+  link.SetFamilyRules(LinkFamilyRules::FamilyA());
+  link.SetInterfaceType(kInterfaceRs232c);
+  link.SetLogFolder(folder);
+  link.SetLogEnabled(1);
+  link.Log().SetSecrets({"0000"});
+  uint8_t buffer[8];
+  int n = 0;
+  EXPECT_FALSE(link.Receive(buffer, sizeof buffer, &n));  // failed: not logged
+  ASSERT_TRUE(link.Open(reader.PortPath()));
+  ASSERT_TRUE(link.Send(reinterpret_cast<const uint8_t*>("AB0000"), 6, nullptr));
+  ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));  // nothing arrived: no bytes
+  ASSERT_TRUE(link.SendByte('C'));
+  EXPECT_EQ(testing::ReadFile(folder + "/Comm.log"), "AB****C");
+}
+
+TEST(LinkFamilyThumbnailTest, FamilyBKnowsTwoBmpSizes) {
+  const uint8_t small[] = {'B', 'M', 0xF6, 0x16, 0, 0};  // 5,878 bytes
+  const auto sizes = LinkFamilyRules::FamilyB().thumbnailBmpSizes;
+  EXPECT_TRUE(xmodem::IsThumbnail(small, 6, 2, sizes));
+  EXPECT_FALSE(xmodem::IsThumbnail(small, 6, 2));
+}
+
+TEST(PortListTest, OffersTheConfiguredPathOnce) {
+  std::vector<std::string> ports = ListSerialPorts("/dev/pts/77");
+  EXPECT_EQ(std::count(ports.begin(), ports.end(), "/dev/pts/77"), 1);
+  std::vector<std::string> again = ListSerialPorts(ports.front());
+  EXPECT_EQ(std::count(again.begin(), again.end(), ports.front()), 1);
+}
+
+}  // namespace
+}  // namespace tarnel
