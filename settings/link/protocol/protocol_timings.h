@@ -3,6 +3,8 @@
 // family libraries; the family-D values are the defaults.
 #include <array>
 
+#include "settings/core/family_profile.h"
+
 namespace tarnel {
 
 struct ProtocolTimings {
@@ -41,6 +43,9 @@ struct ProtocolTimings {
     t.imageBytes = 1040;
     t.secondParaCheck = false;
     return t;
+  }
+  static ProtocolTimings ForActiveFamily() {
+    return ActiveFamily().family == Family::D ? FamilyD() : FamilyAB();
   }
 };
 

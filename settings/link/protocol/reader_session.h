@@ -43,7 +43,7 @@ class ReaderSession {
  public:
   ReaderSession(IReaderLink& link, SETTINGS& settings, START_DATA& launch,
                 const plat::UiServices& ui, ISessionHost* host = nullptr,
-                ProtocolTimings timings = ProtocolTimings::FamilyD());
+                ProtocolTimings timings = ProtocolTimings::ForActiveFamily());
 
   // ---- Exchanges ------------------------------------------------------
   bool SendAndWaitByte(const uint8_t* data, int length, const uint8_t* accepted, int acceptedCount,

@@ -4,6 +4,7 @@
 
 #include "launcher/model_list.h"
 #include "platform/files.h"
+#include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/link/protocol/model_match.h"
@@ -20,9 +21,12 @@ constexpr int kResultOtherFamily = 4;
 constexpr const char* kStatusConnect = "CONNECT";
 constexpr const char* kStatusOnline = "ONLINE";
 
-// Family letters whose settings library is not this one.
-bool FamilyRunsElsewhere(std::string_view family) {
-  return family == "A" || family == "B" || family == "C";
+// Whether this settings library runs a model of the family letter: its own
+// letter, and for family D every letter the launcher gives no other library.
+bool RunsInThisLibrary(std::string_view family) {
+  const char own = ActiveFamily().letter;
+  if (own == 'D') return family != "A" && family != "B" && family != "C";
+  return family.size() == 1 && family[0] == own;
 }
 
 }  // namespace
@@ -339,7 +343,7 @@ bool ReaderSession::IdentifyConnectedReader() {
   launch::SetText(launch_.modelName, launch::Text(rows[index].modelName));
   connected = true;
   link_.Disconnect();
-  if (FamilyRunsElsewhere(launch::Text(row.family))) {
+  if (!RunsInThisLibrary(launch::Text(row.family))) {
     host_.EndMainWindow(kResultOtherFamily);
     return true;
   }

@@ -47,6 +47,21 @@ TEST(Transfer, UpdateSetDataWireSequence) {
   EXPECT_TRUE(rig.host.enabled);
   EXPECT_FALSE(rig.link.IsOpen());
   EXPECT_FALSE(tarnel::OneWriteFlag);
+
+  // Byte for byte: six unanswered line settings (seven data bits), then the
+  // conversation at 38400 8N1.
+  const std::string syn3(3, '\x16'), stx(1, '\x02'), etx(1, '\x03');
+  std::string expected;
+  for (int i = 0; i < 7; ++i) expected += syn3;
+  expected += std::string(3, '\x06');
+  for (const char* q : {"aaaaaaa5$a", "aaaaaaa+1a", "aaaaaaa79a", "SET"}) expected += stx + q + etx;
+  for (int i = 0; i < 150; ++i) {
+    std::string block;
+    ASSERT_TRUE(tarnel::BuildParamBlockText(i * 16, rig.session->paramImage, block));
+    expected += stx + block + etx;
+  }
+  expected += '\x04';
+  EXPECT_EQ(rig.link.wire, expected);
 }
 
 TEST(Transfer, LineSearchFindsReaderAtItsSettings) {
@@ -415,6 +430,39 @@ TEST(Transfer, AdapterSubstitutionQuestion) {
     auto rig = rigWithEmptyHeader();
     EXPECT_TRUE(rig->session->TransmitParameters(1));
     EXPECT_EQ(rig->MessageIds(), std::vector<int>{tarnel::pids::kUpdateCompleted});
+  }
+}
+
+}  // namespace
+}  // namespace sim
+
+#include "settings/core/family_profile.h"
+
+namespace sim {
+namespace {
+
+TEST(Transfer, ModelSwitchFollowsTheLibraryFamily) {
+  struct Case {
+    tarnel::Family library;
+    const char* rowFamily;
+    bool inPlace;
+  } cases[] = {
+      {tarnel::Family::D, "D", true},  {tarnel::Family::D, "E", true},
+      {tarnel::Family::D, "A", false}, {tarnel::Family::A, "A", true},
+      {tarnel::Family::A, "D", false}, {tarnel::Family::B, "B", true},
+  };
+  for (const auto& c : cases) {
+    tarnel::SetActiveFamily(c.library);
+    {
+      SessionRig rig;
+      const ReaderIdentity other{"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
+      rig.host.modelList[0] = RowFor(other, "QX70", c.rowFamily);
+      rig.device.identity = other;
+      EXPECT_TRUE(rig.session->IdentifyConnectedReader());
+      EXPECT_EQ(rig.host.modelsApplied, c.inPlace ? 1 : 0) << c.rowFamily;
+      EXPECT_EQ(rig.host.endResult, c.inPlace ? 0 : 4) << c.rowFamily;
+    }
+    tarnel::SetActiveFamily(tarnel::Family::D);
   }
 }
 
