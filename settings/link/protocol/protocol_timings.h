@@ -24,6 +24,7 @@ struct ProtocolTimings {
   int tries = 5;
   bool ackAfterSyncOnRs232c = true;
   int syncPauseMs = 500;
+  int reconnectWaitMs = 8000;  // before each reconnection after a firmware write
   int imageBytes = 3088;
   bool secondParaCheck = true;
   // ParaReadTimeoutTable: the Bluetooth "PARA" wait by Bluetooth baud index.

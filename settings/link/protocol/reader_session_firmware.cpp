@@ -25,7 +25,6 @@ constexpr int kBootOkWaitMs = 2000;
 constexpr unsigned kDownloadStartWaitMs = 40000;
 constexpr unsigned kWritingStartWaitMs = 2000;
 constexpr unsigned kWriteResultWaitMs = 180000;
-constexpr int kReconnectWaitMs = 8000;
 constexpr unsigned kNoSystemProgramWaitMs = 30000;
 const std::string kNoSystemProgram = "NO SYSTEM PROGRAM !";
 const std::string kSctError = std::string("SCT ERROR !") + CR;
@@ -294,7 +293,7 @@ bool ReaderSession::ReconnectAfterRewrite(std::string* versionText) {
   bool synced = false;
   PORT_CONFIG found;
   for (int attempt = 0; attempt < 2 && !synced; ++attempt) {
-    PauseMs(kReconnectWaitMs);
+    PauseMs(timings_.reconnectWaitMs);
     if (!link_.Open(LaunchPort())) continue;
     synced = OnBluetooth() ? OpenPortAndSync(&found) : SearchPortSettings(&found);
     if (synced) {

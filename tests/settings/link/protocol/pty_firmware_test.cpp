@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,17 +16,6 @@ namespace sim {
 namespace {
 
 namespace pids = tarnel::pids;
-
-// Real time, ten times as fast: the reconnection's 8-second pauses stay short
-// while a reply over the pseudo-terminal still comes well within any wait.
-class QuickClock : public plat::IClock {
- public:
-  uint32_t NowMs() override {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(
-        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count() / 100);
-  }
-};
 
 struct PtyRig {
   explicit PtyRig(ReaderDevice::Kind kind, int linkKind) : reader(kind) {
@@ -49,7 +37,10 @@ struct PtyRig {
     ui.messages = &messages;
     ui.pump = &pump;
     ui.clock = &clock;
-    session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, ui, &host);
+    // Real time throughout; only the reader's restart pause is short here.
+    tarnel::ProtocolTimings timings;
+    timings.reconnectWaitMs = 300;
+    session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, ui, &host, timings);
   }
   ~PtyRig() { reader.StopDevice(); }
 
@@ -64,7 +55,7 @@ struct PtyRig {
   START_DATA launch{};
   plat::RecordingMessageBox messages;
   plat::NullPump pump;
-  QuickClock clock;
+  plat::SteadyClock clock;
   tarnel::CSerialComm comm;
   tarnel::SerialCommLink link{comm};
   TestHost host;
@@ -146,9 +137,9 @@ TEST(PtyReader, LineSearchMeetsTheReaderAtItsLine) {
   settings->Head.interfaceType = 0;  // USB: no ACK bytes after the search
   START_DATA launch{};
   launch::SetText(launch.port, reader.PortPath());
-  launch::SetText(launch.baud, "19200");
+  launch::SetText(launch.baud, "9600");
   plat::NullPump pump;
-  QuickClock clock;
+  plat::SteadyClock clock;
   tarnel::CSerialComm comm;
   comm.BindInterfaceType(&settings->Head.interfaceType);
   comm.SetServices(&pump, &clock);
@@ -184,7 +175,7 @@ TEST(PtyReader, BluetoothReaderAtItsOwnLine) {
   launch.model = reader.WithDevice([](ReaderDevice& d) { return RowFor(d.identity, "QX50"); });
   plat::RecordingMessageBox messages;
   plat::NullPump pump;
-  QuickClock clock;
+  plat::SteadyClock clock;
   tarnel::CSerialComm comm;
   comm.BindInterfaceType(&settings->Head.interfaceType);
   comm.SetServices(&pump, &clock);
