@@ -2,7 +2,9 @@
 // The base of the simulated reader: a thread on the master side of a
 // pseudo-terminal pair that takes the tool's bytes only while the line is
 // set as the device was given, and answers from a script. Devices with a
-// protocol derive from it and override OnBytes.
+// protocol derive from it and override OnBytes; a derived class calls
+// Stop() in its own destructor so the thread never runs a half-destroyed
+// object.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>

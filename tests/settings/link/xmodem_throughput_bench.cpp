@@ -1,7 +1,10 @@
 // XMODEM-1K throughput over a pseudo-terminal pair paced at 115200 baud:
 // our sender to `rx -c`, `sx -k` to our receiver, and lrzsz to itself on
-// the same link as the reference. One 1 MiB file per direction.
+// the same link as the reference. One 1 MiB file per direction unless
+// XMODEM_BENCH_BYTES says otherwise.
 //   XMODEM_BENCH_BAUD   line rate (default 115200; 10 bits per byte)
+//   XMODEM_BENCH_BYTES  file size
+//   XMODEM_BENCH_LOG    folder for our side's Comm.log (default: no log)
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -22,7 +25,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr size_t kFileBytes = 1024 * 1024;
+size_t FileBytes() {
+  const char* text = std::getenv("XMODEM_BENCH_BYTES");
+  long bytes = text ? std::atol(text) : 0;
+  return bytes > 0 ? static_cast<size_t>(bytes) : 1024 * 1024;
+}
 constexpr uint32_t kLatencyMs = 1;
 constexpr int kBoundMs = 10 * 60 * 1000;
 
@@ -34,7 +41,7 @@ int Baud() {
 
 std::string FileData() {
   std::mt19937 rng(1);
-  std::string data(kFileBytes, '\0');
+  std::string data(FileBytes(), '\0');
   for (char& c : data) c = static_cast<char>(rng());
   return data;
 }
@@ -54,6 +61,10 @@ Run OursToRx(const std::string& folder, const std::string& data) {
   sim::PacedRelay relay(static_cast<uint32_t>(Baud() / 10), kLatencyMs);
   tarnel::CSerialComm link;
   link.SetInterfaceType(tarnel::kInterfaceRs232c);
+  if (const char* log = std::getenv("XMODEM_BENCH_LOG")) {
+    link.SetLogFolder(log);
+    link.SetLogEnabled(1);
+  }
   if (!relay.Start() || !link.Open(relay.SidePath()) ||
       !link.Configure(std::to_string(Baud()), "8", "1", "NONE", "NONE"))
     return {false, 0, "link"};
@@ -129,7 +140,7 @@ void BM_Xmodem1MiB(benchmark::State& state) {
         return;
       }
     state.SetIterationTime(ours.seconds + theirs.seconds);
-    const double mib = static_cast<double>(kFileBytes);
+    const double mib = static_cast<double>(data.size());
     const double sendRate = mib / ours.seconds, receiveRate = mib / theirs.seconds;
     const double referenceRate = mib / reference.seconds;
     state.counters["ours_to_rx_Bps"] = sendRate;
@@ -138,10 +149,10 @@ void BM_Xmodem1MiB(benchmark::State& state) {
     state.counters["send_ratio"] = sendRate / referenceRate;
     state.counters["receive_ratio"] = receiveRate / referenceRate;
     std::printf(
-        "\n1 MiB at %d baud: our sender -> rx -c %.0f B/s (%.1f s); sx -k -> our receiver "
+        "\n%zu bytes at %d baud: our sender -> rx -c %.0f B/s (%.1f s); sx -k -> our receiver "
         "%.0f B/s (%.1f s); sx -k -> rx -c %.0f B/s (%.1f s)\nratio to lrzsz: send %.3f, "
         "receive %.3f\n",
-        Baud(), sendRate, ours.seconds, receiveRate, theirs.seconds, referenceRate,
+        data.size(), Baud(), sendRate, ours.seconds, receiveRate, theirs.seconds, referenceRate,
         reference.seconds, sendRate / referenceRate, receiveRate / referenceRate);
   }
   std::filesystem::remove_all(folder);
