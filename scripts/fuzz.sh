@@ -10,6 +10,7 @@ cmake --build "$build" -j"$(nproc)"
 shopt -s nullglob
 for fuzzer in "$build"/bin/fuzz_*; do
   name=$(basename "$fuzzer")
+  [[ -x "$fuzzer" && "$name" != *.* ]] || continue
   budget=${seconds:-$(cat "$fuzzer.seconds" 2>/dev/null || echo 30)}
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
