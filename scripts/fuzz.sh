@@ -1,24 +1,35 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each for its time budget; any finding fails the run.
+# and runs each for its time budget, as many at once as there are cores; any
+# finding fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORELL_FUZZ_DIR:-$root/build-fuzz}
-seconds=${QUORELL_FUZZ_SECONDS:-}
+export QUORELL_FUZZ_SECONDS=${QUORELL_FUZZ_SECONDS:-}
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORELL_FUZZERS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
-shopt -s nullglob
-for fuzzer in "$build"/bin/fuzz_*; do
+
+run_one() {
+  local fuzzer=$1 name budget corpus
   name=$(basename "$fuzzer")
-  [[ -x "$fuzzer" && "$name" != *.* ]] || continue
-  budget=${seconds:-$(cat "$fuzzer.seconds" 2>/dev/null || echo 30)}
-  corpus="$build/corpus/$name"
+  budget=${QUORELL_FUZZ_SECONDS:-$(cat "$fuzzer.seconds" 2>/dev/null || echo 30)}
+  corpus="$(dirname "$fuzzer")/../corpus/$name"
   mkdir -p "$corpus"
-  echo "fuzzing $name for ${budget}s"
-  "$fuzzer" -max_total_time="$budget" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-    -artifact_prefix="$build/" "$corpus" 2>"$build/$name.log" || {
-    tail -n 60 "$build/$name.log"
+  if "$fuzzer" -max_total_time="$budget" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+    -artifact_prefix="$(dirname "$fuzzer")/../$name-" "$corpus" >"$fuzzer.log" 2>&1; then
+    echo "fuzzed $name for ${budget}s: no finding"
+  else
+    tail -n 60 "$fuzzer.log"
     echo "fuzzing $name found a fault" >&2
-    exit 1
-  }
+    return 1
+  fi
+}
+export -f run_one
+
+shopt -s nullglob
+fuzzers=()
+for f in "$build"/bin/fuzz_*; do
+  [[ -x "$f" && "$(basename "$f")" != *.* ]] && fuzzers+=("$f")
 done
+((${#fuzzers[@]})) || exit 0
+printf '%s\0' "${fuzzers[@]}" | xargs -0 -n1 -P"$(nproc)" bash -c 'run_one "$0"'
