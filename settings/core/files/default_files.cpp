@@ -23,7 +23,7 @@ struct ShortModel {
   const char* modelName;
   int lines;
 };
-constexpr ShortModel kShortModels[] = {{"NVR41R07", 30}};
+constexpr ShortModel kShortModels[] = {{"NVR45U07", 30}};
 
 // Fixed, so that a rebuild writes the same files.
 constexpr const char* kDefaultFileDate = "2026/01/01";

@@ -44,7 +44,7 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
     SETTING_FILE_INFO info;
     std::vector<uint8_t> image(format.ImageBytes());
     ASSERT_TRUE(ReadDatFile(dat, info, image, true, format));
-    const int expectedLines = model == "NVR41R07" ? 30 : family == Family::D ? 193 : 65;
+    const int expectedLines = model == "NVR45U07" ? 30 : family == Family::D ? 193 : 65;
     EXPECT_EQ(info.lineCount, expectedLines);
     EXPECT_EQ(DefaultFileLineCount(row), expectedLines);
     EXPECT_EQ(
