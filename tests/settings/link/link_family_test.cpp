@@ -58,7 +58,8 @@ TEST_F(LinkFamilyTest, WithoutLineDefaultsUnknownTextsLeaveTheLineAlone) {
 }
 
 TEST_F(LinkFamilyTest, RawLogHoldsOnlyBytesOfSuccessfulCalls) {
-  const std::string folder = testing::MakeTempFolder();
+  const testing::TempFolder temp;
+  const std::string& folder = temp.Path();
   link.SetFamilyRules(LinkFamilyRules::FamilyA());
   link.SetInterfaceType(kInterfaceRs232c);
   link.SetLogFolder(folder);

@@ -20,6 +20,23 @@ inline std::string MakeTempFolder() {
   return made ? std::string(made) : std::string();
 }
 
+// A fresh folder removed with everything in it when the test ends.
+class TempFolder {
+ public:
+  TempFolder() : path_(MakeTempFolder()) {}
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& Path() const { return path_; }
+  operator const std::string&() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 inline std::string ReadFile(const std::string& path) {
   std::string text;
   plat::ReadWholeFile(path, text);

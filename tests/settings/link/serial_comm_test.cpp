@@ -126,7 +126,8 @@ TEST_F(SerialCommTest, PurgeDropsCarriedAndQueuedInput) {
 }
 
 TEST_F(SerialCommTest, RefusesWhatIsNotATerminalPath) {
-  const std::string folder = testing::MakeTempFolder();
+  const testing::TempFolder temp;
+  const std::string& folder = temp.Path();
   const std::string file = folder + "/plain";
   std::ofstream(file) << "x";
   for (const std::string& name :
@@ -209,7 +210,7 @@ class CommLogTest : public SerialCommTest {
  protected:
   void SetUp() override {
     SerialCommTest::SetUp();
-    folder = testing::MakeTempFolder();
+    folder = temp.Path();
     link.SetLogFolder(folder);
     link.SetLogEnabled(1);
   }
@@ -224,6 +225,7 @@ class CommLogTest : public SerialCommTest {
     }
     return lines;
   }
+  testing::TempFolder temp;
   std::string folder;
 };
 
@@ -290,13 +292,14 @@ class HidModeLinkTest : public ::testing::Test {
     fake.devices.push_back({"/dev/hidraw0", HidDeviceId{}.vendorId, HidDeviceId{}.productId});
     link.SetHidMode(true);
     link.SetInterfaceType(kInterfaceBluetooth);  // HID mode comes first
-    folder = testing::MakeTempFolder();
+    folder = temp.Path();
     link.SetLogFolder(folder);
     link.SetLogEnabled(1);
   }
   void TearDown() override { SetHidBackendForTests(nullptr); }
   testing::FakeHidBackend fake;
   CSerialComm link;
+  testing::TempFolder temp;
   std::string folder;
 };
 

@@ -31,7 +31,7 @@ std::string RandomBytes(size_t size, unsigned seed) {
 class LrzszTest : public ::testing::TestWithParam<size_t> {
  protected:
   void SetUp() override {
-    folder = testing::MakeTempFolder();
+    folder = temp.Path();
     ASSERT_FALSE(folder.empty());
     ASSERT_TRUE(relay.Start());
     link.SetInterfaceType(kInterfaceRs232c);
@@ -44,6 +44,7 @@ class LrzszTest : public ::testing::TestWithParam<size_t> {
     data = RandomBytes(GetParam(), static_cast<unsigned>(GetParam()));
   }
 
+  testing::TempFolder temp;
   std::string folder;
   sim::PacedRelay relay{kRelayBytesPerSecond, kRelayLatencyMs};
   CSerialComm link;
