@@ -69,7 +69,9 @@ TEST(FillCommParamsTest, EveryTerminatorMode) {
     FillCommParams(&out, in, kInterfaceRs232c);
     EXPECT_EQ(out.terminatorLength, c.length) << c.mode;
     EXPECT_EQ(out.terminator[0], c.b0) << c.mode;
-    if (c.length == 2) EXPECT_EQ(out.terminator[1], c.b1) << c.mode;
+    if (c.length == 2) {
+      EXPECT_EQ(out.terminator[1], c.b1) << c.mode;
+    }
   }
   // Above 7 (and below 0) the terminator stays as it was.
   for (int mode : {8, 100, -1}) {

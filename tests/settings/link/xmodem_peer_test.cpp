@@ -123,7 +123,9 @@ class XmodemPeerTest : public ::testing::Test {
     unsigned length = 99;
     std::unique_ptr<uint8_t[]> data = link.XmodemReceive(&length, true);
     *ok = data != nullptr;
-    if (!data) EXPECT_EQ(length, 0u);
+    if (!data) {
+      EXPECT_EQ(length, 0u);
+    }
     return data ? std::string(reinterpret_cast<char*>(data.get()), length) : std::string();
   }
 
