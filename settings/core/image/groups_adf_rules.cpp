@@ -79,7 +79,7 @@ void AiCodesRow(CodecRun& run, const Row&) {
     }
     int n = 0;
     bool variable = false;
-    while (n < 4 && b[n] != 0xFF) variable = variable || b[n++] == kAiVariableDigit;
+    for (; n < 4 && b[n] != 0xFF; ++n) variable = variable || b[n] == kAiVariableDigit;
     adf.aiCodes[k] = -1;
     if (n < 2) continue;
     for (int row = 0; row < Gs1AiRowCount(with7003) && adf.aiCodes[k] < 0; ++row) {

@@ -666,6 +666,13 @@ const EdgeCase kAdfRules[] = {
        image[357] = '9';
        Read(image, back);
        EXPECT_EQ(back.Adf.aiCodes[0], -1);
+       // A variable digit before the last byte must not stall the reading.
+       image[354] = '9';
+       image[355] = 244;
+       image[356] = '9';
+       image[357] = 0xFF;
+       Read(image, back);
+       EXPECT_EQ(back.Adf.aiCodes[0], -1);
      }},
 };
 
