@@ -1,7 +1,7 @@
 // XMODEM-1K throughput over a pseudo-terminal pair paced at 115200 baud:
 // our sender to `rx -c`, `sx -k` to our receiver, and lrzsz to itself on
-// the same link as the reference. One 1 MiB file per direction unless
-// XMODEM_BENCH_BYTES says otherwise.
+// the same link as the reference (run before and after ours). One 1 MiB
+// file per direction unless XMODEM_BENCH_BYTES says otherwise.
 //   XMODEM_BENCH_BAUD   line rate (default 115200; 10 bits per byte)
 //   XMODEM_BENCH_BYTES  file size
 //   XMODEM_BENCH_LOG    folder for our side's Comm.log (default: no log)
@@ -131,18 +131,21 @@ void BM_Xmodem1MiB(benchmark::State& state) {
   const std::string data = FileData();
   std::ofstream(folder + "/file.bin", std::ios::binary) << data;
   for (auto _ : state) {
+    // lrzsz runs before and after ours, so slow drift of the machine weighs
+    // on both sides alike.
+    Run before = SxToRx(folder, data);
     Run ours = OursToRx(folder, data);
     Run theirs = SxToOurs(folder, data);
-    Run reference = SxToRx(folder, data);
-    for (const Run* r : {&ours, &theirs, &reference})
+    Run after = SxToRx(folder, data);
+    for (const Run* r : {&before, &ours, &theirs, &after})
       if (!r->ok) {
         state.SkipWithError(r->error.c_str());
         return;
       }
     state.SetIterationTime(ours.seconds + theirs.seconds);
-    const double mib = static_cast<double>(data.size());
-    const double sendRate = mib / ours.seconds, receiveRate = mib / theirs.seconds;
-    const double referenceRate = mib / reference.seconds;
+    const double bytes = static_cast<double>(data.size());
+    const double sendRate = bytes / ours.seconds, receiveRate = bytes / theirs.seconds;
+    const double referenceRate = bytes / ((before.seconds + after.seconds) / 2);
     state.counters["ours_to_rx_Bps"] = sendRate;
     state.counters["sx_to_ours_Bps"] = receiveRate;
     state.counters["lrzsz_Bps"] = referenceRate;
@@ -150,10 +153,10 @@ void BM_Xmodem1MiB(benchmark::State& state) {
     state.counters["receive_ratio"] = receiveRate / referenceRate;
     std::printf(
         "\n%zu bytes at %d baud: our sender -> rx -c %.0f B/s (%.1f s); sx -k -> our receiver "
-        "%.0f B/s (%.1f s); sx -k -> rx -c %.0f B/s (%.1f s)\nratio to lrzsz: send %.3f, "
-        "receive %.3f\n",
+        "%.0f B/s (%.1f s); sx -k -> rx -c %.0f B/s (%.1f s and %.1f s)\nratio to lrzsz: send "
+        "%.3f, receive %.3f\n",
         data.size(), Baud(), sendRate, ours.seconds, receiveRate, theirs.seconds, referenceRate,
-        reference.seconds, sendRate / referenceRate, receiveRate / referenceRate);
+        before.seconds, after.seconds, sendRate / referenceRate, receiveRate / referenceRate);
   }
   std::filesystem::remove_all(folder);
 }
