@@ -556,7 +556,22 @@ struct AdfValues {
   int32_t outputOrder[5];
 };
 
-struct PelluxValues {};
+inline constexpr int kAdfFieldCountsChars = 250;
+inline constexpr int kAdfSepOthersChars = 21;
+inline constexpr int kAdfScriptChars = 40000;
+
+// ADF script page: how input is split into fields, and the script text.
+struct PelluxValues {
+  int32_t separateByChars;  // 1: cut at separators, 0: by counts
+  int32_t countUnit;        // 1: counts are bytes, 0: characters
+  char fieldCounts[kAdfFieldCountsChars];
+  int32_t sepComma;
+  int32_t sepSpace;
+  int32_t sepTab;
+  int32_t sepGs;
+  char sepOthers[kAdfSepOthersChars];
+  char script[kAdfScriptChars];
+};
 
 struct DecodeValues {
   int32_t level;

@@ -16,20 +16,6 @@
 namespace tarnel {
 namespace {
 
-template <class S>
-concept HasAdfScriptGroup = requires(S& s) {
-  s.Pellux.script;
-};
-
-// Runs the check once the record carries the ADF script group.
-template <class S, class F>
-void WithAdfScripts(S& settings, F&& check) {
-  if constexpr (HasAdfScriptGroup<S>)
-    check(settings);
-  else
-    GTEST_SKIP() << "the record has no ADF script group yet";
-}
-
 // An ADF file of the given rule-area byte and script text.
 void WriteAdf(const std::string& path, const std::string& name, uint8_t flags,
               const std::string& script, const std::string& extra = {}) {
@@ -85,65 +71,62 @@ TEST_F(AdfLoad, MissingDefaultFileIsReported) {
 }
 
 TEST_F(AdfLoad, UserFileOfAnyModelReplacesTheScriptAndKeepsTheDatInformation) {
-  WithAdfScripts(*settings, [&](auto& record) {
-    WriteAdf(dir.File("user.adf"), "user.adf", kAdfFlagSeparateByChars, "[2];user",
-             "[BLUETOOTH]\r\nCONNECT=NAME\r\nDATA=reader\r\n");
-    SETTING_FILE_INFO info;
-    info.datName = "keep.dat";
-    info.datVersion = "dv";
-    info.presetFile = "preset.txt";
-    info.lineCount = 193;
-    auto buffer = std::make_unique<ADF_FILE_IMAGE>();
-    ASSERT_TRUE(LoadAdfFile(context, dir.File("user.adf"), info, *buffer, *settings));
-    EXPECT_TRUE(box.shown.empty());
-    EXPECT_STREQ(record.Pellux.script, "[2];user");
-    EXPECT_EQ(record.Pellux.separateByChars, 1);
-    EXPECT_EQ(settings->Bluetooth.connectKind, 2);
-    EXPECT_EQ(info.adfName, "user.adf");
-    EXPECT_EQ(info.adfVersion, "2.0");
-    EXPECT_EQ(info.datName, "keep.dat");
-    EXPECT_EQ(info.datVersion, "dv");
-    EXPECT_EQ(info.presetFile, "preset.txt");
-    EXPECT_EQ(info.lineCount, 193);
-    EXPECT_EQ(info.identPart1, "KP2DCPU1010");
-    EXPECT_EQ(info.modelLabel, "NVR41-R");
-  });
+  SETTINGS& record = *settings;
+  WriteAdf(dir.File("user.adf"), "user.adf", kAdfFlagSeparateByChars, "[2];user",
+           "[BLUETOOTH]\r\nCONNECT=NAME\r\nDATA=reader\r\n");
+  SETTING_FILE_INFO info;
+  info.datName = "keep.dat";
+  info.datVersion = "dv";
+  info.presetFile = "preset.txt";
+  info.lineCount = 193;
+  auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+  ASSERT_TRUE(LoadAdfFile(context, dir.File("user.adf"), info, *buffer, *settings));
+  EXPECT_TRUE(box.shown.empty());
+  EXPECT_STREQ(record.Pellux.script, "[2];user");
+  EXPECT_EQ(record.Pellux.separateByChars, 1);
+  EXPECT_EQ(settings->Bluetooth.connectKind, 2);
+  EXPECT_EQ(info.adfName, "user.adf");
+  EXPECT_EQ(info.adfVersion, "2.0");
+  EXPECT_EQ(info.datName, "keep.dat");
+  EXPECT_EQ(info.datVersion, "dv");
+  EXPECT_EQ(info.presetFile, "preset.txt");
+  EXPECT_EQ(info.lineCount, 193);
+  EXPECT_EQ(info.identPart1, "KP2DCPU1010");
+  EXPECT_EQ(info.modelLabel, "NVR41-R");
 }
 
 TEST_F(AdfLoad, ScriptLargerThanTheBufferIsAFailedLoad) {
-  WithAdfScripts(*settings, [&](auto& record) {
-    std::string lines = "ADFCount=3\r\n";
-    for (int i = 10; i < 13; ++i)
-      lines += "Data" + std::to_string(i) + "=" + std::string(39998, 'A') + "\r\n";
-    WriteAdf(dir.File("big.adf"), "big.adf", 0, "");
-    std::string text;
-    plat::ReadWholeFile(dir.File("big.adf"), text);
-    text.replace(text.find("Data10="), std::string::npos, lines);
-    ASSERT_TRUE(plat::WriteFileAtomically(dir.File("big.adf"), text));
-    SETTING_FILE_INFO info;
-    auto buffer = std::make_unique<ADF_FILE_IMAGE>();
-    EXPECT_FALSE(LoadAdfFile(context, dir.File("big.adf"), info, *buffer, *settings));
-    ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].text, "Configuration file load is failed.");
-  });
+  SETTINGS& record = *settings;
+  std::string lines = "ADFCount=3\r\n";
+  for (int i = 10; i < 13; ++i)
+    lines += "Data" + std::to_string(i) + "=" + std::string(39998, 'A') + "\r\n";
+  WriteAdf(dir.File("big.adf"), "big.adf", 0, "");
+  std::string text;
+  plat::ReadWholeFile(dir.File("big.adf"), text);
+  text.replace(text.find("Data10="), std::string::npos, lines);
+  ASSERT_TRUE(plat::WriteFileAtomically(dir.File("big.adf"), text));
+  SETTING_FILE_INFO info;
+  auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+  EXPECT_FALSE(LoadAdfFile(context, dir.File("big.adf"), info, *buffer, *settings));
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(box.shown[0].text, "Configuration file load is failed.");
 }
 
 TEST_F(AdfLoad, DefaultFileSetsTheKeyboardTypeByLanguage) {
-  WithAdfScripts(*settings, [&](auto& record) {
-    settings->Head.availKey = 1;
-    SETTING_FILE_INFO info;
-    info.datVersion = "dv";
-    info.adfName = "old.adf";
-    auto buffer = std::make_unique<ADF_FILE_IMAGE>();
-    int lines = 0;
-    ASSERT_TRUE(LoadDefaultAdfFile(context, "NVR41R08", info, *buffer, *settings, &lines));
-    EXPECT_EQ(lines, 1);
-    EXPECT_EQ(settings->Keyboard.keyboardType, IsEnglish() ? 0 : 6);
-    EXPECT_STREQ(record.Pellux.script, "[1];default");
-    EXPECT_EQ(info.adfName, "");
-    EXPECT_EQ(info.adfVersion, "2.0");
-    EXPECT_EQ(info.datVersion, "dv");
-  });
+  SETTINGS& record = *settings;
+  settings->Head.availKey = 1;
+  SETTING_FILE_INFO info;
+  info.datVersion = "dv";
+  info.adfName = "old.adf";
+  auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+  int lines = 0;
+  ASSERT_TRUE(LoadDefaultAdfFile(context, "NVR41R08", info, *buffer, *settings, &lines));
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(settings->Keyboard.keyboardType, IsEnglish() ? 0 : 6);
+  EXPECT_STREQ(record.Pellux.script, "[1];default");
+  EXPECT_EQ(info.adfName, "");
+  EXPECT_EQ(info.adfVersion, "2.0");
+  EXPECT_EQ(info.datVersion, "dv");
 }
 
 }  // namespace
