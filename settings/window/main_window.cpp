@@ -24,6 +24,8 @@
 #include "settings/core/record/init_settings.h"
 #include "settings/core/tools/help_file.h"
 #include "settings/core/ui/core_ui.h"
+#include "settings/link/protocol/reader_session.h"
+#include "settings/link/protocol/serial_comm_link.h"
 #include "settings/pages/framework/shell_strings.h"
 #include "settings/pages/framework/shell_text.h"
 #include "settings/pages/page_registry.h"
@@ -31,6 +33,8 @@
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/record_roles.h"
+#include "settings/window/transfer_strings.h"
+#include "settings/window/window_session_host.h"
 
 namespace tarnel {
 namespace {
@@ -101,6 +105,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(WindowEnvironment environment, QWidget* parent)
   wait_->SetMessage(UiText(kTextPleaseWait), true);
   wait_->hide();
   CreatePages();
+  CreateSession();
   CreateMenus();
   CreateToolBar();
   CreateStatusBar();
@@ -139,7 +144,7 @@ bool CPrjTarnelDlg::IsPageBuilt(int index) const {
 }
 
 void CPrjTarnelDlg::ReportError(int textId) {
-  messages_->Show(plat::MsgKind::Error, UiText(textId), plat::MsgButtons::Ok, textId);
+  messages_->Show(plat::MsgKind::Error, WindowText(textId), plat::MsgButtons::Ok, textId);
 }
 
 std::optional<int> CPrjTarnelDlg::StartUp() {
@@ -148,6 +153,11 @@ std::optional<int> CPrjTarnelDlg::StartUp() {
       LoadAppConfig(AppConfigPath(dataFolder_), english_, ProfileOf(Family::D));
   comClose_ = config.comClose;
   loadSetDataAllowed_ = config.loadSetData;
+  comm_.SetAutoClose(comClose_);
+  comm_.SetLogEnabled(config.logEnabled);
+  comm_.SetLogFolder(dataFolder_);
+  const std::string_view letter = launch::Text(Library().launch.configInterface);
+  comm_.SetHidMode(!letter.empty() && letter != "C");
 
   std::vector<MTYPE_DATA> models;
   if (!launch::ReadModelList(launch::ModelListPath(programFolder_), models)) {
@@ -161,13 +171,8 @@ std::optional<int> CPrjTarnelDlg::StartUp() {
   lib.working.btDataBitsIndex = config.btDataBitsIndex;
   lib.working.btStopBitsIndex = config.btStopBitsIndex;
   if (lib.offline != 0 && lib.offline != 1) return kResultOk;
-  if (lib.offline == 0) {
-    // Connecting at start comes with the reader commands; until then the
-    // settings open without a reader, and the user is told so.
-    messages_->Show(plat::MsgKind::Information, UiText(kTextOnlineStartNotAvailable),
-                    plat::MsgButtons::Ok, kTextOnlineStartNotAvailable);
-  }
   models.clear();
+  if (lib.offline == 0) return StartOnline();
   if (!ApplyModel(0)) return kResultOk;
   return std::nullopt;
 }
@@ -219,6 +224,10 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   paramLength_ = state.paramLength;
   if (state.adfLength) adfLength_ = state.adfLength;
   info_.datPath.clear();
+  info_.datName.clear();
+  session_->paramImage = outputImage_;
+  session_->paramTransferLength = paramLength_;
+  appliedModel_ = Library().working;
 
   hiddenPages_ = false;
   extendedOptions_ = false;
@@ -258,18 +267,29 @@ bool CPrjTarnelDlg::CloseConfirmation() {
       if (currentIndex_ == 23 || currentIndex_ == 29 || currentIndex_ == 42 || currentIndex_ == 56)
         CommitCurrentPage();
       StorePage(currentIndex_);
-      if (!env_.saveParameterFile) {
-        messages_->Show(plat::MsgKind::Error, UiText(kTextSaveNotAvailable), plat::MsgButtons::Ok,
-                        kTextSaveNotAvailable);
-        return false;
-      }
-      return env_.saveParameterFile();
+      if (!SaveBeforeClose()) return false;
+      comm_.Disconnect();
+      return true;
     }
     case plat::MsgAnswer::No:
+      comm_.Disconnect();
       return true;
     default:
       return false;
   }
+}
+
+// The parameter file, and in ADF mode the files the user picks; the window
+// closes only when what was asked for was written.
+bool CPrjTarnelDlg::SaveBeforeClose() {
+  if (env_.saveParameterFile) return env_.saveParameterFile();
+  if (current_.Adf.mode != 4) return SaveParameterFile();
+  const auto choice = AskSaveChoice();
+  if (!choice) return false;
+  bool saved = true;
+  if (choice->parameter) saved = SaveParameterFile() && saved;
+  if (choice->adf) saved = SaveSettingFile() && saved;
+  return saved;
 }
 
 void CPrjTarnelDlg::OnFileExit() {
@@ -317,24 +337,9 @@ void CPrjTarnelDlg::Teardown() {
   tornDown_ = true;
   for (const char* name : {"Thumb.bmp", "Thumb.jpg"})
     std::remove(plat::JoinPath(dataFolder_, name).c_str());
-  SaveWindowConfig();
+  if (!launch::Text(Library().working.model.modelName).empty()) SaveAppConfig();
+  comm_.Disconnect();
   if (wait_) wait_->hide();
-}
-
-void CPrjTarnelDlg::SaveWindowConfig() {
-  AppConfig config = LoadAppConfig(AppConfigPath(dataFolder_), english_, ProfileOf(Family::D));
-  const START_DATA& w = Library().working;
-  if (!launch::Text(w.model.modelName).empty()) {
-    config.port = launch::Str(w.port);
-    config.baud = launch::Str(w.baud);
-    config.modelName = launch::Str(w.modelName);
-    config.btBaudIndex = w.btBaudIndex;
-    config.btParityIndex = w.btParityIndex;
-    config.btDataBitsIndex = w.btDataBitsIndex;
-    config.btStopBitsIndex = w.btStopBitsIndex;
-    config.interfaceType = roles::LinkType(current_);
-    SaveAppConfig(AppConfigPath(dataFolder_), config, ProfileOf(Family::D));
-  }
 }
 
 // --- commands of the window itself ---------------------------------------------
@@ -370,7 +375,7 @@ void CPrjTarnelDlg::OnOptions() {
     lib.working = before;  // a cancelled dialog leaves nothing behind
     return;
   }
-  SaveWindowConfig();
+  SaveAppConfig();
   const std::string model = launch::Str(lib.working.modelName);
   if (model == launch::Str(before.modelName) &&
       launch::Str(lib.working.model.modelName) == launch::Str(before.model.modelName))

@@ -8,10 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/qt/qt_services.h"
 #include "platform/window_services.h"
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/setting_file_info.h"
 #include "settings/core/record/settings_record.h"
+#include "settings/link/comm_settings.h"
+#include "settings/link/serial_comm.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/page_host.h"
 #include "settings/window/page_tree_model.h"
@@ -31,6 +34,10 @@ class QTreeWidgetItem;
 namespace tarnel {
 
 class CDlgWaitMsg;
+class CSettingInfo;
+class ReaderSession;
+class SerialCommLink;
+class WindowSessionHost;
 
 // Modal results of the main window.
 enum WindowResult : int {
@@ -76,6 +83,33 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool IsModeCombinationAllowed(const SETTINGS* settings, int readingMode, int magicKeyMode) const;
 
   bool ApplyModel(int flag);
+
+  // Reader commands.
+  void OnUpdateSetData();
+  bool UpdateSetData();
+  bool TransmitParameters(int combined);
+  bool TransmitAdf(int combined);
+  void OnLoadSetData();
+  bool LoadSetData();
+  void OnReconnect();
+  // Identify-only connection: line search, identification, SETN.
+  bool ConnectReader(MTYPE_DATA* identified, PORT_CONFIG* found);
+  void BuildParamImage();
+  bool ReloadPresetFile();
+  void FixCradleUnsupportedSettings();
+
+  // Setting-file commands.
+  void OnOpen();
+  void OpenDatFile();
+  void OpenAdfFile();
+  void OnSave();
+  void OnSaveAs();
+  bool SaveParameterFile();
+  bool SaveSettingFile();
+  bool SaveParameterFileAs();
+  bool SaveSettingFileAs();
+  bool SaveAppConfig();
+
   void OnDefaultAll();
   void OnDefaultSelected();
   void OnFileExit();
@@ -113,6 +147,12 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   int CategoryCount() const { return static_cast<int>(treeModel_.items.size()); }
   const PageTree& TreeModel() const { return treeModel_; }
   int ParamLength() const { return paramLength_; }
+  const SETTING_FILE_INFO& FileInfo() const { return info_; }
+  const std::vector<uint8_t>& OutputImage() const { return outputImage_; }
+  const std::vector<uint8_t>& BaseImage() const { return baseImage_; }
+  const MTYPE_DATA& ConnectedReader() const { return connectedReader_; }
+  CSerialComm& Link() { return comm_; }
+  ReaderSession& Session() { return *session_; }
   bool HiddenPages() const { return hiddenPages_; }
 
  protected:
@@ -138,13 +178,30 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool CloseConfirmation();
   void EndWindow(int result);
   void Teardown();
-  void SaveWindowConfig();
   void OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before);
   void MirrorTree();
   void ShowMaintenancePages();
   bool IsPageBuilt(int index) const;
   bool RunModelSelection(START_DATA& working);
   void ReportError(int textId);
+  std::optional<int> StartOnline();
+  // The reader on the link, its model-list row and the probed line
+  // settings; false after the reader's own message.
+  bool IdentifyReaderRow(MTYPE_DATA* row, COMM_DATA* line, bool* lineFound,
+                         std::string* readerVersion);
+  void PreselectSerialLine(const COMM_DATA& line, const std::string& identCode2);
+  void ReselectInterfacePage();
+  void ShowOpenError();
+  // The save road shared by the four save routines.
+  bool SaveFile(bool adf, bool saveAs);
+  bool RunSettingInfo(CSettingInfo& dialog);
+  std::optional<SendChoice> AskSaveChoice();
+  std::string ChooseFile(const FileChoice& choice);
+  std::string SettingFilesFolder() const;
+  void AfterSettingsLoaded();
+  bool SaveBeforeClose();
+  void CreateSession();
+  bool SendToReader(bool adf, int combined);
 
   WindowEnvironment env_;
   std::unique_ptr<plat::IMessageBox> ownMessages_;
@@ -164,6 +221,19 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   int paramLength_ = 3088;
   int adfLength_ = 40000;
   MTYPE_DATA connectedReader_{};
+  std::string readerVersion_;
+  START_DATA appliedModel_{};  // the working record of the model last applied  // the parameter
+                               // version the reader reported
+  PORT_CONFIG foundLine_;
+  std::vector<uint8_t> adfBlock_;  // the reader's ADF block of the last send
+  int adfBlockLength_ = 0;
+
+  // The reader link and the session that speaks the protocol on it.
+  CSerialComm comm_;
+  plat::QtPump pump_;
+  std::unique_ptr<SerialCommLink> link_;
+  std::unique_ptr<WindowSessionHost> sessionHost_;
+  std::unique_ptr<ReaderSession> session_;
 
   // Pages: one object per built page class, by page index (60 shares 38's).
   std::array<FramePage*, kPageCount + 1> pages_{};
@@ -197,6 +267,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool ended_ = false;
   bool tornDown_ = false;
   bool reverting_ = false;
+  bool configWriteReported_ = false;
+
+  friend class WindowSessionHost;
 };
 
 }  // namespace tarnel

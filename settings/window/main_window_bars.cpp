@@ -182,6 +182,26 @@ bool CPrjTarnelDlg::RunCommand(int id) {
       return true;
     case 32790:
       return true;  // the item is removed; the key does nothing
+    case 32785:
+    case 32809:
+      OnUpdateSetData();
+      return true;
+    case 32819:
+      OnLoadSetData();
+      return true;
+    case 32798:
+      OnReconnect();
+      return true;
+    case 32773:
+    case 32804:
+      OnOpen();
+      return true;
+    case 32771:
+      OnSave();
+      return true;
+    case 32772:
+      OnSaveAs();
+      return true;
     default:
       return false;
   }
@@ -205,7 +225,9 @@ void CPrjTarnelDlg::SetMenuTexts() {
   popups_[0]->removeAction(Command(32801));
   for (auto& [id, action] : commands_) {
     bool runs = id == 32777 || id == 32780 || id == 32783 || id == 32782 || id == 32787 ||
-                id == 32779 || id == 32796 || id == 32821 || id == 32781 || id == 32815;
+                id == 32779 || id == 32796 || id == 32821 || id == 32781 || id == 32815 ||
+                id == 32785 || id == 32809 || id == 32819 || id == 32798 || id == 32773 ||
+                id == 32804 || id == 32771 || id == 32772;
     action->setEnabled(runs);
   }
 }

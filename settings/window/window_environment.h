@@ -3,12 +3,27 @@
 // stand in for each part: message boxes, the model-selection library, the
 // program and data folders, and the commands later parts of the library add.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "launcher/library_entry_points.h"
 #include "platform/window_services.h"
+#include "settings/link/comm_settings.h"
+#include "settings/link/protocol/session_host.h"
 
 namespace tarnel {
+
+class CSettingInfo;
+
+// What a file dialog is asked to show.
+struct FileChoice {
+  bool save = false;
+  std::string title;
+  std::string filter;  // "Data File(*.dat)|*.dat||"
+  std::string defaultExtension;
+  std::string proposedPath;
+  std::string initialFolder;  // used when the proposed path is empty
+};
 
 struct WindowEnvironment {
   // Null: Qt message boxes owned by the main window.
@@ -21,9 +36,17 @@ struct WindowEnvironment {
   std::string programFolder;
   // Empty: prepared under the maker's data root as the launcher does.
   std::string dataFolder;
-  // Saving the parameter file (close with "Yes"); true only when it was
-  // written. Null: saving is not available and the window stays open.
+  // Stands in for saving the parameter file when the close is answered
+  // "Yes"; true only when it was written. Null: the window's own save.
   std::function<bool()> saveParameterFile;
+  // The dialogs of the reader and file commands; null runs the Qt dialog.
+  std::function<std::optional<SendChoice>(int interfaceType)> askSendChoice;
+  // The chosen path, or "" when the dialog was cancelled.
+  std::function<std::string(const FileChoice&)> chooseFile;
+  // Runs the prepared dialog; true when it ended with OK.
+  std::function<bool(CSettingInfo&)> runSettingInfo;
+  // The Bluetooth connection dialog of an online start; true for OK.
+  std::function<bool(COMM_DATA& record, bool& autoClose)> connectBluetooth;
   // Opening a help file; null: QDesktopServices.
   std::function<bool(const std::string& path)> openHelpFile;
 };

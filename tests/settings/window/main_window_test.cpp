@@ -17,6 +17,7 @@
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
 #include "tests/settings/window/program_folder.h"
@@ -149,16 +150,19 @@ TEST_F(MainWindowTest, YesClosesOnlyWhenTheSaveSucceeded) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(saves, 2);
 
-  // Without a save command the window says so and stays.
+  // The window's own save: no file yet, so it is a Save As, and a cancelled
+  // Setting Information keeps the window.
   env.saveParameterFile = nullptr;
+  int infoRuns = 0;
+  env.runSettingInfo = [&](CSettingInfo&) { return ++infoRuns, false; };
   auto v = Start("NVR45U07");
   v->show();
   messages.shown.clear();
   messages.QueueAnswer(plat::MsgAnswer::Yes);
   v->close();
   EXPECT_TRUE(v->isVisible());
-  ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[1].kind, plat::MsgKind::Error);
+  EXPECT_EQ(infoRuns, 1);
+  EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(MainWindowTest, MovingBetweenPagesStoresAndLoadsAndIsRefusedWhileChecksFail) {
@@ -303,9 +307,11 @@ TEST_F(MainWindowTest, ToolBarAndMenusFollowTheModel) {
   EXPECT_EQ(w->Command(32777)->text(), "Exit(&X)");
   EXPECT_EQ(w->Command(32783)->text(), "Default(All items)");
   EXPECT_EQ(w->Command(32780)->toolTip(), "Options");
-  // Commands of later parts are present but greyed.
-  EXPECT_FALSE(w->Command(32785)->isEnabled());
-  EXPECT_TRUE(w->Command(32780)->isEnabled());
+  // Commands of later parts are present but greyed; the reader and file
+  // commands run.
+  EXPECT_FALSE(w->Command(32793)->isEnabled());
+  for (int id : {32780, 32785, 32809, 32819, 32798, 32773, 32771, 32772})
+    EXPECT_TRUE(w->Command(id)->isEnabled()) << id;
 }
 
 TEST_F(MainWindowTest, SplitterDragMovesTheTreeEdgeAndTheFrame) {
@@ -364,14 +370,14 @@ TEST_F(MainWindowTest, CtrlF1SwallowsTheNextHelpRequestOnly) {
   EXPECT_EQ(messages.shown.size() + opened.size(), 1u);
 }
 
-TEST_F(MainWindowTest, OnlineStartSaysTheReaderIsNotConnectedAndOpensTheSettings) {
+TEST_F(MainWindowTest, OnlineStartOnAPortThatCannotOpenGoesBackToModelSelection) {
   Library().launch = LaunchFor(folder.Path(), "NVR45U07");
+  launch::SetText(Library().launch.port, folder.Path() + "/no-such-port");
   Library().offline = 0;
   CPrjTarnelDlg w(env);
-  EXPECT_FALSE(w.StartUp().has_value());
+  EXPECT_EQ(w.StartUp(), std::optional<int>(kResultBack));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, plat::MsgKind::Information);
-  EXPECT_EQ(ShownPages(w.Tree()), (std::vector<int>{10, 21}));
+  EXPECT_EQ(messages.shown[0].text, "Invalid port number.");
 }
 
 TEST_F(MainWindowTest, ReadingModeAndMagicKeyCombinations) {

@@ -1,0 +1,290 @@
+// The setting-file commands of the main window: Open, Save and Save As of
+// the parameter and ADF script files, and the application configuration.
+#include <QFileDialog>
+#include <QTreeWidget>
+#include <cstring>
+#include <memory>
+
+#include "launcher/model_list.h"
+#include "platform/files.h"
+#include "settings/core/config/app_config.h"
+#include "settings/core/files/model_ident.h"
+#include "settings/core/files/setting_file_load.h"
+#include "settings/core/files/setting_file_save.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/link/protocol/dialogs/protocol_dialogs.h"
+#include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/main_window.h"
+#include "settings/window/record_roles.h"
+#include "settings/window/transfer_strings.h"
+
+namespace tarnel {
+namespace {
+
+constexpr int kAdfModeScript = 4;
+constexpr int kAdapterUsbHid = 3;
+constexpr const char* kDatFilter = "Data File(*.dat)|*.dat||";
+constexpr const char* kAdfFilter = "ADF File(*.adf)|*.adf||";
+
+bool EndsWithNoCase(const std::string& text, const std::string& tail) {
+  if (text.size() < tail.size()) return false;
+  for (size_t i = 0; i < tail.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[text.size() - tail.size() + i])) !=
+        std::tolower(static_cast<unsigned char>(tail[i])))
+      return false;
+  return true;
+}
+
+// "Data File(*.dat)|*.dat||" as a Qt filter: "Data File(*.dat) (*.dat)".
+QString QtFilter(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split('|', Qt::SkipEmptyParts);
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + parts[i + 1] + ")";
+  return out.join(";;");
+}
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+SettingFileContext ContextFor(const MTYPE_DATA& row) {
+  return {&row, Family::D, [](std::span<const uint8_t> image, int lines, SETTINGS& s) {
+            ParamImageEnv env;
+            env.modelLineCount = lines;
+            return ParamImageToSettings(image, s, env);
+          }};
+}
+
+}  // namespace
+
+std::string CPrjTarnelDlg::SettingFilesFolder() const {
+  return plat::JoinPath(dataFolder_, "SettingFiles");
+}
+
+std::string CPrjTarnelDlg::ChooseFile(const FileChoice& choice) {
+  if (env_.chooseFile) return env_.chooseFile(choice);
+  const QString start = QString::fromStdString(choice.proposedPath.empty() ? choice.initialFolder
+                                                                           : choice.proposedPath);
+  QFileDialog dialog(this, QString::fromStdString(choice.title), start, QtFilter(choice.filter));
+  dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QString::fromStdString(choice.defaultExtension));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first().toStdString();
+}
+
+// Which files to save: both ticked at first, at least one stays ticked.
+std::optional<SendChoice> CPrjTarnelDlg::AskSaveChoice() {
+  if (env_.askSendChoice) return env_.askSendChoice(-1);
+  return RunSendChoiceDialog(this, roles::LinkType(current_), false);
+}
+
+bool CPrjTarnelDlg::RunSettingInfo(CSettingInfo& dialog) {
+  dialog.OnInitDialog();
+  if (env_.runSettingInfo) return env_.runSettingInfo(dialog);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+// --- Open ------------------------------------------------------------------------
+
+void CPrjTarnelDlg::OnOpen() {
+  StorePage(currentIndex_);
+  OpenDatFile();
+  if (current_.Adf.mode == kAdfModeScript) OpenAdfFile();
+}
+
+// The file is loaded into scratch records: a refused or broken file leaves
+// the settings, the image and the file information as they were.
+void CPrjTarnelDlg::OpenDatFile() {
+  FileChoice choice;
+  choice.title = WindowText(wids::kOpenParameter);
+  choice.filter = kDatFilter;
+  choice.defaultExtension = "dat";
+  choice.proposedPath = info_.datPath;
+  choice.initialFolder = SettingFilesFolder();
+  const std::string path = ChooseFile(choice);
+  if (path.empty()) return;
+  auto settings = std::make_unique<SETTINGS>(current_);
+  SETTING_FILE_INFO info = info_;
+  std::vector<uint8_t> image = baseImage_;
+  if (!LoadDatFile(ContextFor(Library().working.model), path, info, image, *settings)) return;
+  current_ = *settings;
+  info_ = std::move(info);
+  outputImage_ = image;
+  baseImage_ = std::move(image);
+  FixCradleUnsupportedSettings();
+  messages_->Show(plat::MsgKind::Information, WindowText(wids::kCompleted), plat::MsgButtons::Ok,
+                  wids::kCompleted);
+  AfterSettingsLoaded();
+  SetMainWindowTitle();
+}
+
+void CPrjTarnelDlg::AfterSettingsLoaded() {
+  UpdatePageIcons(&current_);
+  LoadPageFromSettings(current_, currentIndex_);
+  ReselectInterfacePage();
+}
+
+void CPrjTarnelDlg::OpenAdfFile() {
+  FileChoice choice;
+  choice.title = WindowText(wids::kOpenAdf);
+  choice.filter = kAdfFilter;
+  choice.defaultExtension = "adf";
+  choice.proposedPath = info_.adfPath;
+  choice.initialFolder = SettingFilesFolder();
+  const std::string path = ChooseFile(choice);
+  if (path.empty()) return;
+  if (EndsWithNoCase(path, ".dat")) {
+    ReportError(wids::kConfigFileLoadFailed);
+    return;
+  }
+  auto settings = std::make_unique<SETTINGS>(current_);
+  SETTING_FILE_INFO info = info_;
+  auto buffer = std::make_unique<ADF_FILE_IMAGE>(*outputAdf_);
+  if (!LoadAdfFile(ContextFor(Library().working.model), path, info, *buffer, *settings)) return;
+  current_ = *settings;
+  info_ = std::move(info);
+  outputAdf_ = std::move(buffer);
+  messages_->Show(plat::MsgKind::Information, WindowText(wids::kCompleted), plat::MsgButtons::Ok,
+                  wids::kCompleted);
+  AfterSettingsLoaded();
+}
+
+// --- Save ------------------------------------------------------------------------
+
+void CPrjTarnelDlg::OnSave() {
+  StorePage(currentIndex_);
+  if (current_.Adf.mode != kAdfModeScript) {
+    SaveParameterFile();
+    return;
+  }
+  if (const auto choice = AskSaveChoice()) {
+    if (choice->parameter) SaveParameterFile();
+    if (choice->adf) SaveSettingFile();
+  }
+}
+
+void CPrjTarnelDlg::OnSaveAs() {
+  StorePage(currentIndex_);
+  if (current_.Adf.mode != kAdfModeScript) {
+    SaveParameterFileAs();
+    return;
+  }
+  if (const auto choice = AskSaveChoice()) {
+    if (choice->parameter) SaveParameterFileAs();
+    if (choice->adf) SaveSettingFileAs();
+  }
+}
+
+bool CPrjTarnelDlg::SaveParameterFile() {
+  return info_.datPath.empty() ? SaveParameterFileAs() : SaveFile(false, false);
+}
+bool CPrjTarnelDlg::SaveSettingFile() {
+  return info_.adfPath.empty() ? SaveSettingFileAs() : SaveFile(true, false);
+}
+bool CPrjTarnelDlg::SaveParameterFileAs() { return SaveFile(false, true); }
+bool CPrjTarnelDlg::SaveSettingFileAs() { return SaveFile(true, true); }
+
+bool CPrjTarnelDlg::SaveFile(bool adf, bool saveAs) {
+  if (!ValidatePage(currentIndex_)) return false;
+  StorePage(currentIndex_);
+  CommitCurrentPage();  // the 2-of-5 minimum digits
+  SETTINGS& s = current_;
+  if (!adf && roles::AdapterHostInterface(s) == kAdapterUsbHid) {
+    const auto& term = s.UoHeadTerm;
+    if ((term.headerOn && term.headerCount <= 0) ||
+        (term.terminatorOn && term.terminatorCount <= 0)) {
+      if (messages_->Show(plat::MsgKind::Confirmation, WindowText(wids::kAdapterSubstitution),
+                          plat::MsgButtons::YesNo,
+                          wids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
+        return false;
+    }
+  }
+  CSettingInfo dialog(*messages_, english_, this);
+  dialog.SetDisplayChoices(false, true);
+  dialog.purpose = adf ? 1 : 0;
+  dialog.version = adf ? info_.adfVersion : info_.datVersion;
+  dialog.comment = adf ? info_.adfComment : info_.datComment;
+  if (!RunSettingInfo(dialog)) return false;
+
+  std::string& currentPath = adf ? info_.adfPath : info_.datPath;
+  std::string path = currentPath;
+  if (saveAs) {
+    FileChoice choice;
+    choice.save = true;
+    choice.title = WindowText(adf ? wids::kSaveAsAdf : wids::kSaveAsParameter);
+    choice.filter = adf ? kAdfFilter : kDatFilter;
+    choice.defaultExtension = adf ? "adf" : "dat";
+    choice.proposedPath = currentPath;
+    choice.initialFolder = SettingFilesFolder();
+    path = ChooseFile(choice);
+    if (path.empty()) return false;
+    const std::string extension = adf ? ".adf" : ".dat";
+    if (!EndsWithNoCase(path, extension)) path += extension;
+  }
+  if (!adf)
+    BuildParamImage();
+  else
+    StorePage(currentIndex_);
+
+  (adf ? info_.adfVersion : info_.datVersion) = dialog.version;
+  (adf ? info_.adfComment : info_.datComment) = dialog.comment;
+  const SETTING_FILE_INFO kept = info_;
+  if (saveAs) {
+    currentPath = path;
+    (adf ? info_.adfName : info_.datName) = FileNameOf(path);
+  }
+  // The file names its model by the parts its identification text keeps
+  // (the record holds the model row's whole texts).
+  SETTING_FILE_INFO fileInfo = info_;
+  const MTYPE_DATA& row = Library().working.model;
+  FileModelParts parts = SplitModelIdentText(
+      BuildModelIdentText({launch::Text(row.identCode1), launch::Text(row.identCode2),
+                           launch::Text(row.paramVersion)}));
+  fileInfo.identPart1 = std::move(parts.part1);
+  fileInfo.identPart2 = std::move(parts.part2);
+  fileInfo.modelPart = std::move(parts.modelPart);
+  const bool written = adf ? SaveAdfFile(path, fileInfo, s, Family::D)
+                           : SaveDatFile(path, fileInfo, outputImage_, s, Family::D);
+  info_.date = fileInfo.date;
+  if (!written) {
+    if (saveAs) {
+      currentPath = adf ? kept.adfPath : kept.datPath;
+      (adf ? info_.adfName : info_.datName) = adf ? kept.adfName : kept.datName;
+    }
+    return false;
+  }
+  if (saveAs) SetMainWindowTitle();
+  return true;
+}
+
+// --- application configuration -----------------------------------------------------
+
+// Every key the window owns is written back; the file's other lines stay.
+bool CPrjTarnelDlg::SaveAppConfig() {
+  const std::string path = AppConfigPath(dataFolder_);
+  AppConfig config = LoadAppConfig(path, english_, ProfileOf(Family::D));
+  const START_DATA& w = Library().working;
+  config.port = launch::Str(w.port);
+  config.baud = launch::Str(w.baud);
+  config.modelName = launch::Str(w.model.modelName).empty() ? launch::Str(w.modelName)
+                                                            : launch::Str(w.model.modelName);
+  if (!launch::Text(w.configInterface).empty())
+    config.configInterface = launch::Str(w.configInterface);
+  config.interfaceType = roles::LinkType(current_);
+  config.btBaudIndex = w.btBaudIndex;
+  config.btParityIndex = w.btParityIndex;
+  config.btDataBitsIndex = w.btDataBitsIndex;
+  config.btStopBitsIndex = w.btStopBitsIndex;
+  config.comClose = comClose_;
+  if (tarnel::SaveAppConfig(path, config, ProfileOf(Family::D))) return true;
+  if (!configWriteReported_) {
+    configWriteReported_ = true;
+    ReportError(wids::kConfigWriteFailed);
+  }
+  return false;
+}
+
+}  // namespace tarnel

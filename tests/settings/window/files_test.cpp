@@ -1,0 +1,228 @@
+// Open, Save and Save As of setting files, the Setting Information dialog
+// and the configuration written back on close.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <cstring>
+
+#include "platform/ini_profile.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/setting_file_format.h"
+#include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/library_globals.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+using testing::WindowRig;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  CPrjTarnelDlg& Start(const std::string& model) {
+    EXPECT_FALSE(rig.Start(model).has_value()) << ::testing::PrintToString(rig.Texts());
+    return *rig.window;
+  }
+  std::string Path(const std::string& name) const { return rig.folder.DataFolder() + "/" + name; }
+  // A parameter file written as an older tool or another model would.
+  void WriteFile(const std::string& path, const std::string& part1, const std::string& part2,
+                 const std::string& modelPart, int lines, uint8_t fill) {
+    SETTING_FILE_INFO info;
+    info.datName = "x.dat";
+    info.datVersion = "1.00";
+    info.date = "2026/01/01";
+    info.lineCount = lines;
+    info.identPart1 = part1;
+    info.identPart2 = part2;
+    info.modelPart = modelPart;
+    std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes(), fill);
+    ASSERT_TRUE(WriteDatFile(path, info, image, kFamilyDFileFormat));
+  }
+  WindowRig rig;
+};
+
+TEST_F(FilesTest, SavedFileOpensWithItsValuesPathAndTitle) {
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  w.CurrentSettings().Code93.minDigits = 8;
+  rig.chosenFiles = {Path("sample.dat")};
+  rig.version = "5";
+  rig.comment = "two\nlines";
+  EXPECT_TRUE(w.RunCommand(32771));  // nothing saved yet: Save is Save As
+  ASSERT_EQ(rig.fileDialogs.size(), 1u);
+  EXPECT_TRUE(rig.fileDialogs[0].save);
+  EXPECT_EQ(rig.fileDialogs[0].title, "Save As (for parameter)");
+  EXPECT_EQ(rig.fileDialogs[0].initialFolder, rig.folder.DataFolder() + "/SettingFiles");
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_EQ(w.FileInfo().datVersion, "5.00");
+  EXPECT_EQ(w.FileInfo().datComment, "two\r\nlines");
+  EXPECT_EQ(w.windowTitle().toStdString(), "Quorell 2D - NVR45-U - " + Path("sample.dat"));
+
+  // A fresh window of the model opens it.
+  CPrjTarnelDlg& v = Start("NVR45U07");
+  ASSERT_NE(v.CurrentSettings().Code93.minDigits, 8);
+  rig.messages.shown.clear();
+  rig.chosenFiles = {Path("sample.dat")};
+  v.RunCommand(32773);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_EQ(rig.fileDialogs.back().title, "Open (for parameter)");
+  EXPECT_EQ(v.CurrentSettings().Code93.minDigits, 8);
+  EXPECT_EQ(v.FileInfo().datVersion, "5.00");
+  EXPECT_EQ(v.windowTitle().toStdString(), "Quorell 2D - NVR45-U - " + Path("sample.dat"));
+  v.Tree()->setCurrentItem(v.FindPageTreeItem(21));
+  ASSERT_EQ(v.CurrentPageIndex(), 21);
+  EXPECT_EQ(v.CurrentPage()->Box(1070)->text(), "8");
+  EXPECT_FALSE(v.FindPageTreeItem(21)->icon(0).isNull());
+}
+
+TEST_F(FilesTest, SaveAsNamesAndLaterSavesGoToTheSamePath) {
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  rig.chosenFiles = {Path("name.txt"), Path("NAME.DAT")};
+  EXPECT_TRUE(w.SaveParameterFileAs());
+  EXPECT_TRUE(plat::IsRegularFile(Path("name.txt.dat")));
+  EXPECT_EQ(w.FileInfo().datName, "name.txt.dat");
+  EXPECT_TRUE(w.SaveParameterFileAs());
+  EXPECT_TRUE(plat::IsRegularFile(Path("NAME.DAT")));
+  EXPECT_FALSE(plat::IsRegularFile(Path("NAME.DAT.dat")));
+  const size_t dialogs = rig.fileDialogs.size();
+  EXPECT_TRUE(w.SaveParameterFile());
+  EXPECT_EQ(rig.fileDialogs.size(), dialogs);  // no dialog: the path is known
+
+  // A refused version keeps the dialog open: nothing is written.
+  rig.version = "100";
+  rig.messages.shown.clear();
+  std::remove(Path("NAME.DAT").c_str());
+  EXPECT_FALSE(w.SaveParameterFile());
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Specify a version from 1.00 to 99.99."});
+  EXPECT_FALSE(plat::IsRegularFile(Path("NAME.DAT")));
+
+  // A write that fails is reported, and Save As keeps the old path.
+  rig.version = "2";
+  rig.messages.shown.clear();
+  rig.chosenFiles = {Path("missing-folder/x.dat")};
+  EXPECT_FALSE(w.SaveParameterFileAs());
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Configuration file save is failed."});
+  EXPECT_EQ(w.FileInfo().datPath, Path("NAME.DAT"));
+}
+
+TEST_F(FilesTest, VersionTexts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"99.99", "99.99"}, {"1", "1.00"},    {"5", "5.00"},    {"+3.456", "3.46"},
+      {"1.5", "1.50"},    {"-", "0.00"},    {"100", nullptr}, {"0.99", nullptr},
+      {"1.2.3", nullptr}, {"abc", nullptr}, {"", nullptr},
+  };
+  for (auto [text, expected] : cases) {
+    std::string out;
+    EXPECT_EQ(NormaliseSettingVersion(text, &out), expected != nullptr) << text;
+    if (expected) EXPECT_EQ(out, expected) << text;
+  }
+  plat::RecordingMessageBox messages;
+  CSettingInfo dialog(messages, true);
+  dialog.purpose = 2;
+  dialog.SetDisplayChoices(true, false);
+  dialog.OnInitDialog();
+  EXPECT_EQ(dialog.windowTitle(), "Setting Information");
+  EXPECT_FALSE(dialog.VersionEdit()->isEnabled());
+  EXPECT_TRUE(dialog.CellSizeList()->isHidden());
+  dialog.VersionEdit()->setText("1");
+  dialog.OnOK();
+  EXPECT_EQ(dialog.cellSize, 10);  // "Middle", preselected
+}
+
+TEST_F(FilesTest, FileOfAnotherModelIsRefusedAndChangesNothing) {
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  WriteFile(Path("other.dat"), "1010", "2010", "NVR4R07", 193, 0x11);
+  const auto before = std::make_unique<SETTINGS>(w.CurrentSettings());
+  const QString title = w.windowTitle();
+  rig.chosenFiles = {Path("other.dat")};
+  w.RunCommand(32773);
+  ASSERT_EQ(rig.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.messages.shown[0].text.rfind("The selected file cannot be used at this model(", 0),
+            0u);
+  EXPECT_EQ(std::memcmp(&w.CurrentSettings(), before.get(), sizeof(SETTINGS)), 0);
+  EXPECT_EQ(w.windowTitle(), title);
+  EXPECT_TRUE(w.FileInfo().datPath.empty());
+}
+
+TEST_F(FilesTest, ShortOlderFileIsCompletedFromTheModelsDefaultImage) {
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  const std::vector<uint8_t> defaults = w.BaseImage();
+  WriteFile(Path("old.dat"), "1020", "2020", "NVR4U05", 20, 0x00);
+  rig.chosenFiles = {Path("old.dat")};
+  w.RunCommand(32773);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  const std::vector<uint8_t>& image = w.OutputImage();
+  EXPECT_TRUE(
+      std::equal(image.begin() + 20 * 16, image.begin() + 193 * 16, defaults.begin() + 20 * 16));
+}
+
+TEST_F(FilesTest, AdfModeAsksWhichFilesAndOpensBothKinds) {
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  w.CurrentSettings().Adf.mode = 4;
+  rig.choice = SendChoice{true, false};
+  rig.chosenFiles = {Path("param")};
+  w.RunCommand(32772);
+  EXPECT_TRUE(plat::IsRegularFile(Path("param.dat")));
+  EXPECT_EQ(rig.fileDialogs.back().title, "Save As (for parameter)");
+  rig.choice.reset();  // cancelled: nothing saved, no dialog
+  const size_t dialogs = rig.fileDialogs.size();
+  w.RunCommand(32771);
+  EXPECT_EQ(rig.fileDialogs.size(), dialogs);
+
+  // Open asks for both kinds even when the first is cancelled; a .dat
+  // chosen as a script is refused.
+  rig.messages.shown.clear();
+  rig.fileDialogs.clear();
+  rig.chosenFiles = {"", Path("param.dat")};
+  w.RunCommand(32773);
+  ASSERT_EQ(rig.fileDialogs.size(), 2u);
+  EXPECT_EQ(rig.fileDialogs[1].title, "Open (for ADF script)");
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Configuration file load is failed."});
+  EXPECT_TRUE(w.FileInfo().adfPath.empty());
+}
+
+TEST_F(FilesTest, BluetoothDataCannotBreakTheFilesLines) {
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  SETTINGS& s = w.CurrentSettings();
+  s.Head.interfaceType = 2;
+  std::strcpy(s.Bluetooth.connectData, "AB\r\n[COMM]\nPORT=x");
+  rig.chosenFiles = {Path("bt.dat")};
+  ASSERT_TRUE(w.SaveParameterFileAs());
+  std::string text;
+  ASSERT_TRUE(plat::ReadWholeFile(Path("bt.dat"), text));
+  EXPECT_EQ(text.find("\n[COMM]"), std::string::npos);
+  EXPECT_NE(text.find("[BLUETOOTH]"), std::string::npos);
+}
+
+TEST_F(FilesTest, ClosingWritesTheConfigurationAndKeepsItsOtherKeys) {
+  const std::string ini = rig.folder.DataFolder() + "/ini/tarnelapp.ini";
+  ASSERT_TRUE(plat::WriteFileAtomically(
+      ini, "[MENU]\nLOADSETDATA=ON\nOWN=kept\n[COMM]\nLOG=1\n[LANGUAGE]\nSTRING_ENG=OFF\n"));
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  w.show();
+  rig.messages.QueueAnswer(plat::MsgAnswer::No);
+  w.close();
+  ASSERT_FALSE(w.isVisible());
+  const std::pair<const char*, const char*> keys[] = {
+      {"COMM", "PORT"},        {"COMM", "BPS"},
+      {"MODEL", "RESOURCE"},   {"CONFIGURATION", "INTERFACE"},
+      {"COMM", "SERIAL"},      {"BLUETOOTH", "BPS"},
+      {"BLUETOOTH", "PARITY"}, {"BLUETOOTH", "DATA"},
+      {"BLUETOOTH", "STOP"},   {"BLUETOOTH", "COM_CLOSE"},
+      {"MENU", "OWN"},         {"MENU", "LOADSETDATA"},
+      {"COMM", "LOG"},         {"LANGUAGE", "STRING_ENG"},
+  };
+  const plat::IniDocument doc = plat::IniDocument::Load(ini);
+  for (auto [section, key] : keys)
+    EXPECT_TRUE(doc.Find(section, key).has_value()) << section << " " << key;
+  EXPECT_EQ(doc.GetString("MODEL", "RESOURCE"), "NVR45U07");
+  EXPECT_EQ(doc.GetString("COMM", "SERIAL"), "USB");
+  EXPECT_EQ(doc.GetString("COMM", "PORT"), "/dev/ttyS0");
+  EXPECT_EQ(doc.GetString("MENU", "OWN"), "kept");
+}
+
+}  // namespace
+}  // namespace tarnel

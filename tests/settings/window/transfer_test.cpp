@@ -1,0 +1,252 @@
+// The reader commands of the main window end to end against the simulated
+// reader on a pseudo-terminal, in real time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "launcher/model_list.h"
+#include "platform/files.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/link/protocol/reader_session.h"
+#include "settings/window/dialogs/dlg_wait_msg.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/start_function.h"
+#include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+using sim::ReaderDevice;
+using sim::ReaderIdentity;
+using testing::WindowRig;
+
+const ReaderIdentity kNvr45u{"KP2DCPU1020", "KP2DOPT2020", "NVR4U:SPEC107", "SN0000000001"};
+const ReaderIdentity kNvr41r{"KP2DCPU1010", "KP2DOPT2010", "NVR4R:SPEC107", "SN0000000002"};
+const ReaderIdentity kNvr41r8{"KP2DCPU1010", "KP2DOPT2010", "NVR4R:SPEC108", "SN0000000004"};
+const ReaderIdentity kTla20r{"KP2ACPU3110", "KP2AOPT0420", "TLA20S :TL2A-10", "SN0000000003"};
+
+class TransferTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(reader.StartDevice());
+    // A second model this tree can apply: NVR41R08 without its ADF script.
+    const std::string ini = rig.folder.Path() + "/ini/NVR41R08.ini";
+    std::string text;
+    ASSERT_TRUE(plat::ReadWholeFile(ini, text));
+    const size_t at = text.find("ADF_SCRIPT=ON");
+    if (at != std::string::npos) text.replace(at, 13, "ADF_SCRIPT=OFF");
+    ASSERT_TRUE(plat::WriteFileAtomically(ini, text));
+    ASSERT_TRUE(testing::ProgramFolder::WriteDefaultFile(rig.folder.Path(), "NVR41R08", "NVR4R08"));
+  }
+  void TearDown() override {
+    rig.window.reset();
+    reader.StopDevice();
+  }
+  template <class F>
+  auto Device(F f) {
+    return reader.WithDevice(f);
+  }
+  void Identify(const ReaderIdentity& id) {
+    Device([&](ReaderDevice& d) { return d.identity = id, 0; });
+  }
+  // Online start of `model` with the reader identifying as `id`.
+  void StartOnline(const std::string& model, const ReaderIdentity& id) {
+    Identify(id);
+    const std::optional<int> end = rig.Start(model, reader.PortPath());
+    ASSERT_FALSE(end.has_value()) << *end << " " << ::testing::PrintToString(rig.Texts());
+    ASSERT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+  }
+  CPrjTarnelDlg& W() { return *rig.window; }
+  int SetFrames() {
+    return Device([](ReaderDevice& d) {
+      return static_cast<int>(std::count(d.frames.begin(), d.frames.end(), "SET"));
+    });
+  }
+
+  sim::PtyReader reader;
+  WindowRig rig;
+};
+
+TEST_F(TransferTest, OnlineStartFindsTheReaderAndEndsOnItsModel) {
+  StartOnline("NVR41R08", kNvr45u);
+  const START_DATA& w = Library().working;
+  EXPECT_EQ(launch::Str(w.modelName), "NVR45U07");
+  EXPECT_EQ(launch::Str(w.model.modelName), "NVR45U07");
+  EXPECT_EQ(launch::Str(w.baud), "38400");
+  EXPECT_EQ(W().ParamLength(), 193 * 16);
+  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR45-U - "));
+  EXPECT_EQ(launch::Str(W().ConnectedReader().productName), "NVR45-U");
+  EXPECT_EQ(launch::Str(W().ConnectedReader().paramVersion), "NVR4U:SPEC107");
+  // 38400/8/1/NONE answers the seventh probe of the search (six probes of
+  // three bytes at other settings), then the line detection at 38400 tries
+  // 7/2, 7/1 and 8/2 with each parity before 8/1/NONE.
+  EXPECT_EQ(reader.DroppedBytes(), 6u * 3 + 9u * 3);
+  EXPECT_FALSE(W().Link().IsPortOpen() && W().Link().AutoClose());
+}
+
+TEST_F(TransferTest, ReaderOfAnotherFamilyHandsItsRowToTheCaller) {
+  Identify(kTla20r);
+  Library().launch = testing::LaunchFor(rig.folder.Path(), "NVR45U07", reader.PortPath());
+  START_DATA record = Library().launch;
+  EXPECT_EQ(RunSettingsLibrary(&record, 0, rig.env), 1);
+  EXPECT_EQ(launch::Str(record.modelName), "TLA20R10");
+  EXPECT_EQ(launch::Str(record.model.family), "A");
+  EXPECT_EQ(launch::Str(record.port), reader.PortPath());
+  EXPECT_EQ(launch::Str(record.baud), "38400");
+  EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+TEST_F(TransferTest, UnknownReaderGoesBackToModelSelection) {
+  Identify({"ZZ99CPU000", "ZZ99OPT000", "ZZ9:SPEC103", "SN"});
+  EXPECT_EQ(rig.Start("NVR45U07", reader.PortPath()), std::optional<int>(kResultBack));
+  EXPECT_EQ(rig.Texts(),
+            std::vector<std::string>{"Your model is not supported by this software unit."});
+}
+
+TEST_F(TransferTest, UpdateSetDataWritesTheModelsLinesAndRetriesANakedSet) {
+  StartOnline("NVR45U07", kNvr45u);
+  W().CurrentSettings().Code93.minDigits = 7;
+  Device([](ReaderDevice& d) { return d.faults.nakSettingMode = 1; });
+  EXPECT_TRUE(W().RunCommand(32785));
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Update completed."});
+  EXPECT_EQ(SetFrames(), 2);
+  Device([&](ReaderDevice& d) {
+    EXPECT_EQ(d.blocksAccepted, 193);
+    EXPECT_TRUE(std::equal(W().OutputImage().begin(), W().OutputImage().begin() + 193 * 16,
+                           d.image.begin()));
+    auto written = std::make_unique<SETTINGS>(W().CurrentSettings());
+    written->Code93.minDigits = 0;
+    ParamImageEnv env;
+    env.modelLineCount = 193;
+    EXPECT_TRUE(ParamImageToSettings(d.image, *written, env));
+    EXPECT_EQ(written->Code93.minDigits, 7);
+    return 0;
+  });
+  EXPECT_TRUE(W().isEnabled());
+  EXPECT_FALSE(W().WaitWindow()->isVisible());
+}
+
+TEST_F(TransferTest, CommitAndVersionOutcomesOfASend) {
+  struct Case {
+    const char* readerVersion;
+    bool writeNg;
+    const char* message;
+  } cases[] = {
+      {"NVR4U:SPEC107", true, "Update set data was not correctly executed. Try again."},
+      {"NVR4U:SPEC105", false,
+       "Some of the settings you have specified may not be updated successfully. Go to [Set] - "
+       "[Options] to get the correct scanner information you need."},
+      {"NVR4U:SPEC109", false, "Update completed."},
+  };
+  for (const Case& c : cases) {
+    ReaderIdentity id = kNvr45u;
+    id.version = c.readerVersion;
+    StartOnline("NVR45U07", id);
+    Device([&](ReaderDevice& d) { return d.faults.writeNg = c.writeNg; });
+    W().RunCommand(32785);
+    EXPECT_EQ(rig.Texts(), std::vector<std::string>{c.message}) << c.readerVersion;
+    Device([](ReaderDevice& d) { return d.faults.writeNg = false; });
+    rig.messages.shown.clear();
+  }
+}
+
+TEST_F(TransferTest, AdfModeAsksWhatToSend) {
+  StartOnline("NVR45U07", kNvr45u);
+  W().CurrentSettings().Adf.mode = 4;
+  rig.choice.reset();  // cancelled: nothing is sent
+  W().RunCommand(32785);
+  EXPECT_TRUE(rig.messages.shown.empty());
+  EXPECT_EQ(Device([](ReaderDevice& d) { return d.blocksAccepted; }), 0);
+
+  rig.choice = SendChoice{true, false};
+  W().RunCommand(32785);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Update completed."});
+  Device([&](ReaderDevice& d) {
+    EXPECT_EQ(d.blocksAccepted, 193);
+    EXPECT_EQ(std::count(d.frames.begin(), d.frames.end(), "SETADF"), 0);
+    return 0;
+  });
+}
+
+TEST_F(TransferTest, LoadSetDataTakesTheReadersSettingsOnlyFromTheSameModelAndVersion) {
+  StartOnline("NVR45U07", kNvr45u);
+  // The reader holds Code 93 minimum digits 9.
+  const int before = W().CurrentSettings().Code93.minDigits;
+  W().CurrentSettings().Code93.minDigits = 9;
+  W().BuildParamImage();
+  const std::vector<uint8_t> readerImage = W().OutputImage();
+  W().CurrentSettings().Code93.minDigits = before;
+  Device([&](ReaderDevice& d) { return d.image = readerImage, 0; });
+  const auto unchanged = std::make_unique<SETTINGS>(W().CurrentSettings());
+
+  struct Case {
+    ReaderIdentity id;
+    const char* first;
+  } refusals[] = {
+      {kNvr41r, "Model information is not corresponding."},
+      {{"KP2DCPU1020", "KP2DOPT2020", "NVR4U:SPEC105", "SN"},
+       "Parameter version is not corresponding."},
+      {{"KP2DCPU1020", "KP2DOPT2020", "NVR4U07", "SN"}, "Model information is not corresponding."},
+  };
+  for (const Case& c : refusals) {
+    Identify(c.id);
+    W().RunCommand(32819);
+    EXPECT_EQ(rig.Texts(),
+              (std::vector<std::string>{
+                  c.first, "Failed in the acquisition of the parameter from a scanner."}))
+        << c.id.version;
+    EXPECT_EQ(std::memcmp(&W().CurrentSettings(), unchanged.get(), sizeof(SETTINGS)), 0);
+    rig.messages.shown.clear();
+  }
+  Identify(kNvr45u);
+  W().RunCommand(32819);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_EQ(W().CurrentSettings().Code93.minDigits, 9);
+}
+
+TEST_F(TransferTest, ReconnectSwitchesToTheReadersModelAndKeepsEditsOfTheSameModel) {
+  StartOnline("NVR45U07", kNvr45u);
+  W().CurrentSettings().Code93.minDigits = 6;
+  W().RunCommand(32798);
+  EXPECT_TRUE(rig.messages.shown.empty());
+  EXPECT_EQ(W().CurrentSettings().Code93.minDigits, 6);
+
+  Identify(kNvr41r8);
+  W().RunCommand(32798);
+  EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+  EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
+  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R - "));
+  EXPECT_EQ(launch::Str(W().ConnectedReader().modelName), "NVR41R08");
+
+  // A silent reader: the connection error, nothing else changes.
+  Device([](ReaderDevice& d) { return d.faults.silent = true; });
+  W().RunCommand(32798);
+  EXPECT_EQ(rig.messages.shown.size(), 1u);
+  EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
+  EXPECT_TRUE(launch::Str(W().ConnectedReader().modelName).empty());
+}
+
+// The identification the firmware and tool commands run never switches the
+// model behind the user's back: it asks, and No keeps the edited model.
+TEST_F(TransferTest, ToolIdentificationAsksBeforeSwitchingTheModel) {
+  StartOnline("NVR45U07", kNvr45u);
+  W().CurrentSettings().Code93.minDigits = 6;
+  Identify(kNvr41r8);
+  rig.messages.QueueAnswer(plat::MsgAnswer::No);
+  EXPECT_FALSE(W().Session().IdentifyConnectedReader());
+  ASSERT_EQ(rig.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.messages.shown[0].kind, plat::MsgKind::Confirmation);
+  EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR45U07");
+  EXPECT_EQ(W().CurrentSettings().Code93.minDigits, 6);
+  EXPECT_EQ(W().result(), 0);  // the window stays
+
+  rig.messages.QueueAnswer(plat::MsgAnswer::Yes);
+  EXPECT_TRUE(W().Session().IdentifyConnectedReader());
+  EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
+  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R - "));
+}
+
+}  // namespace
+}  // namespace tarnel

@@ -1,0 +1,69 @@
+#include "tests/settings/window/window_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "launcher/model_list.h"
+#include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/library_globals.h"
+
+namespace tarnel::testing {
+
+MTYPE_DATA RowOf(const std::string& folder, const std::string& model) {
+  std::vector<MTYPE_DATA> rows;
+  launch::ReadModelList(launch::ModelListPath(folder), rows);
+  for (const MTYPE_DATA& r : rows)
+    if (launch::Str(r.modelName) == model) return r;
+  ADD_FAILURE() << "no row " << model;
+  return {};
+}
+
+START_DATA LaunchFor(const std::string& folder, const std::string& model, const std::string& port) {
+  START_DATA s{};
+  launch::SetText(s.port, port);
+  launch::SetText(s.modelName, model);
+  launch::SetText(s.baud, "38400");
+  launch::SetText(s.configInterface, "C");
+  s.model = RowOf(folder, model);
+  s.btBaudIndex = 8;
+  return s;
+}
+
+WindowRig::WindowRig() {
+  env.messages = &messages;
+  env.programFolder = folder.Path();
+  env.dataFolder = folder.DataFolder();
+  env.chooseFile = [this](const FileChoice& c) {
+    fileDialogs.push_back(c);
+    if (chosenFiles.empty()) return std::string();
+    std::string path = chosenFiles.front();
+    chosenFiles.erase(chosenFiles.begin());
+    return path;
+  };
+  env.runSettingInfo = [this](CSettingInfo& dialog) {
+    ++settingInfoRuns;
+    dialog.VersionEdit()->setText(QString::fromStdString(version));
+    dialog.CommentEdit()->setPlainText(QString::fromStdString(comment));
+    dialog.OnOK();
+    return dialog.result() == QDialog::Accepted;
+  };
+  env.askSendChoice = [this](int) { return choice; };
+}
+
+std::optional<int> WindowRig::Start(const std::string& model, const std::string& port) {
+  Library().launch = LaunchFor(folder.Path(), model, port.empty() ? "/dev/ttyS0" : port);
+  Library().offline = port.empty() ? 1 : 0;
+  window.reset();  // one window at a time: it owns the library's globals
+  window = std::make_unique<CPrjTarnelDlg>(env);
+  return window->StartUp();
+}
+
+std::vector<std::string> WindowRig::Texts() const {
+  std::vector<std::string> out;
+  for (const auto& m : messages.shown) out.push_back(m.text);
+  return out;
+}
+
+}  // namespace tarnel::testing

@@ -1,0 +1,39 @@
+#pragma once
+// A started main window over a test program folder, with recorded message
+// boxes and the dialogs answered by the test.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "launcher/launch_records.h"
+#include "platform/window_services.h"
+#include "settings/window/main_window.h"
+#include "tests/settings/window/program_folder.h"
+
+namespace tarnel::testing {
+
+MTYPE_DATA RowOf(const std::string& folder, const std::string& model);
+START_DATA LaunchFor(const std::string& folder, const std::string& model,
+                     const std::string& port = "/dev/ttyS0");
+
+struct WindowRig {
+  WindowRig();
+  // Offline (or online with `port`) start of `model`; the end code, if any.
+  std::optional<int> Start(const std::string& model, const std::string& port = {});
+  std::vector<std::string> Texts() const;  // every box shown, in order
+
+  ProgramFolder folder;
+  plat::RecordingMessageBox messages;
+  WindowEnvironment env;
+  std::unique_ptr<CPrjTarnelDlg> window;
+  // What the dialogs answer.
+  std::vector<std::string> chosenFiles;  // one per file dialog, "" cancels
+  std::vector<FileChoice> fileDialogs;
+  std::string version = "1.00";
+  std::string comment = "test";
+  int settingInfoRuns = 0;
+  std::optional<SendChoice> choice = SendChoice{};
+};
+
+}  // namespace tarnel::testing
