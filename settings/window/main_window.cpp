@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 #include "launcher/model_list.h"
@@ -221,8 +222,10 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   outputAdf_ = std::move(outputAdf);
   baseAdf_ = std::move(baseAdf);
   info_ = std::move(info);
-  paramLength_ = state.paramLength;
-  if (state.adfLength) adfLength_ = state.adfLength;
+  // Lengths come from the default files' line counts: never past the images.
+  paramLength_ = std::clamp(state.paramLength, 0, static_cast<int>(outputImage_.size()));
+  if (state.adfLength)
+    adfLength_ = std::clamp(state.adfLength, 0, static_cast<int>(outputAdf_->size()));
   info_.datPath.clear();
   info_.datName.clear();
   session_->paramImage = outputImage_;

@@ -1,5 +1,6 @@
 // Start-up of the settings window offscreen (start to the shown window with
-// its tree, for the sample model with the most pages) and a page switch.
+// its tree, for the sample model with the most pages), a page switch, and
+// opening and saving a parameter file.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 #include "launcher/model_list.h"
 #include "platform/ini_profile.h"
+#include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "tests/settings/window/program_folder.h"
@@ -75,6 +77,56 @@ void BM_PageSwitch(benchmark::State& state) {
     state.SkipWithError("no page shown");
 }
 BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+
+// A started window of the largest sample model whose file commands answer
+// their dialogs with `path` and OK.
+struct FileWindow {
+  explicit FileWindow(const std::string& path) {
+    Setup& s = Shared();
+    WindowEnvironment env = s.env;
+    env.chooseFile = [path](const FileChoice&) { return path; };
+    env.runSettingInfo = [](CSettingInfo& dialog) {
+      dialog.OnOK();
+      return dialog.result() == QDialog::Accepted;
+    };
+    window = std::make_unique<CPrjTarnelDlg>(env);
+    started = !window->StartUp();
+    window->show();
+    QApplication::processEvents();
+  }
+  std::unique_ptr<CPrjTarnelDlg> window;
+  bool started = false;
+};
+
+std::string SamplePath() { return Shared().folder.DataFolder() + "/SettingFiles/sample.dat"; }
+
+// Open a .dat and show every page of the tree with the loaded values.
+void BM_OpenDatAndShowAllPages(benchmark::State& state) {
+  FileWindow f(SamplePath());
+  if (!f.started || !f.window->SaveParameterFileAs()) state.SkipWithError("no sample file");
+  std::vector<QTreeWidgetItem*> items;
+  for (QTreeWidgetItemIterator it(f.window->Tree()); *it; ++it)
+    if ((*it)->parent()) items.push_back(*it);
+  for (auto _ : state) {
+    f.window->OnOpen();
+    for (QTreeWidgetItem* item : items) f.window->Tree()->setCurrentItem(item);
+    QApplication::processEvents();
+  }
+  state.counters["pages"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_OpenDatAndShowAllPages)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
+
+void BM_SaveDat(benchmark::State& state) {
+  FileWindow f(SamplePath());
+  if (!f.started || !f.window->SaveParameterFileAs()) state.SkipWithError("no sample file");
+  for (auto _ : state) {
+    if (!f.window->SaveParameterFile()) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_SaveDat)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace tarnel
