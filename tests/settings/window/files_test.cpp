@@ -184,6 +184,30 @@ TEST_F(FilesTest, AdfModeAsksWhichFilesAndOpensBothKinds) {
   EXPECT_TRUE(w.FileInfo().adfPath.empty());
 }
 
+TEST_F(FilesTest, AdfScriptFileSavesAndOpensOnItsOwn) {
+  CPrjTarnelDlg& w = Start("NVR41R07");
+  w.CurrentSettings().Adf.mode = 4;
+  rig.choice = SendChoice{false, true};
+  rig.chosenFiles = {Path("script")};
+  rig.version = "2.5";
+  w.RunCommand(32772);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_TRUE(plat::IsRegularFile(Path("script.adf")));
+  EXPECT_FALSE(plat::IsRegularFile(Path("script.dat")));
+  EXPECT_EQ(rig.fileDialogs.back().title, "Save As (for ADF script)");
+  EXPECT_EQ(w.FileInfo().adfVersion, "2.50");
+  EXPECT_TRUE(w.FileInfo().datPath.empty());
+
+  CPrjTarnelDlg& v = Start("NVR41R07");
+  v.CurrentSettings().Adf.mode = 4;
+  rig.messages.shown.clear();
+  rig.chosenFiles = {"", Path("script.adf")};
+  v.RunCommand(32773);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_EQ(v.FileInfo().adfPath, Path("script.adf"));
+  EXPECT_EQ(v.FileInfo().adfVersion, "2.50");
+}
+
 TEST_F(FilesTest, BluetoothDataCannotBreakTheFilesLines) {
   CPrjTarnelDlg& w = Start("NVR45U07");
   SETTINGS& s = w.CurrentSettings();

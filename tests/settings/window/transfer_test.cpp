@@ -170,6 +170,21 @@ TEST_F(TransferTest, AdfModeAsksWhatToSend) {
   });
 }
 
+TEST_F(TransferTest, CombinedSendWritesTheScriptFirstThenTheParameters) {
+  StartOnline("NVR41R07", kNvr41r);
+  W().CurrentSettings().Adf.mode = 4;
+  rig.choice = SendChoice{true, true};
+  W().RunCommand(32785);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Update completed."});
+  Device([&](ReaderDevice& d) {
+    EXPECT_FALSE(d.adf.empty());
+    const auto setAdf = std::find(d.frames.begin(), d.frames.end(), "SETADF");
+    const auto set = std::find(setAdf, d.frames.end(), "SET");
+    EXPECT_NE(set, d.frames.end());
+    return 0;
+  });
+}
+
 TEST_F(TransferTest, LoadSetDataTakesTheReadersSettingsOnlyFromTheSameModelAndVersion) {
   StartOnline("NVR45U07", kNvr45u);
   // The reader holds Code 93 minimum digits 9.
