@@ -2,10 +2,13 @@
 // reader on a pseudo-terminal, in real time.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
 
 #include "launcher/model_list.h"
+#include "platform/dynamic_library.h"
 #include "platform/files.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/link/protocol/reader_session.h"
@@ -96,6 +99,35 @@ TEST_F(TransferTest, ReaderOfAnotherFamilyHandsItsRowToTheCaller) {
   EXPECT_EQ(launch::Str(record.port), reader.PortPath());
   EXPECT_EQ(launch::Str(record.baud), "38400");
   EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+// The same road through the library as the launcher loads it.
+TEST_F(TransferTest, TheLibraryHandsAReaderOfAnotherFamilyBackToTheLauncher) {
+  Identify(kTla20r);
+  QTemporaryDir root;
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", root.path().toUtf8());
+  const char* bin = getenv("QUORELL_BIN_DIR");
+  const std::string folder =
+      bin ? bin : plat::FolderOf(QCoreApplication::applicationFilePath().toStdString());
+  // The launch model's default file, until the build ships them.
+  if (!plat::IsRegularFile(folder + "/DefaultFiles/NVR45U07.dat")) {
+    ASSERT_TRUE(plat::MakeFolders(folder + "/DefaultFiles"));
+    ASSERT_TRUE(testing::ProgramFolder::WriteDefaultFile(folder, "NVR45U07", "NVR4U07"));
+  }
+  auto library = plat::DynamicLibrary::Open(folder + "/TarnelD.so");
+  ASSERT_TRUE(library);
+  auto start = library->Function<StartTarnelFn>("StartTarnelD");
+  ASSERT_NE(start, nullptr);
+  START_DATA record = testing::LaunchFor(folder, "NVR45U07", reader.PortPath());
+  EXPECT_EQ(start(&record, 0), 1);
+  EXPECT_EQ(launch::Str(record.modelName), "TLA20R10");
+  EXPECT_EQ(launch::Str(record.model.family), "A");
+  EXPECT_EQ(launch::Str(record.port), reader.PortPath());
+  if (saved.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", saved);
 }
 
 TEST_F(TransferTest, UnknownReaderGoesBackToModelSelection) {
