@@ -146,12 +146,6 @@ constexpr plat::StringEntry kRows[] = {
      nullptr},
     {kTextCannotLoadDll, "Cannot load the DLL.", "DLLを読み込めません。"},
     {kTextStatusBarNotCreated, "Status Bar not created!", nullptr},
-    {kTextOnlineStartNotAvailable,
-     "Connecting to the scanner at start is not available yet.\nThe settings open without a "
-     "scanner.",
-     "起動時のスキャナ接続はまだ利用できません。\nスキャナなしで設定を開きます。"},
-    {kTextSaveNotAvailable, "Saving setting files is not available yet.",
-     "設定ファイルの保存はまだ利用できません。"},
     {kTextCommandNotAvailable, "This command is not available yet.",
      "このコマンドはまだ利用できません。"},
     // Page family.

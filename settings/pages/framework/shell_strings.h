@@ -10,8 +10,6 @@ namespace tarnel {
 // Ids of texts the original table did not number.
 inline constexpr int kTextCannotLoadDll = 19001;
 inline constexpr int kTextStatusBarNotCreated = 19002;
-inline constexpr int kTextOnlineStartNotAvailable = 19003;
-inline constexpr int kTextSaveNotAvailable = 19004;
 inline constexpr int kTextCommandNotAvailable = 19005;
 
 std::span<const plat::StringEntry> ShellStringRows();
