@@ -59,10 +59,11 @@ bool CSerialComm::OpenLocked(const std::string& portName) {
 }
 
 bool CSerialComm::ClosePortLocked() {
-  if (portOpen_ && port_.IsOpen() && !port_.Close()) return false;
-  port_.Close();
+  // close() releases the descriptor even when it reports an error, so the
+  // link is closed either way; the error is still returned.
+  const bool ok = port_.Close();
   portOpen_ = false;
-  return true;
+  return ok;
 }
 
 bool CSerialComm::CloseHid() {
