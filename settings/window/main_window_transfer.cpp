@@ -107,8 +107,12 @@ std::optional<int> CPrjTarnelDlg::StartOnline() {
     lib.working.btStopBitsIndex = record.stopBitsIndex;
   }
 
-  std::vector<MTYPE_DATA> rows;
-  launch::ReadModelList(launch::ModelListPath(programFolder_), rows);
+  // The applied model has told the link its kind: a Bluetooth port is the
+  // one kept open across the exchanges.
+  if (!comm_.OpenPersistentPort(launch::Str(lib.working.port))) {
+    ShowOpenError();
+    return abandon();
+  }
   MTYPE_DATA row{};
   COMM_DATA line;
   bool lineFound = false;
@@ -331,14 +335,20 @@ void CPrjTarnelDlg::OnReconnect() {
   COMM_DATA line;
   bool lineFound = false;
   std::string identCode2;
-  if (!IdentifyReaderRow(&row, &line, &lineFound, &identCode2)) {
+  // As the other reader commands: a Bluetooth port is opened for the command
+  // and released at its end.
+  const bool identified = comm_.OpenPersistentPort(launch::Str(lib.working.port)) &&
+                          IdentifyReaderRow(&row, &line, &lineFound, &identCode2);
+  if (!identified) {
     ClearIdentity(connectedReader_);
     if (comm_.IsPortOpen()) comm_.Close();
+    comm_.DisconnectIfAutoClose();
     return;
   }
   lib.working.model = row;
   launch::SetText(lib.working.modelName, launch::Text(row.modelName));
   if (comm_.IsPortOpen()) comm_.Close();
+  comm_.DisconnectIfAutoClose();
   connectedReader_ = row;
   if (launch::Text(row.modelName) != launch::Text(before.modelName)) {
     if (OtherFamily(row)) {

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <cstring>
 
@@ -130,6 +131,16 @@ TEST_F(FilesTest, VersionTexts) {
   dialog.VersionEdit()->setText("1");
   dialog.OnOK();
   EXPECT_EQ(dialog.cellSize, 10);  // "Middle", preselected
+
+  CSettingInfo editable(messages, true);
+  editable.purpose = 0;
+  editable.OnInitDialog();
+  EXPECT_EQ(editable.windowTitle(), "Setting Information (for parameter)");
+  EXPECT_TRUE(editable.VersionEdit()->isEnabled());
+  editable.CommentEdit()->setPlainText(QString(301, 'c'));
+  EXPECT_EQ(editable.CommentEdit()->toPlainText().size(), 300);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Comment shall be given within 300 characters.");
 }
 
 TEST_F(FilesTest, FileOfAnotherModelIsRefusedAndChangesNothing) {

@@ -10,6 +10,7 @@
 #include "launcher/model_list.h"
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
+#include "platform/ini_profile.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
@@ -128,6 +129,45 @@ TEST_F(TransferTest, TheLibraryHandsAReaderOfAnotherFamilyBackToTheLauncher) {
     qunsetenv("XDG_DATA_HOME");
   else
     qputenv("XDG_DATA_HOME", saved);
+}
+
+// A Bluetooth reader without its charger: the connection dialog comes first
+// and its line settings are the ones the reader is woken on.
+TEST_F(TransferTest, BluetoothStartAsksForTheConnectionFirst) {
+  const std::string ini = rig.folder.Path() + "/ini/NVR45U07.ini";
+  plat::WriteProfileString(ini, "SERIALTYPE", "TYPE", "BLUETOOTH");
+  ASSERT_TRUE(testing::ProgramFolder::WriteDefaultFile(rig.folder.Path(), "NVR45U07", "NVR4U07"));
+  // A reader that listens at 57600 baud only.
+  sim::PtyReader bt(ReaderDevice::Kind::Reader, sim::LineSettings{57600, 8, 'N', 1});
+  ASSERT_TRUE(bt.StartDevice());
+  bt.WithDevice([](ReaderDevice& d) {
+    d.identity = kNvr45u;
+    d.SetOwnLine({"57600", "8", "1", "NONE"});
+    d.takesWorkingLine = false;
+    return 0;
+  });
+  int asked = 0;
+  rig.env.connectBluetooth = [&](COMM_DATA& record, bool&) {
+    ++asked;
+    EXPECT_EQ(record.baudIndex, 8);  // 115200 from the configuration
+    return false;
+  };
+  EXPECT_EQ(rig.Start("NVR45U07", bt.PortPath()), std::optional<int>(kResultBack));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(rig.messages.shown.empty());
+
+  rig.env.connectBluetooth = [&](COMM_DATA& record, bool& autoClose) {
+    record.baudIndex = 7;  // 57600 in the Bluetooth list
+    autoClose = false;
+    return true;
+  };
+  EXPECT_FALSE(rig.Start("NVR45U07", bt.PortPath()).has_value())
+      << ::testing::PrintToString(rig.Texts());
+  EXPECT_EQ(Library().working.btBaudIndex, 7);
+  EXPECT_FALSE(W().Link().AutoClose());
+  EXPECT_EQ(launch::Str(W().ConnectedReader().modelName), "NVR45U07");
+  rig.window.reset();
+  bt.StopDevice();
 }
 
 TEST_F(TransferTest, UnknownReaderGoesBackToModelSelection) {
