@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -257,6 +258,22 @@ TEST_F(FilesTest, ClosingWritesTheConfigurationAndKeepsItsOtherKeys) {
   EXPECT_EQ(doc.GetString("COMM", "SERIAL"), "USB");
   EXPECT_EQ(doc.GetString("COMM", "PORT"), "/dev/ttyS0");
   EXPECT_EQ(doc.GetString("MENU", "OWN"), "kept");
+}
+
+TEST_F(FilesTest, AConfigurationThatCannotBeWrittenIsReported) {
+  // A file where the configuration's folder belongs: nothing can be written.
+  const std::string folder = rig.folder.DataFolder() + "/ini";
+  ASSERT_EQ(::rmdir(folder.c_str()), 0);
+  ASSERT_TRUE(plat::WriteFileAtomically(folder, "not a folder"));
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  w.show();
+  rig.messages.QueueAnswer(plat::MsgAnswer::No);
+  w.close();
+  ASSERT_FALSE(w.isVisible());
+  ASSERT_EQ(rig.messages.shown.size(), 2u);
+  EXPECT_EQ(rig.messages.shown[1].kind, plat::MsgKind::Error);
+  EXPECT_EQ(rig.messages.shown[1].text.rfind("The application settings could not be written.", 0),
+            0u);
 }
 
 }  // namespace

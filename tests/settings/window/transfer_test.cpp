@@ -287,7 +287,17 @@ TEST_F(TransferTest, LoadSetDataTakesTheReadersSettingsOnlyFromTheSameModelAndVe
     EXPECT_EQ(std::memcmp(&W().CurrentSettings(), unchanged.get(), sizeof(SETTINGS)), 0);
     rig.messages.shown.clear();
   }
+  // A reply that fails its check: the read fails and nothing changes.
   Identify(kNvr45u);
+  Device([](ReaderDevice& d) { return d.faults.wrongParaCheck = true; });
+  W().RunCommand(32819);
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.back().text,
+            "Failed in the acquisition of the parameter from a scanner.");
+  EXPECT_EQ(std::memcmp(&W().CurrentSettings(), unchanged.get(), sizeof(SETTINGS)), 0);
+  rig.messages.shown.clear();
+
+  Device([](ReaderDevice& d) { return d.faults.wrongParaCheck = false; });
   W().RunCommand(32819);
   EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
   EXPECT_EQ(W().CurrentSettings().Code93.minDigits, 9);
