@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarnel {
 
@@ -34,6 +35,9 @@ class IReaderLink {
   virtual void WaitReadable(int maxMs) = 0;
 
   virtual bool XmodemSend(const uint8_t* data, size_t length, bool showProgress) = 0;
+
+  // Texts the traffic log must never show in clear (the Bluetooth PIN).
+  virtual void SetLogSecrets(std::vector<std::string> secrets) {}
 };
 
 }  // namespace tarnel

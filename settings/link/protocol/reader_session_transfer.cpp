@@ -277,11 +277,24 @@ bool ReaderSession::ConnectAndWrite(bool adf, MTYPE_DATA* identified, PORT_CONFI
   return true;
 }
 
+namespace {
+// The PIN as the image carries it: up to eight characters from byte 469.
+std::string BluetoothPinOf(std::span<const uint8_t> image) {
+  constexpr size_t kPinAt = 469, kPinBytes = 8;
+  std::string pin;
+  for (size_t i = kPinAt; i < kPinAt + kPinBytes && i < image.size() && image[i] != 0; ++i)
+    pin += static_cast<char>(image[i]);
+  return pin;
+}
+}  // namespace
+
 bool ReaderSession::WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length) {
   // Never past the image, whatever length the caller set.
   length = std::min<int>(length, static_cast<int>(image.size()));
   host_.SetProgress(length, 0);
   ScopedFlag oneWrite(OneWriteFlag);
+  // The parameter blocks carry the Bluetooth PIN: keep it out of Comm.log.
+  if (!adf) link_.SetLogSecrets({BluetoothPinOf(image)});
   bool ok = true;
   for (int offset = 0; offset < length; offset += 16) {
     host_.SetProgress(length, offset);

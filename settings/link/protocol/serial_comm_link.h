@@ -35,6 +35,9 @@ class SerialCommLink : public IReaderLink {
   bool XmodemSend(const uint8_t* data, size_t length, bool showProgress) override {
     return comm_.XmodemSend(data, static_cast<unsigned>(length), showProgress);
   }
+  void SetLogSecrets(std::vector<std::string> secrets) override {
+    comm_.Log().SetSecrets(std::move(secrets));
+  }
 
  private:
   CSerialComm& comm_;

@@ -30,12 +30,14 @@ class LoopbackLink : public tarnel::IReaderLink {
                  const std::string& parity, const std::string& flowControl) override;
   void WaitReadable(int) override {}
   bool XmodemSend(const uint8_t* data, size_t length, bool showProgress) override;
+  void SetLogSecrets(std::vector<std::string> secrets) override { logSecrets = secrets; }
 
   std::string port = "/dev/pts/sim";
   bool failOpen = false;
   std::string wire;                             // every byte the tool wrote, matched or not
   std::vector<tarnel::LineSetting> configured;  // every line set, in order
   int opens = 0, closes = 0, disconnects = 0;
+  std::vector<std::string> logSecrets;  // what the traffic log must mask
 
  private:
   void Deliver(std::string_view bytes);

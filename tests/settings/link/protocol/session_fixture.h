@@ -36,12 +36,15 @@ class TestHost : public tarnel::ISessionHost {
   }
   void ShowCradleReflectMenu() override { ++reflectShown; }
   // The output images as the test set them, unless it asks for the converters.
-  void BuildParamImage(tarnel::SETTINGS&, std::vector<uint8_t>&) override {}
+  void BuildParamImage(tarnel::SETTINGS& settings, std::vector<uint8_t>& image) override {
+    if (useParamConverter) ISessionHost::BuildParamImage(settings, image);
+  }
   bool BuildAdfImage(const tarnel::SETTINGS& settings, std::vector<uint8_t>& adf,
                      int& length) override {
     return useAdfConverter ? ISessionHost::BuildAdfImage(settings, adf, length) : true;
   }
   bool useAdfConverter = false;
+  bool useParamConverter = false;
 
   std::vector<MTYPE_DATA> modelList;
   bool listReadable = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/control_bytes.h"
@@ -62,6 +63,16 @@ TEST(Transfer, UpdateSetDataWireSequence) {
   }
   expected += '\x04';
   EXPECT_EQ(rig.link.wire, expected);
+}
+
+TEST(Transfer, BluetoothPinOfTheSentBlocksIsKeptOutOfTheLog) {
+  SessionRig rig(ReaderDevice::Kind::Reader, 2);
+  rig.settings->Bluetooth.availBluetoothPincode = 1;
+  rig.settings->Bluetooth.security = 1;
+  std::strcpy(rig.settings->Bluetooth.pinCode, "4321");
+  rig.host.useParamConverter = true;
+  ASSERT_TRUE(rig.session->UpdateSetData());
+  EXPECT_EQ(rig.link.logSecrets, std::vector<std::string>{"4321"});
 }
 
 TEST(Transfer, LineSearchFindsReaderAtItsSettings) {
