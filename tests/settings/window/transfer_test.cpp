@@ -325,6 +325,27 @@ TEST_F(TransferTest, ReconnectSwitchesToTheReadersModelAndKeepsEditsOfTheSameMod
   EXPECT_TRUE(launch::Str(W().ConnectedReader().modelName).empty());
 }
 
+TEST_F(TransferTest, ReconnectToAReaderOfAnotherFamilyHandsOverToItsLibrary) {
+  StartOnline("NVR45U07", kNvr45u);
+  Identify(kTla20r);
+  W().RunCommand(32798);
+  EXPECT_EQ(W().result(), kResultOtherFamily);
+  EXPECT_EQ(launch::Str(Library().launch.modelName), "TLA20R10");
+  EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+TEST_F(TransferTest, ReaderCommandsOnAPortThatCannotOpenSaySo) {
+  ASSERT_FALSE(rig.Start("NVR45U07").has_value());
+  launch::SetText(Library().working.port, rig.folder.Path() + "/no-such-port");
+  for (int command : {32785, 32819, 32798}) {
+    rig.messages.shown.clear();
+    W().RunCommand(command);
+    ASSERT_FALSE(rig.messages.shown.empty()) << command;
+    EXPECT_EQ(rig.messages.shown[0].text, "Invalid port number.") << command;
+    EXPECT_TRUE(W().isEnabled());
+  }
+}
+
 // The identification the firmware and tool commands run never switches the
 // model behind the user's back: it asks, and No keeps the edited model.
 TEST_F(TransferTest, ToolIdentificationAsksBeforeSwitchingTheModel) {
