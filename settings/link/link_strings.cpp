@@ -1,7 +1,6 @@
 #include "settings/link/link_strings.h"
 
-#include <array>
-#include <atomic>
+#include "settings/core/strings/core_strings.h"
 
 namespace tarnel {
 namespace {
@@ -49,14 +48,10 @@ constexpr plat::StringEntry kRows[] = {
     {11767, "Connecting to the UO series", "UOシリーズに接続"},
 };
 
-const plat::StringTable kTable{kRows};
-std::atomic<plat::Language> gLanguage{plat::Language::English};
+[[maybe_unused]] const bool kRegistered = RegisterStringRows(kRows);
 
 }  // namespace
 
-const plat::StringTable& LinkStringTable() { return kTable; }
-void SetLinkLanguage(plat::Language language) { gLanguage = language; }
-plat::Language LinkLanguage() { return gLanguage; }
-std::string LinkString(int id) { return kTable.Load(id, gLanguage); }
+std::string LinkString(int id) { return LoadResString(id); }
 
 }  // namespace tarnel

@@ -23,17 +23,12 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kAdfTooManySeparators, "Set at most 10 separator characters.", nullptr},
 };
 
-const plat::StringTable& Table() {
-  static const plat::StringTable table(kRows);
-  return table;
-}
+[[maybe_unused]] const bool kRegistered = RegisterStringRows(kRows);
 
 }  // namespace
 
 std::string FilesText(int id, std::initializer_list<std::string> args) {
-  // The library table wins when it carries the text.
-  std::string pattern = HasResString(id) ? LoadResString(id) : Table().Load(id, CurrentLanguage());
-  return plat::FormatMessageText(pattern, args);
+  return FormatResString(id, args);
 }
 
 void ShowFilesMessage(int id, std::initializer_list<std::string> args, plat::MsgKind kind) {

@@ -143,22 +143,14 @@ constexpr plat::StringEntry kRows[] = {
      nullptr},
 };
 
-const plat::StringTable& Table() {
-  static const plat::StringTable table(kRows);
-  return table;
-}
+[[maybe_unused]] const bool kRegistered = RegisterStringRows(kRows);
 
 }  // namespace
 
-std::span<const plat::StringEntry> ProtocolStringRows() { return kRows; }
-
-std::string ProtocolText(int id) {
-  if (HasResString(id)) return LoadResString(id);
-  return Table().Load(id, CurrentLanguage());
-}
+std::string ProtocolText(int id) { return LoadResString(id); }
 
 std::string ProtocolText(int id, std::initializer_list<std::string> args) {
-  return plat::FormatMessageText(ProtocolText(id), args);
+  return FormatResString(id, args);
 }
 
 }  // namespace tarnel

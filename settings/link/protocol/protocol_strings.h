@@ -67,10 +67,7 @@ inline constexpr int kReflectMenuCaption = 10214;
 inline constexpr int kReflectMenuText = 12142;
 }  // namespace pids
 
-std::span<const plat::StringEntry> ProtocolStringRows();
-
-// The library's text for `id`: the settings library's table where it has the
-// id, else the rows above, in the library's language.
+// The library's text for `id` in the library's language.
 std::string ProtocolText(int id);
 std::string ProtocolText(int id, std::initializer_list<std::string> args);
 

@@ -3,30 +3,14 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "settings/link/link_strings.h"
-#ifdef TARNEL_LINK_CORE_STRINGS
 #include "settings/core/strings/core_strings.h"
-#endif
+#include "settings/link/link_strings.h"
 
 namespace tarnel {
 
-QString LinkText(int id) {
-#ifdef TARNEL_LINK_CORE_STRINGS
-  std::string text = LoadResString(id);
-  if (text.empty()) text = LinkStringTable().Load(id, CurrentLanguage());
-#else
-  std::string text = LinkString(id);
-#endif
-  return QString::fromStdString(text);
-}
+QString LinkText(int id) { return QString::fromStdString(LinkString(id)); }
 
-bool LinkTextsEnglish() {
-#ifdef TARNEL_LINK_CORE_STRINGS
-  return CurrentLanguage() == plat::Language::English;
-#else
-  return LinkLanguage() == plat::Language::English;
-#endif
-}
+bool LinkTextsEnglish() { return IsEnglish(); }
 
 void SetControlId(QWidget* widget, int id) { widget->setProperty("controlId", id); }
 

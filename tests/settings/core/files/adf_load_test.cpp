@@ -96,7 +96,6 @@ TEST_F(AdfLoad, UserFileOfAnyModelReplacesTheScriptAndKeepsTheDatInformation) {
 }
 
 TEST_F(AdfLoad, ScriptLargerThanTheBufferIsAFailedLoad) {
-  SETTINGS& record = *settings;
   std::string lines = "ADFCount=3\r\n";
   for (int i = 10; i < 13; ++i)
     lines += "Data" + std::to_string(i) + "=" + std::string(39998, 'A') + "\r\n";

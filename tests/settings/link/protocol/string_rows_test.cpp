@@ -1,0 +1,37 @@
+// The link, protocol and setting-file texts join the library's one string
+// table and follow its language.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "settings/core/files/files_strings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/link/link_strings.h"
+#include "settings/link/protocol/protocol_strings.h"
+
+namespace {
+
+TEST(LibraryStrings, AreasShareOneTableWithoutConflictingIds) {
+  // Each area's text function keeps its rows in the binary.
+  EXPECT_EQ(tarnel::LinkString(10713), "Stop");
+  EXPECT_EQ(tarnel::ProtocolText(tarnel::pids::kUpdateCompleted), "Update completed.");
+  EXPECT_EQ(tarnel::FilesText(tarnel::ids::kConfigFileSaveFailed),
+            "Configuration file save is failed.");
+  std::map<int, std::string> english;
+  for (const auto& row : tarnel::AllStringRows()) {
+    auto [it, fresh] = english.emplace(row.id, row.en);
+    EXPECT_TRUE(fresh || it->second == row.en)
+        << "id " << row.id << ": \"" << it->second << "\" and \"" << row.en << "\"";
+  }
+}
+
+TEST(LibraryStrings, AreaTextsFollowTheLibraryLanguage) {
+  tarnel::SetLanguage(plat::Language::Japanese);
+  const std::string stop = tarnel::LinkString(10713);
+  tarnel::SetLanguage(plat::Language::English);
+  EXPECT_EQ(stop, "中止");
+  EXPECT_EQ(tarnel::LinkString(10713), "Stop");
+}
+
+}  // namespace
