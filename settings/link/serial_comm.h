@@ -91,6 +91,8 @@ class CSerialComm {
   void ClearAbort() { abortRequested_ = false; }
   bool IsPortOpen() const { return portOpen_; }
   unsigned CarryCount() const { return carryCount_; }
+  // Bytes the driver holds for reading (not yet taken into the carry-over).
+  int QueuedInput() const { return port_.QueuedBytes(); }
 
   // --- waiting, for the loops built on the link
   uint32_t NowMs() const { return clock_->NowMs(); }

@@ -55,6 +55,15 @@ inline bool Eventually(const std::function<bool()>& pred, int ms = 2000) {
 // Lets bytes written on one side settle in the other side's queue.
 inline void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
 
+// Waits until the pseudo-terminal has handed `bytes` to the link's side (the
+// line discipline moves them in the background, later on a loaded machine).
+template <typename Link>
+void SettleQueued(const Link& link, int bytes) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (link.QueuedInput() < bytes && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 inline int OpenDescriptorCount() {
   int count = 0;
   for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;

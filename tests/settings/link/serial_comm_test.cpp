@@ -79,7 +79,7 @@ TEST_F(SerialCommTest, DeviceTakesBytesOnlyAtItsLineSettings) {
 TEST_F(SerialCommTest, CarryOverBufferIsDeliveredBeforeThePortIsRead) {
   ASSERT_TRUE(link.Open(reader.PortPath()));
   reader.SendNow("0123456789");
-  Settle();
+  testing::SettleQueued(link, 10);
   uint8_t buffer[100];
   int n = 0;
   ASSERT_TRUE(link.Receive(buffer, 1, &n));
@@ -87,7 +87,7 @@ TEST_F(SerialCommTest, CarryOverBufferIsDeliveredBeforeThePortIsRead) {
   EXPECT_EQ(link.CarryCount(), 9u);
 
   reader.SendNow("ABCDE");
-  Settle();
+  testing::SettleQueued(link, 5);
   ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));
   EXPECT_EQ(Bytes(buffer, n), "123456789");  // no port read while bytes were carried
   ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));
@@ -113,12 +113,12 @@ TEST_F(SerialCommTest, SmallReadsLoseNothing) {
 TEST_F(SerialCommTest, PurgeDropsCarriedAndQueuedInput) {
   ASSERT_TRUE(link.Open(reader.PortPath()));
   reader.SendNow("0123456789");
-  Settle();
+  testing::SettleQueued(link, 10);
   uint8_t buffer[16];
   int n = 0;
   ASSERT_TRUE(link.Receive(buffer, 1, &n));
   reader.SendNow("more");
-  Settle();
+  testing::SettleQueued(link, 4);
   ASSERT_TRUE(link.Purge());
   EXPECT_EQ(link.CarryCount(), 0u);
   ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));
@@ -180,7 +180,7 @@ TEST_F(BluetoothLinkTest, KeptPortOpensOnceAndClosesOnlyWithAutoClose) {
   EXPECT_EQ(testing::OpenDescriptorCount(), descriptors);
 
   reader.SendNow("stale");
-  Settle();
+  testing::SettleQueued(link, 5);
   EXPECT_TRUE(link.Close());  // empties the buffers, keeps the port
   EXPECT_TRUE(link.IsPortOpen());
   uint8_t buffer[16];
@@ -237,7 +237,7 @@ TEST_F(CommLogTest, LinesHaveStampTagStatusAndRawData) {
   ASSERT_TRUE(link.Send(reinterpret_cast<const uint8_t*>("A\0B"), 3, nullptr));
   ASSERT_TRUE(link.SendByte(0x06));
   reader.SendNow("xyz");
-  Settle();
+  testing::SettleQueued(link, 3);
   ASSERT_TRUE(link.Receive(buffer, 2, &n));
   ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));  // from the carry-over: no line
   link.SetLogEnabled(0);
