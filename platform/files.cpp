@@ -16,6 +16,8 @@ namespace plat {
 namespace fs = std::filesystem;
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
+  // A folder opens as a stream on Linux but has no content to read.
+  if (!IsRegularFile(path)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   in.seekg(0, std::ios::end);

@@ -99,6 +99,7 @@ TEST(Files, AtomicWriteReplacesWholeFile) {
   ASSERT_TRUE(plat::ReadWholeFile(path, back));
   EXPECT_EQ(back, "new");
   EXPECT_FALSE(plat::WriteFileAtomically(dir + "/missing/f.txt", "x"));
+  EXPECT_FALSE(plat::ReadWholeFile(dir + "/x", back));  // a folder is not a file
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir + "/x/y"),
                           std::filesystem::directory_iterator()),
             1);  // no temporary left behind
