@@ -21,10 +21,6 @@ std::optional<std::string> ReplyField(const std::vector<std::string>& fields, si
   return fields[index];
 }
 
-std::string_view LastChars(std::string_view text, size_t count) {
-  return text.size() <= count ? text : text.substr(text.size() - count);
-}
-
 std::string_view AfterFirst(std::string_view text, size_t count) {
   return text.size() <= count ? std::string_view() : text.substr(count);
 }

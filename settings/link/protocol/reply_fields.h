@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/core/files/model_ident.h"  // LastChars
+
 namespace tarnel {
 
 // Reply fields longer than this are cut; nothing downstream needs more.
@@ -17,8 +19,6 @@ std::vector<std::string> SplitReplyFields(std::string_view text, char separator)
 // Field `index` or nullopt when the reply has fewer fields.
 std::optional<std::string> ReplyField(const std::vector<std::string>& fields, size_t index);
 
-// The last `count` characters (the whole text when shorter).
-std::string_view LastChars(std::string_view text, size_t count);
 // Text after the first `count` characters (empty when shorter).
 std::string_view AfterFirst(std::string_view text, size_t count);
 // The first `count` characters (the whole text when shorter).
