@@ -172,20 +172,7 @@ bool CPrjTarnelDlg::SendToReader(bool adf, int combined) {
   const std::vector<uint8_t>& image = adf ? adfBlock_ : outputImage_;
   const int length =
       std::min<int>(adf ? adfBlockLength_ : paramLength_, static_cast<int>(image.size()));
-  sessionHost_->SetProgress(length, 0);
-  bool written = true;
-  {
-    ScopedFlag oneWrite(OneWriteFlag);
-    for (int offset = 0; offset < length; offset += kBlockBytes) {
-      sessionHost_->SetProgress(length, offset);
-      if (!(adf ? session_->SendBlockWrite(offset, image)
-                : session_->SendParamBlockWrite(offset, image))) {
-        written = false;
-        break;
-      }
-    }
-  }
-  sessionHost_->SetProgress(length, 0);
+  const bool written = session_->WriteImageBlocks(adf, image, length);
   SetStatusText("");
   if (!written)
     return drop(ByLink(link, pids::kTransmitErrorUsb, pids::kTransmitErrorRs232c,

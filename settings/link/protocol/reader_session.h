@@ -75,6 +75,9 @@ class ReaderSession {
   bool SendSetnCommand();
   bool SendParamBlockWrite(int offset, std::span<const uint8_t> image);
   bool SendBlockWrite(int offset, std::span<const uint8_t> adfImage);
+  // Every 16-byte block of the first `length` bytes, with progress, in one
+  // write each; the PIN the parameter blocks carry stays out of the log.
+  bool WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length);
   bool WaitSettingsWriteReply(int commitMode);
   void CloseReaderLink();
 
@@ -157,7 +160,6 @@ class ReaderSession {
   void HideWait();
   void FailAndDrop(int errorId);
   bool RunBootDialogue(const std::string& filePath, const BootTexts& texts);
-  bool WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length);
   bool WakeCharger();
   bool OpenCharger(int failureId);
   void EndChargerUpdate();

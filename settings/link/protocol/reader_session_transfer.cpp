@@ -264,8 +264,9 @@ bool ReaderSession::ConnectAndWrite(bool adf, MTYPE_DATA* identified, PORT_CONFI
     ShowError(pids::kUpdateNotExecuted);
     return false;
   }
-  if (versionDiffers && ParamVersionOf(launch::Text(identified->paramVersion)) >
-                            ParamVersionOf(launch::Text(launch_.model.paramVersion))) {
+  // A reader older than the edited model may not take every setting.
+  if (versionDiffers && ParamVersionOf(launch::Text(launch_.model.paramVersion)) >
+                            ParamVersionOf(launch::Text(identified->paramVersion))) {
     ui_.Message(plat::MsgKind::Warning, ProtocolText(pids::kSettingsMayNotUpdate),
                 plat::MsgButtons::Ok, pids::kSettingsMayNotUpdate);
     ClearIdentity(*identified);

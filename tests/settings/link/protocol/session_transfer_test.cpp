@@ -179,17 +179,18 @@ TEST(Transfer, ModelChecks) {
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kModelNotSupported});
   }
   {
-    // Same model, higher parameter version: written, then the warning.
+    // Same model, lower parameter version than the edited model: written,
+    // then the warning.
     SessionRig rig;
-    rig.device.identity.version = "QX50:SPEC1V1.20.09";
+    rig.device.identity.version = "QX50:SPEC1V1.20.05";
     EXPECT_FALSE(rig.session->TransmitParameters(0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kSettingsMayNotUpdate});
     EXPECT_EQ(rig.device.blocksAccepted, 150);
   }
   {
-    // A lower version ends normally.
+    // A newer reader takes every setting and ends normally.
     SessionRig rig;
-    rig.device.identity.version = "QX50:SPEC1V1.20.05";
+    rig.device.identity.version = "QX50:SPEC1V1.20.09";
     EXPECT_TRUE(rig.session->TransmitParameters(0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
   }
