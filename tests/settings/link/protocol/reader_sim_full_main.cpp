@@ -1,21 +1,40 @@
 // The simulated reader as a program of its own: prints its port path and
 // answers until it is interrupted.
-//   reader_sim_full [--charger] [--no-firmware] [--fault NAME[=N]]...
+//   reader_sim_full [--model NAME] [--charger] [--no-firmware] [--fault NAME[=N]]...
+// --model answers with the identification of that row of the model list
+// beside the program (ini/model.dat), so the tool finds a model it knows.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "launcher/model_list.h"
+#include "platform/files.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: reader_sim_full [--charger] [--no-firmware] [--fault NAME[=N]]...\n"
+               "usage: reader_sim_full [--model NAME] [--charger] [--no-firmware] "
+               "[--fault NAME[=N]]...\n"
                "faults:\n%s",
                sim::DeviceFaultNames().c_str());
   return 2;
+}
+
+// The identification replies of a listed model.
+bool IdentityOfModel(const std::string& name, sim::ReaderIdentity& identity) {
+  std::vector<MTYPE_DATA> rows;
+  if (!launch::ReadModelList(launch::ModelListPath(plat::ProgramFolder()), rows)) return false;
+  for (const MTYPE_DATA& row : rows) {
+    if (name != row.modelName) continue;
+    identity.model = row.identCode1;
+    identity.code = row.identCode2;
+    identity.version = row.paramVersion;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -23,9 +42,15 @@ int Usage() {
 int main(int argc, char** argv) {
   bool charger = false, noFirmware = false;
   sim::DeviceFaults faults;
+  sim::ReaderIdentity identity;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--charger") {
+    if (arg == "--model" && i + 1 < argc) {
+      if (!IdentityOfModel(argv[++i], identity)) {
+        std::fprintf(stderr, "model %s is not in the model list\n", argv[i]);
+        return 2;
+      }
+    } else if (arg == "--charger") {
       charger = true;
     } else if (arg == "--no-firmware") {
       noFirmware = true;
@@ -39,6 +64,7 @@ int main(int argc, char** argv) {
                                 : sim::ReaderDevice::Kind::Reader);
   reader.WithDevice([&](sim::ReaderDevice& d) {
     d.faults = faults;
+    d.identity = identity;
     d.noFirmware = noFirmware;
     return 0;
   });
