@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,6 +110,10 @@ void CDlgMirvane::BuildControls() {
   portList_ = new QComboBox(this);
   portList_->setObjectName(QStringLiteral("portList"));
   portList_->resize(240, 22);
+  // Ports are device paths; one that no enumeration lists (a Bluetooth
+  // binding, a pseudo-terminal) can be typed.
+  portList_->setEditable(true);
+  portList_->setInsertPolicy(QComboBox::NoInsert);
 
   configGroup_ = new QGroupBox(this);
   configGroup_->setObjectName(QStringLiteral("configGroup"));
@@ -140,7 +145,8 @@ void CDlgMirvane::BuildControls() {
 
   for (QWidget* w : {static_cast<QWidget*>(seriesGroup_), static_cast<QWidget*>(ifaceGroup_),
                      static_cast<QWidget*>(productList_), static_cast<QWidget*>(versionList_),
-                     static_cast<QWidget*>(portList_), static_cast<QWidget*>(this)})
+                     static_cast<QWidget*>(portList_), static_cast<QWidget*>(portList_->lineEdit()),
+                     static_cast<QWidget*>(this)})
     w->installEventFilter(this);
 }
 
@@ -237,6 +243,7 @@ void CDlgMirvane::FirstShow() {
   if (v >= 0) versionList_->setCurrentIndex(v);
   int p = portList_->findText(Q(launch::Text(record_.port)), Qt::MatchExactly);
   portList_->setCurrentIndex(p >= 0 ? p : 0);
+  if (p < 0 && record_.port[0]) portList_->setEditText(Q(launch::Text(record_.port)));
   selectedSeries_ = catalog_.SeriesIndexOfProduct(S(product));
   selectedIface_ = catalog_.InterfaceOfProduct(S(product));
   FillModelList();
@@ -500,7 +507,7 @@ bool CDlgMirvane::HandleKey(QObject* watched, int key) {
     portList_->setFocus();
     return true;
   }
-  if (watched == portList_) {
+  if (watched == portList_ || watched == portList_->lineEdit()) {
     (ok_->isVisible() ? ok_ : online_)->setFocus();
     return true;
   }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -265,6 +266,16 @@ TEST_F(MirvaneTest, OnlineHandsBackOnlyRowPortAndInterface) {
   launch::SetText(expected.configInterface, "C");
   EXPECT_EQ(launch::Text(d->Record().model.productName), "NVR45-U");
   EXPECT_EQ(std::memcmp(&expected, &d->Record(), sizeof expected), 0);
+}
+
+TEST_F(MirvaneTest, APortNoEnumerationListsCanBeTyped) {
+  auto d = Open(kSample, "NVR41-R", 1);
+  auto* ports = Child<QComboBox>(*d, "portList");
+  ports->lineEdit()->clear();
+  QTest::keyClicks(ports->lineEdit(), "/dev/pts/42");
+  Child<QPushButton>(*d, "online")->click();
+  EXPECT_EQ(d->result(), msel::kEndOnline);
+  EXPECT_EQ(launch::Text(d->Record().port), "/dev/pts/42");
 }
 
 TEST_F(MirvaneTest, KeyboardNavigation) {
