@@ -1,6 +1,7 @@
 #include "settings/window/transfer_strings.h"
 
 #include "platform/string_table.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/link/protocol/protocol_strings.h"
 #include "settings/pages/framework/shell_text.h"
 
@@ -46,21 +47,14 @@ constexpr plat::StringEntry kRows[] = {
      nullptr},
 };
 
-const plat::StringTable& Table() {
-  static const plat::StringTable table(kRows);
-  return table;
-}
+[[maybe_unused]] const bool kRegistered = RegisterStringRows(kRows);
 
 }  // namespace
 
-std::string WindowText(int id) {
-  if (Table().Has(id)) return Table().Load(id, UiLanguage());
-  if (HasUiText(id)) return UiText(id);
-  return ProtocolText(id);
-}
+std::string WindowText(int id) { return LoadResString(id); }
 
 std::string WindowText(int id, std::initializer_list<std::string> args) {
-  return plat::FormatMessageText(WindowText(id), args);
+  return FormatResString(id, args);
 }
 
 }  // namespace tarnel

@@ -19,6 +19,8 @@ bool IsEnglish();
 bool RegisterStringRows(std::span<const plat::StringEntry> rows);
 // Every row of the table, registered ones included (for checks).
 std::vector<plat::StringEntry> AllStringRows();
+// Ids that two areas gave different English texts (should be none).
+std::vector<int> ConflictingStringIds();
 
 // Empty text for an unknown id; the English text where no Japanese one exists.
 std::string LoadResString(int id);

@@ -1,6 +1,8 @@
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "settings/core/strings/core_strings.h"
@@ -65,6 +67,16 @@ std::vector<plat::StringEntry> AllStringRows() {
   return WithTable([](const plat::StringTable& t) {
     return std::vector<plat::StringEntry>(t.Rows().begin(), t.Rows().end());
   });
+}
+
+std::vector<int> ConflictingStringIds() {
+  std::map<int, std::string_view> english;
+  std::vector<int> conflicts;
+  for (const plat::StringEntry& row : AllStringRows()) {
+    auto [it, fresh] = english.emplace(row.id, row.en ? row.en : "");
+    if (!fresh && it->second != (row.en ? row.en : "")) conflicts.push_back(row.id);
+  }
+  return conflicts;
 }
 
 std::string LoadResString(int id) {

@@ -6,10 +6,7 @@
 namespace tarnel {
 namespace {
 
-const plat::StringTable& ShellTable() {
-  static const plat::StringTable table(ShellStringRows());
-  return table;
-}
+[[maybe_unused]] const bool kRegistered = RegisterStringRows(ShellStringRows());
 
 }  // namespace
 
@@ -17,15 +14,12 @@ const plat::StringTable& ShellTable() {
 void SetUiLanguage(plat::Language language) { SetLanguage(language); }
 plat::Language UiLanguage() { return CurrentLanguage(); }
 
-std::string UiText(int id) {
-  if (HasResString(id)) return LoadResString(id);
-  return ShellTable().Load(id, UiLanguage());
-}
+std::string UiText(int id) { return LoadResString(id); }
 
-bool HasUiText(int id) { return HasResString(id) || ShellTable().Has(id); }
+bool HasUiText(int id) { return HasResString(id); }
 
 std::string UiTextFormat(int id, std::initializer_list<std::string> args) {
-  return plat::FormatMessageText(UiText(id), args);
+  return FormatResString(id, args);
 }
 
 }  // namespace tarnel

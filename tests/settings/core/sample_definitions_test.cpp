@@ -107,8 +107,12 @@ TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
       ASSERT_NE(it, catalogue.end()) << "unknown key " << id;
       EXPECT_TRUE(it->second->families & family.bit) << id << " is not read by this family";
       const std::string value = doc.GetString(section, key);
-      if (it->second->kind == KeyKind::Switch) EXPECT_TRUE(value == "ON" || value == "OFF") << id;
-      if (it->second->kind == KeyKind::OkSwitch) EXPECT_TRUE(value == "OK" || value == "NG") << id;
+      if (it->second->kind == KeyKind::Switch) {
+        EXPECT_TRUE(value == "ON" || value == "OFF") << id;
+      }
+      if (it->second->kind == KeyKind::OkSwitch) {
+        EXPECT_TRUE(value == "OK" || value == "NG") << id;
+      }
     }
 
     SETTINGS s;

@@ -119,7 +119,9 @@ TEST_F(FilesTest, VersionTexts) {
   for (auto [text, expected] : cases) {
     std::string out;
     EXPECT_EQ(NormaliseSettingVersion(text, &out), expected != nullptr) << text;
-    if (expected) EXPECT_EQ(out, expected) << text;
+    if (expected) {
+      EXPECT_EQ(out, expected) << text;
+    }
   }
   plat::RecordingMessageBox messages;
   CSettingInfo dialog(messages, true);

@@ -2,8 +2,8 @@
 // table and follow its language.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "settings/core/files/files_strings.h"
 #include "settings/core/strings/core_strings.h"
@@ -18,12 +18,7 @@ TEST(LibraryStrings, AreasShareOneTableWithoutConflictingIds) {
   EXPECT_EQ(tarnel::ProtocolText(tarnel::pids::kUpdateCompleted), "Update completed.");
   EXPECT_EQ(tarnel::FilesText(tarnel::ids::kConfigFileSaveFailed),
             "Configuration file save is failed.");
-  std::map<int, std::string> english;
-  for (const auto& row : tarnel::AllStringRows()) {
-    auto [it, fresh] = english.emplace(row.id, row.en);
-    EXPECT_TRUE(fresh || it->second == row.en)
-        << "id " << row.id << ": \"" << it->second << "\" and \"" << row.en << "\"";
-  }
+  EXPECT_EQ(tarnel::ConflictingStringIds(), std::vector<int>{});
 }
 
 TEST(LibraryStrings, AreaTextsFollowTheLibraryLanguage) {
