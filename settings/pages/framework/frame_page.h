@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "settings/pages/framework/page_host.h"
-#include "settings/pages/framework/page_spec.h"
+#include "settings/pages/framework/page_declaration.h"
 
 class QAbstractButton;
 class QButtonGroup;
