@@ -52,7 +52,9 @@ TEST_P(EveryBuiltPage, EveryDeclaredControlExistsAndEveryTextHasEnglish) {
   for (const auto& c : spec.controls) {
     EXPECT_NE(page->Control(c.id), nullptr) << c.id;
     ids.push_back(c.id);
-    if (c.textId) EXPECT_FALSE(UiText(c.textId).empty()) << c.textId;
+    if (c.textId) {
+      EXPECT_FALSE(UiText(c.textId).empty()) << c.textId;
+    }
   }
   auto declared = [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
   for (const auto& r : spec.radios)

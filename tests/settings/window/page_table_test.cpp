@@ -16,7 +16,9 @@ TEST(PageTable, HoldsEveryIndexWithItsTextsAndSeventyPageClasses) {
   int groups = 0;
   for (const PageEntry& e : PageTable()) {
     EXPECT_EQ(FindPageEntry(e.index), &e);
-    if (e.textId) EXPECT_FALSE(UiText(e.textId).empty()) << e.index;
+    if (e.textId) {
+      EXPECT_FALSE(UiText(e.textId).empty()) << e.index;
+    }
     if (e.kind == EntryKind::Group) {
       ++groups;
       EXPECT_EQ(e.className, nullptr);
