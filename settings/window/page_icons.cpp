@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "settings/pages/framework/field_ref.h"
-#include "settings/pages/framework/page_spec.h"
+#include "settings/pages/framework/page_declaration.h"
 #include "settings/window/record_roles.h"
 
 namespace tarnel {
