@@ -2,6 +2,7 @@
 // errors; shared by the table test and the comma-locale run of it.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,5 +83,8 @@ struct ScriptCase {
 };
 
 const std::vector<ScriptCase>& scriptCases();
+
+// Test names and failure reports show the case by its name.
+inline void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace adf_test
