@@ -1,15 +1,8 @@
 // "Update set data": the parameter image and the ADF block written into the
 // reader, block by block, and committed.
-#include <QProgressBar>
-#include <memory>
-
-#include "launcher/model_list.h"
 #include "settings/link/protocol/line_settings.h"
-#include "settings/link/protocol/model_match.h"
 #include "settings/link/protocol/protocol_strings.h"
 #include "settings/link/protocol/reader_session.h"
-#include "settings/link/protocol/reply_fields.h"
-#include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "settings/window/record_roles.h"
@@ -21,14 +14,6 @@ namespace {
 
 constexpr int kAdfModeScript = 4;
 constexpr int kAdapterUsbHid = 3;
-constexpr int kCombinedPauseMs = 400;
-constexpr int kBlockBytes = 16;
-
-// Texts by link type: USB, RS-232C, Bluetooth; any other type as RS-232C.
-int ByLink(int linkType, int usb, int rs232c, int bluetooth) {
-  return linkType == kLinkUsb ? usb : linkType == kLinkBluetooth ? bluetooth : rs232c;
-}
-
 void ClearIdentity(MTYPE_DATA& row) {
   row.productName[0] = row.modelLabel[0] = row.modelName[0] = '\0';
 }
@@ -111,93 +96,26 @@ bool CPrjTarnelDlg::TransmitAdf(int combined) {
   return sent;
 }
 
-// Connection, identity check, setting mode, block writes and commit. The
-// wait window counts 1-3 of 3, or 1-3 (ADF) and 4-6 (parameters) of 6.
+// Connection, identity check, setting mode, block writes and commit run in
+// the reader session, on the images this window built.
 bool CPrjTarnelDlg::SendToReader(bool adf, int combined) {
-  const int link = roles::LinkType(current_);
-  int step = combined == 1 && !adf ? 4 : 1;
-  const int total = combined == 1 ? 6 : 3;
-  auto nextStep = [&] {
-    wait_->SetProgress(step++, total);
-    wait_->ShowWindow(true);
-  };
-  auto drop = [&](int textId) {
-    if (textId) ReportError(textId);
-    session_->CloseReaderLink();
-    wait_->ShowWindow(false);
-    SetStatusText("");
-    return false;
-  };
-  if (combined == 1 && !adf) comm_.PumpedPause(kCombinedPauseMs);
-  nextStep();
-  SetStatusText("CONNECT");
+  if (adf) {
+    session_->adfImage = adfBlock_;
+    session_->adfLength = adfBlockLength_;
+  } else {
+    session_->paramImage = outputImage_;
+    session_->paramTransferLength = paramLength_;
+  }
   MTYPE_DATA reader{};
-  std::vector<uint8_t> scratch(outputImage_.size());
-  if (!session_->ConnectToReader(scratch, &reader, &foundLine_, true, false)) {
-    wait_->ShowWindow(false);
-    SetStatusText("");
-    return false;
-  }
-  nextStep();
-  SetStatusText("ONLINE");
-
-  // The reader must be the edited model; an older or newer parameter
-  // version of it is written and judged after the commit.
-  const MTYPE_DATA& model = Library().working.model;
-  bool versionMark = false;
-  if (!ExactMatch(reader, model)) {
-    if (!SameModel(reader, model)) {
-      std::vector<MTYPE_DATA> rows;
-      if (!sessionHost_->ReadModelList(rows)) return drop(wids::kModelListMissing);
-      bool listed = false;
-      for (const MTYPE_DATA& row : rows)
-        if (ExactMatch(reader, row)) listed = true;
-      if (!listed) {
-        for (auto it = rows.rbegin(); it != rows.rend() && !listed; ++it) {
-          if (SameModel(reader, *it)) {
-            ClearIdentity(connectedReader_);
-            listed = true;
-          }
-        }
-      }
-      return drop(listed ? pids::kScannerNotCorrectlySet : pids::kModelNotSupported);
-    }
-    versionMark = true;
-  }
-  if (!(adf ? session_->SendSetAdfCommand() : session_->SendSetCommand()))
-    return drop(ByLink(link, pids::kConnectFailedUsb, pids::kConnectFailedRs232c,
-                       pids::kConnectFailedBluetooth));
-  nextStep();
-
-  const std::vector<uint8_t>& image = adf ? adfBlock_ : outputImage_;
-  const int length =
-      std::min<int>(adf ? adfBlockLength_ : paramLength_, static_cast<int>(image.size()));
-  const bool written = session_->WriteImageBlocks(adf, image, length);
-  SetStatusText("");
-  if (!written)
-    return drop(ByLink(link, pids::kTransmitErrorUsb, pids::kTransmitErrorRs232c,
-                       pids::kTransmitErrorBluetooth));
-
-  const bool committed = session_->WaitSettingsWriteReply(current_.Head.scannerCommMode);
-  if (comm_.IsPortOpen()) comm_.Close();
-  wait_->ShowWindow(false);
-  if (!committed) {
-    ReportError(pids::kUpdateNotExecuted);
-    return false;
-  }
-  connectedReader_ = model;
-  launch::SetText(connectedReader_.paramVersion, launch::Text(reader.paramVersion));
-  if (versionMark && ParamVersionOf(launch::Text(model.paramVersion)) >
-                         ParamVersionOf(launch::Text(reader.paramVersion))) {
-    messages_->Show(plat::MsgKind::Warning, ProtocolText(pids::kSettingsMayNotUpdate),
-                    plat::MsgButtons::Ok, pids::kSettingsMayNotUpdate);
+  const bool sent = adf ? session_->ConnectAndSendAdf(true, &reader, &foundLine_, combined)
+                        : session_->ConnectReader(true, &reader, &foundLine_, combined);
+  // The session names the reader when it is the edited model and clears the
+  // names of one that may not be taken as it.
+  if (reader.productName[0])
+    connectedReader_ = reader;
+  else if (reader.identCode1[0])
     ClearIdentity(connectedReader_);
-    return false;
-  }
-  if (!adf || combined != 1)
-    messages_->Show(plat::MsgKind::Information, ProtocolText(pids::kUpdateCompleted),
-                    plat::MsgButtons::Ok, pids::kUpdateCompleted);
-  return true;
+  return sent;
 }
 
 }  // namespace tarnel
