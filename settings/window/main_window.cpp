@@ -153,6 +153,7 @@ std::optional<int> CPrjTarnelDlg::StartUp() {
   const AppConfig config =
       LoadAppConfig(AppConfigPath(dataFolder_), english_, ProfileOf(Family::D));
   comClose_ = config.comClose;
+  defaultBluetoothPin_ = config.defaultBluetoothPin;
   loadSetDataAllowed_ = config.loadSetData;
   comm_.SetAutoClose(comClose_);
   comm_.SetLogEnabled(config.logEnabled);

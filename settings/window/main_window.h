@@ -10,6 +10,7 @@
 
 #include "platform/qt/qt_services.h"
 #include "platform/window_services.h"
+#include "settings/core/config/app_config.h"
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/setting_file_info.h"
 #include "settings/core/record/settings_record.h"
@@ -263,6 +264,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool helpSuppressAltF1_ = false;
   bool loadSetDataAllowed_ = false;
   bool comClose_ = true;
+  std::string defaultBluetoothPin_ = kDefaultBluetoothPinSetting;
   bool dragging_ = false;
   bool ended_ = false;
   bool tornDown_ = false;

@@ -228,6 +228,7 @@ void CPrjTarnelDlg::BuildParamImage() {
   StorePage(currentIndex_);
   ParamImageEnv env;
   env.modelLineCount = paramLength_ / 16;
+  env.defaultPin = defaultBluetoothPin_.c_str();
   WriteParamImageFromBase(baseImage_, outputImage_, current_, env);
   info_.presetFile =
       std::string(current_.Datacmp.presetFile,

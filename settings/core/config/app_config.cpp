@@ -63,6 +63,8 @@ AppConfig LoadAppConfig(const std::string& path, bool english, const FamilyProfi
   c.btDataBitsIndex = ini.GetInt("BLUETOOTH", "DATA", 1);
   c.btStopBitsIndex = ini.GetInt("BLUETOOTH", "STOP", 0);
   if (family.readsComClose) c.comClose = TrimmedIsOn(ReadText(ini, "BLUETOOTH", "COM_CLOSE", "ON"));
+  c.defaultBluetoothPin =
+      ReadTextOrDefault(ini, "BLUETOOTH", "DEFAULT_PIN", kDefaultBluetoothPinSetting);
   c.loadSetData = TrimmedIsOn(ReadText(ini, "MENU", "LOADSETDATA", "OFF"));
   c.configInterface = ReadText(ini, "CONFIGURATION", "INTERFACE", "C");
   c.splashScreen = ReadText(ini, "MENU", "SPLASHSCREEN", "ON") != "OFF";

@@ -14,6 +14,8 @@ inline constexpr const char* kDefaultBaud = "38400";
 inline constexpr const char* kDefaultModelEnglish = "RV41XYS07";
 inline constexpr const char* kDefaultModelJapanese = "RV41XYS06";
 
+inline constexpr char kDefaultBluetoothPinSetting[] = "0000";
+
 struct AppConfig {
   std::string port = kDefaultPort;    // [COMM] PORT
   std::string baud = kDefaultBaud;    // [COMM] BPS
@@ -26,9 +28,12 @@ struct AppConfig {
   int btDataBitsIndex = 1;            // [BLUETOOTH] DATA
   int btStopBitsIndex = 0;            // [BLUETOOTH] STOP
   bool comClose = true;               // [BLUETOOTH] COM_CLOSE: close a Bluetooth port after use
-  bool loadSetData = false;           // [MENU] LOADSETDATA: offer "Load set data"
-  bool splashScreen = true;           // [MENU] SPLASHSCREEN: off only for exactly "OFF"
-  std::string stringEng = "OFF";      // [LANGUAGE] STRING_ENG, as read
+  // [BLUETOOTH] DEFAULT_PIN: the PIN a reader gets while its security is off
+  // (never built into the program, never logged).
+  std::string defaultBluetoothPin = kDefaultBluetoothPinSetting;
+  bool loadSetData = false;       // [MENU] LOADSETDATA: offer "Load set data"
+  bool splashScreen = true;       // [MENU] SPLASHSCREEN: off only for exactly "OFF"
+  std::string stringEng = "OFF";  // [LANGUAGE] STRING_ENG, as read
 };
 
 // <data folder>/ini/tarnelapp.ini

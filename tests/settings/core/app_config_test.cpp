@@ -40,6 +40,7 @@ TEST_F(AppConfigFile, MissingFileGivesEveryDefault) {
   EXPECT_FALSE(c.loadSetData);
   EXPECT_EQ(c.configInterface, "C");
   EXPECT_TRUE(c.splashScreen);
+  EXPECT_EQ(c.defaultBluetoothPin, "0000");
   EXPECT_EQ(LoadAppConfig(path + ".none", false, ProfileOf(Family::D)).modelName, "RV41XYS06");
 }
 
@@ -70,6 +71,7 @@ TEST_F(AppConfigFile, TextRulesOfEachKey) {
   EXPECT_TRUE(Load("[BLUETOOTH]\nCOM_CLOSE=ON\n").comClose);
   EXPECT_FALSE(Load("[MENU]\nLOADSETDATA=YES\n").loadSetData);
   EXPECT_FALSE(Load("[MENU]\nSPLASHSCREEN=OFF\n").splashScreen);
+  EXPECT_EQ(Load("[BLUETOOTH]\nDEFAULT_PIN=4321\n").defaultBluetoothPin, "4321");
   // Family A does not read COM_CLOSE: the port is closed after use.
   EXPECT_TRUE(Load("[BLUETOOTH]\nCOM_CLOSE=OFF\n", true, Family::A).comClose);
 }
