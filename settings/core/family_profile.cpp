@@ -32,48 +32,18 @@ constexpr std::array<const char*, 22> kSymbologiesD = {"Any Code",
                                                        "OCR"};
 
 // Families A and B have no ISBT 128 row; B names row 18 "COMPOSITE".
-constexpr std::array<const char*, 21> kSymbologiesA = {"Any Code",
-                                                       "QR",
-                                                       "oLV",
-                                                       "PDF417",
-                                                       "DataMatrix",
-                                                       "MaxiCode",
-                                                       "Aztec",
-                                                       "UPC-A/EAN-13",
-                                                       "UPC-E",
-                                                       "EAN-8",
-                                                       "Code128",
-                                                       "GS1-128",
-                                                       "Codabar(NW-7)",
-                                                       "Code39",
-                                                       "Code32(PARAF)",
-                                                       "Interleaved 2 of 5(ITF)",
-                                                       "Standard 2 of 5(STF)",
-                                                       "GS1 DataBar(RSS)",
-                                                       "GS1 Composite",
-                                                       "Code93",
-                                                       "OCR"};
-constexpr std::array<const char*, 21> kSymbologiesB = {"Any Code",
-                                                       "QR",
-                                                       "oLV",
-                                                       "PDF417",
-                                                       "DataMatrix",
-                                                       "MaxiCode",
-                                                       "Aztec",
-                                                       "UPC-A/EAN-13",
-                                                       "UPC-E",
-                                                       "EAN-8",
-                                                       "Code128",
-                                                       "GS1-128",
-                                                       "Codabar(NW-7)",
-                                                       "Code39",
-                                                       "Code32(PARAF)",
-                                                       "Interleaved 2 of 5(ITF)",
-                                                       "Standard 2 of 5(STF)",
-                                                       "GS1 DataBar(RSS)",
-                                                       "COMPOSITE",
-                                                       "Code93",
-                                                       "OCR"};
+constexpr std::array<const char*, 21> WithoutIsbtRow(const std::array<const char*, 22>& rows) {
+  std::array<const char*, 21> out{};
+  for (size_t i = 0, o = 0; i < rows.size(); ++i)
+    if (i != 20) out[o++] = rows[i];
+  return out;
+}
+constexpr std::array<const char*, 21> kSymbologiesA = WithoutIsbtRow(kSymbologiesD);
+constexpr std::array<const char*, 21> kSymbologiesB = [] {
+  auto rows = kSymbologiesA;
+  rows[18] = "COMPOSITE";
+  return rows;
+}();
 
 const FamilyProfile kProfileD = {
     .family = Family::D,
