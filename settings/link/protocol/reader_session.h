@@ -148,6 +148,11 @@ class ReaderSession {
   bool OpenLinkForCommand(const std::string& port);
   // Polls for one cycle: pump, short wait on the port, read.
   bool PollReceive(uint8_t* buffer, unsigned capacity, int* received, bool pump);
+  // Reads until `success` (true) or `failure` (false) shows, or the time runs out.
+  bool WaitText(std::string_view success, std::string_view failure, uint32_t limitMs);
+  // Drops pending input, the text a wait left over included.
+  void PurgeLink();
+
   void PauseMs(int ms);
   bool SendSettingModeCommand(std::string_view command);
   bool SendFramedBlock(const std::string& text);
@@ -175,6 +180,7 @@ class ReaderSession {
   ISessionHost& host_;
   ProtocolTimings timings_;
   std::vector<uint8_t> rx_;  // one poll's worth of bytes
+  std::string unreadText_;   // received after an awaited text; read by the next wait
 };
 
 }  // namespace tarnel

@@ -252,7 +252,7 @@ bool ReaderSession::SendFramedBlock(const std::string& text) {
   frame.push_back(static_cast<char>(kETX));
   for (int attempt = 0; attempt < timings_.tries; ++attempt) {
     // Sent in one write whatever the flag says: the block is one frame.
-    link_.Purge();
+    PurgeLink();
     unsigned written = 0;
     if (!link_.Send(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int>(frame.size()),
                     &written) ||
@@ -284,7 +284,7 @@ bool ReaderSession::WaitSettingsWriteReply(int commitMode) {
   const int ackWait = commitMode == 1 ? (OnBluetooth() ? timings_.commitAckWaitBluetoothMs
                                                        : timings_.commitAckWaitMs)
                                       : timings_.commitOtherModeWaitMs;
-  link_.Purge();
+  PurgeLink();
   if (!link_.SendByte(kEOT)) return false;
   uint8_t first = 0;
   bool gotByte = false;

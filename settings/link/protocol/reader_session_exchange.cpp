@@ -1,5 +1,6 @@
 // Single-byte answers and framed exchanges with the reader and its charger.
 #include <algorithm>
+#include <utility>
 
 #include "settings/link/protocol/reader_session.h"
 
@@ -69,7 +70,7 @@ void ReaderSession::PauseMs(int ms) {
 bool ReaderSession::SendAndWaitByte(const uint8_t* data, int length, const uint8_t* accepted,
                                     int acceptedCount, uint8_t* answer, int timeoutMs) {
   try {
-    link_.Purge();
+    PurgeLink();
     if (OnBluetooth() && OneWriteFlag) {
       unsigned written = 0;
       if (!link_.Send(data, length, &written) || written < static_cast<unsigned>(length))
@@ -142,7 +143,7 @@ int ReaderSession::ExchangeFramed(std::string_view text, std::string_view header
   try {
     *acknowledgement = 0;
     reply.clear();
-    link_.Purge();
+    PurgeLink();
     SendFrame(link_, text, header, terminator);
     const int waitMs = CommandWaitMs(timings_, text, OnBluetooth(), launch_.btBaudIndex);
     std::string collected;
@@ -180,7 +181,7 @@ int ReaderSession::ExchangeChargerFramed(std::string_view text, std::string_view
   try {
     *acknowledgement = 0;
     reply.clear();
-    link_.Purge();
+    PurgeLink();
     SendFrame(link_, text, header, terminator);
     const int waitMs = CommandWaitMs(timings_, text, OnBluetooth(), launch_.btBaudIndex);
     std::string appended;
@@ -232,32 +233,39 @@ bool ReaderSession::QueryReader(std::string_view command, std::string& reply) {
 
 bool ReaderSession::WaitForReplyText(std::string_view success, std::string_view failure,
                                      unsigned timeoutMs) {
-  std::string collected;
-  const uint32_t start = ui_.Now();
-  while (true) {
-    int got = 0;
-    PollReceive(rx_.data(), static_cast<unsigned>(rx_.size()), &got, true);
-    if (got > 0) {
-      if (collected.size() + got > static_cast<size_t>(timings_.replyBufferBytes)) return false;
-      collected.append(reinterpret_cast<const char*>(rx_.data()), got);
-      if (collected.find(success) != std::string::npos) return true;
-      if (!failure.empty() && collected.find(failure) != std::string::npos) return false;
-    }
-    if (plat::ElapsedMs(start, ui_.Now()) > timeoutMs) return false;
-  }
+  return WaitText(success, failure, timeoutMs);
 }
 
 bool ReaderSession::SendAndWaitText(std::string_view text, std::string_view expected,
                                     int timeoutMs) {
   if (!text.empty()) {
-    link_.Purge();
+    PurgeLink();
     unsigned written = 0;
     if (!link_.Send(reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()),
                     &written))
       return false;
   }
-  const uint32_t limit = timeoutMs + (OnBluetooth() ? 2500 : 0);
-  std::string collected;
+  return WaitText(expected, {}, timeoutMs + (OnBluetooth() ? 2500 : 0));
+}
+
+bool ReaderSession::WaitText(std::string_view success, std::string_view failure, uint32_t limitMs) {
+  // A reader may send its next text in the same burst as the one awaited
+  // (boot texts come in quick succession): it stays for the next wait.
+  std::string collected = std::exchange(unreadText_, {});
+  auto settled = [&](bool& result) {
+    const size_t at = collected.find(success);
+    if (at != std::string::npos) {
+      unreadText_ = collected.substr(at + success.size());
+      return result = true;
+    }
+    if (!failure.empty() && collected.find(failure) != std::string::npos) {
+      result = false;
+      return true;
+    }
+    return false;
+  };
+  bool result = false;
+  if (settled(result)) return result;
   const uint32_t start = ui_.Now();
   while (true) {
     int got = 0;
@@ -265,10 +273,15 @@ bool ReaderSession::SendAndWaitText(std::string_view text, std::string_view expe
     if (got > 0) {
       if (collected.size() + got > static_cast<size_t>(timings_.replyBufferBytes)) return false;
       collected.append(reinterpret_cast<const char*>(rx_.data()), got);
-      if (collected.find(expected) != std::string::npos) return true;
+      if (settled(result)) return result;
     }
-    if (plat::ElapsedMs(start, ui_.Now()) > limit) return false;
+    if (plat::ElapsedMs(start, ui_.Now()) > limitMs) return false;
   }
+}
+
+void ReaderSession::PurgeLink() {
+  link_.Purge();
+  unreadText_.clear();
 }
 
 }  // namespace tarnel

@@ -118,7 +118,7 @@ bool ReaderSession::RewriteFirmware(const std::string& filePath, const PORT_CONF
         after = {"", "", "", ""};  // the link takes these as 38400, 8, 1, NONE
       }
     }
-    link_.Purge();
+    PurgeLink();
     std::string frame;
     if (chargerUpdate) {
       frame = std::string(1, kSTX) + command + std::string(1, kETX);

@@ -51,6 +51,8 @@ constexpr FaultRow kFaultRows[] = {
     {"charger-silent", [](DeviceFaults& f, int) { f.chargerSilent = true; },
      "charger never confirms"},
     {"sct-error", [](DeviceFaults& f, int) { f.sctError = true; }, "boot prompt fails"},
+    {"boot-burst", [](DeviceFaults& f, int) { f.bootBurst = true; },
+     "boot texts come with the OK in one burst"},
 };
 
 }  // namespace
@@ -320,10 +322,18 @@ void ReaderDevice::OnBlock(const std::string& text, std::vector<std::string>& ou
 }
 
 void ReaderDevice::OnBoot(std::vector<std::string>& out) {
-  // "OK" at once; the boot program's texts follow on later ticks, in pieces.
-  out.push_back("OK");
+  // "OK" at once; the boot program's texts follow on later ticks, in pieces,
+  // or, from a fast boot program, in the same burst.
   mode_ = Mode::BootWaitStart;
   bootStage_ = 0;
+  if (faults.bootBurst) {
+    std::string burst = "OK";
+    burst += Tick();
+    burst += Tick();
+    out.push_back(burst);
+    return;
+  }
+  out.push_back("OK");
 }
 
 void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {

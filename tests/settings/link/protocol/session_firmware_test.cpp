@@ -48,19 +48,24 @@ void NameReader(SessionRig& rig) {
 }
 
 TEST(Firmware, UsbRewriteReceivesFileAndReconnects) {
-  SessionRig rig(ReaderDevice::Kind::Reader, 0);
-  NameReader(rig);
-  const std::string path = WriteFirmware("reader.syq", "QX50", 3000);
-  ASSERT_TRUE(rig.session->UpdateScannerFirmware(path, 0));
-  EXPECT_EQ(rig.device.frames.front(), "REWRITE_PROGRAM_QX50RW");
-  // The payload received is the file, padded to whole blocks with zeros.
-  const std::string file = ReadAll(path);
-  ASSERT_GE(rig.device.firmware.size(), file.size());
-  EXPECT_TRUE(std::equal(file.begin(), file.end(), rig.device.firmware.begin(),
-                         [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
-  EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kUpdateCompletedVersion});
-  EXPECT_EQ(rig.messages.shown.back().text, "Update completed.(QX50 : SPEC1V1.30.07)");
-  EXPECT_FALSE(rig.session->connected);
+  // The boot texts arrive in pieces, or all with the "OK" in one burst.
+  for (bool burst : {false, true}) {
+    SCOPED_TRACE(burst ? "burst" : "pieces");
+    SessionRig rig(ReaderDevice::Kind::Reader, 0);
+    rig.device.faults.bootBurst = burst;
+    NameReader(rig);
+    const std::string path = WriteFirmware("reader.syq", "QX50", 3000);
+    ASSERT_TRUE(rig.session->UpdateScannerFirmware(path, 0));
+    EXPECT_EQ(rig.device.frames.front(), "REWRITE_PROGRAM_QX50RW");
+    // The payload received is the file, padded to whole blocks with zeros.
+    const std::string file = ReadAll(path);
+    ASSERT_GE(rig.device.firmware.size(), file.size());
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), rig.device.firmware.begin(),
+                           [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kUpdateCompletedVersion});
+    EXPECT_EQ(rig.messages.shown.back().text, "Update completed.(QX50 : SPEC1V1.30.07)");
+    EXPECT_FALSE(rig.session->connected);
+  }
 }
 
 TEST(Firmware, Rs232cCommandCarriesSpeedSuffix) {
