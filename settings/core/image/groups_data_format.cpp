@@ -5,6 +5,7 @@
 
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/keyboard_form_rows.h"
 
 #define F TARNEL_FIELD
 
@@ -105,52 +106,6 @@ void FixedCharsRow(CodecRun& run, const Row& row) {
     if (b[i] != 0xFF) CellFromByte(cells[i], b[i]);
 }
 
-// The keyboard form of the header (aux 0) or terminator (aux 1).
-struct KeyForm {
-  int32_t& preset;
-  int32_t& user;
-  CHAR_CELL* chars;
-};
-KeyForm KeyFormOf(SETTINGS& s, int which) {
-  if (which == 0)
-    return {s.HeadTerm.keyboardHeader, s.HeadTerm.keyboardHeaderUser,
-            s.HeadTerm.keyboardHeaderChars};
-  return {s.HeadTerm.keyboardTerminator, s.HeadTerm.keyboardTerminatorUser,
-          s.HeadTerm.keyboardTerminatorChars};
-}
-
-constexpr int32_t kUserNibble = 14;
-
-void KeyNibbleRow(CodecRun& run, const Row& row) {
-  KeyForm f = KeyFormOf(run.s, row.aux);
-  if (run.writing()) {
-    ImgPut(run, 37, row.mask,
-           f.user == 1 ? kUserNibble : (f.preset >= 0 && f.preset < 14 ? f.preset : 0));
-  } else if (run.at(37)) {
-    const int32_t v = ImgGet(run, 37, row.mask);
-    f.user = v == kUserNibble ? 1 : 0;
-    f.preset = (v >= 0 && v < 14) ? v : 0;
-  }
-}
-
-// 768-771 / 772-775: the characters of a user-defined keyboard form.
-void KeyCharsRow(CodecRun& run, const Row& row) {
-  KeyForm f = KeyFormOf(run.s, row.aux);
-  if (!run.at(row.byte + 3)) return;
-  uint8_t* b = run.image + row.byte;
-  if (run.writing()) {
-    if (f.user == 1) CellsToBytes(f.chars, 4, b);
-    return;
-  }
-  if (row.aux == 0) {
-    ClearCells(run.s.HeadTerm.keyboardHeaderChars, 4, kCellEmpty);
-    ClearCells(run.s.HeadTerm.keyboardTerminatorChars, 4, kCellEmpty);
-  }
-  if (f.user != 1) return;
-  ClearCells(f.chars, 4, kCellEnd);
-  for (int i = 0; i < 4 && b[i] != 0; ++i) CellFromByte(f.chars[i], b[i]);
-}
-
 // The adapter's copy of the keyboard form in 416-421 / 424-429.
 struct CradleForm {
   int32_t& on;
@@ -176,7 +131,7 @@ void CradleOnRow(CodecRun& run, const Row& row) {
 void CradleCountRow(CodecRun& run, const Row& row) {
   CradleForm c = CradleFormOf(run.s, row.aux);
   if (run.writing())
-    ImgPut(run, c.base, 0x0E, CountCellsBeforeEnd(KeyFormOf(run.s, row.aux).chars, 4));
+    ImgPut(run, c.base, 0x0E, CountCellsBeforeEnd(KeyboardFormOf(run.s, row.aux).chars, 4));
   else if (run.at(c.base))
     c.count = ImgGet(run, c.base, 0x0E);
 }
@@ -194,7 +149,7 @@ void CradleLeadRow(CodecRun& run, const Row& row) {
 }
 
 void CradleKeyBytesRow(CodecRun& run, const Row& row) {
-  KeyForm f = KeyFormOf(run.s, row.aux);
+  KeyboardForm f = KeyboardFormOf(run.s, row.aux);
   const int base = CradleFormOf(run.s, row.aux).base + 2;
   if (!run.at(base + 3) || !run.at(775)) return;
   uint8_t* b = run.image + base;
@@ -240,10 +195,10 @@ const Row kHeaderTerminatorRows[] = {
     Custom(503, 0xFF, FixedCharsRow).span(4).param(0),
     Custom(18, 0x1E, TerminatorFlagsRow),
     Custom(507, 0xFF, FixedCharsRow).span(4).param(1),
-    Custom(37, 0xF0, KeyNibbleRow).param(0).whenDir(kKeyForm),
-    Custom(768, 0xFF, KeyCharsRow).span(4).param(0).whenDir(kKeyForm),
-    Custom(37, 0x0F, KeyNibbleRow).param(1).whenDir(kKeyForm),
-    Custom(772, 0xFF, KeyCharsRow).span(4).param(1).whenDir(kKeyForm),
+    Custom(37, 0xF0, KeyboardNibbleRow).param(0).whenDir(kKeyForm),
+    Custom(768, 0xFF, KeyboardCharsRow).span(4).param(0).whenDir(kKeyForm),
+    Custom(37, 0x0F, KeyboardNibbleRow).param(1).whenDir(kKeyForm),
+    Custom(772, 0xFF, KeyboardCharsRow).span(4).param(1).whenDir(kKeyForm),
     Custom(416, 0x01, CradleOnRow).param(0).whenDir(kCradleForm),
     Custom(416, 0x0E, CradleCountRow).param(0).whenDir(kCradleForm),
     Custom(417, 0xFF, CradleLeadRow).param(0).whenDir(kCradleForm),

@@ -5,6 +5,7 @@
 
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/keyboard_form_rows.h"
 
 #define F TARNEL_FIELD
 
@@ -141,53 +142,6 @@ int HeaderPresetOfBytes(const uint8_t bytes[4]) {
 }
 
 namespace {
-
-// The keyboard header (aux 0) or terminator (aux 1): preset nibble, 14 for
-// user-defined.
-struct KeyboardForm {
-  int32_t& preset;
-  int32_t& user;
-  CHAR_CELL* chars;
-};
-KeyboardForm KeyboardFormOf(SETTINGS& s, int which) {
-  if (which == 0)
-    return {s.HeadTerm.keyboardHeader, s.HeadTerm.keyboardHeaderUser,
-            s.HeadTerm.keyboardHeaderChars};
-  return {s.HeadTerm.keyboardTerminator, s.HeadTerm.keyboardTerminatorUser,
-          s.HeadTerm.keyboardTerminatorChars};
-}
-
-constexpr int kUserNibble = 14;
-
-void KeyboardNibbleRow(CodecRun& run, const Row& row) {
-  KeyboardForm f = KeyboardFormOf(run.s, row.aux);
-  if (run.writing()) {
-    const int32_t v = f.user == 1 ? kUserNibble : (f.preset >= 0 && f.preset < 14 ? f.preset : 0);
-    ImgPut(run, row.byte, row.mask, v);
-    return;
-  }
-  const int32_t v = ImgGet(run, row.byte, row.mask);
-  f.user = v == kUserNibble ? 1 : 0;
-  f.preset = (v == kUserNibble || v > 13) ? 0 : v;
-}
-
-// Four user-defined characters; reading fills them up to the first 0 byte.
-void KeyboardCharsRow(CodecRun& run, const Row& row) {
-  KeyboardForm f = KeyboardFormOf(run.s, row.aux);
-  const int n = RowByte(run, row);
-  if (n < 0) return;
-  if (run.writing()) {
-    if (f.user == 1) CellsToBytes(f.chars, 4, run.image + n);
-    return;
-  }
-  if (row.aux == 0) {
-    ClearCells(run.s.HeadTerm.keyboardHeaderChars, 4, kCellEmpty);
-    ClearCells(run.s.HeadTerm.keyboardTerminatorChars, 4, kCellEmpty);
-  }
-  if (f.user != 1) return;
-  ClearCells(f.chars, 4, kCellEnd);
-  for (int i = 0; i < 4 && run.image[n + i] != 0; ++i) CellFromByte(f.chars[i], run.image[n + i]);
-}
 
 const Row kUsbKeyboardRows[] = {
     Bits(32, 0x02, F(Keyboard.capsLockStatus)),

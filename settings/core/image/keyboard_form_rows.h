@@ -1,0 +1,23 @@
+#pragma once
+// The keyboard form of the header (aux 0) or terminator (aux 1): a preset
+// nibble, 14 for user-defined, and four user characters. The USB keyboard
+// and the data-format groups carry it at different bytes.
+#include <cstdint>
+
+#include "settings/core/image/codec_rows.h"
+
+namespace tarnel {
+
+struct KeyboardForm {
+  int32_t& preset;
+  int32_t& user;
+  CHAR_CELL* chars;
+};
+KeyboardForm KeyboardFormOf(SETTINGS& s, int which);
+
+// Preset nibble at the row's byte and mask.
+void KeyboardNibbleRow(CodecRun& run, const Row& row);
+// Four user-defined characters; reading fills them up to the first 0 byte.
+void KeyboardCharsRow(CodecRun& run, const Row& row);
+
+}  // namespace tarnel
