@@ -240,12 +240,9 @@ bool CPrjTarnelDlg::SaveFile(bool adf, bool saveAs) {
   // (the record holds the model row's whole texts).
   SETTING_FILE_INFO fileInfo = info_;
   const MTYPE_DATA& row = Library().working.model;
-  FileModelParts parts = SplitModelIdentText(
-      BuildModelIdentText({launch::Text(row.identCode1), launch::Text(row.identCode2),
-                           launch::Text(row.paramVersion)}));
-  fileInfo.identPart1 = std::move(parts.part1);
-  fileInfo.identPart2 = std::move(parts.part2);
-  fileInfo.modelPart = std::move(parts.modelPart);
+  SetFileModelParts(fileInfo,
+                    BuildModelIdentText({launch::Text(row.identCode1), launch::Text(row.identCode2),
+                                         launch::Text(row.paramVersion)}));
   const bool written = adf ? SaveAdfFile(path, fileInfo, s, Family::D)
                            : SaveDatFile(path, fileInfo, outputImage_, s, Family::D);
   info_.date = fileInfo.date;

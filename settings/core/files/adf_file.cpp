@@ -68,10 +68,7 @@ bool ReadAdfText(std::string_view text, std::string_view path, SETTING_FILE_INFO
   info.adfVersion = header.version;
   info.date = header.date;
   info.adfComment = header.comment;
-  FileModelParts parts = SplitModelIdentText(header.modelText);
-  info.identPart1 = parts.part1;
-  info.identPart2 = parts.part2;
-  info.modelPart = parts.modelPart;
+  SetFileModelParts(info, header.modelText);
 
   for (size_t k = 0; k < kAdfRuleLines; ++k) {
     std::span<uint8_t, 16> line(buffer.data() + k * 16, 16);

@@ -59,10 +59,7 @@ bool ReadDatText(std::string_view text, std::string_view path, SETTING_FILE_INFO
   info.datVersion = header.version;
   info.date = header.date;
   info.datComment = header.comment;
-  FileModelParts parts = SplitModelIdentText(header.modelText);
-  info.identPart1 = parts.part1;
-  info.identPart2 = parts.part2;
-  info.modelPart = parts.modelPart;
+  SetFileModelParts(info, header.modelText);
 
   const int count = doc.GetInt("PARAMETERS", "Count", format.maxLines);
   info.lineCount = count;

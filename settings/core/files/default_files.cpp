@@ -53,11 +53,8 @@ SETTING_FILE_INFO DefaultInfo(const MTYPE_DATA& row, const SETTINGS& s, int line
   info.datVersion = info.adfVersion = kDefaultFileVersion;
   info.datComment = info.adfComment = "Default settings of " + Text(row.modelLabel);
   info.date = kDefaultFileDate;
-  FileModelParts parts = SplitModelIdentText(
-      BuildModelIdentText({Text(row.identCode1), Text(row.identCode2), Text(row.paramVersion)}));
-  info.identPart1 = parts.part1;
-  info.identPart2 = parts.part2;
-  info.modelPart = parts.modelPart;
+  SetFileModelParts(info, BuildModelIdentText({Text(row.identCode1), Text(row.identCode2),
+                                               Text(row.paramVersion)}));
   info.lineCount = lines;
   info.presetFile = Text(s.Datacmp.presetFile);
   info.prefixCount = s.Psfix.prefixCount;

@@ -61,4 +61,11 @@ FileModelCheck CheckFileModel(const FileModelParts& file, const ModelIdent& row,
   return rowVersion > fileVersion ? FileModelCheck::AcceptWithCompletion : FileModelCheck::Refuse;
 }
 
+void SetFileModelParts(SETTING_FILE_INFO& info, std::string_view identText) {
+  FileModelParts parts = SplitModelIdentText(identText);
+  info.identPart1 = std::move(parts.part1);
+  info.identPart2 = std::move(parts.part2);
+  info.modelPart = std::move(parts.modelPart);
+}
+
 }  // namespace tarnel

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/core/files/setting_file_info.h"
+
 namespace tarnel {
 
 // Identification texts of a model-list row.
@@ -28,6 +30,8 @@ inline constexpr size_t kShortParamVersionMax = 12;
 std::string BuildModelIdentText(const ModelIdent& row);
 // Characters 1-4, 5-8 and the rest.
 FileModelParts SplitModelIdentText(std::string_view text);
+// Stores the three parts of an identification text in the file information.
+void SetFileModelParts(SETTING_FILE_INFO& info, std::string_view identText);
 
 // Older files carry no label: the first three characters of their second
 // identification part name the series. A product rule of the family.
