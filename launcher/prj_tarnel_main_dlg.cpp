@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "launch_data/library_entry_points.h"
+#include "launch_data/model_list.h"
 #include "launcher/dlg_splash.h"
 #include "launcher/launcher_strings.h"
-#include "launcher/library_entry_points.h"
-#include "launcher/model_list.h"
 #include "launcher/run_loop.h"
 #include "launcher/start_config.h"
 #include "platform/qt/qt_services.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 #include "platform/window_services.h"
 
 class QComboBox;

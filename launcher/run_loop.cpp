@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "launch_data/library_entry_points.h"
 #include "launcher/launcher_strings.h"
-#include "launcher/library_entry_points.h"
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
 

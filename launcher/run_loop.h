@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 #include "platform/window_services.h"
 
 namespace launch {

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "modelselect/mirvane_strings.h"
 #include "modelselect/port_names.h"
 #include "modelselect/tile_widget.h"

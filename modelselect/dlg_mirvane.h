@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 #include "modelselect/model_catalog.h"
 #include "platform/window_services.h"
 

@@ -2,7 +2,7 @@
 // launcher (mode 1, start-up) and for the settings libraries (mode 0).
 #include <QApplication>
 
-#include "launcher/library_entry_points.h"
+#include "launch_data/library_entry_points.h"
 #include "modelselect/dlg_mirvane.h"
 #include "modelselect/mirvane_strings.h"
 #include "platform/files.h"

@@ -1,7 +1,7 @@
 // Entry points of the family-D settings library: Start runs the main
 // settings window; the converters come with the report.
-#include "launcher/library_entry_points.h"
-#include "settings/core/family_profile.h"
+#include "launch_data/library_entry_points.h"
+#include "settings/kit/family_kit.h"
 #include "settings/window/start_function.h"
 
 #define QUORELL_EXPORT extern "C" __attribute__((visibility("default")))
@@ -9,7 +9,7 @@
 QUORELL_EXPORT int32_t StartTarnelD(START_DATA* record, int32_t offline) {
   try {
     tarnel::SetActiveFamily(tarnel::Family::D);
-    return tarnel::RunSettingsLibrary(record, offline);
+    return tarnel::RunSettingsLibrary(tarnel::FamilyDKit(), record, offline);
   } catch (...) {
     // Nothing may cross the library boundary; the launcher goes back to
     // model selection.

@@ -3,7 +3,7 @@
 // converters fail. Compiled once per family (QUORELL_FAMILY_*).
 #include <QApplication>
 
-#include "launcher/library_entry_points.h"
+#include "launch_data/library_entry_points.h"
 #include "platform/qt/qt_services.h"
 #include "platform/string_table.h"
 

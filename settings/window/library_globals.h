@@ -1,7 +1,7 @@
 #pragma once
 // The settings library's globals for one Start call: the launch records and
 // the offline flag. Calls are not re-entrant; one set serves the library.
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 
 namespace tarnel {
 

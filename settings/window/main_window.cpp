@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "launcher/start_config.h"
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
@@ -60,8 +60,8 @@ class DesktopHelpOpener : public IHelpOpener {
 
 }  // namespace
 
-CPrjTarnelDlg::CPrjTarnelDlg(WindowEnvironment environment, QWidget* parent)
-    : QDialog(parent), env_(std::move(environment)) {
+CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment, QWidget* parent)
+    : QDialog(parent), kit_(kit), env_(std::move(environment)) {
   setObjectName("CPrjTarnelDlg");
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   if (env_.messages) {
@@ -85,8 +85,9 @@ CPrjTarnelDlg::CPrjTarnelDlg(WindowEnvironment environment, QWidget* parent)
 
   InitSettings(current_);
   InitSettings(reference_);
-  outputImage_.assign(kParamImageSizeD, 0);
-  baseImage_.assign(kParamImageSizeD, 0);
+  paramLength_ = kit_.ParamImageSize();
+  outputImage_.assign(paramLength_, 0);
+  baseImage_.assign(paramLength_, 0);
   outputAdf_ = std::make_unique<ADF_FILE_IMAGE>();
   outputAdf_->fill(0);
   baseAdf_ = std::make_unique<ADF_FILE_IMAGE>();
@@ -150,8 +151,7 @@ void CPrjTarnelDlg::ReportError(int textId) {
 
 std::optional<int> CPrjTarnelDlg::StartUp() {
   Library().mainWindow = this;
-  const AppConfig config =
-      LoadAppConfig(AppConfigPath(dataFolder_), english_, ProfileOf(Family::D));
+  const AppConfig config = LoadAppConfig(AppConfigPath(dataFolder_), english_, kit_.profile);
   comClose_ = config.comClose;
   defaultBluetoothPin_ = config.defaultBluetoothPin;
   loadSetDataAllowed_ = config.loadSetData;
@@ -192,17 +192,12 @@ int CPrjTarnelDlg::Run() {
 // they were.
 bool CPrjTarnelDlg::ApplyModel(int flag) {
   SETTINGS current, reference;
-  std::vector<uint8_t> output(kParamImageSizeD), base(kParamImageSizeD);
+  std::vector<uint8_t> output(kit_.ParamImageSize()), base(kit_.ParamImageSize());
   auto outputAdf = std::make_unique<ADF_FILE_IMAGE>();
   auto baseAdf = std::make_unique<ADF_FILE_IMAGE>();
   SETTING_FILE_INFO info = info_;
   ModelState state{&current, &reference, output, base, outputAdf.get(), baseAdf.get(), &info};
-  SettingFileContext context{&Library().working.model, Family::D,
-                             [](std::span<const uint8_t> image, int lines, SETTINGS& s) {
-                               ParamImageEnv env;
-                               env.modelLineCount = lines;
-                               return ParamImageToSettings(image, s, env);
-                             }};
+  const SettingFileContext context = FileContextFor(Library().working.model);
   switch (ApplyModelData(context, state)) {
     case ModelApplyResult::Failed:
       return false;

@@ -13,7 +13,9 @@
 #include "settings/core/config/app_config.h"
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/setting_file_info.h"
+#include "settings/core/files/setting_file_load.h"
 #include "settings/core/record/settings_record.h"
+#include "settings/kit/family_kit.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/serial_comm.h"
 #include "settings/pages/framework/frame_page.h"
@@ -52,7 +54,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   Q_OBJECT
 
  public:
-  explicit CPrjTarnelDlg(WindowEnvironment environment = {}, QWidget* parent = nullptr);
+  explicit CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment = {},
+                         QWidget* parent = nullptr);
   ~CPrjTarnelDlg() override;
 
   // The start-up road: an end code when the window ends before it is used,
@@ -203,7 +206,12 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool SaveBeforeClose();
   void CreateSession();
   bool SendToReader(bool adf, int combined);
+  // How the setting files of this family are read for the model row.
+  SettingFileContext FileContextFor(const MTYPE_DATA& row) const;
+  // The family's image for the applied model's line count.
+  ParamImageEnv ImageEnv() const;
 
+  const FamilyKit& kit_;
   WindowEnvironment env_;
   std::unique_ptr<plat::IMessageBox> ownMessages_;
   plat::IMessageBox* messages_ = nullptr;
@@ -219,7 +227,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   std::unique_ptr<ADF_FILE_IMAGE> outputAdf_;
   std::unique_ptr<ADF_FILE_IMAGE> baseAdf_;
   SETTING_FILE_INFO info_{};
-  int paramLength_ = 3088;
+  int paramLength_ = 0;  // the family's image size until a model is applied
   int adfLength_ = 40000;
   MTYPE_DATA connectedReader_{};
   std::string readerVersion_;

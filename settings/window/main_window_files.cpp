@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/config/app_config.h"
 #include "settings/core/files/model_ident.h"
@@ -49,15 +49,25 @@ std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-SettingFileContext ContextFor(const MTYPE_DATA& row) {
-  return {&row, Family::D, [](std::span<const uint8_t> image, int lines, SETTINGS& s) {
-            ParamImageEnv env;
-            env.modelLineCount = lines;
-            return ParamImageToSettings(image, s, env);
-          }};
+}  // namespace
+
+ParamImageEnv CPrjTarnelDlg::ImageEnv() const {
+  ParamImageEnv env;
+  env.family = &kit_.image;
+  env.modelLineCount = paramLength_ / kParamLineBytes;
+  return env;
 }
 
-}  // namespace
+SettingFileContext CPrjTarnelDlg::FileContextFor(const MTYPE_DATA& row) const {
+  const ImageFamily* image = &kit_.image;
+  return {&row, kit_.profile.family,
+          [image](std::span<const uint8_t> bytes, int lines, SETTINGS& s) {
+            ParamImageEnv env;
+            env.family = image;
+            env.modelLineCount = lines;
+            return ParamImageToSettings(bytes, s, env);
+          }};
+}
 
 std::string CPrjTarnelDlg::SettingFilesFolder() const {
   return plat::JoinPath(dataFolder_, "SettingFiles");
@@ -109,7 +119,7 @@ void CPrjTarnelDlg::OpenDatFile() {
   auto settings = std::make_unique<SETTINGS>(current_);
   SETTING_FILE_INFO info = info_;
   std::vector<uint8_t> image = baseImage_;
-  if (!LoadDatFile(ContextFor(Library().working.model), path, info, image, *settings)) return;
+  if (!LoadDatFile(FileContextFor(Library().working.model), path, info, image, *settings)) return;
   current_ = *settings;
   info_ = std::move(info);
   outputImage_ = image;
@@ -143,7 +153,7 @@ void CPrjTarnelDlg::OpenAdfFile() {
   auto settings = std::make_unique<SETTINGS>(current_);
   SETTING_FILE_INFO info = info_;
   auto buffer = std::make_unique<ADF_FILE_IMAGE>(*outputAdf_);
-  if (!LoadAdfFile(ContextFor(Library().working.model), path, info, *buffer, *settings)) return;
+  if (!LoadAdfFile(FileContextFor(Library().working.model), path, info, *buffer, *settings)) return;
   current_ = *settings;
   info_ = std::move(info);
   outputAdf_ = std::move(buffer);
@@ -243,8 +253,9 @@ bool CPrjTarnelDlg::SaveFile(bool adf, bool saveAs) {
   SetFileModelParts(fileInfo,
                     BuildModelIdentText({launch::Text(row.identCode1), launch::Text(row.identCode2),
                                          launch::Text(row.paramVersion)}));
-  const bool written = adf ? SaveAdfFile(path, fileInfo, s, Family::D)
-                           : SaveDatFile(path, fileInfo, outputImage_, s, Family::D);
+  const Family family = kit_.profile.family;
+  const bool written = adf ? SaveAdfFile(path, fileInfo, s, family)
+                           : SaveDatFile(path, fileInfo, outputImage_, s, family);
   info_.date = fileInfo.date;
   if (!written) {
     if (saveAs) {
@@ -262,7 +273,7 @@ bool CPrjTarnelDlg::SaveFile(bool adf, bool saveAs) {
 // Every key the window owns is written back; the file's other lines stay.
 bool CPrjTarnelDlg::SaveAppConfig() {
   const std::string path = AppConfigPath(dataFolder_);
-  AppConfig config = LoadAppConfig(path, english_, ProfileOf(Family::D));
+  AppConfig config = LoadAppConfig(path, english_, kit_.profile);
   const START_DATA& w = Library().working;
   config.port = launch::Str(w.port);
   config.baud = launch::Str(w.baud);
@@ -276,7 +287,7 @@ bool CPrjTarnelDlg::SaveAppConfig() {
   config.btDataBitsIndex = w.btDataBitsIndex;
   config.btStopBitsIndex = w.btStopBitsIndex;
   config.comClose = comClose_;
-  if (tarnel::SaveAppConfig(path, config, ProfileOf(Family::D))) return true;
+  if (tarnel::SaveAppConfig(path, config, kit_.profile)) return true;
   if (!configWriteReported_) {
     configWriteReported_ = true;
     ReportError(wids::kConfigWriteFailed);

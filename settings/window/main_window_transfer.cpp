@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/files/model_application.h"
 #include "settings/core/image/param_image_codec.h"
@@ -57,8 +57,8 @@ void CPrjTarnelDlg::CreateSession() {
   ui.messages = messages_;
   ui.wait = wait_;
   ui.pump = &pump_;
-  session_ =
-      std::make_unique<ReaderSession>(*link_, current_, Library().working, ui, sessionHost_.get());
+  session_ = std::make_unique<ReaderSession>(*link_, current_, Library().working, ui,
+                                             sessionHost_.get(), kit_.timings);
   session_->paramImage = outputImage_;
   session_->paramTransferLength = paramLength_;
 }
@@ -226,8 +226,7 @@ void CPrjTarnelDlg::PreselectSerialLine(const COMM_DATA& line, const std::string
 // The output image: the base image with the settings written over it.
 void CPrjTarnelDlg::BuildParamImage() {
   StorePage(currentIndex_);
-  ParamImageEnv env;
-  env.modelLineCount = paramLength_ / 16;
+  ParamImageEnv env = ImageEnv();
   env.defaultPin = defaultBluetoothPin_.c_str();
   WriteParamImageFromBase(baseImage_, outputImage_, current_, env);
   info_.presetFile =
@@ -276,8 +275,7 @@ bool CPrjTarnelDlg::LoadSetData() {
     return fail({wids::kVersionNotCorresponding, wids::kParameterReadFailed}, true);
 
   auto scratch = std::make_unique<SETTINGS>(current_);
-  ParamImageEnv env;
-  env.modelLineCount = paramLength_ / 16;
+  const ParamImageEnv env = ImageEnv();
   if (!ParamImageToSettings(image, *scratch, env))
     return fail({wids::kParameterConvertFailed}, false);
   current_ = *scratch;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "launcher/library_entry_points.h"
+#include "launch_data/library_entry_points.h"
 #include "platform/window_services.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/protocol/session_host.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "settings/core/files/model_application.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/window/library_globals.h"

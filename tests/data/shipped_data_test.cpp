@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "modelselect/model_catalog.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"

@@ -3,7 +3,7 @@
 // takes the next step of its script and reports what it was given.
 #include <cstdint>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 
 extern "C" {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "modelselect/model_catalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "launcher/prj_tarnel_main_dlg.h"
 #include "launcher/start_config.h"
 #include "platform/files.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "launcher/library_entry_points.h"
+#include "launch_data/library_entry_points.h"
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
 #include "tests/launcher/test_support.h"

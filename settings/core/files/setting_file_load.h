@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/setting_file_info.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 #include "platform/window_services.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/link/comm_settings.h"

@@ -2,7 +2,7 @@
 // reader for the tools.
 #include <algorithm>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_codec.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTreeWidget>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/ini_profile.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
@@ -45,7 +45,7 @@ Setup& Shared() {
 void BM_StartUpToShownTree(benchmark::State& state) {
   Setup& s = Shared();
   for (auto _ : state) {
-    CPrjTarnelDlg window(s.env);
+    CPrjTarnelDlg window(FamilyDKit(), s.env);
     if (window.StartUp())
       state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
                                                    : s.messages.shown.back().text.c_str());
@@ -61,7 +61,7 @@ BENCHMARK(BM_StartUpToShownTree)
 
 void BM_PageSwitch(benchmark::State& state) {
   Setup& s = Shared();
-  CPrjTarnelDlg window(s.env);
+  CPrjTarnelDlg window(FamilyDKit(), s.env);
   if (window.StartUp())
     state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
                                                  : s.messages.shown.back().text.c_str());
@@ -89,7 +89,7 @@ struct FileWindow {
       dialog.OnOK();
       return dialog.result() == QDialog::Accepted;
     };
-    window = std::make_unique<CPrjTarnelDlg>(env);
+    window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
     started = !window->StartUp();
     window->show();
     QApplication::processEvents();

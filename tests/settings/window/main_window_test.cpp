@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
@@ -63,7 +63,7 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<CPrjTarnelDlg> Start(const std::string& model) {
     Library().launch = LaunchFor(folder.Path(), model);
     Library().offline = 1;
-    auto w = std::make_unique<CPrjTarnelDlg>(env);
+    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
     std::optional<int> end = w->StartUp();
     EXPECT_FALSE(end.has_value()) << (end ? *end : 0) << " "
                                   << (messages.shown.empty() ? "" : messages.shown.back().text);
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, OptionsPickingAFamilyAModelEndsWithTheCallersRecordRewrit
   };
   START_DATA caller = LaunchFor(folder.Path(), "NVR45U07");
   QTimer::singleShot(0, [] { Library().mainWindow->RunCommand(32780); });
-  EXPECT_EQ(RunSettingsLibrary(&caller, 1, env), 1);
+  EXPECT_EQ(RunSettingsLibrary(FamilyDKit(), &caller, 1, env), 1);
   EXPECT_EQ(launch::Str(caller.modelName), "TLA20R10");
   EXPECT_EQ(launch::Str(caller.port), "/dev/ttyUSB3");
   EXPECT_EQ(launch::Str(caller.model.family), "A");
@@ -273,12 +273,12 @@ TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
 TEST_F(MainWindowTest, StartUpErrorsEndWithADefinedResult) {
   Library().launch = LaunchFor(folder.Path(), "NVR45U07");
   Library().offline = 7;
-  EXPECT_EQ(CPrjTarnelDlg(env).StartUp(), std::optional<int>(kResultOk));
+  EXPECT_EQ(CPrjTarnelDlg(FamilyDKit(), env).StartUp(), std::optional<int>(kResultOk));
   EXPECT_TRUE(messages.shown.empty());
 
   Library().offline = 1;
   std::remove((folder.Path() + "/ini/model.dat").c_str());
-  EXPECT_EQ(CPrjTarnelDlg(env).StartUp(), std::optional<int>(kResultOk));
+  EXPECT_EQ(CPrjTarnelDlg(FamilyDKit(), env).StartUp(), std::optional<int>(kResultOk));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Scanner Model selection file not found.");
   EXPECT_EQ(MapWindowResult(kResultOk, nullptr), 0);
@@ -374,7 +374,7 @@ TEST_F(MainWindowTest, OnlineStartOnAPortThatCannotOpenGoesBackToModelSelection)
   Library().launch = LaunchFor(folder.Path(), "NVR45U07");
   launch::SetText(Library().launch.port, folder.Path() + "/no-such-port");
   Library().offline = 0;
-  CPrjTarnelDlg w(env);
+  CPrjTarnelDlg w(FamilyDKit(), env);
   EXPECT_EQ(w.StartUp(), std::optional<int>(kResultBack));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Invalid port number.");

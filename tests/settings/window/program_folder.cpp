@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
@@ -94,7 +94,7 @@ TEST_F(TransferTest, ReaderOfAnotherFamilyHandsItsRowToTheCaller) {
   Identify(kTla20r);
   Library().launch = testing::LaunchFor(rig.folder.Path(), "NVR45U07", reader.PortPath());
   START_DATA record = Library().launch;
-  EXPECT_EQ(RunSettingsLibrary(&record, 0, rig.env), 1);
+  EXPECT_EQ(RunSettingsLibrary(FamilyDKit(), &record, 0, rig.env), 1);
   EXPECT_EQ(launch::Str(record.modelName), "TLA20R10");
   EXPECT_EQ(launch::Str(record.model.family), "A");
   EXPECT_EQ(launch::Str(record.port), reader.PortPath());

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 
@@ -56,7 +56,7 @@ std::optional<int> WindowRig::Start(const std::string& model, const std::string&
   Library().launch = LaunchFor(folder.Path(), model, port.empty() ? "/dev/ttyS0" : port);
   Library().offline = port.empty() ? 1 : 0;
   window.reset();  // one window at a time: it owns the library's globals
-  window = std::make_unique<CPrjTarnelDlg>(env);
+  window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
   return window->StartUp();
 }
 

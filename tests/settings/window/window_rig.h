@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 #include "platform/window_services.h"
 #include "settings/window/main_window.h"
 #include "tests/settings/window/program_folder.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/files/default_files.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 
 class QLabel;
 

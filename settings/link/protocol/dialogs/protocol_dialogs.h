@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 #include "settings/link/protocol/session_host.h"
 
 namespace tarnel {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/files/default_files.h"
 #include "settings/core/files/param_image_reader.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/model_match.h"

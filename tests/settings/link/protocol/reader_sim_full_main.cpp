@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 

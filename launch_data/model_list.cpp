@@ -1,4 +1,4 @@
-#include "launcher/model_list.h"
+#include "launch_data/model_list.h"
 
 #include <cstdlib>
 

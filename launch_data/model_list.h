@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 
 namespace launch {
 

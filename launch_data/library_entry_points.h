@@ -3,7 +3,7 @@
 // extern "C" and never let an exception out.
 #include <cstdint>
 
-#include "launcher/launch_records.h"
+#include "launch_data/launch_records.h"
 
 extern "C" {
 

@@ -1,0 +1,18 @@
+#include "settings/kit/family_kit.h"
+
+namespace tarnel {
+
+const FamilyKit& FamilyDKit() {
+  static const FamilyKit kit{
+      .profile = ProfileOf(Family::D),
+      .image = FamilyDImage(),
+      .timings = ProtocolTimings::FamilyD(),
+      .link = LinkFamilyRules::FamilyD(),
+      .fileRules = FileProductRulesOf(Family::D),
+      .fileFormat = SettingFileFormatOf(Family::D),
+      .stringRows = {},
+  };
+  return kit;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,41 @@
+#pragma once
+// Everything one settings library does differently from the others, gathered
+// once by the library's export and handed down: each layer takes only its own
+// piece (the image codec the image family, the session the timings, the link
+// its rules, the setting files their rules and format), never the whole kit.
+#include <span>
+
+#include "platform/string_table.h"
+#include "settings/core/family_profile.h"
+#include "settings/core/files/file_product_rules.h"
+#include "settings/core/files/setting_file_format.h"
+#include "settings/core/image/param_image_env.h"
+#include "settings/link/link_family.h"
+#include "settings/link/protocol/protocol_timings.h"
+
+namespace tarnel {
+
+// The family's pages (declarations, numbering, tree); defined by the pages.
+struct PageSet;
+
+struct FamilyKit {
+  const FamilyProfile& profile;
+  // Image size and converter plan of the parameter image.
+  const ImageFamily& image;
+  ProtocolTimings timings;
+  LinkFamilyRules link;
+  // Product rules of the setting files, and their format.
+  const FileProductRules& fileRules;
+  const SettingFileFormat& fileFormat;
+  // Texts the family adds to the library's string table.
+  std::span<const plat::StringEntry> stringRows;
+  // Null until the family's page set is wired in.
+  const PageSet* pages = nullptr;
+
+  int ParamImageSize() const { return image.imageSize; }
+};
+
+// Family D's kit (the settings library TarnelD).
+const FamilyKit& FamilyDKit();
+
+}  // namespace tarnel

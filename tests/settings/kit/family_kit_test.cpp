@@ -1,0 +1,35 @@
+#include "settings/kit/family_kit.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnel {
+namespace {
+
+// Every family library's kit; each new family adds its own here.
+const FamilyKit* const kKits[] = {&FamilyDKit()};
+
+// The image size is told to each layer separately (codec, session, files,
+// profile); a kit whose pieces disagree would send or save a cut image.
+TEST(FamilyKit, EveryPieceAgreesOnTheImageSize) {
+  for (const FamilyKit* kit : kKits) {
+    SCOPED_TRACE(kit->profile.letter);
+    const int size = kit->profile.paramImageSize;
+    EXPECT_EQ(kit->image.imageSize, size);
+    EXPECT_EQ(kit->timings.imageBytes, size);
+    EXPECT_EQ(static_cast<int>(kit->fileFormat.ImageBytes()), size);
+    EXPECT_EQ(kit->profile.paramImageLines * kParamLineBytes, size);
+    EXPECT_FALSE(kit->image.plan.empty());
+  }
+}
+
+TEST(FamilyKit, FamilyDKeepsItsLargeImageAndReferenceRules) {
+  const FamilyKit& d = FamilyDKit();
+  EXPECT_EQ(d.profile.family, Family::D);
+  EXPECT_EQ(d.ParamImageSize(), kParamImageSizeD);
+  EXPECT_TRUE(d.link.hidModeAvailable);
+  EXPECT_EQ(d.fileRules.line2Label, nullptr);
+  EXPECT_EQ(&FamilyDKit(), &d);  // built once for the library
+}
+
+}  // namespace
+}  // namespace tarnel
