@@ -25,7 +25,16 @@ std::string StringTable::Load(int id, Language language, size_t maxChars) const 
   if (!e) return {};
   const char* text = (language == Language::Japanese && e->ja && *e->ja) ? e->ja : e->en;
   std::string out = text ? text : "";
-  if (maxChars > 0 && out.size() > maxChars) out.resize(maxChars);
+  if (maxChars == 0) return out;
+  // Count characters, not bytes: a cut never splits a UTF-8 sequence.
+  size_t chars = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if ((static_cast<unsigned char>(out[i]) & 0xC0) == 0x80) continue;
+    if (chars++ == maxChars) {
+      out.resize(i);
+      break;
+    }
+  }
   return out;
 }
 

@@ -22,7 +22,8 @@ class StringTable {
  public:
   // Rows in any order; duplicate ids keep the first.
   explicit StringTable(std::span<const StringEntry> rows);
-  std::string Load(int id, Language language, size_t maxChars = 0 /* 0: unlimited */) const;
+  std::string Load(int id, Language language,
+                   size_t maxChars = 0 /* characters; 0: unlimited */) const;
   bool Has(int id) const;
   std::span<const StringEntry> Rows() const { return rows_; }
 

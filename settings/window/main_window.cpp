@@ -23,18 +23,19 @@
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/init_settings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/files_ids.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/core/tools/help_file.h"
 #include "settings/core/ui/core_ui.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
-#include "settings/pages/framework/shell_strings.h"
-#include "settings/pages/framework/shell_text.h"
 #include "settings/pages/page_registry.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/record_roles.h"
-#include "settings/window/transfer_strings.h"
 #include "settings/window/window_session_host.h"
 
 namespace tarnel {
@@ -81,7 +82,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
       env_.dataFolder.empty() ? launch::PrepareDataFolder(programFolder_) : env_.dataFolder;
   english_ = launch::ChooseStartLanguage(dataFolder_, plat::SystemLanguageIsJapanese()) ==
              plat::Language::English;
-  SetUiLanguage(english_ ? plat::Language::English : plat::Language::Japanese);
+  SetLanguage(english_ ? plat::Language::English : plat::Language::Japanese);
 
   InitSettings(current_);
   InitSettings(reference_);
@@ -104,7 +105,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
 
   wait_ = new CDlgWaitMsg(english_, this);
-  wait_->SetMessage(UiText(kTextPleaseWait), true);
+  wait_->SetMessage(LoadResString(kTextPleaseWait), true);
   wait_->hide();
   CreatePages();
   CreateSession();
@@ -146,7 +147,7 @@ bool CPrjTarnelDlg::IsPageBuilt(int index) const {
 }
 
 void CPrjTarnelDlg::ReportError(int textId) {
-  messages_->Show(plat::MsgKind::Error, WindowText(textId), plat::MsgButtons::Ok, textId);
+  messages_->Show(plat::MsgKind::Error, LoadResString(textId), plat::MsgButtons::Ok, textId);
 }
 
 std::optional<int> CPrjTarnelDlg::StartUp() {
@@ -259,7 +260,7 @@ bool CPrjTarnelDlg::IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) con
 
 // True when the window may close. "Yes" closes only when the save succeeded.
 bool CPrjTarnelDlg::CloseConfirmation() {
-  switch (messages_->Show(plat::MsgKind::Confirmation, UiText(kTextSaveBeforeExit),
+  switch (messages_->Show(plat::MsgKind::Confirmation, LoadResString(kTextSaveBeforeExit),
                           plat::MsgButtons::YesNoCancel, kTextSaveBeforeExit)) {
     case plat::MsgAnswer::Yes: {
       if (!ValidatePage(currentIndex_)) return false;
@@ -357,7 +358,7 @@ bool CPrjTarnelDlg::RunModelSelection(START_DATA& working) {
     auto start =
         library ? library->Function<StartDlgMirvaneFn>(launch::kModelSelectEntry) : nullptr;
     if (!start) {
-      ReportError(kTextCannotLoadDll);
+      ReportError(ids::kCannotLoadDll);
       return false;
     }
     setEnabled(false);

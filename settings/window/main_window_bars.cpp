@@ -11,8 +11,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "settings/pages/framework/shell_strings.h"
-#include "settings/pages/framework/shell_text.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/window/main_window.h"
 
 namespace tarnel {
@@ -104,7 +104,7 @@ int ToolTipText(int command) {
 }
 
 QString Caption(int textId, const char* suffix) {
-  return QString::fromStdString(UiText(textId)) + QString::fromLatin1(suffix);
+  return QString::fromStdString(LoadResString(textId)) + QString::fromLatin1(suffix);
 }
 
 }  // namespace
@@ -217,9 +217,9 @@ void CPrjTarnelDlg::SetMenuTexts() {
       if (item.command != kSeparator && item.textId)
         Command(item.command)->setText(Caption(item.textId, item.suffix));
   }
-  const QString defaultText = QString::fromStdString(UiText(10102));
-  Command(32783)->setText(defaultText + "(" + QString::fromStdString(UiText(10103)) + ")");
-  Command(32782)->setText(defaultText + "(" + QString::fromStdString(UiText(10104)) + ")");
+  const QString defaultText = QString::fromStdString(LoadResString(10102));
+  Command(32783)->setText(defaultText + "(" + QString::fromStdString(LoadResString(10103)) + ")");
+  Command(32782)->setText(defaultText + "(" + QString::fromStdString(LoadResString(10104)) + ")");
   Command(32798)->setText(Caption(10949, "(&R)"));
   popups_[2]->removeAction(Command(32797));
   popups_[0]->removeAction(Command(32801));
@@ -280,7 +280,7 @@ void CPrjTarnelDlg::UpdateToolBar() {
     }
     QAction* action = Command(ids[i]);
     toolBar_->addAction(action);
-    action->setToolTip(QString::fromStdString(UiText(ToolTipText(ids[i]))));
+    action->setToolTip(QString::fromStdString(LoadResString(ToolTipText(ids[i]))));
   }
 }
 

@@ -12,12 +12,15 @@
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/files/setting_file_save.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/files_ids.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/link/protocol/dialogs/protocol_dialogs.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "settings/window/record_roles.h"
-#include "settings/window/transfer_strings.h"
 
 namespace tarnel {
 namespace {
@@ -109,7 +112,7 @@ void CPrjTarnelDlg::OnOpen() {
 // the settings, the image and the file information as they were.
 void CPrjTarnelDlg::OpenDatFile() {
   FileChoice choice;
-  choice.title = WindowText(wids::kOpenParameter);
+  choice.title = LoadResString(ids::kOpenParameter);
   choice.filter = kDatFilter;
   choice.defaultExtension = "dat";
   choice.proposedPath = info_.datPath;
@@ -125,8 +128,8 @@ void CPrjTarnelDlg::OpenDatFile() {
   outputImage_ = image;
   baseImage_ = std::move(image);
   FixCradleUnsupportedSettings();
-  messages_->Show(plat::MsgKind::Information, WindowText(wids::kCompleted), plat::MsgButtons::Ok,
-                  wids::kCompleted);
+  messages_->Show(plat::MsgKind::Information, LoadResString(ids::kCompleted), plat::MsgButtons::Ok,
+                  ids::kCompleted);
   AfterSettingsLoaded();
   SetMainWindowTitle();
 }
@@ -139,7 +142,7 @@ void CPrjTarnelDlg::AfterSettingsLoaded() {
 
 void CPrjTarnelDlg::OpenAdfFile() {
   FileChoice choice;
-  choice.title = WindowText(wids::kOpenAdf);
+  choice.title = LoadResString(ids::kOpenAdf);
   choice.filter = kAdfFilter;
   choice.defaultExtension = "adf";
   choice.proposedPath = info_.adfPath;
@@ -147,7 +150,7 @@ void CPrjTarnelDlg::OpenAdfFile() {
   const std::string path = ChooseFile(choice);
   if (path.empty()) return;
   if (EndsWithNoCase(path, ".dat")) {
-    ReportError(wids::kConfigFileLoadFailed);
+    ReportError(ids::kConfigFileLoadFailed);
     return;
   }
   auto settings = std::make_unique<SETTINGS>(current_);
@@ -157,8 +160,8 @@ void CPrjTarnelDlg::OpenAdfFile() {
   current_ = *settings;
   info_ = std::move(info);
   outputAdf_ = std::move(buffer);
-  messages_->Show(plat::MsgKind::Information, WindowText(wids::kCompleted), plat::MsgButtons::Ok,
-                  wids::kCompleted);
+  messages_->Show(plat::MsgKind::Information, LoadResString(ids::kCompleted), plat::MsgButtons::Ok,
+                  ids::kCompleted);
   AfterSettingsLoaded();
 }
 
@@ -206,9 +209,9 @@ bool CPrjTarnelDlg::SaveFile(bool adf, bool saveAs) {
     const auto& term = s.UoHeadTerm;
     if ((term.headerOn && term.headerCount <= 0) ||
         (term.terminatorOn && term.terminatorCount <= 0)) {
-      if (messages_->Show(plat::MsgKind::Confirmation, WindowText(wids::kAdapterSubstitution),
+      if (messages_->Show(plat::MsgKind::Confirmation, LoadResString(ids::kAdapterSubstitution),
                           plat::MsgButtons::YesNo,
-                          wids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
+                          ids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
         return false;
     }
   }
@@ -224,7 +227,7 @@ bool CPrjTarnelDlg::SaveFile(bool adf, bool saveAs) {
   if (saveAs) {
     FileChoice choice;
     choice.save = true;
-    choice.title = WindowText(adf ? wids::kSaveAsAdf : wids::kSaveAsParameter);
+    choice.title = LoadResString(adf ? ids::kSaveAsAdf : ids::kSaveAsParameter);
     choice.filter = adf ? kAdfFilter : kDatFilter;
     choice.defaultExtension = adf ? "adf" : "dat";
     choice.proposedPath = currentPath;
@@ -290,7 +293,7 @@ bool CPrjTarnelDlg::SaveAppConfig() {
   if (tarnel::SaveAppConfig(path, config, kit_.profile)) return true;
   if (!configWriteReported_) {
     configWriteReported_ = true;
-    ReportError(wids::kConfigWriteFailed);
+    ReportError(ids::kConfigWriteFailed);
   }
   return false;
 }

@@ -11,10 +11,11 @@
 #include "settings/core/checks/field_checks.h"
 #include "settings/core/checks/symbology_use.h"
 #include "settings/core/model/model_wide_values.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/core/ui/core_ui.h"
 #include "settings/pages/framework/field_ref.h"
 #include "settings/pages/framework/line_edit_field.h"
-#include "settings/pages/framework/shell_text.h"
 #include "settings/window/main_window.h"
 #include "settings/window/page_icons.h"
 #include "settings/window/record_roles.h"
@@ -216,7 +217,7 @@ void CPrjTarnelDlg::ActivateTreePage() {
   QString caption = item->text(0);
   if (d == 50 && cradle)
     caption += QStringLiteral(" (%1)").arg(
-        QString::fromStdString(UiText(roles::InterfaceKind(s) == 0 ? 11906 : 10081)));
+        QString::fromStdString(LoadResString(roles::InterfaceKind(s) == 0 ? 11906 : 10081)));
   caption_->setText(caption);
 
   StorePage(currentIndex_);
@@ -312,7 +313,8 @@ static bool CheckTwoOfFive(CPrjTarnelDlg& w, const TwoOfFive& c, bool* flag) {
   if (CheckEditPair(minField, maxField, lower, 99, RangeDefaults{defMin, defMax, 0}, false))
     return true;
   if (n >= 2)
-    w.Messages().Show(plat::MsgKind::Warning, UiText(c.warning), plat::MsgButtons::Ok, c.warning);
+    w.Messages().Show(plat::MsgKind::Warning, LoadResString(c.warning), plat::MsgButtons::Ok,
+                      c.warning);
   w.StorePage(c.page);
   if (flag) *flag = false;
   return false;
@@ -395,7 +397,7 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
   if (!newFirmwareItemAdded_) {
     if (current_.Head.availNewwrite && popups_[2]) {
       QAction* action = Command(32797);
-      action->setText(QString::fromStdString(UiText(10678) + "(&W)"));
+      action->setText(QString::fromStdString(LoadResString(10678) + "(&W)"));
       popups_[2]->addAction(action);
     }
     newFirmwareItemAdded_ = true;

@@ -1,12 +1,14 @@
 // "Update set data": the parameter image and the ADF block written into the
 // reader, block by block, and committed.
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/files_ids.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/link/protocol/line_settings.h"
-#include "settings/link/protocol/protocol_strings.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "settings/window/record_roles.h"
-#include "settings/window/transfer_strings.h"
 #include "settings/window/window_session_host.h"
 
 namespace tarnel {
@@ -56,13 +58,12 @@ bool CPrjTarnelDlg::TransmitParameters(int combined) {
     if (roles::AdapterHostInterface(s) == kAdapterUsbHid &&
         ((term.headerOn && term.headerCount <= 0) ||
          (term.terminatorOn && term.terminatorCount <= 0)) &&
-        messages_->Show(plat::MsgKind::Confirmation, WindowText(wids::kAdapterSubstitution),
-                        plat::MsgButtons::YesNo,
-                        wids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
+        messages_->Show(plat::MsgKind::Confirmation, LoadResString(ids::kAdapterSubstitution),
+                        plat::MsgButtons::YesNo, ids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
       return false;
     if (FindPageTreeItem(70))
-      messages_->Show(plat::MsgKind::Information, ProtocolText(pids::kAdapterUpdateHint),
-                      plat::MsgButtons::Ok, pids::kAdapterUpdateHint);
+      messages_->Show(plat::MsgKind::Information, LoadResString(ids::kAdapterUpdateHint),
+                      plat::MsgButtons::Ok, ids::kAdapterUpdateHint);
   }
   setEnabled(false);
   BuildParamImage();
@@ -73,8 +74,8 @@ bool CPrjTarnelDlg::TransmitParameters(int combined) {
         link == kLinkBluetooth ? TextAt(kLineBauds9, index) : TextAt(kLineBauds8, index);
     if (!baud.empty()) launch::SetText(Library().working.baud, baud);
     if (link == kLinkBluetooth && !roles::ViaCradle(s))
-      messages_->Show(plat::MsgKind::Information, ProtocolText(pids::kBluetoothReconnectHint),
-                      plat::MsgButtons::Ok, pids::kBluetoothReconnectHint);
+      messages_->Show(plat::MsgKind::Information, LoadResString(ids::kBluetoothReconnectHint),
+                      plat::MsgButtons::Ok, ids::kBluetoothReconnectHint);
     if (roles::CradleSubMode(s)) sessionHost_->ShowCradleReflectMenu();
   }
   if (comm_.IsPortOpen()) comm_.Close();

@@ -12,6 +12,10 @@
 #include "settings/core/files/model_application.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/preset_file.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/files_ids.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/link/protocol/model_match.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/reply_fields.h"
@@ -21,7 +25,6 @@
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "settings/window/record_roles.h"
-#include "settings/window/transfer_strings.h"
 #include "settings/window/window_session_host.h"
 
 namespace tarnel {
@@ -64,7 +67,7 @@ void CPrjTarnelDlg::CreateSession() {
 }
 
 void CPrjTarnelDlg::ShowOpenError() {
-  ReportError(comm_.HidMode() ? wids::kScannerNotFound : wids::kInvalidPort);
+  ReportError(comm_.HidMode() ? ids::kScannerNotFound : ids::kInvalidPort);
 }
 
 // --- online start -----------------------------------------------------------
@@ -152,7 +155,7 @@ bool CPrjTarnelDlg::ConnectReader(MTYPE_DATA* identified, PORT_CONFIG* found) {
   wait_->SetProgress(2, 3);
   SetStatusText(kStatusOnline);
   if (!session_->SendSetnCommand()) {
-    ReportError(wids::kConnectFailed);
+    ReportError(ids::kConnectFailedBluetooth);
     session_->CloseReaderLink();
     return end(false);
   }
@@ -166,7 +169,7 @@ bool CPrjTarnelDlg::IdentifyReaderRow(MTYPE_DATA* row, COMM_DATA* line, bool* li
                                       std::string* identCode2) {
   std::vector<MTYPE_DATA> rows;
   if (!launch::ReadModelList(launch::ModelListPath(programFolder_), rows)) {
-    ReportError(wids::kModelListMissing);
+    ReportError(ids::kModelListMissing);
     return false;
   }
   MTYPE_DATA reader{};
@@ -174,7 +177,7 @@ bool CPrjTarnelDlg::IdentifyReaderRow(MTYPE_DATA* row, COMM_DATA* line, bool* li
   launch::SetText(Library().working.baud, foundLine_.baud);
   const int index = LookupModel<MTYPE_DATA, MTYPE_DATA>(reader, rows);
   if (index < 0 || index >= static_cast<int>(rows.size())) {
-    ReportError(wids::kModelNotSupported);
+    ReportError(ids::kModelNotSupported);
     return false;
   }
   *row = rows[index];
@@ -260,32 +263,32 @@ bool CPrjTarnelDlg::LoadSetData() {
   std::vector<uint8_t> image(outputImage_.size(), 0);
   MTYPE_DATA reader{};
   if (!session_->ConnectToReader(image, &reader, &foundLine_, false, true))
-    return fail({wids::kParameterReadFailed}, false);
-  if (!session_->SendSetnCommand()) return fail({wids::kConnectFailed}, true);
+    return fail({ids::kParameterReadFailed}, false);
+  if (!session_->SendSetnCommand()) return fail({ids::kConnectFailedBluetooth}, true);
   COMM_DATA probed;
   if (!session_->DetectReaderLineSettings(foundLine_.baud, &probed))
-    return fail({wids::kConnectFailed}, true);
+    return fail({ids::kConnectFailedBluetooth}, true);
 
   const std::string_view readerVersion = launch::Text(reader.paramVersion);
   const std::string_view modelVersion = launch::Text(Library().working.model.paramVersion);
   const auto prefix = ModelPrefixOf(readerVersion);
   if (!prefix || modelVersion.substr(0, prefix->size()) != *prefix)
-    return fail({wids::kModelNotCorresponding, wids::kParameterReadFailed}, true);
+    return fail({ids::kModelNotCorresponding, ids::kParameterReadFailed}, true);
   if (ParamVersionOf(readerVersion) != ParamVersionOf(modelVersion))
-    return fail({wids::kVersionNotCorresponding, wids::kParameterReadFailed}, true);
+    return fail({ids::kVersionNotCorresponding, ids::kParameterReadFailed}, true);
 
   auto scratch = std::make_unique<SETTINGS>(current_);
   const ParamImageEnv env = ImageEnv();
   if (!ParamImageToSettings(image, *scratch, env))
-    return fail({wids::kParameterConvertFailed}, false);
+    return fail({ids::kParameterConvertFailed}, false);
   current_ = *scratch;
   outputImage_ = image;
   if (current_.Adf.mode == kAdfModeScript)
-    messages_->Show(plat::MsgKind::Warning, WindowText(wids::kAdfNotRead), plat::MsgButtons::Ok,
-                    wids::kAdfNotRead);
+    messages_->Show(plat::MsgKind::Warning, LoadResString(ids::kAdfNotRead), plat::MsgButtons::Ok,
+                    ids::kAdfNotRead);
   FixCradleUnsupportedSettings();
-  messages_->Show(plat::MsgKind::Information, WindowText(wids::kCompleted), plat::MsgButtons::Ok,
-                  wids::kCompleted);
+  messages_->Show(plat::MsgKind::Information, LoadResString(ids::kCompleted), plat::MsgButtons::Ok,
+                  ids::kCompleted);
   UpdatePageIcons(&current_);
   if (roles::LinkType(current_) == kLinkBluetooth) current_.Bluetooth.settingsChange = 1;
   if (roles::LinkType(current_) == kLinkUsb) current_.SpUsb.antinoise = 0;
@@ -326,7 +329,7 @@ void CPrjTarnelDlg::OnReconnect() {
   const MTYPE_DATA before = lib.working.model;
   std::vector<MTYPE_DATA> rows;
   if (!launch::ReadModelList(launch::ModelListPath(programFolder_), rows)) {
-    ReportError(wids::kModelListMissing);
+    ReportError(ids::kModelListMissing);
     EndWindow(kResultOk);
     return;
   }
@@ -378,7 +381,7 @@ bool CPrjTarnelDlg::ReloadPresetFile() {
                          strnlen(s.Datacmp.presetFile, sizeof s.Datacmp.presetFile));
   if (path.empty()) return true;
   if (!plat::FileExists(path)) {
-    ReportError(wids::kPresetMissing);
+    ReportError(ids::kPresetMissing);
     s.Datacmp.presetFile[0] = '\0';
     for (CHAR_CELL& cell : s.Datacmp.presetData) {
       std::memset(cell.text, 0, sizeof cell.text);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "settings/pages/framework/shell_text.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/window/record_roles.h"
 
 namespace tarnel {
@@ -223,43 +224,44 @@ void Order(const std::vector<TreeNode>& nodes, std::vector<int>& out) {
 PageNames MakePageNames(const SETTINGS& s, const std::string& soundWord) {
   PageNames names;
   for (const PageEntry& e : PageTable())
-    if (e.textId) names.page[e.index] = UiText(e.textId);
+    if (e.textId) names.page[e.index] = LoadResString(e.textId);
   names.page[68].clear();
   names.page[3].clear();
   names.page[4].clear();
   switch (roles::LinkType(s)) {
     case 0:
-      names.page[1] = UiText(10111);
-      names.page[2] = UiText(10112);
+      names.page[1] = LoadResString(10111);
+      names.page[2] = LoadResString(10112);
       break;
     case 1:
-      names.page[1] = UiText(s.Triger.availExternal ? 11906 : 10110);
+      names.page[1] = LoadResString(s.Triger.availExternal ? 11906 : 10110);
       break;
     case 2:
       if (roles::ViaCradle(s)) {
-        names.page[1] = UiText(10111) + " (" + UiText(12039) + ")";
-        names.page[2] = UiText(10112) + " (" + UiText(12039) + ")";
-        names.page[3] = UiText(12041);
-        names.page[4] = UiText(12042);
+        names.page[1] = LoadResString(10111) + " (" + LoadResString(12039) + ")";
+        names.page[2] = LoadResString(10112) + " (" + LoadResString(12039) + ")";
+        names.page[3] = LoadResString(12041);
+        names.page[4] = LoadResString(12042);
       } else {
-        names.page[1] = UiText(10962);
+        names.page[1] = LoadResString(10962);
       }
       break;
   }
   names.page[77] = names.page[1];
-  names.page[41] = UiText(s.Head.availNoTrigger        ? 11564
-                          : s.Triger.availExternal     ? 11907
-                          : s.Triger.availTsdispchange ? 11990
-                                                       : 10255);
+  names.page[41] = LoadResString(s.Head.availNoTrigger        ? 11564
+                                 : s.Triger.availExternal     ? 11907
+                                 : s.Triger.availTsdispchange ? 11990
+                                                              : 10255);
   if (s.Blv.availMarker && !s.Blv.availBeeper && !s.Blv.availLedDisp) {
-    names.page[43] = UiText(11911);
+    names.page[43] = LoadResString(11911);
   } else {
-    std::string text = UiTextFormat(11074, {soundWord});
-    if (s.Blv.availVibrator || s.Blv.availVibratorEna) text += UiText(11781);
-    if (s.Blv.availMarker) text += UiText(11782);
+    std::string text = FormatResString(11074, {soundWord});
+    if (s.Blv.availVibrator || s.Blv.availVibratorEna) text += LoadResString(11781);
+    if (s.Blv.availMarker) text += LoadResString(11782);
     names.page[43] = text;
   }
-  for (int c = 0; c < kCategoryCount; ++c) names.category[c] = UiText(Categories()[c].textId);
+  for (int c = 0; c < kCategoryCount; ++c)
+    names.category[c] = LoadResString(Categories()[c].textId);
   return names;
 }
 

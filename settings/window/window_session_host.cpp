@@ -6,10 +6,13 @@
 
 #include "launch_data/model_list.h"
 #include "settings/core/files/model_application.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/files_ids.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/transfer_strings.h"
 
 namespace tarnel {
 
@@ -36,8 +39,8 @@ bool WindowSessionHost::ApplyModel() {
   START_DATA& w = Library().working;
   if (window_.messages_->Show(
           plat::MsgKind::Confirmation,
-          WindowText(wids::kModelSwitchQuestion, {launch::Str(w.model.productName)}),
-          plat::MsgButtons::YesNo, wids::kModelSwitchQuestion) != plat::MsgAnswer::Yes) {
+          FormatResString(ids::kModelSwitchQuestion, {launch::Str(w.model.productName)}),
+          plat::MsgButtons::YesNo, ids::kModelSwitchQuestion) != plat::MsgAnswer::Yes) {
     // Refused: the edited model stays, and the window with it.
     w.model = window_.appliedModel_.model;
     std::memcpy(w.modelName, window_.appliedModel_.modelName, sizeof w.modelName);

@@ -22,6 +22,18 @@ TEST(StringTable, LooksUpByIdAndLanguage) {
   EXPECT_EQ(table.Load(20, plat::Language::English, 3), "Twe");
 }
 
+TEST(StringTable, CutCountsCharactersAndKeepsWholeCharacters) {
+  // A long Japanese text cut at 1,023 characters keeps 1,023 whole characters.
+  std::string longJapanese;
+  for (int i = 0; i < 1100; ++i) longJapanese += "字";
+  const plat::StringEntry rows[] = {{1, "x", longJapanese.c_str()}};
+  plat::StringTable table(rows);
+  const std::string cut = table.Load(1, plat::Language::Japanese, 1023);
+  EXPECT_EQ(cut.size(), 1023u * 3);
+  EXPECT_EQ(cut.substr(cut.size() - 3), "字");
+  EXPECT_EQ(table.Load(1, plat::Language::Japanese).size(), 1100u * 3);
+}
+
 TEST(StringTable, LanguageRule) {
   using plat::Language;
   EXPECT_EQ(plat::ChooseLanguage(false, "OFF"), Language::English);

@@ -29,7 +29,7 @@ std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s) {
 
 bool Report(bool written) {
   if (written)
-    ShowFilesMessage(ids::kSaveCompleted, {}, plat::MsgKind::Information);
+    ShowFilesMessage(ids::kCompleted, {}, plat::MsgKind::Information);
   else
     ShowFilesMessage(ids::kConfigFileSaveFailed);
   return written;

@@ -1,7 +1,9 @@
 #pragma once
 // The settings library's string table: id -> (English, Japanese) texts, one
-// table for the whole library, answered in the library-wide language.
-#include <span>
+// table for the whole library, answered in the library-wide language. The
+// ids are named in one header per area (string_ids.h, files_ids.h,
+// link_ids.h, protocol_ids.h, window_ids.h).
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,20 +15,18 @@ void SetLanguage(plat::Language language);
 plat::Language CurrentLanguage();
 bool IsEnglish();
 
-// The other areas of the library add their rows to the one table; use as
-//   static const bool kRegistered = RegisterStringRows(kRows);
-// in the area's rows file (the rows must live as long as the library).
-bool RegisterStringRows(std::span<const plat::StringEntry> rows);
-// Every row of the table, registered ones included (for checks).
-std::vector<plat::StringEntry> AllStringRows();
-// Ids that two areas gave different English texts (should be none).
-std::vector<int> ConflictingStringIds();
+// Longest text LoadResString gives, in characters.
+inline constexpr size_t kResStringLimit = 1023;
 
-// Empty text for an unknown id; the English text where no Japanese one exists.
+// Empty text for an unknown id; the English text where no Japanese one
+// exists; at most kResStringLimit characters.
 std::string LoadResString(int id);
 bool HasResString(int id);
 
 // Text of `id` with its %d / %s placeholders filled in order.
 std::string FormatResString(int id, std::initializer_list<std::string> args);
+
+// Every row of the table, in the order the areas list them (for checks).
+std::vector<plat::StringEntry> AllStringRows();
 
 }  // namespace tarnel

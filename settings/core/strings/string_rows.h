@@ -1,7 +1,7 @@
 #pragma once
 // Rows of the library's string table, one function per area of the library.
-// To add an area: write a rows_<area>.cpp returning its rows and list the
-// function in AllStringRowSets() (string_table.cpp).
+// To add an area: write a rows_<area>.cpp (and its <area>_ids.h) here and
+// list its function in the table's row sets (string_table.cpp).
 #include <span>
 
 #include "platform/string_table.h"
@@ -13,5 +13,9 @@ std::span<const plat::StringEntry> Gs1AiRows();
 std::span<const plat::StringEntry> FieldCheckRows();
 std::span<const plat::StringEntry> ModelDefinitionRows();
 std::span<const plat::StringEntry> CoreMessageRows();
+std::span<const plat::StringEntry> FilesRows();
+std::span<const plat::StringEntry> LinkRows();
+std::span<const plat::StringEntry> ProtocolRows();
+std::span<const plat::StringEntry> WindowRows();
 
 }  // namespace tarnel::strings

@@ -2,7 +2,8 @@
 // updates, Ni-MH charging mode.
 #include <cstdio>
 
-#include "settings/link/protocol/protocol_strings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/reply_fields.h"
 
@@ -65,8 +66,8 @@ void ReaderSession::OnChargerInformation() {
     // A plain box: no caption of its own and no icon.
     if (ui_.messages)
       ui_.messages->Show(plat::MessageRequest{
-          plat::MsgKind::Information, ProtocolText(pids::kChargerNotRecognized),
-          plat::MsgButtons::Ok, plat::MsgIcon::ByKind, pids::kChargerNotRecognized});
+          plat::MsgKind::Information, LoadResString(ids::kChargerNotRecognized),
+          plat::MsgButtons::Ok, plat::MsgIcon::ByKind, ids::kChargerNotRecognized});
     link_.DisconnectIfAutoClose();
     return;
   }
@@ -102,7 +103,7 @@ void ReaderSession::EndChargerUpdate() {
   host_.ShowXmodemProgress(false, "");
   if (ui_.wait) {
     ui_.wait->SetMessage(
-        ProtocolText(LinkKind() == kLinkUsb ? pids::kPleaseWaitUsb : pids::kPleaseWait), false);
+        LoadResString(LinkKind() == kLinkUsb ? ids::kPleaseWaitUsb : ids::kPleaseWait), false);
     ui_.wait->ShowProgress(true);
     ui_.wait->ShowWindow(false);
   }
@@ -112,8 +113,8 @@ void ReaderSession::EndChargerUpdate() {
 }
 
 bool ReaderSession::UpdateChargerFirmware() {
-  if (ui_.Message(plat::MsgKind::Confirmation, ProtocolText(pids::kConfirmChargerFirmware),
-                  plat::MsgButtons::OkCancel, pids::kConfirmChargerFirmware) != plat::MsgAnswer::Ok)
+  if (ui_.Message(plat::MsgKind::Confirmation, LoadResString(ids::kConfirmChargerFirmware),
+                  plat::MsgButtons::OkCancel, ids::kConfirmChargerFirmware) != plat::MsgAnswer::Ok)
     return false;
   ScopedFlag update(chargerUpdate);
   host_.BuildParamImage(settings_, paramImage);
@@ -152,8 +153,8 @@ void ReaderSession::OnUpdateChargerFirmware() {
 }
 
 void ReaderSession::OnUpdateChargerBtModule() {
-  if (ui_.Message(plat::MsgKind::Confirmation, ProtocolText(pids::kConfirmChargerBtModule),
-                  plat::MsgButtons::OkCancel, pids::kConfirmChargerBtModule) != plat::MsgAnswer::Ok)
+  if (ui_.Message(plat::MsgKind::Confirmation, LoadResString(ids::kConfirmChargerBtModule),
+                  plat::MsgButtons::OkCancel, ids::kConfirmChargerBtModule) != plat::MsgAnswer::Ok)
     return;
   ScopedFlag update(chargerUpdate);
   host_.BuildParamImage(settings_, paramImage);
@@ -207,33 +208,33 @@ void ReaderSession::OnUpdateChargerBtModule() {
 }
 
 void ReaderSession::OnChargerNiMhMode() {
-  const plat::MessageRequest first{plat::MsgKind::Confirmation, ProtocolText(pids::kConfirmNiMh),
+  const plat::MessageRequest first{plat::MsgKind::Confirmation, LoadResString(ids::kConfirmNiMh),
                                    plat::MsgButtons::YesNo, plat::MsgIcon::Exclamation,
-                                   pids::kConfirmNiMh};
+                                   ids::kConfirmNiMh};
   if (ui_.messages == nullptr || ui_.messages->Show(first) != plat::MsgAnswer::Yes) return;
   const plat::MessageRequest second{plat::MsgKind::Confirmation,
-                                    ProtocolText(pids::kConfirmNiMhSure), plat::MsgButtons::YesNo,
-                                    plat::MsgIcon::Exclamation, pids::kConfirmNiMhSure};
+                                    LoadResString(ids::kConfirmNiMhSure), plat::MsgButtons::YesNo,
+                                    plat::MsgIcon::Exclamation, ids::kConfirmNiMhSure};
   if (ui_.messages->Show(second) != plat::MsgAnswer::Yes) return;
-  if (!OpenCharger(pids::kNiMhFailed)) return;
+  if (!OpenCharger(ids::kNiMhFailed)) return;
   // The disconnect request goes out byte by byte; the flag holds from the wake-up on.
   SendBleDisconnect(10, 2);
   ScopedFlag oneWrite(OneWriteFlag);
   if (!WakeCharger()) {
-    ShowError(pids::kNiMhFailed);
+    ShowError(ids::kNiMhFailed);
     link_.DisconnectIfAutoClose();
     return;
   }
   std::string reply;
   uint8_t ack = 0;
   if (ExchangeChargerCommand(kCmdChargeMode, reply, &ack) != kExchangeOk) {
-    ShowError(pids::kNiMhFailed);
+    ShowError(ids::kNiMhFailed);
     CloseReaderLink();
     return;
   }
   if (link_.IsOpen()) link_.DisconnectIfAutoClose();
-  ui_.Message(plat::MsgKind::Information, ProtocolText(pids::kNiMhDone), plat::MsgButtons::Ok,
-              pids::kNiMhDone);
+  ui_.Message(plat::MsgKind::Information, LoadResString(ids::kNiMhDone), plat::MsgButtons::Ok,
+              ids::kNiMhDone);
 }
 
 }  // namespace tarnel

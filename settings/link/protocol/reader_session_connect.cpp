@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/para_reply.h"
-#include "settings/link/protocol/protocol_strings.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/reply_fields.h"
 
@@ -19,10 +20,10 @@ const uint8_t kAckOrNak[] = {kACK, kNAK};
 struct LinkTexts {
   int rs232c, usb, bluetooth;
 };
-constexpr LinkTexts kConnectFailedTexts{pids::kConnectFailedRs232c, pids::kConnectFailedUsb,
-                                        pids::kConnectFailedBluetooth};
-constexpr LinkTexts kTransmitErrorTexts{pids::kTransmitErrorRs232c, pids::kTransmitErrorUsb,
-                                        pids::kTransmitErrorBluetooth};
+constexpr LinkTexts kConnectFailedTexts{ids::kConnectFailedRs232c, ids::kConnectFailedUsb,
+                                        ids::kConnectFailedBluetooth};
+constexpr LinkTexts kTransmitErrorTexts{ids::kTransmitErrorRs232c, ids::kTransmitErrorUsb,
+                                        ids::kTransmitErrorBluetooth};
 
 int ByLink(const LinkTexts& texts, int linkKind) {
   switch (linkKind) {
@@ -39,7 +40,7 @@ int ByLink(const LinkTexts& texts, int linkKind) {
 
 // ---- Messages ----------------------------------------------------------
 
-void ReaderSession::ShowError(int id) { ShowError(ProtocolText(id), id); }
+void ReaderSession::ShowError(int id) { ShowError(LoadResString(id), id); }
 
 void ReaderSession::ShowError(const std::string& text, int id) {
   ui_.Message(plat::MsgKind::Error, text, plat::MsgButtons::Ok, id);
@@ -49,7 +50,7 @@ int ReaderSession::ConnectFailedId() const { return ByLink(kConnectFailedTexts, 
 void ReaderSession::ShowConnectFailed() { ShowError(ConnectFailedId()); }
 void ReaderSession::ShowTransmitError() { ShowError(ByLink(kTransmitErrorTexts, LinkKind())); }
 void ReaderSession::ShowOpenError() {
-  ShowError(link_.HidMode() ? pids::kScannerNotFound : pids::kInvalidPort);
+  ShowError(link_.HidMode() ? ids::kScannerNotFound : ids::kInvalidPort);
 }
 
 int ReaderSession::AckWaitMs() const {
@@ -205,7 +206,7 @@ bool ReaderSession::ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* identi
     }
   }
   if (!ok) {
-    ShowError(reportErrors ? ConnectFailedId() : pids::kConnectFailedBluetooth);
+    ShowError(reportErrors ? ConnectFailedId() : ids::kConnectFailedBluetooth);
     if (link_.IsOpen()) {
       link_.Close();
       link_.Disconnect();

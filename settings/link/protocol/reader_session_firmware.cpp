@@ -1,7 +1,8 @@
 // The firmware rewrite dialogue with the reader's (or charger's) boot program.
 #include "platform/files.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
-#include "settings/link/protocol/protocol_strings.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/reply_fields.h"
 
@@ -32,11 +33,11 @@ const std::string kSctError = std::string("SCT ERROR !") + CR;
 // Firmware file names the reader accepts without a header check when asked to.
 constexpr std::string_view kUncheckedFirmwareNames[] = {"WP62OPUSYS.SYQ"};
 
-const ReaderSession::BootTexts kRewriteTexts{pids::kUpdatingFailed, pids::kFirmwareCleared,
-                                             pids::kUpdateCompletedVersion, pids::kUpdateCompleted};
-const ReaderSession::BootTexts kNewFirmwareTexts{
-    pids::kNewFirmwareFailed, pids::kNewFirmwareCleared, pids::kNewFirmwareCompletedVersion,
-    pids::kNewFirmwareCompleted};
+const ReaderSession::BootTexts kRewriteTexts{ids::kUpdatingFailed, ids::kFirmwareCleared,
+                                             ids::kUpdateCompletedVersion, ids::kUpdateCompleted};
+const ReaderSession::BootTexts kNewFirmwareTexts{ids::kNewFirmwareFailed, ids::kNewFirmwareCleared,
+                                                 ids::kNewFirmwareCompletedVersion,
+                                                 ids::kNewFirmwareCompleted};
 
 struct SpeedChoice {
   const char* suffix;
@@ -59,7 +60,7 @@ bool ReaderSession::CheckFirmwareFile(const std::string& path, std::string_view 
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     ok = model && !expectedName.empty() && *model == expectedName;
   }
-  if (!ok && mode != 1) ShowError(pids::kUpdateFileInvalid);
+  if (!ok && mode != 1) ShowError(ids::kUpdateFileInvalid);
   return ok;
 }
 
@@ -107,7 +108,7 @@ bool ReaderSession::RewriteFirmware(const std::string& filePath, const PORT_CONF
   };
   try {
     if (!link_.Configure(line.baud, line.dataBits, line.stopBits, line.parity, kFlowNone))
-      return failClose(pids::kInvalidPort);
+      return failClose(ids::kInvalidPort);
     std::string command = kRewritePrefix + rewriteName;
     LineSetting after{line.baud, line.dataBits, line.stopBits, line.parity};
     if (LinkKind() == kLinkRs232c) {
@@ -132,21 +133,21 @@ bool ReaderSession::RewriteFirmware(const std::string& filePath, const PORT_CONF
     link_.Send(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int>(frame.size()),
                &written);
     if (!SendAndWaitText("", kBootOk, kBootOkWaitMs))
-      return failClose(OnBluetooth() ? pids::kBootConnectBluetooth : pids::kBootConnect);
+      return failClose(OnBluetooth() ? ids::kBootConnectBluetooth : ids::kBootConnect);
     if (!link_.Configure(after.baud, after.dataBits, after.stopBits, after.parity, kFlowNone))
-      return failClose(pids::kInvalidPort);
+      return failClose(ids::kInvalidPort);
     return RunBootDialogue(filePath, kRewriteTexts);
   } catch (...) {
     HideWait();
-    return failClose(pids::kUpdatingFailedHelp);
+    return failClose(ids::kUpdatingFailedHelp);
   }
 }
 
 bool ReaderSession::WriteNewFirmware(const std::string& filePath) {
-  const int promptId = LinkKind() == kLinkBluetooth ? pids::kNewFirmwarePromptBluetooth
-                       : LinkKind() == kLinkUsb     ? pids::kNewFirmwarePromptUsb
-                                                    : pids::kNewFirmwarePromptRs232c;
-  if (ui_.Message(plat::MsgKind::Information, ProtocolText(promptId), plat::MsgButtons::OkCancel,
+  const int promptId = LinkKind() == kLinkBluetooth ? ids::kNewFirmwarePromptBluetooth
+                       : LinkKind() == kLinkUsb     ? ids::kNewFirmwarePromptUsb
+                                                    : ids::kNewFirmwarePromptRs232c;
+  if (ui_.Message(plat::MsgKind::Information, LoadResString(promptId), plat::MsgButtons::OkCancel,
                   promptId) != plat::MsgAnswer::Ok)
     return false;
   chargerUpdate = false;
@@ -169,21 +170,21 @@ bool ReaderSession::WriteNewFirmware(const std::string& filePath) {
   }
   try {
     if (!link_.Configure(line.baud, line.dataBits, line.stopBits, line.parity, kFlowNone)) {
-      ShowError(pids::kInvalidPort);
+      ShowError(ids::kInvalidPort);
       link_.Close();
       return false;
     }
     bool sctError = false;
     if (!WaitNoSystemProgram(&sctError)) {
-      ShowError(sctError ? pids::kNewFirmwareFailedHelp
-                         : (OnBluetooth() ? pids::kBootConnectBluetooth : pids::kNoLoader));
+      ShowError(sctError ? ids::kNewFirmwareFailedHelp
+                         : (OnBluetooth() ? ids::kBootConnectBluetooth : ids::kNoLoader));
       link_.Close();
       return false;
     }
     return RunBootDialogue(filePath, kNewFirmwareTexts);
   } catch (...) {
     HideWait();
-    ShowError(pids::kUpdatingFailedHelp);
+    ShowError(ids::kUpdatingFailedHelp);
     link_.Close();
     return false;
   }
@@ -222,28 +223,28 @@ bool ReaderSession::RunBootDialogue(const std::string& filePath, const BootTexts
     if (ui_.wait) {
       ui_.wait->ShowProgress(false);
       ui_.wait->ShowWindow(true);
-      ui_.wait->SetMessage(ProtocolText(pids::kVerifying), false);
+      ui_.wait->SetMessage(LoadResString(ids::kVerifying), false);
     }
     if (!WaitDownloadStart()) {
       HideWait();
-      return failClose(pids::kUpdatingFailedHelp);
+      return failClose(ids::kUpdatingFailedHelp);
     }
     HideWait();
     std::string file;
     if (!plat::ReadWholeFile(filePath, file)) {
-      ShowError(ProtocolText(pids::kLoadingFailed, {filePath}), pids::kLoadingFailed);
+      ShowError(FormatResString(ids::kLoadingFailed, {filePath}), ids::kLoadingFailed);
       return failClose(0);
     }
     host_.ShowXmodemProgress(true, filePath);
     link_.XmodemSend(reinterpret_cast<const uint8_t*>(file.data()), file.size(), true);
     file.clear();
     host_.ShowXmodemProgress(false, filePath);
-    if (!WaitWritingStarted()) return failClose(pids::kUpdatingFailedHelp);
+    if (!WaitWritingStarted()) return failClose(ids::kUpdatingFailedHelp);
     if (ui_.wait) {
       ui_.wait->ShowProgress(false);
       ui_.wait->ShowWindow(true);
       ui_.wait->SetMessage(
-          ProtocolText(LinkKind() == kLinkUsb ? pids::kWritingRomUsb : pids::kWritingRom), false);
+          LoadResString(LinkKind() == kLinkUsb ? ids::kWritingRomUsb : ids::kWritingRom), false);
     }
     bool chargerConfirmed = false;
     if (!chargerUpdate) {
@@ -262,29 +263,29 @@ bool ReaderSession::RunBootDialogue(const std::string& filePath, const BootTexts
     if (link_.IsOpen()) link_.Close();
     HideWait();
     auto info = [&](int id, std::initializer_list<std::string> args = {}) {
-      ui_.Message(plat::MsgKind::Information, ProtocolText(id, args), plat::MsgButtons::Ok, id);
+      ui_.Message(plat::MsgKind::Information, FormatResString(id, args), plat::MsgButtons::Ok, id);
     };
     if (chargerUpdate) {
-      info(chargerConfirmed ? pids::kUpdateCompleted : pids::kChargerDownloadDone);
+      info(chargerConfirmed ? ids::kUpdateCompleted : ids::kChargerDownloadDone);
     } else if (reconnected) {
       info(texts.completedVersion, {version});
     } else if (LinkKind() == kLinkUsb) {
-      info(pids::kReconnectUsbCable);
+      info(ids::kReconnectUsbCable);
       if (ReconnectAfterRewrite(&version))
         info(texts.completedVersion, {version});
       else
         info(texts.completed);
       if (link_.IsOpen()) link_.Close();
     } else {
-      info(OnBluetooth() ? pids::kBluetoothDownloadDone : texts.completed);
+      info(OnBluetooth() ? ids::kBluetoothDownloadDone : texts.completed);
     }
-    if (OnBluetooth() && settings_.Head.attachedCradle == 0) info(pids::kBluetoothDisconnected);
+    if (OnBluetooth() && settings_.Head.attachedCradle == 0) info(ids::kBluetoothDisconnected);
     connected = false;
     ClearIdentity(currentModel);
     return true;
   } catch (...) {
     HideWait();
-    return failClose(pids::kUpdatingFailedHelp);
+    return failClose(ids::kUpdatingFailedHelp);
   }
 }
 

@@ -7,8 +7,9 @@
 #include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/model_match.h"
-#include "settings/link/protocol/protocol_strings.h"
 #include "settings/link/protocol/reader_session.h"
 
 namespace tarnel {
@@ -106,13 +107,13 @@ bool ReaderSession::TransmitParameters(int combined) {
     if (settings_.UoSerial.hostInterface == kAdapterKeyboardProfile &&
         ((term.headerOn && term.headerCount <= 0) ||
          (term.terminatorOn && term.terminatorCount <= 0))) {
-      if (ui_.Message(plat::MsgKind::Confirmation, ProtocolText(pids::kAdapterSubstitution),
-                      plat::MsgButtons::YesNo, pids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
+      if (ui_.Message(plat::MsgKind::Confirmation, LoadResString(ids::kAdapterSubstitution),
+                      plat::MsgButtons::YesNo, ids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
         return false;
     }
     if (host_.HasAdapterPage() && host_.AdapterSettingFlag() == 1)
-      ui_.Message(plat::MsgKind::Information, ProtocolText(pids::kAdapterUpdateHint),
-                  plat::MsgButtons::Ok, pids::kAdapterUpdateHint);
+      ui_.Message(plat::MsgKind::Information, LoadResString(ids::kAdapterUpdateHint),
+                  plat::MsgButtons::Ok, ids::kAdapterUpdateHint);
   }
   host_.EnableMainWindow(false);
   host_.BuildParamImage(settings_, paramImage);
@@ -122,8 +123,8 @@ bool ReaderSession::TransmitParameters(int combined) {
     connected = true;
     UpdateLaunchBaudFromSettings();
     if (settings_.Head.attachedCradle == 0 && OnBluetooth())
-      ui_.Message(plat::MsgKind::Information, ProtocolText(pids::kBluetoothReconnectHint),
-                  plat::MsgButtons::Ok, pids::kBluetoothReconnectHint);
+      ui_.Message(plat::MsgKind::Information, LoadResString(ids::kBluetoothReconnectHint),
+                  plat::MsgButtons::Ok, ids::kBluetoothReconnectHint);
     if (settings_.Head.viaCradle) ShowCradleReflectMenu();
   }
   if (identified.productName[0]) currentModel = identified;
@@ -184,7 +185,7 @@ bool ReaderSession::ConnectAndEnterMode(bool adf, MTYPE_DATA* identified, PORT_C
                                         int combined) {
   if (!ConnectAndIdentifyStep(adf, identified, found, combined, false)) return false;
   if (!(adf ? SendSetAdfCommand() : SendSetCommand())) {
-    FailAndDrop(pids::kConnectFailedBluetooth);
+    FailAndDrop(ids::kConnectFailedBluetooth);
     return false;
   }
   return true;
@@ -208,7 +209,7 @@ bool ReaderSession::ModelCheck(MTYPE_DATA* identified, bool* versionDiffers) {
   }
   std::vector<MTYPE_DATA> rows;
   if (!host_.ReadModelList(rows)) {
-    ShowError(pids::kModelListMissing);
+    ShowError(ids::kModelListMissing);
     CloseReaderLink();
     HideWait();
     host_.SetStatusText("");
@@ -234,7 +235,7 @@ bool ReaderSession::ModelCheck(MTYPE_DATA* identified, bool* versionDiffers) {
     }
   }
   connected = false;
-  FailAndDrop(listed ? pids::kScannerNotCorrectlySet : pids::kModelNotSupported);
+  FailAndDrop(listed ? ids::kScannerNotCorrectlySet : ids::kModelNotSupported);
   return false;
 }
 
@@ -261,20 +262,20 @@ bool ReaderSession::ConnectAndWrite(bool adf, MTYPE_DATA* identified, PORT_CONFI
   if (link_.IsOpen()) link_.Close();
   HideWait();
   if (!committed) {
-    ShowError(pids::kUpdateNotExecuted);
+    ShowError(ids::kUpdateNotExecuted);
     return false;
   }
   // A reader older than the edited model may not take every setting.
   if (versionDiffers && ParamVersionOf(launch::Text(launch_.model.paramVersion)) >
                             ParamVersionOf(launch::Text(identified->paramVersion))) {
-    ui_.Message(plat::MsgKind::Warning, ProtocolText(pids::kSettingsMayNotUpdate),
-                plat::MsgButtons::Ok, pids::kSettingsMayNotUpdate);
+    ui_.Message(plat::MsgKind::Warning, LoadResString(ids::kSettingsMayNotUpdate),
+                plat::MsgButtons::Ok, ids::kSettingsMayNotUpdate);
     ClearIdentity(*identified);
     return false;
   }
   if (!adf || combined != 1)
-    ui_.Message(plat::MsgKind::Information, ProtocolText(pids::kUpdateCompleted),
-                plat::MsgButtons::Ok, pids::kUpdateCompleted);
+    ui_.Message(plat::MsgKind::Information, LoadResString(ids::kUpdateCompleted),
+                plat::MsgButtons::Ok, ids::kUpdateCompleted);
   return true;
 }
 
@@ -319,20 +320,20 @@ bool ReaderSession::IdentifyConnectedReader() {
   };
   if (!ConnectToReader(paramImage, &identified, &foundLine, false, false)) return fail();
   if (!SendSetnCommand()) {
-    ShowError(pids::kConnectFailedBluetooth);
+    ShowError(ids::kConnectFailedBluetooth);
     CloseReaderLink();
     return fail();
   }
   std::vector<MTYPE_DATA> rows;
   if (!host_.ReadModelList(rows)) {
-    ShowError(pids::kModelListMissing);
+    ShowError(ids::kModelListMissing);
     host_.CloseMainWindow();
     return false;
   }
   launch::SetText(launch_.baud, foundLine.baud);
   const int index = LookupModel<MTYPE_DATA, MTYPE_DATA>(identified, rows);
   if (index < 0) {
-    ShowError(pids::kModelNotSupported);
+    ShowError(ids::kModelNotSupported);
     return fail();
   }
   MTYPE_DATA row = rows[index];
@@ -350,7 +351,7 @@ bool ReaderSession::IdentifyConnectedReader() {
   }
   if (identifyForTool) {
     connected = true;
-    ShowError(pids::kScannerNotCorrectlySet);
+    ShowError(ids::kScannerNotCorrectlySet);
     return false;
   }
   launch_.model = rows[index];

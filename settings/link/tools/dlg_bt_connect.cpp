@@ -16,7 +16,7 @@ namespace {
 
 QComboBox* ComboInGroup(QWidget* parent, QGridLayout* grid, int row, int col, int groupId,
                         int textId, int comboId) {
-  auto* group = new QGroupBox(LinkText(textId), parent);
+  auto* group = new QGroupBox(LoadResQString(textId), parent);
   SetControlId(group, groupId);
   auto* combo = new QComboBox(group);
   SetControlId(combo, comboId);
@@ -37,35 +37,37 @@ uint8_t Selected(const QComboBox* combo, uint8_t previous) {
 }  // namespace
 
 CDlgBtConnect::CDlgBtConnect(QWidget* parent, bool withAutoCloseChoice) : QDialog(parent) {
-  setWindowTitle(LinkText(10975));
-  auto* frame = new QGroupBox(LinkText(10974), this);
+  setWindowTitle(LoadResQString(ids::kAdapterCommunicationSetting));
+  auto* frame = new QGroupBox(LoadResQString(ids::kCommunicationSetting), this);
   SetControlId(frame, 1231);
   auto* grid = new QGridLayout(frame);
-  baud_ = ComboInGroup(frame, grid, 0, 0, 1121, 10134, 1028);
+  baud_ = ComboInGroup(frame, grid, 0, 0, 1121, ids::kTransmissionSpeed, 1028);
   for (const char* b : BaudList(kInterfaceBluetooth)) baud_->addItem(b);
-  parity_ = ComboInGroup(frame, grid, 0, 1, 1122, 10135, 1029);
-  for (int id : {10145, 10146, 10147}) parity_->addItem(LinkText(id));
-  dataBits_ = ComboInGroup(frame, grid, 1, 0, 1123, 10136, 1030);
+  parity_ = ComboInGroup(frame, grid, 0, 1, 1122, ids::kParity, 1029);
+  for (int id : {ids::kNone, ids::kParityEven, ids::kParityOdd})
+    parity_->addItem(LoadResQString(id));
+  dataBits_ = ComboInGroup(frame, grid, 1, 0, 1123, ids::kDataBit, 1030);
   dataBits_->addItems({QStringLiteral("7"), QStringLiteral("8")});
-  stopBits_ = ComboInGroup(frame, grid, 1, 1, 1124, 10137, 1005);
+  stopBits_ = ComboInGroup(frame, grid, 1, 1, 1124, ids::kStopBit, 1005);
   stopBits_->addItems({QStringLiteral("1"), QStringLiteral("2")});
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);
   if (withAutoCloseChoice) {
-    adapter_ = new QCheckBox(LinkText(11767), this);
+    adapter_ = new QCheckBox(LoadResQString(ids::kConnectingToAdapter), this);
     SetControlId(adapter_, 1014);
     layout->addWidget(adapter_);
   }
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(LinkText(10069), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = buttons->addButton(LoadResQString(ids::kOk), QDialogButtonBox::AcceptRole);
   SetControlId(ok, 1);
-  QPushButton* cancel = buttons->addButton(LinkText(10077), QDialogButtonBox::RejectRole);
+  QPushButton* cancel =
+      buttons->addButton(LoadResQString(ids::kCancel), QDialogButtonBox::RejectRole);
   SetControlId(cancel, 2);
   connect(buttons, &QDialogButtonBox::accepted, this, &CDlgBtConnect::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CDlgBtConnect::reject);
   layout->addWidget(buttons);
-  plat::SetDialogFont(this, LinkTextsEnglish());
+  plat::SetDialogFont(this, IsEnglish());
 }
 
 void CDlgBtConnect::SetCommData(const COMM_DATA& record, bool connectingToAdapterSeries) {

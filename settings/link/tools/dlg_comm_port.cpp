@@ -13,8 +13,8 @@ namespace tarnel {
 
 CDlgCommPort::CDlgCommPort(const std::vector<std::string>& ports, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(LinkText(10582));
-  auto* label = new QLabel(LinkText(10581), this);
+  setWindowTitle(LoadResQString(ids::kPortSelection));
+  auto* label = new QLabel(LoadResQString(ids::kSelectComPort), this);
   SetControlId(label, 1219);
   combo_ = new QComboBox(this);
   // A port the list misses (a pseudo-terminal, say) can be typed in.
@@ -23,9 +23,10 @@ CDlgCommPort::CDlgCommPort(const std::vector<std::string>& ports, QWidget* paren
   for (const std::string& p : ports) combo_->addItem(QString::fromStdString(p));
   if (combo_->count() > 0) combo_->setCurrentIndex(0);
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(LinkText(10069), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = buttons->addButton(LoadResQString(ids::kOk), QDialogButtonBox::AcceptRole);
   SetControlId(ok, 1);
-  QPushButton* cancel = buttons->addButton(LinkText(10077), QDialogButtonBox::RejectRole);
+  QPushButton* cancel =
+      buttons->addButton(LoadResQString(ids::kCancel), QDialogButtonBox::RejectRole);
   SetControlId(cancel, 2);
   connect(buttons, &QDialogButtonBox::accepted, this, &CDlgCommPort::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CDlgCommPort::reject);
@@ -33,7 +34,7 @@ CDlgCommPort::CDlgCommPort(const std::vector<std::string>& ports, QWidget* paren
   layout->addWidget(label);
   layout->addWidget(combo_);
   layout->addWidget(buttons);
-  plat::SetDialogFont(this, LinkTextsEnglish());
+  plat::SetDialogFont(this, IsEnglish());
 }
 
 void CDlgCommPort::accept() {

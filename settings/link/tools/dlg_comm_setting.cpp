@@ -23,7 +23,7 @@ struct RadioRow {
 };
 
 QGroupBox* Group(QWidget* parent, int id, int textId) {
-  auto* box = new QGroupBox(LinkText(textId), parent);
+  auto* box = new QGroupBox(LoadResQString(textId), parent);
   SetControlId(box, id);
   return box;
 }
@@ -41,7 +41,7 @@ QButtonGroup* Radios(QGroupBox* group, std::initializer_list<RadioRow> rows) {
   auto* layout = new QVBoxLayout(group);
   int mode = 0;
   for (const RadioRow& r : rows) {
-    auto* radio = new QRadioButton(r.textId ? LinkText(r.textId) : QString(r.literal), group);
+    auto* radio = new QRadioButton(r.textId ? LoadResQString(r.textId) : QString(r.literal), group);
     SetControlId(radio, r.controlId);
     buttons->addButton(radio, mode++);
     layout->addWidget(radio);
@@ -67,38 +67,41 @@ void Check(QButtonGroup* group, int mode) {
 }  // namespace
 
 CDlgCommSetting::CDlgCommSetting(int interfaceType, QWidget* parent) : QDialog(parent) {
-  baudGroup_ = Group(this, 1121, 10134);
+  baudGroup_ = Group(this, 1121, ids::kTransmissionSpeed);
   baud_ = Combo(baudGroup_, 1028);
   for (const char* b : BaudList(interfaceType)) baud_->addItem(b);
-  parityGroup_ = Group(this, 1122, 10135);
+  parityGroup_ = Group(this, 1122, ids::kParity);
   parity_ = Combo(parityGroup_, 1029);
-  for (int id : {10145, 10146, 10147}) parity_->addItem(LinkText(id));
-  dataGroup_ = Group(this, 1123, 10136);
+  for (int id : {ids::kNone, ids::kParityEven, ids::kParityOdd})
+    parity_->addItem(LoadResQString(id));
+  dataGroup_ = Group(this, 1123, ids::kDataBit);
   dataBits_ = Combo(dataGroup_, 1030);
   dataBits_->addItems({QStringLiteral("7"), QStringLiteral("8")});
-  stopGroup_ = Group(this, 1124, 10137);
+  stopGroup_ = Group(this, 1124, ids::kStopBit);
   stopBits_ = Combo(stopGroup_, 1005);
   stopBits_->addItems({QStringLiteral("1"), QStringLiteral("2")});
 
-  QGroupBox* headerGroup = Group(this, 1119, 10334);
-  header_ = Radios(headerGroup, {{1215, 10145, ""}, {1006, 10148, ""}});
-  QGroupBox* terminatorGroup = Group(this, 1120, 10340);
-  terminator_ = Radios(terminatorGroup, {{1216, 10396, ""},
-                                         {1007, 10397, ""},
-                                         {1008, 10398, ""},
-                                         {1009, 10399, ""},
-                                         {1010, 10145, ""}});
-  QGroupBox* protocolGroup = Group(this, 1255, 10666);
-  note_ = new QLabel(LinkText(10667), protocolGroup);
+  QGroupBox* headerGroup = Group(this, 1119, ids::kHeader);
+  header_ = Radios(headerGroup, {{1215, ids::kNone, ""}, {1006, ids::kStx, ""}});
+  QGroupBox* terminatorGroup = Group(this, 1120, ids::kTerminator);
+  terminator_ = Radios(terminatorGroup, {{1216, ids::kEtx, ""},
+                                         {1007, ids::kCr, ""},
+                                         {1008, ids::kLf, ""},
+                                         {1009, ids::kCrLf, ""},
+                                         {1010, ids::kNone, ""}});
+  QGroupBox* protocolGroup = Group(this, 1255, ids::kScannerProtocol);
+  note_ = new QLabel(LoadResQString(ids::kEightBitNote), protocolGroup);
   note_->setWordWrap(true);
   SetControlId(note_, 1254);
-  speedGroup_ = Group(this, 1247, 10703);
-  speed_ = Radios(speedGroup_, {{1248, 10656, ""}, {1249, 10657, ""}});
+  speedGroup_ = Group(this, 1247, ids::kFirmwareSpeed);
+  speed_ =
+      Radios(speedGroup_, {{1248, ids::kProtocolNormal, ""}, {1249, ids::kProtocolHighSpeed, ""}});
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(LinkText(10069), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = buttons->addButton(LoadResQString(ids::kOk), QDialogButtonBox::AcceptRole);
   SetControlId(ok, 1);
-  QPushButton* cancel = buttons->addButton(LinkText(10077), QDialogButtonBox::RejectRole);
+  QPushButton* cancel =
+      buttons->addButton(LoadResQString(ids::kCancel), QDialogButtonBox::RejectRole);
   SetControlId(cancel, 2);
   connect(buttons, &QDialogButtonBox::accepted, this, &CDlgCommSetting::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CDlgCommSetting::reject);
@@ -119,7 +122,7 @@ CDlgCommSetting::CDlgCommSetting(int interfaceType, QWidget* parent) : QDialog(p
   layout->addWidget(protocolGroup);
   layout->addWidget(speedGroup_);
   layout->addWidget(buttons);
-  plat::SetDialogFont(this, LinkTextsEnglish());
+  plat::SetDialogFont(this, IsEnglish());
 }
 
 void CDlgCommSetting::SetCommData(const COMM_DATA& data, int lineSettingsEditable,
@@ -150,7 +153,9 @@ void CDlgCommSetting::ApplyLayout() {
   Check(header_, data_.headerMode);
   Check(terminator_, data_.terminatorMode);
   terminator_->button(4)->setVisible(showNoneTerminator_);
-  setWindowTitle(LinkText(firmwareMode_ ? 10655 : soundMode_ ? 11603 : 10658));
+  setWindowTitle(LoadResQString(firmwareMode_ ? ids::kFirmwareProtocolCaption
+                                : soundMode_  ? ids::kAudioDownload
+                                              : ids::kImageProtocolCaption));
 }
 
 void CDlgCommSetting::showEvent(QShowEvent* event) {

@@ -65,16 +65,16 @@ CDlgXmodemPrgrs::CDlgXmodemPrgrs(QWidget* parent) : QDialog(parent) {
   layout->addWidget(stop_, 0, Qt::AlignHCenter);
   connect(stop_, &QPushButton::clicked, this, &CDlgXmodemPrgrs::OnStop);
 
-  plat::SetDialogFont(this, LinkTextsEnglish());
-  stop_->setText(LinkText(10713));
+  plat::SetDialogFont(this, IsEnglish());
+  stop_->setText(LoadResQString(ids::kStop));
   SetTexts();
 }
 
 void CDlgXmodemPrgrs::SetTexts() {
-  setWindowTitle(LinkText(sending_ ? 10700 : 10701));
-  byteLabel_->setText(LinkText(sending_ ? 10686 : 10689));
-  blockLabel_->setText(LinkText(sending_ ? 10687 : 10690));
-  resendLabel_->setText(LinkText(sending_ ? 10688 : 10691));
+  setWindowTitle(LoadResQString(sending_ ? ids::kXmodemSendCaption : ids::kXmodemReceiveCaption));
+  byteLabel_->setText(LoadResQString(sending_ ? ids::kSentBytes : ids::kReceivedBytes));
+  blockLabel_->setText(LoadResQString(sending_ ? ids::kSentBlocks : ids::kReceivedBlocks));
+  resendLabel_->setText(LoadResQString(sending_ ? ids::kResendCount : ids::kReReceiveCount));
   fileEdit_->setText(fileName_);
 }
 

@@ -3,14 +3,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "settings/core/strings/core_strings.h"
-#include "settings/link/link_strings.h"
-
 namespace tarnel {
-
-QString LinkText(int id) { return QString::fromStdString(LinkString(id)); }
-
-bool LinkTextsEnglish() { return IsEnglish(); }
 
 void SetControlId(QWidget* widget, int id) { widget->setProperty("controlId", id); }
 

@@ -1,13 +1,12 @@
 #pragma once
-// Texts of the link's windows (the settings library's table first, then the
-// link's own rows) and the dialog control ids their widgets carry.
-#include <QString>
+// The dialog control ids the link's widgets carry; their texts come from the
+// library's string table (res_qstring.h, link_ids.h).
 #include <QWidget>
 
-namespace tarnel {
+#include "settings/core/qt/res_qstring.h"
+#include "settings/core/strings/link_ids.h"
 
-QString LinkText(int id);
-bool LinkTextsEnglish();
+namespace tarnel {
 
 // Widgets carry their control id in the property "controlId".
 void SetControlId(QWidget* widget, int id);

@@ -13,8 +13,9 @@
 
 #include "platform/qt/qt_services.h"
 #include "settings/core/checks/field_checks.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/pages/framework/line_edit_field.h"
-#include "settings/pages/framework/shell_text.h"
 
 namespace tarnel {
 namespace {
@@ -117,7 +118,8 @@ void FramePage::Build() {
     if (auto* b = Button(n.id)) {
       int textId = n.textId;
       connect(b, &QAbstractButton::clicked, this, [this, textId] {
-        if (auto* note = NoteBox()) note->setPlainText(textId ? Q(UiText(textId)) : QString());
+        if (auto* note = NoteBox())
+          note->setPlainText(textId ? Q(LoadResString(textId)) : QString());
       });
     }
   }
@@ -211,7 +213,7 @@ void FramePage::LoadSettings(SETTINGS settings) {
 void FramePage::SetTexts(int linkType) {
   for (const ControlDecl& c : spec_.controls) {
     if (!c.textId) continue;
-    QString text = Q(UiText(c.textId));
+    QString text = Q(LoadResString(c.textId));
     QWidget* w = Control(c.id);
     if (auto* g = qobject_cast<QGroupBox*>(w))
       g->setTitle(text);
@@ -222,7 +224,7 @@ void FramePage::SetTexts(int linkType) {
   }
   for (const LinkCaptionRule& r : spec_.linkCaptions) {
     int textId = linkType >= 0 && linkType <= 2 ? r.textIdByLink[linkType] : 0;
-    QString text = textId ? Q(UiText(textId)) : QString();
+    QString text = textId ? Q(LoadResString(textId)) : QString();
     QWidget* w = Control(r.id);
     if (auto* g = qobject_cast<QGroupBox*>(w))
       g->setTitle(text);
@@ -236,7 +238,7 @@ void FramePage::SetTexts(int linkType) {
     if (!box || c.itemTextIds.empty()) continue;
     int current = box->currentIndex();
     box->clear();
-    for (int id : c.itemTextIds) box->addItem(Q(UiText(id)));
+    for (int id : c.itemTextIds) box->addItem(Q(LoadResString(id)));
     box->setCurrentIndex(current);
   }
   OnTexts(linkType);
@@ -324,8 +326,8 @@ bool FramePage::CheckDefault() {
   for (const ReadingRule& rule : spec_.readings) {
     if (rule.reading.get(host_.ModelDefaults()) == rule.offValue &&
         host_.IsCodeTypeUsedElsewhere(host_.CurrentSettings(), rule.codeType)) {
-      host_.Messages().Show(plat::MsgKind::Error, UiText(kTextRefuseDefault), plat::MsgButtons::Ok,
-                            kTextRefuseDefault);
+      host_.Messages().Show(plat::MsgKind::Error, LoadResString(kTextRefuseDefault),
+                            plat::MsgButtons::Ok, kTextRefuseDefault);
       return false;
     }
   }
@@ -343,8 +345,8 @@ void FramePage::OnDisabledClicked(const ReadingRule& rule) {
   QAbstractButton* disabled = Button(rule.disabledId);
   if (!disabled || !disabled->isChecked()) return;
   if (host_.IsCodeTypeUsedElsewhere(host_.CurrentSettings(), rule.codeType)) {
-    host_.Messages().Show(plat::MsgKind::Error, UiText(kTextRefuseDisable), plat::MsgButtons::Ok,
-                          kTextRefuseDisable);
+    host_.Messages().Show(plat::MsgKind::Error, LoadResString(kTextRefuseDisable),
+                          plat::MsgButtons::Ok, kTextRefuseDisable);
     if (auto* enabled = Button(rule.enabledId)) enabled->setChecked(true);
     return;
   }

@@ -3,7 +3,8 @@
 #include <QLabel>
 
 #include "platform/qt/qt_services.h"
-#include "settings/pages/framework/shell_text.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/window_ids.h"
 
 namespace tarnel {
 
@@ -28,7 +29,7 @@ CDlgWaitMsg::CDlgWaitMsg(bool english, QWidget* parent) : QDialog(parent) {
   largeFont_ = base;
   largeFont_.setPixelSize(25);
   largeFont_.setBold(false);
-  message_->setText(QString::fromStdString(UiText(10084)));
+  message_->setText(QString::fromStdString(LoadResString(10084)));
 }
 
 void CDlgWaitMsg::SetMessage(const std::string& text, bool large) {

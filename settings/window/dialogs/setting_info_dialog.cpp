@@ -12,7 +12,11 @@
 
 #include "platform/qt/qt_services.h"
 #include "settings/core/checks/field_checks.h"
-#include "settings/window/transfer_strings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/files_ids.h"
+#include "settings/core/strings/link_ids.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/window_ids.h"
 
 namespace tarnel {
 namespace {
@@ -83,20 +87,20 @@ void CSettingInfo::OnInitDialog() {
   comment_->setPlainText(Q(comment).replace("\r\n", "\n").left(kCommentChars));
   comment_->blockSignals(false);
   plat::SetDialogFont(this, english_);
-  cancel_->setText(Q(WindowText(wids::kCancel)));
-  whiteOnBlack_->setText(Q(WindowText(wids::kWhiteOnBlack)));
-  reverse_->setText(Q(WindowText(wids::kReverseCode)));
-  cellLabel_->setText(Q(WindowText(wids::kCellSize)));
+  cancel_->setText(Q(LoadResString(ids::kCancel)));
+  whiteOnBlack_->setText(Q(LoadResString(ids::kWhiteOnBlack)));
+  reverse_->setText(Q(LoadResString(ids::kReverseCode)));
+  cellLabel_->setText(Q(LoadResString(ids::kCellSize)));
   cellList_->clear();
-  for (int id : {wids::kCellSmall, wids::kCellMiddle, wids::kCellLarge})
-    cellList_->addItem(Q(WindowText(id)));
+  for (int id : {ids::kCellSmall, ids::kCellMiddle, ids::kCellLarge})
+    cellList_->addItem(Q(LoadResString(id)));
   cellList_->setCurrentIndex(kMiddle);
   for (QWidget* w : {static_cast<QWidget*>(whiteOnBlack_), static_cast<QWidget*>(reverse_),
                      static_cast<QWidget*>(cellLabel_), static_cast<QWidget*>(cellList_)})
     w->setVisible(showOptions_);
   QString caption = "Setting Information";
-  if (purpose == 0) caption += Q(WindowText(wids::kForParameter));
-  if (purpose == 1) caption += Q(WindowText(wids::kForAdfScript));
+  if (purpose == 0) caption += Q(LoadResString(ids::kForParameter));
+  if (purpose == 1) caption += Q(LoadResString(ids::kForAdfScript));
   setWindowTitle(caption);
   version_->setEnabled(editable_);
   comment_->setEnabled(editable_);
@@ -119,16 +123,16 @@ void CSettingInfo::OnCommentChanged() {
   comment_->setPlainText(text.left(kCommentChars));
   comment_->moveCursor(QTextCursor::End);
   comment_->blockSignals(false);
-  const std::string message = english_ ? WindowText(wids::kCommentTooLong, {"300"})
-                                       : WindowText(wids::kCommentTooLong, {"150", "300"});
-  messages_.Show(plat::MsgKind::Information, message, plat::MsgButtons::Ok, wids::kCommentTooLong);
+  const std::string message = english_ ? FormatResString(ids::kCommentTooLong, {"300"})
+                                       : FormatResString(ids::kCommentTooLong, {"150", "300"});
+  messages_.Show(plat::MsgKind::Information, message, plat::MsgButtons::Ok, ids::kCommentTooLong);
 }
 
 void CSettingInfo::OnOK() {
   std::string normalised;
   if (!NormaliseSettingVersion(version_->text().toStdString(), &normalised)) {
-    messages_.Show(plat::MsgKind::Warning, WindowText(wids::kVersionRange), plat::MsgButtons::Ok,
-                   wids::kVersionRange);
+    messages_.Show(plat::MsgKind::Warning, LoadResString(ids::kVersionRange), plat::MsgButtons::Ok,
+                   ids::kVersionRange);
     version_->setFocus();
     version_->selectAll();
     return;

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "settings/pages/framework/shell_text.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/pages/page_registry.h"
 #include "tests/settings/pages/fake_page_host.h"
 
@@ -53,7 +54,7 @@ TEST_P(EveryBuiltPage, EveryDeclaredControlExistsAndEveryTextHasEnglish) {
     EXPECT_NE(page->Control(c.id), nullptr) << c.id;
     ids.push_back(c.id);
     if (c.textId) {
-      EXPECT_FALSE(UiText(c.textId).empty()) << c.textId;
+      EXPECT_FALSE(LoadResString(c.textId).empty()) << c.textId;
     }
   }
   auto declared = [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
@@ -66,8 +67,8 @@ TEST_P(EveryBuiltPage, EveryDeclaredControlExistsAndEveryTextHasEnglish) {
     EXPECT_TRUE(declared(r.disabledId));
     EXPECT_TRUE(declared(r.enabledId));
   }
-  for (const auto& n : spec.notes) EXPECT_FALSE(UiText(n.textId).empty()) << n.textId;
-  for (int id : {10530, 10694, 10024, 10036}) EXPECT_FALSE(UiText(id).empty()) << id;
+  for (const auto& n : spec.notes) EXPECT_FALSE(LoadResString(n.textId).empty()) << n.textId;
+  for (int id : {10530, 10694, 10024, 10036}) EXPECT_FALSE(LoadResString(id).empty()) << id;
 }
 
 TEST_P(EveryBuiltPage, RadioIntsStartUnsetAndEnterEscChangeNothing) {

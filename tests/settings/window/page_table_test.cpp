@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "settings/pages/framework/shell_text.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/pages/page_registry.h"
 
 namespace tarnel {
@@ -17,7 +18,7 @@ TEST(PageTable, HoldsEveryIndexWithItsTextsAndSeventyPageClasses) {
   for (const PageEntry& e : PageTable()) {
     EXPECT_EQ(FindPageEntry(e.index), &e);
     if (e.textId) {
-      EXPECT_FALSE(UiText(e.textId).empty()) << e.index;
+      EXPECT_FALSE(LoadResString(e.textId).empty()) << e.index;
     }
     if (e.kind == EntryKind::Group) {
       ++groups;
@@ -29,7 +30,7 @@ TEST(PageTable, HoldsEveryIndexWithItsTextsAndSeventyPageClasses) {
   }
   EXPECT_EQ(groups, 6);
   EXPECT_EQ(classes.size(), 70u);  // page 60 shares the object of page 38
-  for (const CategoryEntry& c : Categories()) EXPECT_FALSE(UiText(c.textId).empty());
+  for (const CategoryEntry& c : Categories()) EXPECT_FALSE(LoadResString(c.textId).empty());
   EXPECT_EQ(FindPageEntry(0), nullptr);
   EXPECT_EQ(FindPageEntry(78), nullptr);
 }

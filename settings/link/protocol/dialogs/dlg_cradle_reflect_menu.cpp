@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 
 #include "platform/files.h"
-#include "settings/link/protocol/protocol_strings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 
 namespace tarnel {
 
@@ -22,7 +23,7 @@ CDlgCradleReflectMenu::CDlgCradleReflectMenu(QWidget* parent) : QDialog(parent) 
   instruction_ = new QLabel(this);
   instruction_->setProperty("controlId", 1565);
   instruction_->setWordWrap(true);
-  instruction_->setText(QString::fromStdString(ProtocolText(pids::kReflectMenuText)));
+  instruction_->setText(QString::fromStdString(LoadResString(ids::kReflectMenuText)));
   picture_ = new QLabel(this);
   picture_->setProperty("controlId", 1564);
   picture_->setAlignment(Qt::AlignCenter);
@@ -36,7 +37,7 @@ CDlgCradleReflectMenu::CDlgCradleReflectMenu(QWidget* parent) : QDialog(parent) 
   layout->addWidget(picture_);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  setWindowTitle(QString::fromStdString(ProtocolText(pids::kReflectMenuCaption)));
+  setWindowTitle(QString::fromStdString(LoadResString(ids::kReflectMenuCaption)));
 }
 
 }  // namespace tarnel

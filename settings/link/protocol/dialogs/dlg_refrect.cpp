@@ -7,8 +7,8 @@
 
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/control_bytes.h"
-#include "settings/link/protocol/protocol_strings.h"
 
 namespace tarnel {
 
@@ -37,11 +37,11 @@ bool CDlgRefrect::ExclusiveNow() const {
 
 void CDlgRefrect::OnInitDialog() {
   plat::SetDialogFont(this, IsEnglish());
-  parameterBox_->setText(QString::fromStdString(ProtocolText(pids::kSendParameter)));
-  adfBox_->setText(QString::fromStdString(ProtocolText(pids::kSendAdfScript)));
+  parameterBox_->setText(QString::fromStdString(LoadResString(ids::kSendParameter)));
+  adfBox_->setText(QString::fromStdString(LoadResString(ids::kSendAdfScript)));
   parameterBox_->setChecked(true);
   adfBox_->setChecked(!ExclusiveNow());
-  setWindowTitle(QString::fromStdString(ProtocolText(pids::kSendChoiceCaption)));
+  setWindowTitle(QString::fromStdString(LoadResString(ids::kSendChoiceCaption)));
 }
 
 void CDlgRefrect::showEvent(QShowEvent* event) {

@@ -8,7 +8,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/text_codec.h"
 #include "settings/core/strings/core_strings.h"
-#include "settings/link/protocol/protocol_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/scanner_info_text.h"
 
 namespace tarnel {
@@ -25,7 +25,7 @@ CDlgScannerInfo::CDlgScannerInfo(QWidget* parent) : QDialog(parent) {
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   plat::SetDialogFont(this, IsEnglish());
-  setWindowTitle(QString::fromStdString(ProtocolText(pids::kScannerInfoCaption)));
+  setWindowTitle(QString::fromStdString(LoadResString(ids::kScannerInfoCaption)));
 }
 
 void CDlgScannerInfo::SetScannerInfo(const MTYPE_DATA& row) {

@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
-#include "settings/link/protocol/protocol_strings.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "tests/settings/link/protocol/pty_reader.h"
@@ -15,7 +16,7 @@
 namespace sim {
 namespace {
 
-namespace pids = tarnel::pids;
+namespace ids = tarnel::ids;
 
 struct PtyRig {
   explicit PtyRig(ReaderDevice::Kind kind, int linkKind) : reader(kind) {
@@ -99,7 +100,7 @@ TEST(PtyReader, FirmwareRewriteOverXmodem) {
                            [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
     return 0;
   });
-  EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kUpdateCompletedVersion});
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kUpdateCompletedVersion});
   EXPECT_EQ(rig.messages.shown.back().text, "Update completed.(QX50 : SPEC1V1.30.07)");
 }
 
@@ -118,7 +119,7 @@ TEST(PtyReader, CutLineMidWrite) {
   rig.reader.WithDevice([](ReaderDevice& d) { return d.faults.cutAfterBlocks = 30; });
   rig.session->paramTransferLength = 193 * 16;
   EXPECT_FALSE(rig.session->TransmitParameters(0));
-  EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kTransmitErrorRs232c});
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kTransmitErrorRs232c});
   EXPECT_FALSE(rig.comm.IsPortOpen());
 }
 

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "settings/link/protocol/protocol_strings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "tests/settings/link/protocol/pty_reader.h"

@@ -3,8 +3,9 @@
 #include <cstring>
 #include <deque>
 
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/control_bytes.h"
-#include "settings/link/protocol/protocol_strings.h"
 #include "settings/link/protocol/reader_session.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 

@@ -4,14 +4,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
-#include "settings/link/protocol/protocol_strings.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
 namespace sim {
 namespace {
 
-namespace pids = tarnel::pids;
+namespace ids = tarnel::ids;
 
 // One folder per test process, so that runs side by side never share a file;
 // it goes when the test program ends.
@@ -62,7 +63,7 @@ TEST(Firmware, UsbRewriteReceivesFileAndReconnects) {
     ASSERT_GE(rig.device.firmware.size(), file.size());
     EXPECT_TRUE(std::equal(file.begin(), file.end(), rig.device.firmware.begin(),
                            [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
-    EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kUpdateCompletedVersion});
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kUpdateCompletedVersion});
     EXPECT_EQ(rig.messages.shown.back().text, "Update completed.(QX50 : SPEC1V1.30.07)");
     EXPECT_FALSE(rig.session->connected);
   }
@@ -86,7 +87,7 @@ TEST(Firmware, RefusalsAndBootFailures) {
     SessionRig rig(ReaderDevice::Kind::Reader, 0);
     NameReader(rig);
     EXPECT_FALSE(rig.session->UpdateScannerFirmware(WriteFirmware("other.syq", "QX70", 100), 0));
-    EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kUpdateFileInvalid});
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kUpdateFileInvalid});
     EXPECT_EQ(rig.messages.shown[0].text, "Update file is invalid.");
     EXPECT_TRUE(rig.device.frames.empty());
   }
@@ -98,7 +99,7 @@ TEST(Firmware, RefusalsAndBootFailures) {
     const uint32_t start = rig.clock.NowMs();
     EXPECT_FALSE(rig.session->UpdateScannerFirmware(WriteFirmware("ram.syq", "QX50", 100), 0));
     EXPECT_LT(rig.clock.NowMs() - start, 1000u);
-    EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kUpdatingFailedHelp});
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kUpdatingFailedHelp});
     EXPECT_FALSE(rig.link.IsOpen());
   }
   {
@@ -106,7 +107,7 @@ TEST(Firmware, RefusalsAndBootFailures) {
     NameReader(rig);
     rig.device.faults.bootWriteNg = true;
     EXPECT_FALSE(rig.session->UpdateScannerFirmware(WriteFirmware("ng.syq", "QX50", 100), 0));
-    EXPECT_EQ(rig.MessageIds(), (std::vector<int>{pids::kUpdatingFailed, pids::kFirmwareCleared}));
+    EXPECT_EQ(rig.MessageIds(), (std::vector<int>{ids::kUpdatingFailed, ids::kFirmwareCleared}));
   }
 }
 
@@ -138,7 +139,7 @@ TEST(Charger, NiMhConfirmationChain) {
     SessionRig rig(ReaderDevice::Kind::Charger, 0);
     rig.session->OnChargerNiMhMode();
     EXPECT_EQ(rig.MessageIds(),
-              (std::vector<int>{pids::kConfirmNiMh, pids::kConfirmNiMhSure, pids::kNiMhDone}));
+              (std::vector<int>{ids::kConfirmNiMh, ids::kConfirmNiMhSure, ids::kNiMhDone}));
     EXPECT_EQ(rig.messages.shown[0].icon, plat::MsgIcon::Exclamation);
     EXPECT_EQ(rig.messages.shown[0].buttons, plat::MsgButtons::YesNo);
     EXPECT_TRUE(rig.device.chargeMode);
@@ -148,7 +149,7 @@ TEST(Charger, NiMhConfirmationChain) {
     rig.messages.QueueAnswer(plat::MsgAnswer::Yes);
     rig.messages.QueueAnswer(plat::MsgAnswer::No);
     rig.session->OnChargerNiMhMode();
-    EXPECT_EQ(rig.MessageIds(), (std::vector<int>{pids::kConfirmNiMh, pids::kConfirmNiMhSure}));
+    EXPECT_EQ(rig.MessageIds(), (std::vector<int>{ids::kConfirmNiMh, ids::kConfirmNiMhSure}));
     EXPECT_FALSE(rig.device.chargeMode);
     EXPECT_TRUE(rig.device.frames.empty());
   }
@@ -156,7 +157,7 @@ TEST(Charger, NiMhConfirmationChain) {
     SessionRig rig(ReaderDevice::Kind::Charger, 0);
     rig.device.faults.silent = true;
     rig.session->OnChargerNiMhMode();
-    EXPECT_EQ(rig.MessageIds().back(), pids::kNiMhFailed);
+    EXPECT_EQ(rig.MessageIds().back(), ids::kNiMhFailed);
     EXPECT_FALSE(tarnel::OneWriteFlag);
   }
 }
@@ -171,8 +172,7 @@ TEST(Charger, FirmwareReportsCompletionOnlyWhenConfirmed) {
     rig.host.firmwarePath = WriteFirmware("charger.syq", "QXCR50", 2000);
     rig.session->OnUpdateChargerFirmware();
     EXPECT_EQ(rig.device.frames.back(), "REWRITE_PROGRAM_QXCRRW");
-    EXPECT_EQ(rig.MessageIds().back(),
-              silent ? pids::kChargerDownloadDone : pids::kUpdateCompleted);
+    EXPECT_EQ(rig.MessageIds().back(), silent ? ids::kChargerDownloadDone : ids::kUpdateCompleted);
     EXPECT_FALSE(rig.session->chargerUpdate);
     EXPECT_FALSE(tarnel::OneWriteFlag);
     EXPECT_TRUE(rig.host.enabled);
@@ -194,7 +194,7 @@ TEST(Firmware, NewFirmwareFromTheBootPrompt) {
     const std::string path = WriteFirmware("new.syq", "QX50", 2500);
     ASSERT_TRUE(rig.session->WriteNewFirmware(path));
     EXPECT_EQ(rig.messages.shown.front().buttons, plat::MsgButtons::OkCancel);
-    EXPECT_EQ(rig.MessageIds().back(), pids::kNewFirmwareCompletedVersion);
+    EXPECT_EQ(rig.MessageIds().back(), ids::kNewFirmwareCompletedVersion);
     EXPECT_EQ(rig.messages.shown.back().text,
               "Writng new scanner firmware completed.(QX50 : SPEC1V1.30.07)");
     EXPECT_GE(rig.device.firmware.size(), 2500u + 96u);
@@ -206,7 +206,7 @@ TEST(Firmware, NewFirmwareFromTheBootPrompt) {
     rig.device.noFirmware = true;
     rig.device.faults.sctError = true;
     EXPECT_FALSE(rig.session->WriteNewFirmware(WriteFirmware("sct.syq", "QX50", 10)));
-    EXPECT_EQ(rig.MessageIds().back(), pids::kNewFirmwareFailedHelp);
+    EXPECT_EQ(rig.MessageIds().back(), ids::kNewFirmwareFailedHelp);
   }
   {
     // Cancelled at the prompt: nothing is opened.
@@ -247,11 +247,11 @@ TEST(Charger, BluetoothModuleNamesFromVerble) {
     rig.session->OnUpdateChargerBtModule();
     if (c.rewriteSent) {
       EXPECT_EQ(rig.device.frames.back(), c.rewriteSent) << c.verble;
-      EXPECT_EQ(rig.MessageIds().back(), pids::kUpdateCompleted);
+      EXPECT_EQ(rig.MessageIds().back(), ids::kUpdateCompleted);
     } else {
       EXPECT_EQ(rig.device.frames.back(), "ESC");
       EXPECT_NE(
-          std::find(rig.MessageIds().begin(), rig.MessageIds().end(), pids::kUpdateFileInvalid),
+          std::find(rig.MessageIds().begin(), rig.MessageIds().end(), ids::kUpdateFileInvalid),
           rig.MessageIds().end());
     }
     EXPECT_FALSE(rig.session->chargerUpdate);
@@ -264,7 +264,7 @@ TEST(Charger, SilentChargerIsNotRecognised) {
   SessionRig rig(ReaderDevice::Kind::Charger, 0);
   rig.device.faults.silent = true;
   rig.session->OnChargerInformation();
-  EXPECT_EQ(rig.MessageIds(), std::vector<int>{pids::kChargerNotRecognized});
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kChargerNotRecognized});
   EXPECT_EQ(rig.host.infoShown, 0);
   EXPECT_FALSE(tarnel::OneWriteFlag);
 }

@@ -3,25 +3,26 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/control_bytes.h"
-#include "settings/link/protocol/protocol_strings.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
 namespace sim {
 namespace {
 
-using tarnel::pids::kConnectFailedBluetooth;
-using tarnel::pids::kConnectFailedRs232c;
-using tarnel::pids::kConnectFailedUsb;
-using tarnel::pids::kModelNotSupported;
-using tarnel::pids::kScannerNotCorrectlySet;
-using tarnel::pids::kSettingsMayNotUpdate;
-using tarnel::pids::kTransmitErrorBluetooth;
-using tarnel::pids::kTransmitErrorRs232c;
-using tarnel::pids::kTransmitErrorUsb;
-using tarnel::pids::kUpdateCompleted;
-using tarnel::pids::kUpdateNotExecuted;
+using tarnel::ids::kConnectFailedBluetooth;
+using tarnel::ids::kConnectFailedRs232c;
+using tarnel::ids::kConnectFailedUsb;
+using tarnel::ids::kModelNotSupported;
+using tarnel::ids::kScannerNotCorrectlySet;
+using tarnel::ids::kSettingsMayNotUpdate;
+using tarnel::ids::kTransmitErrorBluetooth;
+using tarnel::ids::kTransmitErrorRs232c;
+using tarnel::ids::kTransmitErrorUsb;
+using tarnel::ids::kUpdateCompleted;
+using tarnel::ids::kUpdateNotExecuted;
 
 TEST(Transfer, UpdateSetDataWireSequence) {
   SessionRig rig;
@@ -309,7 +310,7 @@ TEST(Transfer, CutLineEndsWithTransmissionError) {
   SessionRig rig;
   rig.device.faults.cutAfterBlocks = 20;
   EXPECT_FALSE(rig.session->TransmitParameters(0));
-  EXPECT_EQ(rig.MessageIds(), std::vector<int>{tarnel::pids::kTransmitErrorRs232c});
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{tarnel::ids::kTransmitErrorRs232c});
   EXPECT_EQ(rig.device.blocksAccepted, 20);
   EXPECT_TRUE(rig.host.enabled);
 }
@@ -416,8 +417,8 @@ TEST(Transfer, AfterASuccessfulSend) {
     // Bluetooth without a cradle: the reconnection hint after the report.
     SessionRig rig(ReaderDevice::Kind::Reader, 2);
     ASSERT_TRUE(rig.session->TransmitParameters(0));
-    EXPECT_EQ(rig.MessageIds(), (std::vector<int>{tarnel::pids::kUpdateCompleted,
-                                                  tarnel::pids::kBluetoothReconnectHint}));
+    EXPECT_EQ(rig.MessageIds(), (std::vector<int>{tarnel::ids::kUpdateCompleted,
+                                                  tarnel::ids::kBluetoothReconnectHint}));
   }
 }
 
@@ -434,14 +435,14 @@ TEST(Transfer, AdapterSubstitutionQuestion) {
     auto rig = rigWithEmptyHeader();
     rig->messages.QueueAnswer(plat::MsgAnswer::No);
     EXPECT_FALSE(rig->session->TransmitParameters(0));
-    EXPECT_EQ(rig->MessageIds(), std::vector<int>{tarnel::pids::kAdapterSubstitution});
+    EXPECT_EQ(rig->MessageIds(), std::vector<int>{tarnel::ids::kAdapterSubstitution});
     EXPECT_TRUE(rig->device.frames.empty());
   }
   {
     // Not asked for the second half of a combined send.
     auto rig = rigWithEmptyHeader();
     EXPECT_TRUE(rig->session->TransmitParameters(1));
-    EXPECT_EQ(rig->MessageIds(), std::vector<int>{tarnel::pids::kUpdateCompleted});
+    EXPECT_EQ(rig->MessageIds(), std::vector<int>{tarnel::ids::kUpdateCompleted});
   }
 }
 

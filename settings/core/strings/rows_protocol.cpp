@@ -1,156 +1,149 @@
-#include "settings/link/protocol/protocol_strings.h"
+// Texts of the reader transfers, firmware rewrite and charger commands.
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/string_rows.h"
 
-#include "settings/core/strings/core_strings.h"
-
-namespace tarnel {
+namespace tarnel::strings {
 namespace {
 
-using namespace pids;
-
 constexpr plat::StringEntry kRows[] = {
-    {kConnectFailedRs232c, "Connection failed.\nCheck the connection and try again.", nullptr},
-    {kConnectFailedUsb, "Connection failed.\r\nReconnect the USB cable and restart.", nullptr},
-    {kConnectFailedBluetooth,
+    {ids::kConnectFailedRs232c, "Connection failed.\nCheck the connection and try again.", nullptr},
+    {ids::kConnectFailedUsb, "Connection failed.\r\nReconnect the USB cable and restart.", nullptr},
+    {ids::kConnectFailedBluetooth,
      "Connection failed. \nCheck that the scanner is properly connected to the host unit and then "
      "try it again.",
      nullptr},
-    {kTransmitErrorRs232c,
+    {ids::kTransmitErrorRs232c,
      "Transmission Error.\nCheck that the scanner is properly connected to the host unit and then "
      "try it again.",
      nullptr},
-    {kTransmitErrorUsb, "Transmission Error.\r\nReconnect the USB cable and restart.", nullptr},
-    {kTransmitErrorBluetooth,
+    {ids::kTransmitErrorUsb, "Transmission Error.\r\nReconnect the USB cable and restart.", nullptr},
+    {ids::kTransmitErrorBluetooth,
      "Communication error. \nCheck that the scanner is properly connected to the host unit and "
      "then try it again.",
      nullptr},
-    {kScannerNotFound, "The scanner is not found.", nullptr},
-    {kInvalidPort, "Invalid port number.", nullptr},
-    {kUpdateNotExecuted, "Update set data was not correctly executed. Try again.", nullptr},
-    {kModelNotSupported, "Your model is not supported by this software unit.", nullptr},
-    {kModelListMissing, "Scanner Model selection file not found.", nullptr},
-    {kScannerNotCorrectlySet,
+    {ids::kScannerNotFound, "The scanner is not found.", "スキャナが見つかりません。"},
+    {ids::kInvalidPort, "Invalid port number.", "ポート番号が正しくありません。"},
+    {ids::kUpdateNotExecuted, "Update set data was not correctly executed. Try again.", nullptr},
+    {ids::kModelNotSupported, "Your model is not supported by this software unit.",
+     "この機種は本ソフトウェアではサポートされていません。"},
+    {ids::kModelListMissing, "Scanner Model selection file not found.", "機種選択ファイルが見つかりません。"},
+    {ids::kScannerNotCorrectlySet,
      "The scanner is not correctly set. Reset the scanner by [Set] - [Options].", nullptr},
-    {kSettingsMayNotUpdate,
+    {ids::kSettingsMayNotUpdate,
      "Some of the settings you have specified may not be updated successfully. Go to [Set] - "
      "[Options] to get the correct scanner information you need.",
      nullptr},
-    {kUpdateCompleted, "Update completed.", nullptr},
-    {kAdapterSubstitution,
+    {ids::kUpdateCompleted, "Update completed.", nullptr},
+    {ids::kAdapterSubstitution,
      "The substitution character of header/terminator is not specified. Check a product number in "
      "the back of the communications adapter (UO) before continuing processing. Processing is "
      "stopped when product number is 318207-0060. Does it continue?",
      nullptr},
-    {kAdapterUpdateHint,
+    {ids::kAdapterUpdateHint,
      "To update settings to the UO, update data to the Scanner,\r\nenable UO setup, and read the "
      "barcode on the reverse side.",
      nullptr},
-    {kBluetoothReconnectHint,
+    {ids::kBluetoothReconnectHint,
      "Depending on the settings, the connection between the scanner and Bluetooth adapter is "
      "interrupted. \r\nReconnect if the connection is interrupted.",
      nullptr},
-    {kUpdateFileInvalid, "Update file is invalid.", nullptr},
-    {kBootConnectBluetooth,
+    {ids::kUpdateFileInvalid, "Update file is invalid.", nullptr},
+    {ids::kBootConnectBluetooth,
      "Connection failed. \r\nCheck that the scanner is correctly configured in its connection and "
      "communication parameters, \r\nand the Bluetooth adapter is correctly configured in its "
      "connection and communication parameters. \r\nThen, try it again.",
      nullptr},
-    {kBootConnect,
+    {ids::kBootConnect,
      "Connection failed. \r\nCheck that there is no abnormality in the scanner settings relative "
      "to its data communication and connection.\r\nThen, try again.",
      "接続できませんでした。\r\nスキャナの通信設定及びスキャナの接続を確認してからやり直してくだ"
      "さい。"},
-    {kVerifying, "Hardware is currently in verification.", nullptr},
-    {kUpdatingFailedHelp, "Updating failed. \r\nRefer to the HELP.", nullptr},
-    {kLoadingFailed, "Loading \"%s\" is failed. ", nullptr},
-    {kWritingRom, "Data is now being written in the ROM.\r\n(Do not turn off the scanner.)",
+    {ids::kVerifying, "Hardware is currently in verification.", nullptr},
+    {ids::kUpdatingFailedHelp, "Updating failed. \r\nRefer to the HELP.", nullptr},
+    {ids::kLoadingFailed, "Loading \"%s\" is failed. ", nullptr},
+    {ids::kWritingRom, "Data is now being written in the ROM.\r\n(Do not turn off the scanner.)",
      nullptr},
-    {kWritingRomUsb,
+    {ids::kWritingRomUsb,
      "Data is now being written in the ROM.\r\n(Do not remove the scanner's USB cable.)", nullptr},
-    {kUpdatingFailed, "Updating failed.", nullptr},
-    {kFirmwareCleared,
+    {ids::kUpdatingFailed, "Updating failed.", nullptr},
+    {ids::kFirmwareCleared,
      "Scanner firmware program was cleared.\r\nRefer to the \"Update scanner firmware\" in the "
      "HELP.",
      nullptr},
-    {kUpdateCompletedVersion, "Update completed.(%s)", nullptr},
-    {kReconnectUsbCable,
+    {ids::kUpdateCompletedVersion, "Update completed.(%s)", nullptr},
+    {ids::kReconnectUsbCable,
      "Remove the USB cable.\r\nThen, reconnect the USB cable and press the OK button.", nullptr},
-    {kBluetoothDownloadDone,
+    {ids::kBluetoothDownloadDone,
      "The download of the firmware file is completed. \r\nPlease wait for several minutes until "
      "the system update is over.",
      nullptr},
-    {kBluetoothDisconnected,
+    {ids::kBluetoothDisconnected,
      "Scanner was disconnected from the Bluetooth adapter.\r\nTry re-connection.", nullptr},
-    {kPleaseWait, "Please wait for a while.\r\n(Do not turn off the scanner.)", nullptr},
-    {kPleaseWaitUsb, "Please wait for a while.\r\n(Do not remove the scanner's USB cable.)",
+    {ids::kPleaseWait, "Please wait for a while.\r\n(Do not turn off the scanner.)", nullptr},
+    {ids::kPleaseWaitUsb, "Please wait for a while.\r\n(Do not remove the scanner's USB cable.)",
      nullptr},
-    {kConfirmChargerFirmware, "Is charger firmware to be updated?", nullptr},
-    {kConfirmChargerBtModule, "Is charger's Bluetooth module firmware to be updated?", nullptr},
-    {kChargerNotRecognized,
+    {ids::kConfirmChargerFirmware, "Is charger firmware to be updated?", nullptr},
+    {ids::kConfirmChargerBtModule, "Is charger's Bluetooth module firmware to be updated?", nullptr},
+    {ids::kChargerNotRecognized,
      "Scanner status is not recognized.\nCheck that the scanner is properly connected to the host "
      "unit and then try it again.",
      nullptr},
-    {kConfirmNiMh,
+    {ids::kConfirmNiMh,
      "Do you change the charger to \"Charger Ni-MH battery charging mode\" ?\nWhen changed, the "
      "communication function (USB or Bluetooth) stops, and disables wireless charging to the "
      "scanner, and the Ni-MH battery in the charger is unconditionally charged for a certain "
      "period of time.",
      nullptr},
-    {kConfirmNiMhSure,
+    {ids::kConfirmNiMhSure,
      "To return the charger to normal mode, unplug and plug the USB from your PC. \r\nAre you "
      "sure?",
      nullptr},
-    {kNiMhFailed,
+    {ids::kNiMhFailed,
      "Failed to change to the \"Charger Ni-MH battery charging mode\" due to a communication "
      "error.",
      nullptr},
-    {kNiMhDone, "The charger has changed to \"Charger Ni-MH battery charging mode\".", nullptr},
-    {kChargerDownloadDone,
+    {ids::kNiMhDone, "The charger has changed to \"Charger Ni-MH battery charging mode\".", nullptr},
+    {ids::kChargerDownloadDone,
      "The download of the firmware file is completed.\r\nThe charger did not confirm the write; "
      "check the charger before using it.",
      nullptr},
-    {kNewFirmwarePromptBluetooth,
+    {ids::kNewFirmwarePromptBluetooth,
      "Set the Bluetooth adapter as described below before starting the operation.\r\n    Mode : "
      "Master\r\n    Transmission speed : 115200\r\n    Parity : NONE\r\n    Data bit : 8\r\n "
      "   Stop bit : 1\r\nReboot the scanner and press the OK button within 30 sec.",
      nullptr},
-    {kNewFirmwarePromptRs232c,
+    {ids::kNewFirmwarePromptRs232c,
      "Turn off the scanner.\r\nPress the OK button and reboot the scanner within 30 sec.", nullptr},
-    {kNewFirmwarePromptUsb,
+    {ids::kNewFirmwarePromptUsb,
      "Remove the USB cable.\r\nThen, reconnect the USB cable and press the OK button within 10 "
      "sec.",
      nullptr},
-    {kNewFirmwareFailedHelp,
+    {ids::kNewFirmwareFailedHelp,
      "Writng new scanner firmware failed. \r\nRefer to the \"Update scanner firmware\" in the "
      "HELP.",
      nullptr},
-    {kNoLoader,
+    {ids::kNoLoader,
      "Connection failed.\r\nMake sure that the scanner is correctly plugged into the host unit "
      "and then try again.",
      nullptr},
-    {kNewFirmwareFailed, "Writng new scanner firmware failed.", nullptr},
-    {kNewFirmwareCleared,
+    {ids::kNewFirmwareFailed, "Writng new scanner firmware failed.", nullptr},
+    {ids::kNewFirmwareCleared,
      "Scanner firmware program was cleared.\r\nRefer to the \"Update scanner firmware\" in the "
      "HELP.",
      nullptr},
-    {kNewFirmwareCompletedVersion, "Writng new scanner firmware completed.(%s)", nullptr},
-    {kNewFirmwareCompleted, "Writng new scanner firmware completed.", nullptr},
-    {kSendParameter, "Parameter", nullptr},
-    {kSendAdfScript, "ADF Script", nullptr},
-    {kSendChoiceCaption, "Object", nullptr},
-    {kScannerInfoCaption, "Scanner information", nullptr},
-    {kReflectMenuCaption, "437", nullptr},
-    {kReflectMenuText, "To reflect the charger settings, scan the following reflect menu QRCode.",
+    {ids::kNewFirmwareCompletedVersion, "Writng new scanner firmware completed.(%s)", nullptr},
+    {ids::kNewFirmwareCompleted, "Writng new scanner firmware completed.", nullptr},
+    {ids::kSendParameter, "Parameter", nullptr},
+    {ids::kSendAdfScript, "ADF Script", nullptr},
+    {ids::kSendChoiceCaption, "Object", nullptr},
+    {ids::kScannerInfoCaption, "Scanner information", "スキャナ情報"},
+    {ids::kReflectMenuCaption, "437", nullptr},
+    {ids::kReflectMenuText, "To reflect the charger settings, scan the following reflect menu QRCode.",
      nullptr},
 };
 
-[[maybe_unused]] const bool kRegistered = RegisterStringRows(kRows);
-
 }  // namespace
 
-std::string ProtocolText(int id) { return LoadResString(id); }
+std::span<const plat::StringEntry> ProtocolRows() { return kRows; }
 
-std::string ProtocolText(int id, std::initializer_list<std::string> args) {
-  return FormatResString(id, args);
-}
-
-}  // namespace tarnel
+}  // namespace tarnel::strings

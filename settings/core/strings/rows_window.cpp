@@ -1,8 +1,8 @@
-// Texts of the main window, its page tree, menus and small dialogs, and of
-// the symbology pages built so far.
-#include "settings/pages/framework/shell_strings.h"
+// Texts of the main window: page tree, menus, commands, messages and small dialogs.
+#include "settings/core/strings/window_ids.h"
+#include "settings/core/strings/string_rows.h"
 
-namespace tarnel {
+namespace tarnel::strings {
 namespace {
 
 constexpr plat::StringEntry kRows[] = {
@@ -108,7 +108,6 @@ constexpr plat::StringEntry kRows[] = {
     {10093, "Exit", "終了"},
     {10406, "Set", "設定"},
     {10094, "Options", "オプション"},
-    {10599, "Scanner information", "スキャナ情報"},
     {12091, "Charger information", "充電器情報"},
     {10102, "Default", "デフォルト"},
     {10103, "All items", "全項目"},
@@ -117,7 +116,6 @@ constexpr plat::StringEntry kRows[] = {
     {10105, "Communication check", "通信チェック"},
     {10641, "Image capturing", "画像取込み"},
     {11400, "Scan test", "読取りテスト"},
-    {11603, "Audio Download", "音声ダウンロード"},
     {10101, "Update scanner firmware", "スキャナファームウェアの更新"},
     {12087, "Update charger firmware", "充電器ファームウェアの更新"},
     {12137, "Update charger's Bluetooth module firmware",
@@ -130,11 +128,6 @@ constexpr plat::StringEntry kRows[] = {
     {10678, "Write new scanner firmware", "新規スキャナファームウェアの書込み"},
     // Messages of the main window.
     {10056, "Save file before exit ?", "終了する前にファイルを保存しますか?"},
-    {10414, "Scanner Model selection file not found.", "機種選択ファイルが見つかりません。"},
-    {12153, "The scanner is not found.", "スキャナが見つかりません。"},
-    {10030, "Invalid port number.", "ポート番号が正しくありません。"},
-    {10583, "Your model is not supported by this software unit.",
-     "この機種は本ソフトウェアではサポートされていません。"},
     {10084, "Please wait for a while.", "しばらくお待ちください。"},
     {10065,
      "Interleaved2of5 codes are included in bar code systems which are multi-read,\nthe minimum "
@@ -144,9 +137,9 @@ constexpr plat::StringEntry kRows[] = {
      "Standard2of5 codes are included in bar code systems which are multi-read,\nthe minimum "
      "number of readable digits is limited to three digits, to prevent misreading.",
      nullptr},
-    {kTextCannotLoadDll, "Cannot load the DLL.", "DLLを読み込めません。"},
-    {kTextStatusBarNotCreated, "Status Bar not created!", nullptr},
-    {kTextCommandNotAvailable, "This command is not available yet.",
+    {ids::kCannotLoadDll, "Cannot load the DLL.", "DLLを読み込めません。"},
+    {ids::kStatusBarNotCreated, "Status Bar not created!", nullptr},
+    {ids::kCommandNotAvailable, "This command is not available yet.",
      "このコマンドはまだ利用できません。"},
     // Page family.
     {10216, "Reading", "読取り"},
@@ -157,10 +150,41 @@ constexpr plat::StringEntry kRows[] = {
     {10228, "Maximum number of readable digits", "最大読取り桁数"},
     {10401, "Note : excluding start/stop codes and 2-digit check digit.",
      "注：スタート/ストップコードと2桁のチェックデジットを除きます。"},
+    // Reader and setting-file commands, Setting Information.
+    {ids::kVersionRange, "Specify a version from 1.00 to 99.99.",
+     "バージョンは1.00～99.99の範囲で指定してください。"},
+    {ids::kCommentTooLong, "Comment shall be given within %d characters.", nullptr},
+    {ids::kWhiteOnBlack, "White cells/bars on black background", nullptr},
+    {ids::kReverseCode, "Reverse code", nullptr},
+    {ids::kCellSize, "Cell size", "セルサイズ"},
+    {ids::kCellSmall, "Small", "小"},
+    {ids::kCellMiddle, "Middle", "中"},
+    {ids::kCellLarge, "Large", "大"},
+    {ids::kForParameter, " (for parameter)", " (パラメータ用)"},
+    {ids::kForAdfScript, " (for ADF script)", " (ADFスクリプト用)"},
+    {ids::kOpenParameter, "Open (for parameter)", "開く (パラメータ用)"},
+    {ids::kOpenAdf, "Open (for ADF script)", "開く (ADFスクリプト用)"},
+    {ids::kSaveAsParameter, "Save As (for parameter)", "名前を付けて保存 (パラメータ用)"},
+    {ids::kSaveAsAdf, "Save As (for ADF script)", "名前を付けて保存 (ADFスクリプト用)"},
+    {ids::kPresetMissing, "No preset registration file is found.",
+     "プリセット登録ファイルが見つかりません。"},
+    {ids::kParameterReadFailed, "Failed in the acquisition of the parameter from a scanner.",
+     nullptr},
+    {ids::kParameterConvertFailed, "Failed in the conversion of the parameter.", nullptr},
+    {ids::kModelNotCorresponding, "Model information is not corresponding.", nullptr},
+    {ids::kVersionNotCorresponding, "Parameter version is not corresponding.", nullptr},
+    {ids::kAdfNotRead, "This function does not read ADF script settings.", nullptr},
+    {ids::kConfigWriteFailed,
+     "The application settings could not be written.\nCheck the data folder and try again.",
+     "アプリケーション設定を書き込めませんでした。\nデータフォルダを確認してください。"},
+    {ids::kModelSwitchQuestion,
+     "The connected scanner is another model (%s).\nSwitching to it discards the current "
+     "settings that are not saved. Continue?",
+     nullptr},
 };
 
 }  // namespace
 
-std::span<const plat::StringEntry> ShellStringRows() { return kRows; }
+std::span<const plat::StringEntry> WindowRows() { return kRows; }
 
-}  // namespace tarnel
+}  // namespace tarnel::strings

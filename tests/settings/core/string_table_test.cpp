@@ -1,0 +1,82 @@
+// The settings library answers every area's texts from one table: every id an
+// area names has exactly one row with an English text, whether or not the
+// area's object files are referenced.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/files_ids.h"
+#include "settings/core/strings/link_ids.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/string_ids.h"
+#include "settings/core/strings/window_ids.h"
+
+namespace tarnel {
+namespace {
+
+struct Area {
+  const char* name;
+  std::span<const int> ids;
+};
+
+const Area kAreas[] = {
+    {"core", ids::kCoreTextIds},     {"files", ids::kFilesTextIds},
+    {"link", ids::kLinkTextIds},     {"protocol", ids::kProtocolTextIds},
+    {"window", ids::kWindowTextIds},
+};
+
+TEST(LibraryStrings, EveryNamedIdHasOneRowWithEnglishText) {
+  std::map<int, int> rowsPerId;
+  std::map<int, plat::StringEntry> rowOf;
+  for (const plat::StringEntry& row : AllStringRows()) {
+    ++rowsPerId[row.id];
+    rowOf[row.id] = row;
+  }
+  for (const auto& [id, count] : rowsPerId)
+    EXPECT_EQ(count, 1) << "id " << id << " has " << count << " rows";
+
+  std::string withoutJapanese;
+  for (const Area& area : kAreas) {
+    for (int id : area.ids) {
+      auto it = rowOf.find(id);
+      ASSERT_NE(it, rowOf.end()) << area.name << " names id " << id << " without a row";
+      EXPECT_TRUE(it->second.en && *it->second.en) << area.name << " id " << id;
+      if (!it->second.ja || !*it->second.ja) withoutJapanese += " " + std::to_string(id);
+    }
+  }
+  // Not a failure: the English text stands in. Listed for the translators.
+  RecordProperty("ids_without_japanese", withoutJapanese);
+  std::printf("Named ids without a Japanese text:%s\n", withoutJapanese.c_str());
+}
+
+TEST(LibraryStrings, AreaTextsComeFromTheOneTableInItsLanguage) {
+  struct Case {
+    int id;
+    const char* english;
+    const char* japanese;
+  };
+  const Case cases[] = {
+      {ids::kStop, "Stop", "中止"},
+      {ids::kUpdateCompleted, "Update completed.", "Update completed."},
+      {ids::kConfigFileSaveFailed, "Configuration file save is failed.",
+       "設定ファイルの保存に失敗しました。"},
+      {ids::kCannotLoadDll, "Cannot load the DLL.", "DLLを読み込めません。"},
+      {ids::kConfigWriteFailed,
+       "The application settings could not be written.\nCheck the data folder and try again.",
+       "アプリケーション設定を書き込めませんでした。\nデータフォルダを確認してください。"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LoadResString(c.id), c.english) << c.id;
+    SetLanguage(plat::Language::Japanese);
+    EXPECT_EQ(LoadResString(c.id), c.japanese) << c.id;
+    SetLanguage(plat::Language::English);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel
