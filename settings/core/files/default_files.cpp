@@ -1,5 +1,6 @@
 #include "settings/core/files/default_files.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -64,6 +65,28 @@ SETTING_FILE_INFO DefaultInfo(const MTYPE_DATA& row, const SETTINGS& s, int line
   return info;
 }
 
+// A fresh record is not a state a reader reports (cell strings without their
+// end codes, block numbers 0 rather than -1, cradle fields not yet derived),
+// so the file holds what a reader would: the image that loading and writing
+// back leaves as it is. Only the model's lines count; the rest is not stored.
+bool SettleImage(std::vector<uint8_t>& image, SETTINGS& settings, const ParamImageEnv& env,
+                 int lines) {
+  const auto stored = static_cast<std::ptrdiff_t>(lines) * kImageLineBytes;
+  std::fill(image.begin() + stored, image.end(), 0);
+  const auto base = std::make_unique<SETTINGS>(settings);
+  std::vector<uint8_t> next(image.size(), 0);
+  for (int pass = 0; pass < 4; ++pass) {
+    settings = *base;
+    if (!ParamImageToSettings(image, settings, env) ||
+        !WriteParamImageFromBase(image, next, settings, env))
+      return false;
+    std::fill(next.begin() + stored, next.end(), 0);
+    if (next == image) return true;
+    image.swap(next);
+  }
+  return false;
+}
+
 }  // namespace
 
 int DefaultFileLineCount(const MTYPE_DATA& row) {
@@ -95,6 +118,10 @@ DefaultFilesResult WriteDefaultFiles(const MTYPE_DATA& row, const plat::IniDocum
   env.py62CsMode = wide.Py62CsMode;
   if (!SettingsToParamImage(image, *settings, env)) {
     result.error = "the parameter image of " + model + " does not convert";
+    return result;
+  }
+  if (!SettleImage(image, *settings, env, lines)) {
+    result.error = "the parameter image of " + model + " changes on every read and write";
     return result;
   }
   const SETTING_FILE_INFO info = DefaultInfo(row, *settings, lines);

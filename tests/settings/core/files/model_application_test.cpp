@@ -12,6 +12,9 @@
 #include "platform/files.h"
 #include "settings/core/files/default_files.h"
 #include "settings/core/files/param_image_reader.h"
+#include "settings/core/image/image_family.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/ui/core_ui.h"
 #include "tests/settings/core/files/temp_folder.h"
@@ -107,6 +110,25 @@ TEST_F(ModelApplication, EverySampleModel) {
     EXPECT_EQ(w.info.modelPart, row.paramVersion);
     EXPECT_EQ(w.info.modelLabel, row.modelLabel);
     EXPECT_EQ(w.info.datName, "");
+  }
+}
+
+// Writing the settings of a freshly applied model back over the image they
+// came from changes nothing: every field reads and writes under the same
+// gates, and the default files carry every value the record holds.
+TEST_F(ModelApplication, DefaultImageWritesBackUnchanged) {
+  for (const MTYPE_DATA& row : rows) {
+    const std::string model = row.modelName;
+    SCOPED_TRACE(model);
+    Window w;
+    SettingFileContext context = ContextFor(row);
+    ASSERT_EQ(ApplyModelData(context, w.state), ModelApplyResult::Applied);
+    ParamImageEnv env = ImageEnvFor(ProfileOf(context.family), w.info.lineCount);
+    env.py62CsMode = LibraryModelValues().Py62CsMode;
+    std::vector<uint8_t> out(w.image.size(), 0);
+    ASSERT_TRUE(WriteParamImageFromBase(w.lastRead, out, *w.current, env));
+    for (size_t i = 0; i < out.size(); ++i)
+      EXPECT_EQ(int{out[i]}, int{w.lastRead[i]}) << "byte " << i;
   }
 }
 
