@@ -3,11 +3,13 @@
 namespace tarnel {
 namespace {
 
-constexpr OldFileLabelRule kFamilyAOldLabels[] = {{"042", "TLA20S :"}, {"043", "TLA20H :"}};
+// The files of every family carry the same identification, so the labels that
+// older files imply and the line-2 series are the same in each family.
+constexpr OldFileLabelRule kOldFileLabels[] = {{"042", "RV41XS :"}, {"043", "RV41XH :"}};
 
-constexpr FileProductRules kFamilyDRules{{}, nullptr, nullptr};
-constexpr FileProductRules kFamilyARules{kFamilyAOldLabels, "TLA20H ", "10"};
-constexpr FileProductRules kFamilyBRules{{}, nullptr, nullptr};
+constexpr FileProductRules kFamilyDRules{kOldFileLabels, "RV41XH ", "10"};
+constexpr FileProductRules kFamilyARules{kOldFileLabels, "RV41XH ", "10"};
+constexpr FileProductRules kFamilyBRules{kOldFileLabels, "RV41XH ", "10"};
 
 }  // namespace
 

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/core/files/file_product_rules.h"
 #include "settings/core/files/model_scramble.h"
 
 namespace tarnel {
 namespace {
-
-constexpr OldFileLabelRule kLabels[] = {{"042", "TLA20S :"}, {"043", "TLA20H :"}};
 
 TEST(ModelScramble, RoundTripsAndStaysASafeProfileValue) {
   const char* texts[] = {"10102010NVR4R07", "31100420TLA20S :TL2A-10", "", "ab", "x'\"y \x81\x40"};
@@ -47,7 +46,7 @@ TEST(ModelIdent, BuildsAndSplitsTheIdentificationText) {
 
 TEST(ModelIdent, FileCheckMatrix) {
   const ModelIdent shortRow{"KP2DCPU1010", "KP2DOPT2010", "NVR4R07"};
-  const ModelIdent longRow{"KP2ACPU3110", "KP2AOPT0420", "TLA20S :TL2A-10"};
+  const ModelIdent longRow{"KP2ACPU3110", "KP2AOPT0420", "RV41XS :RV41-10"};
   using enum FileModelCheck;
   struct Case {
     const char* what;
@@ -67,26 +66,29 @@ TEST(ModelIdent, FileCheckMatrix) {
        AcceptWithCompletion},
       {"newer version", shortRow, {"1010", "2010", "NVR4R08"}, Refuse},
       {"other option code", shortRow, {"1010", "2020", "NVR4R05"}, Refuse},
-      {"labelled file on a short row", shortRow, {"1010", "2010", "TLA20S :TL2A-05"}, Refuse},
+      {"labelled file on a short row", shortRow, {"1010", "2010", "RV41XS :RV41-05"}, Refuse},
       {"older file of the labelled series",
        longRow,
-       {"3110", "0420", "TLA2S07"},
+       {"3110", "0420", "RV4XS07"},
        AcceptWithCompletion},
-      {"older file of the other series", longRow, {"3120", "0430", "TLA2H07"}, Refuse},
-      {"older file of an unknown series", longRow, {"3110", "0990", "TLA2S07"}, Refuse},
-      {"labelled, same version", longRow, {"3110", "0420", "TLA20S :TL2A-10"}, AcceptUnchanged},
+      {"older file of the other series", longRow, {"3120", "0430", "RV4XH07"}, Refuse},
+      {"older file of an unknown series", longRow, {"3110", "0990", "RV4XS07"}, Refuse},
+      {"labelled, same version", longRow, {"3110", "0420", "RV41XS :RV41-10"}, AcceptUnchanged},
       {"labelled, older version",
        longRow,
-       {"3110", "0420", "TLA20S :TL2A-09"},
+       {"3110", "0420", "RV41XS :RV41-09"},
        AcceptWithCompletion},
-      {"labelled, newer version", longRow, {"3110", "0420", "TLA20S :TL2A-11"}, Refuse},
-      {"other label", longRow, {"3120", "0430", "TLA20H :TL2A-10"}, Refuse},
+      {"labelled, newer version", longRow, {"3110", "0420", "RV41XS :RV41-11"}, Refuse},
+      {"other label", longRow, {"3120", "0430", "RV41XH :RV41-10"}, Refuse},
       {"versions compare as texts",
        {"KP2DCPU1010", "KP2DOPT2010", "NVR4R9A"},
        {"1010", "2010", "NVR4R99"},
        AcceptWithCompletion},
   };
-  for (const auto& c : cases) EXPECT_EQ(CheckFileModel(c.file, c.row, kLabels), c.want) << c.what;
+  for (const Family family : {Family::D, Family::A, Family::B})
+    for (const auto& c : cases)
+      EXPECT_EQ(CheckFileModel(c.file, c.row, FileProductRulesOf(family).oldFileLabels), c.want)
+          << c.what;
 }
 
 }  // namespace

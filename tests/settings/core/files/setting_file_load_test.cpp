@@ -269,20 +269,23 @@ TEST(ImageCompletion, LineTwoRuleOfTheLabelledSeries) {
     const char* fileModelPart;
     bool lineTwoFromDefault;
   } cases[] = {
-      {"TLA20H :TL2A-10", "TLA20H :TL2A-09", true},
-      {"TLA20H :TL2A-10", "TLA20H :TL2A-10", false},
-      {"TLA20H :TL2A-09", "TLA20H :TL2A-08", false},
-      {"TLA20S :TL2A-10", "TLA20S :TL2A-09", false},
+      {"RV41XH :RV41-10", "RV41XH :RV41-09", true},  {"RV41XH :RV41-10", "RV41XH :RV41-10", false},
+      {"RV41XH :RV41-09", "RV41XH :RV41-08", false}, {"RV41XS :RV41-10", "RV41XS :RV41-09", false},
+      {"RV41XH:RV41-10", "RV41XH :RV41-09", false},
   };
   for (const auto& c : cases) {
-    std::vector<uint8_t> file(1040, 1), current(1040, 2);
-    SETTING_FILE_INFO info;
-    info.lineCount = 65;
-    info.modelPart = c.fileModelPart;
-    CompleteImageFromFile(info, file, current, 65, c.rowVersion, FileProductRulesOf(Family::A));
-    EXPECT_EQ(file[2 * 16], c.lineTwoFromDefault ? 2 : 1) << c.rowVersion << " " << c.fileModelPart;
-    EXPECT_EQ(file[1 * 16], 1);
-    EXPECT_EQ(file[3 * 16], 1);
+    for (const Family family : {Family::D, Family::A}) {
+      const int lines = family == Family::D ? 193 : 65;
+      std::vector<uint8_t> file(lines * 16, 1), current(lines * 16, 2);
+      SETTING_FILE_INFO info;
+      info.lineCount = lines;
+      info.modelPart = c.fileModelPart;
+      CompleteImageFromFile(info, file, current, lines, c.rowVersion, FileProductRulesOf(family));
+      EXPECT_EQ(file[2 * 16], c.lineTwoFromDefault ? 2 : 1)
+          << c.rowVersion << " " << c.fileModelPart;
+      EXPECT_EQ(file[1 * 16], 1);
+      EXPECT_EQ(file[3 * 16], 1);
+    }
   }
 }
 
