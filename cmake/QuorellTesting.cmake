@@ -3,8 +3,21 @@ include(GoogleTest)
 # Tests never touch the real home: every test runs with its own data and
 # runtime folders under the build tree, and windows draw offscreen.
 set(QUORELL_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+# A locale with a decimal comma, generated into the build tree, for the tests
+# that prove number texts ignore the process locale (see
+# tests/support/comma_locale.h).
+set(QUORELL_TEST_LOCALE_DIR ${CMAKE_BINARY_DIR}/test-locales)
+if(NOT EXISTS ${QUORELL_TEST_LOCALE_DIR}/de_DE.UTF-8)
+  find_program(QUORELL_LOCALEDEF localedef)
+  if(QUORELL_LOCALEDEF)
+    file(MAKE_DIRECTORY ${QUORELL_TEST_LOCALE_DIR})
+    execute_process(COMMAND ${QUORELL_LOCALEDEF} -i de_DE -f UTF-8
+                            ${QUORELL_TEST_LOCALE_DIR}/de_DE.UTF-8 OUTPUT_QUIET ERROR_QUIET)
+  endif()
+endif()
 set(QUORELL_TEST_ENV
     QT_QPA_PLATFORM=offscreen
+    QUORELL_TEST_LOCALE_DIR=${QUORELL_TEST_LOCALE_DIR}
     HOME=${QUORELL_TEST_HOME}
     XDG_DATA_HOME=${QUORELL_TEST_HOME}/data
     XDG_CONFIG_HOME=${QUORELL_TEST_HOME}/config

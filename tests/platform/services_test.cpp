@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/decimal_text.h"
 #include "platform/dynamic_library.h"
 #include "platform/string_table.h"
 #include "platform/text_codec.h"
 #include "platform/window_services.h"
+#include "tests/support/comma_locale.h"
 
 namespace {
 
@@ -78,6 +82,33 @@ TEST(DynamicLibrary, OnlyAbsolutePaths) {
   EXPECT_EQ(plat::DynamicLibrary::Open("libz.so.1", &error), nullptr);
   EXPECT_NE(error.find("absolute"), std::string::npos);
   EXPECT_EQ(plat::DynamicLibrary::Open("/nonexistent/TarnelQ.so", &error), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DecimalText, IgnoresTheProcessLocale) {
+  const struct {
+    const char* text;
+    double value;
+  } parsed[] = {{"1.50", 1.5},  {" -2.25x", -2.25}, {"+.5", 0.5}, {"7.", 7.0},
+                {"1e2", 100.0}, {".", 0.0},         {"-", 0.0},   {"", 0.0},
+                {"0x10", 0.0},  {"1,5", 1.0},       {"inf", 0.0}};
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } printed[] = {{1.5, 2, "1.50"}, {0.0, 2, "0.00"}, {99.99, 2, "99.99"}, {-3.456, 1, "-3.5"}};
+  for (const bool comma : {false, true}) {
+    std::optional<quorell_test::CommaLocale> locale;
+    if (comma) {
+      locale.emplace();
+      ASSERT_TRUE(locale->active()) << "no locale with a decimal comma";
+    }
+    for (const auto& c : parsed) EXPECT_DOUBLE_EQ(plat::ParseDecimal(c.text), c.value) << c.text;
+    for (const auto& c : printed) EXPECT_EQ(plat::FormatFixed(c.value, c.decimals), c.text);
+  }
 }
 
 }  // namespace

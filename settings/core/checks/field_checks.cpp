@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/decimal_text.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/strings/core_strings.h"
@@ -71,7 +72,7 @@ bool CheckDecimalInRange(std::string_view text, double min, double max) {
     }
     return false;
   }
-  const double v = std::strtod(std::string(text).c_str(), nullptr);  // a lone sign or point: 0
+  const double v = plat::ParseDecimal(text);  // a lone sign or point: 0
   return v >= min && v <= max;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/decimal_text.h"
 #include "platform/qt/qt_services.h"
 #include "settings/core/checks/field_checks.h"
 #include "settings/core/strings/core_strings.h"
@@ -31,10 +32,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 bool NormaliseSettingVersion(const std::string& text, std::string* normalised) {
   if (text != "-" && !CheckDecimalInRange(text, 1.00, 99.99)) return false;
   // "-" reads as 0, as the numeric conversion of the original does.
-  const double value = text == "-" ? 0.0 : std::strtod(text.c_str(), nullptr);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  *normalised = buffer;
+  *normalised = plat::FormatFixed(text == "-" ? 0.0 : plat::ParseDecimal(text), 2);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/string_ids.h"
 #include "test_support.h"
+#include "tests/support/comma_locale.h"
 
 namespace tarnel {
 namespace {
@@ -115,6 +116,10 @@ TEST_F(FieldChecks, NumberPredicates) {
   EXPECT_FALSE(CheckDecimalInRange("", -1, 1));
   EXPECT_FALSE(CheckDecimalInRange("1e3", 0, 10000));
   EXPECT_FALSE(CheckDecimalInRange("2.5", 0, 2));
+  quorell_test::CommaLocale comma;
+  ASSERT_TRUE(comma.active()) << "no locale with a decimal comma";
+  EXPECT_TRUE(CheckDecimalInRange("1.50", 1.4, 1.6));
+  EXPECT_FALSE(CheckDecimalInRange("99.999", 1.00, 99.99));
 }
 
 TEST_F(FieldChecks, PinCodeRules) {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <cstring>
+#include <optional>
 
 #include "platform/ini_profile.h"
 #include "settings/core/files/dat_file.h"
@@ -17,6 +18,7 @@
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "tests/settings/window/window_rig.h"
+#include "tests/support/comma_locale.h"
 
 namespace tarnel {
 namespace {
@@ -116,11 +118,20 @@ TEST_F(FilesTest, VersionTexts) {
       {"1.5", "1.50"},    {"-", "0.00"},    {"100", nullptr}, {"0.99", nullptr},
       {"1.2.3", nullptr}, {"abc", nullptr}, {"", nullptr},
   };
-  for (auto [text, expected] : cases) {
-    std::string out;
-    EXPECT_EQ(NormaliseSettingVersion(text, &out), expected != nullptr) << text;
-    if (expected) {
-      EXPECT_EQ(out, expected) << text;
+  // The window toolkit puts the process in the user's locale; a decimal
+  // comma there changes nothing.
+  for (const bool comma : {false, true}) {
+    std::optional<quorell_test::CommaLocale> locale;
+    if (comma) {
+      locale.emplace();
+      if (!locale->active()) ADD_FAILURE() << "no locale with a decimal comma";
+    }
+    for (auto [text, expected] : cases) {
+      std::string out;
+      EXPECT_EQ(NormaliseSettingVersion(text, &out), expected != nullptr) << text;
+      if (expected) {
+        EXPECT_EQ(out, expected) << text << (comma ? " (comma locale)" : "");
+      }
     }
   }
   plat::RecordingMessageBox messages;
