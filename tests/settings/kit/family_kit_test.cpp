@@ -27,7 +27,8 @@ TEST(FamilyKit, FamilyDKeepsItsLargeImageAndReferenceRules) {
   EXPECT_EQ(d.profile.family, Family::D);
   EXPECT_EQ(d.ParamImageSize(), kParamImageSizeD);
   EXPECT_TRUE(d.link.hidModeAvailable);
-  EXPECT_EQ(d.fileRules.line2Label, nullptr);
+  EXPECT_STREQ(d.fileRules.line2Label, "RV41XH ");
+  EXPECT_EQ(d.fileRules.oldFileLabels.size(), 2u);
   EXPECT_EQ(&FamilyDKit(), &d);  // built once for the library
 }
 
