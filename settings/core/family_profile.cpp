@@ -1,7 +1,6 @@
 #include "settings/core/family_profile.h"
 
 #include <array>
-#include <atomic>
 
 #include "settings/core/vocab/code_mark_types.h"
 
@@ -108,8 +107,6 @@ const FamilyProfile kProfileB = {
     .fixedHelpWord = "LM52",
 };
 
-std::atomic<Family> g_active{Family::D};
-
 }  // namespace
 
 const FamilyProfile& ProfileOf(Family family) {
@@ -123,8 +120,5 @@ const FamilyProfile& ProfileOf(Family family) {
   }
   return kProfileD;
 }
-
-const FamilyProfile& ActiveFamily() { return ProfileOf(g_active); }
-void SetActiveFamily(Family family) { g_active = family; }
 
 }  // namespace tarnel

@@ -1,7 +1,7 @@
 #pragma once
 // What differs between the family libraries (D, A, B) that share this code:
 // record areas, image size, code-type tables, key sets and a few rules. Each
-// library selects its profile once at start; shared code asks the active one.
+// library hands its profile down to the code that needs it.
 #include <cstdint>
 #include <span>
 
@@ -51,7 +51,5 @@ struct FamilyProfile {
 };
 
 const FamilyProfile& ProfileOf(Family family);
-const FamilyProfile& ActiveFamily();
-void SetActiveFamily(Family family);
 
 }  // namespace tarnel

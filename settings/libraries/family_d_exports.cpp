@@ -8,7 +8,6 @@
 
 QUORELL_EXPORT int32_t StartTarnelD(START_DATA* record, int32_t offline) {
   try {
-    tarnel::SetActiveFamily(tarnel::Family::D);
     return tarnel::RunSettingsLibrary(tarnel::FamilyDKit(), record, offline);
   } catch (...) {
     // Nothing may cross the library boundary; the launcher goes back to

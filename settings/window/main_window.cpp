@@ -84,8 +84,8 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
              plat::Language::English;
   SetLanguage(english_ ? plat::Language::English : plat::Language::Japanese);
 
-  InitSettings(current_);
-  InitSettings(reference_);
+  InitSettings(current_, kit_.profile);
+  InitSettings(reference_, kit_.profile);
   paramLength_ = kit_.ParamImageSize();
   outputImage_.assign(paramLength_, 0);
   baseImage_.assign(paramLength_, 0);
@@ -253,7 +253,7 @@ void CPrjTarnelDlg::SetMainWindowTitle() {
 }
 
 bool CPrjTarnelDlg::IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const {
-  return tarnel::IsCodeTypeUsedElsewhere(s, codeType);
+  return tarnel::IsCodeTypeUsedElsewhere(kit_.profile, s, codeType);
 }
 
 // --- closing ------------------------------------------------------------------
@@ -401,7 +401,7 @@ void CPrjTarnelDlg::OnVersion() {
 void CPrjTarnelDlg::OnHelpTopics() {
   HelpCommandFlags flags{helpSuppressCtrlF1_, helpSuppressAltF1_};
   DesktopHelpOpener opener(env_.openHelpFile);
-  ShowHelpFile(current_, flags, opener);
+  ShowHelpFile(kit_.profile, current_, flags, opener);
   helpSuppressCtrlF1_ = flags.ctrlF1;
   helpSuppressAltF1_ = flags.altF1;
 }

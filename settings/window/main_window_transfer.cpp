@@ -60,8 +60,8 @@ void CPrjTarnelDlg::CreateSession() {
   ui.messages = messages_;
   ui.wait = wait_;
   ui.pump = &pump_;
-  session_ = std::make_unique<ReaderSession>(*link_, current_, Library().working, ui,
-                                             sessionHost_.get(), kit_.timings);
+  session_ = std::make_unique<ReaderSession>(*link_, current_, Library().working, ui, kit_.profile,
+                                             kit_.timings, sessionHost_.get());
   session_->paramImage = outputImage_;
   session_->paramTransferLength = paramLength_;
 }
@@ -392,7 +392,7 @@ bool CPrjTarnelDlg::ReloadPresetFile() {
     return false;
   }
   CHAR_CELL cells[99];
-  if (!LoadCharCellsFromFile(path, 99, cells, s.Datacmp.presetCode)) {
+  if (!LoadCharCellsFromFile(kit_.profile, path, 99, cells, s.Datacmp.presetCode)) {
     SelectTreeItem(item);
     return false;
   }

@@ -177,9 +177,9 @@ bool CheckEditPair(IEditField& minEdit, IEditField& maxEdit, int min, int max,
   return result;
 }
 
-bool CheckPinCodeText(IEditField& edit, const SETTINGS& record) {
+bool CheckPinCodeText(const FamilyProfile& family, IEditField& edit, const SETTINGS& record) {
   const bool alnumOnly =
-      !ActiveFamily().pinPrintableOnly && record.Bluetooth.availBluetoothPincodeCheck == 1;
+      !family.pinPrintableOnly && record.Bluetooth.availBluetoothPincodeCheck == 1;
   const int charsetMessage = alnumOnly ? ids::kPinAlphanumeric : ids::kPinPrintable;
   const std::string text = edit.GetText();
   if (text.empty() || text.size() > 8) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "settings/core/checks/edit_field.h"
+#include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
@@ -36,6 +37,6 @@ bool CheckEditPair(IEditField& minEdit, IEditField& maxEdit, int min, int max,
 // 1 to 8 characters; letters and digits only when the model checks PINs
 // (Bluetooth.availBluetoothPincodeCheck), else printable ASCII; never a
 // reserved start ("NAK", "Init ").
-bool CheckPinCodeText(IEditField& edit, const SETTINGS& record);
+bool CheckPinCodeText(const FamilyProfile& family, IEditField& edit, const SETTINGS& record);
 
 }  // namespace tarnel

@@ -19,8 +19,7 @@ int FoldMagicKeyCode(int codeType, bool fold) {
 
 }  // namespace
 
-bool IsCodeTypeReadingEnabled(const SETTINGS& r, int codeType) {
-  const FamilyProfile& family = ActiveFamily();
+bool IsCodeTypeReadingEnabled(const FamilyProfile& family, const SETTINGS& r, int codeType) {
   if (codeType == kCodeTypePassport) return family.hasPassportCodeType && Set(r.Ocr.passportRead);
   if (codeType == family.ocrCodeType) return r.Ocr.readIsbn + r.Ocr.readT + r.Ocr.passportRead > 0;
   if (codeType == family.isbtCodeType) return false;
@@ -76,13 +75,14 @@ bool IsCodeTypeReadingEnabled(const SETTINGS& r, int codeType) {
   }
 }
 
-std::vector<int> CodeTypeUsers(const SETTINGS& r, int codeType, bool foldUpcEan) {
+std::vector<int> CodeTypeUsers(const FamilyProfile& family, const SETTINGS& r, int codeType,
+                               bool foldUpcEan) {
   std::vector<int> users;
   const auto& lines = r.Stacked.line;
   if (r.Stacked.enabled == 1 && (codeType == lines[0].codeType || codeType == lines[1].codeType ||
                                  (r.Stacked.thirdLine == 1 && codeType == lines[2].codeType)))
     users.push_back(ids::kUseMultiLineReading);
-  const bool fold = foldUpcEan || !ActiveFamily().foldMagicKeyOnRequest;
+  const bool fold = foldUpcEan || !family.foldMagicKeyOnRequest;
   const int folded = FoldMagicKeyCode(codeType, fold);
   if (r.Magickey.mode == 3 && (folded == r.Magickey.readCode1 || folded == r.Magickey.readCode2))
     users.push_back(ids::kUseMagicKey);
@@ -91,12 +91,14 @@ std::vector<int> CodeTypeUsers(const SETTINGS& r, int codeType, bool foldUpcEan)
   return users;
 }
 
-bool IsCodeTypeUsedElsewhere(const SETTINGS& r, int codeType, bool foldUpcEan) {
-  return !CodeTypeUsers(r, codeType, foldUpcEan).empty();
+bool IsCodeTypeUsedElsewhere(const FamilyProfile& family, const SETTINGS& r, int codeType,
+                             bool foldUpcEan) {
+  return !CodeTypeUsers(family, r, codeType, foldUpcEan).empty();
 }
 
-bool RefuseWhenCodeTypeUsed(const SETTINGS& r, int codeType, int refusalId, bool foldUpcEan) {
-  const std::vector<int> users = CodeTypeUsers(r, codeType, foldUpcEan);
+bool RefuseWhenCodeTypeUsed(const FamilyProfile& family, const SETTINGS& r, int codeType,
+                            int refusalId, bool foldUpcEan) {
+  const std::vector<int> users = CodeTypeUsers(family, r, codeType, foldUpcEan);
   if (users.empty()) return false;
   std::vector<std::string> names;
   for (int id : users) names.push_back(LoadResString(id));

@@ -107,9 +107,8 @@ DefaultFilesResult WriteDefaultFiles(const MTYPE_DATA& row, const plat::IniDocum
   const SettingFileFormat& format = SettingFileFormatOf(family);
   const int lines = DefaultFileLineCount(row);
 
-  SetActiveFamily(family);
   auto settings = std::make_unique<SETTINGS>();
-  InitSettings(*settings);
+  InitSettings(*settings, ProfileOf(family));
   ModelWideValues wide;
   ApplyModelDefinition(definition, *settings, wide, ProfileOf(family));
 

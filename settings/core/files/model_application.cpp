@@ -25,8 +25,9 @@ std::string Text(const char (&field)[N]) {
 }  // namespace
 
 ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& state) {
-  InitSettings(*state.current);
-  InitSettings(*state.reference);
+  const FamilyProfile& family = ProfileOf(context.family);
+  InitSettings(*state.current, family);
+  InitSettings(*state.reference, family);
   ClearSoundFileList();
   std::fill(state.currentImage.begin(), state.currentImage.end(), 0);
   std::fill(state.lastReadImage.begin(), state.lastReadImage.end(), 0);
@@ -38,7 +39,7 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   const std::string modelName = Text(row.modelName);
 
   // A missing definition leaves its defaults; it does not stop the model.
-  LoadModelDefinition(*state.current, modelName);
+  LoadModelDefinition(*state.current, modelName, ProfileOf(context.family));
   state.categoryCount =
       context.family == Family::B && state.current->Head.interfaceType == kBluetoothInterface
           ? kFamilyBBluetoothCategoryCount

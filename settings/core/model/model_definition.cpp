@@ -81,7 +81,8 @@ std::string ModelDefinitionPath(std::string_view modelName) {
   return plat::JoinPath(plat::JoinPath(plat::ProgramFolder(), "ini"), file);
 }
 
-bool LoadModelDefinition(SETTINGS& record, std::string_view modelName) {
+bool LoadModelDefinition(SETTINGS& record, std::string_view modelName,
+                         const FamilyProfile& family) {
   const std::string path = ModelDefinitionPath(modelName);
   bool found = false;
   if (path.empty()) {
@@ -94,7 +95,7 @@ bool LoadModelDefinition(SETTINGS& record, std::string_view modelName) {
     found = true;
   }
   const plat::IniDocument doc = found ? plat::IniDocument::Load(path) : plat::IniDocument{};
-  ApplyModelDefinition(doc, record, LibraryModelValues(), ActiveFamily());
+  ApplyModelDefinition(doc, record, LibraryModelValues(), family);
   return found;
 }
 

@@ -21,9 +21,9 @@ void ApplyModelDefinition(const plat::IniDocument& definition, SETTINGS& record,
 // "" when the model name cannot name a file inside the ini folder.
 std::string ModelDefinitionPath(std::string_view modelName);
 
-// Reads the model's file with the active family's key set into `record` and
-// the library-wide values. A model name that cannot name a file, or a missing
+// Reads the model's file with the family's key set into `record` and the
+// library-wide values. A model name that cannot name a file, or a missing
 // file, is reported and gives false; the record then holds every default.
-bool LoadModelDefinition(SETTINGS& record, std::string_view modelName);
+bool LoadModelDefinition(SETTINGS& record, std::string_view modelName, const FamilyProfile& family);
 
 }  // namespace tarnel

@@ -14,8 +14,8 @@ std::string Text(const CHAR_CELL& cell) { return std::string(cell.text, strnlen(
 std::string Angled(const CHAR_CELL& cell) { return "<" + Text(cell) + ">"; }
 std::string Squared(const CHAR_CELL& cell) { return "[" + Text(cell) + "]"; }
 
-bool InSpecificRange(const SETTINGS& s, int code) {
-  return code >= FirstSpecificCode(s) && code <= kLastSpecificKey;
+bool InSpecificRange(const FamilyProfile& family, const SETTINGS& s, int code) {
+  return code >= FirstSpecificCode(family, s) && code <= kLastSpecificKey;
 }
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
@@ -30,7 +30,8 @@ std::string MarkIfTextChanged(std::string_view a, std::string_view b) {
   return a != b ? "* " : "  ";
 }
 
-std::string FormatCharCells(const SETTINGS& s, const CHAR_CELL* cells, int count) {
+std::string FormatCharCells(const FamilyProfile& family, const SETTINGS& s, const CHAR_CELL* cells,
+                            int count) {
   const bool transferOn = IsSpecificTransferOn(s);
   std::string out;
   for (int i = 0; i < count && cells[i].code != kCellEnd; ++i) {
@@ -38,18 +39,19 @@ std::string FormatCharCells(const SETTINGS& s, const CHAR_CELL* cells, int count
     if ((c.code >= 0 && c.code <= 32) || c.code == 127 || c.code == kCellNul)
       out += Angled(c);
     else if (c.code >= 128 && c.code <= 255)
-      out += transferOn && InSpecificRange(s, c.code) ? Angled(c) : Squared(c);
+      out += transferOn && InSpecificRange(family, s, c.code) ? Angled(c) : Squared(c);
     else
       out += Text(c);
   }
   return out;
 }
 
-std::string FormatCharCellsEnd255(const SETTINGS& s, const CHAR_CELL* cells, int count) {
+std::string FormatCharCellsEnd255(const FamilyProfile& family, const SETTINGS& s,
+                                  const CHAR_CELL* cells, int count) {
   std::string out;
   for (int i = 0; i < count && cells[i].code != kCellEmpty; ++i) {
     const CHAR_CELL& c = cells[i];
-    if ((c.code >= 0 && c.code <= 32) || c.code == 127 || InSpecificRange(s, c.code))
+    if ((c.code >= 0 && c.code <= 32) || c.code == 127 || InSpecificRange(family, s, c.code))
       out += Angled(c);
     else
       out += Text(c);
@@ -57,7 +59,8 @@ std::string FormatCharCellsEnd255(const SETTINGS& s, const CHAR_CELL* cells, int
   return out;
 }
 
-std::string FormatCharCellsBlankSpace(const SETTINGS& s, const CHAR_CELL* cells, int count) {
+std::string FormatCharCellsBlankSpace(const FamilyProfile& family, const SETTINGS& s,
+                                      const CHAR_CELL* cells, int count) {
   const bool transferOn = IsSpecificTransferOn(s);
   std::string out;
   for (int i = 0; i < count && cells[i].code != kCellEnd; ++i) {
@@ -67,7 +70,7 @@ std::string FormatCharCellsBlankSpace(const SETTINGS& s, const CHAR_CELL* cells,
     else if ((c.code >= 0 && c.code < 32) || c.code == 127)
       out += Angled(c);
     else if (c.code >= 128 && c.code <= 254)
-      out += transferOn && InSpecificRange(s, c.code) ? Angled(c) : Squared(c);
+      out += transferOn && InSpecificRange(family, s, c.code) ? Angled(c) : Squared(c);
     else
       out += Text(c);
   }
@@ -81,11 +84,11 @@ std::string CharCellsToRawText(const CHAR_CELL* cells, int count) {
   return out;
 }
 
-bool IsValidCharForCodeType(int codeType, int ch, bool leadingCheck) {
+bool IsValidCharForCodeType(const FamilyProfile& family, int codeType, int ch, bool leadingCheck) {
   // "?" stands for any character in preset data; identification strings
   // (leadingCheck) may not hold it.
   if (ch == '?') return !leadingCheck;
-  if (codeType == ActiveFamily().ocrCodeType) return IsDigit(ch) || OneOf(ch, "+-ACENPTX\\");
+  if (codeType == family.ocrCodeType) return IsDigit(ch) || OneOf(ch, "+-ACENPTX\\");
   switch (codeType) {
     case kUpcaEan13:
     case kUpce:

@@ -89,8 +89,8 @@ bool IsSpecificTransferOn(const SETTINGS& s) {
          s.Bluetooth.profile == 1;
 }
 
-int FirstSpecificCode(const SETTINGS& s) {
-  if (ActiveFamily().hasBackSpaceKey && s.Head.availSpkeyBs == 1) return 228;
+int FirstSpecificCode(const FamilyProfile& family, const SETTINGS& s) {
+  if (family.hasBackSpaceKey && s.Head.availSpkeyBs == 1) return 228;
   return s.Head.availSpkeyHe == 1 ? 229 : 231;
 }
 
@@ -123,8 +123,9 @@ bool IsSpecificCharEnabled(const SETTINGS& s) {
   }
 }
 
-void UpdateSpecificCharCellTexts(const SETTINGS& s, CHAR_CELL* cells, int count) {
-  const int first = FirstSpecificCode(s);
+void UpdateSpecificCharCellTexts(const FamilyProfile& family, const SETTINGS& s, CHAR_CELL* cells,
+                                 int count) {
+  const int first = FirstSpecificCode(family, s);
   const bool transferOn = IsSpecificTransferOn(s);
   for (int i = 0; i < count; ++i) {
     int code = cells[i].code;

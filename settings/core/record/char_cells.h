@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
@@ -27,9 +28,11 @@ bool CharCellsToBytes(const CHAR_CELL* cells, int count, uint8_t* bytes);
 
 // Specific characters (user key codes 228..253).
 bool IsSpecificTransferOn(const SETTINGS& s);  // a transfer box on and HID profile
-int FirstSpecificCode(const SETTINGS& s);      // 228, 229 or 231
+// 228 (where the family has the BackSpace key), 229 or 231.
+int FirstSpecificCode(const FamilyProfile& family, const SETTINGS& s);
 bool IsSpecificCharAvailable(const SETTINGS& s);
 bool IsSpecificCharEnabled(const SETTINGS& s);
-void UpdateSpecificCharCellTexts(const SETTINGS& s, CHAR_CELL* cells, int count);
+void UpdateSpecificCharCellTexts(const FamilyProfile& family, const SETTINGS& s, CHAR_CELL* cells,
+                                 int count);
 
 }  // namespace tarnel

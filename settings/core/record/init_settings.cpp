@@ -12,7 +12,7 @@ std::array<SOUND_ENTRY, 5> g_SoundList;
 std::string g_LastSoundFilePath;
 std::string g_LastSoundListPath;
 
-bool InitSettings(SETTINGS& s) {
+bool InitSettings(SETTINGS& s, const FamilyProfile& family) {
   std::memset(static_cast<void*>(&s), 0, sizeof s);
   s.Head.interfaceType = 1;
   ClearCharCells(s.Psfix.prefix, 5);
@@ -27,7 +27,7 @@ bool InitSettings(SETTINGS& s) {
   s.Magickey.readCode2 = -1;
   s.Magickey.codeRef3 = -1;
   s.Datacmp.presetCode = -1;
-  ClearCharCellsEmpty(s.Markdig.codeMarks, ActiveFamily().codeMarkCells());
+  ClearCharCellsEmpty(s.Markdig.codeMarks, family.codeMarkCells());
   return true;
 }
 

@@ -23,7 +23,8 @@ struct FileCloser {
 
 }  // namespace
 
-bool LoadCharCellsFromFile(const std::string& path, int capacity, CHAR_CELL* cells, int codeType) {
+bool LoadCharCellsFromFile(const FamilyProfile& family, const std::string& path, int capacity,
+                           CHAR_CELL* cells, int codeType) {
   ClearCharCells(cells, capacity);
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return false;
@@ -36,10 +37,10 @@ bool LoadCharCellsFromFile(const std::string& path, int capacity, CHAR_CELL* cel
   }
   BytesToCharCellsEx(cells, static_cast<int>(n), bytes, false);
   for (size_t i = 0; i < n; ++i) {
-    if (!IsValidCharForCodeType(codeType, cells[i].code, false)) {
-      ShowResMessage(
-          plat::MsgKind::Warning, ids::kPresetCharNotSupported,
-          FormatResString(ids::kPresetCharNotSupported, {std::string(CodeTypeName(codeType))}));
+    if (!IsValidCharForCodeType(family, codeType, cells[i].code, false)) {
+      ShowResMessage(plat::MsgKind::Warning, ids::kPresetCharNotSupported,
+                     FormatResString(ids::kPresetCharNotSupported,
+                                     {std::string(CodeTypeName(family, codeType))}));
       return false;
     }
   }

@@ -59,7 +59,8 @@ void OpenHelpForWord(std::string_view word, IHelpOpener& opener) {
   opener.OpenFile(path);
 }
 
-bool ShowHelpFile(const SETTINGS& record, HelpCommandFlags& flags, IHelpOpener& opener) {
+bool ShowHelpFile(const FamilyProfile& family, const SETTINGS& record, HelpCommandFlags& flags,
+                  IHelpOpener& opener) {
   if (flags.ctrlF1) {
     flags.ctrlF1 = false;
     return true;
@@ -68,7 +69,7 @@ bool ShowHelpFile(const SETTINGS& record, HelpCommandFlags& flags, IHelpOpener& 
     flags.altF1 = false;
     return true;
   }
-  const char* fixed = ActiveFamily().fixedHelpWord;
+  const char* fixed = family.fixedHelpWord;
   const std::string word =
       fixed ? std::string(fixed)
             : std::string(record.Head.helpName,

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
@@ -33,6 +34,7 @@ std::string ResolveHelpFile(std::string_view word);
 void OpenHelpForWord(std::string_view word, IHelpOpener& opener);
 // The help request of the main window: the family's fixed word or
 // Head.helpName of the record. Always true.
-bool ShowHelpFile(const SETTINGS& record, HelpCommandFlags& flags, IHelpOpener& opener);
+bool ShowHelpFile(const FamilyProfile& family, const SETTINGS& record, HelpCommandFlags& flags,
+                  IHelpOpener& opener);
 
 }  // namespace tarnel

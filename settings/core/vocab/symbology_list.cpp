@@ -1,12 +1,10 @@
 #include "settings/core/vocab/symbology_list.h"
 
-#include "settings/core/family_profile.h"
-
 namespace tarnel {
 namespace {
 
-int FindIn(std::string_view name, int rows) {
-  const auto& list = ActiveFamily().symbologies;
+int FindIn(const FamilyProfile& family, std::string_view name, int rows) {
+  const auto& list = family.symbologies;
   for (int i = 0; i < rows; ++i)
     if (name == list[i]) return i;
   return -1;
@@ -14,20 +12,22 @@ int FindIn(std::string_view name, int rows) {
 
 }  // namespace
 
-int FindCodeNameIndex(std::string_view name) {
-  return FindIn(name, static_cast<int>(ActiveFamily().symbologies.size()));
+int FindCodeNameIndex(const FamilyProfile& family, std::string_view name) {
+  return FindIn(family, name, static_cast<int>(family.symbologies.size()));
 }
 
-int FindCodeNameIndexNoOcr(std::string_view name) {
-  return FindIn(name, ActiveFamily().symbologiesNoOcr);
+int FindCodeNameIndexNoOcr(const FamilyProfile& family, std::string_view name) {
+  return FindIn(family, name, family.symbologiesNoOcr);
 }
 
-std::string_view CodeTypeName(int codeType) {
-  const auto& list = ActiveFamily().symbologies;
+std::string_view CodeTypeName(const FamilyProfile& family, int codeType) {
+  const auto& list = family.symbologies;
   if (codeType < 0 || codeType >= static_cast<int>(list.size())) return {};
   return list[codeType];
 }
 
-int CodeTypeCount() { return static_cast<int>(ActiveFamily().symbologies.size()); }
+int CodeTypeCount(const FamilyProfile& family) {
+  return static_cast<int>(family.symbologies.size());
+}
 
 }  // namespace tarnel

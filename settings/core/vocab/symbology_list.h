@@ -2,6 +2,8 @@
 // Symbology list: the index is the code type stored in settings and files.
 #include <string_view>
 
+#include "settings/core/family_profile.h"
+
 namespace tarnel {
 
 inline constexpr int kCodeTypeNone = -1;
@@ -34,13 +36,13 @@ enum CodeType : int {
   kOcr
 };
 
-// Row of the active family's longer list (with "OCR"), -1 when none matches
+// Row of the family's longer list (with "OCR"), -1 when none matches
 // (exact, case-sensitive).
-int FindCodeNameIndex(std::string_view name);
+int FindCodeNameIndex(const FamilyProfile& family, std::string_view name);
 // The same on the list without "OCR".
-int FindCodeNameIndexNoOcr(std::string_view name);
+int FindCodeNameIndexNoOcr(const FamilyProfile& family, std::string_view name);
 // Name of a code type of the longer list, empty when out of range.
-std::string_view CodeTypeName(int codeType);
-int CodeTypeCount();  // rows of the longer list
+std::string_view CodeTypeName(const FamilyProfile& family, int codeType);
+int CodeTypeCount(const FamilyProfile& family);  // rows of the longer list
 
 }  // namespace tarnel

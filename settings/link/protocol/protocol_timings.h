@@ -3,8 +3,6 @@
 // family libraries; the family-D values are the defaults.
 #include <array>
 
-#include "settings/core/family_profile.h"
-
 namespace tarnel {
 
 struct ProtocolTimings {
@@ -44,9 +42,6 @@ struct ProtocolTimings {
     t.imageBytes = 1040;
     t.secondParaCheck = false;
     return t;
-  }
-  static ProtocolTimings ForActiveFamily() {
-    return ActiveFamily().family == Family::D ? FamilyD() : FamilyAB();
   }
 };
 

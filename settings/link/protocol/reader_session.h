@@ -12,6 +12,7 @@
 
 #include "launch_data/launch_records.h"
 #include "platform/window_services.h"
+#include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/protocol/control_bytes.h"
@@ -41,9 +42,11 @@ class ScopedFlag {
 
 class ReaderSession {
  public:
+  // `family` is the library's own family: it decides which identified
+  // models this library runs.
   ReaderSession(IReaderLink& link, SETTINGS& settings, START_DATA& launch,
-                const plat::UiServices& ui, ISessionHost* host = nullptr,
-                ProtocolTimings timings = ProtocolTimings::ForActiveFamily());
+                const plat::UiServices& ui, const FamilyProfile& family, ProtocolTimings timings,
+                ISessionHost* host = nullptr);
 
   // ---- Exchanges ------------------------------------------------------
   bool SendAndWaitByte(const uint8_t* data, int length, const uint8_t* accepted, int acceptedCount,
@@ -178,6 +181,7 @@ class ReaderSession {
   plat::UiServices ui_;
   ISessionHost defaultHost_;
   ISessionHost& host_;
+  const FamilyProfile& family_;
   ProtocolTimings timings_;
   std::vector<uint8_t> rx_;  // one poll's worth of bytes
   std::string unreadText_;   // received after an awaited text; read by the next wait

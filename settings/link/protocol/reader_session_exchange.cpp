@@ -39,8 +39,8 @@ const std::string kAckNak{static_cast<char>(kACK), static_cast<char>(kNAK)};
 }  // namespace
 
 ReaderSession::ReaderSession(IReaderLink& link, SETTINGS& settings, START_DATA& launch,
-                             const plat::UiServices& ui, ISessionHost* host,
-                             ProtocolTimings timings)
+                             const plat::UiServices& ui, const FamilyProfile& family,
+                             ProtocolTimings timings, ISessionHost* host)
     : paramImage(timings.imageBytes, 0),
       paramTransferLength(timings.imageBytes),
       link_(link),
@@ -48,6 +48,7 @@ ReaderSession::ReaderSession(IReaderLink& link, SETTINGS& settings, START_DATA& 
       launch_(launch),
       ui_(ui),
       host_(host ? *host : defaultHost_),
+      family_(family),
       timings_(timings),
       rx_(timings.replyBufferBytes) {}
 

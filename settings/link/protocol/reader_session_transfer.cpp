@@ -24,8 +24,8 @@ constexpr const char* kStatusOnline = "ONLINE";
 
 // Whether this settings library runs a model of the family letter: its own
 // letter, and for family D every letter the launcher gives no other library.
-bool RunsInThisLibrary(std::string_view family) {
-  const char own = ActiveFamily().letter;
+bool RunsInThisLibrary(const FamilyProfile& library, std::string_view family) {
+  const char own = library.letter;
   if (own == 'D') return family != "A" && family != "B" && family != "C";
   return family.size() == 1 && family[0] == own;
 }
@@ -358,7 +358,7 @@ bool ReaderSession::IdentifyConnectedReader() {
   launch::SetText(launch_.modelName, launch::Text(rows[index].modelName));
   connected = true;
   link_.Disconnect();
-  if (!RunsInThisLibrary(launch::Text(row.family))) {
+  if (!RunsInThisLibrary(family_, launch::Text(row.family))) {
     host_.EndMainWindow(kResultOtherFamily);
     return true;
   }

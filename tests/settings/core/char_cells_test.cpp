@@ -32,12 +32,13 @@ class CharCells : public CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    InitSettings(s);
+    InitSettings(s, d);
   }
   void TransferOn() {
     s.Bluetooth.profile = 1;
     s.Keyboard.specialKeyTransfer = 1;
   }
+  const FamilyProfile& d = ProfileOf(Family::D);
   SETTINGS s;
 };
 
@@ -92,24 +93,24 @@ TEST_F(CharCells, SpecificNamesOnlyWithTransmissionOn) {
   TransferOn();
   BytesToCharCells(s, cell, 1, enter);
   EXPECT_STREQ(cell[0].text, "Enter");
-  EXPECT_EQ(FormatCharCells(s, cell, 1), "<Enter>");
+  EXPECT_EQ(FormatCharCells(d, s, cell, 1), "<Enter>");
 
   // BackSpace (228) needs its availability byte, HOME/END (229, 230) theirs.
   auto keys = Cells({228, 229, 231});
-  UpdateSpecificCharCellTexts(s, keys.data(), 8);
+  UpdateSpecificCharCellTexts(d, s, keys.data(), 8);
   EXPECT_STREQ(keys[0].text, std::string(1, static_cast<char>(228)).c_str());
   EXPECT_STREQ(keys[1].text, std::string(1, static_cast<char>(229)).c_str());
   EXPECT_STREQ(keys[2].text, "LeftShift");
   s.Head.availSpkeyBs = 1;
-  UpdateSpecificCharCellTexts(s, keys.data(), 8);
+  UpdateSpecificCharCellTexts(d, s, keys.data(), 8);
   EXPECT_STREQ(keys[0].text, "BackSpace");
   EXPECT_STREQ(keys[1].text, "HOME");
   s.Keyboard.specialKeyTransfer = 0;
-  UpdateSpecificCharCellTexts(s, keys.data(), 8);
+  UpdateSpecificCharCellTexts(d, s, keys.data(), 8);
   EXPECT_STREQ(keys[0].text, "E4");
-  EXPECT_EQ(FormatCharCells(s, keys.data(), 8), "[E4][E5][E7]");
-  SetActiveFamily(Family::A);  // no BackSpace key outside family D
-  EXPECT_EQ(FirstSpecificCode(s), 231);
+  EXPECT_EQ(FormatCharCells(d, s, keys.data(), 8), "[E4][E5][E7]");
+  // No BackSpace key outside family D.
+  EXPECT_EQ(FirstSpecificCode(ProfileOf(Family::A), s), 231);
 }
 
 TEST_F(CharCells, Renderings) {
@@ -117,15 +118,15 @@ TEST_F(CharCells, Renderings) {
   ClearCharCells(cells, 6);
   const uint8_t bytes[5] = {' ', 'A', 0x02, 0x7F, 0x85};
   BytesToCharCellsEx(cells, 5, bytes, false);
-  EXPECT_EQ(FormatCharCells(s, cells, 6), "<SP>A<STX><DEL>[85]");
-  EXPECT_EQ(FormatCharCellsBlankSpace(s, cells, 6), " A<STX><DEL>[85]");
+  EXPECT_EQ(FormatCharCells(d, s, cells, 6), "<SP>A<STX><DEL>[85]");
+  EXPECT_EQ(FormatCharCellsBlankSpace(d, s, cells, 6), " A<STX><DEL>[85]");
   auto nul = Cells({257, 'x'});
-  EXPECT_EQ(FormatCharCells(s, nul.data(), 8), "<NULL>x");
-  EXPECT_EQ(FormatCharCellsBlankSpace(s, nul.data(), 8), "NULLx");
+  EXPECT_EQ(FormatCharCells(d, s, nul.data(), 8), "<NULL>x");
+  EXPECT_EQ(FormatCharCellsBlankSpace(d, s, nul.data(), 8), "NULLx");
   CHAR_CELL marks[4];
   const uint8_t m[4] = {'Q', ' ', 0xFF, 0xFF};
   BytesToCharCells(s, marks, 4, m);
-  EXPECT_EQ(FormatCharCellsEnd255(s, marks, 4), "Q<SP>");
+  EXPECT_EQ(FormatCharCellsEnd255(d, s, marks, 4), "Q<SP>");
   EXPECT_EQ(CharCellsToRawText(cells, 6), std::string(reinterpret_cast<const char*>(bytes), 5));
   EXPECT_EQ(MarkIfChanged(1, 2), "* ");
   EXPECT_EQ(MarkIfChanged(3, 3), "  ");
@@ -167,11 +168,12 @@ TEST_F(CharCells, CharactersOfCodeTypes) {
       {kEan8, '?', false, true},        {kEan8, '?', true, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(IsValidCharForCodeType(c.codeType, static_cast<unsigned char>(c.ch), c.leading), c.ok)
+    EXPECT_EQ(IsValidCharForCodeType(d, c.codeType, static_cast<unsigned char>(c.ch), c.leading),
+              c.ok)
         << c.codeType << " " << c.ch;
-  EXPECT_FALSE(IsValidCharForCodeType(kCode93, 0x80, false));
-  SetActiveFamily(Family::A);  // the OCR rule moves to code type 20
-  EXPECT_FALSE(IsValidCharForCodeType(20, 'B', false));
+  EXPECT_FALSE(IsValidCharForCodeType(d, kCode93, 0x80, false));
+  // The OCR rule moves to code type 20.
+  EXPECT_FALSE(IsValidCharForCodeType(ProfileOf(Family::A), 20, 'B', false));
 }
 
 TEST_F(CharCells, PresetDataFileChecks) {
@@ -194,7 +196,7 @@ TEST_F(CharCells, PresetDataFileChecks) {
     box.shown.clear();
     testing::WriteText(dir / "preset.txt", c.content);
     CHAR_CELL cells[99];
-    EXPECT_EQ(LoadCharCellsFromFile((dir / "preset.txt").string(), 99, cells, c.codeType), c.ok)
+    EXPECT_EQ(LoadCharCellsFromFile(d, (dir / "preset.txt").string(), 99, cells, c.codeType), c.ok)
         << c.content;
     if (c.ok) {
       EXPECT_TRUE(box.shown.empty());
@@ -209,11 +211,11 @@ TEST_F(CharCells, PresetDataFileChecks) {
   box.shown.clear();
   testing::WriteText(dir / "preset.txt", "A1x3B");
   CHAR_CELL cells[99];
-  LoadCharCellsFromFile((dir / "preset.txt").string(), 99, cells, kCodabar);
+  LoadCharCellsFromFile(d, (dir / "preset.txt").string(), 99, cells, kCodabar);
   EXPECT_EQ(box.shown[0].text, "This character is not supported by Codabar(NW-7).");
   box.shown.clear();
-  EXPECT_FALSE(LoadCharCellsFromFile((dir / "none.txt").string(), 99, cells, kCodabar));
-  EXPECT_FALSE(LoadCharCellsFromFile(dir.string(), 99, cells, kCodabar));  // a folder
+  EXPECT_FALSE(LoadCharCellsFromFile(d, (dir / "none.txt").string(), 99, cells, kCodabar));
+  EXPECT_FALSE(LoadCharCellsFromFile(d, dir.string(), 99, cells, kCodabar));  // a folder
   EXPECT_TRUE(box.shown.empty());
   EXPECT_EQ(cells[0].code, kCellEnd);
 }

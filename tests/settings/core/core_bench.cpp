@@ -21,8 +21,8 @@ void BM_LoadFullModelDefinition(benchmark::State& state) {
   plat::SetProgramFolderForTests(DataFolder());
   SETTINGS s;
   for (auto _ : state) {
-    InitSettings(s);
-    benchmark::DoNotOptimize(LoadModelDefinition(s, kFullModel));
+    InitSettings(s, ProfileOf(Family::D));
+    benchmark::DoNotOptimize(LoadModelDefinition(s, kFullModel, ProfileOf(Family::D)));
   }
   plat::SetProgramFolderForTests("");
 }
@@ -35,8 +35,8 @@ void BM_ApplyParsedModelDefinition(benchmark::State& state) {
   ModelWideValues wide;
   SETTINGS s;
   for (auto _ : state) {
-    InitSettings(s);
-    ApplyModelDefinition(doc, s, wide, ActiveFamily());
+    InitSettings(s, ProfileOf(Family::D));
+    ApplyModelDefinition(doc, s, wide, ProfileOf(Family::D));
     benchmark::DoNotOptimize(s);
   }
 }
@@ -45,7 +45,7 @@ BENCHMARK(BM_ApplyParsedModelDefinition);
 void BM_InitSettings(benchmark::State& state) {
   SETTINGS s;
   for (auto _ : state) {
-    InitSettings(s);
+    InitSettings(s, ProfileOf(Family::D));
     benchmark::DoNotOptimize(s);
   }
 }
@@ -53,7 +53,7 @@ BENCHMARK(BM_InitSettings);
 
 void BM_CopySettings(benchmark::State& state) {
   SETTINGS a, b;
-  InitSettings(a);
+  InitSettings(a, ProfileOf(Family::D));
   for (auto _ : state) {
     b = a;
     benchmark::DoNotOptimize(b);

@@ -123,8 +123,9 @@ TEST_F(FieldChecks, NumberPredicates) {
 }
 
 TEST_F(FieldChecks, PinCodeRules) {
+  const FamilyProfile& d = ProfileOf(Family::D);
   SETTINGS s;
-  InitSettings(s);
+  InitSettings(s, d);
   struct Case {
     std::string pin;
     uint8_t checkByte;
@@ -146,7 +147,7 @@ TEST_F(FieldChecks, PinCodeRules) {
     box.shown.clear();
     s.Bluetooth.availBluetoothPincodeCheck = c.checkByte;
     TextField field(c.pin);
-    EXPECT_EQ(CheckPinCodeText(field, s), c.messageId == 0) << c.pin;
+    EXPECT_EQ(CheckPinCodeText(d, field, s), c.messageId == 0) << c.pin;
     if (c.messageId == 0) {
       EXPECT_TRUE(box.shown.empty());
       EXPECT_EQ(field.GetText(), c.pin);
@@ -157,89 +158,89 @@ TEST_F(FieldChecks, PinCodeRules) {
     }
   }
   // Family A knows only the printable rule.
-  SetActiveFamily(Family::A);
   box.shown.clear();
   s.Bluetooth.availBluetoothPincodeCheck = 1;
   TextField spaced("12 34");
-  EXPECT_TRUE(CheckPinCodeText(spaced, s));
+  EXPECT_TRUE(CheckPinCodeText(ProfileOf(Family::A), spaced, s));
 }
 
 class SymbologyUse : public CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    InitSettings(s);
+    InitSettings(s, d);
   }
+  const FamilyProfile& d = ProfileOf(Family::D);
   SETTINGS s;
 };
 
 TEST_F(SymbologyUse, ReadingEnabledByCodeType) {
-  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, -1));
-  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 1));  // QR: readOff 0 means on
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(d, s, -1));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(d, s, 1));  // QR: readOff 0 means on
   s.QrCode.readOff = 1;
-  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 1));
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(d, s, 1));
   s.Upcean.readUpce = 1;
-  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, -2));
-  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 8));
-  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 7));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(d, s, -2));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(d, s, 8));
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(d, s, 7));
   s.Code39.read = 1;
   s.Code39.toCode32 = 1;
-  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 14));  // Code32 also needs both availability bytes
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(d, s, 14));  // Code32 also needs both availability bytes
   s.Head.availCode32 = s.Code39.availCode32 = 1;
-  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 14));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(d, s, 14));
   s.Rss.groupStacked = 1;
-  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 17));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(d, s, 17));
   s.Rss.availRssDetail = 1;
-  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 17));  // individual mode looks at the five flags
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(d, s, 17));  // individual mode looks at the five flags
   s.Rss.limited = 1;
-  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 17));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(d, s, 17));
   s.Ocr.passportRead = 1;
-  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, -3));
-  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 21));
-  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 20));  // ISBT 128: never
-  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, 22));
-  SetActiveFamily(Family::A);
-  EXPECT_TRUE(IsCodeTypeReadingEnabled(s, 20));  // OCR is row 20 there
-  EXPECT_FALSE(IsCodeTypeReadingEnabled(s, -3));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(d, s, -3));
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(d, s, 21));
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(d, s, 20));  // ISBT 128: never
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(d, s, 22));
+  const FamilyProfile& a = ProfileOf(Family::A);
+  EXPECT_TRUE(IsCodeTypeReadingEnabled(a, s, 20));  // OCR is row 20 there
+  EXPECT_FALSE(IsCodeTypeReadingEnabled(a, s, -3));
 }
 
 TEST_F(SymbologyUse, UsedElsewhereNamesTheSetting) {
-  EXPECT_FALSE(IsCodeTypeUsedElsewhere(s, 7));
+  EXPECT_FALSE(IsCodeTypeUsedElsewhere(d, s, 7));
   s.Magickey.mode = 3;
   s.Magickey.readCode1 = 7;
-  for (int code : {7, 8, 9}) EXPECT_TRUE(IsCodeTypeUsedElsewhere(s, code)) << code;
-  EXPECT_FALSE(IsCodeTypeUsedElsewhere(s, 10));
+  for (int code : {7, 8, 9}) EXPECT_TRUE(IsCodeTypeUsedElsewhere(d, s, code)) << code;
+  EXPECT_FALSE(IsCodeTypeUsedElsewhere(d, s, 10));
 
   s.Stacked.enabled = 1;
   s.Stacked.line[0].codeType = 10;
   s.Stacked.line[2].codeType = 13;
-  EXPECT_TRUE(IsCodeTypeUsedElsewhere(s, 10));
-  EXPECT_FALSE(IsCodeTypeUsedElsewhere(s, 13));  // third line only with three lines
+  EXPECT_TRUE(IsCodeTypeUsedElsewhere(d, s, 10));
+  EXPECT_FALSE(IsCodeTypeUsedElsewhere(d, s, 13));  // third line only with three lines
   s.Stacked.thirdLine = 1;
-  EXPECT_TRUE(IsCodeTypeUsedElsewhere(s, 13));
+  EXPECT_TRUE(IsCodeTypeUsedElsewhere(d, s, 13));
 
   s.Datacmp.mode = 1;
   s.Datacmp.presetOn = 1;
   s.Datacmp.presetCode = 8;
   s.Stacked.line[1].codeType = 8;
-  EXPECT_TRUE(RefuseWhenCodeTypeUsed(s, 8, ids::kCannotDisableUsed));
+  EXPECT_TRUE(RefuseWhenCodeTypeUsed(d, s, 8, ids::kCannotDisableUsed));
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text,
             "You cannot disable the present reading already enabled in another setting.\n"
             "Used by: Multi-line reading, Magic key, Data verification");
   box.shown.clear();
-  EXPECT_FALSE(RefuseWhenCodeTypeUsed(s, 12, ids::kCannotDefaultUsed));
+  EXPECT_FALSE(RefuseWhenCodeTypeUsed(d, s, 12, ids::kCannotDefaultUsed));
   EXPECT_TRUE(box.shown.empty());
 
   // Families A and B fold UPC/EAN only on request.
   SETTINGS m;
-  InitSettings(m);
+  InitSettings(m, d);
   m.Magickey.mode = 3;
   m.Magickey.readCode2 = 7;
-  SetActiveFamily(Family::B);
-  EXPECT_FALSE(IsCodeTypeUsedElsewhere(m, 9, false));
-  EXPECT_TRUE(IsCodeTypeUsedElsewhere(m, 9, true));
-  EXPECT_TRUE(IsCodeTypeUsedElsewhere(m, 7, false));
+  const FamilyProfile& b = ProfileOf(Family::B);
+  EXPECT_FALSE(IsCodeTypeUsedElsewhere(b, m, 9, false));
+  EXPECT_TRUE(IsCodeTypeUsedElsewhere(b, m, 9, true));
+  EXPECT_TRUE(IsCodeTypeUsedElsewhere(b, m, 7, false));
 }
 
 TEST_F(SymbologyUse, CountEnabledCodeTypes) {

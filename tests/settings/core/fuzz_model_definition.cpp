@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (index.Find(row.section, row.key) != doc.Find(row.section, row.key)) std::abort();
 
   static SETTINGS record;
-  InitSettings(record);
+  InitSettings(record, ProfileOf(Family::D));
   ModelWideValues wide;
   for (Family family : {Family::D, Family::A, Family::B})
     ApplyModelDefinition(doc, record, wide, ProfileOf(family));
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TextField minField(text), maxField(text.substr(size / 2));
   CheckEditPair(minField, maxField, 0, 65535, {1, 2, 0}, true);
   TextField pin(text);
-  CheckPinCodeText(pin, record);
+  CheckPinCodeText(ProfileOf(Family::D), pin, record);
   CheckDecimalInRange(text, -1.0, 1.0);
   return 0;
 }

@@ -51,7 +51,7 @@ class ModelDefinition : public CoreFixture {
  protected:
   SETTINGS Read(const std::string& text, Family family = Family::D) {
     SETTINGS s;
-    InitSettings(s);
+    InitSettings(s, ProfileOf(Family::D));
     ApplyModelDefinition(plat::IniDocument::Parse(text), s, wide, ProfileOf(family));
     return s;
   }
@@ -273,16 +273,16 @@ TEST_F(ModelDefinition, MissingFileAndBadModelNamesAreReported) {
   plat::SetProgramFolderForTests(dir.string());
   testing::WriteText(dir / "ini" / "NV1.ini", "[SERIALTYPE]\nTYPE=USB\n");
   SETTINGS s;
-  InitSettings(s);
-  EXPECT_TRUE(LoadModelDefinition(s, "NV1"));
+  InitSettings(s, ProfileOf(Family::D));
+  EXPECT_TRUE(LoadModelDefinition(s, "NV1", ProfileOf(Family::D)));
   EXPECT_EQ(s.Head.interfaceType, 0);
   EXPECT_TRUE(box.shown.empty());
 
   for (std::string name : {"NV2", "../NV1", "", "a/b"}) {
     box.shown.clear();
-    InitSettings(s);
+    InitSettings(s, ProfileOf(Family::D));
     s.Head.interfaceType = 0;
-    EXPECT_FALSE(LoadModelDefinition(s, name)) << name;
+    EXPECT_FALSE(LoadModelDefinition(s, name, ProfileOf(Family::D))) << name;
     ASSERT_EQ(box.shown.size(), 1u) << name;
     EXPECT_EQ(box.shown[0].kind, plat::MsgKind::Error);
     EXPECT_EQ(s.Head.interfaceType, 1);  // the defaults still fill the record

@@ -22,7 +22,7 @@ bool AllZero(const Avail& a) {
 TEST(InitSettings, FreshRecordHasDefaults) {
   SETTINGS s;
   std::memset(static_cast<void*>(&s), 0xA5, sizeof s);
-  ASSERT_TRUE(InitSettings(s));
+  ASSERT_TRUE(InitSettings(s, ProfileOf(Family::D)));
   EXPECT_EQ(s.Head.interfaceType, 1);
   EXPECT_TRUE(AllZero(static_cast<const HeadAvail&>(s.Head)));
   EXPECT_TRUE(AllZero(static_cast<const SerialAvail&>(s.Serial)));
@@ -56,13 +56,11 @@ TEST(InitSettings, FreshRecordHasDefaults) {
 
 TEST(InitSettings, SmallerFamiliesUseTheirCodeMarkRows) {
   for (auto [family, cells] : {std::pair{Family::A, 228}, std::pair{Family::B, 224}}) {
-    SetActiveFamily(family);
     SETTINGS s;
-    InitSettings(s);
+    InitSettings(s, ProfileOf(family));
     EXPECT_EQ(s.Markdig.codeMarks[cells - 1].code, kCellEmpty);
     EXPECT_EQ(s.Markdig.codeMarks[cells].code, 0);
   }
-  SetActiveFamily(Family::D);
 }
 
 TEST(InitSettings, ClearSoundFileListEmptiesEveryEntry) {

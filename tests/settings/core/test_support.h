@@ -29,7 +29,7 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
 }
 
 // Installs a recording message box as the core's window services; restores
-// the family, language and services afterwards.
+// the language and services afterwards.
 class CoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,7 +39,6 @@ class CoreFixture : public ::testing::Test {
   }
   void TearDown() override {
     ResetCoreUi();
-    SetActiveFamily(Family::D);
     SetLanguage(plat::Language::English);
   }
   plat::RecordingMessageBox box;

@@ -162,7 +162,7 @@ class HelpFile : public CoreFixture {
     plat::SetProgramFolderForTests(dir.string());
     testing::WriteText(dir / "Quorell_2D_ABC.chm", "help");
     testing::WriteText(dir / "Quorell_2D_LM52.chm", "help");
-    InitSettings(s);
+    InitSettings(s, ProfileOf(Family::D));
     std::strcpy(s.Head.helpName, "ABC");
   }
   void TearDown() override {
@@ -177,17 +177,17 @@ class HelpFile : public CoreFixture {
 
 TEST_F(HelpFile, OpensTheModelsFileAfterTheOneShotFlags) {
   flags.ctrlF1 = true;
-  EXPECT_TRUE(ShowHelpFile(s, flags, opener));
+  EXPECT_TRUE(ShowHelpFile(ProfileOf(Family::D), s, flags, opener));
   EXPECT_TRUE(opener.opened.empty());
   flags.altF1 = true;
-  ShowHelpFile(s, flags, opener);
+  ShowHelpFile(ProfileOf(Family::D), s, flags, opener);
   EXPECT_TRUE(opener.opened.empty());
-  ShowHelpFile(s, flags, opener);
+  ShowHelpFile(ProfileOf(Family::D), s, flags, opener);
   ASSERT_EQ(opener.opened.size(), 1u);
   EXPECT_EQ(opener.opened[0], (dir / "Quorell_2D_ABC.chm").string());
   EXPECT_TRUE(box.shown.empty());
-  SetActiveFamily(Family::B);  // one help file for every family-B model
-  ShowHelpFile(s, flags, opener);
+  // One help file for every family-B model.
+  ShowHelpFile(ProfileOf(Family::B), s, flags, opener);
   EXPECT_EQ(opener.opened.back(), (dir / "Quorell_2D_LM52.chm").string());
 }
 
@@ -196,7 +196,7 @@ TEST_F(HelpFile, BadWordsAndMissingFilesAreToldNotOpened) {
   for (const char* word : {"../ABC", "A B", "", "NONE", "LINK"}) {
     box.shown.clear();
     std::strcpy(s.Head.helpName, word);
-    ShowHelpFile(s, flags, opener);
+    ShowHelpFile(ProfileOf(Family::D), s, flags, opener);
     EXPECT_EQ(box.shown.size(), 1u) << word;
   }
   EXPECT_TRUE(opener.opened.empty());

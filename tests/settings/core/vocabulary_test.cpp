@@ -11,25 +11,22 @@
 namespace tarnel {
 namespace {
 
-class Vocabulary : public ::testing::Test {
- protected:
-  void TearDown() override { SetActiveFamily(Family::D); }
-};
+class Vocabulary : public ::testing::Test {};
 
 TEST_F(Vocabulary, SymbologyListsByFamily) {
-  EXPECT_EQ(FindCodeNameIndex("OCR"), 21);
-  EXPECT_EQ(FindCodeNameIndexNoOcr("OCR"), -1);
-  EXPECT_EQ(FindCodeNameIndex("code128"), -1);
-  EXPECT_EQ(FindCodeNameIndex("Code128"), 10);
-  EXPECT_EQ(FindCodeNameIndexNoOcr("ISBT 128"), 20);
-  EXPECT_EQ(CodeTypeName(12), "Codabar(NW-7)");
-  EXPECT_EQ(CodeTypeCount(), 22);
-  SetActiveFamily(Family::A);
-  EXPECT_EQ(FindCodeNameIndex("OCR"), 20);
-  EXPECT_EQ(FindCodeNameIndex("ISBT 128"), -1);
-  EXPECT_EQ(FindCodeNameIndexNoOcr("OCR"), -1);
-  SetActiveFamily(Family::B);
-  EXPECT_EQ(CodeTypeName(18), "COMPOSITE");
+  const FamilyProfile& d = ProfileOf(Family::D);
+  EXPECT_EQ(FindCodeNameIndex(d, "OCR"), 21);
+  EXPECT_EQ(FindCodeNameIndexNoOcr(d, "OCR"), -1);
+  EXPECT_EQ(FindCodeNameIndex(d, "code128"), -1);
+  EXPECT_EQ(FindCodeNameIndex(d, "Code128"), 10);
+  EXPECT_EQ(FindCodeNameIndexNoOcr(d, "ISBT 128"), 20);
+  EXPECT_EQ(CodeTypeName(d, 12), "Codabar(NW-7)");
+  EXPECT_EQ(CodeTypeCount(d), 22);
+  const FamilyProfile& a = ProfileOf(Family::A);
+  EXPECT_EQ(FindCodeNameIndex(a, "OCR"), 20);
+  EXPECT_EQ(FindCodeNameIndex(a, "ISBT 128"), -1);
+  EXPECT_EQ(FindCodeNameIndexNoOcr(a, "OCR"), -1);
+  EXPECT_EQ(CodeTypeName(ProfileOf(Family::B), 18), "COMPOSITE");
 }
 
 TEST_F(Vocabulary, CharacterNames) {

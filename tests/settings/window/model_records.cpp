@@ -15,7 +15,7 @@ SETTINGS ModelRecord(const std::string& link, const KeyOverrides& overrides) {
   ini.Set("SERIALTYPE", "TYPE", link);
   for (const auto& [where, value] : overrides) ini.Set(where.first, where.second, value);
   SETTINGS s;
-  InitSettings(s);
+  InitSettings(s, ProfileOf(Family::D));
   ModelWideValues wide;
   ApplyModelDefinition(ini, s, wide, ProfileOf(Family::D));
   return s;

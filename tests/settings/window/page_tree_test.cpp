@@ -172,9 +172,9 @@ TEST(PageTree, SampleModelsShowExactlyTheirItems) {
        {"RS-232C"}},
       // USB without ADF scripts nor Standard 2 of 5, Tessik or oLV.
       {"NVR45U07",
-       {1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24,
-        25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 47, 49, 50, 51, 52,
-        53, 54, 56, 57, 69, 70, 71, 72, 73, 74, 75, 76},
+       {1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
+        23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 47,
+        49, 50, 51, 52, 53, 54, 56, 57, 69, 70, 71, 72, 73, 74, 75, 76},
        {"USB-COM", "USB KEYBOARD"}},
       // Bluetooth reader with its charger: the via-charger interface items.
       {"NVB41BC07",
@@ -185,8 +185,8 @@ TEST(PageTree, SampleModelsShowExactlyTheirItems) {
   };
   for (const Sample& sample : samples) {
     SETTINGS s;
-    InitSettings(s);
-    ASSERT_TRUE(LoadModelDefinition(s, sample.model));
+    InitSettings(s, ProfileOf(Family::D));
+    ASSERT_TRUE(LoadModelDefinition(s, sample.model, ProfileOf(Family::D)));
     PageTree t = BuildPageTree(s, MakePageNames(s, "BEEPER"), false, nullptr);
     EXPECT_EQ(TreeOrder(t), sample.pages) << sample.model;
     std::vector<std::string> names;

@@ -42,7 +42,7 @@ class AdfLoad : public ::testing::Test {
     std::filesystem::create_directories(dir.Path() / "DefaultFiles");
     SetCoreUi({&box});
     settings = std::make_unique<SETTINGS>();
-    InitSettings(*settings);
+    InitSettings(*settings, ProfileOf(Family::D));
     std::memset(&row, 0, sizeof row);
     std::strcpy(row.modelName, "NVR41R08");
     std::strcpy(row.modelLabel, "NVR41-R");

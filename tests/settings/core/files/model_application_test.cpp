@@ -59,7 +59,6 @@ SettingFileContext ContextFor(const MTYPE_DATA& row) {
   SettingFileContext context;
   context.row = &row;
   context.family = FamilyOf(row);
-  SetActiveFamily(context.family);
   context.imageToSettings = ParamImageReaderFor(context.family);
   return context;
 }
@@ -71,10 +70,7 @@ class ModelApplication : public ::testing::Test {
     plat::SetProgramFolderForTests(BinFolder());
     ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
   }
-  void TearDown() override {
-    ResetCoreUi();
-    SetActiveFamily(Family::D);
-  }
+  void TearDown() override { ResetCoreUi(); }
   plat::RecordingMessageBox box;
   std::vector<MTYPE_DATA> rows;
 };
@@ -143,7 +139,7 @@ TEST_F(ModelApplication, MissingDefaultFileLeavesTheReferenceCleared) {
   ASSERT_NE(row, nullptr);
   Window w;
   auto fresh = std::make_unique<SETTINGS>();
-  InitSettings(*fresh);
+  InitSettings(*fresh, ProfileOf(FamilyOf(*row)));
   EXPECT_EQ(ApplyModelData(ContextFor(*row), w.state), ModelApplyResult::Failed);
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text, "Default file load is failed.");
@@ -158,7 +154,7 @@ TEST_F(ModelApplication, NoModelLabelAppliesNothing) {
   Window w;
   EXPECT_EQ(ApplyModelData(ContextFor(row), w.state), ModelApplyResult::NoModel);
   auto fresh = std::make_unique<SETTINGS>();
-  InitSettings(*fresh);
+  InitSettings(*fresh, ProfileOf(Family::D));
   EXPECT_EQ(std::memcmp(w.current.get(), fresh.get(), sizeof(SETTINGS)), 0);
   EXPECT_TRUE(std::all_of(w.image.begin(), w.image.end(), [](uint8_t b) { return b == 0; }));
   EXPECT_TRUE(box.shown.empty());

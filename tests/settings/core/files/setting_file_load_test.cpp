@@ -64,7 +64,7 @@ class LoadPaths : public ::testing::Test {
     box.shown.clear();
     SetCoreUi({&box});
     settings = std::make_unique<SETTINGS>();
-    InitSettings(*settings);
+    InitSettings(*settings, ProfileOf(Family::D));
     row = Row("NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08");
     context.row = &row;
     // Stand-in for the image codec: image byte 0 lands in one setting.

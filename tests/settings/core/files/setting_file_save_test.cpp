@@ -22,7 +22,7 @@ class Save : public ::testing::Test {
   void SetUp() override {
     SetCoreUi({&box});
     settings = std::make_unique<SETTINGS>();
-    InitSettings(*settings);
+    InitSettings(*settings, ProfileOf(Family::D));
     info.datName = "user.dat";
     info.datVersion = "1";
     info.identPart1 = "1010";

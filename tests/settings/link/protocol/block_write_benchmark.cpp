@@ -33,7 +33,8 @@ void BM_ParameterWrite193Blocks(benchmark::State& state) {
   tarnel::SerialCommLink link(comm);
   plat::UiServices ui;
   ui.pump = &pump;
-  tarnel::ReaderSession session(link, *settings, launch, ui);
+  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D),
+                                tarnel::ProtocolTimings::FamilyD());
   if (!session.ConnectToReader(session.paramImage, nullptr, nullptr, true, false)) {
     state.SkipWithError("reader not found");
     return;

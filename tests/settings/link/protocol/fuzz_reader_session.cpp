@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::FakeClock clock(0, 500);      // waits end after a few polls
   plat::UiServices ui;
   ui.clock = &clock;
-  ReaderSession session(link, *settings, launch, ui);
+  ReaderSession session(link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D),
+                        tarnel::ProtocolTimings::FamilyD());
 
   std::string reply;
   uint8_t ack = 0;

@@ -41,7 +41,8 @@ struct PtyRig {
     // Real time throughout; only the reader's restart pause is short here.
     tarnel::ProtocolTimings timings;
     timings.reconnectWaitMs = 300;
-    session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, ui, &host, timings);
+    session = std::make_unique<tarnel::ReaderSession>(
+        link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D), timings, &host);
   }
   ~PtyRig() { reader.StopDevice(); }
 
@@ -147,7 +148,8 @@ TEST(PtyReader, LineSearchMeetsTheReaderAtItsLine) {
   tarnel::SerialCommLink link(comm);
   plat::UiServices ui;
   ui.clock = &clock;
-  tarnel::ReaderSession session(link, *settings, launch, ui);
+  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D),
+                                tarnel::ProtocolTimings::FamilyD());
   ASSERT_TRUE(link.Open(reader.PortPath()));
   tarnel::PORT_CONFIG found;
   ASSERT_TRUE(session.SearchPortSettings(&found));
@@ -186,7 +188,8 @@ TEST(PtyReader, BluetoothReaderAtItsOwnLine) {
   ui.messages = &messages;
   ui.pump = &pump;
   ui.clock = &clock;
-  tarnel::ReaderSession session(link, *settings, launch, ui);
+  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D),
+                                tarnel::ProtocolTimings::FamilyD());
   session.paramTransferLength = 64 * 16;
   ASSERT_TRUE(session.UpdateSetData());
   EXPECT_EQ(messages.shown.back().text, "Update completed.");

@@ -35,7 +35,8 @@ TEST(PtyReader, UpdateSetDataOverPseudoTerminal) {
   plat::UiServices ui;
   ui.messages = &messages;
   ui.pump = &pump;
-  tarnel::ReaderSession session(link, *settings, launch, ui);
+  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D),
+                                tarnel::ProtocolTimings::FamilyD());
   session.paramTransferLength = 193 * 16;
   for (size_t i = 0; i < session.paramImage.size(); ++i)
     session.paramImage[i] = static_cast<uint8_t>(i * 3);

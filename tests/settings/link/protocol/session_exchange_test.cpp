@@ -75,7 +75,8 @@ struct ExchangeRig {
     plat::UiServices ui;
     ui.clock = &clock;
     ui.messages = &messages;
-    session = std::make_unique<ReaderSession>(link, *settings, launch, ui, nullptr, timings);
+    session =
+        std::make_unique<ReaderSession>(link, *settings, launch, ui, ProfileOf(Family::D), timings);
   }
   ScriptLink link;
   std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();

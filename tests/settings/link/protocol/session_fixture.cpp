@@ -15,7 +15,8 @@ MTYPE_DATA RowFor(const ReaderIdentity& id, const char* modelName, const char* f
   return row;
 }
 
-SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind) : device(kind) {
+SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind, tarnel::Family library)
+    : device(kind) {
   std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
   settings->Head.interfaceType = linkKind;
   if (linkKind == 2) {
@@ -39,7 +40,11 @@ SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind) : device(kind) {
   ui.wait = &wait;
   ui.pump = &pump;
   ui.clock = &clock;
-  session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, ui, &host);
+  const tarnel::ProtocolTimings timings = library == tarnel::Family::D
+                                              ? tarnel::ProtocolTimings::FamilyD()
+                                              : tarnel::ProtocolTimings::FamilyAB();
+  session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, ui,
+                                                    tarnel::ProfileOf(library), timings, &host);
   session->paramTransferLength = 16 * 150;
   for (size_t i = 0; i < session->paramImage.size(); ++i)
     session->paramImage[i] = static_cast<uint8_t>(0xA0 ^ i);

@@ -60,7 +60,9 @@ class TestHost : public tarnel::ISessionHost {
 MTYPE_DATA RowFor(const ReaderIdentity& id, const char* modelName, const char* family = "D");
 
 struct SessionRig {
-  explicit SessionRig(ReaderDevice::Kind kind = ReaderDevice::Kind::Reader, int linkKind = 1);
+  // `library`: the family of the settings library the session runs in.
+  explicit SessionRig(ReaderDevice::Kind kind = ReaderDevice::Kind::Reader, int linkKind = 1,
+                      tarnel::Family library = tarnel::Family::D);
 
   ReaderDevice device;
   LoopbackLink link{device};

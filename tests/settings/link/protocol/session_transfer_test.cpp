@@ -465,9 +465,8 @@ TEST(Transfer, ModelSwitchFollowsTheLibraryFamily) {
       {tarnel::Family::A, "D", false}, {tarnel::Family::B, "B", true},
   };
   for (const auto& c : cases) {
-    tarnel::SetActiveFamily(c.library);
     {
-      SessionRig rig;
+      SessionRig rig(ReaderDevice::Kind::Reader, 1, c.library);
       const ReaderIdentity other{"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
       rig.host.modelList[0] = RowFor(other, "QX70", c.rowFamily);
       rig.device.identity = other;
@@ -475,7 +474,6 @@ TEST(Transfer, ModelSwitchFollowsTheLibraryFamily) {
       EXPECT_EQ(rig.host.modelsApplied, c.inPlace ? 1 : 0) << c.rowFamily;
       EXPECT_EQ(rig.host.endResult, c.inPlace ? 0 : 4) << c.rowFamily;
     }
-    tarnel::SetActiveFamily(tarnel::Family::D);
   }
 }
 
