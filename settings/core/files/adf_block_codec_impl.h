@@ -88,8 +88,7 @@ bool WriteSeparators(const P& p, uint8_t* block, ByteOrder order) {
   }
   for (size_t i = 0; i < entries.size(); ++i)
     PutEntry(block + kAdfSeparatorOffset + 2 * i, entries[i], order);
-  if (order == ByteOrder::LowFirst)
-    block[kAdfSeparatorCountOffset] = static_cast<uint8_t>(entries.size());
+  block[kAdfSeparatorCountOffset] = static_cast<uint8_t>(entries.size());
   return true;
 }
 
@@ -258,7 +257,10 @@ bool DecodeFileForm(const ADF_FILE_IMAGE& form, P& p) {
   const uint8_t flags = form[kAdfFlagsOffset];
   p.countUnit = (flags & kAdfFlagCountBytes) ? 1 : 0;
   p.separateByChars = (flags & kAdfFlagSeparateByChars) ? 1 : 0;
-  for (size_t s = 0; s < std::size(kFixedSeparators); ++s) *FixedFlag(p, s) = fixed[s];
+  // Only the further characters start afresh; a switch the form does not
+  // name keeps the value it had.
+  for (size_t s = 0; s < std::size(kFixedSeparators); ++s)
+    if (fixed[s]) *FixedFlag(p, s) = 1;
   SetFieldText(p.sepOthers, others);
   SetFieldText(p.fieldCounts, counts);
   const auto* script = reinterpret_cast<const char*>(form.data() + kAdfScriptOffset);

@@ -95,14 +95,18 @@ TEST_F(AdfCodec, SeparatorsInBothByteOrders) {
   ASSERT_TRUE(EncodeFileForm(*group, *form));
   const uint8_t file[] = {0, ',', 0, '\t', 0, '/', 0x82, 0xA0};
   EXPECT_TRUE(std::equal(std::begin(file), std::end(file), form->begin() + 2));
-  EXPECT_EQ((*form)[kAdfSeparatorCountOffset], 0);
+  EXPECT_EQ((*form)[kAdfSeparatorCountOffset], 4);
 
+  // Reading clears only the further characters: a switch the form does not
+  // name keeps its value.
   auto back = std::make_unique<ScriptGroup>();
   back->sepSpace = 1;
+  SetFieldText(back->sepOthers, "#");
   ASSERT_TRUE(DecodeFileForm(*form, *back));
   EXPECT_EQ(back->sepComma, 1);
   EXPECT_EQ(back->sepTab, 1);
-  EXPECT_EQ(back->sepSpace, 0);
+  EXPECT_EQ(back->sepSpace, 1);
+  EXPECT_EQ(back->sepGs, 0);
   EXPECT_EQ(back->countUnit, 1);
   EXPECT_STREQ(back->sepOthers, "/\x82\xA0");
 }
