@@ -2,15 +2,18 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string>
 
 namespace plat {
 namespace fs = std::filesystem;
@@ -29,11 +32,73 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
   return static_cast<bool>(in) || in.gcount() == size;
 }
 
+namespace {
+
+// Temporary files of an atomic write: ".<target name>.tmp-XXXXXX".
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempRandomChars = 6;
+// A temporary file this old whose writer holds no lock is left over from a
+// save that was killed.
+constexpr auto kStaleTempAge = std::chrono::seconds(10);
+
+bool IsTempFileName(std::string_view name) {
+  if (name.size() < 1 + kTempMark.size() + kTempRandomChars || name[0] != '.') return false;
+  return name.substr(name.size() - kTempRandomChars - kTempMark.size(), kTempMark.size()) ==
+         kTempMark;
+}
+
+// The mode a new file gets under the process's umask.
+mode_t NewFileMode() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0)
+      return 0666 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
+  static std::mutex lock;
+  std::lock_guard<std::mutex> guard(lock);
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Removes the temporary files that killed writes left in folder: those no
+// writer holds locked and that are not brand new (a writer locks its file
+// right after creating it).
+void RemoveStaleTempFiles(const std::string& folder) {
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsTempFileName(name) || !it->is_regular_file(ec)) continue;
+    const auto written = it->last_write_time(ec);
+    if (ec || now - written < kStaleTempAge) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
+    ::close(fd);
+  }
+}
+
+// A file without any write permission is read-only for every user, the
+// administrator too, as a read-only file attribute would be.
+bool IsReadOnlyTarget(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;  // a new file
+  return !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  if (path.empty() || IsReadOnlyTarget(path)) return false;
   std::string folder = FolderOf(path);
-  std::string tmpl = JoinPath(folder.empty() ? "." : folder, "." + FileNameOf(path) + ".XXXXXX");
-  int fd = mkstemp(tmpl.data());
+  if (folder.empty()) folder = ".";
+  RemoveStaleTempFiles(folder);
+  std::string tmpl = JoinPath(folder, "." + FileNameOf(path) + std::string(kTempMark) + "XXXXXX");
+  int fd = mkostemp(tmpl.data(), O_CLOEXEC);
   if (fd < 0) return false;
+  ::flock(fd, LOCK_EX);  // marks the file as in use until it is closed
   const char* p = bytes.data();
   size_t left = bytes.size();
   bool ok = true;
@@ -48,13 +113,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     left -= static_cast<size_t>(n);
   }
   if (ok) ok = ::fsync(fd) == 0;
-  // Keep the permissions of the file being replaced, else the usual ones.
+  // Keep the permissions of the file being replaced; a new file gets what
+  // the umask allows, as any other program's new file does.
   struct stat st {};
-  mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode();
   ::fchmod(fd, mode);
-  if (::close(fd) != 0) ok = false;
   if (ok) ok = ::rename(tmpl.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(tmpl.c_str());
+  ::close(fd);  // the data is on disk already (fsync)
   return ok;
 }
 

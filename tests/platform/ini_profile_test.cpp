@@ -1,8 +1,15 @@
 #include "platform/ini_profile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "platform/files.h"
 
@@ -104,6 +111,84 @@ TEST(Files, AtomicWriteReplacesWholeFile) {
                           std::filesystem::directory_iterator()),
             1);  // no temporary left behind
   std::filesystem::remove_all(dir);
+}
+
+// A new file gets the mode the umask allows; a replaced file keeps its own.
+TEST(Files, AtomicWriteModes) {
+  namespace fs = std::filesystem;
+  const std::string dir = fs::temp_directory_path() / "quorell-atomic-modes";
+  fs::remove_all(dir);
+  ASSERT_TRUE(plat::MakeFolders(dir));
+  const struct {
+    mode_t umask;
+    fs::perms want;
+  } cases[] = {{022, fs::perms(0644)}, {077, fs::perms(0600)}, {002, fs::perms(0664)}};
+  for (const auto& c : cases) {
+    const mode_t old = ::umask(c.umask);
+    const std::string path = dir + "/new" + std::to_string(c.umask);
+    const bool written = plat::WriteFileAtomically(path, "x");
+    ::umask(old);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, c.want) << std::oct << c.umask;
+  }
+  const std::string kept = dir + "/kept";
+  ASSERT_TRUE(plat::WriteFileAtomically(kept, "x"));
+  fs::permissions(kept, fs::perms(0640));
+  ASSERT_TRUE(plat::WriteFileAtomically(kept, "y"));
+  EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all, fs::perms(0640));
+  fs::remove_all(dir);
+}
+
+// A read-only target is refused and keeps its content; so is a folder.
+TEST(Files, AtomicWriteRefusesReadOnlyTargets) {
+  namespace fs = std::filesystem;
+  const std::string dir = fs::temp_directory_path() / "quorell-atomic-readonly";
+  fs::remove_all(dir);
+  ASSERT_TRUE(plat::MakeFolders(dir + "/folder"));
+  const std::string path = dir + "/app.ini";
+  ASSERT_TRUE(plat::WriteFileAtomically(path, "old"));
+  fs::permissions(path, fs::perms(0444));
+  EXPECT_FALSE(plat::WriteFileAtomically(path, "new"));
+  plat::IniDocument ini = plat::IniDocument::Load(path);
+  ini.Set("A", "B", "c");
+  EXPECT_FALSE(ini.Save(path));
+  std::string back;
+  ASSERT_TRUE(plat::ReadWholeFile(path, back));
+  EXPECT_EQ(back, "old");
+  EXPECT_FALSE(plat::WriteFileAtomically(dir + "/folder", "x"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+  fs::permissions(path, fs::perms(0644));
+  fs::remove_all(dir);
+}
+
+// Temporary files of a save that was killed go at the next save into the
+// folder; one that a live writer holds, or that was just made, stays.
+TEST(Files, AtomicWriteRemovesTemporariesOfKilledSaves) {
+  namespace fs = std::filesystem;
+  const std::string dir = fs::temp_directory_path() / "quorell-atomic-stale";
+  fs::remove_all(dir);
+  ASSERT_TRUE(plat::MakeFolders(dir));
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  auto make = [&](const std::string& name, bool aged) {
+    std::ofstream(dir + "/" + name) << "partial";
+    if (aged) fs::last_write_time(dir + "/" + name, old);
+  };
+  make(".a.dat.tmp-Ab12Cd", true);   // killed save
+  make(".b.ini.tmp-Zz99Yy", true);   // a live writer holds it
+  make(".c.dat.tmp-Qq11Ww", false);  // just made by another writer
+  make(".profile", true);            // not ours
+  make("d.tmp-Ab12Cd", true);        // not ours
+  const int held = ::open((dir + "/.b.ini.tmp-Zz99Yy").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  ASSERT_TRUE(plat::WriteFileAtomically(dir + "/a.dat", "whole"));
+  ::close(held);
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"a.dat", ".b.ini.tmp-Zz99Yy", ".c.dat.tmp-Qq11Ww",
+                                         ".profile", "d.tmp-Ab12Cd"}));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ TEST_F(AppConfigFile, SaveWritesTheFamilyKeysAndKeepsTheRest) {
   EXPECT_EQ(back.configInterface, "H");
 }
 
+// A read-only configuration is refused, as a read-only setting file is, and
+// keeps its text; the window reports the failed write.
+TEST_F(AppConfigFile, ReadOnlyFileIsRefused) {
+  testing::WriteText(path, "[COMM]\r\nPORT=/dev/ttyS1\r\n");
+  std::filesystem::permissions(path, std::filesystem::perms(0444));
+  AppConfig c;
+  c.port = "/dev/ttyUSB0";
+  EXPECT_FALSE(SaveAppConfig(path, c, ProfileOf(Family::D)));
+  EXPECT_EQ(FileText(), "[COMM]\r\nPORT=/dev/ttyS1\r\n");
+  std::filesystem::permissions(path, std::filesystem::perms(0644));
+}
+
 TEST_F(AppConfigFile, SmallerFamiliesLeaveTheirKeysAlone) {
   AppConfig c;
   c.modelName = "TLA20R10";
