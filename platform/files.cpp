@@ -223,4 +223,35 @@ std::string MakerDataRoot() {
   return JoinPath(base, "KARVO PELM");
 }
 
+namespace {
+
+// A real folder (no link) that the user owns and nobody else may write.
+bool IsPrivateFolder(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 022) == 0;
+}
+
+}  // namespace
+
+std::string PrivateRuntimeFolder() {
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+      runtime && *runtime == '/' && IsPrivateFolder(runtime))
+    return runtime;
+  std::string base;
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
+    base = cache;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (!home || *home != '/') return {};
+    base = JoinPath(home, ".cache");
+  }
+  const std::string folder = JoinPath(base, "KARVO PELM");
+  if (!MakeFolders(folder)) return {};
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+    ::chmod(folder.c_str(), 0700);
+  return IsPrivateFolder(folder) ? folder : std::string();
+}
+
 }  // namespace plat

@@ -35,4 +35,10 @@ std::string ModuleFolder(const void* addressInModule);
 // $XDG_DATA_HOME (default ~/.local/share) + "/KARVO PELM".
 std::string MakerDataRoot();
 
+// A folder only the user can write, for lock files: $XDG_RUNTIME_DIR when it
+// is one, else $XDG_CACHE_HOME (default ~/.cache) + "/KARVO PELM", made
+// private when the user owns it. "" when neither is the user's own; never a
+// folder shared with other users.
+std::string PrivateRuntimeFolder();
+
 }  // namespace plat

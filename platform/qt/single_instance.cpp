@@ -1,15 +1,18 @@
 #include "platform/qt/single_instance.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "platform/files.h"
 
 namespace plat {
 
 SingleInstanceLock::SingleInstanceLock(const QString& programName) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  QDir().mkpath(folder);
-  path_ = QDir(folder).filePath(programName + QStringLiteral(".lock"));
+  // A lock in a folder other users can write could be taken or faked by
+  // them; without a private folder the instance runs unguarded instead.
+  const std::string folder = PrivateRuntimeFolder();
+  if (folder.empty()) {
+    acquired_ = true;
+    return;
+  }
+  path_ = QString::fromStdString(JoinPath(folder, (programName + ".lock").toStdString()));
   lock_ = std::make_unique<QLockFile>(path_);
   lock_->setStaleLockTime(0);
   acquired_ = lock_->tryLock(0);

@@ -192,3 +192,65 @@ TEST(Files, AtomicWriteRemovesTemporariesOfKilledSaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lock files live only where nobody else can write.
+TEST(Files, PrivateRuntimeFolderIsNeverShared) {
+  namespace fs = std::filesystem;
+  const std::string dir = fs::temp_directory_path() / "quorell-private-runtime";
+  fs::remove_all(dir);
+  ASSERT_TRUE(plat::MakeFolders(dir + "/run"));
+  ASSERT_TRUE(plat::MakeFolders(dir + "/shared"));
+  ASSERT_TRUE(plat::MakeFolders(dir + "/cache/KARVO PELM"));
+  fs::permissions(dir + "/run", fs::perms(0700));
+  fs::permissions(dir + "/shared", fs::perms(01777));
+  fs::permissions(dir + "/cache/KARVO PELM", fs::perms(0777));
+  auto env = [](const char* name, const std::string& value) {
+    if (value.empty())
+      unsetenv(name);
+    else
+      setenv(name, value.c_str(), 1);
+  };
+  const std::string savedRuntime =
+      std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+  const std::string savedCache = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+  const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+
+  const struct {
+    const char* what;
+    std::string runtime, cache, home, want;
+  } cases[] = {
+      {"runtime folder", dir + "/run", dir + "/cache", "", dir + "/run"},
+      {"shared runtime folder", dir + "/shared", dir + "/cache", "", dir + "/cache/KARVO PELM"},
+      {"no runtime folder", "", dir + "/cache", "", dir + "/cache/KARVO PELM"},
+      {"home cache", "", "", dir + "/home", dir + "/home/.cache/KARVO PELM"},
+      {"nothing of the user's", "", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    env("XDG_RUNTIME_DIR", c.runtime);
+    env("XDG_CACHE_HOME", c.cache);
+    env("HOME", c.home);
+    EXPECT_EQ(plat::PrivateRuntimeFolder(), c.want) << c.what;
+    if (!c.want.empty())
+      EXPECT_EQ(
+          fs::status(c.want).permissions() & (fs::perms::group_write | fs::perms::others_write),
+          fs::perms::none)
+          << c.what;
+  }
+  // A cache folder of another user is not taken.
+  if (::geteuid() == 0) {
+    fs::remove_all(dir + "/cache/KARVO PELM");
+    ASSERT_TRUE(plat::MakeFolders(dir + "/cache/KARVO PELM"));
+    ASSERT_EQ(::chown((dir + "/cache/KARVO PELM").c_str(), 65534, 65534), 0);
+    env("XDG_RUNTIME_DIR", "");
+    env("XDG_CACHE_HOME", dir + "/cache");
+    EXPECT_EQ(plat::PrivateRuntimeFolder(), "");
+  }
+  env("XDG_RUNTIME_DIR", savedRuntime);
+  env("XDG_CACHE_HOME", savedCache);
+  env("HOME", savedHome);
+  fs::remove_all(dir);
+}
+
+}  // namespace
