@@ -23,6 +23,7 @@
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/init_settings.h"
+#include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -31,11 +32,11 @@
 #include "settings/core/ui/core_ui.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
-#include "settings/pages/page_registry.h"
+#include "settings/pages/page_factory.h"
+#include "settings/pages/page_list.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
-#include "settings/window/record_roles.h"
 #include "settings/window/window_session_host.h"
 
 namespace tarnel {
@@ -132,19 +133,18 @@ CPrjTarnelDlg::~CPrjTarnelDlg() {
 }
 
 void CPrjTarnelDlg::CreatePages() {
-  for (const BuiltPage& built : BuiltPages()) {
-    FramePage* page = built.create(*this, this);
-    page->hide();
-    pages_[built.pageIndex] = page;
+  for (const PageDeclaration* declaration : PageDeclarations()) {
+    if (FramePage* page = CreatePage(*declaration, *this, this)) {
+      page->hide();
+      pages_[Index(declaration->id)] = page;
+    }
   }
-  if (!pages_[60]) pages_[60] = pages_[38];  // one object serves both indices
+  for (const PageDeclaration* declaration : PageDeclarations())
+    if (declaration->sameObjectAs != PageId::None && !pages_[Index(declaration->id)])
+      pages_[Index(declaration->id)] = pages_[Index(declaration->sameObjectAs)];
 }
 
-bool CPrjTarnelDlg::IsPageBuilt(int index) const {
-  if (index == 1 && roles::BluetoothViaCradle(current_)) return pages_[71] != nullptr;
-  if (index == 2 && roles::BluetoothViaCradle(current_)) return pages_[72] != nullptr;
-  return index >= 1 && index <= kPageCount && pages_[index] != nullptr;
-}
+bool CPrjTarnelDlg::IsPageBuilt(int index) const { return GetPage(index) != nullptr; }
 
 void CPrjTarnelDlg::ReportError(int textId) {
   messages_->Show(plat::MsgKind::Error, LoadResString(textId), plat::MsgButtons::Ok, textId);
@@ -264,7 +264,8 @@ bool CPrjTarnelDlg::CloseConfirmation() {
                           plat::MsgButtons::YesNoCancel, kTextSaveBeforeExit)) {
     case plat::MsgAnswer::Yes: {
       if (!ValidatePage(currentIndex_)) return false;
-      if (currentIndex_ == 23 || currentIndex_ == 29 || currentIndex_ == 42 || currentIndex_ == 56)
+      if (const PageDeclaration* shown = FindDeclaration(PageAt(currentIndex_));
+          shown && shown->commitOnClose)
         CommitCurrentPage();
       StorePage(currentIndex_);
       if (!SaveBeforeClose()) return false;

@@ -50,6 +50,11 @@ enum WindowResult : int {
   kResultOtherFamily = 4
 };
 
+// The interface item of a reader via its charger, and the adapter item, that
+// fit a record.
+PageId CradleInterfacePage(const SETTINGS& s);
+PageId AdapterHostPage(const SETTINGS& s);
+
 class CPrjTarnelDlg : public QDialog, public IPageHost {
   Q_OBJECT
 
@@ -66,6 +71,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
 
   // Page dispatch by page index.
   FramePage* GetPage(int index) const;
+  FramePage* GetPage(PageId id) const { return GetPage(Index(id)); }
   bool StorePage(int index);
   void LoadPage(int index);
   bool LoadPageFromSettings(SETTINGS settings, int index);
@@ -75,6 +81,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void SetAllTexts(int linkType);
   void BuildPageTree();
   QTreeWidgetItem* FindPageTreeItem(int index) const;
+  QTreeWidgetItem* FindPageTreeItem(PageId id) const { return FindPageTreeItem(Index(id)); }
   void SelectTreeItem(QTreeWidgetItem* item);
   void SetTreeItemImage(QTreeWidgetItem* item, int image);
   void UpdatePageIcons(const SETTINGS* settings);
@@ -82,8 +89,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool ShowPage(FramePage* page);
   void PositionPage();
   void ExpandCradlePages();
-  bool CheckItfMinDigits(bool* flag);
-  bool CheckStfMinDigits(bool* flag);
+  // False when a minimum had to be corrected.
+  bool RecheckMinimumDigits();
   bool IsModeCombinationAllowed(const SETTINGS* settings, int readingMode, int magicKeyMode) const;
 
   bool ApplyModel(int flag);
@@ -195,6 +202,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
                          std::string* readerVersion);
   void PreselectSerialLine(const COMM_DATA& line, const std::string& identCode2);
   void ReselectInterfacePage();
+  void ChooseInterfaceOfPage(PageId id, QTreeWidgetItem* item);
   void ShowOpenError();
   // The save road shared by the four save routines.
   bool SaveFile(bool adf, bool saveAs);
@@ -244,7 +252,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   std::unique_ptr<WindowSessionHost> sessionHost_;
   std::unique_ptr<ReaderSession> session_;
 
-  // Pages: one object per built page class, by page index (60 shares 38's).
+  // Pages: one object per built page, by page index (an index may share
+  // another's object).
   std::array<FramePage*, kPageCount + 1> pages_{};
   FramePage* currentPage_ = nullptr;
   int currentIndex_ = 0;

@@ -12,6 +12,7 @@
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/files/setting_file_save.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -20,7 +21,6 @@
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/record_roles.h"
 
 namespace tarnel {
 namespace {

@@ -11,22 +11,18 @@
 #include "settings/core/checks/field_checks.h"
 #include "settings/core/checks/symbology_use.h"
 #include "settings/core/model/model_wide_values.h"
+#include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/core/ui/core_ui.h"
-#include "settings/pages/framework/field_ref.h"
-#include "settings/pages/framework/line_edit_field.h"
+#include "settings/pages/page_list.h"
 #include "settings/window/main_window.h"
-#include "settings/window/page_icons.h"
-#include "settings/window/record_roles.h"
 
 namespace tarnel {
 namespace {
 
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
-constexpr int kTextItfMultiRead = 10065;
-constexpr int kTextStfMultiRead = 10066;
 
 // 16 x 16 pictures of the tree images: page off, page on, category, charger.
 QIcon TreeIcon(int image) {
@@ -54,20 +50,38 @@ QIcon TreeIcon(int image) {
 
 }  // namespace
 
+PageId CradleInterfacePage(const SETTINGS& s) {
+  const bool keyboard = roles::InterfaceKind(s) != 0;
+  if (roles::CradleSubMode(s) != 0) return keyboard ? PageId::Keyboard : PageId::Serial;
+  return keyboard ? PageId::BluetoothKeyboard : PageId::BluetoothSdk;
+}
+
+PageId AdapterHostPage(const SETTINGS& s) {
+  switch (roles::AdapterHostInterface(s)) {
+    case 2:
+      return PageId::UoUsbserial;
+    case 3:
+      return PageId::UoUsbhid;
+  }
+  return PageId::UoSerial;
+}
+
 // --- dispatch ---------------------------------------------------------------
 
 FramePage* CPrjTarnelDlg::GetPage(int index) const {
-  if (index < 1 || index > kPageCount || IsGroupIndex(index)) return nullptr;
-  if ((index == 1 || index == 2) && roles::BluetoothViaCradle(current_))
-    return pages_[index == 1 ? 71 : 72];
+  const PageDeclaration* declaration = FindDeclaration(PageAt(index));
+  if (!declaration) return nullptr;
+  if (declaration->cradleAlternate != PageId::None && roles::BluetoothViaCradle(current_))
+    return pages_[Index(declaration->cradleAlternate)];
   return pages_[index];
 }
 
 bool CPrjTarnelDlg::StorePage(int index) {
-  if (index == 4) return true;
+  const PageDeclaration* declaration = FindDeclaration(PageAt(index));
+  if (!declaration || declaration->storeSkipped) return true;
   if (FramePage* page = GetPage(index)) {
     page->StoreSettings(&current_);
-    if (index == 57) page->LoadSettings(current_);
+    if (declaration->storeReloads) page->LoadSettings(current_);
   }
   return true;
 }
@@ -75,22 +89,23 @@ bool CPrjTarnelDlg::StorePage(int index) {
 void CPrjTarnelDlg::LoadPage(int index) { LoadPageFromSettings(current_, index); }
 
 bool CPrjTarnelDlg::LoadPageFromSettings(SETTINGS settings, int index) {
-  if (index == 58) return true;  // the script page loads through its own road
+  const PageDeclaration* declaration = FindDeclaration(PageAt(index));
+  if (!declaration || declaration->ownLoad) return true;
   if (FramePage* page = GetPage(index)) page->LoadSettings(settings);
   return true;
 }
 
 bool CPrjTarnelDlg::ValidatePage(int index) {
-  const PageEntry* entry = FindPageEntry(index);
-  if (!entry || entry->validate == PageCheck::NotCalled) return true;
+  const PageDeclaration* declaration = FindDeclaration(PageAt(index));
+  if (!declaration || declaration->validate == CheckKind::NotCalled) return true;
   FramePage* page = GetPage(index);
   return page ? page->ValidateSettings() : true;
 }
 
 bool CPrjTarnelDlg::CheckDefaultPage(int index) {
-  const PageEntry* entry = FindPageEntry(index);
-  if (!entry || entry->checkDefault == PageCheck::NotCalled) return true;
-  FramePage* page = pages_[index];  // the ordinary page, also via the cradle
+  const PageDeclaration* declaration = FindDeclaration(PageAt(index));
+  if (!declaration || declaration->checkDefault == CheckKind::NotCalled) return true;
+  FramePage* page = pages_[index];  // the page itself, also via the charger
   return page ? page->CheckDefault() : true;
 }
 
@@ -145,7 +160,7 @@ void CPrjTarnelDlg::MirrorTree() {
   }
   // The first page item becomes the selected one.
   for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
-    if ((*it)->parent() && !IsGroupIndex((*it)->data(0, kDataRole).toInt())) {
+    if ((*it)->parent() && !IsGroup(PageAt((*it)->data(0, kDataRole).toInt()))) {
       tree_->setCurrentItem(*it);
       break;
     }
@@ -176,7 +191,9 @@ void CPrjTarnelDlg::SetPageIcon(int pageIndex, int image) {
 void CPrjTarnelDlg::UpdatePageIcons(const SETTINGS* settings) {
   for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
     if (!(*it)->parent()) continue;
-    if (std::optional<bool> on = PageIconOn(*settings, (*it)->data(0, kDataRole).toInt()))
+    const PageDeclaration* declaration = FindDeclaration(PageAt((*it)->data(0, kDataRole).toInt()));
+    if (!declaration) continue;
+    if (std::optional<bool> on = declaration->icon.IsOn(*settings))
       SetTreeItemImage(*it, *on ? kImageOn : kImageOff);
   }
 }
@@ -208,38 +225,50 @@ void CPrjTarnelDlg::ActivateTreePage() {
   QTreeWidgetItem* item = tree_->currentItem();
   if (!item) return;
   const int d = item->data(0, kDataRole).toInt();
-  if (d == 0 || IsGroupIndex(d)) return;
+  const PageId id = PageAt(d);
+  const PageDeclaration* declaration = FindDeclaration(id);
+  if (!declaration) return;
   // An item whose page object is not built (the charger category's picture
   // sheet) changes nothing either: the shown page stays the current one.
   if (!GetPage(d)) return;
   SETTINGS& s = current_;
-  const bool cradle = roles::BluetoothViaCradle(s);
   QString caption = item->text(0);
-  if (d == 50 && cradle)
-    caption += QStringLiteral(" (%1)").arg(
-        QString::fromStdString(LoadResString(roles::InterfaceKind(s) == 0 ? 11906 : 10081)));
+  if (declaration->captionSuffix) caption += QString::fromStdString(declaration->captionSuffix(s));
   caption_->setText(caption);
 
   StorePage(currentIndex_);
   currentIndex_ = d;
   LoadPageFromSettings(s, d);
   ShowPage(GetPage(d));
+  ChooseInterfaceOfPage(id, item);
+}
 
-  // The interface item chosen is the interface the reader uses.
+// The interface item chosen is the interface the reader uses; the icons of
+// the interface items follow at once.
+void CPrjTarnelDlg::ChooseInterfaceOfPage(PageId id, QTreeWidgetItem* item) {
+  using P = PageId;
+  SETTINGS& s = current_;
+  const bool cradle = roles::BluetoothViaCradle(s);
+  auto choose = [&](int subMode, int kind) {
+    roles::CradleSubMode(s) = static_cast<uint8_t>(subMode);
+    roles::InterfaceKind(s) = kind;
+  };
   if (cradle) {
-    switch (d) {
-      case 1:
-        roles::CradleSubMode(s) = 1, roles::InterfaceKind(s) = 0;
+    switch (id) {
+      case P::Serial:
+        choose(1, 0);
         break;
-      case 2:
-        roles::CradleSubMode(s) = 1, roles::InterfaceKind(s) = 1;
+      case P::Keyboard:
+        choose(1, 1);
         roles::KeyboardSpecificKeyTransfer(s) = 1;
         break;
-      case 3:
-        roles::CradleSubMode(s) = 0, roles::InterfaceKind(s) = 1;
+      case P::BluetoothKeyboard:
+        choose(0, 1);
         break;
-      case 4:
-        roles::CradleSubMode(s) = 0, roles::InterfaceKind(s) = 0;
+      case P::BluetoothSdk:
+        choose(0, 0);
+        break;
+      default:
         break;
     }
   } else {
@@ -247,24 +276,31 @@ void CPrjTarnelDlg::ActivateTreePage() {
       if (roles::BluetoothConnection(s) == 0) roles::InterfaceKind(s) = 0;
       if (roles::BluetoothConnection(s) == 1) roles::InterfaceKind(s) = 1;
     }
-    if (d == 1) roles::InterfaceKind(s) = 0;
-    if (d == 2) roles::InterfaceKind(s) = 1;
+    if (id == P::Serial) roles::InterfaceKind(s) = 0;
+    if (id == P::Keyboard) roles::InterfaceKind(s) = 1;
   }
-  if (d == 70) roles::AdapterHostInterface(s) = 0;
-  if (d == 71) roles::AdapterHostInterface(s) = 2;
-  if (d == 72) roles::AdapterHostInterface(s) = 3;
+  constexpr std::pair<P, int> kAdapterHosts[] = {
+      {P::UoSerial, 0}, {P::UoUsbserial, 2}, {P::UoUsbhid, 3}};
+  for (auto [page, host] : kAdapterHosts)
+    if (id == page) roles::AdapterHostInterface(s) = host;
 
-  if (cradle && d >= 1 && d <= 4) {
-    for (int i = 1; i <= 4; ++i) SetPageIcon(i, i == d ? kImageOn : kImageOff);
-  } else if (s.Head.availKey && (d == 1 || d == 2)) {
+  constexpr P kCradleItems[] = {P::Serial, P::Keyboard, P::BluetoothKeyboard, P::BluetoothSdk};
+  const bool cradleItem =
+      std::find(std::begin(kCradleItems), std::end(kCradleItems), id) != std::end(kCradleItems);
+  if (cradle && cradleItem) {
+    for (P page : kCradleItems) SetPageIcon(Index(page), page == id ? kImageOn : kImageOff);
+  } else if (s.Head.availKey && (id == P::Serial || id == P::Keyboard)) {
     SetTreeItemImage(item, kImageOn);
     QTreeWidgetItem* parent = item->parent();
     int at = parent ? parent->indexOfChild(item) : -1;
-    QTreeWidgetItem* sibling = parent ? parent->child(d == 1 ? at + 1 : at - 1) : nullptr;
+    QTreeWidgetItem* sibling = parent ? parent->child(id == P::Serial ? at + 1 : at - 1) : nullptr;
     SetTreeItemImage(sibling, kImageOff);
   }
-  if (d >= 70 && d <= 72)
-    for (int i = 70; i <= 72; ++i) SetPageIcon(i, i == d ? kImageOn : kImageOff);
+  const bool adapterItem = std::any_of(std::begin(kAdapterHosts), std::end(kAdapterHosts),
+                                       [&](const auto& a) { return a.first == id; });
+  if (adapterItem)
+    for (auto [page, host] : kAdapterHosts)
+      SetPageIcon(Index(page), page == id ? kImageOn : kImageOff);
 }
 
 bool CPrjTarnelDlg::ShowPage(FramePage* page) {
@@ -284,64 +320,37 @@ void CPrjTarnelDlg::PositionPage() {
   currentPage_->setGeometry(r);
 }
 
-// --- 2 of 5 minimum digits ----------------------------------------------------
+// --- minimum-digit re-check ---------------------------------------------------
 
-namespace {
-
-struct TwoOfFive {
-  int page;
-  int lowMulti, lowSingle;
-  int warning;
-  FieldRef min, max;
-};
-
-}  // namespace
-
-static bool CheckTwoOfFive(CPrjTarnelDlg& w, const TwoOfFive& c, bool* flag) {
-  SETTINGS& s = w.CurrentSettings();
-  w.LoadPageFromSettings(s, c.page);
-  FramePage* page = w.GetPage(c.page);
-  if (!page) return true;  // the page is not built: nothing to correct on it
-  const int n = CountEnabledCodeTypes(s);
-  const int lower = n >= 2 ? c.lowMulti : c.lowSingle;
-  const int defMin = std::max(lower, c.min.get(w.ModelDefaults()));
-  const int defMax = c.max.get(w.ModelDefaults());
-  QLineEdit* minBox = page->Box(1070);
-  QLineEdit* maxBox = page->Box(1071);
-  if (!minBox || !maxBox) return true;
-  LineEditField minField(minBox), maxField(maxBox);
-  if (CheckEditPair(minField, maxField, lower, 99, RangeDefaults{defMin, defMax, 0}, false))
-    return true;
-  if (n >= 2)
-    w.Messages().Show(plat::MsgKind::Warning, LoadResString(c.warning), plat::MsgButtons::Ok,
-                      c.warning);
-  w.StorePage(c.page);
-  if (flag) *flag = false;
-  return false;
-}
-
-bool CPrjTarnelDlg::CheckItfMinDigits(bool* flag) {
-  return CheckTwoOfFive(
-      *this,
-      {19, 4, 2, kTextItfMultiRead, Field<&SETTINGS::Interleaved, &InterleavedValues::minDigits>(),
-       Field<&SETTINGS::Interleaved, &InterleavedValues::maxDigits>()},
-      flag);
-}
-
-bool CPrjTarnelDlg::CheckStfMinDigits(bool* flag) {
-  return CheckTwoOfFive(
-      *this,
-      {20, 3, 1, kTextStfMultiRead, Field<&SETTINGS::Standard, &StandardValues::minDigits>(),
-       Field<&SETTINGS::Standard, &StandardValues::maxDigits>()},
-      flag);
+// The pages whose minimum digits depend on how many symbologies are read
+// take their lower limit again; a minimum below it is corrected (with a
+// warning when several are read) and the correction is stored.
+bool CPrjTarnelDlg::RecheckMinimumDigits() {
+  bool flag = true;
+  SETTINGS& s = current_;
+  for (const PageDeclaration* declaration : PageDeclarations()) {
+    const DigitRecheck& r = declaration->recheck;
+    if (!r || (r.applies && !r.applies(s))) continue;
+    const int index = Index(declaration->id);
+    LoadPageFromSettings(s, index);
+    FramePage* page = GetPage(index);
+    if (!page) continue;  // not built: nothing to correct on it
+    const int n = CountEnabledCodeTypes(s);
+    const int lower = n >= 2 ? r.lowWhenMany : r.lowWhenOne;
+    const int defMin = std::max(lower, r.pair.min.get(reference_));
+    if (page->RecheckDigits(lower, defMin, r.pair.max.get(reference_))) continue;
+    if (n >= 2)
+      messages_->Show(plat::MsgKind::Warning, LoadResString(r.warningTextId), plat::MsgButtons::Ok,
+                      r.warningTextId);
+    StorePage(index);
+    flag = false;
+  }
+  return flag;
 }
 
 bool CPrjTarnelDlg::CommitCurrentPage() {
   StorePage(currentIndex_);
-  bool flag = true;
-  CheckItfMinDigits(&flag);
-  if (current_.Standard.availRead) CheckStfMinDigits(&flag);
-  return flag;
+  return RecheckMinimumDigits();
 }
 
 bool CPrjTarnelDlg::IsModeCombinationAllowed(const SETTINGS* s, int readingMode,
@@ -360,23 +369,23 @@ void CPrjTarnelDlg::OnDefaultAll() {
   outputImage_ = baseImage_;
   LoadPage(currentIndex_);
   UpdatePageIcons(&current_);
+  using P = PageId;
+  const PageId shown = PageAt(currentIndex_);
   const bool cradle = roles::BluetoothViaCradle(current_);
-  int target = 0;
-  if (!cradle && (currentIndex_ == 1 || currentIndex_ == 2 || currentIndex_ == 77)) {
+  PageId target = P::None;
+  if (!cradle && (shown == P::Serial || shown == P::Keyboard || shown == P::Bluetooth)) {
     QTreeWidgetItem* first = tree_->topLevelItemCount() ? tree_->topLevelItem(0) : nullptr;
     if (first && first->childCount()) {
       int at = roles::InterfaceKind(current_) == 0 ? 0 : 1;
       SelectTreeItem(first->child(std::min(at, first->childCount() - 1)));
     }
-  } else if (cradle && currentIndex_ >= 1 && currentIndex_ <= 4) {
-    const bool sub = roles::CradleSubMode(current_) != 0;
-    const bool kind = roles::InterfaceKind(current_) != 0;
-    target = sub ? (kind ? 2 : 1) : (kind ? 3 : 4);
-  } else if (currentIndex_ >= 70 && currentIndex_ <= 72) {
-    const int host = roles::AdapterHostInterface(current_);
-    target = host == 2 ? 71 : host == 3 ? 72 : 70;
+  } else if (cradle && (shown == P::Serial || shown == P::Keyboard ||
+                        shown == P::BluetoothKeyboard || shown == P::BluetoothSdk)) {
+    target = CradleInterfacePage(current_);
+  } else if (shown == P::UoSerial || shown == P::UoUsbserial || shown == P::UoUsbhid) {
+    target = AdapterHostPage(current_);
   }
-  if (target) SelectTreeItem(FindPageTreeItem(target));
+  if (target != P::None) SelectTreeItem(FindPageTreeItem(target));
   ActivateTreePage();
 }
 
@@ -386,9 +395,7 @@ void CPrjTarnelDlg::OnDefaultSelected() {
   // Only the fields the page edits take their defaults.
   StorePage(currentIndex_);
   UpdatePageIcons(&current_);
-  bool flag = true;
-  CheckItfMinDigits(&flag);
-  if (current_.Standard.availRead) CheckStfMinDigits(&flag);
+  RecheckMinimumDigits();
 }
 
 // --- maintenance pages ------------------------------------------------------------------
@@ -402,7 +409,7 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
     }
     newFirmwareItemAdded_ = true;
   }
-  if (FindPageTreeItem(59)) return;
+  if (FindPageTreeItem(PageId::Decode)) return;
   if (!AddMaintenancePages(treeModel_, current_, names_,
                            [this](int index) { return IsPageBuilt(index); }))
     return;

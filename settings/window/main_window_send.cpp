@@ -1,5 +1,6 @@
 // "Update set data": the parameter image and the ADF block written into the
 // reader, block by block, and committed.
+#include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -8,7 +9,6 @@
 #include "settings/link/protocol/reader_session.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/record_roles.h"
 #include "settings/window/window_session_host.h"
 
 namespace tarnel {
@@ -61,7 +61,7 @@ bool CPrjTarnelDlg::TransmitParameters(int combined) {
         messages_->Show(plat::MsgKind::Confirmation, LoadResString(ids::kAdapterSubstitution),
                         plat::MsgButtons::YesNo, ids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
       return false;
-    if (FindPageTreeItem(70))
+    if (FindPageTreeItem(PageId::UoSerial))
       messages_->Show(plat::MsgKind::Information, LoadResString(ids::kAdapterUpdateHint),
                       plat::MsgButtons::Ok, ids::kAdapterUpdateHint);
   }

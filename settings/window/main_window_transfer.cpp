@@ -12,6 +12,7 @@
 #include "settings/core/files/model_application.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/preset_file.h"
+#include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -24,7 +25,6 @@
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/record_roles.h"
 #include "settings/window/window_session_host.h"
 
 namespace tarnel {
@@ -212,16 +212,11 @@ void CPrjTarnelDlg::PreselectSerialLine(const COMM_DATA& line, const std::string
   }
   if (baud >= 0)
     baud -= s.avail4800bps != 1 ? 3 : s.avail2400bps != 1 ? 2 : s.avail1200bps == 1 ? 0 : 1;
-  FramePage* page = pages_[1];
+  FramePage* page = pages_[Index(PageId::Serial)];
   if (!page) return;
-  auto select = [&](int id, bool offered, int index) {
-    auto* box = qobject_cast<QComboBox*>(page->Control(id));
-    if (box && offered && index >= 0 && index < box->count()) box->setCurrentIndex(index);
-  };
-  select(1028, s.availBps == 1, baud);
-  select(1030, s.availDatabit == 1, dataBits);
-  select(1029, s.availParity == 1, parity);
-  select(1005, s.availStopbit == 1, stop);
+  auto offered = [](bool on, int index) { return on ? index : -1; };
+  page->PreselectLine({offered(s.availBps == 1, baud), offered(s.availDatabit == 1, dataBits),
+                       offered(s.availParity == 1, parity), offered(s.availStopbit == 1, stop)});
 }
 
 // --- images -------------------------------------------------------------------
@@ -306,20 +301,20 @@ void CPrjTarnelDlg::ReselectInterfacePage() {
     SelectTreeItem(item);
     ActivateTreePage();
   };
+  using P = PageId;
+  const PageId shown = PageAt(currentIndex_);
   if (!roles::ViaCradle(s)) {
-    if (currentIndex_ == 1 || currentIndex_ == 2) {
+    if (shown == P::Serial || shown == P::Keyboard) {
       QTreeWidgetItem* category = tree_->topLevelItem(0);
       QTreeWidgetItem* first = category ? category->child(0) : nullptr;
       activate(roles::InterfaceKind(s) != 0 && category ? category->child(1) : first);
     }
-  } else if (currentIndex_ >= 1 && currentIndex_ <= 4) {
-    const bool sub = roles::CradleSubMode(s) != 0, keyboard = roles::InterfaceKind(s) != 0;
-    activate(FindPageTreeItem(sub ? (keyboard ? 2 : 1) : (keyboard ? 3 : 4)));
+  } else if (shown == P::Serial || shown == P::Keyboard || shown == P::BluetoothKeyboard ||
+             shown == P::BluetoothSdk) {
+    activate(FindPageTreeItem(CradleInterfacePage(s)));
   }
-  if (currentIndex_ >= 70 && currentIndex_ <= 72) {
-    const int host = roles::AdapterHostInterface(s);
-    activate(FindPageTreeItem(host == 2 ? 71 : host == 3 ? 72 : 70));
-  }
+  if (shown == P::UoSerial || shown == P::UoUsbserial || shown == P::UoUsbhid)
+    activate(FindPageTreeItem(AdapterHostPage(s)));
 }
 
 // --- Reconnect ----------------------------------------------------------------
@@ -372,8 +367,8 @@ void CPrjTarnelDlg::OnReconnect() {
 bool CPrjTarnelDlg::ReloadPresetFile() {
   SETTINGS& s = current_;
   // Without the data-compare page in this library there is no preset to read.
-  if (s.Datacmp.availMode != 1 || !IsPageBuilt(56)) return true;
-  QTreeWidgetItem* item = FindPageTreeItem(56);
+  if (s.Datacmp.availMode != 1 || !GetPage(PageId::Datacmp)) return true;
+  QTreeWidgetItem* item = FindPageTreeItem(PageId::Datacmp);
   if (!item) return false;
   StorePage(currentIndex_);
   if (s.Datacmp.mode <= 0 || s.Datacmp.presetOn <= 0) return true;
@@ -387,7 +382,7 @@ bool CPrjTarnelDlg::ReloadPresetFile() {
       std::memset(cell.text, 0, sizeof cell.text);
       cell.code = 256;
     }
-    LoadPage(56);
+    LoadPage(Index(PageId::Datacmp));
     SelectTreeItem(item);
     return false;
   }

@@ -1,37 +1,39 @@
 #pragma once
-// The page index table: every index 1..77 of the main window with its tree
-// text, page class, dialog and checks; the categories of the page tree.
+// The layout of the page tree: categories in order, the pages and groups
+// under each, and the group items with their texts. Everything else about a
+// page is in its declaration.
 #include <span>
+#include <vector>
+
+#include "settings/pages/framework/page_id.h"
 
 namespace tarnel {
 
-inline constexpr int kPageCount = 77;
 inline constexpr int kCategoryCount = 11;
-inline constexpr int kChargerCategory = 68;  // item data of the CHARGER SETTINGS category
 
-enum class EntryKind { Page, Group };
-// Column V / D: "-" not called (the dispatch answers true), "T" always true, own check.
-enum class PageCheck { NotCalled, AlwaysTrue, Own };
-
-struct PageEntry {
-  int index;
-  int textId;  // 0: set at run time (by link type, by model, or the category's)
-  const char* className;
-  int dialogId;
-  EntryKind kind;
-  PageCheck validate;
-  PageCheck checkDefault;
+// A page, or a group item with the pages under it.
+struct TreeSlot {
+  PageId item;
+  std::vector<PageId> children;
 };
 
-struct CategoryEntry {
+struct CategoryLayout {
   int textId;
-  int items;  // entries inserted under it (a group and each child count one)
+  std::vector<TreeSlot> entries;
+  PageId ownPage = PageId::None;  // a category that is itself a page (the charger's)
+  int ItemCount() const;          // entries and their children
 };
 
-std::span<const PageEntry> PageTable();  // rows for 1..77, in index order
-const PageEntry* FindPageEntry(int index);
-bool IsGroupIndex(int index);
-bool IsMaintenancePage(int index);  // 59..67
-std::span<const CategoryEntry> Categories();
+struct GroupEntry {
+  PageId id;
+  int textId;
+  bool charger;  // drawn with the charger image
+};
+
+std::span<const CategoryLayout> TreeLayout();
+const GroupEntry* FindGroup(PageId id);
+bool IsGroup(PageId id);
+// The category item that is a page (its item data); None for the others.
+PageId ChargerCategoryPage();
 
 }  // namespace tarnel

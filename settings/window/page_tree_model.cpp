@@ -2,38 +2,20 @@
 
 #include <algorithm>
 
+#include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
-#include "settings/window/record_roles.h"
+#include "settings/pages/page_list.h"
 
 namespace tarnel {
 namespace {
 
-// Children of the group items, in insertion order.
-std::vector<int> GroupChildren(int group) {
-  switch (group) {
-    case 12:
-      return {13};
-    case 25:
-      return {26, 27};
-    case 28:
-      return {29, 30};
-    case 31:
-      return {32, 33, 34, 35, 36, 37, 38, 39, 40};
-    case 69:
-      return {70, 71, 72};
-    case 73:
-      return {74};
-    case 75:
-      return {76};
-  }
-  return {};
-}
+using P = PageId;
 
-bool IsChargerGroup(int index) { return index == 69 || index == 73 || index == 75; }
-
-TreeNode PageNode(int index, const PageNames& names) {
-  return TreeNode{index, names.page[index], IsChargerGroup(index) ? kImageCharger : kImageOff};
+TreeNode PageNode(PageId id, const PageNames& names) {
+  const GroupEntry* group = FindGroup(id);
+  return TreeNode{Index(id), names.page[Index(id)],
+                  group && group->charger ? kImageCharger : kImageOff};
 }
 
 // --- removal ---------------------------------------------------------------
@@ -60,19 +42,19 @@ struct Editor {
     }
     return false;
   }
-  bool RemovePage(int index) {
+  bool RemovePage(PageId id) {
     for (TreeNode& c : tree.items)
-      if (RemoveFrom(c.children, index)) return true;
+      if (RemoveFrom(c.children, Index(id))) return true;
     return false;
   }
-  bool Has(int index) const { return FindPageItem(tree, index) != nullptr; }
+  bool Has(PageId id) const { return FindPageItem(tree, id) != nullptr; }
 };
 
 using Pred = bool (*)(const SETTINGS&);
 
 // One row of the removal table: the page goes when every listed byte is off.
 struct PageRule {
-  int page;
+  PageId page;
   std::vector<Pred> allOff;
 };
 
@@ -87,81 +69,81 @@ void ApplyRemovals(Editor& e, const SETTINGS& s, bool hiddenPages) {
     for (const PageRule& r : rules)
       if (Off(r.allOff, s)) e.RemovePage(r.page);
   };
-  auto removeUnlessHidden = [&](int page, Pred key) {
+  auto removeUnlessHidden = [&](PageId page, Pred key) {
     if (!(hiddenPages && key(s))) e.RemovePage(page);
   };
 
   if (!s.Head.availOcr) e.RemoveCategory(3);
   e.RemoveCategory(9);  // the maintenance command adds it again
   if (!s.Head.availUo) e.RemoveCategory(10);
-  removeWhenOff({{58, {ON(Head, availPellux)}}, {57, {ON(Adf, availMode)}}});
+  removeWhenOff({{P::Pellux, {ON(Head, availPellux)}}, {P::Adf, {ON(Adf, availMode)}}});
   if (!s.Datacmp.availMode) {
     if (!s.Adf.availMode)
       e.RemoveCategory(8);
     else
-      e.RemovePage(56);
+      e.RemovePage(P::Datacmp);
   }
-  removeUnlessHidden(55, ON(CodeInfo, availMode));
-  removeWhenOff({{54, {ON(Gtin, availRead)}},
-                 {53, {ON(Fmtstacked, availStformat)}},
-                 {52, {ON(ScannerId, availScanMode)}},
-                 {49, {ON(Psfix, availPrefix), ON(Psfix, availSuffix)}},
-                 {48, {ON(Voltage, availRead)}}});
+  removeUnlessHidden(P::CodeInfo, ON(CodeInfo, availMode));
+  removeWhenOff({{P::Gtin, {ON(Gtin, availRead)}},
+                 {P::Fmtstacked, {ON(Fmtstacked, availStformat)}},
+                 {P::ScannerId, {ON(ScannerId, availScanMode)}},
+                 {P::Psfix, {ON(Psfix, availPrefix), ON(Psfix, availSuffix)}},
+                 {P::Voltage, {ON(Voltage, availRead)}}});
   if (!s.ConsCurrent.availMode) {
-    if (!e.Has(48))
+    if (!e.Has(P::Voltage))
       e.RemoveCategory(6);
     else
-      e.RemovePage(47);
+      e.RemovePage(P::ConsCurrent);
   }
-  removeWhenOff({{45, {ON(Battery, availMode)}},
-                 {46, {ON(OutPut, availRead)}},
-                 {44, {ON(Light, availMode)}},
-                 {43, {ON(Blv, availRead)}},
-                 {42, {ON(Magickey, availMagicKeycontorl)}},
-                 {41, {ON(Triger, availMode)}},
-                 {38, {ON(Read2prevent, availCardResetTime)}},
-                 {37, {ON(TchAndGo, availRead)}}});
-  removeUnlessHidden(36, ON(PreProcess, availMode));
-  removeWhenOff({{35, {ON(Triger, availCodelv)}},
-                 {34, {ON(ReadTarget, availRead)}},
-                 {33, {ON(MarkerPos, availRead)}},
-                 {32, {ON(WbReversal, availRead)}},
-                 {39, {ON(Menu, availMenuset)}},
-                 {40, {ON(MltCodeRead, availMode)}},
-                 {30, {ON(BarCodeRdrMode, availRead)}},
-                 {28, {ON(Stacked, availRead)}}});
-  removeUnlessHidden(27, ON(DirRestrict, availMode));
-  removeWhenOff({{25, {ON(FrReversal, availRead)}},
-                 {23, {ON(Composite, availRead)}},
-                 {21, {ON(Head, availCode93Plus)}},
-                 {20, {ON(Standard, availRead)}},
-                 {19, {ON(Interleaved, availRead)}},
-                 {18, {ON(Code39, availRead)}},
-                 {17, {ON(Codabar, availRead)}},
-                 {15, {ON(Ean128, availRead)}},
-                 {14, {ON(Code128, availRead)}}});
+  removeWhenOff({{P::Battery, {ON(Battery, availMode)}},
+                 {P::OutPut, {ON(OutPut, availRead)}},
+                 {P::Light, {ON(Light, availMode)}},
+                 {P::Blv, {ON(Blv, availRead)}},
+                 {P::Magickey, {ON(Magickey, availMagicKeycontorl)}},
+                 {P::Triger, {ON(Triger, availMode)}},
+                 {P::Read2prevent, {ON(Read2prevent, availCardResetTime)}},
+                 {P::TchAndGo, {ON(TchAndGo, availRead)}}});
+  removeUnlessHidden(P::PreProcess, ON(PreProcess, availMode));
+  removeWhenOff({{P::CodeLv, {ON(Triger, availCodelv)}},
+                 {P::ReadTarget, {ON(ReadTarget, availRead)}},
+                 {P::MarkerPos, {ON(MarkerPos, availRead)}},
+                 {P::WbReversal, {ON(WbReversal, availRead)}},
+                 {P::Menu, {ON(Menu, availMenuset)}},
+                 {P::MltCodeRead, {ON(MltCodeRead, availMode)}},
+                 {P::BarCodeRdrMode, {ON(BarCodeRdrMode, availRead)}},
+                 {P::BarcodeGroup, {ON(Stacked, availRead)}}});
+  removeUnlessHidden(P::DirRestrict, ON(DirRestrict, availMode));
+  removeWhenOff({{P::ReverseGroup, {ON(FrReversal, availRead)}},
+                 {P::Composite, {ON(Composite, availRead)}},
+                 {P::Code93, {ON(Head, availCode93Plus)}},
+                 {P::Standard, {ON(Standard, availRead)}},
+                 {P::Interleaved, {ON(Interleaved, availRead)}},
+                 {P::Code39, {ON(Code39, availRead)}},
+                 {P::Codabar, {ON(Codabar, availRead)}},
+                 {P::Ean128, {ON(Ean128, availRead)}},
+                 {P::Code128, {ON(Code128, availRead)}}});
   if (Off({ON(UpceanAddon, availReadAddon2), ON(UpceanAddon, availReadAddon5)}, s) &&
-      e.RemovePage(13) &&
+      e.RemovePage(P::UpceanAddon) &&
       Off({ON(Upcean, availReadUpcean), ON(Upcean, availReadUpce), ON(Upcean, availReadEan8)}, s))
-    e.RemovePage(12);
-  removeWhenOff({{11, {ON(Aztec, availFullRead), ON(Aztec, availCompactRead)}},
-                 {10, {ON(MaxiCode, availRead)}},
-                 {9,
+    e.RemovePage(P::Upcean);
+  removeWhenOff({{P::Aztec, {ON(Aztec, availFullRead), ON(Aztec, availCompactRead)}},
+                 {P::MaxiCode, {ON(MaxiCode, availRead)}},
+                 {P::DataMatrix,
                   {ON(DataMatrix, availReadSquare), ON(DataMatrix, availReadRect),
                    ON(DataMatrix, availMultiread)}},
-                 {8, {ON(Pdf, availRead), ON(Pdf, availMicropdf)}},
-                 {7, {ON(oLV, availSquareRead), ON(oLV, availRectRead)}},
-                 {6, {ON(TessikCode, availRead)}},
-                 {5, {ON(QrCode, availRead), ON(QrCode, availReadMicro)}}});
+                 {P::Pdf, {ON(Pdf, availRead), ON(Pdf, availMicropdf)}},
+                 {P::oLV, {ON(oLV, availSquareRead), ON(oLV, availRectRead)}},
+                 {P::TessikCode, {ON(TessikCode, availRead)}},
+                 {P::QrCode, {ON(QrCode, availRead), ON(QrCode, availReadMicro)}}});
   const int link = roles::LinkType(s);
-  if (link != 2) e.RemovePage(77);
+  if (link != 2) e.RemovePage(P::Bluetooth);
   if (link == 2 && !roles::ViaCradle(s)) {
-    if (!s.Head.availKey) e.RemovePage(2);
+    if (!s.Head.availKey) e.RemovePage(P::Keyboard);
   } else {
-    removeWhenOff({{1, {ON(Head, availViaCradleUsbCom)}},
-                   {2, {ON(Head, availViaCradleUsbHid)}},
-                   {3, {ON(Head, availDirectBtHid)}},
-                   {4, {ON(Head, availDirectBtSdk)}}});
+    removeWhenOff({{P::Serial, {ON(Head, availViaCradleUsbCom)}},
+                   {P::Keyboard, {ON(Head, availViaCradleUsbHid)}},
+                   {P::BluetoothKeyboard, {ON(Head, availDirectBtHid)}},
+                   {P::BluetoothSdk, {ON(Head, availDirectBtSdk)}}});
   }
 }
 
@@ -176,7 +158,7 @@ bool PruneUnbuilt(std::vector<TreeNode>& nodes, const PageBuiltFn& isBuilt) {
     bool hadChildren = !it->children.empty();
     bool childRemoved = PruneUnbuilt(it->children, isBuilt);
     removedAny |= childRemoved;
-    bool isGroup = IsGroupIndex(it->data);
+    bool isGroup = IsGroup(PageAt(it->data));
     bool drop = isGroup ? (hadChildren && it->children.empty() && childRemoved)
                         : (it->data != 0 && !isBuilt(it->data) && it->children.empty());
     if (drop) {
@@ -223,45 +205,19 @@ void Order(const std::vector<TreeNode>& nodes, std::vector<int>& out) {
 
 PageNames MakePageNames(const SETTINGS& s, const std::string& soundWord) {
   PageNames names;
-  for (const PageEntry& e : PageTable())
-    if (e.textId) names.page[e.index] = LoadResString(e.textId);
-  names.page[68].clear();
-  names.page[3].clear();
-  names.page[4].clear();
-  switch (roles::LinkType(s)) {
-    case 0:
-      names.page[1] = LoadResString(10111);
-      names.page[2] = LoadResString(10112);
-      break;
-    case 1:
-      names.page[1] = LoadResString(s.Triger.availExternal ? 11906 : 10110);
-      break;
-    case 2:
-      if (roles::ViaCradle(s)) {
-        names.page[1] = LoadResString(10111) + " (" + LoadResString(12039) + ")";
-        names.page[2] = LoadResString(10112) + " (" + LoadResString(12039) + ")";
-        names.page[3] = LoadResString(12041);
-        names.page[4] = LoadResString(12042);
-      } else {
-        names.page[1] = LoadResString(10962);
-      }
-      break;
+  for (const PageDeclaration* p : PageDeclarations()) {
+    std::string& name = names.page[Index(p->id)];
+    if (p->treeText)
+      name = p->treeText(s, soundWord);
+    else if (p->treeTextId)
+      name = LoadResString(p->treeTextId);
   }
-  names.page[77] = names.page[1];
-  names.page[41] = LoadResString(s.Head.availNoTrigger        ? 11564
-                                 : s.Triger.availExternal     ? 11907
-                                 : s.Triger.availTsdispchange ? 11990
-                                                              : 10255);
-  if (s.Blv.availMarker && !s.Blv.availBeeper && !s.Blv.availLedDisp) {
-    names.page[43] = LoadResString(11911);
-  } else {
-    std::string text = FormatResString(11074, {soundWord});
-    if (s.Blv.availVibrator || s.Blv.availVibratorEna) text += LoadResString(11781);
-    if (s.Blv.availMarker) text += LoadResString(11782);
-    names.page[43] = text;
-  }
+  for (const CategoryLayout& c : TreeLayout())
+    for (const TreeSlot& slot : c.entries)
+      if (const GroupEntry* g = FindGroup(slot.item))
+        names.page[Index(g->id)] = LoadResString(g->textId);
   for (int c = 0; c < kCategoryCount; ++c)
-    names.category[c] = LoadResString(Categories()[c].textId);
+    names.category[c] = LoadResString(TreeLayout()[c].textId);
   return names;
 }
 
@@ -269,27 +225,23 @@ PageTree BuildPageTree(const SETTINGS& s, const PageNames& names, bool hiddenPag
                        const PageBuiltFn& isBuilt) {
   PageTree tree;
   const bool btDirect = roles::LinkType(s) == 2 && !roles::ViaCradle(s);
-  int page = 1;
   for (int c = 0; c < kCategoryCount; ++c) {
+    const CategoryLayout& layout = TreeLayout()[c];
     TreeNode category{0, names.category[c], kImageCategory, c};
-    if (page == kChargerCategory) {
-      category.data = kChargerCategory;
+    if (layout.ownPage != P::None) {
+      category.data = Index(layout.ownPage);
       category.image = kImageCharger;
-      page = kChargerCategory + 1;
     }
-    const int count = Categories()[c].items;
-    int inserted = 0;
-    while (inserted < count && page <= kPageCount) {
-      TreeNode node = PageNode(page, names);
-      if (page == 1 && btDirect) node.data = 77;
-      std::vector<int> children = GroupChildren(page);
-      for (int child : children) node.children.push_back(PageNode(child, names));
-      inserted += 1 + static_cast<int>(children.size());
-      page = children.empty() ? page + 1 : children.back() + 1;
+    for (const TreeSlot& slot : layout.entries) {
+      // A Bluetooth reader without its charger shows its Bluetooth page first.
+      TreeNode node =
+          PageNode(slot.item == P::Serial && btDirect ? P::Bluetooth : slot.item, names);
+      if (slot.item == P::Serial && btDirect) node.text = names.page[Index(P::Serial)];
+      for (PageId child : slot.children) node.children.push_back(PageNode(child, names));
       category.children.push_back(std::move(node));
     }
     tree.items.push_back(std::move(category));
-    tree.childrenCounts.push_back(count);
+    tree.childrenCounts.push_back(layout.ItemCount());
   }
   Editor editor{tree};
   ApplyRemovals(editor, s, hiddenPages);
@@ -315,27 +267,30 @@ int CategoryOfPage(const PageTree& tree, int index) {
 
 bool AddMaintenancePages(PageTree& tree, const SETTINGS& s, const PageNames& names,
                          const PageBuiltFn& isBuilt) {
-  if (FindPageItem(tree, 59)) return false;
-  TreeNode heading{0, names.category[9], kImageCategory, 9};
-  const std::pair<int, bool> pages[] = {
-      {59, true},
-      {60, s.Read2prevent.availCardResetTime != 0},
-      {61, s.ExpsrCtrl.availExpsrctrl != 0},
-      {62, s.DebuginfOut.availMode != 0},
-      {63, s.ReadingTime.availReadTime != 0},
-      {64, s.AutoSenseLevel.availMode != 0},
-      {65, s.SpUsb.availMode != 0},
-      {66, s.Tec.availMode != 0},
-      {67, s.Option.availMode != 0},
+  if (FindPageItem(tree, P::Decode)) return false;
+  constexpr int kSpecific = 9;
+  TreeNode heading{0, names.category[kSpecific], kImageCategory, kSpecific};
+  const std::pair<PageId, bool> pages[] = {
+      {P::Decode, true},
+      {P::Read2preventSpecific, s.Read2prevent.availCardResetTime != 0},
+      {P::ExpsrCtrl, s.ExpsrCtrl.availExpsrctrl != 0},
+      {P::DebuginfOut, s.DebuginfOut.availMode != 0},
+      {P::ReadingTime, s.ReadingTime.availReadTime != 0},
+      {P::AutoSenseLevel, s.AutoSenseLevel.availMode != 0},
+      {P::SpUsb, s.SpUsb.availMode != 0},
+      {P::Tec, s.Tec.availMode != 0},
+      {P::Option, s.Option.availMode != 0},
   };
-  for (auto [index, has] : pages)
-    if (has && (!isBuilt || isBuilt(index))) heading.children.push_back(PageNode(index, names));
-  if (s.PreProcess.availMode && !FindPageItem(tree, 36) && (!isBuilt || isBuilt(36)))
-    if (TreeNode* common = FindPageItem(tree, 31)) common->children.push_back(PageNode(36, names));
+  auto built = [&](PageId id) { return !isBuilt || isBuilt(Index(id)); };
+  for (auto [id, has] : pages)
+    if (has && built(id)) heading.children.push_back(PageNode(id, names));
+  if (s.PreProcess.availMode && !FindPageItem(tree, P::PreProcess) && built(P::PreProcess))
+    if (TreeNode* common = FindPageItem(tree, P::CommonGroup))
+      common->children.push_back(PageNode(P::PreProcess, names));
   // A heading without any page would only promise pages that are not there.
   if (heading.children.empty()) return true;
   size_t at = tree.items.size();
-  int holder = CategoryOfPage(tree, 57);
+  int holder = CategoryOfPage(tree, Index(P::Adf));
   for (size_t i = 0; i < tree.items.size(); ++i) {
     if (holder >= 0 ? tree.items[i].category == holder : tree.items[i].data == kChargerCategory) {
       at = holder >= 0 ? i + 1 : i;
@@ -343,7 +298,8 @@ bool AddMaintenancePages(PageTree& tree, const SETTINGS& s, const PageNames& nam
     }
   }
   tree.items.insert(tree.items.begin() + static_cast<long>(at), std::move(heading));
-  tree.childrenCounts.insert(tree.childrenCounts.begin() + static_cast<long>(at), 9);
+  tree.childrenCounts.insert(tree.childrenCounts.begin() + static_cast<long>(at),
+                             TreeLayout()[kSpecific].ItemCount());
   return true;
 }
 
@@ -351,6 +307,18 @@ std::vector<int> TreeOrder(const PageTree& tree) {
   std::vector<int> out;
   for (const TreeNode& c : tree.items) Order(c.children, out);
   return out;
+}
+
+PageId FirstPageAfterModel(const PageTree& tree, const SETTINGS& reference) {
+  const bool keyboard = roles::InterfaceKind(reference) != 0;
+  if (reference.Head.availKey) {
+    if (tree.items.empty() || tree.items[0].children.empty()) return P::None;
+    const auto& first = tree.items[0].children;
+    return PageAt(first[keyboard && first.size() > 1 ? 1 : 0].data);
+  }
+  if (roles::LinkType(reference) == 2 && !roles::ViaCradle(reference)) return P::Bluetooth;
+  if (roles::CradleSubMode(reference) != 0) return keyboard ? P::Keyboard : P::Serial;
+  return keyboard ? P::BluetoothKeyboard : P::BluetoothSdk;
 }
 
 }  // namespace tarnel

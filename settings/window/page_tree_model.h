@@ -12,6 +12,8 @@
 
 namespace tarnel {
 
+inline constexpr int kChargerCategory = Index(PageId::ChargerSheet);
+
 // Tree images.
 inline constexpr int kImageOff = 0, kImageOn = 1, kImageCategory = 2, kImageCharger = 3;
 
@@ -48,16 +50,26 @@ PageTree BuildPageTree(const SETTINGS& settings, const PageNames& names, bool hi
 // The item of a page (top-level items are not compared), or null.
 TreeNode* FindPageItem(PageTree& tree, int pageIndex);
 const TreeNode* FindPageItem(const PageTree& tree, int pageIndex);
+inline TreeNode* FindPageItem(PageTree& tree, PageId id) { return FindPageItem(tree, Index(id)); }
+inline const TreeNode* FindPageItem(const PageTree& tree, PageId id) {
+  return FindPageItem(tree, Index(id));
+}
 // The category that holds the page, or -1.
 int CategoryOfPage(const PageTree& tree, int pageIndex);
 
 // The maintenance command: adds SPECIFIC SETTINGS after the category holding
-// page 57 with the pages the model has, and page 36 under COMMON. False when
-// the tree already shows page 59.
+// the data-edit page with the pages the model has, and the pre-processing
+// page under COMMON. False when the tree already shows them.
 bool AddMaintenancePages(PageTree& tree, const SETTINGS& settings, const PageNames& names,
                          const PageBuiltFn& isBuilt);
 
 // Pages and group items in tree order, for tests and listings.
 std::vector<int> TreeOrder(const PageTree& tree);
+
+// The page selected after a model is applied, from the reference record: on
+// a model with the key interface the first interface item (the second for a
+// keyboard profile); else the Bluetooth page of a reader without its
+// charger, or the interface page of the charger's sub-mode and profile.
+PageId FirstPageAfterModel(const PageTree& tree, const SETTINGS& reference);
 
 }  // namespace tarnel

@@ -50,7 +50,9 @@ bool WindowSessionHost::ApplyModel() {
   return window_.ApplyModel(1);
 }
 
-bool WindowSessionHost::HasAdapterPage() { return window_.FindPageTreeItem(70) != nullptr; }
+bool WindowSessionHost::HasAdapterPage() {
+  return window_.FindPageTreeItem(PageId::UoSerial) != nullptr;
+}
 
 int WindowSessionHost::AdapterSettingFlag() { return 0; }
 

@@ -1,28 +1,30 @@
 #pragma once
-// One setting page: builds its controls from its declarations and carries the
-// six page operations for them. Page classes add hooks for what is special.
+// One setting page: builds its controls from its declaration and runs the
+// page operations over the declaration's bindings. Page classes add hooks
+// for what no binding kind covers.
 #include <QWidget>
 #include <map>
-#include <vector>
+#include <memory>
 
-#include "settings/pages/framework/page_host.h"
+#include "settings/pages/framework/page_controls.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/framework/page_host.h"
 
 class QAbstractButton;
-class QButtonGroup;
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace tarnel {
 
-class FramePage : public QWidget {
+class FramePage : public QWidget, public PageControls {
   Q_OBJECT
 
  public:
-  FramePage(const PageSpec& spec, IPageHost& host, QWidget* parent = nullptr);
+  FramePage(const PageDeclaration& declaration, IPageHost& host, QWidget* parent = nullptr);
+  ~FramePage() override;
 
-  const PageSpec& Spec() const { return spec_; }
-  int PageIndex() const { return spec_.pageIndex; }
+  const PageDeclaration& Declaration() const { return declaration_; }
+  PageId Id() const { return declaration_.id; }
 
   void StoreSettings(SETTINGS* settings);
   void LoadSettings(SETTINGS settings);
@@ -30,13 +32,32 @@ class FramePage : public QWidget {
   void EnableByModel(const SETTINGS* settings);
   bool ValidateSettings();
   bool CheckDefault();
+  // The window's minimum-digit re-check of the declared pair.
+  bool RecheckDigits(int lower, int defaultMin, int defaultMax);
+  // A found serial line preselects the line combos (-1: leave one as it is).
+  void PreselectLine(const std::vector<int>& indexes);
 
   QWidget* Control(int id) const;
   QLineEdit* Box(int id) const;
   QAbstractButton* Button(int id) const;
   QPlainTextEdit* NoteBox() const;
-  // The page's int of a radio group: -1 until the first load.
-  int RadioValue(size_t group) const { return radioValues_.at(group); }
+
+  // PageControls
+  bool Has(int id) const override;
+  bool Checked(int id) const override;
+  void SetChecked(int id, bool on) override;
+  int Index(int id) const override;
+  void SetIndex(int id, int index) override;
+  void SetItems(int id, const std::vector<std::string>& items) override;
+  void SetRange(int id, int low, int high) override;
+  std::string Text(int id) const override;
+  void SetText(int id, const std::string& text) override;
+  void SetEnabled(int id, bool on) override;
+  void SetVisible(int id, bool on) override;
+  bool HasFocus(int id) const override;
+  void Focus(int id) override;
+  std::unique_ptr<IEditField> Edit(int id) override;
+  std::any& Kept(int id) override;
 
  protected:
   // Hooks for page-specific logic, run after the declared part.
@@ -54,23 +75,15 @@ class FramePage : public QWidget {
 
  private:
   void Build();
-  void BindReadings();
-  void SaveControls();
-  void LoadControls();
-  const NumberBinding* NumberFor(int id) const;
-  int Fallback(int id) const;
-  bool CheckPairSide(const DigitPairBinding& pair, bool minSide);
-  void OnDisabledClicked(const ReadingRule& rule);
-  void OnEnabledClicked(const ReadingRule& rule);
-  bool AnyReadingSelected() const;
+  void ControlChanged(int id);
+  void RunGates();
 
-  const PageSpec& spec_;
+  const PageDeclaration& declaration_;
   std::map<int, QWidget*> controls_;
-  std::vector<QButtonGroup*> groups_;
-  std::vector<int> radioValues_;
-  std::vector<int> comboValues_;
-  std::vector<std::vector<CHAR_CELL>> cellValues_;
+  std::map<int, std::any> kept_;
+  std::unique_ptr<SETTINGS> passed_;  // the last record the window enabled by
   bool validating_ = false;
+  bool loading_ = false;
 };
 
 }  // namespace tarnel

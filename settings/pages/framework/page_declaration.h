@@ -1,10 +1,16 @@
 #pragma once
-// What a setting page declares about itself. One mechanism (FramePage) turns
-// these declarations into the six page operations; a page class adds only
-// small hooks for what is particular to it.
+// Everything about one setting page: its place among the window's pages,
+// its checks, its tree icon, its controls and the bindings that run them.
+// Declarations hold no window types; the window and the headless tools
+// read the same declarations.
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "settings/pages/framework/field_ref.h"
+#include "settings/core/record/field_ref.h"
+#include "settings/pages/framework/binding.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/page_id.h"
 
 namespace tarnel {
 
@@ -22,111 +28,89 @@ inline constexpr int kMaxLabel = 1146;
 inline constexpr int kNoteStatic = 1147;
 }  // namespace ctl
 
-enum class ControlKind { GroupBox, Radio, CheckBox, Combo, NumberBox, CellsBox, Static, NoteBox };
+enum class ControlKind {
+  GroupBox,
+  Radio,
+  CheckBox,
+  Combo,
+  NumberBox,
+  CellsBox,
+  Static,
+  NoteBox,
+  Slider
+};
 
 // A control of the page's layout; place and size in dialog units.
 struct ControlDecl {
   int id;
   ControlKind kind;
-  int textId;  // caption set by SetTexts; 0: none
+  int textId;  // fixed caption; 0: none or set by a binding
   int x, y, w, h;
-  int maxChars = 0;  // number boxes: text limit
+  int maxChars = 0;  // edit boxes: text limit
 };
 
-// Radios in tab order; the value is the position of the selected one.
-struct RadioGroupBinding {
-  std::vector<int> radioIds;
-  FieldRef field;
-};
+// Whether the window calls the page's check: not at all (the answer is
+// true), a check that always passes, or the page's own.
+enum class CheckKind { NotCalled, AlwaysTrue, Own };
 
-struct CheckBinding {
-  int id;
-  FieldRef field;
-};
-
-struct ComboBinding {
-  int id;
-  FieldRef field;
-  std::vector<int> itemTextIds;
-};
-
-// A number box; its fallback value is the field in the model-default copy.
-struct NumberBinding {
-  int id;
-  FieldRef field;
-  int low, high;
-};
-
-// A minimum/maximum pair of number boxes (both also declared as NumberBinding).
-struct DigitPairBinding {
-  int minId, maxId;
-};
-
-struct CellsBinding {
-  int id;
-  CellsRef cells;
-};
-
-// Caption chosen by the link type (0 USB, 1 RS-232C, 2 Bluetooth).
-struct LinkCaptionRule {
-  int id;
-  int textIdByLink[3];
-};
-
-// Controls enabled (or shown) when any of the availability bytes is on.
-struct AvailRule {
-  std::vector<int> ids;
-  std::vector<AvailRef> anyOf;
-};
-
-// A click on the control puts this explanation into the note box (0 empties it).
-struct NoteRule {
-  int id;
-  int textId;
-};
-
-// A reading on/off pair: "Disabled" is refused while another setting uses
-// the code type; "Enabled" turns the page icon on.
-struct ReadingRule {
-  int disabledId, enabledId;
-  int codeType;
-  FieldRef reading;
-  int offValue = 0;             // the value meaning "not read"
-  bool commitOnEnable = false;  // linear symbologies re-check the 2 of 5 minimums
-};
-
-enum class AvailMode { Grey, Hide };
-
-struct PageSpec {
-  int pageIndex;
-  const char* className;
-  int dialogId;
-  int widthDu, heightDu;
-  std::vector<ControlDecl> controls;
-  std::vector<RadioGroupBinding> radios;
-  std::vector<CheckBinding> checks;
-  std::vector<ComboBinding> combos;
-  std::vector<NumberBinding> numbers;
-  std::vector<DigitPairBinding> digitPairs;
-  std::vector<CellsBinding> cells;
-  std::vector<LinkCaptionRule> linkCaptions;
-  AvailMode availMode = AvailMode::Grey;
-  std::vector<AvailRule> avail;
-  std::vector<NoteRule> notes;
-  std::vector<ReadingRule> readings;
-  bool keyboardFilter = true;
-};
-
-// Tree icon of a page from a record: on when the sum of the readings is not 0
-// (or, with onWhenZero, when it is 0).
+// The tree icon of a page from a record: on when the sum of the fields is
+// not 0 (or, with onWhenZero, when it is 0); a rule function for pages whose
+// icon follows other values. Nothing for pages without a rule.
 struct IconRule {
   std::vector<FieldRef> sumOf;
   bool onWhenZero = false;
-  bool IsOn(const SETTINGS& s) const {
+  bool (*rule)(const SETTINGS&) = nullptr;
+  std::optional<bool> IsOn(const SETTINGS& s) const {
+    if (rule) return rule(s);
+    if (sumOf.empty()) return std::nullopt;
     int sum = 0;
     for (const auto& f : sumOf) sum += f.get(s);
     return onWhenZero ? sum == 0 : sum != 0;
   }
+};
+
+// The minimum-digit re-check that runs whenever the set of read symbologies
+// may have changed: the lower limit depends on how many are read.
+struct DigitRecheck {
+  int lowWhenMany = 0, lowWhenOne = 0;
+  int warningTextId = 0;
+  DigitPairDecl pair{};
+  bool (*applies)(const SETTINGS&) = nullptr;  // null: always
+  explicit operator bool() const { return warningTextId != 0; }
+};
+
+struct PageDeclaration {
+  PageId id = PageId::None;
+  const char* className = nullptr;
+  int dialogId = 0;
+  int treeTextId = 0;
+  // Tree text that depends on the link type or the model (overrides the id).
+  std::string (*treeText)(const SETTINGS&, const std::string& soundWord) = nullptr;
+  // Appended to the tree text in the caption above the page.
+  std::string (*captionSuffix)(const SETTINGS&) = nullptr;
+  CheckKind validate = CheckKind::AlwaysTrue;
+  CheckKind checkDefault = CheckKind::AlwaysTrue;
+  IconRule icon;
+  // The page shown in its place for a Bluetooth reader attached through its
+  // charger.
+  PageId cradleAlternate = PageId::None;
+  // One page object serves this index and that one.
+  PageId sameObjectAs = PageId::None;
+  bool storeSkipped = false;   // its store does nothing
+  bool storeReloads = false;   // a store is followed by a load from the same record
+  bool ownLoad = false;        // loaded through its own road, not the dispatch
+  bool commitOnClose = false;  // a close that saves commits the page first
+  DigitRecheck recheck;
+  // The serial line combos (speed, data bits, parity, stop bits) that a found
+  // line preselects.
+  std::vector<int> lineCombos;
+
+  int widthDu = 0, heightDu = 0;
+  std::vector<ControlDecl> controls;
+  std::vector<BindingPtr> bindings;
+  bool keyboardFilter = true;  // Enter and Esc do nothing on the page
+
+  bool Built() const { return !controls.empty(); }
 };
 
 }  // namespace tarnel

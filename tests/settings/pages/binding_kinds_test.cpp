@@ -1,4 +1,4 @@
-// The binding mechanism on a page that declares one control of every kind.
+// The binding kinds, through a sample page that declares one of each.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <cstring>
 
+#include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/frame_page.h"
 #include "tests/settings/pages/fake_page_host.h"
 
@@ -17,11 +19,19 @@ namespace {
 using testing::FakePageHost;
 
 constexpr int kCheck = 2001, kCombo = 2002, kCells = 2003, kRadioA = 2004, kRadioB = 2005,
-              kRadioC = 2006, kNumber = 2007, kLinkLabel = 2008;
+              kRadioC = 2006, kNumber = 2007, kLinkLabel = 2008, kInvertedOff = 2009,
+              kInvertedOn = 2010, kOffsetCombo = 2011, kCodeCombo = 2012, kHex = 2013,
+              kSlider = 2014, kSliderLabel = 2015, kArgsLabel = 2016, kOnOffCheck = 2017,
+              kStoreIfBox = 2018, kLoadIfBox = 2019, kGreyedByCheck = 2020, kGreyedByValue = 2021;
 
-const PageSpec& SamplePage() {
-  static const PageSpec spec{
-      .pageIndex = 2,
+template <auto M>
+constexpr FieldRef K() {
+  return Field<&SETTINGS::Keyboard, M>();
+}
+
+const PageDeclaration& SamplePage() {
+  static const PageDeclaration page{
+      .id = PageId::Keyboard,
       .className = "CFrameSample",
       .dialogId = 1,
       .widthDu = 300,
@@ -34,22 +44,61 @@ const PageSpec& SamplePage() {
                    {kRadioC, ControlKind::Radio, 10216, 0, 64, 40, 10},
                    {kNumber, ControlKind::NumberBox, 0, 0, 78, 30, 12, 1},
                    {kLinkLabel, ControlKind::Static, 0, 0, 92, 100, 8},
+                   {kInvertedOff, ControlKind::Radio, 10221, 120, 0, 60, 10},
+                   {kInvertedOn, ControlKind::Radio, 10222, 120, 12, 60, 10},
+                   {kOffsetCombo, ControlKind::Combo, 0, 120, 26, 60, 12},
+                   {kCodeCombo, ControlKind::Combo, 0, 120, 40, 60, 12},
+                   {kHex, ControlKind::NumberBox, 0, 120, 54, 30, 12, 2},
+                   {kSlider, ControlKind::Slider, 0, 120, 68, 80, 12},
+                   {kSliderLabel, ControlKind::Static, 0, 205, 68, 20, 8},
+                   {kArgsLabel, ControlKind::Static, 0, 120, 82, 170, 8},
+                   {kOnOffCheck, ControlKind::CheckBox, 10222, 120, 94, 60, 10},
+                   {kStoreIfBox, ControlKind::NumberBox, 0, 120, 106, 30, 12, 2},
+                   {kLoadIfBox, ControlKind::NumberBox, 0, 160, 106, 30, 12, 2},
+                   {kGreyedByCheck, ControlKind::NumberBox, 0, 120, 120, 30, 12, 2},
+                   {kGreyedByValue, ControlKind::NumberBox, 0, 160, 120, 30, 12, 2},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 300, 40}},
-      .radios = {{{kRadioA, kRadioB, kRadioC},
-                  Field<&SETTINGS::Keyboard, &KeyboardValues::capsMode>()}},
-      .checks = {{kCheck, Field<&SETTINGS::Keyboard, &KeyboardValues::remoteWakeup>()}},
-      .combos = {{kCombo,
-                  Field<&SETTINGS::Keyboard, &KeyboardValues::keyboardType>(),
-                  {10221, 10222}}},
-      .numbers = {{kNumber, Field<&SETTINGS::Keyboard, &KeyboardValues::transmitInterval>(), 0, 9}},
-      .cells = {{kCells, Cells<&SETTINGS::Magickey, &MagickeyValues::chars>()}},
-      .linkCaptions = {{kLinkLabel, {10111, 10110, 10962}}},
-      .availMode = AvailMode::Hide,
-      .avail = {{{kNumber}, {Avail<&SETTINGS::Keyboard, &KeyboardAvail::availTransInterval>()}}},
-      .notes = {{kCheck, 10401}, {kRadioA, 0}},
+      .bindings =
+          {Radios({kRadioA, kRadioB, kRadioC}, K<&KeyboardValues::capsMode>()),
+           Check(kCheck, K<&KeyboardValues::remoteWakeup>()),
+           Combo(kCombo, K<&KeyboardValues::keyboardType>(), {10221, 10222}),
+           Number(kNumber, K<&KeyboardValues::transmitInterval>(), 0, 9),
+           CellsBox(kCells, Cells<&SETTINGS::Magickey, &MagickeyValues::chars>()),
+           LinkCaption(kLinkLabel, {10111, 10110, 10962}),
+           Gate({kNumber},
+                WhenAvail({Avail<&SETTINGS::Keyboard, &KeyboardAvail::availTransInterval>()}),
+                GateMode::Hide),
+           Note(kCheck, 10401), Note(kRadioA, 0),
+           // The first radio means 1: an inverted order.
+           Radios({kInvertedOff, kInvertedOn}, K<&KeyboardValues::numericKeys>(), {1, 0}),
+           Combo(kOffsetCombo, K<&KeyboardValues::codePage>(), {10221, 10222}, {.offset = 1}),
+           Combo(kCodeCombo, K<&KeyboardValues::scanCodeSet>(), {10221, 10222, 10216},
+                 {.codes = {0, 4, 9}}),
+           HexBox(kHex, K<&KeyboardValues::binaryConversion>(), 2, 0x20, 0x7E),
+           Slider(kSlider, K<&KeyboardValues::fastTransfer>(), 1, 5, kSliderLabel),
+           Caption(kArgsLabel, 11074,
+                   [](const SETTINGS& s) {
+                     return std::vector<std::string>{s.Keyboard.connectionType ? "SPEAKER"
+                                                                               : "BEEPER"};
+                   }),
+           Check(kOnOffCheck, K<&KeyboardValues::capsLockStatus>(), 2, 5),
+           StoreIf([](const SETTINGS& s) { return s.Keyboard.connectionType == 1; },
+                   Number(kStoreIfBox, K<&KeyboardValues::remoteWakeupCom>(), 0, 99)),
+           LoadIf([](const SETTINGS& s) { return s.Keyboard.connectionType == 1; },
+                  Number(kLoadIfBox, K<&KeyboardValues::specialKeyTransfer>(), 0, 99)),
+           Gate({kGreyedByCheck}, WhenChecked(kCheck)),
+           Gate({kGreyedByValue}, WhenValue(K<&KeyboardValues::connectionType>(), {1, 2}))},
   };
-  return spec;
+  return page;
 }
+
+SETTINGS Zero() {
+  SETTINGS s;
+  std::memset(&s, 0, sizeof s);
+  return s;
+}
+
+QComboBox* ComboOf(FramePage& page, int id) { return qobject_cast<QComboBox*>(page.Control(id)); }
 
 TEST(BindingKinds, EveryKindLoadsAndStoresItsField) {
   FakePageHost host;
@@ -61,6 +110,12 @@ TEST(BindingKinds, EveryKindLoadsAndStoresItsField) {
   in.Keyboard.remoteWakeup = 1;
   in.Keyboard.keyboardType = 1;
   in.Keyboard.transmitInterval = 7;
+  in.Keyboard.numericKeys = 0;
+  in.Keyboard.codePage = 2;
+  in.Keyboard.scanCodeSet = 9;
+  in.Keyboard.binaryConversion = 0x4A;
+  in.Keyboard.fastTransfer = 4;
+  in.Keyboard.capsLockStatus = 2;
   for (int i = 0; i < 10; ++i) {
     std::memset(&in.Magickey.chars[i], 0, sizeof(CHAR_CELL));
     in.Magickey.chars[i].text[0] = static_cast<char>('A' + i);
@@ -70,20 +125,40 @@ TEST(BindingKinds, EveryKindLoadsAndStoresItsField) {
   page.LoadSettings(in);
   EXPECT_TRUE(page.Button(kRadioC)->isChecked());
   EXPECT_TRUE(page.Button(kCheck)->isChecked());
-  EXPECT_EQ(qobject_cast<QComboBox*>(page.Control(kCombo))->currentText(), "Enabled");
+  EXPECT_EQ(ComboOf(page, kCombo)->currentText(), "Enabled");
   EXPECT_EQ(page.Box(kNumber)->text(), "7");
   EXPECT_EQ(page.Box(kCells)->text(), "ABC");
+  EXPECT_TRUE(page.Button(kInvertedOn)->isChecked());  // 0 is the second radio
+  EXPECT_EQ(ComboOf(page, kOffsetCombo)->currentIndex(), 1);
+  EXPECT_EQ(ComboOf(page, kCodeCombo)->currentIndex(), 2);
+  EXPECT_EQ(page.Box(kHex)->text(), "4A");
+  EXPECT_EQ(qobject_cast<QSlider*>(page.Control(kSlider))->value(), 4);
+  EXPECT_EQ(qobject_cast<QLabel*>(page.Control(kSliderLabel))->text(), "4");
+  EXPECT_TRUE(page.Button(kOnOffCheck)->isChecked());
 
   page.Button(kRadioA)->click();
   page.Button(kCheck)->click();
-  qobject_cast<QComboBox*>(page.Control(kCombo))->setCurrentIndex(0);
+  ComboOf(page, kCombo)->setCurrentIndex(0);
   page.Box(kNumber)->setText("4");
+  page.Button(kInvertedOff)->click();
+  ComboOf(page, kOffsetCombo)->setCurrentIndex(0);
+  ComboOf(page, kCodeCombo)->setCurrentIndex(1);
+  page.Box(kHex)->setText("7e");
+  qobject_cast<QSlider*>(page.Control(kSlider))->setValue(2);
+  EXPECT_EQ(qobject_cast<QLabel*>(page.Control(kSliderLabel))->text(), "2");
+  page.Button(kOnOffCheck)->click();
   SETTINGS out = in;
   page.StoreSettings(&out);
   EXPECT_EQ(out.Keyboard.capsMode, 0);
   EXPECT_EQ(out.Keyboard.remoteWakeup, 0);
   EXPECT_EQ(out.Keyboard.keyboardType, 0);
   EXPECT_EQ(out.Keyboard.transmitInterval, 4);
+  EXPECT_EQ(out.Keyboard.numericKeys, 1);
+  EXPECT_EQ(out.Keyboard.codePage, 1);
+  EXPECT_EQ(out.Keyboard.scanCodeSet, 4);
+  EXPECT_EQ(out.Keyboard.binaryConversion, 0x7E);
+  EXPECT_EQ(out.Keyboard.fastTransfer, 2);
+  EXPECT_EQ(out.Keyboard.capsLockStatus, 5);
   EXPECT_EQ(0, std::memcmp(out.Magickey.chars, in.Magickey.chars, sizeof in.Magickey.chars));
 }
 
@@ -91,16 +166,23 @@ TEST(BindingKinds, ValuesThePageCannotShowSurviveAStore) {
   FakePageHost host;
   FramePage page(SamplePage(), host);
   page.SetTexts(0);
-  SETTINGS in;
-  std::memset(&in, 0, sizeof in);
+  SETTINGS in = Zero();
   in.Keyboard.capsMode = 9;
   in.Keyboard.keyboardType = 5;
+  in.Keyboard.numericKeys = 7;
+  in.Keyboard.scanCodeSet = 3;  // not in the code map
+  in.Keyboard.fastTransfer = 3;
   page.LoadSettings(in);
   EXPECT_FALSE(page.Button(kRadioA)->isChecked());
+  EXPECT_FALSE(page.Button(kInvertedOff)->isChecked());
+  EXPECT_FALSE(page.Button(kInvertedOn)->isChecked());
+  EXPECT_EQ(ComboOf(page, kCodeCombo)->currentIndex(), -1);
   SETTINGS out = in;
   page.StoreSettings(&out);
   EXPECT_EQ(out.Keyboard.capsMode, 9);
   EXPECT_EQ(out.Keyboard.keyboardType, 5);
+  EXPECT_EQ(out.Keyboard.numericKeys, 7);
+  EXPECT_EQ(out.Keyboard.scanCodeSet, 3);
 }
 
 TEST(BindingKinds, CaptionsNotesAndHiddenControls) {
@@ -111,6 +193,10 @@ TEST(BindingKinds, CaptionsNotesAndHiddenControls) {
     EXPECT_EQ(qobject_cast<QLabel*>(page.Control(kLinkLabel))->text(), text);
   }
   EXPECT_EQ(page.Button(kRadioC)->text(), "Reading");
+  EXPECT_EQ(qobject_cast<QLabel*>(page.Control(kArgsLabel))->text(), "BEEPER/LED");
+  host.current.Keyboard.connectionType = 1;
+  page.SetTexts(0);
+  EXPECT_EQ(qobject_cast<QLabel*>(page.Control(kArgsLabel))->text(), "SPEAKER/LED");
 
   page.Button(kCheck)->click();
   EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(),
@@ -119,8 +205,7 @@ TEST(BindingKinds, CaptionsNotesAndHiddenControls) {
   EXPECT_TRUE(page.NoteBox()->toPlainText().isEmpty());
 
   page.show();
-  SETTINGS s;
-  std::memset(&s, 0, sizeof s);
+  SETTINGS s = Zero();
   page.EnableByModel(&s);
   EXPECT_FALSE(page.Control(kNumber)->isVisible());
   s.Keyboard.availTransInterval = 1;
@@ -128,16 +213,75 @@ TEST(BindingKinds, CaptionsNotesAndHiddenControls) {
   EXPECT_TRUE(page.Control(kNumber)->isVisible());
 }
 
-TEST(BindingKinds, ASingleNumberBoxFallsBackToTheModelDefault) {
+TEST(BindingKinds, GatesFollowTheControlsAndTheChosenRecordAfterEveryChange) {
   FakePageHost host;
-  host.defaults.Keyboard.transmitInterval = 3;
   FramePage page(SamplePage(), host);
-  page.Box(kNumber)->setText("");
-  EXPECT_FALSE(page.ValidateSettings());
-  EXPECT_EQ(page.Box(kNumber)->text(), "3");
-  ASSERT_EQ(host.messages.shown.size(), 1u);
-  EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 0 to 9");
-  EXPECT_TRUE(page.ValidateSettings());
+  SETTINGS passed = Zero();
+  page.LoadSettings(host.current);
+  page.EnableByModel(&passed);
+  EXPECT_FALSE(page.Control(kGreyedByCheck)->isEnabled());
+  page.Button(kCheck)->click();  // re-run at once, no new enable from the window
+  EXPECT_TRUE(page.Control(kGreyedByCheck)->isEnabled());
+  page.Button(kCheck)->click();
+  EXPECT_FALSE(page.Control(kGreyedByCheck)->isEnabled());
+
+  // The value gate reads the current record, not the passed one.
+  passed.Keyboard.connectionType = 2;
+  page.EnableByModel(&passed);
+  EXPECT_FALSE(page.Control(kGreyedByValue)->isEnabled());
+  host.current.Keyboard.connectionType = 2;
+  page.EnableByModel(&passed);
+  EXPECT_TRUE(page.Control(kGreyedByValue)->isEnabled());
+}
+
+TEST(BindingKinds, StoreIfAndLoadIfGuardTheirRecords) {
+  FakePageHost host;
+  FramePage page(SamplePage(), host);
+  SETTINGS in = Zero();
+  in.Keyboard.remoteWakeupCom = 11;
+  in.Keyboard.specialKeyTransfer = 22;
+  page.LoadSettings(in);  // connection type 0: the guarded load does nothing
+  EXPECT_EQ(page.Box(kStoreIfBox)->text(), "11");
+  EXPECT_EQ(page.Box(kLoadIfBox)->text(), "");
+  in.Keyboard.connectionType = 1;
+  page.LoadSettings(in);
+  EXPECT_EQ(page.Box(kLoadIfBox)->text(), "22");
+
+  page.Box(kStoreIfBox)->setText("33");
+  SETTINGS other = Zero();
+  page.StoreSettings(&other);  // connection type 0: the guarded store does nothing
+  EXPECT_EQ(other.Keyboard.remoteWakeupCom, 0);
+  EXPECT_EQ(other.Keyboard.specialKeyTransfer, 22);
+  other.Keyboard.connectionType = 1;
+  page.StoreSettings(&other);
+  EXPECT_EQ(other.Keyboard.remoteWakeupCom, 33);
+}
+
+TEST(BindingKinds, BoxesFallBackToTheModelDefault) {
+  struct Case {
+    int box;
+    const char* entry;
+    const char* fallback;
+    const char* warning;
+  };
+  for (const Case& c : {Case{kNumber, "", "3", "Specify a value from 0 to 9"},
+                        Case{kHex, "G1", "41", "Specify a value from 20 to 7E"},
+                        Case{kHex, "7F", "41", "Specify a value from 20 to 7E"}}) {
+    FakePageHost host;
+    host.defaults.Keyboard.transmitInterval = 3;
+    host.defaults.Keyboard.binaryConversion = 0x41;
+    host.defaults.Keyboard.remoteWakeupCom = 1;
+    host.defaults.Keyboard.specialKeyTransfer = 1;
+    host.defaults.Keyboard.connectionType = 1;  // every guarded box loads
+    FramePage page(SamplePage(), host);
+    page.LoadSettings(host.defaults);
+    page.Box(c.box)->setText(c.entry);
+    EXPECT_FALSE(page.ValidateSettings()) << c.entry;
+    EXPECT_EQ(page.Box(c.box)->text(), c.fallback);
+    ASSERT_EQ(host.messages.shown.size(), 1u);
+    EXPECT_EQ(host.messages.shown[0].text, c.warning);
+    EXPECT_TRUE(page.ValidateSettings());
+  }
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "settings/core/strings/core_strings.h"
-#include "settings/core/strings/window_ids.h"
-#include "settings/pages/page_registry.h"
+#include "settings/pages/page_factory.h"
+#include "settings/pages/page_list.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -16,72 +17,83 @@ namespace {
 
 using testing::FakePageHost;
 
-// A record whose every declared field holds a value the page can show,
+std::vector<const PageDeclaration*> BuiltDeclarations() {
+  std::vector<const PageDeclaration*> out;
+  for (const PageDeclaration* p : PageDeclarations())
+    if (p->Built()) out.push_back(p);
+  return out;
+}
+
+// A record whose every bound field holds a value the page can show,
 // different from `shift` to `shift`.
-SETTINGS RecordFor(const PageSpec& spec, int shift) {
+SETTINGS RecordFor(const PageDeclaration& d, int shift) {
   SETTINGS s;
   std::memset(&s, 0x5A, sizeof s);
-  for (const auto& r : spec.radios) r.field.set(s, static_cast<int>((shift) % r.radioIds.size()));
-  for (const auto& c : spec.checks) c.field.set(s, shift & 1);
-  for (const auto& c : spec.combos)
-    c.field.set(s, static_cast<int>(c.itemTextIds.empty() ? 0 : shift % c.itemTextIds.size()));
-  for (const auto& n : spec.numbers) n.field.set(s, n.low + shift % (n.high - n.low + 1));
+  for (const BindingPtr& b : d.bindings) b->Sample(s, shift);
   return s;
 }
 
-class EveryBuiltPage : public ::testing::TestWithParam<BuiltPage> {};
+class EveryBuiltPage : public ::testing::TestWithParam<const PageDeclaration*> {
+ protected:
+  std::unique_ptr<FramePage> Make(IPageHost& host) {
+    return std::unique_ptr<FramePage>(CreatePage(*GetParam(), host, nullptr));
+  }
+};
 
 TEST_P(EveryBuiltPage, LoadThenStoreGivesBackTheRecord) {
   FakePageHost host;
-  std::unique_ptr<FramePage> page(GetParam().create(host, nullptr));
+  auto page = Make(host);
   for (int shift : {0, 1, 2}) {
-    SETTINGS loaded = RecordFor(page->Spec(), shift);
+    SETTINGS loaded = RecordFor(*GetParam(), shift);
     page->LoadSettings(loaded);
-    SETTINGS stored = RecordFor(page->Spec(), shift + 1);
-    // Bytes outside the declared fields are the same in both records.
+    SETTINGS stored = RecordFor(*GetParam(), shift + 1);
+    // Bytes outside the bound fields are the same in both records.
     page->StoreSettings(&stored);
-    EXPECT_EQ(0, std::memcmp(&loaded, &stored, sizeof loaded)) << page->Spec().className;
+    EXPECT_EQ(0, std::memcmp(&loaded, &stored, sizeof loaded)) << GetParam()->className;
   }
 }
 
 TEST_P(EveryBuiltPage, EveryDeclaredControlExistsAndEveryTextHasEnglish) {
   FakePageHost host;
-  std::unique_ptr<FramePage> page(GetParam().create(host, nullptr));
-  const PageSpec& spec = page->Spec();
-  EXPECT_EQ(spec.pageIndex, GetParam().pageIndex);
+  auto page = Make(host);
+  const PageDeclaration& d = *GetParam();
+  EXPECT_EQ(page->Id(), d.id);
   std::vector<int> ids;
-  for (const auto& c : spec.controls) {
+  for (const auto& c : d.controls) {
     EXPECT_NE(page->Control(c.id), nullptr) << c.id;
     ids.push_back(c.id);
     if (c.textId) {
       EXPECT_FALSE(LoadResString(c.textId).empty()) << c.textId;
     }
   }
-  auto declared = [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
-  for (const auto& r : spec.radios)
-    for (int id : r.radioIds) EXPECT_TRUE(declared(id)) << id;
-  for (const auto& n : spec.numbers) EXPECT_TRUE(declared(n.id)) << n.id;
-  for (const auto& a : spec.avail)
-    for (int id : a.ids) EXPECT_TRUE(declared(id)) << id;
-  for (const auto& r : spec.readings) {
-    EXPECT_TRUE(declared(r.disabledId));
-    EXPECT_TRUE(declared(r.enabledId));
+  for (const BindingPtr& b : d.bindings) {
+    for (int id : b->Controls())
+      EXPECT_TRUE(std::find(ids.begin(), ids.end(), id) != ids.end()) << id;
+    for (int textId : b->TextIds()) EXPECT_FALSE(LoadResString(textId).empty()) << textId;
   }
-  for (const auto& n : spec.notes) EXPECT_FALSE(LoadResString(n.textId).empty()) << n.textId;
-  for (int id : {10530, 10694, 10024, 10036}) EXPECT_FALSE(LoadResString(id).empty()) << id;
+  if (d.treeTextId) {
+    EXPECT_FALSE(LoadResString(d.treeTextId).empty());
+  }
+  for (int id : {10024, 10036}) EXPECT_FALSE(LoadResString(id).empty()) << id;
 }
 
-TEST_P(EveryBuiltPage, RadioIntsStartUnsetAndEnterEscChangeNothing) {
+// Before the first load a store leaves the record as it is: no control
+// invents a value.
+TEST_P(EveryBuiltPage, AStoreBeforeTheFirstLoadChangesNoRadioOrCombo) {
   FakePageHost host;
-  std::unique_ptr<FramePage> page(GetParam().create(host, nullptr));
-  for (size_t i = 0; i < page->Spec().radios.size(); ++i) EXPECT_EQ(page->RadioValue(i), -1);
+  auto page = Make(host);
+  SETTINGS s = RecordFor(*GetParam(), 1);
+  SETTINGS stored = s;
+  page->StoreSettings(&stored);
+  for (const auto& c : GetParam()->controls) {
+    if (c.kind != ControlKind::Radio) continue;
+    EXPECT_FALSE(page->Button(c.id)->isChecked()) << c.id;
+  }
+  EXPECT_EQ(0, std::memcmp(&s, &stored, sizeof s)) << GetParam()->className;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, EveryBuiltPage,
-                         ::testing::ValuesIn(BuiltPages().begin(), BuiltPages().end()),
-                         [](const auto& info) {
-                           return std::string(info.param.declaration().className);
-                         });
+INSTANTIATE_TEST_SUITE_P(Pages, EveryBuiltPage, ::testing::ValuesIn(BuiltDeclarations()),
+                         [](const auto& info) { return std::string(info.param->className); });
 
 }  // namespace
 }  // namespace tarnel

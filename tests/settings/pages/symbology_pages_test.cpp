@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "settings/pages/symbology/frame_code93.h"
-#include "settings/pages/symbology/frame_maxicode.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/page_list.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -14,10 +14,22 @@ namespace {
 
 using testing::FakePageHost;
 
+constexpr int kMaxiCodeType = 5;
+
+// The built page of a declaration.
+class CFrameMaxiCode : public FramePage {
+ public:
+  explicit CFrameMaxiCode(IPageHost& host) : FramePage(*FindDeclaration(PageId::MaxiCode), host) {}
+};
+class CFrameCode93 : public FramePage {
+ public:
+  explicit CFrameCode93(IPageHost& host) : FramePage(*FindDeclaration(PageId::Code93), host) {}
+};
+
 TEST(MaxiCodePage, DisablingWhileUsedElsewhereIsRefusedAndKeepsEnabled) {
   FakePageHost host;
   host.current.MaxiCode.read = 1;
-  host.usedElsewhere = [](int codeType) { return codeType == CFrameMaxiCode::kCodeType; };
+  host.usedElsewhere = [](int codeType) { return codeType == kMaxiCodeType; };
   CFrameMaxiCode page(host);
   page.LoadSettings(host.current);
   ASSERT_TRUE(page.Button(ctl::kEnabled)->isChecked());

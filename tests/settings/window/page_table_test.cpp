@@ -5,43 +5,37 @@
 #include <set>
 
 #include "settings/core/strings/core_strings.h"
-#include "settings/core/strings/window_ids.h"
-#include "settings/pages/page_registry.h"
+#include "settings/pages/page_list.h"
 
 namespace tarnel {
 namespace {
 
-TEST(PageTable, HoldsEveryIndexWithItsTextsAndSeventyPageClasses) {
-  ASSERT_EQ(PageTable().size(), 77u);
-  std::set<std::string> classes;
-  int groups = 0;
-  for (const PageEntry& e : PageTable()) {
-    EXPECT_EQ(FindPageEntry(e.index), &e);
-    if (e.textId) {
-      EXPECT_FALSE(LoadResString(e.textId).empty()) << e.index;
+TEST(PageTable, LayoutHoldsEveryDeclaredPageOnceUnderItsCategory) {
+  std::vector<int> counts;
+  std::set<int> placed;
+  for (const CategoryLayout& c : TreeLayout()) {
+    EXPECT_FALSE(LoadResString(c.textId).empty());
+    counts.push_back(c.ItemCount());
+    for (const TreeSlot& s : c.entries) {
+      EXPECT_TRUE(placed.insert(Index(s.item)).second) << Index(s.item);
+      if (const GroupEntry* g = FindGroup(s.item)) {
+        EXPECT_FALSE(LoadResString(g->textId).empty());
+      } else {
+        EXPECT_NE(FindDeclaration(s.item), nullptr) << Index(s.item);
+      }
+      for (PageId child : s.children) {
+        EXPECT_TRUE(placed.insert(Index(child)).second) << Index(child);
+        EXPECT_NE(FindDeclaration(child), nullptr) << Index(child);
+      }
     }
-    if (e.kind == EntryKind::Group) {
-      ++groups;
-      EXPECT_EQ(e.className, nullptr);
-    } else {
-      ASSERT_NE(e.className, nullptr) << e.index;
-      classes.insert(e.className);
-    }
+    if (c.ownPage != PageId::None) placed.insert(Index(c.ownPage));
   }
-  EXPECT_EQ(groups, 6);
-  EXPECT_EQ(classes.size(), 70u);  // page 60 shares the object of page 38
-  for (const CategoryEntry& c : Categories()) EXPECT_FALSE(LoadResString(c.textId).empty());
-  EXPECT_EQ(FindPageEntry(0), nullptr);
-  EXPECT_EQ(FindPageEntry(78), nullptr);
-}
-
-TEST(PageTable, BuiltPagesAgreeWithTheTable) {
-  for (const BuiltPage& p : BuiltPages()) {
-    const PageEntry* e = FindPageEntry(p.pageIndex);
-    ASSERT_NE(e, nullptr);
-    EXPECT_STREQ(e->className, p.declaration().className);
-    EXPECT_EQ(e->dialogId, p.declaration().dialogId);
-  }
+  EXPECT_EQ(counts, (std::vector<int>{4, 7, 12, 1, 16, 6, 2, 7, 3, 9, 8}));
+  // Every declared page has its place; the Bluetooth page takes the first
+  // interface item's.
+  for (const PageDeclaration* p : PageDeclarations())
+    if (p->id != PageId::Bluetooth) EXPECT_EQ(placed.count(Index(p->id)), 1u) << Index(p->id);
+  EXPECT_EQ(ChargerCategoryPage(), PageId::ChargerSheet);
 }
 
 }  // namespace

@@ -87,6 +87,32 @@ TEST(PageTree, BluetoothModelsChooseTheirInterfaceItems) {
   EXPECT_EQ(FindPageItem(c, 77), nullptr);
 }
 
+TEST(PageTree, FirstPageAfterAModelFollowsTheKeyInterfaceTheChargerAndTheProfile) {
+  struct Case {
+    const char* link;
+    const char* key;
+    const char* cradle;
+    int viaCradle, profile;
+    int page;
+  };
+  for (const Case& c : {
+           Case{"BLUETOOTH", "OFF", "OFF", 0, 0, 77},  // Bluetooth without the key interface
+           Case{"BLUETOOTH", "OFF", "OFF", 0, 1, 77}, Case{"BLUETOOTH", "OFF", "ON", 1, 1, 2},
+           Case{"BLUETOOTH", "OFF", "ON", 1, 0, 1}, Case{"BLUETOOTH", "OFF", "ON", 0, 1, 3},
+           Case{"BLUETOOTH", "OFF", "ON", 0, 0, 4},
+           Case{"USB", "ON", "OFF", 0, 0, 1},  // the first interface item
+           Case{"USB", "ON", "OFF", 0, 1, 2},  // and its next sibling for a keyboard
+       }) {
+    SETTINGS s = ModelRecord(
+        c.link, {{{"FUNCTION", "KEY"}, c.key}, {{"SERIALTYPE", "ATTACHED_CRADLE"}, c.cradle}});
+    s.Head.viaCradle = static_cast<uint8_t>(c.viaCradle);
+    s.Bluetooth.profile = c.profile;
+    EXPECT_EQ(Index(FirstPageAfterModel(Build(s), s)), c.page)
+        << c.link << " key " << c.key << " cradle " << c.cradle << " " << c.viaCradle << " "
+        << c.profile;
+  }
+}
+
 TEST(PageTree, UsbWithoutHostConnectionKeysKeepsAnEmptyInterfaceCategory) {
   SETTINGS s = ModelRecord("USB", {{{"HOST_CONNECTION", "VIA_CRADLE_USB_COM"}, "OFF"},
                                    {{"HOST_CONNECTION", "VIA_CRADLE_USB_HID"}, "OFF"},

@@ -1,11 +1,17 @@
-#include "settings/window/page_icons.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "settings/pages/page_list.h"
+
 namespace tarnel {
 namespace {
+
+// The icon a page's declaration gives for a record.
+std::optional<bool> PageIconOn(const SETTINGS& s, int page) {
+  const PageDeclaration* declaration = FindDeclaration(PageAt(page));
+  return declaration ? declaration->icon.IsOn(s) : std::nullopt;
+}
 
 SETTINGS Zero() {
   SETTINGS s;

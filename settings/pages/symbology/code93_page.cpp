@@ -1,17 +1,24 @@
-#include "settings/pages/symbology/frame_code93.h"
+// Code 93 page: reading and the readable-digit pair (1 to 99).
+#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {
 
-const PageSpec& CFrameCode93::Declaration() {
+const PageDeclaration& Code93Page() {
   constexpr auto kRead = Field<&SETTINGS::Code93, &Code93Values::read>();
   constexpr auto kMin = Field<&SETTINGS::Code93, &Code93Values::minDigits>();
   constexpr auto kMax = Field<&SETTINGS::Code93, &Code93Values::maxDigits>();
   constexpr auto kAvailMin = Avail<&SETTINGS::Code93, &Code93Avail::availReadDigitMin>();
   constexpr auto kAvailMax = Avail<&SETTINGS::Code93, &Code93Avail::availReadDigitMax>();
-  static const PageSpec spec{
-      .pageIndex = kPageIndex,
+  constexpr int kCodeType = 19;
+  static const PageDeclaration page{
+      .id = PageId::Code93,
       .className = "CFrameCode93",
       .dialogId = 155,
+      .treeTextId = 10019,
+      .validate = CheckKind::Own,
+      .checkDefault = CheckKind::Own,
+      .icon = {{kRead}},
       .widthDu = 325,
       .heightDu = 311,
       .controls = {{ctl::kReadingGroup, ControlKind::GroupBox, 10216, 0, 0, 119, 34},
@@ -24,17 +31,16 @@ const PageSpec& CFrameCode93::Declaration() {
                    {ctl::kMaxDigits, ControlKind::NumberBox, 0, 263, 29, 24, 12, 2},
                    {ctl::kNoteStatic, ControlKind::Static, 10401, 134, 50, 151, 24},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 315, 40}},
-      .radios = {{{ctl::kDisabled, ctl::kEnabled}, kRead}},
-      .numbers = {{ctl::kMinDigits, kMin, 1, 99}, {ctl::kMaxDigits, kMax, 1, 99}},
-      .digitPairs = {{ctl::kMinDigits, ctl::kMaxDigits}},
-      .avail = {{{ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
-                 {Avail<&SETTINGS::Code93, &Code93Avail::availRead>()}},
-                {{ctl::kMinLabel, ctl::kMinDigits}, {kAvailMin}},
-                {{ctl::kMaxLabel, ctl::kMaxDigits}, {kAvailMax}},
-                {{ctl::kLengthGroup, ctl::kNoteStatic}, {kAvailMin, kAvailMax}}},
-      .readings = {{ctl::kDisabled, ctl::kEnabled, kCodeType, kRead, 0, true}},
+      .bindings = {Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
+                   DigitPair({ctl::kMinDigits, ctl::kMaxDigits, kMin, kMax, 1, 99}),
+                   Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
+                        WhenAvail({Avail<&SETTINGS::Code93, &Code93Avail::availRead>()})),
+                   Gate({ctl::kMinLabel, ctl::kMinDigits}, WhenAvail({kAvailMin})),
+                   Gate({ctl::kMaxLabel, ctl::kMaxDigits}, WhenAvail({kAvailMax})),
+                   Gate({ctl::kLengthGroup, ctl::kNoteStatic}, WhenAvail({kAvailMin, kAvailMax})),
+                   Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, kRead}}, true)},
   };
-  return spec;
+  return page;
 }
 
 }  // namespace tarnel

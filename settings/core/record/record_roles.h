@@ -1,5 +1,5 @@
 #pragma once
-// The settings-record fields the main window reads and writes by role.
+// The settings-record fields the window and the pages read and write by role.
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel::roles {

@@ -1,0 +1,55 @@
+#pragma once
+// One kind of page behaviour tied to controls: a field edited by radios, a
+// gate that greys controls, a caption chosen by the link type... A page
+// declares a list of bindings; the page runs every operation over the list,
+// so a new kind is one new class and needs no edit of the page mechanism.
+#include <memory>
+#include <vector>
+
+#include "settings/core/record/field_ref.h"
+#include "settings/core/record/settings_record.h"
+#include "settings/pages/framework/page_controls.h"
+#include "settings/pages/framework/page_host.h"
+#include "settings/pages/framework/page_id.h"
+
+namespace tarnel {
+
+struct PageContext {
+  PageControls& controls;
+  IPageHost& host;
+  PageId page;
+};
+
+class Binding {
+ public:
+  virtual ~Binding() = default;
+  // The control ids and text ids it uses (checked by the generic page tests).
+  virtual std::vector<int> Controls() const { return {}; }
+  virtual std::vector<int> TextIds() const { return {}; }
+  // Once, after the controls exist: ranges and fixed contents.
+  virtual void Build(PageControls&) const {}
+  virtual void Load(const SETTINGS&, PageContext&) const {}
+  virtual void Store(SETTINGS&, PageContext&) const {}
+  virtual void Texts(int /*linkType*/, PageContext&) const {}
+  // From the record passed by the window (the model's availability) and the
+  // current record; re-run after every change of a control.
+  virtual void Enable(const SETTINGS& /*passed*/, const SETTINGS& /*current*/, PageContext&) const {
+  }
+  // The user changed control `id` (a click, a new item).
+  virtual void Changed(int /*id*/, PageContext&) const {}
+  // Control `id` lost the focus.
+  virtual void FocusLeft(int /*id*/, PageContext&) const {}
+  // The check of the control holding the focus runs before every other one.
+  virtual bool ValidateFocused(PageContext&) const { return true; }
+  virtual bool Validate(PageContext&) const { return true; }
+  virtual bool CheckDefault(PageContext&) const { return true; }
+  // Writes into `s` values the page can show, varied by `shift`.
+  virtual void Sample(SETTINGS& /*s*/, int /*shift*/) const {}
+};
+
+using BindingPtr = std::shared_ptr<const Binding>;
+
+// Which record a gate or a rule reads.
+enum class RecordChoice { Passed, Current };
+
+}  // namespace tarnel

@@ -1,0 +1,31 @@
+#include "settings/pages/framework/bindings/check.h"
+
+namespace tarnel {
+namespace {
+
+class CheckBinding : public Binding {
+ public:
+  CheckBinding(int id, FieldRef field, int on, int off)
+      : id_(id), field_(field), on_(on), off_(off) {}
+  std::vector<int> Controls() const override { return {id_}; }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    ctx.controls.SetChecked(id_, field_.get(s) == on_);
+  }
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    field_.set(s, ctx.controls.Checked(id_) ? on_ : off_);
+  }
+  void Sample(SETTINGS& s, int shift) const override { field_.set(s, shift & 1 ? on_ : off_); }
+
+ private:
+  int id_;
+  FieldRef field_;
+  int on_, off_;
+};
+
+}  // namespace
+
+BindingPtr Check(int id, FieldRef field, int on, int off) {
+  return std::make_shared<CheckBinding>(id, field, on, off);
+}
+
+}  // namespace tarnel

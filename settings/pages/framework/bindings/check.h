@@ -1,0 +1,9 @@
+#pragma once
+#include "settings/pages/framework/binding.h"
+
+namespace tarnel {
+
+// A check box: the field holds `on` when it is checked and `off` when not.
+BindingPtr Check(int id, FieldRef field, int on = 1, int off = 0);
+
+}  // namespace tarnel

@@ -1,0 +1,49 @@
+#include "settings/pages/framework/bindings/conditional.h"
+
+namespace tarnel {
+namespace {
+
+// Passes every operation to the inner binding except the guarded one.
+class Guarded : public Binding {
+ public:
+  Guarded(RecordTest when, BindingPtr inner, bool guardsStore)
+      : when_(when), inner_(std::move(inner)), guardsStore_(guardsStore) {}
+  std::vector<int> Controls() const override { return inner_->Controls(); }
+  std::vector<int> TextIds() const override { return inner_->TextIds(); }
+  void Build(PageControls& c) const override { inner_->Build(c); }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    if (guardsStore_ || when_(s)) inner_->Load(s, ctx);
+  }
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    if (!guardsStore_ || when_(s)) inner_->Store(s, ctx);
+  }
+  void Texts(int link, PageContext& ctx) const override { inner_->Texts(link, ctx); }
+  void Enable(const SETTINGS& p, const SETTINGS& c, PageContext& ctx) const override {
+    inner_->Enable(p, c, ctx);
+  }
+  void Changed(int id, PageContext& ctx) const override { inner_->Changed(id, ctx); }
+  void FocusLeft(int id, PageContext& ctx) const override { inner_->FocusLeft(id, ctx); }
+  bool ValidateFocused(PageContext& ctx) const override { return inner_->ValidateFocused(ctx); }
+  bool Validate(PageContext& ctx) const override { return inner_->Validate(ctx); }
+  bool CheckDefault(PageContext& ctx) const override { return inner_->CheckDefault(ctx); }
+  void Sample(SETTINGS& s, int shift) const override {
+    if (when_(s)) inner_->Sample(s, shift);
+  }
+
+ private:
+  RecordTest when_;
+  BindingPtr inner_;
+  bool guardsStore_;
+};
+
+}  // namespace
+
+BindingPtr StoreIf(RecordTest when, BindingPtr inner) {
+  return std::make_shared<Guarded>(when, std::move(inner), true);
+}
+
+BindingPtr LoadIf(RecordTest when, BindingPtr inner) {
+  return std::make_shared<Guarded>(when, std::move(inner), false);
+}
+
+}  // namespace tarnel

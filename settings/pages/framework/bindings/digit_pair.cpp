@@ -1,0 +1,70 @@
+#include "settings/pages/framework/bindings/digit_pair.h"
+
+#include <string>
+
+#include "settings/core/checks/field_checks.h"
+
+namespace tarnel {
+namespace {
+
+class DigitPairBinding : public Binding {
+ public:
+  explicit DigitPairBinding(DigitPairDecl d) : d_(d) {}
+  std::vector<int> Controls() const override { return {d_.minId, d_.maxId}; }
+
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    ctx.controls.SetText(d_.minId, std::to_string(d_.min.get(s)));
+    ctx.controls.SetText(d_.maxId, std::to_string(d_.max.get(s)));
+  }
+  // An empty box (never loaded) leaves its field as it is.
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    const std::string min = ctx.controls.Text(d_.minId), max = ctx.controls.Text(d_.maxId);
+    if (!min.empty()) d_.min.set(s, std::atoi(min.c_str()));
+    if (!max.empty()) d_.max.set(s, std::atoi(max.c_str()));
+  }
+  void FocusLeft(int id, PageContext& ctx) const override {
+    if (id == d_.minId || id == d_.maxId) CheckSide(ctx, id == d_.minId);
+  }
+  bool ValidateFocused(PageContext& ctx) const override {
+    if (ctx.controls.HasFocus(d_.minId)) return CheckSide(ctx, true);
+    if (ctx.controls.HasFocus(d_.maxId)) return CheckSide(ctx, false);
+    return true;
+  }
+  bool Validate(PageContext& ctx) const override {
+    auto min = ctx.controls.Edit(d_.minId), max = ctx.controls.Edit(d_.maxId);
+    return CheckEditPair(*min, *max, d_.low, d_.high, Defaults(ctx), true);
+  }
+  void Sample(SETTINGS& s, int shift) const override {
+    const int v = d_.low + shift % (d_.high - d_.low + 1);
+    d_.min.set(s, v);
+    d_.max.set(s, v);
+  }
+
+ private:
+  RangeDefaults Defaults(PageContext& ctx) const {
+    return RangeDefaults{d_.min.get(ctx.host.ModelDefaults()), d_.max.get(ctx.host.ModelDefaults()),
+                         0};
+  }
+  bool CheckSide(PageContext& ctx, bool minSide) const {
+    auto min = ctx.controls.Edit(d_.minId), max = ctx.controls.Edit(d_.maxId);
+    const bool ok = minSide ? CheckEditPairMin(*min, *max, d_.low, d_.high, Defaults(ctx))
+                            : CheckEditPairMax(*min, *max, d_.low, d_.high, Defaults(ctx));
+    if (!ok) ctx.controls.Focus(minSide ? d_.minId : d_.maxId);
+    return ok;
+  }
+
+  DigitPairDecl d_;
+};
+
+}  // namespace
+
+BindingPtr DigitPair(DigitPairDecl decl) { return std::make_shared<DigitPairBinding>(decl); }
+
+bool RecheckDigitPair(const DigitPairDecl& d, PageControls& controls, int lower, int defaultMin,
+                      int defaultMax) {
+  if (!controls.Has(d.minId) || !controls.Has(d.maxId)) return true;
+  auto min = controls.Edit(d.minId), max = controls.Edit(d.maxId);
+  return CheckEditPair(*min, *max, lower, d.high, RangeDefaults{defaultMin, defaultMax, 0}, false);
+}
+
+}  // namespace tarnel

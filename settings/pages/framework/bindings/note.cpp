@@ -1,0 +1,40 @@
+#include "settings/pages/framework/bindings/note.h"
+
+#include "platform/string_table.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/pages/framework/page_declaration.h"
+
+namespace tarnel {
+namespace {
+
+class NoteBinding : public Binding {
+ public:
+  NoteBinding(int id, int textId, std::vector<std::string> args)
+      : id_(id), textId_(textId), args_(std::move(args)) {}
+  std::vector<int> Controls() const override { return {id_, ctl::kNoteBox}; }
+  std::vector<int> TextIds() const override {
+    return textId_ ? std::vector<int>{textId_} : std::vector<int>{};
+  }
+  void Changed(int id, PageContext& ctx) const override {
+    if (id != id_) return;
+    std::string text = textId_ ? LoadResString(textId_) : std::string();
+    for (const std::string& a : args_) {
+      const size_t at = text.find('%');
+      if (at == std::string::npos) break;
+      text = text.substr(0, at) + plat::FormatMessageText(text.substr(at), {a});
+    }
+    ctx.controls.SetText(ctl::kNoteBox, text);
+  }
+
+ private:
+  int id_, textId_;
+  std::vector<std::string> args_;
+};
+
+}  // namespace
+
+BindingPtr Note(int id, int textId, std::vector<std::string> args) {
+  return std::make_shared<NoteBinding>(id, textId, std::move(args));
+}
+
+}  // namespace tarnel

@@ -1,0 +1,10 @@
+#pragma once
+#include "settings/pages/framework/binding.h"
+
+namespace tarnel {
+
+// A click on the control puts this explanation into the page's note box
+// (text id 0 empties it); arguments, when given, fill the text.
+BindingPtr Note(int id, int textId, std::vector<std::string> args = {});
+
+}  // namespace tarnel

@@ -1,0 +1,46 @@
+#include "settings/pages/framework/bindings/number.h"
+
+#include <string>
+
+#include "settings/core/checks/field_checks.h"
+
+namespace tarnel {
+namespace {
+
+class NumberBinding : public Binding {
+ public:
+  NumberBinding(int id, FieldRef field, int low, int high)
+      : id_(id), field_(field), low_(low), high_(high) {}
+  std::vector<int> Controls() const override { return {id_}; }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    ctx.controls.SetText(id_, std::to_string(field_.get(s)));
+  }
+  // An empty box (never loaded) leaves the field as it is.
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    const std::string text = ctx.controls.Text(id_);
+    if (!text.empty()) field_.set(s, std::atoi(text.c_str()));
+  }
+  bool Validate(PageContext& ctx) const override {
+    auto edit = ctx.controls.Edit(id_);
+    if (CheckEditRange(*edit, low_, high_, field_.get(ctx.host.ModelDefaults()), true, true))
+      return true;
+    ctx.controls.Focus(id_);
+    return false;
+  }
+  void Sample(SETTINGS& s, int shift) const override {
+    field_.set(s, low_ + shift % (high_ - low_ + 1));
+  }
+
+ private:
+  int id_;
+  FieldRef field_;
+  int low_, high_;
+};
+
+}  // namespace
+
+BindingPtr Number(int id, FieldRef field, int low, int high) {
+  return std::make_shared<NumberBinding>(id, field, low, high);
+}
+
+}  // namespace tarnel

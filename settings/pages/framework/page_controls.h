@@ -1,0 +1,39 @@
+#pragma once
+// The controls of a built page as bindings see them: by control id, without
+// any window type, so that bindings are plain data-driven code.
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settings/core/checks/edit_field.h"
+
+namespace tarnel {
+
+class PageControls {
+ public:
+  virtual ~PageControls() = default;
+  virtual bool Has(int id) const = 0;
+  // Buttons (radios and check boxes).
+  virtual bool Checked(int id) const = 0;
+  virtual void SetChecked(int id, bool on) = 0;
+  // Combo boxes and sliders: the item or position, -1 when none.
+  virtual int Index(int id) const = 0;
+  virtual void SetIndex(int id, int index) = 0;
+  virtual void SetItems(int id, const std::vector<std::string>& items) = 0;
+  virtual void SetRange(int id, int low, int high) = 0;
+  // The contents of an edit box, or the caption of any other control.
+  virtual std::string Text(int id) const = 0;
+  virtual void SetText(int id, const std::string& text) = 0;
+  virtual void SetEnabled(int id, bool on) = 0;
+  virtual void SetVisible(int id, bool on) = 0;
+  virtual bool HasFocus(int id) const = 0;
+  virtual void Focus(int id) = 0;
+  // An edit box as the core field checks see it.
+  virtual std::unique_ptr<IEditField> Edit(int id) = 0;
+  // What a binding keeps between its load and its store (for a value the
+  // page cannot show); empty until the first load.
+  virtual std::any& Kept(int id) = 0;
+};
+
+}  // namespace tarnel

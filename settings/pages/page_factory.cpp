@@ -1,0 +1,31 @@
+#include "settings/pages/page_factory.h"
+
+#include <cstring>
+#include <vector>
+
+namespace tarnel {
+namespace {
+
+// Pages with a hooks class, by class name.
+struct Hooked {
+  const char* className;
+  FramePage* (*create)(const PageDeclaration&, IPageHost&, QWidget*);
+};
+
+// None yet: every built page is its declaration alone.
+const std::vector<Hooked>& HookedPages() {
+  static const std::vector<Hooked> pages;
+  return pages;
+}
+
+}  // namespace
+
+FramePage* CreatePage(const PageDeclaration& declaration, IPageHost& host, QWidget* parent) {
+  if (!declaration.Built()) return nullptr;
+  for (const Hooked& h : HookedPages())
+    if (std::strcmp(h.className, declaration.className) == 0)
+      return h.create(declaration, host, parent);
+  return new FramePage(declaration, host, parent);
+}
+
+}  // namespace tarnel

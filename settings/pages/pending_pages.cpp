@@ -1,0 +1,257 @@
+// What the window knows of the pages whose controls are not built yet: their
+// place, checks, tree texts and icons. A page's entry moves into its own
+// declaration file when the page is built.
+#include "settings/pages/pending_pages.h"
+
+#include "settings/core/record/record_roles.h"
+#include "settings/core/strings/core_strings.h"
+
+namespace tarnel {
+namespace {
+
+using C = CheckKind;
+constexpr C N = C::NotCalled, T = C::AlwaysTrue, O = C::Own;
+
+PageDeclaration Fact(PageId id, const char* className, int dialog, int text, C v, C d,
+                     IconRule icon = {}) {
+  PageDeclaration p;
+  p.id = id;
+  p.className = className;
+  p.dialogId = dialog;
+  p.treeTextId = text;
+  p.validate = v;
+  p.checkDefault = d;
+  p.icon = std::move(icon);
+  return p;
+}
+
+template <auto G, auto M>
+constexpr FieldRef F() {
+  return Field<G, M>();
+}
+
+// --- tree texts that follow the link type or the model ---------------------------
+
+std::string SerialName(const SETTINGS& s, const std::string&) {
+  switch (roles::LinkType(s)) {
+    case 0:
+      return LoadResString(10111);
+    case 1:
+      return LoadResString(s.Triger.availExternal ? 11906 : 10110);
+    case 2:
+      return roles::ViaCradle(s) ? LoadResString(10111) + " (" + LoadResString(12039) + ")"
+                                 : LoadResString(10962);
+  }
+  return {};
+}
+
+std::string KeyboardName(const SETTINGS& s, const std::string&) {
+  switch (roles::LinkType(s)) {
+    case 0:
+      return LoadResString(10112);
+    case 2:
+      return roles::ViaCradle(s) ? LoadResString(10112) + " (" + LoadResString(12039) + ")"
+                                 : std::string();
+  }
+  return {};
+}
+
+std::string BluetoothKeyboardName(const SETTINGS& s, const std::string&) {
+  return roles::BluetoothViaCradle(s) ? LoadResString(12041) : std::string();
+}
+
+std::string BluetoothSdkName(const SETTINGS& s, const std::string&) {
+  return roles::BluetoothViaCradle(s) ? LoadResString(12042) : std::string();
+}
+
+std::string TriggerName(const SETTINGS& s, const std::string&) {
+  return LoadResString(s.Head.availNoTrigger        ? 11564
+                       : s.Triger.availExternal     ? 11907
+                       : s.Triger.availTsdispchange ? 11990
+                                                    : 10255);
+}
+
+std::string SignalName(const SETTINGS& s, const std::string& soundWord) {
+  if (s.Blv.availMarker && !s.Blv.availBeeper && !s.Blv.availLedDisp) return LoadResString(11911);
+  std::string text = FormatResString(11074, {soundWord});
+  if (s.Blv.availVibrator || s.Blv.availVibratorEna) text += LoadResString(11781);
+  if (s.Blv.availMarker) text += LoadResString(11782);
+  return text;
+}
+
+std::string NoName(const SETTINGS&, const std::string&) { return {}; }
+
+// A header/terminator page of a reader via its charger names the interface
+// its data leaves by.
+std::string HeadTermSuffix(const SETTINGS& s) {
+  if (!roles::BluetoothViaCradle(s)) return {};
+  return " (" + LoadResString(roles::InterfaceKind(s) == 0 ? 11906 : 10081) + ")";
+}
+
+// --- icons of the interface pages ---------------------------------------------------
+
+bool SerialIcon(const SETTINGS& s) {
+  return roles::InterfaceKind(s) == 0 && (!roles::ViaCradle(s) || roles::CradleSubMode(s) != 0);
+}
+bool KeyboardIcon(const SETTINGS& s) {
+  return roles::ViaCradle(s) ? (roles::CradleSubMode(s) != 0 && roles::InterfaceKind(s) == 1)
+                             : (roles::InterfaceKind(s) == 1 && s.Head.availKey);
+}
+bool BluetoothKeyboardIcon(const SETTINGS& s) {
+  return roles::CradleSubMode(s) == 0 && roles::InterfaceKind(s) == 1;
+}
+bool BluetoothSdkIcon(const SETTINGS& s) {
+  return roles::CradleSubMode(s) == 0 && roles::InterfaceKind(s) == 0;
+}
+bool BluetoothIcon(const SETTINGS& s) { return roles::InterfaceKind(s) == 0; }
+bool RssIcon(const SETTINGS& s) {
+  const auto& r = s.Rss;
+  const int sum = r.availRssDetail
+                      ? r.dataBar + r.stacked + r.limited + r.expanded + r.expandedStacked
+                      : r.groupNonStacked + r.groupStacked;
+  return sum != 0;
+}
+bool AdapterSerialIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 0; }
+bool AdapterUsbComIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 2; }
+bool AdapterUsbHidIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 3; }
+
+IconRule Sum(std::vector<FieldRef> fields, bool onWhenZero = false) {
+  return IconRule{std::move(fields), onWhenZero};
+}
+IconRule By(bool (*rule)(const SETTINGS&)) { return IconRule{{}, false, rule}; }
+
+std::vector<PageDeclaration> Make() {
+  std::vector<PageDeclaration> v;
+  auto add = [&](PageDeclaration p) -> PageDeclaration& { return v.emplace_back(std::move(p)); };
+
+  PageDeclaration& serial = add(Fact(PageId::Serial, "CFrameSerial", 136, 0, O, T, By(SerialIcon)));
+  serial.treeText = SerialName;
+  serial.cradleAlternate = PageId::UoUsbserial;
+  serial.lineCombos = {1028, 1030, 1029, 1005};
+  PageDeclaration& keyboard =
+      add(Fact(PageId::Keyboard, "CFrameKeyboard", 139, 0, T, T, By(KeyboardIcon)));
+  keyboard.treeText = KeyboardName;
+  keyboard.cradleAlternate = PageId::UoUsbhid;
+  add(Fact(PageId::BluetoothKeyboard, "CFrameBluetoothKeyboard", 312, 12041, N, N,
+           By(BluetoothKeyboardIcon)))
+      .treeText = BluetoothKeyboardName;
+  PageDeclaration& sdk =
+      add(Fact(PageId::BluetoothSdk, "CFrameBluetoothSDK", 313, 12042, N, N, By(BluetoothSdkIcon)));
+  sdk.treeText = BluetoothSdkName;
+  sdk.storeSkipped = true;
+
+  add(Fact(PageId::QrCode, "CFrameQrCode", 171, 10507, O, T,
+           Sum({F<&SETTINGS::QrCode, &QrCodeValues::readOff>()}, true)));
+  add(Fact(PageId::TessikCode, "CFrameTessikCode", 300, 11876, O, T,
+           Sum({F<&SETTINGS::TessikCode, &TessikCodeValues::read>()})));
+  add(Fact(PageId::oLV, "CFrameoLV", 238, 11515, O, T,
+           Sum({F<&SETTINGS::oLV, &oLVValues::readSquare>(),
+                F<&SETTINGS::oLV, &oLVValues::readRect>()})));
+  add(Fact(
+      PageId::Pdf, "CFramePdf", 172, 10508, T, O,
+      Sum({F<&SETTINGS::Pdf, &PdfValues::read>(), F<&SETTINGS::Pdf, &PdfValues::readMicro>()})));
+  add(Fact(PageId::DataMatrix, "CFrameDataMatrix", 173, 10509, O, O,
+           Sum({F<&SETTINGS::DataMatrix, &DataMatrixValues::readSquare>(),
+                F<&SETTINGS::DataMatrix, &DataMatrixValues::readRect>()})));
+  add(Fact(PageId::Aztec, "CFrameAztec", 244, 11548, O, T,
+           Sum({F<&SETTINGS::Aztec, &AztecValues::readFull>(),
+                F<&SETTINGS::Aztec, &AztecValues::readCompact>(),
+                F<&SETTINGS::Aztec, &AztecValues::readRunes>()})));
+  add(Fact(PageId::Upcean, "CFrameUpcean", 137, 10115, T, O,
+           Sum({F<&SETTINGS::Upcean, &UpceanValues::readUpcaEan13>(),
+                F<&SETTINGS::Upcean, &UpceanValues::readUpce>(),
+                F<&SETTINGS::Upcean, &UpceanValues::readEan8>()})));
+  add(Fact(PageId::UpceanAddon, "CFrameUpceanAddon", 219, 11261, T, O,
+           Sum({F<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon2>(),
+                F<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon5>()})));
+  add(Fact(PageId::Code128, "CFrameCode128", 147, 10020, O, O,
+           Sum({F<&SETTINGS::Code128, &Code128Values::read>()})));
+  add(Fact(PageId::Ean128, "CFrameEan128", 150, 11651, O, O,
+           Sum({F<&SETTINGS::Ean128, &Ean128Values::read>()})));
+  add(Fact(PageId::ISBT128, "CFrameISBT128", 5076, 12006, O, O,
+           Sum({F<&SETTINGS::ISBT128, &ISBT128Values::read>()})));
+  add(Fact(PageId::Codabar, "CFrameCodabar", 151, 10018, O, O,
+           Sum({F<&SETTINGS::Codabar, &CodabarValues::read>()})));
+  add(Fact(PageId::Code39, "CFrameCode39", 152, 10016, O, O,
+           Sum({F<&SETTINGS::Code39, &Code39Values::read>()})));
+  PageDeclaration& itf = add(Fact(PageId::Interleaved, "CFrameInterleaved", 153, 10015, O, O,
+                                  Sum({F<&SETTINGS::Interleaved, &InterleavedValues::read>()})));
+  itf.recheck = {
+      4, 2, 10065,
+      DigitPairDecl{1070, 1071, F<&SETTINGS::Interleaved, &InterleavedValues::minDigits>(),
+                    F<&SETTINGS::Interleaved, &InterleavedValues::maxDigits>(), 1, 99}};
+  PageDeclaration& stf = add(Fact(PageId::Standard, "CFrameStandard", 154, 10390, O, O,
+                                  Sum({F<&SETTINGS::Standard, &StandardValues::read>()})));
+  stf.recheck = {3, 1, 10066,
+                 DigitPairDecl{1070, 1071, F<&SETTINGS::Standard, &StandardValues::minDigits>(),
+                               F<&SETTINGS::Standard, &StandardValues::maxDigits>(), 1, 99},
+                 [](const SETTINGS& s) { return s.Standard.availRead != 0; }};
+  add(Fact(PageId::Rss, "CFrameRss", 185, 11644, O, O, By(RssIcon)));
+  add(Fact(PageId::Composite, "CFrameComposite", 186, 10604, O, O,
+           Sum({F<&SETTINGS::Composite, &CompositeValues::read>()})))
+      .commitOnClose = true;
+  add(Fact(PageId::Ocr, "CFrameOcr", 198, 10745, O, O,
+           Sum({F<&SETTINGS::Ocr, &OcrValues::readIsbn>(), F<&SETTINGS::Ocr, &OcrValues::readT>(),
+                F<&SETTINGS::Ocr, &OcrValues::passportRead>()})));
+
+  add(Fact(PageId::FrReversal, "CFrameFrReversal", 180, 10514, T, T));
+  add(Fact(PageId::DirRestrict, "CFrameDirRestrict", 112, 11823, T, T));
+  add(Fact(PageId::Stacked, "CFrameStacked", 176, 10511, O, T)).commitOnClose = true;
+  add(Fact(PageId::BarCodeRdrMode, "CFrameBarCodeRdrMode", 299, 10512, T, T));
+  add(Fact(PageId::WbReversal, "CFrameWbReversal", 179, 10513, T, T));
+  add(Fact(PageId::MarkerPos, "CFrameMarkerPos", 181, 10518, T, T));
+  add(Fact(PageId::ReadTarget, "CFrameReadTarget", 210, 11064, T, N));
+  add(Fact(PageId::CodeLv, "CFrameCodeLv", 295, 11794, T, T));
+  add(Fact(PageId::PreProcess, "CFramePreProcess", 298, 11256, T, T));
+  add(Fact(PageId::TchAndGo, "CFrameTchAndGo", 248, 11563, T, T));
+  add(Fact(PageId::Read2prevent, "CFrameRead2prevent", 188, 10616, O, T));
+  add(Fact(PageId::Menu, "CFrameMenu", 115, 11946, T, T));
+  add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
+  add(Fact(PageId::Triger, "CFrameTriger", 140, 0, T, T)).treeText = TriggerName;
+  add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
+  add(Fact(PageId::Blv, "CFrameBlv", 142, 0, T, T)).treeText = SignalName;
+  add(Fact(PageId::Light, "CFrameLight", 5075, 11072, T, T));
+  add(Fact(PageId::Battery, "CFrameBattery", 5074, 11892, T, N));
+  add(Fact(PageId::OutPut, "CFrameOutPut", 228, 11947, O, T));
+  add(Fact(PageId::ConsCurrent, "CFrameConsCurrent", 183, 10516, O, O));
+  add(Fact(PageId::Voltage, "CFrameVoltage", 301, 11945, T, T));
+  add(Fact(PageId::Psfix, "CFramePsfix", 144, 10127, T, T));
+  add(Fact(PageId::HeadTerm, "CFrameHeadTerm", 208, 11035, O, T)).captionSuffix = HeadTermSuffix;
+  add(Fact(PageId::Markdig, "CFrameMarkdig", 145, 11040, T, T));
+  add(Fact(PageId::ScannerId, "CFrameScannerId", 220, 11462, T, T));
+  add(Fact(PageId::Fmtstacked, "CFrameFmtstacked", 199, 10757, T, T));
+  add(Fact(PageId::Gtin, "CFrameGtin", 212, 11087, O, T,
+           Sum({F<&SETTINGS::Gtin, &GtinValues::convert>()})));
+  add(Fact(PageId::CodeInfo, "CFrameCodeInfo", 111, 11835, T, T));
+  add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
+  add(Fact(PageId::Adf, "CFrameAdf", 184, 10517, O, T)).storeReloads = true;
+  add(Fact(PageId::Pellux, "CFramePellux", 213, 11123, O, T)).ownLoad = true;
+  add(Fact(PageId::Decode, "CFrameDecode", 187, 10615, O, T));
+  add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, O, T)).sameObjectAs =
+      PageId::Read2prevent;
+  add(Fact(PageId::ExpsrCtrl, "CFrameExpsrCtrl", 189, 10619, T, T));
+  add(Fact(PageId::DebuginfOut, "CFrameDebuginfOut", 190, 10635, T, T));
+  add(Fact(PageId::ReadingTime, "CFrameReadingTime", 221, 11303, O, T));
+  add(Fact(PageId::AutoSenseLevel, "CFrameAutoSenseLevel", 249, 11580, O, T));
+  add(Fact(PageId::SpUsb, "CFrameSpUsb", 107, 11680, O, T));
+  add(Fact(PageId::Tec, "CFrameTec", 285, 11744, T, T));
+  add(Fact(PageId::Option, "CFrameOption", 106, 11668, T, T));
+  add(Fact(PageId::ChargerSheet, "CFrameUO41", 214, 0, N, N)).treeText = NoName;
+  add(Fact(PageId::UoSerial, "CFrameUoSerial", 201, 10110, T, N, By(AdapterSerialIcon)));
+  add(Fact(PageId::UoUsbserial, "CFrameUoUsbserial", 202, 10111, T, N, By(AdapterUsbComIcon)));
+  add(Fact(PageId::UoUsbhid, "CFrameUoUsbhid", 206, 10988, T, N, By(AdapterUsbHidIcon)));
+  add(Fact(PageId::UoBluetooth, "CFrameUoBluetooth", 200, 10962, O, N));
+  add(Fact(PageId::UoHeadTerm, "CFrameUoHeadTerm", 205, 11035, O, N));
+  add(Fact(PageId::Bluetooth, "CFrameBluetooth", 110, 0, T, T, By(BluetoothIcon))).treeText =
+      SerialName;
+  return v;
+}
+
+}  // namespace
+
+const std::vector<PageDeclaration>& PendingPages() {
+  static const std::vector<PageDeclaration> pages = Make();
+  return pages;
+}
+
+}  // namespace tarnel
