@@ -29,7 +29,7 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/core/tools/help_file.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/pages/page_factory.h"
@@ -72,9 +72,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
     ownMessages_ = std::make_unique<plat::QtMessageBox>(this);
     messages_ = ownMessages_.get();
   }
-  plat::UiServices ui;
-  ui.messages = messages_;
-  SetCoreUi(ui);
+  ui_.messages = messages_;
 
   // Data folder, its one-time configuration copy and the language, as the
   // launcher prepares them.
@@ -108,6 +106,8 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
   wait_ = new CDlgWaitMsg(english_, this);
   wait_->SetMessage(LoadResString(kTextPleaseWait), true);
   wait_->hide();
+  ui_.wait = wait_;
+  ui_.pump = &pump_;
   CreatePages();
   CreateSession();
   CreateMenus();
@@ -129,7 +129,6 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
 CPrjTarnelDlg::~CPrjTarnelDlg() {
   Teardown();
   if (Library().mainWindow == this) Library().mainWindow = nullptr;
-  ResetCoreUi();
 }
 
 void CPrjTarnelDlg::CreatePages() {
@@ -402,7 +401,7 @@ void CPrjTarnelDlg::OnVersion() {
 void CPrjTarnelDlg::OnHelpTopics() {
   HelpCommandFlags flags{helpSuppressCtrlF1_, helpSuppressAltF1_};
   DesktopHelpOpener opener(env_.openHelpFile);
-  ShowHelpFile(kit_.profile, current_, flags, opener);
+  ShowHelpFile(ui_, kit_.profile, current_, flags, opener);
   helpSuppressCtrlF1_ = flags.ctrlF1;
   helpSuppressAltF1_ = flags.altF1;
 }

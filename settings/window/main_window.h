@@ -223,6 +223,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   WindowEnvironment env_;
   std::unique_ptr<plat::IMessageBox> ownMessages_;
   plat::IMessageBox* messages_ = nullptr;
+  // What core work started by the window reports through.
+  plat::UiServices ui_;
   bool english_ = true;
   std::string programFolder_;
   std::string dataFolder_;

@@ -69,7 +69,8 @@ SettingFileContext CPrjTarnelDlg::FileContextFor(const MTYPE_DATA& row) const {
             env.family = image;
             env.modelLineCount = lines;
             return ParamImageToSettings(bytes, s, env);
-          }};
+          },
+          ui_};
 }
 
 std::string CPrjTarnelDlg::SettingFilesFolder() const {
@@ -257,8 +258,8 @@ bool CPrjTarnelDlg::SaveFile(bool adf, bool saveAs) {
                     BuildModelIdentText({launch::Text(row.identCode1), launch::Text(row.identCode2),
                                          launch::Text(row.paramVersion)}));
   const Family family = kit_.profile.family;
-  const bool written = adf ? SaveAdfFile(path, fileInfo, s, family)
-                           : SaveDatFile(path, fileInfo, outputImage_, s, family);
+  const bool written = adf ? SaveAdfFile(ui_, path, fileInfo, s, family)
+                           : SaveDatFile(ui_, path, fileInfo, outputImage_, s, family);
   info_.date = fileInfo.date;
   if (!written) {
     if (saveAs) {

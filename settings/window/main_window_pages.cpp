@@ -14,7 +14,7 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 #include "settings/pages/page_list.h"
 #include "settings/window/main_window.h"
 

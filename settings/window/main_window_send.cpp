@@ -89,7 +89,7 @@ bool CPrjTarnelDlg::TransmitAdf(int combined) {
   StorePage(currentIndex_);
   setEnabled(false);
   bool sent = false;
-  if (sessionHost_->ISessionHost::BuildAdfImage(current_, adfBlock_, adfBlockLength_))
+  if (sessionHost_->ISessionHost::BuildAdfImage(ui_, current_, adfBlock_, adfBlockLength_))
     sent = SendToReader(true, combined);
   if (comm_.IsPortOpen()) comm_.Close();
   SetStatusText("");

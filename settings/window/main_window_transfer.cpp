@@ -56,11 +56,7 @@ void CPrjTarnelDlg::CreateSession() {
   comm_.SetServices(&pump_, &plat::DefaultClock());
   link_ = std::make_unique<SerialCommLink>(comm_);
   sessionHost_ = std::make_unique<WindowSessionHost>(*this);
-  plat::UiServices ui;
-  ui.messages = messages_;
-  ui.wait = wait_;
-  ui.pump = &pump_;
-  session_ = std::make_unique<ReaderSession>(*link_, current_, Library().working, ui, kit_.profile,
+  session_ = std::make_unique<ReaderSession>(*link_, current_, Library().working, ui_, kit_.profile,
                                              kit_.timings, sessionHost_.get());
   session_->paramImage = outputImage_;
   session_->paramTransferLength = paramLength_;
@@ -387,7 +383,7 @@ bool CPrjTarnelDlg::ReloadPresetFile() {
     return false;
   }
   CHAR_CELL cells[99];
-  if (!LoadCharCellsFromFile(kit_.profile, path, 99, cells, s.Datacmp.presetCode)) {
+  if (!LoadCharCellsFromFile(ui_, kit_.profile, path, 99, cells, s.Datacmp.presetCode)) {
     SelectTreeItem(item);
     return false;
   }

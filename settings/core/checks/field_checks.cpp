@@ -9,7 +9,7 @@
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_ids.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 
 namespace tarnel {
 namespace {
@@ -24,17 +24,20 @@ std::string Trim(const std::string& text) {
   return text.substr(b, e - b);
 }
 
-bool ShowFormatted(int id, std::initializer_list<std::string> args) {
+bool ShowFormatted(const plat::UiServices& ui, int id, std::initializer_list<std::string> args) {
   const bool found = HasResString(id);
-  ShowResMessage(plat::MsgKind::Warning, id, found ? FormatResString(id, args) : kLoadStringError);
+  ShowResMessage(ui, plat::MsgKind::Warning, id,
+                 found ? FormatResString(id, args) : kLoadStringError);
   return found;
 }
 
-void ShowPairWarning() {
-  ShowResMessage(plat::MsgKind::Warning, ids::kPairWarning, LoadResString(ids::kPairWarning));
+void ShowPairWarning(const plat::UiServices& ui) {
+  ShowResMessage(ui, plat::MsgKind::Warning, ids::kPairWarning, LoadResString(ids::kPairWarning));
 }
 
-void ShowPinError(int id) { ShowResMessage(plat::MsgKind::Error, id, LoadResString(id)); }
+void ShowPinError(const plat::UiServices& ui, int id) {
+  ShowResMessage(ui, plat::MsgKind::Error, id, LoadResString(id));
+}
 
 bool IsAlnum(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -42,11 +45,13 @@ bool IsAlnum(unsigned char c) {
 
 }  // namespace
 
-bool ShowRangeWarning(int min, int max) {
-  return ShowFormatted(ids::kRangeWarning, {std::to_string(min), std::to_string(max)});
+bool ShowRangeWarning(const plat::UiServices& ui, int min, int max) {
+  return ShowFormatted(ui, ids::kRangeWarning, {std::to_string(min), std::to_string(max)});
 }
 
-bool ShowUnitWarning(int step) { return ShowFormatted(ids::kUnitWarning, {std::to_string(step)}); }
+bool ShowUnitWarning(const plat::UiServices& ui, int step) {
+  return ShowFormatted(ui, ids::kUnitWarning, {std::to_string(step)});
+}
 
 bool IsDigitsInRange(std::string_view text, int min, int max) {
   if (text.empty()) return false;
@@ -76,13 +81,13 @@ bool CheckDecimalInRange(std::string_view text, double min, double max) {
   return v >= min && v <= max;
 }
 
-bool CheckEditRange(IEditField& edit, int min, int max, int defaultValue, bool warnIfEmpty,
-                    bool warnIfOutOfRange) {
+bool CheckEditRange(const plat::UiServices& ui, IEditField& edit, int min, int max,
+                    int defaultValue, bool warnIfEmpty, bool warnIfOutOfRange) {
   std::string text = Trim(edit.GetText());
   if (text.empty()) {
     edit.SetText(std::to_string(defaultValue));
     if (warnIfEmpty) {
-      ShowRangeWarning(min, max);
+      ShowRangeWarning(ui, min, max);
       return false;
     }
     text = std::to_string(defaultValue);
@@ -90,26 +95,27 @@ bool CheckEditRange(IEditField& edit, int min, int max, int defaultValue, bool w
   if (!IsDigitsInRange(text, min, max)) {
     edit.SetText(std::to_string(defaultValue));
     if (warnIfOutOfRange) {
-      ShowRangeWarning(min, max);
+      ShowRangeWarning(ui, min, max);
       return false;
     }
   }
   return true;
 }
 
-bool CheckEditMultiple(IEditField& edit, int step, int defaultValue, bool warn) {
+bool CheckEditMultiple(const plat::UiServices& ui, IEditField& edit, int step, int defaultValue,
+                       bool warn) {
   if (step <= 0) return true;
   if (LeadingDecimal(edit.GetText()) % step == 0) return true;
   edit.SetText(std::to_string(defaultValue));
   if (warn) {
-    ShowUnitWarning(step);
+    ShowUnitWarning(ui, step);
     return false;
   }
   return true;
 }
 
-bool CheckEditPairMin(IEditField& minEdit, IEditField& maxEdit, int min, int max,
-                      RangeDefaults defaults) {
+bool CheckEditPairMin(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
+                      int max, RangeDefaults defaults) {
   std::string text = Trim(minEdit.GetText());
   if (text.empty()) {
     text = std::to_string(defaults.minDefault);
@@ -117,20 +123,20 @@ bool CheckEditPairMin(IEditField& minEdit, IEditField& maxEdit, int min, int max
   }
   if (!IsDigitsInRange(text, min, max)) {
     minEdit.SetText(std::to_string(defaults.minDefault));
-    ShowRangeWarning(min, max);
+    ShowRangeWarning(ui, min, max);
     return false;
   }
   const std::string maxText = maxEdit.GetText();
   if (!maxText.empty() && LeadingDecimal(text) > LeadingDecimal(maxText)) {
     minEdit.SetText(maxText);
-    ShowPairWarning();
+    ShowPairWarning(ui);
     return false;
   }
   return true;
 }
 
-bool CheckEditPairMax(IEditField& minEdit, IEditField& maxEdit, int min, int max,
-                      RangeDefaults defaults) {
+bool CheckEditPairMax(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
+                      int max, RangeDefaults defaults) {
   std::string text = Trim(maxEdit.GetText());
   if (text.empty()) {
     text = std::to_string(defaults.maxDefault);
@@ -138,20 +144,20 @@ bool CheckEditPairMax(IEditField& minEdit, IEditField& maxEdit, int min, int max
   }
   if (!IsDigitsInRange(text, min, max)) {
     maxEdit.SetText(std::to_string(defaults.maxDefault));
-    ShowRangeWarning(min, max);
+    ShowRangeWarning(ui, min, max);
     return false;
   }
   const std::string minText = minEdit.GetText();
   if (!minText.empty() && LeadingDecimal(minText) > LeadingDecimal(text)) {
     maxEdit.SetText(minText);
-    ShowPairWarning();
+    ShowPairWarning(ui);
     return false;
   }
   return true;
 }
 
-bool CheckEditPair(IEditField& minEdit, IEditField& maxEdit, int min, int max,
-                   RangeDefaults defaults, bool warn) {
+bool CheckEditPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
+                   int max, RangeDefaults defaults, bool warn) {
   bool result = true;
   const std::string texts[2] = {Trim(minEdit.GetText()), Trim(maxEdit.GetText())};
   IEditField* edits[2] = {&minEdit, &maxEdit};
@@ -164,40 +170,41 @@ bool CheckEditPair(IEditField& minEdit, IEditField& maxEdit, int min, int max,
     }
     if (!IsDigitsInRange(text, min, max)) {
       edits[i]->SetText(std::to_string(defaultValues[i]));
-      if (warn) ShowRangeWarning(min, max);
+      if (warn) ShowRangeWarning(ui, min, max);
       result = false;
     }
   }
   const std::string maxText = maxEdit.GetText();
   if (LeadingDecimal(minEdit.GetText()) > LeadingDecimal(maxText)) {
     minEdit.SetText(maxText);
-    if (warn) ShowPairWarning();
+    if (warn) ShowPairWarning(ui);
     result = false;
   }
   return result;
 }
 
-bool CheckPinCodeText(const FamilyProfile& family, IEditField& edit, const SETTINGS& record) {
+bool CheckPinCodeText(const plat::UiServices& ui, const FamilyProfile& family, IEditField& edit,
+                      const SETTINGS& record) {
   const bool alnumOnly =
       !family.pinPrintableOnly && record.Bluetooth.availBluetoothPincodeCheck == 1;
   const int charsetMessage = alnumOnly ? ids::kPinAlphanumeric : ids::kPinPrintable;
   const std::string text = edit.GetText();
   if (text.empty() || text.size() > 8) {
     edit.SetText({});
-    ShowPinError(charsetMessage);
+    ShowPinError(ui, charsetMessage);
     return false;
   }
   for (unsigned char c : text) {
     const bool ok = alnumOnly ? IsAlnum(c) : (c >= 0x20 && c <= 0x7E);
     if (!ok) {
       edit.SetText({});
-      ShowPinError(charsetMessage);
+      ShowPinError(ui, charsetMessage);
       return false;
     }
   }
   if (text.starts_with("NAK") || text.starts_with("Init ")) {
     edit.SetText({});
-    ShowPinError(ids::kPinReserved);
+    ShowPinError(ui, ids::kPinReserved);
     return false;
   }
   return true;

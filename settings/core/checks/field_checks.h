@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window_services.h"
 #include "settings/core/checks/edit_field.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
@@ -18,25 +19,28 @@ struct RangeDefaults {
   int unused;
 };
 
-bool ShowRangeWarning(int min, int max);  // false when the text is missing
-bool ShowUnitWarning(int step);
+// Each check reports through the caller's message box.
+bool ShowRangeWarning(const plat::UiServices& ui, int min, int max);  // false: text missing
+bool ShowUnitWarning(const plat::UiServices& ui, int step);
 
 bool IsDigitsInRange(std::string_view text, int min, int max);
 bool CheckDecimalInRange(std::string_view text, double min, double max);
 
-bool CheckEditRange(IEditField& edit, int min, int max, int defaultValue, bool warnIfEmpty,
-                    bool warnIfOutOfRange);
-bool CheckEditMultiple(IEditField& edit, int step, int defaultValue, bool warn);
-bool CheckEditPairMin(IEditField& minEdit, IEditField& maxEdit, int min, int max,
-                      RangeDefaults defaults);
-bool CheckEditPairMax(IEditField& minEdit, IEditField& maxEdit, int min, int max,
-                      RangeDefaults defaults);
-bool CheckEditPair(IEditField& minEdit, IEditField& maxEdit, int min, int max,
-                   RangeDefaults defaults, bool warn);
+bool CheckEditRange(const plat::UiServices& ui, IEditField& edit, int min, int max,
+                    int defaultValue, bool warnIfEmpty, bool warnIfOutOfRange);
+bool CheckEditMultiple(const plat::UiServices& ui, IEditField& edit, int step, int defaultValue,
+                       bool warn);
+bool CheckEditPairMin(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
+                      int max, RangeDefaults defaults);
+bool CheckEditPairMax(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
+                      int max, RangeDefaults defaults);
+bool CheckEditPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
+                   int max, RangeDefaults defaults, bool warn);
 
 // 1 to 8 characters; letters and digits only when the model checks PINs
 // (Bluetooth.availBluetoothPincodeCheck), else printable ASCII; never a
 // reserved start ("NAK", "Init ").
-bool CheckPinCodeText(const FamilyProfile& family, IEditField& edit, const SETTINGS& record);
+bool CheckPinCodeText(const plat::UiServices& ui, const FamilyProfile& family, IEditField& edit,
+                      const SETTINGS& record);
 
 }  // namespace tarnel

@@ -3,7 +3,7 @@
 #include "settings/core/family_profile.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_ids.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 #include "settings/core/vocab/symbology_list.h"
 
 namespace tarnel {
@@ -96,15 +96,15 @@ bool IsCodeTypeUsedElsewhere(const FamilyProfile& family, const SETTINGS& r, int
   return !CodeTypeUsers(family, r, codeType, foldUpcEan).empty();
 }
 
-bool RefuseWhenCodeTypeUsed(const FamilyProfile& family, const SETTINGS& r, int codeType,
-                            int refusalId, bool foldUpcEan) {
+bool RefuseWhenCodeTypeUsed(const plat::UiServices& ui, const FamilyProfile& family,
+                            const SETTINGS& r, int codeType, int refusalId, bool foldUpcEan) {
   const std::vector<int> users = CodeTypeUsers(family, r, codeType, foldUpcEan);
   if (users.empty()) return false;
   std::vector<std::string> names;
   for (int id : users) names.push_back(LoadResString(id));
   const std::string text = LoadResString(refusalId) + "\n" +
                            FormatResString(ids::kUsedByList, {JoinListTexts(names, ", ")});
-  ShowResMessage(plat::MsgKind::Information, refusalId, text);
+  ShowResMessage(ui, plat::MsgKind::Information, refusalId, text);
   return true;
 }
 

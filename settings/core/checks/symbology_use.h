@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_services.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
 
@@ -25,8 +26,9 @@ std::vector<int> CodeTypeUsers(const FamilyProfile& family, const SETTINGS& reco
 
 // Shows `refusalId` (10530 or 10694) with the settings that use the code
 // type and returns true when the code type is in use; false and no box else.
-bool RefuseWhenCodeTypeUsed(const FamilyProfile& family, const SETTINGS& record, int codeType,
-                            int refusalId, bool foldUpcEan = true);
+bool RefuseWhenCodeTypeUsed(const plat::UiServices& ui, const FamilyProfile& family,
+                            const SETTINGS& record, int codeType, int refusalId,
+                            bool foldUpcEan = true);
 
 // One-dimensional code types whose reading is on (for the 2 of 5 minimum digits).
 int CountEnabledCodeTypes(const SETTINGS& record);

@@ -4,16 +4,19 @@
 
 namespace tarnel {
 
-bool SettingsToAdfImage(const SETTINGS& settings, ADF_IMAGE& block, size_t* blockLength) {
-  return adf_detail::EncodeReaderBlock(settings.Pellux, settings.Adf.mode == 4, block, blockLength);
+bool SettingsToAdfImage(const plat::UiServices& ui, const SETTINGS& settings, ADF_IMAGE& block,
+                        size_t* blockLength) {
+  return adf_detail::EncodeReaderBlock(ui, settings.Pellux, settings.Adf.mode == 4, block,
+                                       blockLength);
 }
 
 bool AdfImageToSettings(const ADF_FILE_IMAGE& form, SETTINGS& settings) {
   return adf_detail::DecodeFileForm(form, settings.Pellux);
 }
 
-bool SettingsToAdfFileImage(const SETTINGS& settings, ADF_FILE_IMAGE& form) {
-  return adf_detail::EncodeFileForm(settings.Pellux, form);
+bool SettingsToAdfFileImage(const plat::UiServices& ui, const SETTINGS& settings,
+                            ADF_FILE_IMAGE& form) {
+  return adf_detail::EncodeFileForm(ui, settings.Pellux, form);
 }
 
 }  // namespace tarnel

@@ -4,6 +4,7 @@
 // settings to file form (mode 2).
 #include <cstddef>
 
+#include "platform/window_services.h"
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/record/settings_record.h"
 
@@ -11,12 +12,14 @@ namespace tarnel {
 
 // Mode 0. False after an ERROR box, the block partly written; on success
 // `blockLength` (optional) gets 144 plus the script bytes written.
-bool SettingsToAdfImage(const SETTINGS& settings, ADF_IMAGE& block, size_t* blockLength = nullptr);
+bool SettingsToAdfImage(const plat::UiServices& ui, const SETTINGS& settings, ADF_IMAGE& block,
+                        size_t* blockLength = nullptr);
 // Mode 1. False (settings unchanged) only when the field counts do not fit
 // the settings' text.
 bool AdfImageToSettings(const ADF_FILE_IMAGE& form, SETTINGS& settings);
 // Mode 2. False after an ERROR box when there are more than ten separator
 // entries or the script does not fit the file form.
-bool SettingsToAdfFileImage(const SETTINGS& settings, ADF_FILE_IMAGE& form);
+bool SettingsToAdfFileImage(const plat::UiServices& ui, const SETTINGS& settings,
+                            ADF_FILE_IMAGE& form);
 
 }  // namespace tarnel

@@ -79,11 +79,11 @@ std::vector<Entry> SeparatorEntries(const P& p) {
 }
 
 template <class P>
-bool WriteSeparators(const P& p, uint8_t* block, ByteOrder order) {
+bool WriteSeparators(const plat::UiServices& ui, const P& p, uint8_t* block, ByteOrder order) {
   std::vector<Entry> entries = SeparatorEntries(p);
   // The block holds ten entries; more would be cut off without a word.
   if (entries.size() > kAdfMaxSeparators) {
-    ShowFilesMessage(ids::kAdfTooManySeparators);
+    ShowFilesMessage(ui, ids::kAdfTooManySeparators);
     return false;
   }
   for (size_t i = 0; i < entries.size(); ++i)
@@ -100,7 +100,7 @@ inline void PutCount(uint8_t* block, size_t index, uint32_t value, ByteOrder ord
 // Reader block: checked parse. A zero count is dropped (a zero entry would end
 // the list, and the file form drops it too), so entries stay two-byte aligned.
 template <class P>
-bool WriteCheckedFieldCounts(const P& p, uint8_t* block) {
+bool WriteCheckedFieldCounts(const plat::UiServices& ui, const P& p, uint8_t* block) {
   std::string_view text = FieldText(p.fieldCounts);
   size_t stored = 0, i = 0;
   while (stored < kAdfMaxFieldCounts && i < text.size()) {
@@ -108,17 +108,17 @@ bool WriteCheckedFieldCounts(const P& p, uint8_t* block) {
     int value = 0, digits = 0;
     for (; i < text.size() && text[i] != ','; ++i) {
       if (text[i] < '0' || text[i] > '9') {
-        ShowFilesMessage(ids::kAdfOnlyNumbers);
+        ShowFilesMessage(ui, ids::kAdfOnlyNumbers);
         return false;
       }
       if (++digits > 4) {
-        ShowFilesMessage(ids::kAdfCountAbove8192);
+        ShowFilesMessage(ui, ids::kAdfCountAbove8192);
         return false;
       }
       value = value * 10 + (text[i] - '0');
     }
     if (value > kAdfMaxFieldCount) {
-      ShowFilesMessage(ids::kAdfCountAbove8192);
+      ShowFilesMessage(ui, ids::kAdfCountAbove8192);
       return false;
     }
     if (i < text.size()) ++i;  // the ','
@@ -147,7 +147,7 @@ void WriteFileFieldCounts(const P& p, uint8_t* form) {
 // Compacts the script into the reader block: a comment and its line end are
 // dropped, escapes and double-byte characters copied whole, brackets counted.
 template <class P>
-bool WriteCompactedScript(const P& p, uint8_t* block, size_t& written) {
+bool WriteCompactedScript(const plat::UiServices& ui, const P& p, uint8_t* block, size_t& written) {
   std::string_view script = FieldText(p.script);
   uint8_t* out = block + kAdfScriptOffset;
   written = 0;
@@ -165,13 +165,13 @@ bool WriteCompactedScript(const P& p, uint8_t* block, size_t& written) {
         (c == '\\' || (IsAdfLeadByte(c) && IsAdfTrailByte(static_cast<uint8_t>(script[i + 1])))))
       n = 2;
     if (written + n > kAdfBlockScriptBytes) {
-      ShowFilesMessage(ids::kAdfBufferOverflow);
+      ShowFilesMessage(ui, ids::kAdfBufferOverflow);
       return false;
     }
     if (n == 1 && (c == '[' || c == ']')) {
       nest += c == '[' ? 1 : -1;
       if (nest > kAdfMaxBracketNest || nest < -kAdfMaxBracketNest) {
-        ShowFilesMessage(ids::kAdfNestCount);
+        ShowFilesMessage(ui, ids::kAdfNestCount);
         return false;
       }
     }
@@ -180,7 +180,7 @@ bool WriteCompactedScript(const P& p, uint8_t* block, size_t& written) {
     i += n;
   }
   if (nest != 0) {
-    ShowFilesMessage(nest > 0 ? ids::kAdfBracketRequired : ids::kAdfTooManyRightBrackets);
+    ShowFilesMessage(ui, nest > 0 ? ids::kAdfBracketRequired : ids::kAdfTooManyRightBrackets);
     return false;
   }
   return true;
@@ -194,12 +194,14 @@ uint8_t Flags(const P& p) {
 
 // Mode 0.
 template <class P>
-bool EncodeReaderBlock(const P& p, bool scriptMode, ADF_IMAGE& block, size_t* blockLength) {
+bool EncodeReaderBlock(const plat::UiServices& ui, const P& p, bool scriptMode, ADF_IMAGE& block,
+                       size_t* blockLength) {
   block.fill(0);
   block[kAdfFlagsOffset] = static_cast<uint8_t>(Flags(p) | (scriptMode ? kAdfFlagScriptMode : 0));
   size_t written = 0;
-  if (!WriteSeparators(p, block.data(), ByteOrder::LowFirst) ||
-      !WriteCheckedFieldCounts(p, block.data()) || !WriteCompactedScript(p, block.data(), written))
+  if (!WriteSeparators(ui, p, block.data(), ByteOrder::LowFirst) ||
+      !WriteCheckedFieldCounts(ui, p, block.data()) ||
+      !WriteCompactedScript(ui, p, block.data(), written))
     return false;
   if (blockLength) *blockLength = kAdfScriptOffset + written;
   return true;
@@ -207,14 +209,14 @@ bool EncodeReaderBlock(const P& p, bool scriptMode, ADF_IMAGE& block, size_t* bl
 
 // Mode 2.
 template <class P>
-bool EncodeFileForm(const P& p, ADF_FILE_IMAGE& form) {
+bool EncodeFileForm(const plat::UiServices& ui, const P& p, ADF_FILE_IMAGE& form) {
   form.fill(0);
   form[kAdfFlagsOffset] = Flags(p);
-  if (!WriteSeparators(p, form.data(), ByteOrder::HighFirst)) return false;
+  if (!WriteSeparators(ui, p, form.data(), ByteOrder::HighFirst)) return false;
   WriteFileFieldCounts(p, form.data());
   std::string_view script = FieldText(p.script);
   if (script.size() > kAdfFileScriptMaxBytes) {
-    ShowFilesMessage(ids::kAdfBufferOverflow);
+    ShowFilesMessage(ui, ids::kAdfBufferOverflow);
     return false;
   }
   std::memcpy(form.data() + kAdfScriptOffset, script.data(), script.size());

@@ -110,7 +110,7 @@ DefaultFilesResult WriteDefaultFiles(const MTYPE_DATA& row, const plat::IniDocum
   auto settings = std::make_unique<SETTINGS>();
   InitSettings(*settings, ProfileOf(family));
   ModelWideValues wide;
-  ApplyModelDefinition(definition, *settings, wide, ProfileOf(family));
+  ApplyModelDefinition({}, definition, *settings, wide, ProfileOf(family));
 
   std::vector<uint8_t> image(format.ImageBytes(), 0);
   ParamImageEnv env = ImageEnvFor(ProfileOf(family), lines);
@@ -139,7 +139,7 @@ DefaultFilesResult WriteDefaultFiles(const MTYPE_DATA& row, const plat::IniDocum
     auto form = std::make_unique<ADF_FILE_IMAGE>();
     // A record without the ADF script group gives the empty block a fresh
     // record stands for.
-    if (!SettingsToAdfFileImage(*settings, *form)) form->fill(0);
+    if (!SettingsToAdfFileImage({}, *settings, *form)) form->fill(0);
     if (!WriteAdfFile(plat::JoinPath(outFolder, info.adfName), info, *form, format,
                       bluetooth ? &bt : nullptr)) {
       result.error = "cannot write " + info.adfName;

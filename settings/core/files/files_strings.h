@@ -8,9 +8,10 @@
 
 namespace tarnel {
 
-// Shows the text of `id`, placeholders filled, through the core's message box
-// (ERROR unless told otherwise).
-void ShowFilesMessage(int id, std::initializer_list<std::string> args = {},
+// Shows the text of `id`, placeholders filled, through the caller's message
+// box (ERROR unless told otherwise).
+void ShowFilesMessage(const plat::UiServices& ui, int id,
+                      std::initializer_list<std::string> args = {},
                       plat::MsgKind kind = plat::MsgKind::Error);
 
 }  // namespace tarnel

@@ -39,7 +39,7 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   const std::string modelName = Text(row.modelName);
 
   // A missing definition leaves its defaults; it does not stop the model.
-  LoadModelDefinition(*state.current, modelName, ProfileOf(context.family));
+  LoadModelDefinition(context.ui, *state.current, modelName, ProfileOf(context.family));
   state.categoryCount =
       context.family == Family::B && state.current->Head.interfaceType == kBluetoothInterface
           ? kFamilyBBluetoothCategoryCount

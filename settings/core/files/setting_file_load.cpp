@@ -118,13 +118,13 @@ bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view mode
   auto working = std::make_unique<SETTINGS>(settings);
   if (path.empty() || image.size() < tempImage.size() ||
       !ReadDatFile(path, temp, tempImage, true, format, &bt)) {
-    ShowFilesMessage(ids::kDefaultFileLoadFailed);
+    ShowFilesMessage(context.ui, ids::kDefaultFileLoadFailed);
     return false;
   }
   if (bt.connectKind >= 0) working->Bluetooth.connectKind = bt.connectKind;
   ApplyPresetAndAffixes(temp, *working);
   if (!Convert(context, tempImage, temp.lineCount, *working)) {
-    ShowFilesMessage(ids::kDefaultFileLoadFailed);
+    ShowFilesMessage(context.ui, ids::kDefaultFileLoadFailed);
     return false;
   }
   ApplyKeyboardLanguage(*working);
@@ -152,7 +152,7 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   std::vector<uint8_t> tempImage(format.ImageBytes());
   BluetoothFileRead bt;
   if (!ReadDatFile(path, temp, tempImage, false, format, &bt)) {
-    ShowFilesMessage(ids::kConfigFileLoadFailed);
+    ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }
 
@@ -164,8 +164,9 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
       CheckFileModel({temp.identPart1, temp.identPart2, temp.modelPart},
                      {identCode1, identCode2, paramVersion}, rules.oldFileLabels);
   if (check == FileModelCheck::Refuse) {
-    ShowFilesMessage(ids::kFileNotForThisModel, {RowText(row.productName, sizeof row.productName) +
-                                                 " " + std::string(VersionOf(paramVersion))});
+    ShowFilesMessage(context.ui, ids::kFileNotForThisModel,
+                     {RowText(row.productName, sizeof row.productName) + " " +
+                      std::string(VersionOf(paramVersion))});
     return false;
   }
   if (check == FileModelCheck::AcceptWithCompletion)
@@ -174,7 +175,7 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   auto working = std::make_unique<SETTINGS>(settings);
   ApplyPresetAndAffixes(temp, *working);
   if (!Convert(context, tempImage, info.lineCount, *working)) {
-    ShowFilesMessage(ids::kConfigFileLoadFailed);
+    ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }
   ApplyBluetoothKeys(bt, *working);
@@ -201,7 +202,7 @@ bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view mode
   int lines = 0;
   if (path.empty() || !ReadAdfFile(path, temp, *tempBuffer, true, nullptr, &lines) ||
       !AdfImageToSettings(*tempBuffer, *working)) {
-    ShowFilesMessage(ids::kDefaultFileLoadFailed);
+    ShowFilesMessage(context.ui, ids::kDefaultFileLoadFailed);
     return false;
   }
   ApplyKeyboardLanguage(*working);
@@ -230,7 +231,7 @@ bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
   // ADF files get no model check.
   if (!ReadAdfFile(path, temp, *tempBuffer, false, &bt) ||
       !AdfImageToSettings(*tempBuffer, *working)) {
-    ShowFilesMessage(ids::kConfigFileLoadFailed);
+    ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }
   ApplyBluetoothKeys(bt, *working);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "launch_data/launch_records.h"
+#include "platform/window_services.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/setting_file_info.h"
@@ -27,6 +28,8 @@ struct SettingFileContext {
   const MTYPE_DATA* row = nullptr;  // the selected model row of the launch record
   Family family = Family::D;
   ImageToSettingsFn imageToSettings;
+  // Where failures are reported (no box: not shown).
+  plat::UiServices ui;
 };
 
 // <program folder>/DefaultFiles/<model name><extension>; "" when the model

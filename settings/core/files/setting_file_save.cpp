@@ -27,30 +27,30 @@ std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s) {
   return keys;
 }
 
-bool Report(bool written) {
+bool Report(const plat::UiServices& ui, bool written) {
   if (written)
-    ShowFilesMessage(ids::kCompleted, {}, plat::MsgKind::Information);
+    ShowFilesMessage(ui, ids::kCompleted, {}, plat::MsgKind::Information);
   else
-    ShowFilesMessage(ids::kConfigFileSaveFailed);
+    ShowFilesMessage(ui, ids::kConfigFileSaveFailed);
   return written;
 }
 
 }  // namespace
 
-bool SaveDatFile(const std::string& path, SETTING_FILE_INFO& info, std::span<const uint8_t> image,
-                 const SETTINGS& settings, Family family) {
+bool SaveDatFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,
+                 std::span<const uint8_t> image, const SETTINGS& settings, Family family) {
   info.date = TodayText();
   auto bluetooth = BluetoothKeysOf(settings);
-  return Report(WriteDatFile(path, info, image, SettingFileFormatOf(family), bluetooth.get()));
+  return Report(ui, WriteDatFile(path, info, image, SettingFileFormatOf(family), bluetooth.get()));
 }
 
-bool SaveAdfFile(const std::string& path, SETTING_FILE_INFO& info, const SETTINGS& settings,
-                 Family family) {
+bool SaveAdfFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,
+                 const SETTINGS& settings, Family family) {
   auto form = std::make_unique<ADF_FILE_IMAGE>();
-  if (!SettingsToAdfFileImage(settings, *form)) return false;
+  if (!SettingsToAdfFileImage(ui, settings, *form)) return false;
   info.date = TodayText();
   auto bluetooth = BluetoothKeysOf(settings);
-  return Report(WriteAdfFile(path, info, *form, SettingFileFormatOf(family), bluetooth.get()));
+  return Report(ui, WriteAdfFile(path, info, *form, SettingFileFormatOf(family), bluetooth.get()));
 }
 
 }  // namespace tarnel

@@ -7,7 +7,7 @@
 #include "settings/core/model/profile_index.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_ids.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 
 namespace tarnel {
 namespace {
@@ -22,8 +22,8 @@ constexpr const char* kMagicKeyConflict =
 constexpr const char* kBatteryConflict =
     "「電池残量確認」と「電池残量表示方法」は併用できません。\r\nINIファイルを修正してください。";
 
-void ShowStop(const char* text) {
-  ShowResMessage(plat::MsgKind::Error, 0, text, plat::MsgIcon::Stop);
+void ShowStop(const plat::UiServices& ui, const char* text) {
+  ShowResMessage(ui, plat::MsgKind::Error, 0, text, plat::MsgIcon::Stop);
 }
 
 void ApplyKey(const ModelKey& row, const plat::IniDocument& doc, const ProfileIndex& index,
@@ -54,8 +54,8 @@ ModelWideValues& LibraryModelValues() {
   return values;
 }
 
-void ApplyModelDefinition(const plat::IniDocument& definition, SETTINGS& record,
-                          ModelWideValues& wide, const FamilyProfile& family) {
+void ApplyModelDefinition(const plat::UiServices& ui, const plat::IniDocument& definition,
+                          SETTINGS& record, ModelWideValues& wide, const FamilyProfile& family) {
   const ProfileIndex index(definition);
   static const plat::IniDocument kEmpty;
   static const ProfileIndex kNoKeys(kEmpty);
@@ -68,9 +68,9 @@ void ApplyModelDefinition(const plat::IniDocument& definition, SETTINGS& record,
 
   if (record.Magickey.availBluetoothSlavemodetransition == 1 &&
       record.Magickey.availBluetoothAfteroperation == 1)
-    ShowStop(kMagicKeyConflict);
+    ShowStop(ui, kMagicKeyConflict);
   if (record.Battery.availChkBattery == 1 && record.Battery.availDispBattery == 1)
-    ShowStop(kBatteryConflict);
+    ShowStop(ui, kBatteryConflict);
   // The reading-subject function replaces preprocessing.
   if (record.ReadTarget.availRead == 1) record.PreProcess.availMode = 0;
 }
@@ -81,21 +81,21 @@ std::string ModelDefinitionPath(std::string_view modelName) {
   return plat::JoinPath(plat::JoinPath(plat::ProgramFolder(), "ini"), file);
 }
 
-bool LoadModelDefinition(SETTINGS& record, std::string_view modelName,
+bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, std::string_view modelName,
                          const FamilyProfile& family) {
   const std::string path = ModelDefinitionPath(modelName);
   bool found = false;
   if (path.empty()) {
-    ShowResMessage(plat::MsgKind::Error, ids::kModelNameInvalid,
+    ShowResMessage(ui, plat::MsgKind::Error, ids::kModelNameInvalid,
                    FormatResString(ids::kModelNameInvalid, {std::string(modelName)}));
   } else if (!plat::IsRegularFile(path)) {
-    ShowResMessage(plat::MsgKind::Error, ids::kModelDefinitionMissing,
+    ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionMissing,
                    FormatResString(ids::kModelDefinitionMissing, {path}));
   } else {
     found = true;
   }
   const plat::IniDocument doc = found ? plat::IniDocument::Load(path) : plat::IniDocument{};
-  ApplyModelDefinition(doc, record, LibraryModelValues(), family);
+  ApplyModelDefinition(ui, doc, record, LibraryModelValues(), family);
   return found;
 }
 

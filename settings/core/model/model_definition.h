@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/ini_profile.h"
+#include "platform/window_services.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/settings_record.h"
@@ -15,8 +16,8 @@ namespace tarnel {
 // The caller initialises the record first (InitSettings); every key the
 // family reads writes its field, from the file or from its default. The two
 // consistency errors are shown once each and stop nothing.
-void ApplyModelDefinition(const plat::IniDocument& definition, SETTINGS& record,
-                          ModelWideValues& wide, const FamilyProfile& family);
+void ApplyModelDefinition(const plat::UiServices& ui, const plat::IniDocument& definition,
+                          SETTINGS& record, ModelWideValues& wide, const FamilyProfile& family);
 
 // "" when the model name cannot name a file inside the ini folder.
 std::string ModelDefinitionPath(std::string_view modelName);
@@ -24,6 +25,7 @@ std::string ModelDefinitionPath(std::string_view modelName);
 // Reads the model's file with the family's key set into `record` and the
 // library-wide values. A model name that cannot name a file, or a missing
 // file, is reported and gives false; the record then holds every default.
-bool LoadModelDefinition(SETTINGS& record, std::string_view modelName, const FamilyProfile& family);
+bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, std::string_view modelName,
+                         const FamilyProfile& family);
 
 }  // namespace tarnel

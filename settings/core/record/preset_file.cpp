@@ -9,7 +9,7 @@
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_ids.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 #include "settings/core/vocab/symbology_list.h"
 
 namespace tarnel {
@@ -23,8 +23,8 @@ struct FileCloser {
 
 }  // namespace
 
-bool LoadCharCellsFromFile(const FamilyProfile& family, const std::string& path, int capacity,
-                           CHAR_CELL* cells, int codeType) {
+bool LoadCharCellsFromFile(const plat::UiServices& ui, const FamilyProfile& family,
+                           const std::string& path, int capacity, CHAR_CELL* cells, int codeType) {
   ClearCharCells(cells, capacity);
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return false;
@@ -32,13 +32,14 @@ bool LoadCharCellsFromFile(const FamilyProfile& family, const std::string& path,
   size_t n = std::fread(bytes, 1, sizeof bytes, file.get());
   if (n < sizeof bytes && std::ferror(file.get())) return false;
   if (n == 0 || static_cast<int>(n) > capacity) {
-    ShowResMessage(plat::MsgKind::Warning, ids::kPresetDigits, LoadResString(ids::kPresetDigits));
+    ShowResMessage(ui, plat::MsgKind::Warning, ids::kPresetDigits,
+                   LoadResString(ids::kPresetDigits));
     return false;
   }
   BytesToCharCellsEx(cells, static_cast<int>(n), bytes, false);
   for (size_t i = 0; i < n; ++i) {
     if (!IsValidCharForCodeType(family, codeType, cells[i].code, false)) {
-      ShowResMessage(plat::MsgKind::Warning, ids::kPresetCharNotSupported,
+      ShowResMessage(ui, plat::MsgKind::Warning, ids::kPresetCharNotSupported,
                      FormatResString(ids::kPresetCharNotSupported,
                                      {std::string(CodeTypeName(family, codeType))}));
       return false;

@@ -3,6 +3,7 @@
 // terminated character-cell string, checked against the code type.
 #include <string>
 
+#include "platform/window_services.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/record/char_cell.h"
 
@@ -11,7 +12,7 @@ namespace tarnel {
 // False (cells left cleared or filled up to the refused character) when the
 // file is missing or unreadable, empty, longer than `capacity`, or holds a
 // character the code type does not take; the last three are reported.
-bool LoadCharCellsFromFile(const FamilyProfile& family, const std::string& path, int capacity,
-                           CHAR_CELL* cells, int codeType);
+bool LoadCharCellsFromFile(const plat::UiServices& ui, const FamilyProfile& family,
+                           const std::string& path, int capacity, CHAR_CELL* cells, int codeType);
 
 }  // namespace tarnel

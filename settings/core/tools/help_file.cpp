@@ -7,7 +7,7 @@
 #include "settings/core/family_profile.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_ids.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 
 namespace tarnel {
 namespace {
@@ -43,24 +43,24 @@ std::string ResolveHelpFile(std::string_view word) {
   return path;
 }
 
-void OpenHelpForWord(std::string_view word, IHelpOpener& opener) {
+void OpenHelpForWord(const plat::UiServices& ui, std::string_view word, IHelpOpener& opener) {
   if (!IsValidHelpWord(word)) {
-    ShowResMessage(plat::MsgKind::Error, ids::kHelpWordInvalid,
+    ShowResMessage(ui, plat::MsgKind::Error, ids::kHelpWordInvalid,
                    FormatResString(ids::kHelpWordInvalid, {std::string(word)}));
     return;
   }
   const std::string path = ResolveHelpFile(word);
   if (path.empty()) {
     ShowResMessage(
-        plat::MsgKind::Error, ids::kHelpFileMissing,
+        ui, plat::MsgKind::Error, ids::kHelpFileMissing,
         FormatResString(ids::kHelpFileMissing, {"Quorell_2D_" + std::string(word) + ".chm"}));
     return;
   }
   opener.OpenFile(path);
 }
 
-bool ShowHelpFile(const FamilyProfile& family, const SETTINGS& record, HelpCommandFlags& flags,
-                  IHelpOpener& opener) {
+bool ShowHelpFile(const plat::UiServices& ui, const FamilyProfile& family, const SETTINGS& record,
+                  HelpCommandFlags& flags, IHelpOpener& opener) {
   if (flags.ctrlF1) {
     flags.ctrlF1 = false;
     return true;
@@ -74,7 +74,7 @@ bool ShowHelpFile(const FamilyProfile& family, const SETTINGS& record, HelpComma
       fixed ? std::string(fixed)
             : std::string(record.Head.helpName,
                           strnlen(record.Head.helpName, sizeof record.Head.helpName));
-  OpenHelpForWord(word, opener);
+  OpenHelpForWord(ui, word, opener);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window_services.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
 
@@ -31,10 +32,10 @@ bool IsValidHelpWord(std::string_view word);
 std::string ResolveHelpFile(std::string_view word);
 
 // Opens the help file of the word, or tells the user why nothing opens.
-void OpenHelpForWord(std::string_view word, IHelpOpener& opener);
+void OpenHelpForWord(const plat::UiServices& ui, std::string_view word, IHelpOpener& opener);
 // The help request of the main window: the family's fixed word or
 // Head.helpName of the record. Always true.
-bool ShowHelpFile(const FamilyProfile& family, const SETTINGS& record, HelpCommandFlags& flags,
-                  IHelpOpener& opener);
+bool ShowHelpFile(const plat::UiServices& ui, const FamilyProfile& family, const SETTINGS& record,
+                  HelpCommandFlags& flags, IHelpOpener& opener);
 
 }  // namespace tarnel

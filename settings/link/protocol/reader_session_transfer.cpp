@@ -36,11 +36,11 @@ void ISessionHost::BuildParamImage(SETTINGS& settings, std::vector<uint8_t>& ima
   SettingsToParamImage(image, settings);
 }
 
-bool ISessionHost::BuildAdfImage(const SETTINGS& settings, std::vector<uint8_t>& adfImage,
-                                 int& adfLength) {
+bool ISessionHost::BuildAdfImage(const plat::UiServices& ui, const SETTINGS& settings,
+                                 std::vector<uint8_t>& adfImage, int& adfLength) {
   ADF_IMAGE block{};
   size_t length = 0;
-  if (!SettingsToAdfImage(settings, block, &length)) return false;
+  if (!SettingsToAdfImage(ui, settings, block, &length)) return false;
   adfImage.assign(block.begin(), block.end());
   adfLength = static_cast<int>(std::min(length, block.size()));
   return true;
@@ -83,7 +83,7 @@ bool ReaderSession::TransmitAdf(int combined) {
   host_.EnableMainWindow(false);
   host_.StorePage();
   bool result = false;
-  if (host_.BuildAdfImage(settings_, adfImage, adfLength)) {
+  if (host_.BuildAdfImage(ui_, settings_, adfImage, adfLength)) {
     MTYPE_DATA identified{};
     result = ConnectAndSendAdf(true, &identified, &foundLine, combined);
     if (result) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "launch_data/launch_records.h"
+#include "platform/window_services.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
@@ -30,8 +31,8 @@ class ISessionHost {
   virtual void BuildParamImage(SETTINGS& settings, std::vector<uint8_t>& image);
   // The settings as the reader's ADF block and its length; false when they
   // do not convert (the converter has told the user why).
-  virtual bool BuildAdfImage(const SETTINGS& settings, std::vector<uint8_t>& adfImage,
-                             int& adfLength);
+  virtual bool BuildAdfImage(const plat::UiServices& ui, const SETTINGS& settings,
+                             std::vector<uint8_t>& adfImage, int& adfLength);
   virtual bool ApplyModel() { return true; }
   virtual void SetSerialPageIndexes(int baudIndex, int dataBitsIndex, int parityIndex) {}
   virtual bool HasAdapterPage() { return false; }

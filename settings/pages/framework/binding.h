@@ -18,6 +18,8 @@ struct PageContext {
   PageControls& controls;
   IPageHost& host;
   PageId page;
+  // What the core checks report through: the window's message box.
+  plat::UiServices Ui() const { return plat::UiServices{&host.Messages()}; }
 };
 
 class Binding {

@@ -14,8 +14,7 @@ class IPageHost {
   virtual void SetPageIcon(int pageIndex, int image) = 0;  // image 0 off, 1 on
   virtual bool CommitCurrentPage() = 0;
   virtual bool IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const = 0;
-  // The window's message box; the core field checks report through the same
-  // one (the window installs it as the core's while it exists).
+  // The window's message box; the page passes it to the core field checks.
   virtual plat::IMessageBox& Messages() = 0;
   virtual bool English() const = 0;
 };

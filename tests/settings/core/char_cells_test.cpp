@@ -196,7 +196,8 @@ TEST_F(CharCells, PresetDataFileChecks) {
     box.shown.clear();
     testing::WriteText(dir / "preset.txt", c.content);
     CHAR_CELL cells[99];
-    EXPECT_EQ(LoadCharCellsFromFile(d, (dir / "preset.txt").string(), 99, cells, c.codeType), c.ok)
+    EXPECT_EQ(LoadCharCellsFromFile(ui, d, (dir / "preset.txt").string(), 99, cells, c.codeType),
+              c.ok)
         << c.content;
     if (c.ok) {
       EXPECT_TRUE(box.shown.empty());
@@ -211,11 +212,11 @@ TEST_F(CharCells, PresetDataFileChecks) {
   box.shown.clear();
   testing::WriteText(dir / "preset.txt", "A1x3B");
   CHAR_CELL cells[99];
-  LoadCharCellsFromFile(d, (dir / "preset.txt").string(), 99, cells, kCodabar);
+  LoadCharCellsFromFile(ui, d, (dir / "preset.txt").string(), 99, cells, kCodabar);
   EXPECT_EQ(box.shown[0].text, "This character is not supported by Codabar(NW-7).");
   box.shown.clear();
-  EXPECT_FALSE(LoadCharCellsFromFile(d, (dir / "none.txt").string(), 99, cells, kCodabar));
-  EXPECT_FALSE(LoadCharCellsFromFile(d, dir.string(), 99, cells, kCodabar));  // a folder
+  EXPECT_FALSE(LoadCharCellsFromFile(ui, d, (dir / "none.txt").string(), 99, cells, kCodabar));
+  EXPECT_FALSE(LoadCharCellsFromFile(ui, d, dir.string(), 99, cells, kCodabar));  // a folder
   EXPECT_TRUE(box.shown.empty());
   EXPECT_EQ(cells[0].code, kCellEnd);
 }

@@ -22,7 +22,7 @@ void BM_LoadFullModelDefinition(benchmark::State& state) {
   SETTINGS s;
   for (auto _ : state) {
     InitSettings(s, ProfileOf(Family::D));
-    benchmark::DoNotOptimize(LoadModelDefinition(s, kFullModel, ProfileOf(Family::D)));
+    benchmark::DoNotOptimize(LoadModelDefinition({}, s, kFullModel, ProfileOf(Family::D)));
   }
   plat::SetProgramFolderForTests("");
 }
@@ -36,7 +36,7 @@ void BM_ApplyParsedModelDefinition(benchmark::State& state) {
   SETTINGS s;
   for (auto _ : state) {
     InitSettings(s, ProfileOf(Family::D));
-    ApplyModelDefinition(doc, s, wide, ProfileOf(Family::D));
+    ApplyModelDefinition({}, doc, s, wide, ProfileOf(Family::D));
     benchmark::DoNotOptimize(s);
   }
 }

@@ -44,7 +44,7 @@ TEST_F(FieldChecks, CheckEditRangeCases) {
   for (const auto& c : cases) {
     box.shown.clear();
     TextField field(c.text);
-    EXPECT_EQ(CheckEditRange(field, 1, 99, 50, c.warnIfEmpty, c.warnIfOutOfRange), c.result)
+    EXPECT_EQ(CheckEditRange(ui, field, 1, 99, 50, c.warnIfEmpty, c.warnIfOutOfRange), c.result)
         << "'" << c.text << "'";
     EXPECT_EQ(field.GetText(), c.fieldAfter) << c.text;
     ASSERT_EQ(box.shown.size(), c.warned ? 1u : 0u) << c.text;
@@ -57,16 +57,16 @@ TEST_F(FieldChecks, CheckEditRangeCases) {
 
 TEST_F(FieldChecks, CheckEditMultipleCases) {
   TextField twelve("12");
-  EXPECT_FALSE(CheckEditMultiple(twelve, 5, 10, true));
+  EXPECT_FALSE(CheckEditMultiple(ui, twelve, 5, 10, true));
   EXPECT_EQ(twelve.GetText(), "10");
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text, "Enter a value in 5 units.");
   TextField quiet("12");
-  EXPECT_TRUE(CheckEditMultiple(quiet, 5, 10, false));
+  EXPECT_TRUE(CheckEditMultiple(ui, quiet, 5, 10, false));
   EXPECT_EQ(quiet.GetText(), "10");
   for (std::string ok : {"", "15", "0"}) {
     TextField field(ok);
-    EXPECT_TRUE(CheckEditMultiple(field, 5, 10, true)) << ok;
+    EXPECT_TRUE(CheckEditMultiple(ui, field, 5, 10, true)) << ok;
     EXPECT_EQ(field.GetText(), ok);
   }
   EXPECT_EQ(box.shown.size(), 1u);
@@ -75,31 +75,31 @@ TEST_F(FieldChecks, CheckEditMultipleCases) {
 TEST_F(FieldChecks, PairChecksKeepMinimumBelowMaximum) {
   const RangeDefaults defaults{4, 40, 0};
   TextField min("30"), max("20");
-  EXPECT_FALSE(CheckEditPair(min, max, 1, 99, defaults, true));
+  EXPECT_FALSE(CheckEditPair(ui, min, max, 1, 99, defaults, true));
   EXPECT_EQ(min.GetText(), "20");
   EXPECT_EQ(ShownIds(), std::vector<int>{ids::kPairWarning});
 
   box.shown.clear();
   TextField min2("30"), max2("20");
-  EXPECT_FALSE(CheckEditPairMax(min2, max2, 1, 99, defaults));
+  EXPECT_FALSE(CheckEditPairMax(ui, min2, max2, 1, 99, defaults));
   EXPECT_EQ(max2.GetText(), "30");
   EXPECT_EQ(ShownIds(), std::vector<int>{ids::kPairWarning});
 
   box.shown.clear();
   TextField emptyMin(""), max3("20");
-  EXPECT_TRUE(CheckEditPairMax(emptyMin, max3, 1, 99, defaults));
+  EXPECT_TRUE(CheckEditPairMax(ui, emptyMin, max3, 1, 99, defaults));
   TextField min4("30"), max4("20");
-  EXPECT_FALSE(CheckEditPairMin(min4, max4, 1, 99, defaults));
+  EXPECT_FALSE(CheckEditPairMin(ui, min4, max4, 1, 99, defaults));
   EXPECT_EQ(min4.GetText(), "20");
   TextField min5("0"), max5("20");
-  EXPECT_FALSE(CheckEditPairMin(min5, max5, 1, 99, defaults));
+  EXPECT_FALSE(CheckEditPairMin(ui, min5, max5, 1, 99, defaults));
   EXPECT_EQ(min5.GetText(), "4");
   EXPECT_EQ(ShownIds(), (std::vector<int>{ids::kPairWarning, ids::kRangeWarning}));
 
   // Empty fields take their defaults silently; out-of-range ones warn only when asked.
   box.shown.clear();
   TextField min6(""), max6("abc");
-  EXPECT_FALSE(CheckEditPair(min6, max6, 1, 99, defaults, false));
+  EXPECT_FALSE(CheckEditPair(ui, min6, max6, 1, 99, defaults, false));
   EXPECT_EQ(min6.GetText(), "4");
   EXPECT_EQ(max6.GetText(), "40");
   EXPECT_TRUE(box.shown.empty());
@@ -147,7 +147,7 @@ TEST_F(FieldChecks, PinCodeRules) {
     box.shown.clear();
     s.Bluetooth.availBluetoothPincodeCheck = c.checkByte;
     TextField field(c.pin);
-    EXPECT_EQ(CheckPinCodeText(d, field, s), c.messageId == 0) << c.pin;
+    EXPECT_EQ(CheckPinCodeText(ui, d, field, s), c.messageId == 0) << c.pin;
     if (c.messageId == 0) {
       EXPECT_TRUE(box.shown.empty());
       EXPECT_EQ(field.GetText(), c.pin);
@@ -161,7 +161,7 @@ TEST_F(FieldChecks, PinCodeRules) {
   box.shown.clear();
   s.Bluetooth.availBluetoothPincodeCheck = 1;
   TextField spaced("12 34");
-  EXPECT_TRUE(CheckPinCodeText(ProfileOf(Family::A), spaced, s));
+  EXPECT_TRUE(CheckPinCodeText(ui, ProfileOf(Family::A), spaced, s));
 }
 
 class SymbologyUse : public CoreFixture {
@@ -223,13 +223,13 @@ TEST_F(SymbologyUse, UsedElsewhereNamesTheSetting) {
   s.Datacmp.presetOn = 1;
   s.Datacmp.presetCode = 8;
   s.Stacked.line[1].codeType = 8;
-  EXPECT_TRUE(RefuseWhenCodeTypeUsed(d, s, 8, ids::kCannotDisableUsed));
+  EXPECT_TRUE(RefuseWhenCodeTypeUsed(ui, d, s, 8, ids::kCannotDisableUsed));
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text,
             "You cannot disable the present reading already enabled in another setting.\n"
             "Used by: Multi-line reading, Magic key, Data verification");
   box.shown.clear();
-  EXPECT_FALSE(RefuseWhenCodeTypeUsed(d, s, 12, ids::kCannotDefaultUsed));
+  EXPECT_FALSE(RefuseWhenCodeTypeUsed(ui, d, s, 12, ids::kCannotDefaultUsed));
   EXPECT_TRUE(box.shown.empty());
 
   // Families A and B fold UPC/EAN only on request.

@@ -25,15 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   InitSettings(record, ProfileOf(Family::D));
   ModelWideValues wide;
   for (Family family : {Family::D, Family::A, Family::B})
-    ApplyModelDefinition(doc, record, wide, ProfileOf(family));
+    ApplyModelDefinition({}, doc, record, wide, ProfileOf(family));
   if (record.Head.machineName[8] != 0 || record.Head.rewriteName[10] != 0) std::abort();
 
   TextField field(text);
-  CheckEditRange(field, 1, 99, 5, true, true);
+  CheckEditRange({}, field, 1, 99, 5, true, true);
   TextField minField(text), maxField(text.substr(size / 2));
-  CheckEditPair(minField, maxField, 0, 65535, {1, 2, 0}, true);
+  CheckEditPair({}, minField, maxField, 0, 65535, {1, 2, 0}, true);
   TextField pin(text);
-  CheckPinCodeText(ProfileOf(Family::D), pin, record);
+  CheckPinCodeText({}, ProfileOf(Family::D), pin, record);
   CheckDecimalInRange(text, -1.0, 1.0);
   return 0;
 }

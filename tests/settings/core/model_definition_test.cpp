@@ -52,7 +52,7 @@ class ModelDefinition : public CoreFixture {
   SETTINGS Read(const std::string& text, Family family = Family::D) {
     SETTINGS s;
     InitSettings(s, ProfileOf(Family::D));
-    ApplyModelDefinition(plat::IniDocument::Parse(text), s, wide, ProfileOf(family));
+    ApplyModelDefinition(ui, plat::IniDocument::Parse(text), s, wide, ProfileOf(family));
     return s;
   }
   static uint8_t Byte(SETTINGS& s, const ModelKey& row, int i = 0) { return row.bytes.get(s)[i]; }
@@ -274,7 +274,7 @@ TEST_F(ModelDefinition, MissingFileAndBadModelNamesAreReported) {
   testing::WriteText(dir / "ini" / "NV1.ini", "[SERIALTYPE]\nTYPE=USB\n");
   SETTINGS s;
   InitSettings(s, ProfileOf(Family::D));
-  EXPECT_TRUE(LoadModelDefinition(s, "NV1", ProfileOf(Family::D)));
+  EXPECT_TRUE(LoadModelDefinition(ui, s, "NV1", ProfileOf(Family::D)));
   EXPECT_EQ(s.Head.interfaceType, 0);
   EXPECT_TRUE(box.shown.empty());
 
@@ -282,7 +282,7 @@ TEST_F(ModelDefinition, MissingFileAndBadModelNamesAreReported) {
     box.shown.clear();
     InitSettings(s, ProfileOf(Family::D));
     s.Head.interfaceType = 0;
-    EXPECT_FALSE(LoadModelDefinition(s, name, ProfileOf(Family::D))) << name;
+    EXPECT_FALSE(LoadModelDefinition(ui, s, name, ProfileOf(Family::D))) << name;
     ASSERT_EQ(box.shown.size(), 1u) << name;
     EXPECT_EQ(box.shown[0].kind, plat::MsgKind::Error);
     EXPECT_EQ(s.Head.interfaceType, 1);  // the defaults still fill the record

@@ -9,7 +9,7 @@
 #include "platform/window_services.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/strings/core_strings.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 
 namespace tarnel::testing {
 
@@ -28,20 +28,14 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// Installs a recording message box as the core's window services; restores
-// the language and services afterwards.
+// A recording message box as the services core calls report through;
+// restores the language afterwards.
 class CoreFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    plat::UiServices ui;
-    ui.messages = &box;
-    SetCoreUi(ui);
-  }
-  void TearDown() override {
-    ResetCoreUi();
-    SetLanguage(plat::Language::English);
-  }
+  void SetUp() override {}
+  void TearDown() override { SetLanguage(plat::Language::English); }
   plat::RecordingMessageBox box;
+  plat::UiServices ui{&box};
 };
 
 }  // namespace tarnel::testing

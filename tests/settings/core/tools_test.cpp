@@ -177,17 +177,17 @@ class HelpFile : public CoreFixture {
 
 TEST_F(HelpFile, OpensTheModelsFileAfterTheOneShotFlags) {
   flags.ctrlF1 = true;
-  EXPECT_TRUE(ShowHelpFile(ProfileOf(Family::D), s, flags, opener));
+  EXPECT_TRUE(ShowHelpFile(ui, ProfileOf(Family::D), s, flags, opener));
   EXPECT_TRUE(opener.opened.empty());
   flags.altF1 = true;
-  ShowHelpFile(ProfileOf(Family::D), s, flags, opener);
+  ShowHelpFile(ui, ProfileOf(Family::D), s, flags, opener);
   EXPECT_TRUE(opener.opened.empty());
-  ShowHelpFile(ProfileOf(Family::D), s, flags, opener);
+  ShowHelpFile(ui, ProfileOf(Family::D), s, flags, opener);
   ASSERT_EQ(opener.opened.size(), 1u);
   EXPECT_EQ(opener.opened[0], (dir / "Quorell_2D_ABC.chm").string());
   EXPECT_TRUE(box.shown.empty());
   // One help file for every family-B model.
-  ShowHelpFile(ProfileOf(Family::B), s, flags, opener);
+  ShowHelpFile(ui, ProfileOf(Family::B), s, flags, opener);
   EXPECT_EQ(opener.opened.back(), (dir / "Quorell_2D_LM52.chm").string());
 }
 
@@ -196,7 +196,7 @@ TEST_F(HelpFile, BadWordsAndMissingFilesAreToldNotOpened) {
   for (const char* word : {"../ABC", "A B", "", "NONE", "LINK"}) {
     box.shown.clear();
     std::strcpy(s.Head.helpName, word);
-    ShowHelpFile(ProfileOf(Family::D), s, flags, opener);
+    ShowHelpFile(ui, ProfileOf(Family::D), s, flags, opener);
     EXPECT_EQ(box.shown.size(), 1u) << word;
   }
   EXPECT_TRUE(opener.opened.empty());

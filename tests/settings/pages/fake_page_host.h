@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "settings/core/ui/core_ui.h"
 #include "settings/pages/framework/page_host.h"
 
 namespace tarnel::testing {
@@ -14,11 +13,7 @@ class FakePageHost : public IPageHost {
   FakePageHost() {
     std::memset(&current, 0, sizeof current);
     std::memset(&defaults, 0, sizeof defaults);
-    plat::UiServices ui;
-    ui.messages = &messages;
-    SetCoreUi(ui);
   }
-  ~FakePageHost() override { ResetCoreUi(); }
   SETTINGS& CurrentSettings() override { return current; }
   const SETTINGS& ModelDefaults() const override { return defaults; }
   void SetPageIcon(int pageIndex, int image) override { icons.push_back({pageIndex, image}); }

@@ -17,7 +17,7 @@ SETTINGS ModelRecord(const std::string& link, const KeyOverrides& overrides) {
   SETTINGS s;
   InitSettings(s, ProfileOf(Family::D));
   ModelWideValues wide;
-  ApplyModelDefinition(ini, s, wide, ProfileOf(Family::D));
+  ApplyModelDefinition({}, ini, s, wide, ProfileOf(Family::D));
   return s;
 }
 

@@ -212,7 +212,7 @@ TEST(PageTree, SampleModelsShowExactlyTheirItems) {
   for (const Sample& sample : samples) {
     SETTINGS s;
     InitSettings(s, ProfileOf(Family::D));
-    ASSERT_TRUE(LoadModelDefinition(s, sample.model, ProfileOf(Family::D)));
+    ASSERT_TRUE(LoadModelDefinition({}, s, sample.model, ProfileOf(Family::D)));
     PageTree t = BuildPageTree(s, MakePageNames(s, "BEEPER"), false, nullptr);
     EXPECT_EQ(TreeOrder(t), sample.pages) << sample.model;
     std::vector<std::string> names;

@@ -55,7 +55,7 @@ bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::strin
                                      const std::string& paramVersion) {
   SETTINGS s;
   InitSettings(s, ProfileOf(Family::D));
-  if (!LoadModelDefinition(s, model, ProfileOf(Family::D))) return false;
+  if (!LoadModelDefinition({}, s, model, ProfileOf(Family::D))) return false;
   std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes(), 0);
   SettingsToParamImage(image, s);
   SETTING_FILE_INFO info;
@@ -70,7 +70,7 @@ bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::strin
     // Models with ADF scripts also need their default script file.
     auto form = std::make_unique<ADF_FILE_IMAGE>();
     form->fill(0);
-    SettingsToAdfFileImage(s, *form);
+    SettingsToAdfFileImage({}, s, *form);
     SETTING_FILE_INFO adfInfo = info;
     adfInfo.adfName = model + ".adf";
     adfInfo.adfVersion = "1.00";

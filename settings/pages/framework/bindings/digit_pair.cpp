@@ -32,7 +32,7 @@ class DigitPairBinding : public Binding {
   }
   bool Validate(PageContext& ctx) const override {
     auto min = ctx.controls.Edit(d_.minId), max = ctx.controls.Edit(d_.maxId);
-    return CheckEditPair(*min, *max, d_.low, d_.high, Defaults(ctx), true);
+    return CheckEditPair(ctx.Ui(), *min, *max, d_.low, d_.high, Defaults(ctx), true);
   }
   void Sample(SETTINGS& s, int shift) const override {
     const int v = d_.low + shift % (d_.high - d_.low + 1);
@@ -47,8 +47,9 @@ class DigitPairBinding : public Binding {
   }
   bool CheckSide(PageContext& ctx, bool minSide) const {
     auto min = ctx.controls.Edit(d_.minId), max = ctx.controls.Edit(d_.maxId);
-    const bool ok = minSide ? CheckEditPairMin(*min, *max, d_.low, d_.high, Defaults(ctx))
-                            : CheckEditPairMax(*min, *max, d_.low, d_.high, Defaults(ctx));
+    const bool ok = minSide
+                        ? CheckEditPairMin(ctx.Ui(), *min, *max, d_.low, d_.high, Defaults(ctx))
+                        : CheckEditPairMax(ctx.Ui(), *min, *max, d_.low, d_.high, Defaults(ctx));
     if (!ok) ctx.controls.Focus(minSide ? d_.minId : d_.maxId);
     return ok;
   }
@@ -64,7 +65,9 @@ bool RecheckDigitPair(const DigitPairDecl& d, PageControls& controls, int lower,
                       int defaultMax) {
   if (!controls.Has(d.minId) || !controls.Has(d.maxId)) return true;
   auto min = controls.Edit(d.minId), max = controls.Edit(d.maxId);
-  return CheckEditPair(*min, *max, lower, d.high, RangeDefaults{defaultMin, defaultMax, 0}, false);
+  // Without warnings: the caller tells the user once for every page.
+  return CheckEditPair({}, *min, *max, lower, d.high, RangeDefaults{defaultMin, defaultMax, 0},
+                       false);
 }
 
 }  // namespace tarnel

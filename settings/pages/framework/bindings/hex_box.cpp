@@ -4,7 +4,6 @@
 #include <string>
 
 #include "settings/core/strings/core_strings.h"
-#include "settings/core/ui/core_ui.h"
 
 namespace tarnel {
 namespace {

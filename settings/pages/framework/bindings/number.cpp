@@ -22,7 +22,8 @@ class NumberBinding : public Binding {
   }
   bool Validate(PageContext& ctx) const override {
     auto edit = ctx.controls.Edit(id_);
-    if (CheckEditRange(*edit, low_, high_, field_.get(ctx.host.ModelDefaults()), true, true))
+    if (CheckEditRange(ctx.Ui(), *edit, low_, high_, field_.get(ctx.host.ModelDefaults()), true,
+                       true))
       return true;
     ctx.controls.Focus(id_);
     return false;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "settings/core/files/adf_block_codec_impl.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 
 namespace tarnel {
 namespace {
@@ -27,20 +27,19 @@ class AdfCodec : public ::testing::Test {
     group = std::make_unique<ScriptGroup>();
     block = std::make_unique<ADF_IMAGE>();
     form = std::make_unique<ADF_FILE_IMAGE>();
-    SetCoreUi({&box});
   }
-  void TearDown() override { ResetCoreUi(); }
 
   void Script(const std::string& text) { SetFieldText(group->script, text); }
   // Encodes the reader block; the text of the box shown, "" when none.
   std::string EncodeError(size_t* length = nullptr) {
     box.shown.clear();
-    bool ok = EncodeReaderBlock(*group, false, *block, length);
+    bool ok = EncodeReaderBlock(ui, *group, false, *block, length);
     EXPECT_EQ(ok, box.shown.empty());
     return box.shown.empty() ? "" : box.shown.back().text;
   }
 
   plat::RecordingMessageBox box;
+  plat::UiServices ui{&box};
   std::unique_ptr<ScriptGroup> group;
   std::unique_ptr<ADF_IMAGE> block;
   std::unique_ptr<ADF_FILE_IMAGE> form;
@@ -73,7 +72,7 @@ TEST_F(AdfCodec, FieldCounts) {
   }
   // The file form: high byte first, and read back as text.
   SetFieldText(group->fieldCounts, "10,0020,8192");
-  ASSERT_TRUE(EncodeFileForm(*group, *form));
+  ASSERT_TRUE(EncodeFileForm(ui, *group, *form));
   EXPECT_EQ((*form)[kAdfFieldCountOffset + 4], 0x20);
   EXPECT_EQ((*form)[kAdfFieldCountOffset + 5], 0x00);
   ScriptGroup back;
@@ -92,7 +91,7 @@ TEST_F(AdfCodec, SeparatorsInBothByteOrders) {
   EXPECT_EQ((*block)[kAdfSeparatorCountOffset], 4);
   EXPECT_EQ((*block)[0], kAdfFlagCountBytes);
 
-  ASSERT_TRUE(EncodeFileForm(*group, *form));
+  ASSERT_TRUE(EncodeFileForm(ui, *group, *form));
   const uint8_t file[] = {0, ',', 0, '\t', 0, '/', 0x82, 0xA0};
   EXPECT_TRUE(std::equal(std::begin(file), std::end(file), form->begin() + 2));
   EXPECT_EQ((*form)[kAdfSeparatorCountOffset], 4);
@@ -123,7 +122,7 @@ TEST_F(AdfCodec, RepeatedFixedSeparatorAndLoneLeadByte) {
   // A lead byte without a valid trail byte is an entry of its own.
   ScriptGroup g;
   SetFieldText(g.sepOthers, "\x82\x7F");
-  ASSERT_TRUE(EncodeReaderBlock(g, false, *block, nullptr));
+  ASSERT_TRUE(EncodeReaderBlock(ui, g, false, *block, nullptr));
   EXPECT_EQ((*block)[2], 0x82);
   EXPECT_EQ((*block)[3], 0);
   EXPECT_EQ((*block)[4], 0x7F);
@@ -138,7 +137,7 @@ TEST_F(AdfCodec, MoreThanTenSeparatorEntriesAreRefusedInEveryMode) {
   SetFieldText(group->sepOthers, "abcdefg");
   EXPECT_EQ(EncodeError(), "Set at most 10 separator characters.");
   box.shown.clear();
-  EXPECT_FALSE(EncodeFileForm(*group, *form));
+  EXPECT_FALSE(EncodeFileForm(ui, *group, *form));
   EXPECT_EQ(box.shown.size(), 1u);
 }
 
@@ -149,7 +148,7 @@ TEST_F(AdfCodec, ScriptCompaction) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(block->data() + kAdfScriptOffset)), "[1][2]");
   EXPECT_EQ(length, kAdfScriptOffset + 6);
 
-  ASSERT_TRUE(EncodeFileForm(*group, *form));
+  ASSERT_TRUE(EncodeFileForm(ui, *group, *form));
   EXPECT_STREQ(reinterpret_cast<const char*>(form->data() + kAdfScriptOffset),
                "[1];comment\r\n[2];");
 
@@ -192,17 +191,17 @@ TEST_F(AdfCodec, ScriptSizeLimits) {
 
   // The file form keeps its script NUL-terminated.
   Script(std::string(kAdfFileScriptMaxBytes, 'A'));
-  EXPECT_TRUE(EncodeFileForm(*group, *form));
+  EXPECT_TRUE(EncodeFileForm(ui, *group, *form));
   EXPECT_EQ(form->back(), 0);
   Script(std::string(kAdfFileScriptMaxBytes + 1, 'A'));
-  EXPECT_FALSE(EncodeFileForm(*group, *form));
+  EXPECT_FALSE(EncodeFileForm(ui, *group, *form));
 }
 
 TEST_F(AdfCodec, ScriptModeFlagOnlyInTheReaderBlock) {
   group->separateByChars = 1;
-  ASSERT_TRUE(EncodeReaderBlock(*group, true, *block, nullptr));
+  ASSERT_TRUE(EncodeReaderBlock(ui, *group, true, *block, nullptr));
   EXPECT_EQ((*block)[0], kAdfFlagScriptMode | kAdfFlagSeparateByChars);
-  ASSERT_TRUE(EncodeFileForm(*group, *form));
+  ASSERT_TRUE(EncodeFileForm(ui, *group, *form));
   EXPECT_EQ((*form)[0], kAdfFlagSeparateByChars);
   (*form)[0] = 0xFF;
   ASSERT_TRUE(DecodeFileForm(*form, *group));

@@ -10,7 +10,7 @@
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 #include "tests/settings/core/files/temp_folder.h"
 
 namespace tarnel {
@@ -40,7 +40,6 @@ class AdfLoad : public ::testing::Test {
   void SetUp() override {
     plat::SetProgramFolderForTests(dir.Path().string());
     std::filesystem::create_directories(dir.Path() / "DefaultFiles");
-    SetCoreUi({&box});
     settings = std::make_unique<SETTINGS>();
     InitSettings(*settings, ProfileOf(Family::D));
     std::memset(&row, 0, sizeof row);
@@ -50,10 +49,9 @@ class AdfLoad : public ::testing::Test {
     std::strcpy(row.identCode2, "KP2DOPT2010");
     std::strcpy(row.paramVersion, "NVR4R08");
     context.row = &row;
+    context.ui.messages = &box;
     WriteAdf(dir.File("DefaultFiles/NVR41R08.adf"), "NVR41R08.adf", 0, "[1];default");
   }
-  void TearDown() override { ResetCoreUi(); }
-
   tarnel_test::TempFolder dir;
   plat::RecordingMessageBox box;
   std::unique_ptr<SETTINGS> settings;

@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   *group = ScriptGroup{};
   if (!tarnel::adf_detail::DecodeFileForm(*form, *group)) return 0;
   size_t length = 0;
-  if (tarnel::adf_detail::EncodeReaderBlock(*group, true, *block, &length) &&
+  if (tarnel::adf_detail::EncodeReaderBlock({}, *group, true, *block, &length) &&
       length > block->size())
     __builtin_trap();
-  tarnel::adf_detail::EncodeFileForm(*group, *form);
+  tarnel::adf_detail::EncodeFileForm({}, *group, *form);
   return 0;
 }

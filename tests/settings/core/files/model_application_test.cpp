@@ -16,7 +16,7 @@
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/init_settings.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 #include "tests/settings/core/files/temp_folder.h"
 
 namespace tarnel {
@@ -55,8 +55,9 @@ struct Window {
   }
 };
 
-SettingFileContext ContextFor(const MTYPE_DATA& row) {
+SettingFileContext ContextFor(const MTYPE_DATA& row, plat::IMessageBox& box) {
   SettingFileContext context;
+  context.ui.messages = &box;
   context.row = &row;
   context.family = FamilyOf(row);
   context.imageToSettings = ParamImageReaderFor(context.family);
@@ -66,11 +67,9 @@ SettingFileContext ContextFor(const MTYPE_DATA& row) {
 class ModelApplication : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetCoreUi({&box});
     plat::SetProgramFolderForTests(BinFolder());
     ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
   }
-  void TearDown() override { ResetCoreUi(); }
   plat::RecordingMessageBox box;
   std::vector<MTYPE_DATA> rows;
 };
@@ -83,7 +82,7 @@ TEST_F(ModelApplication, EverySampleModel) {
     const bool adfModel =
         plat::IsRegularFile(plat::JoinPath(BinFolder(), "DefaultFiles/" + model + ".adf"));
     if (adfModel && !kRecordHasAdfScripts) continue;  // needs the ADF script group
-    SettingFileContext context = ContextFor(row);
+    SettingFileContext context = ContextFor(row, box);
     ASSERT_EQ(ApplyModelData(context, w.state), ModelApplyResult::Applied);
     EXPECT_TRUE(box.shown.empty());
     EXPECT_EQ(std::memcmp(w.current.get(), w.reference.get(), sizeof(SETTINGS)), 0);
@@ -117,7 +116,7 @@ TEST_F(ModelApplication, DefaultImageWritesBackUnchanged) {
     const std::string model = row.modelName;
     SCOPED_TRACE(model);
     Window w;
-    SettingFileContext context = ContextFor(row);
+    SettingFileContext context = ContextFor(row, box);
     ASSERT_EQ(ApplyModelData(context, w.state), ModelApplyResult::Applied);
     ParamImageEnv env = ImageEnvFor(ProfileOf(context.family), w.info.lineCount);
     env.py62CsMode = LibraryModelValues().Py62CsMode;
@@ -140,7 +139,7 @@ TEST_F(ModelApplication, MissingDefaultFileLeavesTheReferenceCleared) {
   Window w;
   auto fresh = std::make_unique<SETTINGS>();
   InitSettings(*fresh, ProfileOf(FamilyOf(*row)));
-  EXPECT_EQ(ApplyModelData(ContextFor(*row), w.state), ModelApplyResult::Failed);
+  EXPECT_EQ(ApplyModelData(ContextFor(*row, box), w.state), ModelApplyResult::Failed);
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text, "Default file load is failed.");
   EXPECT_EQ(std::memcmp(w.reference.get(), fresh.get(), sizeof(SETTINGS)), 0);
@@ -152,7 +151,7 @@ TEST_F(ModelApplication, NoModelLabelAppliesNothing) {
   MTYPE_DATA row{};
   std::strcpy(row.modelName, "NVR41R08");
   Window w;
-  EXPECT_EQ(ApplyModelData(ContextFor(row), w.state), ModelApplyResult::NoModel);
+  EXPECT_EQ(ApplyModelData(ContextFor(row, box), w.state), ModelApplyResult::NoModel);
   auto fresh = std::make_unique<SETTINGS>();
   InitSettings(*fresh, ProfileOf(Family::D));
   EXPECT_EQ(std::memcmp(w.current.get(), fresh.get(), sizeof(SETTINGS)), 0);

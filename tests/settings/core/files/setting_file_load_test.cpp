@@ -13,7 +13,7 @@
 #include "settings/core/files/image_completion.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 #include "tests/settings/core/files/temp_folder.h"
 
 namespace tarnel {
@@ -62,11 +62,11 @@ class LoadPaths : public ::testing::Test {
     plat::SetProgramFolderForTests(dir.Path().string());
     std::filesystem::create_directories(dir.Path() / "DefaultFiles");
     box.shown.clear();
-    SetCoreUi({&box});
     settings = std::make_unique<SETTINGS>();
     InitSettings(*settings, ProfileOf(Family::D));
     row = Row("NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08");
     context.row = &row;
+    context.ui.messages = &box;
     // Stand-in for the image codec: image byte 0 lands in one setting.
     context.imageToSettings = [this](std::span<const uint8_t> image, int lines, SETTINGS& s) {
       convertedLines = lines;
@@ -75,10 +75,7 @@ class LoadPaths : public ::testing::Test {
     };
     WriteDat(DefaultPath(), "NVR41R08.dat", 193, 0xDD);
   }
-  void TearDown() override {
-    ResetCoreUi();
-    SetLanguage(plat::Language::English);
-  }
+  void TearDown() override { SetLanguage(plat::Language::English); }
   std::string DefaultPath() const { return dir.File("DefaultFiles/NVR41R08.dat"); }
   std::vector<std::string> Shown() const {
     std::vector<std::string> texts;

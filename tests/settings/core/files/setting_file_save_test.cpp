@@ -11,7 +11,7 @@
 #include "platform/files.h"
 #include "settings/core/files/setting_file_text.h"
 #include "settings/core/record/init_settings.h"
-#include "settings/core/ui/core_ui.h"
+#include "settings/core/ui/res_message.h"
 #include "tests/settings/core/files/temp_folder.h"
 
 namespace tarnel {
@@ -20,7 +20,6 @@ namespace {
 class Save : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetCoreUi({&box});
     settings = std::make_unique<SETTINGS>();
     InitSettings(*settings, ProfileOf(Family::D));
     info.datName = "user.dat";
@@ -29,7 +28,6 @@ class Save : public ::testing::Test {
     info.identPart2 = "2010";
     info.modelPart = "NVR4R08";
   }
-  void TearDown() override { ResetCoreUi(); }
   std::string Text(const std::string& path) {
     std::string text;
     plat::ReadWholeFile(path, text);
@@ -38,6 +36,7 @@ class Save : public ::testing::Test {
 
   tarnel_test::TempFolder dir;
   plat::RecordingMessageBox box;
+  plat::UiServices ui{&box};
   std::unique_ptr<SETTINGS> settings;
   SETTING_FILE_INFO info;
   std::vector<uint8_t> image = std::vector<uint8_t>(3088, 0x12);
@@ -45,7 +44,7 @@ class Save : public ::testing::Test {
 
 TEST_F(Save, CompletedWithTodaysDate) {
   const std::string path = dir.File("user.dat");
-  ASSERT_TRUE(SaveDatFile(path, info, image, *settings, Family::D));
+  ASSERT_TRUE(SaveDatFile(ui, path, info, image, *settings, Family::D));
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].kind, plat::MsgKind::Information);
   EXPECT_EQ(box.shown[0].text, "Completed");
@@ -59,7 +58,7 @@ TEST_F(Save, BluetoothLinkWritesItsKeys) {
   settings->Bluetooth.connectKind = 3;
   std::strcpy(settings->Bluetooth.connectData, "00112233AABB");
   info.connectMethod = 1;
-  ASSERT_TRUE(SaveDatFile(dir.File("bt.dat"), info, image, *settings, Family::D));
+  ASSERT_TRUE(SaveDatFile(ui, dir.File("bt.dat"), info, image, *settings, Family::D));
   EXPECT_NE(Text(dir.File("bt.dat"))
                 .find("ConnectMethod=1\r\nSecurity=0\r\n[BLUETOOTH]\r\nCONNECT=SLAVE\r\n"
                       "DATA=00112233AABB\r\n"),
@@ -73,7 +72,7 @@ TEST_F(Save, FailedWriteIsReportedAndKeepsTheOldFile) {
   const std::string targets[] = {path, dir.File("missing/x.dat"), dir.Path().string()};
   for (const auto& target : targets) {
     box.shown.clear();
-    EXPECT_FALSE(SaveDatFile(target, info, image, *settings, Family::D)) << target;
+    EXPECT_FALSE(SaveDatFile(ui, target, info, image, *settings, Family::D)) << target;
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].kind, plat::MsgKind::Error);
     EXPECT_EQ(box.shown[0].text, "Configuration file save is failed.");

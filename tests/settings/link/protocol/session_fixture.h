@@ -39,9 +39,9 @@ class TestHost : public tarnel::ISessionHost {
   void BuildParamImage(tarnel::SETTINGS& settings, std::vector<uint8_t>& image) override {
     if (useParamConverter) ISessionHost::BuildParamImage(settings, image);
   }
-  bool BuildAdfImage(const tarnel::SETTINGS& settings, std::vector<uint8_t>& adf,
-                     int& length) override {
-    return useAdfConverter ? ISessionHost::BuildAdfImage(settings, adf, length) : true;
+  bool BuildAdfImage(const plat::UiServices& ui, const tarnel::SETTINGS& settings,
+                     std::vector<uint8_t>& adf, int& length) override {
+    return useAdfConverter ? ISessionHost::BuildAdfImage(ui, settings, adf, length) : true;
   }
   bool useAdfConverter = false;
   bool useParamConverter = false;

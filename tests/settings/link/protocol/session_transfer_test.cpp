@@ -378,7 +378,7 @@ TEST(Transfer, AdfScriptFromTheConverter) {
   rig.host.choice = tarnel::SendChoice{false, true};
   tarnel::ADF_IMAGE expected{};
   size_t length = 0;
-  if (!tarnel::SettingsToAdfImage(*rig.settings, expected, &length)) {
+  if (!tarnel::SettingsToAdfImage({}, *rig.settings, expected, &length)) {
     // Settings that do not convert: nothing goes to the reader.
     EXPECT_FALSE(rig.session->UpdateSetData());
     EXPECT_TRUE(rig.device.frames.empty());
