@@ -120,25 +120,70 @@ std::string IniDocument::GetString(std::string_view section, std::string_view ke
   return v ? *v : std::string(def);
 }
 
-int IniDocument::GetInt(std::string_view section, std::string_view key, int def) const {
-  auto v = Find(section, key);
-  if (!v) return def;
-  const char* p = v->c_str();
+int ParseProfileInt(std::string_view text) {
+  size_t i = 0;
+  auto at = [&](size_t n) { return n < text.size() ? text[n] : '\0'; };
   bool neg = false;
-  if (*p == '-' || *p == '+') neg = *p++ == '-';
+  if (at(i) == '-' || at(i) == '+') neg = text[i++] == '-';
   long long value = 0;
-  if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-    for (p += 2; std::isxdigit(static_cast<unsigned char>(*p)); ++p)
-      value = (value * 16 + (std::isdigit(static_cast<unsigned char>(*p))
-                                 ? *p - '0'
-                                 : (std::tolower(static_cast<unsigned char>(*p)) - 'a' + 10))) &
+  if (at(i) == '0' && (at(i + 1) == 'x' || at(i + 1) == 'X')) {
+    for (i += 2; std::isxdigit(static_cast<unsigned char>(at(i))); ++i) {
+      const char c = at(i);
+      value = (value * 16 + (std::isdigit(static_cast<unsigned char>(c))
+                                 ? c - '0'
+                                 : (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10))) &
               0xFFFFFFFFLL;
+    }
   } else {
-    for (; std::isdigit(static_cast<unsigned char>(*p)); ++p)
-      value = (value * 10 + (*p - '0')) & 0xFFFFFFFFLL;
+    for (; std::isdigit(static_cast<unsigned char>(at(i))); ++i)
+      value = (value * 10 + (at(i) - '0')) & 0xFFFFFFFFLL;
   }
   auto u = static_cast<unsigned int>(value);
   return neg ? -static_cast<int>(u) : static_cast<int>(u);
+}
+
+int IniDocument::GetInt(std::string_view section, std::string_view key, int def) const {
+  auto v = Find(section, key);
+  return v ? ParseProfileInt(*v) : def;
+}
+
+namespace {
+std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+}  // namespace
+
+IniSectionIndex IniDocument::Section(std::string_view section) const {
+  IniSectionIndex index;
+  const int s = FindSection(section);
+  if (s < 0) return index;
+  const int end = SectionEnd(s);
+  for (int i = s + 1; i < end; ++i) {
+    auto k = KeyOf(lines_[i].text);
+    if (!k) continue;
+    const std::string& line = lines_[i].text;
+    index.values_.emplace(LowerCase(*k),
+                          TrimProfileValue(std::string_view(line).substr(line.find('=') + 1)));
+  }
+  return index;
+}
+
+std::optional<std::string> IniSectionIndex::Find(std::string_view key) const {
+  auto it = values_.find(LowerCase(key));
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string IniSectionIndex::GetString(std::string_view key, std::string_view def) const {
+  auto v = Find(key);
+  return v ? *v : std::string(def);
+}
+
+int IniSectionIndex::GetInt(std::string_view key, int def) const {
+  auto v = Find(key);
+  return v ? ParseProfileInt(*v) : def;
 }
 
 bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) >= 0; }

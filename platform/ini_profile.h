@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace plat {
+
+class IniSectionIndex;
 
 class IniDocument {
  public:
@@ -26,6 +29,8 @@ class IniDocument {
   bool HasSection(std::string_view section) const;
   std::vector<std::string> SectionNames() const;
   std::vector<std::string> KeyNames(std::string_view section) const;
+  // The keys of one section indexed once, for readers of many keys.
+  IniSectionIndex Section(std::string_view section) const;
 
   // Replaces the first matching key in place, or appends it to its section
   // (creating the section at the end of the document).
@@ -51,6 +56,23 @@ class IniDocument {
   std::string eol_ = "\r\n";
   bool finalEol_ = true;
 };
+
+// The values of one section (first match wins, keys without case): each
+// lookup costs no scan of the document, so reading every key of a large file
+// stays linear in its size.
+class IniSectionIndex {
+ public:
+  std::optional<std::string> Find(std::string_view key) const;
+  std::string GetString(std::string_view key, std::string_view def = {}) const;
+  int GetInt(std::string_view key, int def) const;  // as IniDocument::GetInt
+
+ private:
+  friend class IniDocument;
+  std::unordered_map<std::string, std::string> values_;  // lower-case key -> value
+};
+
+// The integer of a profile value as GetInt reads it.
+int ParseProfileInt(std::string_view value);
 
 // One-call forms, reading or rewriting the file on every call.
 std::string ReadProfileString(const std::string& path, std::string_view section,

@@ -14,6 +14,16 @@ bool AdfImageToSettings(const ADF_FILE_IMAGE& form, SETTINGS& settings) {
   return adf_detail::DecodeFileForm(form, settings.Pellux);
 }
 
+bool AdfFileFormRulesInRange(const ADF_FILE_IMAGE& form) {
+  if (form[kAdfSeparatorCountOffset] > kAdfMaxSeparators) return false;
+  for (size_t at = kAdfFieldCountOffset; at < kAdfFieldCountEnd; at += 2) {
+    const int count = form[at] * 256 + form[at + 1];  // high byte first
+    if (count == 0) break;
+    if (count > kAdfMaxFieldCount) return false;
+  }
+  return true;
+}
+
 bool SettingsToAdfFileImage(const plat::UiServices& ui, const SETTINGS& settings,
                             ADF_FILE_IMAGE& form) {
   return adf_detail::EncodeFileForm(ui, settings.Pellux, form);

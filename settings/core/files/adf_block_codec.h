@@ -17,6 +17,9 @@ bool SettingsToAdfImage(const plat::UiServices& ui, const SETTINGS& settings, AD
 // Mode 1. False (settings unchanged) only when the field counts do not fit
 // the settings' text.
 bool AdfImageToSettings(const ADF_FILE_IMAGE& form, SETTINGS& settings);
+// The rule values of a file form lie in the ranges the reader takes: at most
+// ten separator entries and field counts up to 8,192.
+bool AdfFileFormRulesInRange(const ADF_FILE_IMAGE& form);
 // Mode 2. False after an ERROR box when there are more than ten separator
 // entries or the script does not fit the file form.
 bool SettingsToAdfFileImage(const plat::UiServices& ui, const SETTINGS& settings,

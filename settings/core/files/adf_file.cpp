@@ -70,17 +70,20 @@ bool ReadAdfText(std::string_view text, std::string_view path, SETTING_FILE_INFO
   info.adfComment = header.comment;
   SetFileModelParts(info, header.modelText);
 
+  // The section is indexed once: a script of many lines must not rescan
+  // the whole file per line.
+  const plat::IniSectionIndex parameters = doc.Section("PARAMETERS");
   for (size_t k = 0; k < kAdfRuleLines; ++k) {
     std::span<uint8_t, 16> line(buffer.data() + k * 16, 16);
-    if (!ReadDataLine(doc, "DATA" + std::to_string(k + 1), line)) return false;
+    if (!ReadDataLine(parameters, "DATA" + std::to_string(k + 1), line)) return false;
   }
-  const int count = doc.GetInt("PARAMETERS", "ADFCount", 0);
+  const int count = parameters.GetInt("ADFCount", 0);
   if (scriptLines) *scriptLines = std::max(count, 0);
   size_t at = kAdfScriptOffset;
   const size_t end = kAdfScriptOffset + kAdfFileScriptMaxBytes;
   for (int i = 0; i < count; ++i) {
-    std::string value = doc.GetString("PARAMETERS", "DATA" + std::to_string(kAdfRuleLines + 1 + i),
-                                      kMissingScriptLine);
+    std::string value =
+        parameters.GetString("DATA" + std::to_string(kAdfRuleLines + 1 + i), kMissingScriptLine);
     if (value.size() > kAdfLineReadChars) value.resize(kAdfLineReadChars);
     const size_t bytes = value.size() / 2;
     // A script larger than the buffer is refused, never written past its end.

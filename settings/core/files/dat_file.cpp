@@ -6,6 +6,17 @@
 #include "settings/core/files/model_ident.h"
 
 namespace tarnel {
+namespace {
+
+// One to three decimal digits, nothing else.
+bool IsLineCountText(std::string_view text) {
+  if (text.empty() || text.size() > 3) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
 
 std::string ModelTextOf(const SETTING_FILE_INFO& info) {
   return info.identPart1 + info.identPart2 + info.modelPart;
@@ -46,7 +57,7 @@ bool WriteDatFile(const std::string& path, const SETTING_FILE_INFO& info,
 
 bool ReadDatText(std::string_view text, std::string_view path, SETTING_FILE_INFO& info,
                  std::span<uint8_t> image, bool checkName, const SettingFileFormat& format,
-                 BluetoothFileRead* bluetooth) {
+                 BluetoothFileRead* bluetooth, int modelLines) {
   if (image.size() < format.ImageBytes()) return false;
   std::fill(image.begin(), image.begin() + format.ImageBytes(), 0);
   const plat::IniDocument doc = plat::IniDocument::Parse(text);
@@ -61,27 +72,36 @@ bool ReadDatText(std::string_view text, std::string_view path, SETTING_FILE_INFO
   info.datComment = header.comment;
   SetFileModelParts(info, header.modelText);
 
-  const int count = doc.GetInt("PARAMETERS", "Count", format.maxLines);
+  const plat::IniSectionIndex parameters = doc.Section("PARAMETERS");
+  // A missing Count means the whole image; one that is not a plain number of
+  // lines the image has means a damaged file.
+  int count = format.maxLines;
+  if (const auto text = parameters.Find("Count")) {
+    if (!IsLineCountText(*text)) return false;
+    count = plat::ParseProfileInt(*text);
+    if (modelLines > 0 && count > modelLines) return false;
+  }
   info.lineCount = count;
-  if (count > format.maxLines) return false;
-  info.presetFile = doc.GetString("PARAMETERS", "PresetFile");
-  info.prefixCount = doc.GetInt("PARAMETERS", "PrefixCnt", 0);
-  info.suffixCount = doc.GetInt("PARAMETERS", "SuffixCnt", 0);
+  if (count < 1 || count > format.maxLines) return false;
+  info.presetFile = parameters.GetString("PresetFile");
+  info.prefixCount = parameters.GetInt("PrefixCnt", 0);
+  info.suffixCount = parameters.GetInt("SuffixCnt", 0);
   for (int k = 1; k <= count; ++k) {
     std::span<uint8_t, 16> line(image.data() + (k - 1) * kImageLineBytes, kImageLineBytes);
-    if (!ReadDataLine(doc, "DATA" + std::to_string(k), line)) return false;
+    if (!ReadDataLine(parameters, "DATA" + std::to_string(k), line)) return false;
   }
-  info.connectMethod = doc.GetInt("PARAMETERS", "ConnectMethod", 0);
-  info.security = doc.GetInt("PARAMETERS", "Security", 0);
+  info.connectMethod = parameters.GetInt("ConnectMethod", 0);
+  info.security = parameters.GetInt("Security", 0);
   if (bluetooth) *bluetooth = ReadBluetoothSection(doc);
   return true;
 }
 
 bool ReadDatFile(const std::string& path, SETTING_FILE_INFO& info, std::span<uint8_t> image,
-                 bool checkName, const SettingFileFormat& format, BluetoothFileRead* bluetooth) {
+                 bool checkName, const SettingFileFormat& format, BluetoothFileRead* bluetooth,
+                 int modelLines) {
   std::string text;
   if (!plat::IsRegularFile(path) || !plat::ReadWholeFile(path, text)) return false;
-  return ReadDatText(text, path, info, image, checkName, format, bluetooth);
+  return ReadDatText(text, path, info, image, checkName, format, bluetooth, modelLines);
 }
 
 }  // namespace tarnel

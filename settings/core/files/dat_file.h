@@ -29,14 +29,17 @@ std::string DatFileText(const SETTING_FILE_INFO& info, std::span<const uint8_t> 
 // .dat fields, identification parts, line count, preset file, prefix and
 // suffix counts, connection method and security; `bluetooth` (optional)
 // receives the [BLUETOOTH] keys. False on the first failure, with info
-// possibly partly filled.
+// possibly partly filled. A Count that is not a number from 1 to the
+// image's lines (or to modelLines, when that is above 0) fails, as does a
+// data line with a digit that is not hexadecimal; a missing Count means
+// the whole image.
 bool ReadDatFile(const std::string& path, SETTING_FILE_INFO& info, std::span<uint8_t> image,
                  bool checkName, const SettingFileFormat& format,
-                 BluetoothFileRead* bluetooth = nullptr);
+                 BluetoothFileRead* bluetooth = nullptr, int modelLines = 0);
 // The same on a file's text (path names the file for the name check).
 bool ReadDatText(std::string_view text, std::string_view path, SETTING_FILE_INFO& info,
                  std::span<uint8_t> image, bool checkName, const SettingFileFormat& format,
-                 BluetoothFileRead* bluetooth = nullptr);
+                 BluetoothFileRead* bluetooth = nullptr, int modelLines = 0);
 
 // Plain identification text of info's three parts.
 std::string ModelTextOf(const SETTING_FILE_INFO& info);

@@ -151,7 +151,8 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   SETTING_FILE_INFO temp;
   std::vector<uint8_t> tempImage(format.ImageBytes());
   BluetoothFileRead bt;
-  if (!ReadDatFile(path, temp, tempImage, false, format, &bt)) {
+  // A file with more lines than the model's block was not made for it.
+  if (!ReadDatFile(path, temp, tempImage, false, format, &bt, info.lineCount)) {
     ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }
@@ -228,8 +229,9 @@ bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
   auto tempBuffer = std::make_unique<ADF_FILE_IMAGE>();
   BluetoothFileRead bt;
   auto working = std::make_unique<SETTINGS>(settings);
-  // ADF files get no model check.
-  if (!ReadAdfFile(path, temp, *tempBuffer, false, &bt) ||
+  // ADF files get no model check; rule values out of range are refused here
+  // rather than at the next save or send.
+  if (!ReadAdfFile(path, temp, *tempBuffer, false, &bt) || !AdfFileFormRulesInRange(*tempBuffer) ||
       !AdfImageToSettings(*tempBuffer, *working)) {
     ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;

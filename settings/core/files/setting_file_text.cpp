@@ -133,9 +133,13 @@ bool ReadSettingFileHeader(const plat::IniDocument& doc, std::string_view path, 
   return true;
 }
 
-bool ReadDataLine(const plat::IniDocument& doc, std::string_view key, std::span<uint8_t, 16> out) {
-  std::string value = doc.GetString("PARAMETERS", key, kMissingDataLine);
+bool ReadDataLine(const plat::IniSectionIndex& parameters, std::string_view key,
+                  std::span<uint8_t, 16> out) {
+  std::string value = parameters.GetString(key, kMissingDataLine);
   if (value.size() / 2 != 16) return false;
+  // A digit that is not hexadecimal means a damaged file, not a value.
+  for (size_t i = 0; i < 32; ++i)
+    if (HexDigit(value[i]) < 0) return false;
   for (size_t i = 0; i < 16; ++i) out[i] = HexPairValue(value[2 * i], value[2 * i + 1]);
   return true;
 }

@@ -60,8 +60,10 @@ bool ReadSettingFileHeader(const plat::IniDocument& doc, std::string_view path, 
 
 inline constexpr std::string_view kMissingDataLine = "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF";
 
-// Reads one 16-byte data line; false when its length halved is not 16.
-bool ReadDataLine(const plat::IniDocument& doc, std::string_view key, std::span<uint8_t, 16> out);
+// Reads one 16-byte data line of the [PARAMETERS] values; false when its
+// length halved is not 16 or its 32 digits are not all hexadecimal.
+bool ReadDataLine(const plat::IniSectionIndex& parameters, std::string_view key,
+                  std::span<uint8_t, 16> out);
 
 // The adapter keywords of [BLUETOOTH] CONNECT, by Bluetooth.connectKind.
 inline constexpr const char* kConnectKeywords[] = {"UO41", "ADDR", "NAME", "SLAVE", "NOCHG"};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "settings/core/files/model_scramble.h"
 #include "tests/settings/core/files/run_program.h"
 #include "tests/settings/core/files/temp_folder.h"
@@ -124,6 +126,24 @@ TEST(AdfFile, ScriptLargerThanTheBufferIsRefused) {
                   "a.adf", info, *buffer, true));
   // A huge count of missing lines ends at the buffer's end too.
   EXPECT_FALSE(ReadAdfText(AdfText("ADFCount=2000000000\r\n"), "a.adf", info, *buffer, true));
+}
+
+// A file of many script lines reads in time linear in its size (each line
+// once, never a rescan of the document per line).
+TEST(AdfFile, ManyScriptLinesReadInBoundedTime) {
+  constexpr int kLines = 39000;
+  std::string lines = "ADFCount=" + std::to_string(kLines) + "\r\n";
+  for (int i = 0; i < kLines; ++i)
+    lines += "Data" + std::to_string(kAdfRuleLines + 1 + i) + "=41\r\n";
+  const std::string text = AdfText(lines);
+  auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+  SETTING_FILE_INFO info;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(ReadAdfText(text, "a.adf", info, *buffer, true));
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(elapsed, std::chrono::seconds(1));
+  EXPECT_EQ((*buffer)[kAdfScriptOffset + kLines - 1], 0x41);
+  EXPECT_EQ((*buffer)[kAdfScriptOffset + kLines], 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "settings/core/files/adf_block_codec.h"
@@ -18,7 +20,8 @@ namespace {
 
 // An ADF file of the given rule-area byte and script text.
 void WriteAdf(const std::string& path, const std::string& name, uint8_t flags,
-              const std::string& script, const std::string& extra = {}) {
+              const std::string& script, const std::string& extra = {},
+              const std::vector<std::pair<size_t, uint8_t>>& ruleBytes = {}) {
   SETTING_FILE_INFO info;
   info.adfName = name;
   info.adfVersion = "2.0";
@@ -30,6 +33,7 @@ void WriteAdf(const std::string& path, const std::string& name, uint8_t flags,
   auto form = std::make_unique<ADF_FILE_IMAGE>();
   form->fill(0);
   (*form)[0] = flags;
+  for (auto [at, value] : ruleBytes) (*form)[at] = value;
   std::memcpy(form->data() + kAdfScriptOffset, script.data(), script.size());
   ASSERT_TRUE(plat::WriteFileAtomically(
       path, AdfFileText(info, *form, kFamilyDFileFormat, nullptr) + extra));
@@ -124,6 +128,40 @@ TEST_F(AdfLoad, DefaultFileSetsTheKeyboardTypeByLanguage) {
   EXPECT_EQ(info.adfName, "");
   EXPECT_EQ(info.adfVersion, "2.0");
   EXPECT_EQ(info.datVersion, "dv");
+}
+
+// Rule values outside what the reader takes are refused when the file is
+// opened, not at the next save or send; the settings stay as they were.
+TEST_F(AdfLoad, RuleValuesOutOfRangeAreRefusedOnOpen) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<size_t, uint8_t>> bytes;
+    bool accepted;
+  } cases[] = {
+      {"ten separators", {{22, 10}}, true},
+      {"eleven separators", {{22, 11}}, false},
+      {"count 8192", {{32, 0x20}, {33, 0x00}}, true},
+      {"count 8193", {{32, 0x20}, {33, 0x01}}, false},
+      {"second count 65535", {{32, 0}, {33, 5}, {34, 0xFF}, {35, 0xFF}}, false},
+      {"count after the end of the list", {{34, 0xFF}, {35, 0xFF}}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    box.shown.clear();
+    WriteAdf(dir.File("user.adf"), "user.adf", 0, "[2];user", {}, c.bytes);
+    SETTING_FILE_INFO info;
+    auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+    std::strcpy(settings->Pellux.script, "before");
+    EXPECT_EQ(LoadAdfFile(context, dir.File("user.adf"), info, *buffer, *settings), c.accepted);
+    if (c.accepted) {
+      EXPECT_TRUE(box.shown.empty());
+      EXPECT_STREQ(settings->Pellux.script, "[2];user");
+    } else {
+      ASSERT_EQ(box.shown.size(), 1u);
+      EXPECT_EQ(box.shown[0].text, "Configuration file load is failed.");
+      EXPECT_STREQ(settings->Pellux.script, "[1];default");
+    }
+  }
 }
 
 }  // namespace

@@ -181,15 +181,16 @@ TEST(DatFile, MissingKeysTakeTheirDefaults) {
   EXPECT_EQ(info.lineCount, 193);
   EXPECT_EQ(std::count(image.begin(), image.end(), 0xFF), 3088);
 
-  // Count 5 without Data4: line 4 is 0xFF, the lines after Count are cleared,
-  // and a partly hexadecimal pair reads as far as its digits go.
+  // Count 5 without Data4: line 4 is 0xFF and the lines after Count are
+  // cleared; a digit that is not hexadecimal makes the read fail.
   const std::string l = "00112233445566778899AABBCCDDEEFF";
-  ASSERT_TRUE(ReadDatText(
-      DatWithParameters("x.dat", "Count=5\r\nData1=1GG1" + l.substr(4) + "\r\nData2=" + l +
-                                     "\r\ndata3=" + l + "\r\nData5=" + l + "\r\n"),
-      "x.dat", info, image, true, kFamilyDFileFormat));
-  EXPECT_EQ(image[0], 0x01);
-  EXPECT_EQ(image[1], 0x00);
+  const std::string rest = "\r\nData2=" + l + "\r\ndata3=" + l + "\r\nData5=" + l + "\r\n";
+  EXPECT_FALSE(ReadDatText(DatWithParameters("x.dat", "Count=5\r\nData1=1GG1" + l.substr(4) + rest),
+                           "x.dat", info, image, true, kFamilyDFileFormat));
+  ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=5\r\nData1=10" + l.substr(2) + rest),
+                          "x.dat", info, image, true, kFamilyDFileFormat));
+  EXPECT_EQ(image[0], 0x10);
+  EXPECT_EQ(image[1], 0x11);
   EXPECT_EQ(image[2], 0x22);
   EXPECT_EQ(image[16 + 15], 0xFF);
   EXPECT_EQ(image[32 + 1], 0x11);
@@ -211,12 +212,12 @@ TEST(DatFile, HeaderFailures) {
     bool ok;
   };
   const Case cases[] = {
-      {"name matches the path's end", DatWithParameters("x.dat", "Count=0\r\n"), "/d/x.dat", true,
+      {"name matches the path's end", DatWithParameters("x.dat", "Count=1\r\n"), "/d/x.dat", true,
        true},
-      {"name differs", DatWithParameters("y.dat", "Count=0\r\n"), "/d/x.dat", true, false},
-      {"name longer than the path", DatWithParameters("/long/x.dat", "Count=0\r\n"), "x.dat", true,
+      {"name differs", DatWithParameters("y.dat", "Count=1\r\n"), "/d/x.dat", true, false},
+      {"name longer than the path", DatWithParameters("/long/x.dat", "Count=1\r\n"), "x.dat", true,
        false},
-      {"name not checked", DatWithParameters("y.dat", "Count=0\r\n"), "/d/x.dat", false, true},
+      {"name not checked", DatWithParameters("y.dat", "Count=1\r\n"), "/d/x.dat", false, true},
       {"empty version", "[FILEINFO]\r\nVersion=\r\n[SCANNERINFO]\r\nModel=" + model, "x", false,
        false},
       {"empty date", "[FILEINFO]\r\nVersion=1\r\nDate=\r\n[SCANNERINFO]\r\nModel=" + model, "x",
@@ -241,7 +242,7 @@ TEST(DatFile, BluetoothSectionKeywords) {
     SETTING_FILE_INFO info;
     std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes());
     BluetoothFileRead bt;
-    ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=0\r\n") +
+    ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=1\r\n") +
                                 "[BLUETOOTH]\r\nCONNECT=" + c.keyword + "\r\nDATA=AB12\r\n",
                             "x.dat", info, image, true, kFamilyDFileFormat, &bt));
     EXPECT_EQ(bt.connectKind, c.kind) << c.keyword;
@@ -250,7 +251,7 @@ TEST(DatFile, BluetoothSectionKeywords) {
   BluetoothFileRead bt;
   SETTING_FILE_INFO info;
   std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes());
-  ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=0\r\n"), "x.dat", info, image, true,
+  ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=1\r\n"), "x.dat", info, image, true,
                           kFamilyDFileFormat, &bt));
   EXPECT_EQ(bt.connectKind, 1) << "a missing keyword reads as ADDR";
 }

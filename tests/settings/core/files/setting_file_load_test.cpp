@@ -11,6 +11,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/files_strings.h"
 #include "settings/core/files/image_completion.h"
+#include "settings/core/files/model_scramble.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/ui/res_message.h"
@@ -202,6 +203,62 @@ TEST_F(LoadPaths, UserFileFailures) {
   failConversion = true;
   EXPECT_FALSE(LoadDatFile(context, dir.File("user.dat"), info, image, *settings));
   EXPECT_EQ(Shown(), std::vector<std::string>{"Default file load is failed."});
+}
+
+// A damaged user file is refused and changes nothing; a missing Count or
+// missing lines keep their defaults.
+TEST_F(LoadPaths, DamagedUserFilesAreRefused) {
+  auto lines = [](int count, const std::string& data5) {
+    std::string text;
+    for (int k = 1; k <= count; ++k)
+      text += "Data" + std::to_string(k) + "=" +
+              (k == 5 ? data5 : std::string("5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A")) + "\r\n";
+    return text;
+  };
+  const std::string good(32, 'A');
+  const struct {
+    const char* what;
+    std::string parameters;
+    bool accepted;
+  } cases[] = {
+      {"plain file", "Count=6\r\n" + lines(6, good), true},
+      {"missing Count", lines(6, good), true},
+      {"missing line", "Count=6\r\n" + lines(4, good), true},
+      {"Count not a number", "Count=six\r\n" + lines(6, good), false},
+      {"Count with trailing text", "Count=6x\r\n" + lines(6, good), false},
+      {"Count 0", "Count=0\r\n" + lines(6, good), false},
+      {"Count negative", "Count=-3\r\n" + lines(6, good), false},
+      {"Count above the model's lines", "Count=31\r\n" + lines(31, good), false},
+      {"Count above the image", "Count=194\r\n" + lines(6, good), false},
+      {"non-hexadecimal digit", "Count=6\r\n" + lines(6, "5A5A5A5A5A5A5A5A5A5A5A5A5A5A5AG1"),
+       false},
+      {"blank inside a line", "Count=6\r\n" + lines(6, "5A5A5A5A5A5A5A5A 5A5A5A5A5A5A5A5A"), false},
+  };
+  // The model's block has 30 lines.
+  WriteDat(DefaultPath(), "NVR41R08.dat", 30, 0xDD);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    box.shown.clear();
+    const std::string header =
+        "[QUORELL_2D]\r\nVersion=3.26.2\r\n[FILEINFO]\r\nName=u.dat\r\nVersion=1.00\r\n"
+        "Date=2026/01/01\r\n[SCANNERINFO]\r\nModel=" +
+        ScrambleModelText("10102010NVR4R08") + "\r\n[PARAMETERS]\r\n";
+    ASSERT_TRUE(plat::WriteFileAtomically(dir.File("u.dat"), header + c.parameters));
+    SETTING_FILE_INFO info;
+    info.datVersion = "before";
+    auto image = Filled(0x11);
+    settings->Keyboard.specialKeyTransfer = 0x22;
+    EXPECT_EQ(LoadDatFile(context, dir.File("u.dat"), info, image, *settings), c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(Shown(), std::vector<std::string>{});
+      EXPECT_EQ(image[0], 0x5A);
+    } else {
+      EXPECT_EQ(Shown(), std::vector<std::string>{"Configuration file load is failed."});
+      // The model's defaults stay loaded, the user file changes nothing.
+      EXPECT_EQ(image[0], 0xDD);
+      EXPECT_EQ(info.datName, "");
+    }
+  }
 }
 
 TEST_F(LoadPaths, BluetoothKeysOfAUserFile) {
