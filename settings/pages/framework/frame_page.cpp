@@ -12,9 +12,9 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "platform/qt/dialog_units.h"
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
-#include "settings/pages/framework/dialog_units.h"
 #include "settings/pages/framework/line_edit_field.h"
 
 namespace tarnel {
@@ -41,7 +41,7 @@ FramePage::FramePage(const PageDeclaration& declaration, IPageHost& host, QWidge
     : QWidget(parent), host_(host), declaration_(declaration) {
   setObjectName(QString::fromLatin1(declaration.className));
   plat::SetDialogFont(this, host.English());
-  const DialogUnits du(font());
+  const plat::DialogUnits du(font());
   resize(du.X(declaration.widthDu), du.Y(declaration.heightDu));
   Build();
 }
@@ -49,7 +49,7 @@ FramePage::FramePage(const PageDeclaration& declaration, IPageHost& host, QWidge
 FramePage::~FramePage() = default;
 
 void FramePage::Build() {
-  const DialogUnits du(font());
+  const plat::DialogUnits du(font());
   // Radios that follow one another form one exclusive group, as the tab
   // order of a dialog does.
   QButtonGroup* radios = nullptr;

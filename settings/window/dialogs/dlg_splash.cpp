@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/files.h"
+#include "platform/qt/dialog_units.h"
 #include "platform/qt/qt_services.h"
 #include "settings/window/controls/static_ex.h"
 
@@ -59,13 +60,15 @@ CDlgSplash::CDlgSplash(bool english, const std::string& programFolder,
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   (void)kModuleVersionMarker[0];
   setObjectName("CDlgSplash");
-  resize(262 * 3 / 2, 216 * 13 / 8);
+  plat::SetDialogFont(this, english);
+  const plat::DialogUnits du(font());
+  resize(du.X(262), du.Y(216));
   auto* product = new QLabel(QStringLiteral("Quorell 2D"), this);
   product->setObjectName("1566");
-  product->setGeometry(67 * 3 / 2, 13 * 13 / 8, 182 * 3 / 2, 22 * 13 / 8);
+  product->setGeometry(du.Rect(67, 13, 182, 22));
   logo_ = new QLabel(this);
   logo_->setObjectName("1567");
-  logo_->setGeometry(5 * 3 / 2, 14 * 13 / 8, 80, 30);
+  logo_->setGeometry(du.X(5), du.Y(14), 80, 30);
   QPixmap picture(80, 30);
   picture.fill(Qt::white);
   {
@@ -77,16 +80,16 @@ CDlgSplash::CDlgSplash(bool english, const std::string& programFolder,
   notice_ = new CStaticEx(this);
   notice_->setObjectName("1202");
   notice_->SetTransparent(true);
-  notice_->setGeometry(67 * 3 / 2, 37 * 13 / 8, 170 * 3 / 2, 8 * 13 / 8);
+  notice_->setWordWrap(true);
+  notice_->setGeometry(du.Rect(67, 37, 190, 8));
   list_ = new QTreeWidget(this);
   list_->setObjectName("1569");
   list_->setRootIsDecorated(false);
-  list_->setGeometry(6 * 3 / 2, 57 * 13 / 8, 250 * 3 / 2, 128 * 13 / 8);
+  list_->setGeometry(du.Rect(6, 57, 250, 128));
 
   // A data folder named by tarnelpath.ini means a product of another label.
   if (plat::FileExists(plat::JoinPath(plat::JoinPath(programFolder, "ini"), "tarnelpath.ini")))
     logo_->hide();
-  plat::SetDialogFont(this, english);
   notice_->setText(QString::fromLatin1(kLegalNotice));
   product->setFont(QFont(QStringLiteral("Arial"), 24));
   notice_->setFont(QFont(QStringLiteral("Arial"), 10));
@@ -94,6 +97,7 @@ CDlgSplash::CDlgSplash(bool english, const std::string& programFolder,
   list_->setHeaderLabels({QStringLiteral("FileName"), QStringLiteral("Version")});
   list_->header()->resizeSection(0, 200);
   list_->header()->resizeSection(1, 250);
+  plat::GrowLabelsToTheirTexts(this);
   FillModules(programFolder, machineName);
 }
 

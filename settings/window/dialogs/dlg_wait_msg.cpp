@@ -1,7 +1,9 @@
 #include "settings/window/dialogs/dlg_wait_msg.h"
 
 #include <QLabel>
+#include <algorithm>
 
+#include "platform/qt/dialog_units.h"
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
@@ -12,16 +14,13 @@ CDlgWaitMsg::CDlgWaitMsg(bool english, QWidget* parent) : QDialog(parent) {
   setObjectName("CDlgWaitMsg");
   setWindowTitle(QStringLiteral("INFORMATION"));
   setModal(false);
-  resize(287 * 3 / 2, 63 * 13 / 8);
+  plat::SetDialogFont(this, english);
   message_ = new QLabel(this);
   message_->setObjectName("1203");
   message_->setAlignment(Qt::AlignCenter);
-  message_->setGeometry(7 * 3 / 2, 16 * 13 / 8, 273 * 3 / 2, 20 * 13 / 8);
   progress_ = new QLabel(QStringLiteral("1/1"), this);
   progress_->setObjectName("1202");
   progress_->setAlignment(Qt::AlignCenter);
-  progress_->setGeometry(7 * 3 / 2, 41 * 13 / 8, 273 * 3 / 2, 15 * 13 / 8);
-  plat::SetDialogFont(this, english);
   QFont base = plat::DialogFont(english);
   boldFont_ = base;
   boldFont_.setPixelSize(18);
@@ -30,11 +29,25 @@ CDlgWaitMsg::CDlgWaitMsg(bool english, QWidget* parent) : QDialog(parent) {
   largeFont_.setPixelSize(25);
   largeFont_.setBold(false);
   message_->setText(QString::fromStdString(LoadResString(10084)));
+  Arrange();
+}
+
+// The message takes the height its text needs in its font (never less than
+// its place in the template); the counter and the window follow it.
+void CDlgWaitMsg::Arrange() {
+  const plat::DialogUnits du(font());
+  QRect message = du.Rect(7, 16, 273, 20);
+  message.setHeight(std::max(message.height(), message_->heightForWidth(message.width())));
+  message_->setGeometry(message);
+  const int below = message.bottom() + 1 - du.Y(36);
+  progress_->setGeometry(du.Rect(7, 41, 273, 15).translated(0, std::max(0, below)));
+  resize(du.X(287), progress_->geometry().bottom() + 1 + du.Y(7));
 }
 
 void CDlgWaitMsg::SetMessage(const std::string& text, bool large) {
   message_->setText(QString::fromStdString(text));
   message_->setFont(large ? largeFont_ : boldFont_);
+  Arrange();
   RepaintNow();
 }
 

@@ -28,6 +28,7 @@ class CDlgWaitMsg : public QDialog, public plat::IWaitWindow {
 
  private:
   void RepaintNow();
+  void Arrange();
   QLabel* progress_;
   QLabel* message_;
   bool visibleFlag_ = false;

@@ -25,8 +25,9 @@ class FakePageHost : public IPageHost {
     return usedElsewhere && usedElsewhere(codeType);
   }
   plat::IMessageBox& Messages() override { return messages; }
-  bool English() const override { return true; }
+  bool English() const override { return english; }
 
+  bool english = true;
   SETTINGS current;
   SETTINGS defaults;
   std::vector<std::pair<int, int>> icons;

@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
+#include <QWidget>
+#include <cmath>
 
-namespace tarnel {
+namespace plat {
 
 class DialogUnits {
  public:
@@ -15,7 +17,8 @@ class DialogUnits {
     // The average width over the Latin letters, as dialog units define it.
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     baseX_ = (m.horizontalAdvance(letters) / 26 + 1) / 2;
-    baseY_ = m.height();
+    // A line of text as a text layout takes it (rounded up, not down).
+    baseY_ = static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing()));
   }
   int X(int du) const { return (du * baseX_ + 2) / 4; }
   int Y(int du) const { return (du * baseY_ + 4) / 8; }
@@ -27,4 +30,9 @@ class DialogUnits {
   int baseX_ = 6, baseY_ = 13;
 };
 
-}  // namespace tarnel
+// Labels whose text needs more height than their place (a larger font of
+// their own, a wrapped line more) grow to it; controls of the window below a
+// grown label move down by as much, and so does the window's bottom edge.
+void GrowLabelsToTheirTexts(QWidget* window);
+
+}  // namespace plat

@@ -1,0 +1,126 @@
+#include "tests/support/layout_fit.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+
+namespace testing_support {
+namespace {
+
+std::string Name(const QWidget* w) {
+  QString text;
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+  if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+  return (w->metaObject()->className() + QStringLiteral(" ") + w->objectName() +
+          QStringLiteral(" \"") + text.left(40) + QStringLiteral("\""))
+      .toStdString();
+}
+
+// The height a group box's title takes above its contents.
+int TitleHeight(const QGroupBox* g) { return g->title().isEmpty() ? 0 : g->fontMetrics().height(); }
+
+void CheckText(const QWidget* w, std::vector<std::string>& out) {
+  const QSize size = w->size();
+  auto report = [&](const char* what, int need, int have) {
+    out.push_back(Name(w) + ": " + what + " needs " + std::to_string(need) + ", has " +
+                  std::to_string(have));
+  };
+  if (auto* l = qobject_cast<const QLabel*>(w)) {
+    if (l->text().isEmpty() || !l->pixmap().isNull()) return;
+    if (l->wordWrap()) {
+      const int need = l->heightForWidth(size.width());
+      if (need > size.height()) report("height", need, size.height());
+      // A single Latin word longer than the line cannot wrap (ideographic
+      // text wraps between any two characters).
+      const QStringList words = l->text().split(QRegularExpression(QStringLiteral("\\s+")));
+      for (const QString& word : words) {
+        if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.unicode() >= 0x2E80; }))
+          continue;
+        const int wide = l->fontMetrics().horizontalAdvance(word);
+        if (wide > size.width()) report("width of a word", wide, size.width());
+      }
+    } else {
+      const QSize hint = l->sizeHint();
+      if (hint.width() > size.width()) report("width", hint.width(), size.width());
+      if (hint.height() > size.height()) report("height", hint.height(), size.height());
+    }
+    return;
+  }
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+    if (b->text().isEmpty()) return;
+    const QSize hint = b->sizeHint();
+    // Push buttons keep a frame margin that dialogs routinely trim.
+    const int slack = qobject_cast<const QPushButton*>(w) ? 8 : 0;
+    if (hint.width() - slack > size.width()) report("width", hint.width(), size.width());
+    const int textHeight = b->fontMetrics().height();
+    if (textHeight > size.height()) report("height", textHeight, size.height());
+    return;
+  }
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+    if (g->title().isEmpty()) return;
+    const int need = g->fontMetrics().horizontalAdvance(g->title()) + 16;
+    if (need > size.width()) report("title width", need, size.width());
+    return;
+  }
+  if (auto* c = qobject_cast<const QComboBox*>(w)) {
+    QStyleOptionComboBox option;
+    option.initFrom(c);
+    const QRect field =
+        c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+    for (int i = 0; i < c->count(); ++i) {
+      const int need = c->fontMetrics().horizontalAdvance(c->itemText(i));
+      if (need > field.width()) report("item width", need, field.width());
+    }
+    const int textHeight = c->fontMetrics().height();
+    if (textHeight > size.height()) report("height", textHeight, size.height());
+  }
+}
+
+void CheckSiblings(const QWidget* parent, std::vector<std::string>& out) {
+  std::vector<const QWidget*> kids;
+  for (QObject* o : parent->children())
+    if (auto* w = qobject_cast<const QWidget*>(o); w && !w->isWindow() && !w->isHidden())
+      kids.push_back(w);
+  for (size_t i = 0; i < kids.size(); ++i) {
+    for (size_t j = i + 1; j < kids.size(); ++j) {
+      const QRect a = kids[i]->geometry(), b = kids[j]->geometry();
+      if (!a.intersects(b)) continue;
+      auto* ga = qobject_cast<const QGroupBox*>(kids[i]);
+      auto* gb = qobject_cast<const QGroupBox*>(kids[j]);
+      const QGroupBox* group = ga && a.contains(b) ? ga : gb && b.contains(a) ? gb : nullptr;
+      if (!group) {
+        out.push_back(Name(kids[i]) + " overlaps " + Name(kids[j]));
+        continue;
+      }
+      const QWidget* inner = group == ga ? kids[j] : kids[i];
+      const QRect frame = group->geometry();
+      if (inner->geometry().top() < frame.top() + TitleHeight(group))
+        out.push_back(Name(inner) + " reaches into the title of " + Name(group));
+    }
+  }
+  for (const QWidget* w : kids) {
+    CheckText(w, out);
+    // Controls laid out inside a composite control are its own business.
+    const bool container = qobject_cast<const QGroupBox*>(w) ||
+                           QByteArray(w->metaObject()->className()) == "QWidget" ||
+                           QByteArray(w->metaObject()->className()) == "QFrame";
+    if (container) CheckSiblings(w, out);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutProblems(const QWidget& window) {
+  std::vector<std::string> out;
+  CheckSiblings(&window, out);
+  return out;
+}
+
+}  // namespace testing_support

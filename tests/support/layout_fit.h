@@ -1,0 +1,14 @@
+#pragma once
+// Whether a window's controls fit their texts and keep clear of one another:
+// every caption fits its control, no two sibling controls overlap unless one
+// is a group box holding the other, and what a group box holds sits inside
+// its frame, below its title.
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+std::vector<std::string> LayoutProblems(const QWidget& window);
+
+}  // namespace testing_support
