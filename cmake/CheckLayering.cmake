@@ -1,15 +1,19 @@
 # Fails when a file of the lower layers includes a header of a layer above
 # them. Run as: cmake -DSOURCE_DIR=<repo> -P CheckLayering.cmake
-set(lower settings/core settings/link)
-set(forbidden "launcher/" "modelselect/" "agent/" "settings/window/" "settings/pages/"
-              "settings/kit/" "settings/libraries/" "settings/report/")
+set(above "launcher/" "modelselect/" "agent/" "settings/window/" "settings/pages/" "settings/kit/"
+          "settings/libraries/" "settings/report/")
+# The settings core also keeps to its own value types instead of the
+# launcher's records.
+set(forbidden_settings/core ${above} "launch_data/")
+set(forbidden_settings/link ${above})
+
 set(bad "")
-foreach(dir IN LISTS lower)
+foreach(dir IN ITEMS settings/core settings/link)
   file(GLOB_RECURSE files ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
   foreach(f IN LISTS files)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS lines)
-      foreach(prefix IN LISTS forbidden)
+      foreach(prefix IN LISTS forbidden_${dir})
         string(FIND "${line}" "\"${prefix}" at)
         if(NOT at EQUAL -1)
           file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})

@@ -17,6 +17,7 @@
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/kit/launch_rows.h"
 #include "settings/link/protocol/dialogs/protocol_dialogs.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
@@ -63,7 +64,7 @@ ParamImageEnv CPrjTarnelDlg::ImageEnv() const {
 
 SettingFileContext CPrjTarnelDlg::FileContextFor(const MTYPE_DATA& row) const {
   const ImageFamily* image = &kit_.image;
-  return {&row, kit_.profile.family,
+  return {ModelRowOf(row), kit_.profile.family,
           [image](std::span<const uint8_t> bytes, int lines, SETTINGS& s) {
             ParamImageEnv env;
             env.family = image;

@@ -52,6 +52,7 @@ int DigitAt(std::string_view text, size_t at) {
 }  // namespace
 
 void CPrjTarnelDlg::CreateSession() {
+  comm_.SetFamilyRules(kit_.link);
   comm_.BindInterfaceType(&current_.Head.interfaceType);
   comm_.SetServices(&pump_, &plat::DefaultClock());
   link_ = std::make_unique<SerialCommLink>(comm_);

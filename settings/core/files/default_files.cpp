@@ -35,8 +35,8 @@ std::string Text(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
-Family FamilyOfRow(const MTYPE_DATA& row) {
-  switch (row.family[0]) {
+Family FamilyOfRow(const ModelRow& row) {
+  switch (row.family.empty() ? 'D' : row.family[0]) {
     case 'A':
       return Family::A;
     case 'B':
@@ -46,16 +46,15 @@ Family FamilyOfRow(const MTYPE_DATA& row) {
   }
 }
 
-SETTING_FILE_INFO DefaultInfo(const MTYPE_DATA& row, const SETTINGS& s, int lines) {
+SETTING_FILE_INFO DefaultInfo(const ModelRow& row, const SETTINGS& s, int lines) {
   SETTING_FILE_INFO info;
-  const std::string model = Text(row.modelName);
+  const std::string& model = row.modelName;
   info.datName = model + ".dat";
   info.adfName = model + ".adf";
   info.datVersion = info.adfVersion = kDefaultFileVersion;
-  info.datComment = info.adfComment = "Default settings of " + Text(row.modelLabel);
+  info.datComment = info.adfComment = "Default settings of " + row.modelLabel;
   info.date = kDefaultFileDate;
-  SetFileModelParts(info, BuildModelIdentText({Text(row.identCode1), Text(row.identCode2),
-                                               Text(row.paramVersion)}));
+  SetFileModelParts(info, BuildModelIdentText({row.identCode1, row.identCode2, row.paramVersion}));
   info.lineCount = lines;
   info.presetFile = Text(s.Datacmp.presetFile);
   info.prefixCount = s.Psfix.prefixCount;
@@ -89,16 +88,16 @@ bool SettleImage(std::vector<uint8_t>& image, SETTINGS& settings, const ParamIma
 
 }  // namespace
 
-int DefaultFileLineCount(const MTYPE_DATA& row) {
+int DefaultFileLineCount(const ModelRow& row) {
   for (const auto& m : kShortModels)
-    if (Text(row.modelName) == m.modelName) return m.lines;
+    if (row.modelName == m.modelName) return m.lines;
   return SettingFileFormatOf(FamilyOfRow(row)).maxLines;
 }
 
-DefaultFilesResult WriteDefaultFiles(const MTYPE_DATA& row, const plat::IniDocument& definition,
+DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocument& definition,
                                      const std::string& outFolder) {
   DefaultFilesResult result;
-  const std::string model = Text(row.modelName);
+  const std::string& model = row.modelName;
   if (!plat::IsSafePathComponent(model + ".dat")) {
     result.error = "model name cannot name a file: " + model;
     return result;

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "launch_data/launch_records.h"
 #include "platform/ini_profile.h"
+#include "settings/core/model/model_row.h"
 
 namespace tarnel {
 
 // Parameter-image lines a model uses: its family's image unless the model
 // is one of the sample models with a shorter block.
-int DefaultFileLineCount(const MTYPE_DATA& row);
+int DefaultFileLineCount(const ModelRow& row);
 
 struct DefaultFilesResult {
   bool ok = false;
@@ -22,7 +22,7 @@ struct DefaultFilesResult {
 
 // Writes <outFolder>/<model>.dat, and <model>.adf when the definition offers
 // ADF scripts.
-DefaultFilesResult WriteDefaultFiles(const MTYPE_DATA& row, const plat::IniDocument& definition,
+DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocument& definition,
                                      const std::string& outFolder);
 
 }  // namespace tarnel

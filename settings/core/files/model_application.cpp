@@ -17,11 +17,6 @@ constexpr int kCategoryCount = 11;
 constexpr int kFamilyBBluetoothCategoryCount = 15;
 constexpr int32_t kBluetoothInterface = 2;
 
-template <size_t N>
-std::string Text(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
 }  // namespace
 
 ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& state) {
@@ -34,9 +29,9 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   state.currentAdf->fill(0);
   state.lastReadAdf->fill(0);
 
-  if (!context.row || Text(context.row->modelLabel).empty()) return ModelApplyResult::NoModel;
-  const MTYPE_DATA& row = *context.row;
-  const std::string modelName = Text(row.modelName);
+  if (!context.row || context.row->modelLabel.empty()) return ModelApplyResult::NoModel;
+  const ModelRow& row = *context.row;
+  const std::string modelName = row.modelName;
 
   // A missing definition leaves its defaults; it does not stop the model.
   LoadModelDefinition(context.ui, *state.current, modelName, ProfileOf(context.family));
@@ -59,10 +54,10 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   *state.reference = *state.current;
   std::copy(state.currentImage.begin(), state.currentImage.end(), state.lastReadImage.begin());
 
-  state.info->identPart1 = Text(row.identCode1);
-  state.info->identPart2 = Text(row.identCode2);
-  state.info->modelPart = Text(row.paramVersion);
-  state.info->modelLabel = Text(row.modelLabel);
+  state.info->identPart1 = row.identCode1;
+  state.info->identPart2 = row.identCode2;
+  state.info->modelPart = row.paramVersion;
+  state.info->modelLabel = row.modelLabel;
   return ModelApplyResult::Applied;
 }
 

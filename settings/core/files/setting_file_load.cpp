@@ -66,10 +66,6 @@ bool Convert(const SettingFileContext& context, std::span<const uint8_t> image, 
 // kind never clears what describes the other (its name, its line count, its
 // preset file), so a later save of that kind loses nothing. The date and the
 // model identification are shared.
-std::string RowText(const char* field, size_t size) {
-  return std::string(field, strnlen(field, size));
-}
-
 void TakeSharedInfo(SETTING_FILE_INFO& info, const SETTING_FILE_INFO& loaded) {
   info.date = loaded.date;
   info.identPart1 = loaded.identPart1;
@@ -142,10 +138,8 @@ bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view mode
 bool LoadDatFile(const SettingFileContext& context, const std::string& path,
                  SETTING_FILE_INFO& info, std::span<uint8_t> image, SETTINGS& settings) {
   if (!context.row) return false;
-  const MTYPE_DATA& row = *context.row;
-  if (!LoadDefaultDatFile(context, RowText(row.modelName, sizeof row.modelName), info, image,
-                          settings))
-    return false;
+  const ModelRow& row = *context.row;
+  if (!LoadDefaultDatFile(context, row.modelName, info, image, settings)) return false;
 
   const SettingFileFormat& format = SettingFileFormatOf(context.family);
   SETTING_FILE_INFO temp;
@@ -157,17 +151,16 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
     return false;
   }
 
-  const std::string identCode1 = RowText(row.identCode1, sizeof row.identCode1);
-  const std::string identCode2 = RowText(row.identCode2, sizeof row.identCode2);
-  const std::string paramVersion = RowText(row.paramVersion, sizeof row.paramVersion);
+  const std::string identCode1 = row.identCode1;
+  const std::string identCode2 = row.identCode2;
+  const std::string paramVersion = row.paramVersion;
   const FileProductRules& rules = FileProductRulesOf(context.family);
   const FileModelCheck check =
       CheckFileModel({temp.identPart1, temp.identPart2, temp.modelPart},
                      {identCode1, identCode2, paramVersion}, rules.oldFileLabels);
   if (check == FileModelCheck::Refuse) {
     ShowFilesMessage(context.ui, ids::kFileNotForThisModel,
-                     {RowText(row.productName, sizeof row.productName) + " " +
-                      std::string(VersionOf(paramVersion))});
+                     {row.productName + " " + std::string(VersionOf(paramVersion))});
     return false;
   }
   if (check == FileModelCheck::AcceptWithCompletion)
@@ -187,7 +180,7 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   temp.identPart2 = identCode2;
   temp.modelPart = paramVersion;
   TakeDatInfo(info, temp);
-  info.modelLabel = RowText(row.modelLabel, sizeof row.modelLabel);
+  info.modelLabel = row.modelLabel;
   std::copy(tempImage.begin(), tempImage.end(), image.begin());
   settings = *working;
   return true;
@@ -220,10 +213,8 @@ bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view mode
 bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
                  SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer, SETTINGS& settings) {
   if (!context.row) return false;
-  const MTYPE_DATA& row = *context.row;
-  if (!LoadDefaultAdfFile(context, RowText(row.modelName, sizeof row.modelName), info, buffer,
-                          settings))
-    return false;
+  const ModelRow& row = *context.row;
+  if (!LoadDefaultAdfFile(context, row.modelName, info, buffer, settings)) return false;
 
   SETTING_FILE_INFO temp;
   auto tempBuffer = std::make_unique<ADF_FILE_IMAGE>();
@@ -238,11 +229,11 @@ bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
   }
   ApplyBluetoothKeys(bt, *working);
 
-  temp.identPart1 = RowText(row.identCode1, sizeof row.identCode1);
-  temp.identPart2 = RowText(row.identCode2, sizeof row.identCode2);
-  temp.modelPart = RowText(row.paramVersion, sizeof row.paramVersion);
+  temp.identPart1 = row.identCode1;
+  temp.identPart2 = row.identCode2;
+  temp.modelPart = row.paramVersion;
   TakeAdfInfo(info, temp);
-  info.modelLabel = RowText(row.modelLabel, sizeof row.modelLabel);
+  info.modelLabel = row.modelLabel;
   buffer = *tempBuffer;
   settings = *working;
   return true;

@@ -6,15 +6,16 @@
 // of file keeps the information record's fields of the other kind.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "launch_data/launch_records.h"
 #include "platform/window_services.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/setting_file_info.h"
+#include "settings/core/model/model_row.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
@@ -25,7 +26,7 @@ using ImageToSettingsFn =
     std::function<bool(std::span<const uint8_t> image, int modelLines, SETTINGS& settings)>;
 
 struct SettingFileContext {
-  const MTYPE_DATA* row = nullptr;  // the selected model row of the launch record
+  std::optional<ModelRow> row;  // the selected model; none before one is chosen
   Family family = Family::D;
   ImageToSettingsFn imageToSettings;
   // Where failures are reported (no box: not shown).

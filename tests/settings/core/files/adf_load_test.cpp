@@ -46,20 +46,13 @@ class AdfLoad : public ::testing::Test {
     std::filesystem::create_directories(dir.Path() / "DefaultFiles");
     settings = std::make_unique<SETTINGS>();
     InitSettings(*settings, ProfileOf(Family::D));
-    std::memset(&row, 0, sizeof row);
-    std::strcpy(row.modelName, "NVR41R08");
-    std::strcpy(row.modelLabel, "NVR41-R");
-    std::strcpy(row.identCode1, "KP2DCPU1010");
-    std::strcpy(row.identCode2, "KP2DOPT2010");
-    std::strcpy(row.paramVersion, "NVR4R08");
-    context.row = &row;
+    context.row = ModelRow{"", "NVR41-R", "NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08", ""};
     context.ui.messages = &box;
     WriteAdf(dir.File("DefaultFiles/NVR41R08.adf"), "NVR41R08.adf", 0, "[1];default");
   }
   tarnel_test::TempFolder dir;
   plat::RecordingMessageBox box;
   std::unique_ptr<SETTINGS> settings;
-  MTYPE_DATA row;
   SettingFileContext context;
 };
 

@@ -9,6 +9,7 @@
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/file_product_rules.h"
+#include "settings/kit/launch_rows.h"
 #include "tests/settings/core/files/run_program.h"
 #include "tests/settings/core/files/temp_folder.h"
 
@@ -46,7 +47,7 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
     ASSERT_TRUE(ReadDatFile(dat, info, image, true, format));
     const int expectedLines = model == "NVR45U07" ? 30 : family == Family::D ? 193 : 65;
     EXPECT_EQ(info.lineCount, expectedLines);
-    EXPECT_EQ(DefaultFileLineCount(row), expectedLines);
+    EXPECT_EQ(DefaultFileLineCount(ModelRowOf(row)), expectedLines);
     EXPECT_EQ(
         info.identPart1 + info.identPart2 + info.modelPart,
         std::string(row.identCode1).substr(7) + std::string(row.identCode2).substr(7) +
@@ -67,7 +68,8 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
 
     // The files agree with the code: writing them again gives the same bytes.
     auto result = WriteDefaultFiles(
-        row, plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
+        ModelRowOf(row),
+        plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
         fresh.Path().string());
     ASSERT_TRUE(result.ok) << result.error;
     for (const auto& name : result.written)

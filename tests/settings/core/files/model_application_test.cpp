@@ -17,6 +17,7 @@
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/ui/res_message.h"
+#include "settings/kit/launch_rows.h"
 #include "tests/settings/core/files/temp_folder.h"
 
 namespace tarnel {
@@ -58,7 +59,7 @@ struct Window {
 SettingFileContext ContextFor(const MTYPE_DATA& row, plat::IMessageBox& box) {
   SettingFileContext context;
   context.ui.messages = &box;
-  context.row = &row;
+  context.row = ModelRowOf(row);
   context.family = FamilyOf(row);
   context.imageToSettings = ParamImageReaderFor(context.family);
   return context;
@@ -87,8 +88,8 @@ TEST_F(ModelApplication, EverySampleModel) {
     EXPECT_TRUE(box.shown.empty());
     EXPECT_EQ(std::memcmp(w.current.get(), w.reference.get(), sizeof(SETTINGS)), 0);
     EXPECT_EQ(w.image, w.lastRead);
-    EXPECT_EQ(w.state.paramLength, DefaultFileLineCount(row) * 16);
-    EXPECT_EQ(w.info.lineCount, DefaultFileLineCount(row));
+    EXPECT_EQ(w.state.paramLength, DefaultFileLineCount(ModelRowOf(row)) * 16);
+    EXPECT_EQ(w.info.lineCount, DefaultFileLineCount(ModelRowOf(row)));
     EXPECT_EQ(w.state.categoryCount,
               context.family == Family::B && w.current->Head.interfaceType == 2 ? 15 : 11);
     EXPECT_EQ(w.current->Head.availPellux == 1, adfModel);

@@ -22,15 +22,8 @@ namespace {
 
 constexpr size_t kImageBytes = 3088;
 
-MTYPE_DATA Row(const char* name, const char* code1, const char* code2, const char* version) {
-  MTYPE_DATA row{};
-  std::strcpy(row.productName, "NVR41-R");
-  std::strcpy(row.modelLabel, "NVR41-R");
-  std::strcpy(row.modelName, name);
-  std::strcpy(row.identCode1, code1);
-  std::strcpy(row.identCode2, code2);
-  std::strcpy(row.paramVersion, version);
-  return row;
+ModelRow Row(const char* name, const char* code1, const char* code2, const char* version) {
+  return {"NVR41-R", "NVR41-R", name, code1, code2, version, "D"};
 }
 
 std::vector<uint8_t> Filled(uint8_t value) { return std::vector<uint8_t>(kImageBytes, value); }
@@ -66,7 +59,7 @@ class LoadPaths : public ::testing::Test {
     settings = std::make_unique<SETTINGS>();
     InitSettings(*settings, ProfileOf(Family::D));
     row = Row("NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08");
-    context.row = &row;
+    context.row = row;
     context.ui.messages = &box;
     // Stand-in for the image codec: image byte 0 lands in one setting.
     context.imageToSettings = [this](std::span<const uint8_t> image, int lines, SETTINGS& s) {
@@ -87,7 +80,7 @@ class LoadPaths : public ::testing::Test {
   tarnel_test::TempFolder dir;
   plat::RecordingMessageBox box;
   std::unique_ptr<SETTINGS> settings;
-  MTYPE_DATA row;
+  ModelRow row;
   SettingFileContext context;
   bool failConversion = false;
   int convertedLines = 0;

@@ -6,6 +6,7 @@
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/files/default_files.h"
+#include "settings/kit/launch_rows.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
     const std::string model(row.modelName, strnlen(row.modelName, sizeof row.modelName));
     const std::string definition =
         plat::JoinPath(plat::JoinPath(dataFolder, "ini"), model + ".ini");
-    auto result = tarnel::WriteDefaultFiles(row, plat::IniDocument::Load(definition), outFolder);
+    auto result =
+        tarnel::WriteDefaultFiles(tarnel::ModelRowOf(row), plat::IniDocument::Load(definition), outFolder);
     if (!result.ok) {
       std::fprintf(stderr, "%s\n", result.error.c_str());
       ++failures;

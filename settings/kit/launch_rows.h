@@ -1,0 +1,14 @@
+#pragma once
+// The launch record's model row in the settings core's own form.
+#include "launch_data/launch_records.h"
+#include "settings/core/model/model_row.h"
+
+namespace tarnel {
+
+inline ModelRow ModelRowOf(const MTYPE_DATA& row) {
+  return {launch::Str(row.productName), launch::Str(row.modelLabel), launch::Str(row.modelName),
+          launch::Str(row.identCode1),  launch::Str(row.identCode2), launch::Str(row.paramVersion),
+          launch::Str(row.family)};
+}
+
+}  // namespace tarnel
