@@ -22,6 +22,10 @@ const plat::StringEntry kRows[] = {
     {kStrSelectScanner, "Select Scanner", "スキャナ選択"},
     {kStrOnline, "Online", "オンライン"},
     {kStrOffline, "Offline", "オフライン"},
+    {kStrDataFolderUnusable,
+     "The data folder cannot be created or written.\n%s\nSettings and setting files will not "
+     "be kept.",
+     "データフォルダを作成または書き込みできません。\n%s\n設定と設定ファイルは保存されません。"},
 };
 
 std::atomic<plat::Language> g_language{plat::Language::English};

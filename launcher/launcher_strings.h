@@ -21,6 +21,7 @@ enum LauncherStringId : int {
   kStrSelectScanner = 29,
   kStrOnline = 30,
   kStrOffline = 31,
+  kStrDataFolderUnusable = 40,  // ours: no number of its own
 };
 
 // The language the launcher's texts are loaded in (chosen at start).

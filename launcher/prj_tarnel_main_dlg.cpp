@@ -50,6 +50,12 @@ void CPrjTarnelMainDlg::Start() {
 
 bool CPrjTarnelMainDlg::InitialiseAndRun() {
   plat::SetDialogFont(this, english_);
+  // Not fatal: the defaults apply and nothing is kept, which the user must know.
+  if (!IsUsableDataFolder(dataFolder_))
+    context_.messages->Show(
+        plat::MsgKind::Error,
+        plat::FormatMessageText(LoadResString(kStrDataFolderUnusable), {dataFolder_}),
+        plat::MsgButtons::Ok, kStrDataFolderUnusable);
   const StartConfig config = ReadStartConfig(dataFolder_, english_);
   if (!ReadModelList(ModelListPath(context_.programFolder), models_)) {
     ShowMessage(*context_.messages, plat::MsgKind::Error, kStrModelListNotFound);

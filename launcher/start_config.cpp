@@ -1,5 +1,7 @@
 #include "launcher/start_config.h"
 
+#include <unistd.h>
+
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 
@@ -58,6 +60,14 @@ std::string PrepareDataFolder(const std::string& programFolder) {
   plat::CopyFileIfMissing(plat::JoinPath(plat::JoinPath(programFolder, "ini"), "tarnelapp.ini"),
                           AppConfigPath(dataFolder));
   return dataFolder;
+}
+
+bool IsUsableDataFolder(const std::string& dataFolder) {
+  for (const char* sub : {"", "SettingFiles", "ini"}) {
+    const std::string folder = plat::JoinPath(dataFolder, sub);
+    if (!plat::IsFolder(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) return false;
+  }
+  return true;
 }
 
 plat::Language ChooseStartLanguage(const std::string& dataFolder, bool systemJapanese) {

@@ -25,6 +25,10 @@ bool PathFileNamesFolder(const std::string& programFolder);
 // data folder; failures to create are not fatal (defaults apply later).
 std::string PrepareDataFolder(const std::string& programFolder);
 
+// True when the data folder and its SettingFiles and ini folders exist and
+// the user may write in them.
+bool IsUsableDataFolder(const std::string& dataFolder);
+
 // <data folder>/ini/tarnelapp.ini
 std::string AppConfigPath(const std::string& dataFolder);
 

@@ -158,6 +158,22 @@ TEST_F(HostWindowTest, MissingModelListEndsWithItsMessage) {
   EXPECT_EQ(splashes_, 0);
 }
 
+// A data folder that cannot be made is reported at start; the start goes on.
+TEST_F(HostWindowTest, UnusableDataFolderIsReported) {
+  std::filesystem::create_directories(dir_.Sub("data/KARVO PELM"));
+  WriteFile(dir_.Sub("data/KARVO PELM/Quorell_2D"), "a file where the folder belongs");
+  launch::CPrjTarnelMainDlg host(context_);
+  host.Start();
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].kind, plat::MsgKind::Error);
+  EXPECT_EQ(messages_.shown[0].text.rfind("The data folder cannot be created or written.\n" +
+                                              dir_.Sub("data/KARVO PELM/Quorell_2D"),
+                                          0),
+            0u)
+      << messages_.shown[0].text;
+  EXPECT_EQ(g_given.size(), 1u);  // model selection still runs
+}
+
 TEST_F(HostWindowTest, JapaneseSystemFollowsStringEng) {
   context_.systemJapanese = true;
   Config("[LANGUAGE]\nSTRING_ENG=on\n");

@@ -33,8 +33,13 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   const ModelRow& row = *context.row;
   const std::string modelName = row.modelName;
 
-  // A missing definition leaves its defaults; it does not stop the model.
-  LoadModelDefinition(context.ui, *state.current, modelName, ProfileOf(context.family));
+  // A missing definition leaves its defaults; it does not stop the model. A
+  // file that is not a definition does (already reported): its defaults would
+  // only lead to default files that do not fit.
+  bool unreadable = false;
+  LoadModelDefinition(context.ui, *state.current, modelName, ProfileOf(context.family),
+                      &unreadable);
+  if (unreadable) return ModelApplyResult::Failed;
   state.categoryCount =
       context.family == Family::B && state.current->Head.interfaceType == kBluetoothInterface
           ? kFamilyBBluetoothCategoryCount

@@ -1,6 +1,7 @@
 #include "settings/core/model/model_definition.h"
 
 #include <cstring>
+#include <optional>
 
 #include "platform/files.h"
 #include "settings/core/model/model_key_catalogue.h"
@@ -81,22 +82,39 @@ std::string ModelDefinitionPath(std::string_view modelName) {
   return plat::JoinPath(plat::JoinPath(plat::ProgramFolder(), "ini"), file);
 }
 
+namespace {
+
+// The text of a definition file, or nothing when it is not one: a file that
+// cannot be read, is empty, holds a NUL byte (not text) or has no section.
+std::optional<std::string> DefinitionText(const std::string& path) {
+  std::string text;
+  if (!plat::ReadWholeFile(path, text) || text.empty() || text.find('\0') != std::string::npos)
+    return std::nullopt;
+  if (plat::IniDocument::Parse(text).SectionNames().empty()) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
 bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, std::string_view modelName,
-                         const FamilyProfile& family) {
+                         const FamilyProfile& family, bool* unreadable) {
+  if (unreadable) *unreadable = false;
   const std::string path = ModelDefinitionPath(modelName);
-  bool found = false;
+  std::optional<std::string> text;
   if (path.empty()) {
     ShowResMessage(ui, plat::MsgKind::Error, ids::kModelNameInvalid,
                    FormatResString(ids::kModelNameInvalid, {std::string(modelName)}));
   } else if (!plat::IsRegularFile(path)) {
     ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionMissing,
                    FormatResString(ids::kModelDefinitionMissing, {path}));
-  } else {
-    found = true;
+  } else if (text = DefinitionText(path); !text) {
+    if (unreadable) *unreadable = true;
+    ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionUnreadable,
+                   FormatResString(ids::kModelDefinitionUnreadable, {path}));
   }
-  const plat::IniDocument doc = found ? plat::IniDocument::Load(path) : plat::IniDocument{};
+  const plat::IniDocument doc = text ? plat::IniDocument::Parse(*text) : plat::IniDocument{};
   ApplyModelDefinition(ui, doc, record, LibraryModelValues(), family);
-  return found;
+  return text.has_value();
 }
 
 }  // namespace tarnel

@@ -13,6 +13,10 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kModelDefinitionMissing,
      "The model definition file is not found.\n%s\nThe model is offered with default settings.",
      "モデル定義ファイルが見つかりません。\n%s\n既定の設定で表示します。"},
+    {ids::kModelDefinitionUnreadable,
+     "The model definition file cannot be read as one.\n%s\nCheck or reinstall the file.",
+     "モデル定義ファイルとして読み込めません。\n%"
+     "s\nファイルを確認するか、再インストールしてください。"},
     {ids::kModelNameInvalid, "The model name \"%s\" cannot name a model definition file.",
      "モデル名\"%s\"はモデル定義ファイル名に使用できません。"},
     {ids::kHelpFileMissing, "The help file is not found.\n%s",

@@ -28,6 +28,7 @@
   X(kPresetCharNotSupported, 90011) \
   X(kModelDefinitionMissing, 90020) \
   X(kModelNameInvalid, 90021) \
+  X(kModelDefinitionUnreadable, 90022) \
   X(kHelpFileMissing, 90030) \
   X(kHelpWordInvalid, 90031) \
   X(kUsedByList, 90040) \

@@ -290,5 +290,38 @@ TEST_F(ModelDefinition, MissingFileAndBadModelNamesAreReported) {
   plat::SetProgramFolderForTests("");
 }
 
+// A file that is there but is no definition is reported as such.
+TEST_F(ModelDefinition, FileThatIsNoDefinitionIsReportedAsSuch) {
+  auto dir = testing::MakeScratchFolder();
+  plat::SetProgramFolderForTests(dir.string());
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"not text", "[SERIALTYPE]\nTYPE=USB\n" + std::string(3, '\0') + "\x01\x02"},
+      {"no section", "TYPE=USB\n"},
+  };
+  for (const auto& c : cases) {
+    testing::WriteText(dir / "ini" / "BAD.ini", c.text);
+    box.shown.clear();
+    SETTINGS s;
+    InitSettings(s, ProfileOf(Family::D));
+    bool unreadable = false;
+    EXPECT_FALSE(LoadModelDefinition(ui, s, "BAD", ProfileOf(Family::D), &unreadable)) << c.what;
+    EXPECT_TRUE(unreadable) << c.what;
+    ASSERT_EQ(box.shown.size(), 1u) << c.what;
+    EXPECT_EQ(box.shown[0].text.rfind("The model definition file cannot be read as one.", 0), 0u)
+        << box.shown[0].text;
+    EXPECT_NE(box.shown[0].text.find("BAD.ini"), std::string::npos);
+  }
+  bool unreadable = true;
+  SETTINGS s;
+  InitSettings(s, ProfileOf(Family::D));
+  EXPECT_FALSE(LoadModelDefinition(ui, s, "MISSING", ProfileOf(Family::D), &unreadable));
+  EXPECT_FALSE(unreadable);
+  plat::SetProgramFolderForTests("");
+}
+
 }  // namespace
 }  // namespace tarnel

@@ -148,6 +148,26 @@ TEST_F(ModelApplication, MissingDefaultFileLeavesTheReferenceCleared) {
   EXPECT_EQ(w.current->Head.interfaceType, 0) << "the definition was read";
 }
 
+// A definition that is no definition stops the model with its own message,
+// not with the default-file failure its defaults would lead to.
+TEST_F(ModelApplication, DefinitionThatIsNoDefinitionIsReportedAsSuch) {
+  tarnel_test::TempFolder dir;
+  std::filesystem::copy(plat::JoinPath(BinFolder(), "ini"), dir.Path() / "ini");
+  std::filesystem::copy(plat::JoinPath(BinFolder(), "DefaultFiles"), dir.Path() / "DefaultFiles");
+  std::ofstream(dir.Path() / "ini/NVR41R08.ini", std::ios::trunc);
+  plat::SetProgramFolderForTests(dir.Path().string());
+  const MTYPE_DATA* row = nullptr;
+  for (const auto& r : rows)
+    if (std::string(r.modelName) == "NVR41R08") row = &r;
+  ASSERT_NE(row, nullptr);
+  Window w;
+  EXPECT_EQ(ApplyModelData(ContextFor(*row, box), w.state), ModelApplyResult::Failed);
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(box.shown[0].text.rfind("The model definition file cannot be read as one.", 0), 0u)
+      << box.shown[0].text;
+  plat::SetProgramFolderForTests(BinFolder());
+}
+
 TEST_F(ModelApplication, NoModelLabelAppliesNothing) {
   MTYPE_DATA row{};
   std::strcpy(row.modelName, "NVR41R08");
