@@ -30,6 +30,8 @@
 #include "settings/core/strings/window_ids.h"
 #include "settings/core/tools/help_file.h"
 #include "settings/core/ui/res_message.h"
+#include "settings/link/commands/reader_identification.h"
+#include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/pages/page_factory.h"
@@ -37,7 +39,7 @@
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
-#include "settings/window/window_session_host.h"
+#include "settings/window/window_command_ui.h"
 
 namespace tarnel {
 namespace {
@@ -224,8 +226,6 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
     adfLength_ = std::clamp(state.adfLength, 0, static_cast<int>(outputAdf_->size()));
   info_.datPath.clear();
   info_.datName.clear();
-  session_->paramImage = outputImage_;
-  session_->paramTransferLength = paramLength_;
   appliedModel_ = Library().working;
 
   hiddenPages_ = false;
@@ -302,6 +302,8 @@ void CPrjTarnelDlg::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
+  // A reader command owns the window until it ends.
+  if (readerBusy_) return;
   if (CloseConfirmation()) EndWindow(kResultClose);
 }
 

@@ -17,6 +17,7 @@
 #include "settings/core/record/settings_record.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/comm_settings.h"
+#include "settings/link/commands/reader_state.h"
 #include "settings/link/serial_comm.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/page_host.h"
@@ -37,10 +38,14 @@ class QTreeWidgetItem;
 namespace tarnel {
 
 class CDlgWaitMsg;
+class CDlgXmodemPrgrs;
 class CSettingInfo;
+class ReaderIdentification;
 class ReaderSession;
 class SerialCommLink;
-class WindowSessionHost;
+class SettingsTransfer;
+class WindowCommandUi;
+struct IdentifyOutcome;
 
 // Modal results of the main window.
 enum WindowResult : int {
@@ -95,16 +100,15 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
 
   bool ApplyModel(int flag);
 
-  // Reader commands.
+  // Reader commands: the window's steps around the command objects. While
+  // one runs, the window takes no other command.
   void OnUpdateSetData();
-  bool UpdateSetData();
-  bool TransmitParameters(int combined);
-  bool TransmitAdf(int combined);
   void OnLoadSetData();
-  bool LoadSetData();
   void OnReconnect();
-  // Identify-only connection: line search, identification, SETN.
-  bool ConnectReader(MTYPE_DATA* identified, PORT_CONFIG* found);
+  // Before a tool or a firmware write: the reader's model made current.
+  bool IdentifyConnectedReader(bool forTool = false);
+  bool ReaderBusy() const { return readerBusy_; }
+  // The output image: the base image with the settings written over it.
   void BuildParamImage();
   bool ReloadPresetFile();
   void FixCradleUnsupportedSettings();
@@ -161,7 +165,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   const SETTING_FILE_INFO& FileInfo() const { return info_; }
   const std::vector<uint8_t>& OutputImage() const { return outputImage_; }
   const std::vector<uint8_t>& BaseImage() const { return baseImage_; }
-  const MTYPE_DATA& ConnectedReader() const { return connectedReader_; }
+  const MTYPE_DATA& ConnectedReader() const { return reader_.connectedReader; }
   CSerialComm& Link() { return comm_; }
   ReaderSession& Session() { return *session_; }
   bool HiddenPages() const { return hiddenPages_; }
@@ -196,10 +200,11 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool RunModelSelection(START_DATA& working);
   void ReportError(int textId);
   std::optional<int> StartOnline();
-  // The reader on the link, its model-list row and the probed line
-  // settings; false after the reader's own message.
-  bool IdentifyReaderRow(MTYPE_DATA* row, COMM_DATA* line, bool* lineFound,
-                         std::string* readerVersion);
+  // What the window does after an identification: apply the model, hand
+  // over, close, show the probed line.
+  bool FollowIdentification(const IdentifyOutcome& outcome, int applyFlag);
+  bool AdapterHintShown() const;
+  void SetReaderBusy(bool busy);
   void PreselectSerialLine(const COMM_DATA& line, const std::string& identCode2);
   void ReselectInterfacePage();
   void ChooseInterfaceOfPage(PageId id, QTreeWidgetItem* item);
@@ -213,7 +218,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void AfterSettingsLoaded();
   bool SaveBeforeClose();
   void CreateSession();
-  bool SendToReader(bool adf, int combined);
+  class ReaderWork;
   // How the setting files of this family are read for the model row.
   SettingFileContext FileContextFor(const MTYPE_DATA& row) const;
   // The family's image for the applied model's line count.
@@ -239,20 +244,19 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   SETTING_FILE_INFO info_{};
   int paramLength_ = 0;  // the family's image size until a model is applied
   int adfLength_ = 40000;
-  MTYPE_DATA connectedReader_{};
-  std::string readerVersion_;
-  START_DATA appliedModel_{};  // the working record of the model last applied  // the parameter
-                               // version the reader reported
-  PORT_CONFIG foundLine_;
-  std::vector<uint8_t> adfBlock_;  // the reader's ADF block of the last send
-  int adfBlockLength_ = 0;
+  START_DATA appliedModel_{};  // the working record of the model last applied
+  ReaderState reader_;
 
   // The reader link and the session that speaks the protocol on it.
   CSerialComm comm_;
   plat::QtPump pump_;
   std::unique_ptr<SerialCommLink> link_;
-  std::unique_ptr<WindowSessionHost> sessionHost_;
   std::unique_ptr<ReaderSession> session_;
+  std::unique_ptr<WindowCommandUi> commandUi_;
+  std::unique_ptr<SettingsTransfer> transfer_;
+  std::unique_ptr<ReaderIdentification> identification_;
+  CDlgXmodemPrgrs* xmodemProgress_ = nullptr;  // every XMODEM transfer's progress
+  bool readerBusy_ = false;
 
   // Pages: one object per built page, by page index (an index may share
   // another's object).
@@ -290,7 +294,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool reverting_ = false;
   bool configWriteReported_ = false;
 
-  friend class WindowSessionHost;
+  friend class WindowCommandUi;
 };
 
 }  // namespace tarnel

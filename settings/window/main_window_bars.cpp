@@ -148,6 +148,7 @@ void CPrjTarnelDlg::CreateMenus() {
 // Commands this window runs itself; the others come with the reader,
 // file, firmware, output and tool commands and stay greyed until then.
 bool CPrjTarnelDlg::RunCommand(int id) {
+  if (readerBusy_) return false;  // one reader command at a time
   switch (id) {
     case 32777:
       OnFileExit();

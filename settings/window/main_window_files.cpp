@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "settings/core/config/app_config.h"
 #include "settings/core/files/model_ident.h"
+#include "settings/core/files/param_image_reader.h"
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/files/setting_file_save.h"
 #include "settings/core/image/param_image_codec.h"
@@ -55,23 +56,14 @@ std::string FileNameOf(const std::string& path) {
 
 }  // namespace
 
+// Every conversion of the applied model, in the one environment that carries
+// the model's flags.
 ParamImageEnv CPrjTarnelDlg::ImageEnv() const {
-  ParamImageEnv env;
-  env.family = &kit_.image;
-  env.modelLineCount = paramLength_ / kParamLineBytes;
-  return env;
+  return ModelImageEnv(kit_.image, paramLength_ / kParamLineBytes);
 }
 
 SettingFileContext CPrjTarnelDlg::FileContextFor(const MTYPE_DATA& row) const {
-  const ImageFamily* image = &kit_.image;
-  return {ModelRowOf(row), kit_.profile.family,
-          [image](std::span<const uint8_t> bytes, int lines, SETTINGS& s) {
-            ParamImageEnv env;
-            env.family = image;
-            env.modelLineCount = lines;
-            return ParamImageToSettings(bytes, s, env);
-          },
-          ui_};
+  return {ModelRowOf(row), kit_.profile.family, ParamImageReaderFor(kit_.image), ui_};
 }
 
 std::string CPrjTarnelDlg::SettingFilesFolder() const {

@@ -1,48 +1,41 @@
 // The reader commands of the main window: online start, Update set data,
-// Load set data and Reconnect, on the window's reader session.
+// Load set data, Reconnect and the identification before a tool. The
+// command objects talk to the reader and the user; the window validates and
+// stores its page, builds the images and refreshes pages and tree.
 #include <QComboBox>
+#include <QGroupBox>
+#include <QMenuBar>
 #include <QProgressBar>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-#include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/files/model_application.h"
-#include "settings/core/image/param_image_codec.h"
+#include "settings/core/files/param_image_reader.h"
 #include "settings/core/record/preset_file.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
-#include "settings/link/protocol/model_match.h"
+#include "settings/link/commands/reader_identification.h"
+#include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
-#include "settings/link/protocol/reply_fields.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/window_session_host.h"
+#include "settings/window/window_command_ui.h"
 
 namespace tarnel {
 namespace {
 
 constexpr int kAdfModeScript = 4;
-constexpr const char* kStatusConnect = "CONNECT";
-constexpr const char* kStatusOnline = "ONLINE";
-
-// Families with a settings library of their own.
-bool OtherFamily(const MTYPE_DATA& row) {
-  const std::string_view family = launch::Text(row.family);
-  return family == "A" || family == "B" || family == "C";
-}
-
-void ClearIdentity(MTYPE_DATA& row) {
-  row.productName[0] = row.modelLabel[0] = row.modelName[0] = '\0';
-}
 
 // A digit of the reader's line text, or -1.
 int DigitAt(std::string_view text, size_t at) {
@@ -51,26 +44,55 @@ int DigitAt(std::string_view text, size_t at) {
 
 }  // namespace
 
+// While a reader command runs, menus, tool bar and tree take no input; the
+// window itself stays enabled so that it repaints and its Stop buttons work.
+class CPrjTarnelDlg::ReaderWork {
+ public:
+  explicit ReaderWork(CPrjTarnelDlg& window) : window_(window), before_(window.readerBusy_) {
+    window_.SetReaderBusy(true);
+  }
+  ~ReaderWork() { window_.SetReaderBusy(before_); }
+  ReaderWork(const ReaderWork&) = delete;
+  ReaderWork& operator=(const ReaderWork&) = delete;
+
+ private:
+  CPrjTarnelDlg& window_;
+  bool before_;
+};
+
+void CPrjTarnelDlg::SetReaderBusy(bool busy) {
+  readerBusy_ = busy;
+  QWidget* const parts[] = {menuBar_, toolBar_, tree_, pageFrame_};
+  for (QWidget* part : parts)
+    if (part) part->setEnabled(!busy);
+}
+
 void CPrjTarnelDlg::CreateSession() {
   comm_.SetFamilyRules(kit_.link);
   comm_.BindInterfaceType(&current_.Head.interfaceType);
   comm_.SetServices(&pump_, &plat::DefaultClock());
+  xmodemProgress_ = new CDlgXmodemPrgrs(this);
+  xmodemProgress_->SetSerialLink(&comm_);
+  xmodemProgress_->hide();
+  comm_.SetXmodemProgress(xmodemProgress_);
   link_ = std::make_unique<SerialCommLink>(comm_);
-  sessionHost_ = std::make_unique<WindowSessionHost>(*this);
-  session_ = std::make_unique<ReaderSession>(*link_, current_, Library().working, ui_, kit_.profile,
-                                             kit_.timings, sessionHost_.get());
-  session_->paramImage = outputImage_;
-  session_->paramTransferLength = paramLength_;
+  session_ =
+      std::make_unique<ReaderSession>(*link_, current_, Library().working, ui_, kit_.timings);
+  commandUi_ = std::make_unique<WindowCommandUi>(*this, ui_);
+  const ModelSource models = ModelSource::FromFolder(programFolder_);
+  transfer_ = std::make_unique<SettingsTransfer>(*session_, current_, Library().working, reader_,
+                                                 *commandUi_, models);
+  identification_ = std::make_unique<ReaderIdentification>(
+      *session_, Library().working, reader_, *commandUi_, models, kit_.profile.letter);
 }
 
-void CPrjTarnelDlg::ShowOpenError() {
-  ReportError(comm_.HidMode() ? ids::kScannerNotFound : ids::kInvalidPort);
-}
+void CPrjTarnelDlg::ShowOpenError() { ReportError(session_->OpenErrorId()); }
 
 // --- online start -----------------------------------------------------------
 
 std::optional<int> CPrjTarnelDlg::StartOnline() {
   LibraryGlobals& lib = Library();
+  ReaderWork work(*this);
   auto abandon = [&] {
     comm_.Disconnect();
     return std::optional<int>(kResultBack);
@@ -87,18 +109,12 @@ std::optional<int> CPrjTarnelDlg::StartOnline() {
     record.parityIndex = static_cast<uint8_t>(lib.working.btParityIndex);
     record.dataBitsIndex = static_cast<uint8_t>(lib.working.btDataBitsIndex);
     record.stopBitsIndex = static_cast<uint8_t>(lib.working.btStopBitsIndex);
+    // The dialog shows the link's port-closing switch and gives it back.
+    CDlgBtConnect dialog(this);
+    dialog.SetCommData(record, comClose_);
+    if (dialog.exec() != QDialog::Accepted) return abandon();
     bool autoClose = comClose_;
-    bool ok = false;
-    if (env_.connectBluetooth) {
-      ok = env_.connectBluetooth(record, autoClose);
-    } else {
-      CDlgBtConnect dialog(this);
-      dialog.SetCommData(record, false);
-      ok = dialog.exec() == QDialog::Accepted;
-      bool series = false;
-      if (ok) dialog.GetCommData(&record, &series);
-    }
-    if (!ok) return abandon();
+    dialog.GetCommData(&record, &autoClose);
     comClose_ = autoClose;
     comm_.SetAutoClose(autoClose);
     lib.working.btBaudIndex = record.baudIndex;
@@ -113,77 +129,162 @@ std::optional<int> CPrjTarnelDlg::StartOnline() {
     ShowOpenError();
     return abandon();
   }
-  MTYPE_DATA row{};
-  COMM_DATA line;
-  bool lineFound = false;
-  std::string identCode2;
-  if (!IdentifyReaderRow(&row, &line, &lineFound, &identCode2)) {
-    if (comm_.IsPortOpen()) comm_.Close();
-    return abandon();
-  }
+  const IdentifyOutcome outcome = identification_->StartOnline();
   if (comm_.IsPortOpen()) comm_.Close();
-  lib.working.model = row;
-  launch::SetText(lib.working.modelName, launch::Text(row.modelName));
-  connectedReader_ = row;
-  launch::SetText(connectedReader_.paramVersion, readerVersion_);
-  if (OtherFamily(row)) {
+  if (!outcome.status) return abandon();
+  if (outcome.next == NextStep::HandOver) {
     lib.launch = lib.working;
     comm_.Disconnect();
     return kResultOtherFamily;
   }
   comm_.DisconnectIfAutoClose();
   if (!ApplyModel(0)) return kResultOk;
-  if (lineFound) PreselectSerialLine(line, identCode2);
+  if (outcome.reader.lineFound) PreselectSerialLine(outcome.reader.line, outcome.reader.identCode2);
   return std::nullopt;
 }
 
-// Identify-only connection: the wait window counts three steps.
-bool CPrjTarnelDlg::ConnectReader(MTYPE_DATA* identified, PORT_CONFIG* found) {
-  auto end = [&](bool result) {
-    wait_->ShowWindow(false);
-    SetStatusText("");
-    return result;
-  };
-  wait_->SetProgress(1, 3);
-  wait_->ShowWindow(true);
-  SetStatusText(kStatusConnect);
-  std::vector<uint8_t> scratch(outputImage_.size());
-  if (!session_->ConnectToReader(scratch, identified, found, false, false)) return end(false);
-  wait_->SetProgress(2, 3);
-  SetStatusText(kStatusOnline);
-  if (!session_->SendSetnCommand()) {
-    ReportError(ids::kConnectFailedBluetooth);
-    session_->CloseReaderLink();
-    return end(false);
+bool CPrjTarnelDlg::FollowIdentification(const IdentifyOutcome& outcome, int applyFlag) {
+  switch (outcome.next) {
+    case NextStep::CloseWindow:
+      EndWindow(kResultOk);
+      return false;
+    case NextStep::HandOver:
+      // This library cannot edit that model: its own library takes over.
+      Library().launch = Library().working;
+      comm_.Disconnect();
+      EndWindow(kResultOtherFamily);
+      return outcome.status.ok();
+    case NextStep::ApplyModel:
+      if (!ApplyModel(applyFlag)) {
+        EndWindow(kResultOk);
+        return false;
+      }
+      break;
+    case NextStep::None:
+      break;
   }
-  return end(true);
+  if (!outcome.status) return false;
+  if (outcome.reader.lineFound) PreselectSerialLine(outcome.reader.line, outcome.reader.identCode2);
+  return true;
 }
 
-// The reader on the link and its row of the model list (first the exact
-// row, then the best row of its model by version); the line probe runs for
-// models that ask for it.
-bool CPrjTarnelDlg::IdentifyReaderRow(MTYPE_DATA* row, COMM_DATA* line, bool* lineFound,
-                                      std::string* identCode2) {
-  std::vector<MTYPE_DATA> rows;
-  if (!launch::ReadModelList(launch::ModelListPath(programFolder_), rows)) {
-    ReportError(ids::kModelListMissing);
-    return false;
+// --- Update set data -----------------------------------------------------------
+
+// The adapter hint belongs to models whose tree shows the adapter pages.
+bool CPrjTarnelDlg::AdapterHintShown() const {
+  const QTreeWidgetItem* item = FindPageTreeItem(PageId::UoSerial);
+  return item && !item->isHidden() && (!item->parent() || !item->parent()->isHidden());
+}
+
+void CPrjTarnelDlg::OnUpdateSetData() {
+  ReaderWork work(*this);
+  if (!ValidatePage(currentIndex_)) return;
+  StorePage(currentIndex_);
+  if (!ReloadPresetFile()) return;
+  CommitCurrentPage();
+  BuildParamImage();
+  SendRequest request;
+  request.paramImage = outputImage_;
+  request.paramLength = paramLength_;
+  request.adapterHint = AdapterHintShown();
+  transfer_->UpdateSetData(request);
+}
+
+// The output image: the base image with the settings written over it.
+void CPrjTarnelDlg::BuildParamImage() {
+  StorePage(currentIndex_);
+  BuildOutputImage(kit_.image, paramLength_ / kParamLineBytes, baseImage_, outputImage_, current_,
+                   defaultBluetoothPin_.c_str());
+  info_.presetFile =
+      std::string(current_.Datacmp.presetFile,
+                  strnlen(current_.Datacmp.presetFile, sizeof current_.Datacmp.presetFile));
+  info_.prefixCount = current_.Psfix.prefixCount;
+  info_.suffixCount = current_.Psfix.suffixCount;
+  info_.connectMethod = current_.Bluetooth.connectMethod;
+  info_.security = current_.Bluetooth.security;
+}
+
+// --- Load set data ---------------------------------------------------------
+
+// The read converts into a scratch record: the settings change only when the
+// whole read and the conversion succeeded. A model that does not read its
+// parameters converts the output image as it stands.
+void CPrjTarnelDlg::OnLoadSetData() {
+  ReaderWork work(*this);
+  std::vector<uint8_t> image = outputImage_;
+  auto loaded = std::make_unique<SETTINGS>(current_);
+  if (!transfer_->LoadSetData(image, *loaded, ImageEnv())) return;
+  current_ = *loaded;
+  outputImage_ = image;
+  if (current_.Adf.mode == kAdfModeScript)
+    commandUi_->Message(plat::MsgKind::Warning, ids::kAdfNotRead);
+  FixCradleUnsupportedSettings();
+  commandUi_->Message(plat::MsgKind::Information, ids::kCompleted);
+  UpdatePageIcons(&current_);
+  if (roles::LinkType(current_) == kLinkBluetooth) current_.Bluetooth.settingsChange = 1;
+  if (roles::LinkType(current_) == kLinkUsb) current_.SpUsb.antinoise = 0;
+  LoadPage(currentIndex_);
+  ReselectInterfacePage();
+  LoadPage(currentIndex_);
+}
+
+// After settings came in: the interface item that fits them becomes current.
+void CPrjTarnelDlg::ReselectInterfacePage() {
+  const SETTINGS& s = current_;
+  auto activate = [&](QTreeWidgetItem* item) {
+    if (!item) return;
+    SelectTreeItem(item);
+    ActivateTreePage();
+  };
+  using P = PageId;
+  const PageId shown = PageAt(currentIndex_);
+  if (!roles::ViaCradle(s)) {
+    if (shown == P::Serial || shown == P::Keyboard) {
+      QTreeWidgetItem* category = tree_->topLevelItem(0);
+      QTreeWidgetItem* first = category ? category->child(0) : nullptr;
+      activate(roles::InterfaceKind(s) != 0 && category ? category->child(1) : first);
+    }
+  } else if (shown == P::Serial || shown == P::Keyboard || shown == P::BluetoothKeyboard ||
+             shown == P::BluetoothSdk) {
+    activate(FindPageTreeItem(CradleInterfacePage(s)));
   }
-  MTYPE_DATA reader{};
-  if (!ConnectReader(&reader, &foundLine_)) return false;
-  launch::SetText(Library().working.baud, foundLine_.baud);
-  const int index = LookupModel<MTYPE_DATA, MTYPE_DATA>(reader, rows);
-  if (index < 0 || index >= static_cast<int>(rows.size())) {
-    ReportError(ids::kModelNotSupported);
-    return false;
+  if (shown == P::UoSerial || shown == P::UoUsbserial || shown == P::UoUsbhid)
+    activate(FindPageTreeItem(AdapterHostPage(s)));
+}
+
+// --- Reconnect and the identification of the tools ------------------------------
+
+void CPrjTarnelDlg::OnReconnect() {
+  ReaderWork work(*this);
+  if (!comm_.OpenPersistentPort(launch::Str(Library().working.port))) {
+    ShowOpenError();
+    return;
   }
-  *row = rows[index];
-  readerVersion_ = launch::Str(reader.paramVersion);
-  *identCode2 = launch::Str(reader.identCode2);
-  *lineFound = false;
-  if (tarnel::ReadScannerCommMode(launch::Text(row->modelName)) == 1)
-    *lineFound = session_->DetectReaderLineSettings(foundLine_.baud, line);
-  return true;
+  const IdentifyOutcome outcome = identification_->Reconnect();
+  if (comm_.IsPortOpen()) comm_.Close();
+  comm_.DisconnectIfAutoClose();
+  FollowIdentification(outcome, 1);
+}
+
+// The model switch of an identification is not made behind the user's back:
+// unsaved edits are not thrown away without asking.
+bool CPrjTarnelDlg::IdentifyConnectedReader(bool forTool) {
+  ReaderWork work(*this);
+  if (comm_.IsPortOpen()) comm_.Close();
+  IdentifyOutcome outcome = identification_->IdentifyConnectedReader(forTool);
+  if (outcome.next == NextStep::ApplyModel) {
+    START_DATA& w = Library().working;
+    if (messages_->Show(
+            plat::MsgKind::Confirmation,
+            FormatResString(ids::kModelSwitchQuestion, {launch::Str(w.model.productName)}),
+            plat::MsgButtons::YesNo, ids::kModelSwitchQuestion) != plat::MsgAnswer::Yes) {
+      // Refused: the edited model stays, and the window with it.
+      w.model = appliedModel_.model;
+      std::memcpy(w.modelName, appliedModel_.modelName, sizeof w.modelName);
+      return false;
+    }
+  }
+  return FollowIdentification(outcome, 1);
 }
 
 // The reader's line settings shown on the serial page; only its controls
@@ -214,149 +315,6 @@ void CPrjTarnelDlg::PreselectSerialLine(const COMM_DATA& line, const std::string
   auto offered = [](bool on, int index) { return on ? index : -1; };
   page->PreselectLine({offered(s.availBps == 1, baud), offered(s.availDatabit == 1, dataBits),
                        offered(s.availParity == 1, parity), offered(s.availStopbit == 1, stop)});
-}
-
-// --- images -------------------------------------------------------------------
-
-// The output image: the base image with the settings written over it.
-void CPrjTarnelDlg::BuildParamImage() {
-  StorePage(currentIndex_);
-  ParamImageEnv env = ImageEnv();
-  env.defaultPin = defaultBluetoothPin_.c_str();
-  WriteParamImageFromBase(baseImage_, outputImage_, current_, env);
-  info_.presetFile =
-      std::string(current_.Datacmp.presetFile,
-                  strnlen(current_.Datacmp.presetFile, sizeof current_.Datacmp.presetFile));
-  info_.prefixCount = current_.Psfix.prefixCount;
-  info_.suffixCount = current_.Psfix.suffixCount;
-  info_.connectMethod = current_.Bluetooth.connectMethod;
-  info_.security = current_.Bluetooth.security;
-}
-
-// --- Load set data ---------------------------------------------------------
-
-void CPrjTarnelDlg::OnLoadSetData() {
-  if (!comm_.OpenPersistentPort(launch::Str(Library().working.port))) {
-    ShowOpenError();
-    return;
-  }
-  LoadSetData();
-  comm_.DisconnectIfAutoClose();
-}
-
-// What the reader sends is converted into a scratch record: the settings
-// change only when the whole read and the conversion succeeded.
-bool CPrjTarnelDlg::LoadSetData() {
-  auto fail = [&](std::initializer_list<int> texts, bool drop) {
-    if (drop) session_->CloseReaderLink();
-    for (int id : texts) ReportError(id);
-    return false;
-  };
-  std::vector<uint8_t> image(outputImage_.size(), 0);
-  MTYPE_DATA reader{};
-  if (!session_->ConnectToReader(image, &reader, &foundLine_, false, true))
-    return fail({ids::kParameterReadFailed}, false);
-  if (!session_->SendSetnCommand()) return fail({ids::kConnectFailedBluetooth}, true);
-  COMM_DATA probed;
-  if (!session_->DetectReaderLineSettings(foundLine_.baud, &probed))
-    return fail({ids::kConnectFailedBluetooth}, true);
-
-  const std::string_view readerVersion = launch::Text(reader.paramVersion);
-  const std::string_view modelVersion = launch::Text(Library().working.model.paramVersion);
-  const auto prefix = ModelPrefixOf(readerVersion);
-  if (!prefix || modelVersion.substr(0, prefix->size()) != *prefix)
-    return fail({ids::kModelNotCorresponding, ids::kParameterReadFailed}, true);
-  if (ParamVersionOf(readerVersion) != ParamVersionOf(modelVersion))
-    return fail({ids::kVersionNotCorresponding, ids::kParameterReadFailed}, true);
-
-  auto scratch = std::make_unique<SETTINGS>(current_);
-  const ParamImageEnv env = ImageEnv();
-  if (!ParamImageToSettings(image, *scratch, env))
-    return fail({ids::kParameterConvertFailed}, false);
-  current_ = *scratch;
-  outputImage_ = image;
-  if (current_.Adf.mode == kAdfModeScript)
-    messages_->Show(plat::MsgKind::Warning, LoadResString(ids::kAdfNotRead), plat::MsgButtons::Ok,
-                    ids::kAdfNotRead);
-  FixCradleUnsupportedSettings();
-  messages_->Show(plat::MsgKind::Information, LoadResString(ids::kCompleted), plat::MsgButtons::Ok,
-                  ids::kCompleted);
-  UpdatePageIcons(&current_);
-  if (roles::LinkType(current_) == kLinkBluetooth) current_.Bluetooth.settingsChange = 1;
-  if (roles::LinkType(current_) == kLinkUsb) current_.SpUsb.antinoise = 0;
-  LoadPage(currentIndex_);
-  ReselectInterfacePage();
-  LoadPage(currentIndex_);
-  return true;
-}
-
-// After settings came in: the interface item that fits them becomes current.
-void CPrjTarnelDlg::ReselectInterfacePage() {
-  const SETTINGS& s = current_;
-  auto activate = [&](QTreeWidgetItem* item) {
-    if (!item) return;
-    SelectTreeItem(item);
-    ActivateTreePage();
-  };
-  using P = PageId;
-  const PageId shown = PageAt(currentIndex_);
-  if (!roles::ViaCradle(s)) {
-    if (shown == P::Serial || shown == P::Keyboard) {
-      QTreeWidgetItem* category = tree_->topLevelItem(0);
-      QTreeWidgetItem* first = category ? category->child(0) : nullptr;
-      activate(roles::InterfaceKind(s) != 0 && category ? category->child(1) : first);
-    }
-  } else if (shown == P::Serial || shown == P::Keyboard || shown == P::BluetoothKeyboard ||
-             shown == P::BluetoothSdk) {
-    activate(FindPageTreeItem(CradleInterfacePage(s)));
-  }
-  if (shown == P::UoSerial || shown == P::UoUsbserial || shown == P::UoUsbhid)
-    activate(FindPageTreeItem(AdapterHostPage(s)));
-}
-
-// --- Reconnect ----------------------------------------------------------------
-
-void CPrjTarnelDlg::OnReconnect() {
-  LibraryGlobals& lib = Library();
-  const MTYPE_DATA before = lib.working.model;
-  std::vector<MTYPE_DATA> rows;
-  if (!launch::ReadModelList(launch::ModelListPath(programFolder_), rows)) {
-    ReportError(ids::kModelListMissing);
-    EndWindow(kResultOk);
-    return;
-  }
-  MTYPE_DATA row{};
-  COMM_DATA line;
-  bool lineFound = false;
-  std::string identCode2;
-  // As the other reader commands: a Bluetooth port is opened for the command
-  // and released at its end.
-  const bool identified = comm_.OpenPersistentPort(launch::Str(lib.working.port)) &&
-                          IdentifyReaderRow(&row, &line, &lineFound, &identCode2);
-  if (!identified) {
-    ClearIdentity(connectedReader_);
-    if (comm_.IsPortOpen()) comm_.Close();
-    comm_.DisconnectIfAutoClose();
-    return;
-  }
-  lib.working.model = row;
-  launch::SetText(lib.working.modelName, launch::Text(row.modelName));
-  if (comm_.IsPortOpen()) comm_.Close();
-  comm_.DisconnectIfAutoClose();
-  connectedReader_ = row;
-  if (launch::Text(row.modelName) != launch::Text(before.modelName)) {
-    if (OtherFamily(row)) {
-      // This library cannot edit that model: its own library takes over.
-      lib.launch = lib.working;
-      EndWindow(kResultOtherFamily);
-      return;
-    }
-    if (!ApplyModel(1)) {
-      EndWindow(kResultOk);
-      return;
-    }
-  }
-  if (lineFound) PreselectSerialLine(line, identCode2);
 }
 
 // --- preset file and cradle fix-ups --------------------------------------------

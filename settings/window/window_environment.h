@@ -9,7 +9,7 @@
 #include "launch_data/library_entry_points.h"
 #include "platform/window_services.h"
 #include "settings/link/comm_settings.h"
-#include "settings/link/protocol/session_host.h"
+#include "settings/link/commands/command_ui.h"
 
 namespace tarnel {
 
@@ -45,8 +45,6 @@ struct WindowEnvironment {
   std::function<std::string(const FileChoice&)> chooseFile;
   // Runs the prepared dialog; true when it ended with OK.
   std::function<bool(CSettingInfo&)> runSettingInfo;
-  // The Bluetooth connection dialog of an online start; true for OK.
-  std::function<bool(COMM_DATA& record, bool& autoClose)> connectBluetooth;
   // Opening a help file; null: QDesktopServices.
   std::function<bool(const std::string& path)> openHelpFile;
 };

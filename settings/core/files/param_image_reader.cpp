@@ -6,13 +6,30 @@
 
 namespace tarnel {
 
-ImageToSettingsFn ParamImageReaderFor(Family family) {
-  return [family](std::span<const uint8_t> image, int modelLines, SETTINGS& settings) {
-    const FamilyProfile& profile = ProfileOf(family);
-    ParamImageEnv env = ImageEnvFor(profile, modelLines > 0 ? modelLines : profile.paramImageLines);
-    env.py62CsMode = LibraryModelValues().Py62CsMode;
-    return ParamImageToSettings(image, settings, env);
+ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines) {
+  ParamImageEnv env;
+  env.family = &image;
+  env.modelLineCount = modelLines > 0 ? modelLines : image.imageSize / kParamLineBytes;
+  env.py62CsMode = LibraryModelValues().Py62CsMode;
+  return env;
+}
+
+ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image) {
+  const ImageFamily* family = &image;
+  return [family](std::span<const uint8_t> bytes, int modelLines, SETTINGS& settings) {
+    return ParamImageToSettings(bytes, settings, ModelImageEnv(*family, modelLines));
   };
+}
+
+ImageToSettingsFn ParamImageReaderFor(Family family) {
+  return ParamImageReaderFor(ImageFamilyOf(ProfileOf(family)));
+}
+
+bool BuildOutputImage(const ImageFamily& image, int modelLines, std::span<const uint8_t> base,
+                      std::span<uint8_t> out, SETTINGS& settings, const char* defaultPin) {
+  ParamImageEnv env = ModelImageEnv(image, modelLines);
+  if (defaultPin) env.defaultPin = defaultPin;
+  return WriteParamImageFromBase(base, out, settings, env);
 }
 
 }  // namespace tarnel

@@ -1,11 +1,27 @@
 #pragma once
-// The parameter-image reader the load paths use: the image codec with the
-// environment of the family and of the model in use.
+// Every conversion between the settings and a parameter image of the applied
+// model runs in one environment: the family's image, the model's line count
+// and the model definition's PY62CSMODE flag. Opening, model application,
+// reading from the reader, sending and saving all take it from here.
+#include <cstdint>
+#include <span>
+
 #include "settings/core/family_profile.h"
 #include "settings/core/files/setting_file_load.h"
+#include "settings/core/image/param_image_env.h"
+#include "settings/core/record/settings_record.h"
 
 namespace tarnel {
 
+// `modelLines` 0 or less takes the family's full image.
+ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines);
+
 ImageToSettingsFn ParamImageReaderFor(Family family);
+ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image);
+
+// The output image: `base` (the block last read from the reader or a file)
+// with the settings written over it; `defaultPin` null keeps the built-in one.
+bool BuildOutputImage(const ImageFamily& image, int modelLines, std::span<const uint8_t> base,
+                      std::span<uint8_t> out, SETTINGS& settings, const char* defaultPin);
 
 }  // namespace tarnel

@@ -1,10 +1,12 @@
 #pragma once
-// One settings library's conversation with its reader: the command protocol,
-// the settings and ADF transfers, the firmware rewrite dialogue and the
-// charger commands. The main window owns one session and forwards to it; the
-// agent library drives the same code.
-#include <atomic>
+// One settings library's conversation with its reader: framed exchanges,
+// the line search, identification, the "PARA" read, setting mode, block
+// writes, the commit, and the boot program's and charger's texts. It shows
+// nothing and asks nothing: every step returns what happened (`Status` with
+// the text id of the message for it) and the command objects above it decide
+// what the user sees.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,20 +14,15 @@
 
 #include "launch_data/launch_records.h"
 #include "platform/window_services.h"
-#include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/line_settings.h"
 #include "settings/link/protocol/protocol_timings.h"
 #include "settings/link/protocol/reader_link.h"
-#include "settings/link/protocol/session_host.h"
+#include "settings/link/protocol/reader_status.h"
 
 namespace tarnel {
-
-// While set, single-byte-answer exchanges on the Bluetooth link write their
-// bytes in one write. Process-wide, main thread only.
-extern std::atomic<bool> OneWriteFlag;
 
 // Sets a flag for one command and clears it on every road out.
 template <class Flag>
@@ -42,11 +39,29 @@ class ScopedFlag {
 
 class ReaderSession {
  public:
-  // `family` is the library's own family: it decides which identified
-  // models this library runs.
-  ReaderSession(IReaderLink& link, SETTINGS& settings, START_DATA& launch,
-                const plat::UiServices& ui, const FamilyProfile& family, ProtocolTimings timings,
-                ISessionHost* host = nullptr);
+  // `settings` gives the link kind and the model's identification switches,
+  // `launch` the port, the baud the line search tries first and the Bluetooth
+  // line settings. Of `services` the pump, the clock and the stop request are
+  // used: every wait pumps once per cycle and ends when stop is asked.
+  ReaderSession(IReaderLink& link, const SETTINGS& settings, const START_DATA& launch,
+                const plat::UiServices& services, ProtocolTimings timings);
+
+  // ---- The one wait -----------------------------------------------------
+  static constexpr int kPending = -1;
+  // Looks at everything collected so far: kPending, or the wait's value.
+  using Matcher = std::function<int(std::string_view collected)>;
+  enum class WaitEnd { Matched, TimedOut, Overflow, Stopped };
+  struct WaitOutcome {
+    WaitEnd end = WaitEnd::TimedOut;
+    int value = kPending;
+    bool matched() const { return end == WaitEnd::Matched; }
+  };
+  // Polls the link, appending what arrives to `collected` (which may already
+  // hold text), until `match` settles, `collected` would pass `capacity`, or
+  // `limitMs` has passed.
+  WaitOutcome WaitFor(std::string& collected, const Matcher& match, uint32_t limitMs,
+                      size_t capacity);
+  void PauseMs(int ms);
 
   // ---- Exchanges ------------------------------------------------------
   bool SendAndWaitByte(const uint8_t* data, int length, const uint8_t* accepted, int acceptedCount,
@@ -59,18 +74,31 @@ class ReaderSession {
   int ExchangeChargerFramed(std::string_view text, std::string_view header,
                             std::string_view terminator, std::string_view accepted,
                             std::string& reply, uint8_t* acknowledgement);
-  bool QueryReader(std::string_view command, std::string& reply);
+  // The command until it is acknowledged, at most the family's number of tries.
+  Status QueryReader(std::string_view command, std::string& reply);
+  // Reads until `success` (true) or `failure` (false) shows, or the time runs out;
+  // what came after `success` stays for the next wait.
   bool WaitForReplyText(std::string_view success, std::string_view failure, unsigned timeoutMs);
+  bool SendAndWaitText(std::string_view text, std::string_view expected, int timeoutMs);
+  void PurgeLink();
 
   // ---- Line synchronisation and identification ------------------------
-  bool OpenPort(const std::string& baud, const std::string& dataBits, const std::string& stopBits,
-                const std::string& parity);
+  // The port as the command's first step opens it (a Bluetooth port is kept
+  // across commands unless it closes after each).
+  Status OpenLinkForCommand();
+  // Sets the line of the open port; silent (no text) when the port is not open.
+  Status OpenPort(const std::string& baud, const std::string& dataBits, const std::string& stopBits,
+                  const std::string& parity);
   bool SearchPortSettings(PORT_CONFIG* found);
   bool OpenPortAndSync(PORT_CONFIG* found);
-  bool DetectReaderLineSettings(const std::string& baud, COMM_DATA* found);
-  bool ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* identified, PORT_CONFIG* found,
-                       bool reportErrors, bool readParameters);
-  bool ReadParamBlock(std::span<uint8_t> image);
+  Status DetectReaderLineSettings(const std::string& baud, COMM_DATA* found);
+  // Opens the port, finds the line, asks the three identification queries
+  // and reads the parameter image (`readParameters`, when the model reads it)
+  // or the serial number. A failure drops the link; its text is the link's
+  // connection text with `perLinkTexts`, else 11030.
+  Status ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* identified, PORT_CONFIG* found,
+                         bool perLinkTexts, bool readParameters);
+  Status ReadParamBlock(std::span<uint8_t> image);
 
   // ---- Setting mode, blocks, commit -----------------------------------
   bool SendSetCommand();
@@ -78,113 +106,60 @@ class ReaderSession {
   bool SendSetnCommand();
   bool SendParamBlockWrite(int offset, std::span<const uint8_t> image);
   bool SendBlockWrite(int offset, std::span<const uint8_t> adfImage);
-  // Every 16-byte block of the first `length` bytes, with progress, in one
-  // write each; the PIN the parameter blocks carry stays out of the log.
-  bool WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length);
-  bool WaitSettingsWriteReply(int commitMode);
+  // Every 16-byte block of the first `length` bytes, in one write each;
+  // `progress(position, length)` before each. The PIN a parameter block
+  // carries stays out of the log.
+  Status WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length,
+                          const std::function<void(int, int)>& progress = {});
+  Status WaitSettingsWriteReply(int commitMode);
   void CloseReaderLink();
 
-  // ---- Transfers ------------------------------------------------------
-  // "Update set data": asks what to send when an ADF script is in use.
-  bool UpdateSetData();
-  bool TransmitAdf(int combined);
-  bool ConnectAndSendAdf(bool writing, MTYPE_DATA* identified, PORT_CONFIG* found, int combined);
-  bool TransmitParameters(int combined);
-  bool ConnectReader(bool writing, MTYPE_DATA* identified, PORT_CONFIG* found, int combined);
-  bool IdentifyConnectedReader();
-
-  // ---- Firmware -------------------------------------------------------
-  bool CheckFirmwareFile(const std::string& path, std::string_view expectedName, int mode);
-  bool RewriteFirmware(const std::string& filePath, const PORT_CONFIG& line, int updateSpeed,
-                       const std::string& rewriteName);
-  bool UpdateScannerFirmware(const std::string& filePath, int updateSpeed);
-  bool SendAndWaitText(std::string_view text, std::string_view expected, int timeoutMs);
+  // ---- Boot program and charger texts -----------------------------------
   bool WaitDownloadStart();
   bool WaitWritingStarted();
   bool WaitWriteResult();
-  bool ReconnectAfterRewrite(std::string* versionText);
-  // The reader without firmware: from the boot program's prompt.
-  bool WriteNewFirmware(const std::string& filePath);
+  // From a reader without firmware: its prompt (true), "SCT ERROR !" (false
+  // with `sctError`) or silence.
   bool WaitNoSystemProgram(bool* sctError);
-  // The audio-download identification: another model is an error.
-  bool IdentifyConnectedReaderForTool();
-
-  // Texts that differ between the rewrite and the new-firmware write.
-  struct BootTexts {
-    int writeFailed, firmwareCleared, completedVersion, completed;
-  };
-
-  // ---- Charger --------------------------------------------------------
-  void OnChargerInformation();
-  void OnUpdateChargerFirmware();
-  bool UpdateChargerFirmware();
-  void OnUpdateChargerBtModule();
-  void OnChargerNiMhMode();
+  // After a rewrite: the line found again and the reader's version text.
+  bool ReconnectAfterRewrite(std::string* versionText);
   bool SendBleDisconnect(int a, int b);
-  void ShowCradleReflectMenu();
+  bool WakeCharger();
 
-  // ---- State the window reads and sets ---------------------------------
-  std::vector<uint8_t> paramImage;  // output image, built by the host
-  int paramTransferLength;          // lines of the model times 16
-  std::vector<uint8_t> adfImage;
-  int adfLength = 0;
-  bool connected = false;
-  PORT_CONFIG foundLine;
-  MTYPE_DATA currentModel{};
-  bool identifyForTool = false;
-  bool chargerUpdate = false;
-  int lastUpdateSpeed = 0;
+  // While set, single-byte-answer exchanges on the Bluetooth link write their
+  // bytes in one write.
+  bool& OneWriteFlag() { return oneWrite_; }
+  // Texts the traffic log masks while a command carries them; cleared with
+  // ClearLogSecrets when the command ends.
+  void ClearLogSecrets() { link_.SetLogSecrets({}); }
 
+  IReaderLink& Link() { return link_; }
   const ProtocolTimings& Timings() const { return timings_; }
   int LinkKind() const { return settings_.Head.interfaceType; }
   bool OnBluetooth() const { return LinkKind() == kLinkBluetooth; }
+  int ConnectFailedId() const;
+  int TransmitErrorId() const;
+  int OpenErrorId() const;
+  std::string LaunchPort() const;
+  uint32_t Now() const { return services_.Now(); }
 
  private:
-  // Waits and texts by link kind.
   int AckWaitMs() const;
-  void ShowError(int id);
-  void ShowError(const std::string& text, int id);
-  void ShowConnectFailed();
-  void ShowTransmitError();
-  void ShowOpenError();
-  int ConnectFailedId() const;
-  bool OpenLinkForCommand(const std::string& port);
-  // Polls for one cycle: pump, short wait on the port, read.
-  bool PollReceive(uint8_t* buffer, unsigned capacity, int* received, bool pump);
-  // Reads until `success` (true) or `failure` (false) shows, or the time runs out.
-  bool WaitText(std::string_view success, std::string_view failure, uint32_t limitMs);
-  // Drops pending input, the text a wait left over included.
-  void PurgeLink();
-
-  void PauseMs(int ms);
+  // One line search: each line in turn until the probe is answered with ACK.
+  const LineSetting* SyncLine(std::span<const LineSetting> lines, std::span<const uint8_t> probe,
+                              int firstWaitMs, int waitMs, bool ackAfter, Status* failure);
+  LineSetting BluetoothLine() const;
   bool SendSettingModeCommand(std::string_view command);
-  bool SendFramedBlock(const std::string& text);
-  bool ModelCheck(MTYPE_DATA* identified, bool* versionDiffers);
-  bool ConnectAndWrite(bool adf, MTYPE_DATA* identified, PORT_CONFIG* found, int combined);
-  bool ConnectAndEnterMode(bool adf, MTYPE_DATA* identified, PORT_CONFIG* found, int combined);
-  bool ConnectAndIdentifyStep(bool adf, MTYPE_DATA* identified, PORT_CONFIG* found, int combined,
-                              bool reportErrors);
-  void ShowStep(int step, int combined, bool adf);
-  void HideWait();
-  void FailAndDrop(int errorId);
-  bool RunBootDialogue(const std::string& filePath, const BootTexts& texts);
-  bool WakeCharger();
-  bool OpenCharger(int failureId);
-  void EndChargerUpdate();
-  std::string LaunchPort() const;
-  void UpdateLaunchBaudFromSettings();
-  void ClearIdentity(MTYPE_DATA& row);
+  bool SendFramedBlock(const std::string& text, bool* naked);
 
   IReaderLink& link_;
-  SETTINGS& settings_;
-  START_DATA& launch_;
-  plat::UiServices ui_;
-  ISessionHost defaultHost_;
-  ISessionHost& host_;
-  const FamilyProfile& family_;
+  const SETTINGS& settings_;
+  const START_DATA& launch_;
+  plat::UiServices services_;
   ProtocolTimings timings_;
   std::vector<uint8_t> rx_;  // one poll's worth of bytes
   std::string unreadText_;   // received after an awaited text; read by the next wait
+  bool oneWrite_ = false;
 };
 
 }  // namespace tarnel

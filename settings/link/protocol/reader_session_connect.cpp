@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/para_reply.h"
@@ -14,8 +13,10 @@ namespace tarnel {
 
 namespace {
 
-const uint8_t kAckOnly[] = {kACK};
 const uint8_t kAckOrNak[] = {kACK, kNAK};
+const uint8_t kAckOnly[] = {kACK};
+constexpr uint8_t kWakeProbe[] = {kSYN, kSYN, kSYN};
+constexpr uint8_t kDetectProbe[] = {kSYN, kETB, kSYN};
 
 struct LinkTexts {
   int rs232c, usb, bluetooth;
@@ -36,21 +37,29 @@ int ByLink(const LinkTexts& texts, int linkKind) {
   }
 }
 
-}  // namespace
-
-// ---- Messages ----------------------------------------------------------
-
-void ReaderSession::ShowError(int id) { ShowError(LoadResString(id), id); }
-
-void ReaderSession::ShowError(const std::string& text, int id) {
-  ui_.Message(plat::MsgKind::Error, text, plat::MsgButtons::Ok, id);
+void StoreLine(const LineSetting& line, PORT_CONFIG* found) {
+  if (!found) return;
+  found->baud = line.baud;
+  found->dataBits = line.dataBits;
+  found->stopBits = line.stopBits;
+  found->parity = line.parity;
 }
 
+// The PIN as a parameter image carries it: up to eight characters from byte 469.
+std::string BluetoothPinOf(std::span<const uint8_t> image) {
+  constexpr size_t kPinAt = 469, kPinBytes = 8;
+  std::string pin;
+  for (size_t i = kPinAt; i < kPinAt + kPinBytes && i < image.size() && image[i] != 0; ++i)
+    pin += static_cast<char>(image[i]);
+  return pin;
+}
+
+}  // namespace
+
 int ReaderSession::ConnectFailedId() const { return ByLink(kConnectFailedTexts, LinkKind()); }
-void ReaderSession::ShowConnectFailed() { ShowError(ConnectFailedId()); }
-void ReaderSession::ShowTransmitError() { ShowError(ByLink(kTransmitErrorTexts, LinkKind())); }
-void ReaderSession::ShowOpenError() {
-  ShowError(link_.HidMode() ? ids::kScannerNotFound : ids::kInvalidPort);
+int ReaderSession::TransmitErrorId() const { return ByLink(kTransmitErrorTexts, LinkKind()); }
+int ReaderSession::OpenErrorId() const {
+  return link_.HidMode() ? ids::kScannerNotFound : ids::kInvalidPort;
 }
 
 int ReaderSession::AckWaitMs() const {
@@ -59,119 +68,109 @@ int ReaderSession::AckWaitMs() const {
 
 std::string ReaderSession::LaunchPort() const { return launch::Str(launch_.port); }
 
-void ReaderSession::ClearIdentity(MTYPE_DATA& row) {
-  launch::SetText(row.productName, "");
-  launch::SetText(row.modelLabel, "");
-  launch::SetText(row.modelName, "");
+LineSetting ReaderSession::BluetoothLine() const {
+  return {TextAt(kLineBauds9, launch_.btBaudIndex), TextAt(kLineDataBits, launch_.btDataBitsIndex),
+          TextAt(kLineStopBits, launch_.btStopBitsIndex),
+          TextAt(kLineParities, launch_.btParityIndex)};
 }
 
 // ---- Line ---------------------------------------------------------------
 
-bool ReaderSession::OpenPort(const std::string& baud, const std::string& dataBits,
-                             const std::string& stopBits, const std::string& parity) {
-  if (link_.Configure(baud, dataBits, stopBits, parity, kFlowNone)) return true;
-  ShowOpenError();
-  return false;
+Status ReaderSession::OpenLinkForCommand() {
+  if (link_.OpenPersistentPort(LaunchPort())) return Status::Done();
+  return Status::Failed(StatusCode::PortNotOpen, OpenErrorId());
 }
 
-bool ReaderSession::SearchPortSettings(PORT_CONFIG* found) {
-  const uint8_t syn[] = {kSYN, kSYN, kSYN};
+Status ReaderSession::OpenPort(const std::string& baud, const std::string& dataBits,
+                               const std::string& stopBits, const std::string& parity) {
+  if (!link_.IsOpen()) return Status::Failed(StatusCode::PortNotOpen);
+  if (link_.Configure(baud, dataBits, stopBits, parity, kFlowNone)) return Status::Done();
+  return Status::Failed(StatusCode::PortNotOpen, OpenErrorId());
+}
+
+const LineSetting* ReaderSession::SyncLine(std::span<const LineSetting> lines,
+                                           std::span<const uint8_t> probe, int firstWaitMs,
+                                           int waitMs, bool ackAfter, Status* failure) {
   bool first = true;
-  for (const LineSetting& line : SyncSearchOrder(launch::Text(launch_.baud))) {
-    if (!OpenPort(line.baud, line.dataBits, line.stopBits, line.parity)) return false;
-    uint8_t answer = 0;
-    const int wait = first ? timings_.firstSyncWaitMs : timings_.ackWaitMs;
-    first = false;
-    if (!SendAndWaitByte(syn, 3, kAckOnly, 1, &answer, wait)) continue;
-    if (found) {
-      found->baud = line.baud;
-      found->dataBits = line.dataBits;
-      found->stopBits = line.stopBits;
-      found->parity = line.parity;
+  for (const LineSetting& line : lines) {
+    if (Status opened = OpenPort(line.baud, line.dataBits, line.stopBits, line.parity); !opened) {
+      if (failure) *failure = opened;
+      return nullptr;
     }
-    if (LinkKind() == kLinkRs232c && timings_.ackAfterSyncOnRs232c) {
+    uint8_t answer = 0;
+    const int wait = first ? firstWaitMs : waitMs;
+    first = false;
+    if (!SendAndWaitByte(probe.data(), static_cast<int>(probe.size()), kAckOnly, 1, &answer, wait))
+      continue;
+    if (ackAfter && LinkKind() == kLinkRs232c && timings_.ackAfterSyncOnRs232c) {
       for (int i = 0; i < 3; ++i) {
         link_.SendByte(kACK);
         PauseMs(20);
       }
     }
-    return true;
+    return &line;
   }
-  return false;
+  if (failure) *failure = Status::Failed(StatusCode::NoAnswer);
+  return nullptr;
+}
+
+bool ReaderSession::SearchPortSettings(PORT_CONFIG* found) {
+  const std::vector<LineSetting> lines = SyncSearchOrder(launch::Text(launch_.baud));
+  const LineSetting* line =
+      SyncLine(lines, kWakeProbe, timings_.firstSyncWaitMs, timings_.ackWaitMs, true, nullptr);
+  if (line) StoreLine(*line, found);
+  return line != nullptr;
 }
 
 bool ReaderSession::OpenPortAndSync(PORT_CONFIG* found) {
-  const LineSetting line{
-      TextAt(kLineBauds9, launch_.btBaudIndex), TextAt(kLineDataBits, launch_.btDataBitsIndex),
-      TextAt(kLineStopBits, launch_.btStopBitsIndex), TextAt(kLineParities, launch_.btParityIndex)};
-  if (!OpenPort(line.baud, line.dataBits, line.stopBits, line.parity)) return false;
-  const uint8_t syn[] = {kSYN, kSYN, kSYN};
-  uint8_t answer = 0;
-  if (!SendAndWaitByte(syn, 3, kAckOnly, 1, &answer, timings_.syncWaitBluetoothMs)) return false;
-  if (found) {
-    found->baud = line.baud;
-    found->dataBits = line.dataBits;
-    found->stopBits = line.stopBits;
-    found->parity = line.parity;
-  }
-  return true;
+  const LineSetting lines[] = {BluetoothLine()};
+  const LineSetting* line = SyncLine(lines, kWakeProbe, timings_.syncWaitBluetoothMs,
+                                     timings_.syncWaitBluetoothMs, false, nullptr);
+  if (line) StoreLine(*line, found);
+  return line != nullptr;
 }
 
-bool ReaderSession::DetectReaderLineSettings(const std::string& baud, COMM_DATA* found) {
-  if (!link_.IsOpen() && !link_.Open(LaunchPort())) {
-    ShowOpenError();
-    return false;
-  }
-  const uint8_t detect[] = {kSYN, kETB, kSYN};
-  uint8_t answer = 0;
-  bool result = false;
+Status ReaderSession::DetectReaderLineSettings(const std::string& baud, COMM_DATA* found) {
+  if (!link_.IsOpen() && !link_.Open(LaunchPort()))
+    return Status::Failed(StatusCode::PortNotOpen, OpenErrorId());
+  Status result = Status::Failed(StatusCode::NoAnswer);
   if (OnBluetooth()) {
-    if (OpenPort(TextAt(kLineBauds9, launch_.btBaudIndex),
-                 TextAt(kLineDataBits, launch_.btDataBitsIndex),
-                 TextAt(kLineStopBits, launch_.btStopBitsIndex),
-                 TextAt(kLineParities, launch_.btParityIndex)))
-      result = SendAndWaitByte(detect, 3, kAckOnly, 1, &answer, timings_.ackWaitBluetoothMs);
+    const LineSetting lines[] = {BluetoothLine()};
+    if (SyncLine(lines, kDetectProbe, timings_.ackWaitBluetoothMs, timings_.ackWaitBluetoothMs,
+                 false, &result))
+      result = Status::Done();
   } else {
     const int baudIndex = IndexOfText(kLineBauds8, baud);
     if (found) found->baudIndex = baudIndex < 0 ? 0xFF : static_cast<uint8_t>(baudIndex);
-    for (const LineSetting& line : DetectSearchOrder(baud)) {
-      if (!OpenPort(line.baud, line.dataBits, line.stopBits, line.parity)) break;
-      if (!SendAndWaitByte(detect, 3, kAckOnly, 1, &answer, timings_.ackWaitMs)) continue;
+    const std::vector<LineSetting> lines = DetectSearchOrder(baud);
+    if (const LineSetting* line =
+            SyncLine(lines, kDetectProbe, timings_.ackWaitMs, timings_.ackWaitMs, true, &result)) {
       if (found) {
-        found->dataBitsIndex = static_cast<uint8_t>(IndexOfText(kLineDataBits, line.dataBits));
-        found->stopBitsIndex = static_cast<uint8_t>(IndexOfText(kLineStopBits, line.stopBits));
-        found->parityIndex = static_cast<uint8_t>(IndexOfText(kLineParities, line.parity));
+        found->dataBitsIndex = static_cast<uint8_t>(IndexOfText(kLineDataBits, line->dataBits));
+        found->stopBitsIndex = static_cast<uint8_t>(IndexOfText(kLineStopBits, line->stopBits));
+        found->parityIndex = static_cast<uint8_t>(IndexOfText(kLineParities, line->parity));
       }
-      if (LinkKind() == kLinkRs232c && timings_.ackAfterSyncOnRs232c) {
-        for (int i = 0; i < 3; ++i) {
-          link_.SendByte(kACK);
-          PauseMs(20);
-        }
-      }
-      result = true;
-      break;
+      result = Status::Done();
     }
   }
   if (link_.IsOpen()) link_.Close();
   return result;
 }
 
-bool ReaderSession::ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* identified,
-                                    PORT_CONFIG* found, bool reportErrors, bool readParameters) {
+Status ReaderSession::ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* identified,
+                                      PORT_CONFIG* found, bool perLinkTexts, bool readParameters) {
   if (link_.IsOpen()) link_.Close();
-  if (!link_.Open(LaunchPort())) {
-    ShowOpenError();
-    return false;
-  }
+  if (!link_.Open(LaunchPort())) return Status::Failed(StatusCode::PortNotOpen, OpenErrorId());
   MTYPE_DATA record{};
+  Status status = Status::Done();
   bool synced = OnBluetooth() ? OpenPortAndSync(found) : SearchPortSettings(found);
   if (synced && !OnBluetooth()) {
     const LineSetting w = WorkingLine();
     synced = link_.Configure(w.baud, w.dataBits, w.stopBits, w.parity, kFlowNone);
   }
+  if (!synced) status = Status::Failed(StatusCode::NoAnswer);
   PauseMs(timings_.syncPauseMs);
-  bool ok = synced;
-  if (ok) {
+  if (status) {
     struct Query {
       const char* command;
       char* field;
@@ -183,45 +182,47 @@ bool ReaderSession::ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* identi
     };
     for (const Query& q : queries) {
       std::string reply;
+      status = QueryReader(q.command, reply);
+      if (!status) break;
       // A reply too long for its field is a reader we cannot trust, not one to cut.
-      if (!QueryReader(q.command, reply) || reply.size() >= q.size ||
-          reply.find('\0') != std::string::npos) {
-        ok = false;
+      if (reply.size() >= q.size || reply.find('\0') != std::string::npos) {
+        status = Status::Failed(StatusCode::BadReply);
         break;
       }
       std::memcpy(q.field, reply.data(), reply.size());
       q.field[reply.size()] = '\0';
     }
   }
-  if (ok) {
+  if (status) {
     if (readParameters) {
       if (settings_.Head.availScannerCommPara) {
         std::vector<uint8_t> local(timings_.imageBytes, 0);
-        ok = ReadParamBlock(local);
-        if (ok) std::copy_n(local.begin(), std::min(local.size(), image.size()), image.begin());
+        status = ReadParamBlock(local);
+        if (status) std::copy_n(local.begin(), std::min(local.size(), image.size()), image.begin());
       }
     } else if (settings_.Head.availScannerCommId) {
       std::string reply;
-      ok = QueryReader(kCmdSerialId, reply) && launch::SetText(record.reserved, reply);
+      status = QueryReader(kCmdSerialId, reply);
+      if (status && !launch::SetText(record.reserved, reply))
+        status = Status::Failed(StatusCode::BadReply);
     }
   }
-  if (!ok) {
-    ShowError(reportErrors ? ConnectFailedId() : ids::kConnectFailedBluetooth);
-    if (link_.IsOpen()) {
-      link_.Close();
-      link_.Disconnect();
-    }
-    return false;
+  if (!status) {
+    CloseReaderLink();
+    return Status::Failed(status.code,
+                          perLinkTexts ? ConnectFailedId() : ids::kConnectFailedBluetooth);
   }
   if (identified) *identified = record;
-  return true;
+  return Status::Done();
 }
 
-bool ReaderSession::ReadParamBlock(std::span<uint8_t> image) {
+Status ReaderSession::ReadParamBlock(std::span<uint8_t> image) {
   std::string reply;
-  if (!QueryReader(kCmdPara, reply)) return false;
+  if (Status status = QueryReader(kCmdPara, reply); !status) return status;
   ParaCheckRules rules{.secondCheck = timings_.secondParaCheck};
-  return ParseParaReply(reply, image, rules) == ParaError::None;
+  if (ParseParaReply(reply, image, rules) != ParaError::None)
+    return Status::Failed(StatusCode::BadReply);
+  return Status::Done();
 }
 
 // ---- Setting mode, blocks, commit -----------------------------------------
@@ -245,7 +246,7 @@ bool ReaderSession::SendSetCommand() { return SendSettingModeCommand(kCmdSet); }
 bool ReaderSession::SendSetAdfCommand() { return SendSettingModeCommand(kCmdSetAdf); }
 bool ReaderSession::SendSetnCommand() { return SendSettingModeCommand(kCmdSetn); }
 
-bool ReaderSession::SendFramedBlock(const std::string& text) {
+bool ReaderSession::SendFramedBlock(const std::string& text, bool* naked) {
   std::string frame;
   frame.reserve(text.size() + 2);
   frame.push_back(static_cast<char>(kSTX));
@@ -259,65 +260,80 @@ bool ReaderSession::SendFramedBlock(const std::string& text) {
                     &written) ||
         written < frame.size())
       continue;
-    const uint32_t start = ui_.Now();
-    while (true) {
-      int got = 0;
-      PollReceive(rx_.data(), static_cast<unsigned>(rx_.size()), &got, true);
-      for (int i = 0; i < got; ++i)
-        if (rx_[i] == kACK) return true;
-      if (plat::ElapsedMs(start, ui_.Now()) >= static_cast<uint32_t>(AckWaitMs())) break;
-    }
+    std::string collected;
+    const WaitOutcome outcome = WaitFor(
+        collected,
+        [](std::string_view bytes) {
+          return bytes.find(static_cast<char>(kACK)) == std::string_view::npos ? kPending : 1;
+        },
+        static_cast<uint32_t>(AckWaitMs()), std::string::npos);
+    if (outcome.matched()) return true;
+    if (naked && collected.find(static_cast<char>(kNAK)) != std::string::npos) *naked = true;
   }
   return false;
 }
 
 bool ReaderSession::SendParamBlockWrite(int offset, std::span<const uint8_t> image) {
   std::string text;
-  return BuildParamBlockText(offset, image, text) && SendFramedBlock(text);
+  return BuildParamBlockText(offset, image, text) && SendFramedBlock(text, nullptr);
 }
 
 bool ReaderSession::SendBlockWrite(int offset, std::span<const uint8_t> adfImage) {
   std::string text;
-  return BuildAdfBlockText(offset, adfImage, text) && SendFramedBlock(text);
+  return BuildAdfBlockText(offset, adfImage, text) && SendFramedBlock(text, nullptr);
 }
 
-bool ReaderSession::WaitSettingsWriteReply(int commitMode) {
+Status ReaderSession::WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length,
+                                       const std::function<void(int, int)>& progress) {
+  // Never past the image, whatever length the caller set.
+  length = std::min<int>(length, static_cast<int>(image.size()));
+  ScopedFlag oneWrite(oneWrite_);
+  // The parameter blocks carry the Bluetooth PIN: keep it out of Comm.log.
+  if (!adf) link_.SetLogSecrets({BluetoothPinOf(image)});
+  for (int offset = 0; offset < length; offset += 16) {
+    if (progress) progress(offset, length);
+    std::string text;
+    if (!(adf ? BuildAdfBlockText(offset, image, text) : BuildParamBlockText(offset, image, text)))
+      return Status::Failed(StatusCode::NotConverted, TransmitErrorId());
+    bool naked = false;
+    if (!SendFramedBlock(text, &naked))
+      return Status::Failed(naked ? StatusCode::Refused : StatusCode::NoAnswer, TransmitErrorId());
+  }
+  if (progress) progress(0, length);
+  return Status::Done();
+}
+
+Status ReaderSession::WaitSettingsWriteReply(int commitMode) {
   const int ackWait = commitMode == 1 ? (OnBluetooth() ? timings_.commitAckWaitBluetoothMs
                                                        : timings_.commitAckWaitMs)
                                       : timings_.commitOtherModeWaitMs;
   PurgeLink();
-  if (!link_.SendByte(kEOT)) return false;
-  uint8_t first = 0;
-  bool gotByte = false;
-  uint32_t start = ui_.Now();
-  while (!gotByte) {
-    int got = 0;
-    ui_.Pump();
-    if (link_.Receive(&first, 1, &got) && got == 1) {
-      gotByte = true;
-      break;
-    }
-    link_.WaitReadable(1);
-    if (plat::ElapsedMs(start, ui_.Now()) >= static_cast<uint32_t>(ackWait)) break;
-  }
-  if (!gotByte || first != kACK) return false;
-  if (commitMode == 0) return true;
+  if (!link_.SendByte(kEOT)) return Status::Failed(StatusCode::SendFailed);
+  std::string collected;
+  const WaitOutcome first = WaitFor(
+      collected,
+      [](std::string_view bytes) {
+        return bytes.empty() ? kPending : static_cast<int>(static_cast<uint8_t>(bytes[0]));
+      },
+      static_cast<uint32_t>(ackWait), std::string::npos);
+  if (!first.matched()) return Status::Failed(StatusCode::NoAnswer);
+  if (first.value != kACK) return Status::Failed(StatusCode::Refused);
+  if (commitMode == 0) return Status::Done();
   const std::string ok = std::string(1, kSTX) + "WRITEOK" + std::string(1, kETX);
   const std::string ng = std::string(1, kSTX) + "WRITENG" + std::string(1, kETX);
-  std::string collected;
-  start = ui_.Now();
-  while (true) {
-    int got = 0;
-    PollReceive(rx_.data(), static_cast<unsigned>(rx_.size()), &got, true);
-    if (got > 0) {
-      if (collected.size() + got > static_cast<size_t>(timings_.replyBufferBytes)) return false;
-      collected.append(reinterpret_cast<const char*>(rx_.data()), got);
-      if (collected.find(ok) != std::string::npos) return true;
-      if (collected.find(ng) != std::string::npos) return false;
-    }
-    if (plat::ElapsedMs(start, ui_.Now()) >= static_cast<uint32_t>(timings_.commitReplyWaitMs))
-      return false;
-  }
+  collected.erase(0, 1);
+  const WaitOutcome reply = WaitFor(
+      collected,
+      [&](std::string_view bytes) {
+        if (bytes.find(ok) != std::string_view::npos) return 1;
+        if (bytes.find(ng) != std::string_view::npos) return 0;
+        return kPending;
+      },
+      static_cast<uint32_t>(timings_.commitReplyWaitMs),
+      static_cast<size_t>(timings_.replyBufferBytes));
+  if (reply.end == WaitEnd::Overflow) return Status::Failed(StatusCode::Overflow);
+  if (!reply.matched()) return Status::Failed(StatusCode::NoAnswer);
+  return reply.value == 1 ? Status::Done() : Status::Failed(StatusCode::NotCommitted);
 }
 
 void ReaderSession::CloseReaderLink() {

@@ -1,14 +1,16 @@
-// Single-byte answers and framed exchanges with the reader and its charger.
+// The one wait, single-byte answers and framed exchanges with the reader and
+// its charger.
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "settings/link/protocol/reader_session.h"
 
 namespace tarnel {
 
-std::atomic<bool> OneWriteFlag{false};
-
 namespace {
+
+constexpr size_t kNoCapacity = std::numeric_limits<size_t>::max();
 
 bool Contains(std::string_view set, uint8_t byte) {
   return set.find(static_cast<char>(byte)) != std::string_view::npos;
@@ -35,80 +37,6 @@ std::string StripFraming(std::string_view bytes, std::string_view header,
 const std::string kStx(1, static_cast<char>(kSTX));
 const std::string kEtx(1, static_cast<char>(kETX));
 const std::string kAckNak{static_cast<char>(kACK), static_cast<char>(kNAK)};
-
-}  // namespace
-
-ReaderSession::ReaderSession(IReaderLink& link, SETTINGS& settings, START_DATA& launch,
-                             const plat::UiServices& ui, const FamilyProfile& family,
-                             ProtocolTimings timings, ISessionHost* host)
-    : paramImage(timings.imageBytes, 0),
-      paramTransferLength(timings.imageBytes),
-      link_(link),
-      settings_(settings),
-      launch_(launch),
-      ui_(ui),
-      host_(host ? *host : defaultHost_),
-      family_(family),
-      timings_(timings),
-      rx_(timings.replyBufferBytes) {}
-
-bool ReaderSession::PollReceive(uint8_t* buffer, unsigned capacity, int* received, bool pump) {
-  if (pump) ui_.Pump();
-  *received = 0;
-  if (!link_.Receive(buffer, capacity, received)) return false;
-  if (*received == 0) link_.WaitReadable(1);
-  return true;
-}
-
-void ReaderSession::PauseMs(int ms) {
-  const uint32_t start = ui_.Now();
-  while (plat::ElapsedMs(start, ui_.Now()) < static_cast<uint32_t>(ms)) {
-    ui_.Pump();
-    link_.WaitReadable(1);
-  }
-}
-
-bool ReaderSession::SendAndWaitByte(const uint8_t* data, int length, const uint8_t* accepted,
-                                    int acceptedCount, uint8_t* answer, int timeoutMs) {
-  try {
-    PurgeLink();
-    if (OnBluetooth() && OneWriteFlag) {
-      unsigned written = 0;
-      if (!link_.Send(data, length, &written) || written < static_cast<unsigned>(length))
-        return false;
-    } else {
-      for (int i = 0; i < length; ++i)
-        if (!link_.SendByte(data[i])) return false;
-    }
-    const std::string_view acceptedSet(reinterpret_cast<const char*>(accepted), acceptedCount);
-    const uint32_t start = ui_.Now();
-    while (true) {
-      int got = 0;
-      PollReceive(rx_.data(), static_cast<unsigned>(rx_.size()), &got, true);
-      for (int i = 0; i < got; ++i) {
-        if (Contains(acceptedSet, rx_[i])) {
-          *answer = rx_[i];
-          return true;
-        }
-      }
-      if (plat::ElapsedMs(start, ui_.Now()) >= static_cast<uint32_t>(timeoutMs)) return false;
-    }
-  } catch (...) {
-    return false;
-  }
-}
-
-int ReaderSession::ExchangeCommand(std::string_view command, std::string& reply,
-                                   uint8_t* acknowledgement) {
-  return ExchangeFramed(command, kStx, kEtx, kAckNak, reply, acknowledgement);
-}
-
-int ReaderSession::ExchangeChargerCommand(std::string_view command, std::string& reply,
-                                          uint8_t* acknowledgement) {
-  return ExchangeChargerFramed(command, kStx, kEtx, kAckNak, reply, acknowledgement);
-}
-
-namespace {
 
 int CommandWaitMs(const ProtocolTimings& t, std::string_view text, bool bluetooth,
                   int btBaudIndex) {
@@ -138,6 +66,88 @@ bool SendFrame(IReaderLink& link, std::string_view text, std::string_view header
 
 }  // namespace
 
+ReaderSession::ReaderSession(IReaderLink& link, const SETTINGS& settings, const START_DATA& launch,
+                             const plat::UiServices& services, ProtocolTimings timings)
+    : link_(link),
+      settings_(settings),
+      launch_(launch),
+      timings_(timings),
+      rx_(timings.replyBufferBytes) {
+  services_.pump = services.pump;
+  services_.clock = services.clock;
+  services_.stop = services.stop;
+}
+
+ReaderSession::WaitOutcome ReaderSession::WaitFor(std::string& collected, const Matcher& match,
+                                                  uint32_t limitMs, size_t capacity) {
+  if (!collected.empty()) {
+    if (const int value = match(collected); value != kPending) return {WaitEnd::Matched, value};
+  }
+  const uint32_t start = services_.Now();
+  while (true) {
+    services_.Pump();
+    if (services_.StopRequested()) return {WaitEnd::Stopped, kPending};
+    int got = 0;
+    if (!link_.Receive(rx_.data(), static_cast<unsigned>(rx_.size()), &got)) got = 0;
+    if (got > 0) {
+      if (capacity != kNoCapacity && collected.size() + got > capacity)
+        return {WaitEnd::Overflow, kPending};
+      collected.append(reinterpret_cast<const char*>(rx_.data()), got);
+      if (const int value = match(collected); value != kPending) return {WaitEnd::Matched, value};
+    } else {
+      link_.WaitReadable(1);
+    }
+    if (plat::ElapsedMs(start, services_.Now()) >= limitMs) return {WaitEnd::TimedOut, kPending};
+  }
+}
+
+void ReaderSession::PauseMs(int ms) {
+  const uint32_t start = services_.Now();
+  while (plat::ElapsedMs(start, services_.Now()) < static_cast<uint32_t>(ms)) {
+    services_.Pump();
+    link_.WaitReadable(1);
+  }
+}
+
+bool ReaderSession::SendAndWaitByte(const uint8_t* data, int length, const uint8_t* accepted,
+                                    int acceptedCount, uint8_t* answer, int timeoutMs) {
+  try {
+    PurgeLink();
+    if (OnBluetooth() && oneWrite_) {
+      unsigned written = 0;
+      if (!link_.Send(data, length, &written) || written < static_cast<unsigned>(length))
+        return false;
+    } else {
+      for (int i = 0; i < length; ++i)
+        if (!link_.SendByte(data[i])) return false;
+    }
+    const std::string_view acceptedSet(reinterpret_cast<const char*>(accepted), acceptedCount);
+    std::string collected;
+    const WaitOutcome outcome = WaitFor(
+        collected,
+        [&](std::string_view bytes) {
+          const size_t at = bytes.find_first_of(acceptedSet);
+          return at == std::string_view::npos ? kPending : static_cast<uint8_t>(bytes[at]);
+        },
+        static_cast<uint32_t>(timeoutMs), kNoCapacity);
+    if (!outcome.matched()) return false;
+    *answer = static_cast<uint8_t>(outcome.value);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+int ReaderSession::ExchangeCommand(std::string_view command, std::string& reply,
+                                   uint8_t* acknowledgement) {
+  return ExchangeFramed(command, kStx, kEtx, kAckNak, reply, acknowledgement);
+}
+
+int ReaderSession::ExchangeChargerCommand(std::string_view command, std::string& reply,
+                                          uint8_t* acknowledgement) {
+  return ExchangeChargerFramed(command, kStx, kEtx, kAckNak, reply, acknowledgement);
+}
+
 int ReaderSession::ExchangeFramed(std::string_view text, std::string_view header,
                                   std::string_view terminator, std::string_view accepted,
                                   std::string& reply, uint8_t* acknowledgement) {
@@ -148,23 +158,17 @@ int ReaderSession::ExchangeFramed(std::string_view text, std::string_view header
     SendFrame(link_, text, header, terminator);
     const int waitMs = CommandWaitMs(timings_, text, OnBluetooth(), launch_.btBaudIndex);
     std::string collected;
-    long ackAt = -1;
-    const uint32_t start = ui_.Now();
-    while (true) {
-      int got = 0;
-      PollReceive(rx_.data(), static_cast<unsigned>(rx_.size()), &got, true);
-      if (got > 0) {
-        if (collected.size() + got > static_cast<size_t>(timings_.replyBufferBytes))
-          return kExchangeOverflow;
-        const size_t before = collected.size();
-        collected.append(reinterpret_cast<const char*>(rx_.data()), got);
-        for (size_t i = before; i < collected.size(); ++i)
-          if (Contains(accepted, static_cast<uint8_t>(collected[i]))) ackAt = static_cast<long>(i);
-      }
-      if (ackAt >= 0) break;
-      if (plat::ElapsedMs(start, ui_.Now()) >= static_cast<uint32_t>(waitMs)) break;
-    }
+    // The reply ends with its acknowledgement: the last accepted byte.
+    const WaitOutcome outcome = WaitFor(
+        collected,
+        [&](std::string_view bytes) {
+          const size_t at = bytes.find_last_of(accepted);
+          return at == std::string_view::npos ? kPending : static_cast<int>(at);
+        },
+        static_cast<uint32_t>(waitMs), static_cast<size_t>(timings_.replyBufferBytes));
+    if (outcome.end == WaitEnd::Overflow) return kExchangeOverflow;
     if (collected.empty()) return kExchangeNothing;
+    const long ackAt = outcome.matched() ? outcome.value : -1;
     if (ackAt < 0 && text != kIdentQueryNoAck) return kExchangeNoAck;
     const std::string_view body =
         std::string_view(collected).substr(0, ackAt >= 0 ? ackAt : collected.size());
@@ -185,56 +189,77 @@ int ReaderSession::ExchangeChargerFramed(std::string_view text, std::string_view
     PurgeLink();
     SendFrame(link_, text, header, terminator);
     const int waitMs = CommandWaitMs(timings_, text, OnBluetooth(), launch_.btBaudIndex);
-    std::string appended;
-    bool acknowledged = false;
-    const uint32_t start = ui_.Now();
-    while (true) {
-      uint8_t byte = 0;
-      int got = 0;
-      ui_.Pump();
-      if (!link_.Receive(&byte, 1, &got)) got = 0;
-      if (got == 1) {
-        if (!acknowledged) {
-          if (Contains(accepted, byte)) {
-            acknowledged = true;
-            *acknowledgement = byte;
+    // The charger acknowledges first and then sends its framed reply; what
+    // comes before the acknowledgement is not part of it.
+    constexpr int kTooLong = -2;
+    const size_t limit = static_cast<size_t>(timings_.replyBufferBytes);
+    std::string collected;
+    size_t bodyAt = std::string::npos;
+    const WaitOutcome outcome = WaitFor(
+        collected,
+        [&](std::string_view bytes) {
+          if (bodyAt == std::string::npos) {
+            const size_t ack = bytes.find_first_of(accepted);
+            if (ack == std::string_view::npos) return kPending;
+            bodyAt = ack + 1;
           }
-        } else {
-          if (appended.size() + 1 > static_cast<size_t>(timings_.replyBufferBytes))
-            return kExchangeOverflow;
-          appended.push_back(static_cast<char>(byte));
-          if (!terminator.empty() && appended.size() >= terminator.size() &&
-              std::string_view(appended).substr(appended.size() - terminator.size()) == terminator)
-            break;
-        }
-        continue;
-      }
-      link_.WaitReadable(1);
-      if (plat::ElapsedMs(start, ui_.Now()) >= static_cast<uint32_t>(waitMs)) break;
-    }
-    if (appended.empty()) return kExchangeNothing;
-    reply = StripFraming(appended, header, terminator);
+          const std::string_view body = bytes.substr(bodyAt);
+          const size_t end = terminator.empty() ? std::string_view::npos : body.find(terminator);
+          if (end == std::string_view::npos) return body.size() > limit ? kTooLong : kPending;
+          if (end + terminator.size() > limit) return kTooLong;
+          return static_cast<int>(end + terminator.size());
+        },
+        static_cast<uint32_t>(waitMs), kNoCapacity);
+    if (outcome.value == kTooLong) return kExchangeOverflow;
+    if (bodyAt == std::string::npos) return kExchangeNothing;
+    *acknowledgement = static_cast<uint8_t>(collected[bodyAt - 1]);
+    const std::string_view body = std::string_view(collected).substr(bodyAt);
+    if (body.empty()) return kExchangeNothing;
+    reply =
+        StripFraming(outcome.matched() ? body.substr(0, outcome.value) : body, header, terminator);
     return kExchangeOk;
   } catch (...) {
     return kExchangeException;
   }
 }
 
-bool ReaderSession::QueryReader(std::string_view command, std::string& reply) {
+Status ReaderSession::QueryReader(std::string_view command, std::string& reply) {
+  int last = kExchangeNothing;
   for (int attempt = 0; attempt < timings_.tries; ++attempt) {
     std::string text;
     uint8_t ack = 0;
-    if (ExchangeCommand(command, text, &ack) == kExchangeOk && ack == kACK) {
+    last = ExchangeCommand(command, text, &ack);
+    if (last == kExchangeOk && ack == kACK) {
       reply = std::move(text);
-      return true;
+      return Status::Done();
     }
   }
-  return false;
+  switch (last) {
+    case kExchangeOverflow:
+      return Status::Failed(StatusCode::Overflow);
+    case kExchangeNothing:
+      return Status::Failed(StatusCode::NoAnswer);
+    default:
+      return Status::Failed(StatusCode::Refused);
+  }
 }
 
 bool ReaderSession::WaitForReplyText(std::string_view success, std::string_view failure,
                                      unsigned timeoutMs) {
-  return WaitText(success, failure, timeoutMs);
+  // A reader may send its next text in the same burst as the one awaited
+  // (boot texts come in quick succession): it stays for the next wait.
+  std::string collected = std::exchange(unreadText_, {});
+  const WaitOutcome outcome = WaitFor(
+      collected,
+      [&](std::string_view bytes) {
+        if (bytes.find(success) != std::string_view::npos) return 1;
+        if (!failure.empty() && bytes.find(failure) != std::string_view::npos) return 0;
+        return kPending;
+      },
+      timeoutMs, static_cast<size_t>(timings_.replyBufferBytes));
+  if (!outcome.matched() || outcome.value == 0) return false;
+  unreadText_ = collected.substr(collected.find(success) + success.size());
+  return true;
 }
 
 bool ReaderSession::SendAndWaitText(std::string_view text, std::string_view expected,
@@ -246,38 +271,7 @@ bool ReaderSession::SendAndWaitText(std::string_view text, std::string_view expe
                     &written))
       return false;
   }
-  return WaitText(expected, {}, timeoutMs + (OnBluetooth() ? 2500 : 0));
-}
-
-bool ReaderSession::WaitText(std::string_view success, std::string_view failure, uint32_t limitMs) {
-  // A reader may send its next text in the same burst as the one awaited
-  // (boot texts come in quick succession): it stays for the next wait.
-  std::string collected = std::exchange(unreadText_, {});
-  auto settled = [&](bool& result) {
-    const size_t at = collected.find(success);
-    if (at != std::string::npos) {
-      unreadText_ = collected.substr(at + success.size());
-      return result = true;
-    }
-    if (!failure.empty() && collected.find(failure) != std::string::npos) {
-      result = false;
-      return true;
-    }
-    return false;
-  };
-  bool result = false;
-  if (settled(result)) return result;
-  const uint32_t start = ui_.Now();
-  while (true) {
-    int got = 0;
-    PollReceive(rx_.data(), static_cast<unsigned>(rx_.size()), &got, true);
-    if (got > 0) {
-      if (collected.size() + got > static_cast<size_t>(timings_.replyBufferBytes)) return false;
-      collected.append(reinterpret_cast<const char*>(rx_.data()), got);
-      if (settled(result)) return result;
-    }
-    if (plat::ElapsedMs(start, ui_.Now()) > limitMs) return false;
-  }
+  return WaitForReplyText(expected, {}, timeoutMs + (OnBluetooth() ? 2500 : 0));
 }
 
 void ReaderSession::PurgeLink() {

@@ -2,8 +2,15 @@
 // reader on a pseudo-terminal, in real time.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstring>
 
@@ -13,6 +20,8 @@
 #include "platform/ini_profile.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/link/protocol/reader_session.h"
+#include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/link/tools/link_texts.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
@@ -146,21 +155,30 @@ TEST_F(TransferTest, BluetoothStartAsksForTheConnectionFirst) {
     d.takesWorkingLine = false;
     return 0;
   });
+  // The real dialog, answered as a user would: first closed, then OK with
+  // another speed and the port kept open between commands.
   int asked = 0;
-  rig.env.connectBluetooth = [&](COMM_DATA& record, bool&) {
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
     ++asked;
-    EXPECT_EQ(record.baudIndex, 8);  // 115200 from the configuration
-    return false;
-  };
+    EXPECT_EQ(Control<QComboBox>(dialog, 1028)->currentIndex(),
+              8);  // 115200 from the configuration
+    EXPECT_TRUE(Control<QCheckBox>(dialog, 1014)->isChecked())
+        << "the link closes after each command";
+    dialog->reject();
+  });
   EXPECT_EQ(rig.Start("NVR45U07", bt.PortPath()), std::optional<int>(kResultBack));
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(rig.messages.shown.empty());
 
-  rig.env.connectBluetooth = [&](COMM_DATA& record, bool& autoClose) {
-    record.baudIndex = 7;  // 57600 in the Bluetooth list
-    autoClose = false;
-    return true;
-  };
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    Control<QComboBox>(dialog, 1028)->setCurrentIndex(7);  // 57600 in the Bluetooth list
+    Control<QCheckBox>(dialog, 1014)->setChecked(false);
+    dialog->accept();
+  });
   EXPECT_FALSE(rig.Start("NVR45U07", bt.PortPath()).has_value())
       << ::testing::PrintToString(rig.Texts());
   EXPECT_EQ(Library().working.btBaudIndex, 7);
@@ -346,6 +364,76 @@ TEST_F(TransferTest, ReaderCommandsOnAPortThatCannotOpenSaySo) {
   }
 }
 
+// While "Load set data" reads from a reader that is slow to find, the window
+// keeps handling events, shows the wait window, takes no other command and
+// cannot be closed; at the end everything is as before but the settings.
+TEST_F(TransferTest, LoadSetDataOwnsTheWindowUntilItEnds) {
+  StartOnline("NVR45U07", kNvr45u);
+  W().show();
+  // Found only at the eighth line setting tried; it holds the window's settings.
+  W().BuildParamImage();
+  Device([&](ReaderDevice& d) {
+    d.image = W().OutputImage();
+    return d.SetOwnLine({"38400", "8", "1", "EVEN"}), 0;
+  });
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  W().installEventFilter(&counter);
+  int ticks = 0;
+  bool refused = true, barsOff = true, waitShown = false;
+  QTimer ticker;
+  ticker.setInterval(20);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    if (!W().ReaderBusy()) return;
+    ++ticks;
+    refused = refused && !W().RunCommand(32785);
+    barsOff = barsOff && !W().Menus()->isEnabled() && !W().ToolBar()->isEnabled() &&
+              !W().Tree()->isEnabled();
+    waitShown = waitShown || W().WaitWindow()->isVisible();
+    W().update();
+    W().close();
+  });
+  ticker.start();
+  const int paintsBefore = counter.paints;
+  W().RunCommand(32819);
+  ticker.stop();
+  W().removeEventFilter(&counter);
+  EXPECT_GT(ticks, 3);
+  EXPECT_TRUE(refused) << "no send inside the read";
+  EXPECT_TRUE(barsOff);
+  EXPECT_TRUE(waitShown);
+  EXPECT_GT(counter.paints, paintsBefore) << "the window repaints during the read";
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_TRUE(W().isVisible()) << "the close waits for the command";
+  EXPECT_EQ(W().result(), 0);
+  EXPECT_TRUE(W().Menus()->isEnabled());
+  EXPECT_TRUE(W().Tree()->isEnabled());
+  EXPECT_FALSE(W().WaitWindow()->isVisible());
+  EXPECT_EQ(SetFrames(), 0);
+}
+
+// A model that does not read its parameters converts the output image as it
+// stands, never an empty one.
+TEST_F(TransferTest, LoadSetDataWithoutTheParameterReadConvertsTheOutputImage) {
+  StartOnline("NVR45U07", kNvr45u);
+  W().CurrentSettings().Head.availScannerCommPara = 0;
+  W().CurrentSettings().Code93.minDigits = 9;
+  W().BuildParamImage();
+  W().CurrentSettings().Code93.minDigits = 4;  // edited, not yet in the image
+  W().RunCommand(32819);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_EQ(W().CurrentSettings().Code93.minDigits, 9);
+  EXPECT_EQ(Device([](ReaderDevice& d) {
+              return static_cast<int>(std::count(d.frames.begin(), d.frames.end(), "PARA"));
+            }),
+            0);
+}
+
 // The identification the firmware and tool commands run never switches the
 // model behind the user's back: it asks, and No keeps the edited model.
 TEST_F(TransferTest, ToolIdentificationAsksBeforeSwitchingTheModel) {
@@ -353,7 +441,7 @@ TEST_F(TransferTest, ToolIdentificationAsksBeforeSwitchingTheModel) {
   W().CurrentSettings().Code93.minDigits = 6;
   Identify(kNvr41r8);
   rig.messages.QueueAnswer(plat::MsgAnswer::No);
-  EXPECT_FALSE(W().Session().IdentifyConnectedReader());
+  EXPECT_FALSE(W().IdentifyConnectedReader());
   ASSERT_EQ(rig.messages.shown.size(), 1u);
   EXPECT_EQ(rig.messages.shown[0].kind, plat::MsgKind::Confirmation);
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR45U07");
@@ -361,7 +449,7 @@ TEST_F(TransferTest, ToolIdentificationAsksBeforeSwitchingTheModel) {
   EXPECT_EQ(W().result(), 0);  // the window stays
 
   rig.messages.QueueAnswer(plat::MsgAnswer::Yes);
-  EXPECT_TRUE(W().Session().IdentifyConnectedReader());
+  EXPECT_TRUE(W().IdentifyConnectedReader());
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
   EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R - "));
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The reader session's dialogs, run modally for a window that hosts a session.
+// The reader commands' dialogs, run modally over a window.
 #include <QWidget>
 #include <optional>
 #include <string>
 
 #include "launch_data/launch_records.h"
-#include "settings/link/protocol/session_host.h"
+#include "settings/link/commands/command_ui.h"
 
 namespace tarnel {
 

@@ -33,9 +33,9 @@ void BM_ParameterWrite193Blocks(benchmark::State& state) {
   tarnel::SerialCommLink link(comm);
   plat::UiServices ui;
   ui.pump = &pump;
-  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D),
-                                tarnel::ProtocolTimings::FamilyD());
-  if (!session.ConnectToReader(session.paramImage, nullptr, nullptr, true, false)) {
+  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProtocolTimings::FamilyD());
+  std::vector<uint8_t> image(3088, 0x5A);
+  if (!session.ConnectToReader(image, nullptr, nullptr, true, false)) {
     state.SkipWithError("reader not found");
     return;
   }
@@ -46,7 +46,7 @@ void BM_ParameterWrite193Blocks(benchmark::State& state) {
       break;
     }
     for (int block = 0; block < kBlocks; ++block)
-      if (!session.SendParamBlockWrite(block * 16, session.paramImage)) {
+      if (!session.SendParamBlockWrite(block * 16, image)) {
         state.SkipWithError("block refused");
         break;
       }

@@ -5,5 +5,5 @@ quorell_fuzz_budget(fuzz_protocol_replies 60)
 
 quorell_add_fuzzer(fuzz_reader_session
   SOURCES ${CMAKE_SOURCE_DIR}/tests/settings/link/protocol/fuzz_reader_session.cpp
-  LIBS tarnel_protocol)
+  LIBS tarnel_commands)
 quorell_fuzz_budget(fuzz_reader_session 60)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "settings/link/commands/charger_commands.h"
 #include "settings/link/protocol/reader_session.h"
 
 namespace {
@@ -74,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::FakeClock clock(0, 500);      // waits end after a few polls
   plat::UiServices ui;
   ui.clock = &clock;
-  ReaderSession session(link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D),
-                        tarnel::ProtocolTimings::FamilyD());
+  ReaderSession session(link, *settings, launch, ui, ProtocolTimings::FamilyD());
+  ReaderState readerState;
+  ServicesUi commandUi(ui);
+  ChargerCommands charger(session, *settings, launch, readerState, commandUi);
 
   std::string reply;
   uint8_t ack = 0;
@@ -85,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> image(3088);
   session.ConnectToReader(image, &identified, nullptr, true, true);
   session.WaitSettingsWriteReply(settings->Head.scannerCommMode);
-  session.OnChargerInformation();
+  charger.OnChargerInformation();
   return 0;
 }

@@ -30,14 +30,18 @@ class LoopbackLink : public tarnel::IReaderLink {
                  const std::string& parity, const std::string& flowControl) override;
   void WaitReadable(int) override {}
   bool XmodemSend(const uint8_t* data, size_t length, bool showProgress) override;
-  void SetLogSecrets(std::vector<std::string> secrets) override { logSecrets = secrets; }
+  void SetLogSecrets(std::vector<std::string> secrets) override {
+    if (!secrets.empty()) secretsRegistered.push_back(secrets);
+    logSecrets = secrets;
+  }
 
   std::string port = "/dev/pts/sim";
   bool failOpen = false;
   std::string wire;                             // every byte the tool wrote, matched or not
   std::vector<tarnel::LineSetting> configured;  // every line set, in order
   int opens = 0, closes = 0, disconnects = 0;
-  std::vector<std::string> logSecrets;  // what the traffic log must mask
+  std::vector<std::string> logSecrets;                      // what the traffic log must mask now
+  std::vector<std::vector<std::string>> secretsRegistered;  // every non-empty registration
 
  private:
   void Deliver(std::string_view bytes);

@@ -82,16 +82,16 @@ TEST(ReflectMenuDialog, CaptionAndInstruction) {
 #include <QApplication>
 #include <QTimer>
 
-#include "settings/link/protocol/dialogs/qt_session_host.h"
+#include "settings/link/protocol/dialogs/qt_command_ui.h"
 
 namespace tarnel {
 namespace {
 
-// The send choice through the host: the dialog comes up modal and is answered
-// from a timer, as a user would.
-TEST(QtSessionHost, SendChoiceRunsTheDialog) {
+// The send choice through the commands' UI: the dialog comes up modal and is
+// answered from a timer, as a user would.
+TEST(QtCommandUi, SendChoiceRunsTheDialog) {
   QWidget window;
-  QtSessionHost host(&window);
+  QtCommandUi host(&window, plat::UiServices{});
   QTimer::singleShot(0, [] {
     auto* dialog = qobject_cast<CDlgRefrect*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
@@ -105,11 +105,6 @@ TEST(QtSessionHost, SendChoiceRunsTheDialog) {
 
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   EXPECT_FALSE(host.AskSendChoice(1).has_value()) << "closed without OK cancels the send";
-
-  host.EnableMainWindow(false);
-  EXPECT_FALSE(window.isEnabled());
-  host.EnableMainWindow(true);
-  EXPECT_TRUE(window.isEnabled());
 }
 
 }  // namespace

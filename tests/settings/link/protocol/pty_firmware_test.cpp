@@ -34,15 +34,14 @@ struct PtyRig {
     launch::SetText(launch.configInterface, "C");
     comm.BindInterfaceType(&settings->Head.interfaceType);
     comm.SetServices(&pump, &clock);
-    plat::UiServices ui;
-    ui.messages = &messages;
-    ui.pump = &pump;
-    ui.clock = &clock;
     // Real time throughout; only the reader's restart pause is short here.
     tarnel::ProtocolTimings timings;
     timings.reconnectWaitMs = 300;
-    session = std::make_unique<tarnel::ReaderSession>(
-        link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D), timings, &host);
+    session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, services, timings);
+    transfer = std::make_unique<tarnel::SettingsTransfer>(*session, *settings, launch, state, host,
+                                                          tarnel::ModelSource{});
+    firmware = std::make_unique<tarnel::FirmwareRewrite>(*session, *settings, launch, state, host);
+    charger = std::make_unique<tarnel::ChargerCommands>(*session, *settings, launch, state, host);
   }
   ~PtyRig() { reader.StopDevice(); }
 
@@ -60,8 +59,13 @@ struct PtyRig {
   plat::SteadyClock clock;
   tarnel::CSerialComm comm;
   tarnel::SerialCommLink link{comm};
-  TestHost host;
+  plat::UiServices services{&messages, nullptr, &pump, &clock, nullptr};
+  TestUi host{services};
+  tarnel::ReaderState state;
   std::unique_ptr<tarnel::ReaderSession> session;
+  std::unique_ptr<tarnel::SettingsTransfer> transfer;
+  std::unique_ptr<tarnel::FirmwareRewrite> firmware;
+  std::unique_ptr<tarnel::ChargerCommands> charger;
 };
 
 // One folder per test process, so that runs side by side never share a file.
@@ -92,7 +96,7 @@ TEST(PtyReader, FirmwareRewriteOverXmodem) {
   PtyRig rig(ReaderDevice::Kind::Reader, 0);
   const std::string file = FirmwareFile("QX50", 5000);
   const std::string path = (FirmwareFolder() / "QX50.syq").string();
-  ASSERT_TRUE(rig.session->UpdateScannerFirmware(path, 0));
+  ASSERT_TRUE(rig.firmware->UpdateScannerFirmware(path, 0));
   rig.reader.WithDevice([&](ReaderDevice& d) {
     EXPECT_EQ(d.frames.front(), "REWRITE_PROGRAM_QX50RW");
     // The payload is the file, padded to whole XMODEM blocks.
@@ -107,19 +111,24 @@ TEST(PtyReader, FirmwareRewriteOverXmodem) {
 
 TEST(PtyReader, ChargerInformation) {
   PtyRig rig(ReaderDevice::Kind::Charger, 0);
-  rig.session->OnChargerInformation();
+  rig.charger->OnChargerInformation();
   ASSERT_EQ(rig.host.infoShown, 1)
       << (rig.messages.shown.empty() ? "" : rig.messages.shown[0].text);
   EXPECT_EQ(launch::Text(rig.host.infoRow.productName), "QX-CR50");
   EXPECT_EQ(rig.host.infoExtra, "Charger Bluetooth FW Ver:BT1.07");
-  EXPECT_FALSE(tarnel::OneWriteFlag);
+  EXPECT_FALSE(rig.session->OneWriteFlag());
 }
 
 TEST(PtyReader, CutLineMidWrite) {
   PtyRig rig(ReaderDevice::Kind::Reader, 1);
   rig.reader.WithDevice([](ReaderDevice& d) { return d.faults.cutAfterBlocks = 30; });
-  rig.session->paramTransferLength = 193 * 16;
-  EXPECT_FALSE(rig.session->TransmitParameters(0));
+  std::vector<uint8_t> image(3088, 0x5A);
+  tarnel::SendRequest request;
+  request.paramImage = image;
+  request.paramLength = 193 * 16;
+  const tarnel::Status status = rig.transfer->TransmitParameters(0, request);
+  EXPECT_FALSE(status);
+  EXPECT_EQ(status.code, tarnel::StatusCode::NoAnswer);
   EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kTransmitErrorRs232c});
   EXPECT_FALSE(rig.comm.IsPortOpen());
 }
@@ -148,8 +157,7 @@ TEST(PtyReader, LineSearchMeetsTheReaderAtItsLine) {
   tarnel::SerialCommLink link(comm);
   plat::UiServices ui;
   ui.clock = &clock;
-  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D),
-                                tarnel::ProtocolTimings::FamilyD());
+  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProtocolTimings::FamilyD());
   ASSERT_TRUE(link.Open(reader.PortPath()));
   tarnel::PORT_CONFIG found;
   ASSERT_TRUE(session.SearchPortSettings(&found));
@@ -184,14 +192,21 @@ TEST(PtyReader, BluetoothReaderAtItsOwnLine) {
   comm.SetServices(&pump, &clock);
   comm.SetAutoClose(false);
   tarnel::SerialCommLink link(comm);
+  settings->Bluetooth.settingsChange = 1;  // the reader keeps the link: so does the tool
   plat::UiServices ui;
   ui.messages = &messages;
   ui.pump = &pump;
   ui.clock = &clock;
-  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D),
-                                tarnel::ProtocolTimings::FamilyD());
-  session.paramTransferLength = 64 * 16;
-  ASSERT_TRUE(session.UpdateSetData());
+  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProtocolTimings::FamilyD());
+  tarnel::ReaderState state;
+  tarnel::ServicesUi commandUi(ui);
+  tarnel::SettingsTransfer transfer(session, *settings, launch, state, commandUi,
+                                    tarnel::ModelSource{});
+  std::vector<uint8_t> image(3088, 0);
+  tarnel::SendRequest request;
+  request.paramImage = image;
+  request.paramLength = 64 * 16;
+  ASSERT_TRUE(transfer.UpdateSetData(request));
   EXPECT_EQ(messages.shown.back().text, "Update completed.");
   EXPECT_TRUE(comm.IsPortOpen()) << "a Bluetooth port stays open without auto-close";
   EXPECT_EQ(reader.WithDevice([](ReaderDevice& d) { return d.blocksAccepted; }), 64);

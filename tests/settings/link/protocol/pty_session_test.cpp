@@ -4,6 +4,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "tests/settings/link/protocol/pty_reader.h"
@@ -35,18 +36,23 @@ TEST(PtyReader, UpdateSetDataOverPseudoTerminal) {
   plat::UiServices ui;
   ui.messages = &messages;
   ui.pump = &pump;
-  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProfileOf(tarnel::Family::D),
-                                tarnel::ProtocolTimings::FamilyD());
-  session.paramTransferLength = 193 * 16;
-  for (size_t i = 0; i < session.paramImage.size(); ++i)
-    session.paramImage[i] = static_cast<uint8_t>(i * 3);
+  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProtocolTimings::FamilyD());
+  tarnel::ReaderState state;
+  tarnel::ServicesUi commandUi(ui);
+  tarnel::SettingsTransfer transfer(session, *settings, launch, state, commandUi,
+                                    tarnel::ModelSource{});
+  std::vector<uint8_t> image(3088);
+  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 3);
+  tarnel::SendRequest request;
+  request.paramImage = image;
+  request.paramLength = 193 * 16;
 
-  ASSERT_TRUE(session.UpdateSetData());
+  ASSERT_TRUE(transfer.UpdateSetData(request));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Update completed.");
   reader.WithDevice([&](ReaderDevice& d) {
     EXPECT_EQ(d.blocksAccepted, 193);
-    EXPECT_EQ(d.image, session.paramImage);
+    EXPECT_EQ(d.image, image);
     EXPECT_EQ(d.events, "SAAAE");
     return 0;
   });

@@ -75,8 +75,7 @@ struct ExchangeRig {
     plat::UiServices ui;
     ui.clock = &clock;
     ui.messages = &messages;
-    session =
-        std::make_unique<ReaderSession>(link, *settings, launch, ui, ProfileOf(Family::D), timings);
+    session = std::make_unique<ReaderSession>(link, *settings, launch, ui, timings);
   }
   ScriptLink link;
   std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
@@ -206,12 +205,15 @@ TEST(Exchange, SynchronisationWaits) {
   ExchangeRig rig;
   launch::SetText(rig.launch.baud, "38400");
   const uint32_t start = rig.clock.NowMs();
-  EXPECT_FALSE(rig.session->ConnectToReader({}, nullptr, nullptr, true, false));
+  const Status status = rig.session->ConnectToReader({}, nullptr, nullptr, true, false);
   const uint32_t spent = rig.clock.NowMs() - start;
   EXPECT_GE(spent, 500u + 95u * 150u + 500u);
   EXPECT_LT(spent, 500u + 95u * 150u + 500u + 400u);
   EXPECT_EQ(rig.link.sent, std::string(96 * 3, '\x16'));
-  EXPECT_EQ(rig.messages.shown.size(), 1u);
+  // The session shows nothing; it names the failure and its text.
+  EXPECT_TRUE(rig.messages.shown.empty());
+  EXPECT_EQ(status.code, StatusCode::NoAnswer);
+  EXPECT_EQ(status.textId, ids::kConnectFailedRs232c);
 
   // Bluetooth: one try of 3,000 ms at the configured line.
   ExchangeRig bt;

@@ -56,7 +56,7 @@ TEST(Firmware, UsbRewriteReceivesFileAndReconnects) {
     rig.device.faults.bootBurst = burst;
     NameReader(rig);
     const std::string path = WriteFirmware("reader.syq", "QX50", 3000);
-    ASSERT_TRUE(rig.session->UpdateScannerFirmware(path, 0));
+    ASSERT_TRUE(rig.firmware->UpdateScannerFirmware(path, 0));
     EXPECT_EQ(rig.device.frames.front(), "REWRITE_PROGRAM_QX50RW");
     // The payload received is the file, padded to whole blocks with zeros.
     const std::string file = ReadAll(path);
@@ -65,7 +65,7 @@ TEST(Firmware, UsbRewriteReceivesFileAndReconnects) {
                            [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kUpdateCompletedVersion});
     EXPECT_EQ(rig.messages.shown.back().text, "Update completed.(QX50 : SPEC1V1.30.07)");
-    EXPECT_FALSE(rig.session->connected);
+    EXPECT_FALSE(rig.state.connected);
   }
 }
 
@@ -74,7 +74,7 @@ TEST(Firmware, Rs232cCommandCarriesSpeedSuffix) {
   NameReader(rig);
   rig.device.expectSpeedSuffix = true;
   const std::string path = WriteFirmware("fast.syq", "QX50", 1500);
-  ASSERT_TRUE(rig.session->UpdateScannerFirmware(path, 1));
+  ASSERT_TRUE(rig.firmware->UpdateScannerFirmware(path, 1));
   EXPECT_EQ(rig.device.frames.front(), "REWRITE_PROGRAM_QX50RW_+B115200+PN+D8+S1");
   EXPECT_NE(std::find(rig.link.configured.begin(), rig.link.configured.end(),
                       tarnel::LineSetting{"115200", "8", "1", "NONE"}),
@@ -86,7 +86,7 @@ TEST(Firmware, RefusalsAndBootFailures) {
   {
     SessionRig rig(ReaderDevice::Kind::Reader, 0);
     NameReader(rig);
-    EXPECT_FALSE(rig.session->UpdateScannerFirmware(WriteFirmware("other.syq", "QX70", 100), 0));
+    EXPECT_FALSE(rig.firmware->UpdateScannerFirmware(WriteFirmware("other.syq", "QX70", 100), 0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kUpdateFileInvalid});
     EXPECT_EQ(rig.messages.shown[0].text, "Update file is invalid.");
     EXPECT_TRUE(rig.device.frames.empty());
@@ -97,7 +97,7 @@ TEST(Firmware, RefusalsAndBootFailures) {
     NameReader(rig);
     rig.device.faults.ramError = true;
     const uint32_t start = rig.clock.NowMs();
-    EXPECT_FALSE(rig.session->UpdateScannerFirmware(WriteFirmware("ram.syq", "QX50", 100), 0));
+    EXPECT_FALSE(rig.firmware->UpdateScannerFirmware(WriteFirmware("ram.syq", "QX50", 100), 0));
     EXPECT_LT(rig.clock.NowMs() - start, 1000u);
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kUpdatingFailedHelp});
     EXPECT_FALSE(rig.link.IsOpen());
@@ -106,29 +106,29 @@ TEST(Firmware, RefusalsAndBootFailures) {
     SessionRig rig(ReaderDevice::Kind::Reader, 0);
     NameReader(rig);
     rig.device.faults.bootWriteNg = true;
-    EXPECT_FALSE(rig.session->UpdateScannerFirmware(WriteFirmware("ng.syq", "QX50", 100), 0));
+    EXPECT_FALSE(rig.firmware->UpdateScannerFirmware(WriteFirmware("ng.syq", "QX50", 100), 0));
     EXPECT_EQ(rig.MessageIds(), (std::vector<int>{ids::kUpdatingFailed, ids::kFirmwareCleared}));
   }
 }
 
 TEST(Charger, InformationTexts) {
   SessionRig rig(ReaderDevice::Kind::Charger, 0);
-  rig.session->OnChargerInformation();
+  rig.charger->OnChargerInformation();
   ASSERT_EQ(rig.host.infoShown, 1);
   EXPECT_EQ(launch::Text(rig.host.infoRow.paramVersion), "Ver. V2.05");
   EXPECT_EQ(launch::Text(rig.host.infoRow.productName), "QX-CR50");
   EXPECT_EQ(launch::Text(rig.host.infoRow.reserved), "3456789012");  // cut to its last 10
   EXPECT_EQ(rig.host.infoExtra, "Charger Bluetooth FW Ver:BT1.07");
   EXPECT_TRUE(rig.messages.shown.empty());
-  EXPECT_FALSE(tarnel::OneWriteFlag);
+  EXPECT_FALSE(rig.session->OneWriteFlag());
   EXPECT_EQ(rig.device.frames.back(), "ESC");
   EXPECT_EQ(rig.device.frames.front(), "BLE_DISCONNECT_R,010,002");
 
   // Short replies: no Bluetooth version, the product name kept.
   SessionRig shortRig(ReaderDevice::Kind::Charger, 0);
   shortRig.device.charger.verassy = "CH V3";
-  launch::SetText(shortRig.session->currentModel.productName, "KEPT");
-  shortRig.session->OnChargerInformation();
+  launch::SetText(shortRig.state.connectedReader.productName, "KEPT");
+  shortRig.charger->OnChargerInformation();
   EXPECT_EQ(shortRig.host.infoExtra, "Charger Bluetooth FW Ver:");
   EXPECT_EQ(launch::Text(shortRig.host.infoRow.productName), "KEPT");
   EXPECT_EQ(launch::Text(shortRig.host.infoRow.paramVersion), "Ver. V3.");
@@ -137,7 +137,7 @@ TEST(Charger, InformationTexts) {
 TEST(Charger, NiMhConfirmationChain) {
   {
     SessionRig rig(ReaderDevice::Kind::Charger, 0);
-    rig.session->OnChargerNiMhMode();
+    rig.charger->OnChargerNiMhMode();
     EXPECT_EQ(rig.MessageIds(),
               (std::vector<int>{ids::kConfirmNiMh, ids::kConfirmNiMhSure, ids::kNiMhDone}));
     EXPECT_EQ(rig.messages.shown[0].icon, plat::MsgIcon::Exclamation);
@@ -148,7 +148,7 @@ TEST(Charger, NiMhConfirmationChain) {
     SessionRig rig(ReaderDevice::Kind::Charger, 0);
     rig.messages.QueueAnswer(plat::MsgAnswer::Yes);
     rig.messages.QueueAnswer(plat::MsgAnswer::No);
-    rig.session->OnChargerNiMhMode();
+    rig.charger->OnChargerNiMhMode();
     EXPECT_EQ(rig.MessageIds(), (std::vector<int>{ids::kConfirmNiMh, ids::kConfirmNiMhSure}));
     EXPECT_FALSE(rig.device.chargeMode);
     EXPECT_TRUE(rig.device.frames.empty());
@@ -156,9 +156,9 @@ TEST(Charger, NiMhConfirmationChain) {
   {
     SessionRig rig(ReaderDevice::Kind::Charger, 0);
     rig.device.faults.silent = true;
-    rig.session->OnChargerNiMhMode();
+    rig.charger->OnChargerNiMhMode();
     EXPECT_EQ(rig.MessageIds().back(), ids::kNiMhFailed);
-    EXPECT_FALSE(tarnel::OneWriteFlag);
+    EXPECT_FALSE(rig.session->OneWriteFlag());
   }
 }
 
@@ -170,12 +170,10 @@ TEST(Charger, FirmwareReportsCompletionOnlyWhenConfirmed) {
     rig.device.faults.chargerSilent = silent;
     rig.clock.SetStep(100);  // the unconfirmed write waits its full time
     rig.host.firmwarePath = WriteFirmware("charger.syq", "QXCR50", 2000);
-    rig.session->OnUpdateChargerFirmware();
+    rig.charger->OnUpdateChargerFirmware();
     EXPECT_EQ(rig.device.frames.back(), "REWRITE_PROGRAM_QXCRRW");
     EXPECT_EQ(rig.MessageIds().back(), silent ? ids::kChargerDownloadDone : ids::kUpdateCompleted);
-    EXPECT_FALSE(rig.session->chargerUpdate);
-    EXPECT_FALSE(tarnel::OneWriteFlag);
-    EXPECT_TRUE(rig.host.enabled);
+    EXPECT_FALSE(rig.session->OneWriteFlag());
   }
 }
 
@@ -192,7 +190,7 @@ TEST(Firmware, NewFirmwareFromTheBootPrompt) {
     rig.settings->Serial.dataBitsIndex = 1;
     rig.device.noFirmware = true;
     const std::string path = WriteFirmware("new.syq", "QX50", 2500);
-    ASSERT_TRUE(rig.session->WriteNewFirmware(path));
+    ASSERT_TRUE(rig.firmware->WriteNewFirmware(path));
     EXPECT_EQ(rig.messages.shown.front().buttons, plat::MsgButtons::OkCancel);
     EXPECT_EQ(rig.MessageIds().back(), ids::kNewFirmwareCompletedVersion);
     EXPECT_EQ(rig.messages.shown.back().text,
@@ -205,14 +203,14 @@ TEST(Firmware, NewFirmwareFromTheBootPrompt) {
     rig.settings->Serial.dataBitsIndex = 1;
     rig.device.noFirmware = true;
     rig.device.faults.sctError = true;
-    EXPECT_FALSE(rig.session->WriteNewFirmware(WriteFirmware("sct.syq", "QX50", 10)));
+    EXPECT_FALSE(rig.firmware->WriteNewFirmware(WriteFirmware("sct.syq", "QX50", 10)));
     EXPECT_EQ(rig.MessageIds().back(), ids::kNewFirmwareFailedHelp);
   }
   {
     // Cancelled at the prompt: nothing is opened.
     SessionRig rig(ReaderDevice::Kind::Reader, 0);
     rig.messages.QueueAnswer(plat::MsgAnswer::Cancel);
-    EXPECT_FALSE(rig.session->WriteNewFirmware(WriteFirmware("c.syq", "QX50", 10)));
+    EXPECT_FALSE(rig.firmware->WriteNewFirmware(WriteFirmware("c.syq", "QX50", 10)));
     EXPECT_EQ(rig.link.opens, 0);
   }
 }
@@ -244,7 +242,7 @@ TEST(Charger, BluetoothModuleNamesFromVerble) {
     launch::SetText(rig.settings->Head.cradleBtModuleRewriteName, "DEFRW");
     rig.device.charger.verble = c.verble;
     rig.host.firmwarePath = WriteFirmware("module.bin", c.fileModel, 1200);
-    rig.session->OnUpdateChargerBtModule();
+    rig.charger->OnUpdateChargerBtModule();
     if (c.rewriteSent) {
       EXPECT_EQ(rig.device.frames.back(), c.rewriteSent) << c.verble;
       EXPECT_EQ(rig.MessageIds().back(), ids::kUpdateCompleted);
@@ -254,19 +252,17 @@ TEST(Charger, BluetoothModuleNamesFromVerble) {
           std::find(rig.MessageIds().begin(), rig.MessageIds().end(), ids::kUpdateFileInvalid),
           rig.MessageIds().end());
     }
-    EXPECT_FALSE(rig.session->chargerUpdate);
-    EXPECT_FALSE(tarnel::OneWriteFlag);
-    EXPECT_TRUE(rig.host.enabled);
+    EXPECT_FALSE(rig.session->OneWriteFlag());
   }
 }
 
 TEST(Charger, SilentChargerIsNotRecognised) {
   SessionRig rig(ReaderDevice::Kind::Charger, 0);
   rig.device.faults.silent = true;
-  rig.session->OnChargerInformation();
+  rig.charger->OnChargerInformation();
   EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kChargerNotRecognized});
   EXPECT_EQ(rig.host.infoShown, 0);
-  EXPECT_FALSE(tarnel::OneWriteFlag);
+  EXPECT_FALSE(rig.session->OneWriteFlag());
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ MTYPE_DATA RowFor(const ReaderIdentity& id, const char* modelName, const char* f
   return row;
 }
 
-SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind, tarnel::Family library)
-    : device(kind) {
+SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind, tarnel::ProtocolTimings timings,
+                       char ownFamily)
+    : device(kind), services{&messages, &wait, &pump, &clock, nullptr}, host(services) {
   std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
   settings->Head.interfaceType = linkKind;
   if (linkKind == 2) {
@@ -35,19 +36,28 @@ SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind, tarnel::Family lib
   host.modelList = {
       RowFor(ReaderIdentity{"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", ""}, "QX70"),
       launch.model};
-  plat::UiServices ui;
-  ui.messages = &messages;
-  ui.wait = &wait;
-  ui.pump = &pump;
-  ui.clock = &clock;
-  const tarnel::ProtocolTimings timings = library == tarnel::Family::D
-                                              ? tarnel::ProtocolTimings::FamilyD()
-                                              : tarnel::ProtocolTimings::FamilyAB();
-  session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, ui,
-                                                    tarnel::ProfileOf(library), timings, &host);
-  session->paramTransferLength = 16 * 150;
-  for (size_t i = 0; i < session->paramImage.size(); ++i)
-    session->paramImage[i] = static_cast<uint8_t>(0xA0 ^ i);
+  tarnel::ModelSource models;
+  models.readList = [this](std::vector<MTYPE_DATA>& rows) {
+    rows = host.modelList;
+    return host.listReadable;
+  };
+  models.commMode = [](const MTYPE_DATA&) { return 1; };
+  session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, services, timings);
+  transfer =
+      std::make_unique<tarnel::SettingsTransfer>(*session, *settings, launch, state, host, models);
+  identification = std::make_unique<tarnel::ReaderIdentification>(*session, launch, state, host,
+                                                                  models, ownFamily);
+  firmware = std::make_unique<tarnel::FirmwareRewrite>(*session, *settings, launch, state, host);
+  charger = std::make_unique<tarnel::ChargerCommands>(*session, *settings, launch, state, host);
+  paramImage.resize(timings.imageBytes);
+  for (size_t i = 0; i < paramImage.size(); ++i) paramImage[i] = static_cast<uint8_t>(0xA0 ^ i);
+}
+
+tarnel::SendRequest SessionRig::Request() const {
+  tarnel::SendRequest request;
+  request.paramImage = paramImage;
+  request.paramLength = paramLength;
+  return request;
 }
 
 std::vector<int> SessionRig::MessageIds() const {

@@ -1,68 +1,60 @@
 #pragma once
-// A reader session wired to an in-memory simulated reader, with recorders
-// for what the user sees and a fake clock for the waits.
+// A reader session and its commands wired to an in-memory simulated reader,
+// with recorders for what the user sees and a fake clock for the waits.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/window_services.h"
+#include "settings/link/commands/charger_commands.h"
+#include "settings/link/commands/command_ui.h"
+#include "settings/link/commands/firmware_rewrite.h"
+#include "settings/link/commands/reader_identification.h"
+#include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
 #include "tests/settings/link/protocol/loopback_link.h"
 #include "tests/settings/link/protocol/reader_device.h"
 
 namespace sim {
 
-class TestHost : public tarnel::ISessionHost {
+// The boxes and the wait window of the services, dialogs answered from fields.
+class TestUi : public tarnel::ServicesUi {
  public:
-  bool ReadModelList(std::vector<MTYPE_DATA>& rows) override {
-    rows = modelList;
-    return listReadable;
-  }
-  void EnableMainWindow(bool enable) override { enabled = enable; }
-  void EndMainWindow(int result) override { endResult = result; }
-  bool ApplyModel() override {
-    ++modelsApplied;
-    return true;
-  }
+  using ServicesUi::ServicesUi;
   std::optional<tarnel::SendChoice> AskSendChoice(int interfaceType) override {
     askedInterface = interfaceType;
     return choice;
   }
-  std::string SelectFirmwareFile() override { return firmwarePath; }
+  std::string ChooseFirmwareFile() override { return firmwarePath; }
   void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extra) override {
     infoRow = row;
     infoExtra = extra;
     ++infoShown;
   }
   void ShowCradleReflectMenu() override { ++reflectShown; }
-  // The output images as the test set them, unless it asks for the converters.
-  void BuildParamImage(tarnel::SETTINGS& settings, std::vector<uint8_t>& image) override {
-    if (useParamConverter) ISessionHost::BuildParamImage(settings, image);
+  void ShowXmodemProgress(bool show, const std::string&) override {
+    if (show) ++xmodemShown;
   }
-  bool BuildAdfImage(const plat::UiServices& ui, const tarnel::SETTINGS& settings,
-                     std::vector<uint8_t>& adf, int& length) override {
-    return useAdfConverter ? ISessionHost::BuildAdfImage(ui, settings, adf, length) : true;
-  }
-  bool useAdfConverter = false;
-  bool useParamConverter = false;
+  void SetStatusText(const std::string& text) override { statusText = text; }
 
   std::vector<MTYPE_DATA> modelList;
   bool listReadable = true;
-  bool enabled = true;
-  int endResult = 0, modelsApplied = 0, infoShown = 0, reflectShown = 0;
+  int infoShown = 0, reflectShown = 0, xmodemShown = 0;
   int askedInterface = -1;
   std::optional<tarnel::SendChoice> choice = tarnel::SendChoice{};
   std::string firmwarePath;
   MTYPE_DATA infoRow{};
   std::string infoExtra;
+  std::string statusText;
 };
 
 MTYPE_DATA RowFor(const ReaderIdentity& id, const char* modelName, const char* family = "D");
 
 struct SessionRig {
-  // `library`: the family of the settings library the session runs in.
   explicit SessionRig(ReaderDevice::Kind kind = ReaderDevice::Kind::Reader, int linkKind = 1,
-                      tarnel::Family library = tarnel::Family::D);
+                      tarnel::ProtocolTimings timings = tarnel::ProtocolTimings::FamilyD(),
+                      char ownFamily = 'D');
 
   ReaderDevice device;
   LoopbackLink link{device};
@@ -72,9 +64,24 @@ struct SessionRig {
   plat::NullWaitWindow wait;
   plat::NullPump pump;
   plat::FakeClock clock{0, 1};
-  TestHost host;
+  plat::UiServices services;
+  TestUi host{services};
+  tarnel::ReaderState state;
   std::unique_ptr<tarnel::ReaderSession> session;
+  std::unique_ptr<tarnel::SettingsTransfer> transfer;
+  std::unique_ptr<tarnel::ReaderIdentification> identification;
+  std::unique_ptr<tarnel::FirmwareRewrite> firmware;
+  std::unique_ptr<tarnel::ChargerCommands> charger;
+  // The output image a send writes and how much of it.
+  std::vector<uint8_t> paramImage;
+  int paramLength = 16 * 150;
 
+  tarnel::SendRequest Request() const;
+  // "Update set data" and the parameter half on their own.
+  tarnel::Status Send() { return transfer->UpdateSetData(Request()); }
+  tarnel::Status SendParameters(int combined = 0) {
+    return transfer->TransmitParameters(combined, Request());
+  }
   std::vector<int> MessageIds() const;
 };
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/control_bytes.h"
 #include "tests/settings/link/protocol/session_fixture.h"
@@ -26,7 +29,7 @@ using tarnel::ids::kUpdateNotExecuted;
 
 TEST(Transfer, UpdateSetDataWireSequence) {
   SessionRig rig;
-  ASSERT_TRUE(rig.session->UpdateSetData());
+  ASSERT_TRUE(rig.Send());
   EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
   EXPECT_EQ(rig.messages.shown[0].text, "Update completed.");
   // Sync, the three ACKs of RS-232C, the commit.
@@ -38,17 +41,16 @@ TEST(Transfer, UpdateSetDataWireSequence) {
   EXPECT_EQ(rig.device.frames[3], "SET");
   for (int i = 0; i < 150; ++i) {
     std::string expected;
-    ASSERT_TRUE(tarnel::BuildParamBlockText(i * 16, rig.session->paramImage, expected));
+    ASSERT_TRUE(tarnel::BuildParamBlockText(i * 16, rig.paramImage, expected));
     EXPECT_EQ(rig.device.frames[4 + i], expected);
   }
   EXPECT_EQ(rig.device.frames[4].substr(0, 6), "02A000");
   EXPECT_TRUE(std::equal(rig.device.image.begin(), rig.device.image.begin() + 2400,
-                         rig.session->paramImage.begin()));
-  EXPECT_NE(rig.device.image[2400], rig.session->paramImage[2400]) << "only the model's lines";
-  EXPECT_TRUE(rig.session->connected);
-  EXPECT_TRUE(rig.host.enabled);
+                         rig.paramImage.begin()));
+  EXPECT_NE(rig.device.image[2400], rig.paramImage[2400]) << "only the model's lines";
+  EXPECT_TRUE(rig.state.connected);
   EXPECT_FALSE(rig.link.IsOpen());
-  EXPECT_FALSE(tarnel::OneWriteFlag);
+  EXPECT_FALSE(rig.session->OneWriteFlag());
 
   // Byte for byte: six unanswered line settings (seven data bits), then the
   // conversation at 38400 8N1.
@@ -59,7 +61,7 @@ TEST(Transfer, UpdateSetDataWireSequence) {
   for (const char* q : {"aaaaaaa5$a", "aaaaaaa+1a", "aaaaaaa79a", "SET"}) expected += stx + q + etx;
   for (int i = 0; i < 150; ++i) {
     std::string block;
-    ASSERT_TRUE(tarnel::BuildParamBlockText(i * 16, rig.session->paramImage, block));
+    ASSERT_TRUE(tarnel::BuildParamBlockText(i * 16, rig.paramImage, block));
     expected += stx + block + etx;
   }
   expected += '\x04';
@@ -71,9 +73,11 @@ TEST(Transfer, BluetoothPinOfTheSentBlocksIsKeptOutOfTheLog) {
   rig.settings->Bluetooth.availBluetoothPincode = 1;
   rig.settings->Bluetooth.security = 1;
   std::strcpy(rig.settings->Bluetooth.pinCode, "4321");
-  rig.host.useParamConverter = true;
-  ASSERT_TRUE(rig.session->UpdateSetData());
-  EXPECT_EQ(rig.link.logSecrets, std::vector<std::string>{"4321"});
+  ASSERT_TRUE(tarnel::SettingsToParamImage(rig.paramImage, *rig.settings));
+  ASSERT_TRUE(rig.Send());
+  ASSERT_EQ(rig.link.secretsRegistered.size(), 1u);
+  EXPECT_EQ(rig.link.secretsRegistered[0], std::vector<std::string>{"4321"});
+  EXPECT_TRUE(rig.link.logSecrets.empty()) << "the secret is forgotten when the command ends";
 }
 
 TEST(Transfer, LineSearchFindsReaderAtItsSettings) {
@@ -82,8 +86,7 @@ TEST(Transfer, LineSearchFindsReaderAtItsSettings) {
   launch::SetText(rig.launch.baud, "14400");  // not a search text: 38400 first
   MTYPE_DATA identified{};
   tarnel::PORT_CONFIG found;
-  ASSERT_TRUE(
-      rig.session->ConnectToReader(rig.session->paramImage, &identified, &found, true, false));
+  ASSERT_TRUE(rig.session->ConnectToReader(rig.paramImage, &identified, &found, true, false));
   EXPECT_EQ(found.baud, "9600");
   EXPECT_EQ(found.parity, "ODD");
   // 38400, 115200, 57600, 19200 (12 each) and the sixth of 9600.
@@ -100,14 +103,14 @@ TEST(Transfer, NakedSetRetriedAtOnceAndFiveTriesAtMost) {
     SessionRig rig;
     rig.device.faults.nakSettingMode = 4;
     const uint32_t before = rig.clock.NowMs();
-    ASSERT_TRUE(rig.session->UpdateSetData());
+    ASSERT_TRUE(rig.Send());
     EXPECT_EQ(std::count(rig.device.frames.begin(), rig.device.frames.end(), "SET"), 5);
     (void)before;
   }
   {
     SessionRig rig;
     rig.device.faults.nakSettingMode = 5;
-    EXPECT_FALSE(rig.session->UpdateSetData());
+    EXPECT_FALSE(rig.Send());
     EXPECT_EQ(std::count(rig.device.frames.begin(), rig.device.frames.end(), "SET"), 5);
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kConnectFailedRs232c});
     EXPECT_EQ(rig.device.blocksAccepted, 0);
@@ -123,7 +126,7 @@ TEST(Transfer, BlockFailuresNameTheLink) {
     SessionRig rig(ReaderDevice::Kind::Reader, c.linkKind);
     rig.device.faults.silentBlocks = 5;
     const uint32_t start = rig.clock.NowMs();
-    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_FALSE(rig.SendParameters(0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{c.error});
     EXPECT_EQ(rig.device.events.find('E'), std::string::npos) << "no EOT after a failed block";
     // Five tries of 150 ms (2,650 ms on Bluetooth) at the first block.
@@ -141,7 +144,7 @@ TEST(Transfer, ConnectFailuresNameTheLink) {
   for (const auto& c : cases) {
     SessionRig rig(ReaderDevice::Kind::Reader, c.linkKind);
     rig.device.faults.silent = true;
-    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_FALSE(rig.SendParameters(0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{c.error});
   }
 }
@@ -150,7 +153,7 @@ TEST(Transfer, CommitModesAndWriteNg) {
   {
     SessionRig rig;
     rig.device.faults.writeNg = true;
-    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_FALSE(rig.SendParameters(0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateNotExecuted});
   }
   {
@@ -158,7 +161,7 @@ TEST(Transfer, CommitModesAndWriteNg) {
     SessionRig rig;
     rig.settings->Head.scannerCommMode = 0;
     rig.device.faults.writeNg = true;
-    EXPECT_TRUE(rig.session->TransmitParameters(0));
+    EXPECT_TRUE(rig.SendParameters(0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
   }
 }
@@ -168,15 +171,15 @@ TEST(Transfer, ModelChecks) {
     // Another listed model: refused before anything is written.
     SessionRig rig;
     rig.device.identity = {"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
-    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_FALSE(rig.SendParameters(0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kScannerNotCorrectlySet});
     EXPECT_EQ(rig.device.blocksAccepted, 0);
-    EXPECT_FALSE(rig.session->connected);
+    EXPECT_FALSE(rig.state.connected);
   }
   {
     SessionRig rig;
     rig.device.identity = {"UNKNOWN001", "UNKNOWN002", "ZZ99:SPEC1V1.00.03", "SN"};
-    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_FALSE(rig.SendParameters(0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kModelNotSupported});
   }
   {
@@ -184,7 +187,7 @@ TEST(Transfer, ModelChecks) {
     // then the warning.
     SessionRig rig;
     rig.device.identity.version = "QX50:SPEC1V1.20.05";
-    EXPECT_FALSE(rig.session->TransmitParameters(0));
+    EXPECT_FALSE(rig.SendParameters(0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kSettingsMayNotUpdate});
     EXPECT_EQ(rig.device.blocksAccepted, 150);
   }
@@ -192,7 +195,7 @@ TEST(Transfer, ModelChecks) {
     // A newer reader takes every setting and ends normally.
     SessionRig rig;
     rig.device.identity.version = "QX50:SPEC1V1.20.09";
-    EXPECT_TRUE(rig.session->TransmitParameters(0));
+    EXPECT_TRUE(rig.SendParameters(0));
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
   }
 }
@@ -200,9 +203,12 @@ TEST(Transfer, ModelChecks) {
 TEST(Transfer, CombinedSendRunsAdfFirst) {
   SessionRig rig;
   rig.settings->Adf.mode = 4;
-  rig.session->adfImage.assign(4240, 0x5A);
-  rig.session->adfLength = 4240;
-  ASSERT_TRUE(rig.session->UpdateSetData());
+  tarnel::ADF_IMAGE expected{};
+  size_t length = 0;
+  ASSERT_TRUE(tarnel::SettingsToAdfImage({}, *rig.settings, expected, &length));
+  const int adfBlocks = static_cast<int>((length + 15) / 16);
+  ASSERT_TRUE(rig.Send());
+  const std::vector<uint8_t>& adf = rig.transfer->AdfImage();
   auto setAdf = std::find(rig.device.frames.begin(), rig.device.frames.end(), "SETADF");
   auto set = std::find(rig.device.frames.begin(), rig.device.frames.end(), "SET");
   ASSERT_NE(setAdf, rig.device.frames.end());
@@ -210,8 +216,10 @@ TEST(Transfer, CombinedSendRunsAdfFirst) {
   EXPECT_LT(setAdf, set);
   EXPECT_EQ(rig.device.frames[setAdf - rig.device.frames.begin() + 1].substr(0, 8), "002C0000");
   EXPECT_EQ(rig.device.events, "SAAAESAAAE");
-  EXPECT_EQ(rig.device.blocksAccepted, 265 + 150);
-  EXPECT_EQ(rig.device.adf, std::vector<uint8_t>(4240, 0x5A));
+  EXPECT_EQ(rig.device.blocksAccepted, adfBlocks + 150);
+  ASSERT_GE(rig.device.adf.size(), length);
+  EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + length, rig.device.adf.begin()));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), adf.begin()));
   // One report, from the second half.
   EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
   EXPECT_EQ(rig.wait.lastTotal, 6);
@@ -220,21 +228,20 @@ TEST(Transfer, CombinedSendRunsAdfFirst) {
   // A failed ADF half sends no parameters.
   SessionRig failing;
   failing.settings->Adf.mode = 4;
-  failing.session->adfImage.assign(4240, 0);
-  failing.session->adfLength = 4240;
   failing.device.faults.writeNg = true;
-  EXPECT_FALSE(failing.session->UpdateSetData());
+  EXPECT_FALSE(failing.Send());
   EXPECT_EQ(std::count(failing.device.frames.begin(), failing.device.frames.end(), "SET"), 0);
 }
 
 TEST(Transfer, IdentifyConnectedReaderSwitchesModelOrFamily) {
+  using tarnel::NextStep;
   {
     SessionRig rig;
     rig.device.identity = {"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
-    EXPECT_TRUE(rig.session->IdentifyConnectedReader());
+    const auto outcome = rig.identification->IdentifyConnectedReader(false);
+    EXPECT_TRUE(outcome.status);
     EXPECT_EQ(launch::Text(rig.launch.model.modelName), "QX70");
-    EXPECT_EQ(rig.host.modelsApplied, 1);
-    EXPECT_EQ(rig.host.endResult, 0);
+    EXPECT_EQ(outcome.next, NextStep::ApplyModel);
     EXPECT_NE(std::find(rig.device.frames.begin(), rig.device.frames.end(), "SETN"),
               rig.device.frames.end());
     EXPECT_NE(rig.device.events.find('D'), std::string::npos) << "line detection after SETN";
@@ -244,16 +251,17 @@ TEST(Transfer, IdentifyConnectedReaderSwitchesModelOrFamily) {
     rig.host.modelList[0] =
         RowFor(ReaderIdentity{"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", ""}, "QX70", "A");
     rig.device.identity = {"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
-    EXPECT_TRUE(rig.session->IdentifyConnectedReader());
-    EXPECT_EQ(rig.host.endResult, 4);
-    EXPECT_EQ(rig.host.modelsApplied, 0);
+    const auto outcome = rig.identification->IdentifyConnectedReader(false);
+    EXPECT_TRUE(outcome.status);
+    EXPECT_EQ(outcome.next, NextStep::HandOver);
   }
   {
     // For a tool, another model is an error.
     SessionRig rig;
-    rig.session->identifyForTool = true;
     rig.device.identity = {"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
-    EXPECT_FALSE(rig.session->IdentifyConnectedReader());
+    const auto outcome = rig.identification->IdentifyConnectedReader(true);
+    EXPECT_FALSE(outcome.status);
+    EXPECT_EQ(outcome.next, NextStep::None);
     EXPECT_EQ(rig.MessageIds(), std::vector<int>{kScannerNotCorrectlySet});
     EXPECT_EQ(launch::Text(rig.launch.model.modelName), "QX50");
   }
@@ -274,7 +282,7 @@ TEST(Transfer, ParaReadChecks) {
     rig.settings->Head.availScannerCommPara = 1;
     c.fault(rig.device.faults);
     std::vector<uint8_t> image(3088, 0xEE);
-    const bool ok = rig.session->ConnectToReader(image, nullptr, nullptr, true, true);
+    const bool ok = rig.session->ConnectToReader(image, nullptr, nullptr, true, true).ok();
     EXPECT_EQ(ok, c.ok);
     if (ok) {
       EXPECT_EQ(image[0], rig.device.image[0]);
@@ -291,7 +299,7 @@ TEST(Transfer, LongWaitsCostNoRealTime) {
   rig.settings->Head.scannerCommMode = 2;
   rig.clock.SetStep(50);
   rig.device.faults.silentBlocks = 0;
-  ASSERT_TRUE(rig.session->ConnectToReader(rig.session->paramImage, nullptr, nullptr, true, false));
+  ASSERT_TRUE(rig.session->ConnectToReader(rig.paramImage, nullptr, nullptr, true, false));
   rig.device.faults.silent = true;
   const uint32_t start = rig.clock.NowMs();
   EXPECT_FALSE(rig.session->WaitSettingsWriteReply(2));
@@ -309,16 +317,15 @@ namespace {
 TEST(Transfer, CutLineEndsWithTransmissionError) {
   SessionRig rig;
   rig.device.faults.cutAfterBlocks = 20;
-  EXPECT_FALSE(rig.session->TransmitParameters(0));
+  EXPECT_FALSE(rig.SendParameters(0));
   EXPECT_EQ(rig.MessageIds(), std::vector<int>{tarnel::ids::kTransmitErrorRs232c});
   EXPECT_EQ(rig.device.blocksAccepted, 20);
-  EXPECT_TRUE(rig.host.enabled);
 }
 
 TEST(Transfer, NothingWrittenPastTheImage) {
   SessionRig rig;
-  rig.session->paramTransferLength = 5000;  // more than the image holds
-  EXPECT_TRUE(rig.session->TransmitParameters(0));
+  rig.paramLength = 5000;  // more than the image holds
+  EXPECT_TRUE(rig.SendParameters(0));
   EXPECT_EQ(rig.device.blocksAccepted, 193);
 }
 
@@ -334,12 +341,17 @@ TEST(Transfer, DetectionKeepsAnUnknownBaudAsFF) {
   EXPECT_FALSE(rig.link.IsOpen());
 }
 
-TEST(Transfer, ToolIdentificationFlagEndsWithTheCommand) {
+TEST(Transfer, ToolIdentificationRefusalEndsWithTheCommand) {
+  // Whether the tool's identification failed or refused, the next plain
+  // identification switches the model again.
   for (bool sameModel : {true, false}) {
     SessionRig rig;
     if (!sameModel) rig.device.faults.silent = true;
-    rig.session->IdentifyConnectedReaderForTool();
-    EXPECT_FALSE(rig.session->identifyForTool);
+    rig.identification->IdentifyConnectedReader(true);
+    rig.device.faults.silent = false;
+    rig.device.identity = {"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
+    EXPECT_EQ(rig.identification->IdentifyConnectedReader(false).next,
+              tarnel::NextStep::ApplyModel);
   }
 }
 
@@ -360,7 +372,7 @@ TEST(Transfer, NamedFaultsOfTheSimulator) {
   // Named on the command line, a fault acts as the field does.
   SessionRig rig;
   ASSERT_TRUE(ApplyDeviceFault(rig.device.faults, "nak-set=5"));
-  EXPECT_FALSE(rig.session->TransmitParameters(0));
+  EXPECT_FALSE(rig.SendParameters(0));
 }
 
 }  // namespace
@@ -374,19 +386,17 @@ namespace {
 TEST(Transfer, AdfScriptFromTheConverter) {
   SessionRig rig;
   rig.settings->Adf.mode = 4;
-  rig.host.useAdfConverter = true;
   rig.host.choice = tarnel::SendChoice{false, true};
   tarnel::ADF_IMAGE expected{};
   size_t length = 0;
   if (!tarnel::SettingsToAdfImage({}, *rig.settings, expected, &length)) {
     // Settings that do not convert: nothing goes to the reader.
-    EXPECT_FALSE(rig.session->UpdateSetData());
+    EXPECT_FALSE(rig.Send());
     EXPECT_TRUE(rig.device.frames.empty());
-    EXPECT_TRUE(rig.host.enabled);
     return;
   }
-  ASSERT_TRUE(rig.session->UpdateSetData());
-  EXPECT_EQ(rig.session->adfLength, static_cast<int>(length));
+  ASSERT_TRUE(rig.Send());
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), rig.transfer->AdfImage().begin()));
   EXPECT_EQ(rig.device.blocksAccepted, static_cast<int>((length + 15) / 16));
   EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + length, rig.device.adf.begin()));
   EXPECT_EQ(rig.MessageIds(), std::vector<int>{kUpdateCompleted});
@@ -403,20 +413,20 @@ TEST(Transfer, AfterASuccessfulSend) {
     // RS-232C: the next connection searches the rate just sent first.
     SessionRig rig;
     rig.settings->Serial.baudIndex = 7;
-    ASSERT_TRUE(rig.session->TransmitParameters(0));
+    ASSERT_TRUE(rig.SendParameters(0));
     EXPECT_EQ(launch::Text(rig.launch.baud), "115200");
   }
   {
     // Through a charger: the reflect menu.
     SessionRig rig;
     rig.settings->Head.viaCradle = 1;
-    ASSERT_TRUE(rig.session->TransmitParameters(0));
+    ASSERT_TRUE(rig.SendParameters(0));
     EXPECT_EQ(rig.host.reflectShown, 1);
   }
   {
     // Bluetooth without a cradle: the reconnection hint after the report.
     SessionRig rig(ReaderDevice::Kind::Reader, 2);
-    ASSERT_TRUE(rig.session->TransmitParameters(0));
+    ASSERT_TRUE(rig.SendParameters(0));
     EXPECT_EQ(rig.MessageIds(), (std::vector<int>{tarnel::ids::kUpdateCompleted,
                                                   tarnel::ids::kBluetoothReconnectHint}));
   }
@@ -434,14 +444,14 @@ TEST(Transfer, AdapterSubstitutionQuestion) {
   {
     auto rig = rigWithEmptyHeader();
     rig->messages.QueueAnswer(plat::MsgAnswer::No);
-    EXPECT_FALSE(rig->session->TransmitParameters(0));
+    EXPECT_FALSE(rig->SendParameters(0));
     EXPECT_EQ(rig->MessageIds(), std::vector<int>{tarnel::ids::kAdapterSubstitution});
     EXPECT_TRUE(rig->device.frames.empty());
   }
   {
     // Not asked for the second half of a combined send.
     auto rig = rigWithEmptyHeader();
-    EXPECT_TRUE(rig->session->TransmitParameters(1));
+    EXPECT_TRUE(rig->SendParameters(1));
     EXPECT_EQ(rig->MessageIds(), std::vector<int>{tarnel::ids::kUpdateCompleted});
   }
 }
@@ -449,32 +459,97 @@ TEST(Transfer, AdapterSubstitutionQuestion) {
 }  // namespace
 }  // namespace sim
 
-#include "settings/core/family_profile.h"
-
 namespace sim {
 namespace {
 
 TEST(Transfer, ModelSwitchFollowsTheLibraryFamily) {
+  // A library keeps only the rows of its own family letter; every other
+  // letter goes to another library.
   struct Case {
-    tarnel::Family library;
+    char library;
     const char* rowFamily;
     bool inPlace;
   } cases[] = {
-      {tarnel::Family::D, "D", true},  {tarnel::Family::D, "E", true},
-      {tarnel::Family::D, "A", false}, {tarnel::Family::A, "A", true},
-      {tarnel::Family::A, "D", false}, {tarnel::Family::B, "B", true},
+      {'D', "D", true}, {'D', "E", false}, {'D', "A", false}, {'D', "", false},
+      {'A', "A", true}, {'A', "D", false}, {'B', "B", true},
   };
   for (const auto& c : cases) {
-    {
-      SessionRig rig(ReaderDevice::Kind::Reader, 1, c.library);
-      const ReaderIdentity other{"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
-      rig.host.modelList[0] = RowFor(other, "QX70", c.rowFamily);
-      rig.device.identity = other;
-      EXPECT_TRUE(rig.session->IdentifyConnectedReader());
-      EXPECT_EQ(rig.host.modelsApplied, c.inPlace ? 1 : 0) << c.rowFamily;
-      EXPECT_EQ(rig.host.endResult, c.inPlace ? 0 : 4) << c.rowFamily;
-    }
+    SessionRig rig(ReaderDevice::Kind::Reader, 1, tarnel::ProtocolTimings::FamilyD(), c.library);
+    const ReaderIdentity other{"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
+    rig.host.modelList[0] = RowFor(other, "QX70", c.rowFamily);
+    rig.device.identity = other;
+    const auto outcome = rig.identification->IdentifyConnectedReader(false);
+    EXPECT_TRUE(outcome.status);
+    EXPECT_EQ(outcome.next, c.inPlace ? tarnel::NextStep::ApplyModel : tarnel::NextStep::HandOver)
+        << c.library << " " << c.rowFamily;
   }
+}
+
+}  // namespace
+}  // namespace sim
+
+namespace sim {
+namespace {
+
+// Every fault of the simulated reader ends the settings transfer with its own
+// result and the text the user is shown, with no window anywhere.
+TEST(Transfer, EveryReaderFaultHasItsTypedResult) {
+  using tarnel::StatusCode;
+  struct Case {
+    const char* name;
+    void (*fault)(DeviceFaults&);
+    bool load;  // "Load set data" rather than "Update set data"
+    StatusCode code;
+    int textId;
+  } cases[] = {
+      {"nak", [](DeviceFaults& f) { f.nakSettingMode = 5; }, false, StatusCode::Refused,
+       kConnectFailedRs232c},
+      {"nak-block", [](DeviceFaults& f) { f.nakBlocks = 5; }, false, StatusCode::Refused,
+       kTransmitErrorRs232c},
+      {"silence", [](DeviceFaults& f) { f.silent = true; }, false, StatusCode::NoAnswer,
+       kConnectFailedRs232c},
+      {"writeng", [](DeviceFaults& f) { f.writeNg = true; }, false, StatusCode::NotCommitted,
+       kUpdateNotExecuted},
+      {"cut", [](DeviceFaults& f) { f.cutAfterBlocks = 20; }, false, StatusCode::NoAnswer,
+       kTransmitErrorRs232c},
+      {"wrong-check", [](DeviceFaults& f) { f.wrongParaCheck = true; }, true, StatusCode::BadReply,
+       tarnel::ids::kParameterReadFailed},
+      {"over-long", [](DeviceFaults& f) { f.overlongPara = true; }, true, StatusCode::Overflow,
+       tarnel::ids::kParameterReadFailed},
+      {"silent-load", [](DeviceFaults& f) { f.silent = true; }, true, StatusCode::NoAnswer,
+       tarnel::ids::kParameterReadFailed},
+  };
+  for (const Case& c : cases) {
+    SessionRig rig;
+    rig.settings->Head.availScannerCommPara = 1;
+    c.fault(rig.device.faults);
+    tarnel::Status status;
+    if (c.load) {
+      std::vector<uint8_t> image(3088, 0);
+      auto loaded = std::make_unique<tarnel::SETTINGS>(*rig.settings);
+      status = rig.transfer->LoadSetData(image, *loaded, tarnel::ParamImageEnv{});
+    } else {
+      status = rig.Send();
+    }
+    EXPECT_EQ(status.code, c.code) << c.name;
+    EXPECT_EQ(status.textId, c.textId) << c.name;
+    ASSERT_FALSE(rig.messages.shown.empty()) << c.name;
+    EXPECT_EQ(rig.messages.shown.back().textId, c.textId) << c.name;
+    EXPECT_FALSE(rig.link.IsOpen()) << c.name;
+  }
+}
+
+TEST(Transfer, LoadSetDataReadsTheReadersImage) {
+  SessionRig rig;
+  rig.settings->Head.availScannerCommPara = 1;
+  std::vector<uint8_t> image(3088, 0);
+  auto loaded = std::make_unique<tarnel::SETTINGS>(*rig.settings);
+  ASSERT_TRUE(rig.transfer->LoadSetData(image, *loaded, tarnel::ParamImageEnv{}));
+  EXPECT_EQ(image[0], rig.device.image[0]);
+  EXPECT_EQ(image[3087], rig.device.image[3087]);
+  EXPECT_NE(std::find(rig.device.frames.begin(), rig.device.frames.end(), "SETN"),
+            rig.device.frames.end());
+  EXPECT_TRUE(rig.messages.shown.empty()) << "the window reports the end";
 }
 
 }  // namespace

@@ -1,18 +1,18 @@
 #pragma once
-// The dialogs and the window state a reader session asks for, on Qt widgets.
-// The main window derives from it and adds its pages, images and bars.
+// The reader commands' boxes, wait window and dialogs on Qt widgets. The
+// main window derives from it and adds its bars and the transfer progress.
 #include <QPointer>
 #include <QWidget>
 
-#include "settings/link/protocol/session_host.h"
+#include "settings/link/commands/command_ui.h"
 
 namespace tarnel {
 
-class QtSessionHost : public ISessionHost {
+class QtCommandUi : public ServicesUi {
  public:
-  explicit QtSessionHost(QWidget* window) : window_(window) {}
+  QtCommandUi(QWidget* window, const plat::UiServices& services)
+      : ServicesUi(services), window_(window) {}
 
-  void EnableMainWindow(bool enable) override;
   std::optional<SendChoice> AskSendChoice(int interfaceType) override;
   void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) override;
   void ShowCradleReflectMenu() override;

@@ -1,0 +1,237 @@
+#include "settings/link/commands/firmware_rewrite.h"
+
+#include "platform/files.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/link/protocol/firmware_header_scramble.h"
+#include "settings/link/protocol/reply_fields.h"
+
+namespace tarnel {
+
+namespace {
+
+const std::string kBootOk = "OK";
+constexpr int kBootOkWaitMs = 2000;
+
+// Firmware file names the reader accepts without a header check when asked to.
+constexpr std::string_view kUncheckedFirmwareNames[] = {"WP62OPUSYS.SYQ"};
+
+const FirmwareRewrite::BootTexts kRewriteTexts{ids::kUpdatingFailed, ids::kFirmwareCleared,
+                                               ids::kUpdateCompletedVersion, ids::kUpdateCompleted};
+const FirmwareRewrite::BootTexts kNewFirmwareTexts{
+    ids::kNewFirmwareFailed, ids::kNewFirmwareCleared, ids::kNewFirmwareCompletedVersion,
+    ids::kNewFirmwareCompleted};
+
+struct SpeedChoice {
+  const char* suffix;
+  const char* baud;
+};
+constexpr SpeedChoice kUpdateSpeeds[] = {{"_+B38400+PN+D8+S1", "38400"},
+                                         {"_+B115200+PN+D8+S1", "115200"}};
+
+}  // namespace
+
+FirmwareRewrite::FirmwareRewrite(ReaderSession& session, const SETTINGS& settings,
+                                 const START_DATA& launch, ReaderState& state, ICommandUi& ui)
+    : session_(session), settings_(settings), launch_(launch), state_(state), ui_(ui) {}
+
+Status FirmwareRewrite::Fail(int textId) {
+  if (textId) ui_.Message(plat::MsgKind::Error, textId);
+  session_.Link().Close();
+  return Status::Failed(StatusCode::NoAnswer, textId);
+}
+
+void FirmwareRewrite::ShowWaitText(int textId) {
+  ui_.SetWaitText(textId, false);
+  ui_.ShowWait(true);
+}
+
+bool FirmwareRewrite::CheckFirmwareFile(const std::string& path, std::string_view expectedName,
+                                        int mode) {
+  const std::string name = plat::FileNameOf(path);
+  for (std::string_view unchecked : kUncheckedFirmwareNames)
+    if (mode == 1 && name == unchecked) return true;
+  std::string bytes;
+  bool ok = false;
+  if (plat::ReadWholeFile(path, bytes)) {
+    const auto model = FirmwareFileModel(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    ok = model && !expectedName.empty() && *model == expectedName;
+  }
+  if (!ok && mode != 1) ui_.Message(plat::MsgKind::Error, ids::kUpdateFileInvalid);
+  return ok;
+}
+
+Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, int updateSpeed) {
+  if (!CheckFirmwareFile(filePath, FieldText(settings_.Head.machineName), 0))
+    return Status::Failed(StatusCode::FileInvalid, ids::kUpdateFileInvalid);
+  PORT_CONFIG line = state_.foundLine;
+  line.port = session_.LaunchPort();
+  if (line.baud.empty()) {
+    const LineSetting w = WorkingLine();
+    line.baud = w.baud;
+    line.dataBits = w.dataBits;
+    line.stopBits = w.stopBits;
+    line.parity = w.parity;
+  }
+  return RewriteFirmware(filePath, line, updateSpeed,
+                         std::string(FieldText(settings_.Head.rewriteName)), false);
+}
+
+Status FirmwareRewrite::RewriteFirmware(const std::string& filePath, const PORT_CONFIG& line,
+                                        int updateSpeed, const std::string& rewriteName,
+                                        bool charger) {
+  IReaderLink& link = session_.Link();
+  link.SetHidMode(launch::Text(launch_.configInterface) == "H");
+  if (link.IsOpen()) link.Close();
+  if (!link.Open(line.port)) {
+    ui_.Message(plat::MsgKind::Error, session_.OpenErrorId());
+    return Status::Failed(StatusCode::PortNotOpen, session_.OpenErrorId());
+  }
+  try {
+    if (!link.Configure(line.baud, line.dataBits, line.stopBits, line.parity, kFlowNone))
+      return Fail(ids::kInvalidPort);
+    std::string command = kRewritePrefix + rewriteName;
+    LineSetting after{line.baud, line.dataBits, line.stopBits, line.parity};
+    if (session_.LinkKind() == kLinkRs232c) {
+      if (updateSpeed >= 0 && updateSpeed < 2) {
+        command += kUpdateSpeeds[updateSpeed].suffix;
+        after = {kUpdateSpeeds[updateSpeed].baud, "8", "1", "NONE"};
+      } else {
+        after = {"", "", "", ""};  // the link takes these as 38400, 8, 1, NONE
+      }
+    }
+    session_.PurgeLink();
+    std::string frame;
+    if (charger) {
+      frame = std::string(1, kSTX) + command + std::string(1, kETX);
+    } else {
+      if (line.headerEnabled > 0) frame.push_back(static_cast<char>(line.headerByte));
+      frame += command;
+      for (int i = 0; i < line.terminatorLength && i < 2; ++i)
+        frame.push_back(static_cast<char>(line.terminator[i]));
+    }
+    unsigned written = 0;
+    link.Send(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int>(frame.size()),
+              &written);
+    if (!session_.SendAndWaitText("", kBootOk, kBootOkWaitMs))
+      return Fail(session_.OnBluetooth() ? ids::kBootConnectBluetooth : ids::kBootConnect);
+    if (!link.Configure(after.baud, after.dataBits, after.stopBits, after.parity, kFlowNone))
+      return Fail(ids::kInvalidPort);
+    return RunBootDialogue(filePath, kRewriteTexts, charger);
+  } catch (...) {
+    ui_.ShowWait(false);
+    return Fail(ids::kUpdatingFailedHelp);
+  }
+}
+
+Status FirmwareRewrite::WriteNewFirmware(const std::string& filePath) {
+  const int promptId = session_.LinkKind() == kLinkBluetooth ? ids::kNewFirmwarePromptBluetooth
+                       : session_.LinkKind() == kLinkUsb     ? ids::kNewFirmwarePromptUsb
+                                                             : ids::kNewFirmwarePromptRs232c;
+  if (ui_.Message(plat::MsgKind::Information, promptId, {}, plat::MsgButtons::OkCancel) !=
+      plat::MsgAnswer::Ok)
+    return Status::Failed(StatusCode::Cancelled);
+  IReaderLink& link = session_.Link();
+  link.SetHidMode(launch::Text(launch_.configInterface) == "H");
+  if (link.IsOpen()) link.Close();
+  if (!link.Open(session_.LaunchPort())) {
+    ui_.Message(plat::MsgKind::Error, session_.OpenErrorId());
+    return Status::Failed(StatusCode::PortNotOpen, session_.OpenErrorId());
+  }
+  LineSetting line{"115200", "8", "1", "NONE"};
+  if (session_.LinkKind() == kLinkUsb) {
+    const auto& s = settings_.Serial;
+    line = {TextAt(kLineBauds8, s.baudIndex), TextAt(kLineDataBits, s.dataBitsIndex),
+            TextAt(kLineStopBits, s.stopBitsIndex), TextAt(kLineParities, s.parityIndex)};
+  } else if (session_.OnBluetooth()) {
+    line = {TextAt(kLineBauds9, launch_.btBaudIndex),
+            TextAt(kLineDataBits, launch_.btDataBitsIndex),
+            TextAt(kLineStopBits, launch_.btStopBitsIndex),
+            TextAt(kLineParities, launch_.btParityIndex)};
+  }
+  try {
+    if (!link.Configure(line.baud, line.dataBits, line.stopBits, line.parity, kFlowNone))
+      return Fail(ids::kInvalidPort);
+    bool sctError = false;
+    if (!session_.WaitNoSystemProgram(&sctError))
+      return Fail(sctError
+                      ? ids::kNewFirmwareFailedHelp
+                      : (session_.OnBluetooth() ? ids::kBootConnectBluetooth : ids::kNoLoader));
+    return RunBootDialogue(filePath, kNewFirmwareTexts, false);
+  } catch (...) {
+    ui_.ShowWait(false);
+    return Fail(ids::kUpdatingFailedHelp);
+  }
+}
+
+// From the boot program's verification to the report: shared by the rewrite
+// and by the new-firmware write.
+Status FirmwareRewrite::RunBootDialogue(const std::string& filePath, const BootTexts& texts,
+                                        bool charger) {
+  IReaderLink& link = session_.Link();
+  try {
+    ShowWaitText(ids::kVerifying);
+    if (!session_.WaitDownloadStart()) {
+      ui_.ShowWait(false);
+      return Fail(ids::kUpdatingFailedHelp);
+    }
+    ui_.ShowWait(false);
+    std::string file;
+    if (!plat::ReadWholeFile(filePath, file)) {
+      ui_.Message(plat::MsgKind::Error, ids::kLoadingFailed, {filePath});
+      link.Close();
+      return Status::Failed(StatusCode::FileInvalid, ids::kLoadingFailed);
+    }
+    // One progress dialog serves every XMODEM transfer.
+    ui_.ShowXmodemProgress(true, filePath);
+    link.XmodemSend(reinterpret_cast<const uint8_t*>(file.data()), file.size(), true);
+    file.clear();
+    ui_.ShowXmodemProgress(false, filePath);
+    if (!session_.WaitWritingStarted()) return Fail(ids::kUpdatingFailedHelp);
+    ShowWaitText(session_.LinkKind() == kLinkUsb ? ids::kWritingRomUsb : ids::kWritingRom);
+    bool chargerConfirmed = false;
+    if (!charger) {
+      if (!session_.WaitWriteResult()) {
+        ui_.Message(plat::MsgKind::Error, texts.writeFailed);
+        ui_.ShowWait(false);
+        return Fail(texts.firmwareCleared);
+      }
+    } else {
+      // The charger's write result decides what the user is told, not the download alone.
+      chargerConfirmed = session_.WaitWriteResult();
+    }
+    std::string version;
+    bool reconnected = false;
+    if (!charger && !session_.OnBluetooth()) reconnected = session_.ReconnectAfterRewrite(&version);
+    if (link.IsOpen()) link.Close();
+    ui_.ShowWait(false);
+    auto info = [&](int id, std::initializer_list<std::string> args = {}) {
+      ui_.Message(plat::MsgKind::Information, id, args);
+    };
+    if (charger) {
+      info(chargerConfirmed ? ids::kUpdateCompleted : ids::kChargerDownloadDone);
+    } else if (reconnected) {
+      info(texts.completedVersion, {version});
+    } else if (session_.LinkKind() == kLinkUsb) {
+      info(ids::kReconnectUsbCable);
+      if (session_.ReconnectAfterRewrite(&version))
+        info(texts.completedVersion, {version});
+      else
+        info(texts.completed);
+      if (link.IsOpen()) link.Close();
+    } else {
+      info(session_.OnBluetooth() ? ids::kBluetoothDownloadDone : texts.completed);
+    }
+    if (session_.OnBluetooth() && settings_.Head.attachedCradle == 0)
+      info(ids::kBluetoothDisconnected);
+    state_.connected = false;
+    ClearIdentity(state_.connectedReader);
+    return Status::Done();
+  } catch (...) {
+    ui_.ShowWait(false);
+    return Fail(ids::kUpdatingFailedHelp);
+  }
+}
+
+}  // namespace tarnel

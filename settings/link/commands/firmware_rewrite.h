@@ -1,0 +1,48 @@
+#pragma once
+// The firmware rewrite: the reader (or its charger) is switched to its boot
+// program, the file goes over XMODEM-1K and the write is awaited; and the
+// write of new firmware into a reader that has none.
+#include <string>
+#include <string_view>
+
+#include "settings/core/record/settings_record.h"
+#include "settings/link/commands/command_ui.h"
+#include "settings/link/commands/reader_state.h"
+#include "settings/link/protocol/reader_session.h"
+
+namespace tarnel {
+
+class FirmwareRewrite {
+ public:
+  FirmwareRewrite(ReaderSession& session, const SETTINGS& settings, const START_DATA& launch,
+                  ReaderState& state, ICommandUi& ui);
+
+  // The file's model against `expectedName`; mode 1 takes the unchecked
+  // names and shows nothing when the check fails.
+  bool CheckFirmwareFile(const std::string& path, std::string_view expectedName, int mode);
+  Status UpdateScannerFirmware(const std::string& filePath, int updateSpeed);
+  // `charger`: the charger's boot program is addressed (framed command, its
+  // write result decides the report, no reconnection).
+  Status RewriteFirmware(const std::string& filePath, const PORT_CONFIG& line, int updateSpeed,
+                         const std::string& rewriteName, bool charger);
+  // The reader without firmware: from the boot program's prompt.
+  Status WriteNewFirmware(const std::string& filePath);
+
+  // Texts that differ between the rewrite and the new-firmware write.
+  struct BootTexts {
+    int writeFailed, firmwareCleared, completedVersion, completed;
+  };
+
+ private:
+  Status RunBootDialogue(const std::string& filePath, const BootTexts& texts, bool charger);
+  Status Fail(int textId);
+  void ShowWaitText(int textId);
+
+  ReaderSession& session_;
+  const SETTINGS& settings_;
+  const START_DATA& launch_;
+  ReaderState& state_;
+  ICommandUi& ui_;
+};
+
+}  // namespace tarnel

@@ -1,0 +1,142 @@
+#include "settings/link/commands/reader_identification.h"
+
+#include <cstring>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/link/protocol/model_match.h"
+
+namespace tarnel {
+
+namespace {
+constexpr const char* kStatusConnect = "CONNECT";
+constexpr const char* kStatusOnline = "ONLINE";
+}  // namespace
+
+ReaderIdentification::ReaderIdentification(ReaderSession& session, START_DATA& launch,
+                                           ReaderState& state, ICommandUi& ui, ModelSource models,
+                                           char ownFamily)
+    : session_(session),
+      launch_(launch),
+      state_(state),
+      ui_(ui),
+      models_(std::move(models)),
+      ownFamily_(ownFamily) {}
+
+bool ReaderIdentification::HandsOver(const MTYPE_DATA& row) const {
+  const std::string_view family = launch::Text(row.family);
+  return !(family.size() == 1 && family[0] == ownFamily_);
+}
+
+Status ReaderIdentification::ConnectReader(MTYPE_DATA* identified) {
+  auto end = [&](Status status) {
+    ui_.ShowWait(false);
+    ui_.SetStatusText("");
+    if (status.textId) ui_.Message(plat::MsgKind::Error, status.textId);
+    return status;
+  };
+  ui_.SetWaitStep(1, 3);
+  ui_.ShowWait(true);
+  ui_.SetStatusText(kStatusConnect);
+  std::vector<uint8_t> scratch(session_.Timings().imageBytes);
+  if (Status status =
+          session_.ConnectToReader(scratch, identified, &state_.foundLine, false, false);
+      !status)
+    return end(status);
+  ui_.SetWaitStep(2, 3);
+  ui_.SetStatusText(kStatusOnline);
+  if (!session_.SendSetnCommand()) {
+    session_.CloseReaderLink();
+    return end(Status::Failed(StatusCode::Refused, ids::kConnectFailedBluetooth));
+  }
+  ui_.SetWaitStep(3, 3);
+  return end(Status::Done());
+}
+
+Status ReaderIdentification::IdentifyReaderRow(IdentifiedReader* out) {
+  std::vector<MTYPE_DATA> rows;
+  if (!models_.readList || !models_.readList(rows)) {
+    ui_.Message(plat::MsgKind::Error, ids::kModelListMissing);
+    return Status::Failed(StatusCode::ListMissing, ids::kModelListMissing);
+  }
+  MTYPE_DATA reader{};
+  if (Status connected = ConnectReader(&reader); !connected) return connected;
+  launch::SetText(launch_.baud, state_.foundLine.baud);
+  const int index = LookupModel<MTYPE_DATA, MTYPE_DATA>(reader, rows);
+  if (index < 0 || index >= static_cast<int>(rows.size())) {
+    if (session_.Link().IsOpen()) session_.Link().Close();
+    ui_.Message(plat::MsgKind::Error, ids::kModelNotSupported);
+    return Status::Failed(StatusCode::ModelUnknown, ids::kModelNotSupported);
+  }
+  out->row = rows[index];
+  out->version = launch::Str(reader.paramVersion);
+  out->identCode2 = launch::Str(reader.identCode2);
+  out->lineFound = false;
+  if (models_.commMode && models_.commMode(out->row) == 1)
+    out->lineFound = bool(session_.DetectReaderLineSettings(state_.foundLine.baud, &out->line));
+  if (session_.Link().IsOpen()) session_.Link().Close();
+  return Status::Done();
+}
+
+IdentifyOutcome ReaderIdentification::StartOnline() {
+  IdentifyOutcome outcome;
+  outcome.status = IdentifyReaderRow(&outcome.reader);
+  if (!outcome.status) return outcome;
+  const MTYPE_DATA& row = outcome.reader.row;
+  launch_.model = row;
+  launch::SetText(launch_.modelName, launch::Text(row.modelName));
+  state_.connectedReader = row;
+  launch::SetText(state_.connectedReader.paramVersion, outcome.reader.version);
+  state_.connected = true;
+  outcome.next = HandsOver(row) ? NextStep::HandOver : NextStep::ApplyModel;
+  return outcome;
+}
+
+IdentifyOutcome ReaderIdentification::Reconnect() {
+  IdentifyOutcome outcome;
+  const std::string before = launch::Str(launch_.model.modelName);
+  outcome.status = IdentifyReaderRow(&outcome.reader);
+  if (!outcome.status) {
+    state_.connected = false;
+    ClearIdentity(state_.connectedReader);
+    if (outcome.status.code == StatusCode::ListMissing) outcome.next = NextStep::CloseWindow;
+    return outcome;
+  }
+  const MTYPE_DATA& row = outcome.reader.row;
+  launch_.model = row;
+  launch::SetText(launch_.modelName, launch::Text(row.modelName));
+  state_.connectedReader = row;
+  launch::SetText(state_.connectedReader.paramVersion, outcome.reader.version);
+  state_.connected = true;
+  if (launch::Text(row.modelName) != before)
+    outcome.next = HandsOver(row) ? NextStep::HandOver : NextStep::ApplyModel;
+  return outcome;
+}
+
+IdentifyOutcome ReaderIdentification::IdentifyConnectedReader(bool forTool) {
+  IdentifyOutcome outcome;
+  outcome.status = IdentifyReaderRow(&outcome.reader);
+  if (!outcome.status) {
+    state_.connected = false;
+    ClearIdentity(state_.connectedReader);
+    if (outcome.status.code == StatusCode::ListMissing) outcome.next = NextStep::CloseWindow;
+    return outcome;
+  }
+  MTYPE_DATA row = outcome.reader.row;
+  launch::SetText(row.paramVersion, outcome.reader.version);
+  state_.connectedReader = row;
+  state_.connected = true;
+  if (launch::Text(row.modelName) == launch::Text(launch_.model.modelName)) return outcome;
+  if (forTool) {
+    ui_.Message(plat::MsgKind::Error, ids::kScannerNotCorrectlySet);
+    outcome.status = Status::Failed(StatusCode::ModelMismatch, ids::kScannerNotCorrectlySet);
+    return outcome;
+  }
+  launch_.model = outcome.reader.row;
+  launch::SetText(launch_.modelName, launch::Text(row.modelName));
+  session_.Link().Disconnect();
+  outcome.next = HandsOver(row) ? NextStep::HandOver : NextStep::ApplyModel;
+  return outcome;
+}
+
+}  // namespace tarnel

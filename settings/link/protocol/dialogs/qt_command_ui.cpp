@@ -1,0 +1,17 @@
+#include "settings/link/protocol/dialogs/qt_command_ui.h"
+
+#include "settings/link/protocol/dialogs/protocol_dialogs.h"
+
+namespace tarnel {
+
+std::optional<SendChoice> QtCommandUi::AskSendChoice(int interfaceType) {
+  return RunSendChoiceDialog(window_, interfaceType, true);
+}
+
+void QtCommandUi::ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) {
+  RunScannerInfoDialog(window_, row, extraLine);
+}
+
+void QtCommandUi::ShowCradleReflectMenu() { RunCradleReflectMenu(window_); }
+
+}  // namespace tarnel

@@ -1,0 +1,115 @@
+// The texts of the reader's (or charger's) boot program, the reconnection
+// after a rewrite, and the charger's wake-up.
+#include <cstdio>
+
+#include "settings/link/protocol/reader_session.h"
+
+namespace tarnel {
+
+namespace {
+
+constexpr char CR = '\r';
+const std::string kDownloadStart = std::string("TEST OK") + CR + "DOWNLOAD START(XMODEM 1K)" + CR;
+const std::string kRamError = "RAM ERROR !";
+const std::string kWriting = std::string("SYSTEM PROGRAM WRITING...") + CR;
+const std::string kWritingWired = kWriting + "DO NOT TURN OFF THE POWER !" + CR;
+const std::string kCommError = std::string("COMMUNICATION ERROR !") + CR;
+const std::string kCommErrorWired = kCommError + "SYSTEM PROGRAM RESTARTS AUTOMATICALLY" + CR;
+const std::string kWriteOk =
+    std::string("SYSTEM PROGRAM WRITE OK") + CR + "SYSTEM PROGRAM RESTARTS AUTOMATICALLY" + CR;
+const std::string kWriteNg = std::string("SYSTEM PROGRAM WRITE NG") + CR;
+const std::string kNoSystemProgram = "NO SYSTEM PROGRAM !";
+const std::string kSctError = std::string("SCT ERROR !") + CR;
+
+constexpr unsigned kDownloadStartWaitMs = 40000;
+constexpr unsigned kWritingStartWaitMs = 2000;
+constexpr unsigned kWriteResultWaitMs = 180000;
+constexpr unsigned kNoSystemProgramWaitMs = 30000;
+constexpr int kBleDisconnectAnswerMs = 10000;
+constexpr int kWakeAnswerMs = 1000;
+const uint8_t kAckOrNak[] = {kACK, kNAK};
+
+}  // namespace
+
+bool ReaderSession::WaitDownloadStart() {
+  return WaitForReplyText(kDownloadStart, kRamError, kDownloadStartWaitMs);
+}
+
+bool ReaderSession::WaitWritingStarted() {
+  return OnBluetooth() ? WaitForReplyText(kWriting, kCommError, kWritingStartWaitMs)
+                       : WaitForReplyText(kWritingWired, kCommErrorWired, kWritingStartWaitMs);
+}
+
+bool ReaderSession::WaitWriteResult() {
+  return WaitForReplyText(kWriteOk, kWriteNg, kWriteResultWaitMs);
+}
+
+bool ReaderSession::WaitNoSystemProgram(bool* sctError) {
+  *sctError = false;
+  std::string collected;
+  const WaitOutcome outcome = WaitFor(
+      collected,
+      [](std::string_view bytes) {
+        if (bytes.find(kNoSystemProgram) != std::string_view::npos) return 1;
+        if (bytes.find('>') != std::string_view::npos) return 1;
+        if (bytes.find(kSctError) != std::string_view::npos) return 0;
+        return kPending;
+      },
+      kNoSystemProgramWaitMs, static_cast<size_t>(timings_.replyBufferBytes));
+  if (outcome.matched() && outcome.value == 0) *sctError = true;
+  return outcome.matched() && outcome.value == 1;
+}
+
+bool ReaderSession::ReconnectAfterRewrite(std::string* versionText) {
+  if (link_.IsOpen()) link_.Close();
+  bool synced = false;
+  PORT_CONFIG found;
+  for (int attempt = 0; attempt < 2 && !synced; ++attempt) {
+    PauseMs(timings_.reconnectWaitMs);
+    if (!link_.Open(LaunchPort())) continue;
+    synced = OnBluetooth() ? OpenPortAndSync(&found) : SearchPortSettings(&found);
+    if (synced) {
+      const LineSetting w = WorkingLine();
+      link_.Configure(w.baud, w.dataBits, w.stopBits, w.parity, kFlowNone);
+    }
+  }
+  if (!synced) return false;
+  PauseMs(timings_.syncPauseMs);
+  std::string replies[3];
+  const char* queries[] = {kIdentQueryModel, kIdentQueryCode, kIdentQueryVersion};
+  for (int i = 0; i < 3; ++i)
+    if (!QueryReader(queries[i], replies[i])) return false;
+  const size_t colon = replies[2].find(':');
+  *versionText = std::string(launch::Text(launch_.model.productName)) + " : " +
+                 (colon == std::string::npos ? replies[2] : replies[2].substr(colon + 1));
+  if (!SendSetnCommand()) return false;
+  COMM_DATA scratch;
+  DetectReaderLineSettings(found.baud, &scratch);
+  return true;
+}
+
+bool ReaderSession::SendBleDisconnect(int a, int b) {
+  const uint8_t hello[] = {kSYN, kEM, kSYN};
+  uint8_t answer = 0;
+  if (!SendAndWaitByte(hello, 3, kAckOrNak, 2, &answer, kBleDisconnectAnswerMs)) return false;
+  PauseMs(500);
+  char text[40];
+  std::snprintf(text, sizeof text, "BLE_DISCONNECT_R,%03d,%03d", a, b);
+  const std::string frame = std::string(1, kSTX) + text + std::string(1, kETX);
+  unsigned written = 0;
+  const bool sent = link_.Send(reinterpret_cast<const uint8_t*>(frame.data()),
+                               static_cast<int>(frame.size()), &written) &&
+                    written == frame.size();
+  PauseMs(500);
+  return sent;
+}
+
+// SYN x5 answered by ACK or NAK: either means the charger is awake.
+bool ReaderSession::WakeCharger() {
+  PauseMs(500);
+  const uint8_t syn[] = {kSYN, kSYN, kSYN, kSYN, kSYN};
+  uint8_t answer = 0;
+  return SendAndWaitByte(syn, 5, kAckOrNak, 2, &answer, kWakeAnswerMs);
+}
+
+}  // namespace tarnel

@@ -1,0 +1,33 @@
+#include "settings/window/window_command_ui.h"
+
+#include <QProgressBar>
+#include <algorithm>
+
+#include "settings/link/tools/dlg_xmodem_prgrs.h"
+#include "settings/window/main_window.h"
+
+namespace tarnel {
+
+WindowCommandUi::WindowCommandUi(CPrjTarnelDlg& window, const plat::UiServices& services)
+    : QtCommandUi(&window, services), window_(window) {}
+
+void WindowCommandUi::SetStatusText(const std::string& text) { window_.SetStatusText(text); }
+
+void WindowCommandUi::SetProgress(int range, int position) {
+  if (!window_.progress_) return;
+  window_.progress_->setRange(0, std::max(range, 1));
+  window_.progress_->setValue(position);
+}
+
+std::optional<SendChoice> WindowCommandUi::AskSendChoice(int interfaceType) {
+  if (window_.env_.askSendChoice) return window_.env_.askSendChoice(interfaceType);
+  return QtCommandUi::AskSendChoice(interfaceType);
+}
+
+void WindowCommandUi::ShowXmodemProgress(bool show, const std::string& filePath) {
+  if (!window_.xmodemProgress_) return;
+  if (show) window_.xmodemProgress_->Start(true, filePath);
+  window_.xmodemProgress_->ShowWindow(show);
+}
+
+}  // namespace tarnel
