@@ -3,9 +3,10 @@
 namespace tarnel {
 namespace {
 
-ImageFamily& SmallFamily(Family family) {
-  static ImageFamily a{ProfileOf(Family::A).paramImageSize, {}, false};
-  static ImageFamily b{ProfileOf(Family::B).paramImageSize, {}, false};
+// Image size only: these images convert nothing.
+const ImageFamily& SmallFamily(Family family) {
+  static const ImageFamily a{ProfileOf(Family::A).paramImageSize, {}, false};
+  static const ImageFamily b{ProfileOf(Family::B).paramImageSize, {}, false};
   return family == Family::A ? a : b;
 }
 
@@ -14,11 +15,6 @@ ImageFamily& SmallFamily(Family family) {
 const ImageFamily& ImageFamilyOf(const FamilyProfile& profile) {
   if (profile.family == Family::D) return FamilyDImage();
   return SmallFamily(profile.family);
-}
-
-void RegisterImageFamilyPlan(Family family, std::span<const Step> plan) {
-  if (family == Family::D) return;
-  SmallFamily(family).plan = plan;
 }
 
 ParamImageEnv ImageEnvFor(const FamilyProfile& profile, int modelLineCount) {

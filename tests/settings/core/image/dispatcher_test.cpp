@@ -203,7 +203,7 @@ TEST(ParamImageDispatcher, FamilyProfilesGiveTheImageSizeAndPlan) {
   EXPECT_EQ(ImageFamilyOf(ProfileOf(Family::D)).imageSize, kParamImageSizeD);
   EXPECT_EQ(&ImageFamilyOf(ProfileOf(Family::D)), &FamilyDImage());
 
-  // Family A's image converts nothing until its library gives a plan.
+  // Family A's built-in image converts nothing; its library's kit brings a plan.
   ParamImageEnv env = ImageEnvFor(ProfileOf(Family::A), 65);
   EXPECT_EQ(env.family->imageSize, kParamImageSizeAB);
   SETTINGS s = FullyEnabledRecord();
@@ -213,12 +213,12 @@ TEST(ParamImageDispatcher, FamilyProfilesGiveTheImageSizeAndPlan) {
   EXPECT_EQ(image, std::vector<uint8_t>(kParamImageSizeAB, 0));
 
   static const Step kPlan[] = {{&kConvertTec}};
-  RegisterImageFamilyPlan(Family::A, kPlan);
+  const ImageFamily withPlan{kParamImageSizeAB, kPlan, false};
+  env.family = &withPlan;
   EXPECT_TRUE(SettingsToParamImage(image, s, env));
   EXPECT_EQ(image[120] & 0x80, 0x80);
   EXPECT_EQ(OwnedBitsMap(env)[120], 0x87);
-  RegisterImageFamilyPlan(Family::A, {});
-  RegisterImageFamilyPlan(Family::D, {});
+  EXPECT_TRUE(ImageFamilyOf(ProfileOf(Family::A)).plan.empty());
   EXPECT_FALSE(FamilyDImage().plan.empty());
 }
 
