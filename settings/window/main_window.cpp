@@ -383,7 +383,8 @@ void CPrjTarnelDlg::OnOptions() {
       launch::Str(lib.working.model.modelName) == launch::Str(before.model.modelName))
     return;
   const MTYPE_DATA& row = lib.working.model;
-  if (launch::Text(row.family) != "D") {
+  // A model of another family runs in that family's library.
+  if (launch::Text(row.family) != std::string_view(&kit_.profile.letter, 1)) {
     lib.launch = lib.working;
     EndWindow(kResultOtherFamily);
     return;

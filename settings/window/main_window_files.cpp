@@ -250,9 +250,8 @@ bool CPrjTarnelDlg::SaveFile(bool adf, bool saveAs) {
   SetFileModelParts(fileInfo,
                     BuildModelIdentText({launch::Text(row.identCode1), launch::Text(row.identCode2),
                                          launch::Text(row.paramVersion)}));
-  const Family family = kit_.profile.family;
-  const bool written = adf ? SaveAdfFile(ui_, path, fileInfo, s, family)
-                           : SaveDatFile(ui_, path, fileInfo, outputImage_, s, family);
+  const bool written = adf ? SaveAdfFile(ui_, path, fileInfo, s, kit_.fileFormat)
+                           : SaveDatFile(ui_, path, fileInfo, outputImage_, s, kit_.fileFormat);
   info_.date = fileInfo.date;
   if (!written) {
     if (saveAs) {

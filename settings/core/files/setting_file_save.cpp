@@ -6,7 +6,6 @@
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
-#include "settings/core/files/file_product_rules.h"
 #include "settings/core/files/files_strings.h"
 
 namespace tarnel {
@@ -38,19 +37,20 @@ bool Report(const plat::UiServices& ui, bool written) {
 }  // namespace
 
 bool SaveDatFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,
-                 std::span<const uint8_t> image, const SETTINGS& settings, Family family) {
+                 std::span<const uint8_t> image, const SETTINGS& settings,
+                 const SettingFileFormat& format) {
   info.date = TodayText();
   auto bluetooth = BluetoothKeysOf(settings);
-  return Report(ui, WriteDatFile(path, info, image, SettingFileFormatOf(family), bluetooth.get()));
+  return Report(ui, WriteDatFile(path, info, image, format, bluetooth.get()));
 }
 
 bool SaveAdfFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,
-                 const SETTINGS& settings, Family family) {
+                 const SETTINGS& settings, const SettingFileFormat& format) {
   auto form = std::make_unique<ADF_FILE_IMAGE>();
   if (!SettingsToAdfFileImage(ui, settings, *form)) return false;
   info.date = TodayText();
   auto bluetooth = BluetoothKeysOf(settings);
-  return Report(ui, WriteAdfFile(path, info, *form, SettingFileFormatOf(family), bluetooth.get()));
+  return Report(ui, WriteAdfFile(path, info, *form, format, bluetooth.get()));
 }
 
 }  // namespace tarnel

@@ -8,17 +8,18 @@
 #include <string>
 
 #include "platform/window_services.h"
-#include "settings/core/family_profile.h"
+#include "settings/core/files/setting_file_format.h"
 #include "settings/core/files/setting_file_info.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
 
 bool SaveDatFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,
-                 std::span<const uint8_t> image, const SETTINGS& settings, Family family);
+                 std::span<const uint8_t> image, const SETTINGS& settings,
+                 const SettingFileFormat& format);
 // Converts the settings to the file form first (its refusals show their own
 // message).
 bool SaveAdfFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,
-                 const SETTINGS& settings, Family family);
+                 const SETTINGS& settings, const SettingFileFormat& format);
 
 }  // namespace tarnel

@@ -44,7 +44,7 @@ class Save : public ::testing::Test {
 
 TEST_F(Save, CompletedWithTodaysDate) {
   const std::string path = dir.File("user.dat");
-  ASSERT_TRUE(SaveDatFile(ui, path, info, image, *settings, Family::D));
+  ASSERT_TRUE(SaveDatFile(ui, path, info, image, *settings, kFamilyDFileFormat));
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].kind, plat::MsgKind::Information);
   EXPECT_EQ(box.shown[0].text, "Completed");
@@ -58,7 +58,7 @@ TEST_F(Save, BluetoothLinkWritesItsKeys) {
   settings->Bluetooth.connectKind = 3;
   std::strcpy(settings->Bluetooth.connectData, "00112233AABB");
   info.connectMethod = 1;
-  ASSERT_TRUE(SaveDatFile(ui, dir.File("bt.dat"), info, image, *settings, Family::D));
+  ASSERT_TRUE(SaveDatFile(ui, dir.File("bt.dat"), info, image, *settings, kFamilyDFileFormat));
   EXPECT_NE(Text(dir.File("bt.dat"))
                 .find("ConnectMethod=1\r\nSecurity=0\r\n[BLUETOOTH]\r\nCONNECT=SLAVE\r\n"
                       "DATA=00112233AABB\r\n"),
@@ -72,7 +72,7 @@ TEST_F(Save, FailedWriteIsReportedAndKeepsTheOldFile) {
   const std::string targets[] = {path, dir.File("missing/x.dat"), dir.Path().string()};
   for (const auto& target : targets) {
     box.shown.clear();
-    EXPECT_FALSE(SaveDatFile(ui, target, info, image, *settings, Family::D)) << target;
+    EXPECT_FALSE(SaveDatFile(ui, target, info, image, *settings, kFamilyDFileFormat)) << target;
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].kind, plat::MsgKind::Error);
     EXPECT_EQ(box.shown[0].text, "Configuration file save is failed.");
