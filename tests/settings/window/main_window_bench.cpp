@@ -78,6 +78,34 @@ void BM_PageSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
 
+// The first visit of a page: a new window each time, timed from the tree
+// click to the page shown (its first show polishes and lays out its controls).
+void BM_PageSwitchFirstVisit(benchmark::State& state) {
+  Setup& s = Shared();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), s.env);
+    if (window->StartUp())
+      state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
+                                                   : s.messages.shown.back().text.c_str());
+    window->show();
+    QApplication::processEvents();
+    const int shown = window->CurrentPageIndex();
+    QTreeWidgetItem* other = window->FindPageTreeItem(shown == 21 ? 10 : 21);
+    state.ResumeTiming();
+    window->Tree()->setCurrentItem(other);
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (window->CurrentPageIndex() == shown) state.SkipWithError("no page switch");
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PageSwitchFirstVisit)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
+
 // A started window of the largest sample model whose file commands answer
 // their dialogs with `path` and OK.
 struct FileWindow {
