@@ -1,4 +1,5 @@
 #include "settings/kit/family_kit.h"
+#include "settings/pages/page_set.h"
 
 namespace tarnel {
 
@@ -11,6 +12,7 @@ const FamilyKit& FamilyDKit() {
       .fileRules = FileProductRulesOf(Family::D),
       .fileFormat = SettingFileFormatOf(Family::D),
       .stringRows = {},
+      .pages = &FamilyDPages(),
   };
   return kit;
 }

@@ -29,7 +29,7 @@ struct FamilyKit {
   const SettingFileFormat& fileFormat;
   // Texts the family adds to the library's string table.
   std::span<const plat::StringEntry> stringRows;
-  // Null until the family's page set is wired in.
+  // The family's pages and page tree.
   const PageSet* pages = nullptr;
 
   int ParamImageSize() const { return image.imageSize; }

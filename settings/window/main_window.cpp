@@ -35,7 +35,7 @@
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_list.h"
+#include "settings/pages/page_set.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
@@ -134,13 +134,13 @@ CPrjTarnelDlg::~CPrjTarnelDlg() {
 }
 
 void CPrjTarnelDlg::CreatePages() {
-  for (const PageDeclaration* declaration : PageDeclarations()) {
+  for (const PageDeclaration* declaration : kit_.pages->pages) {
     if (FramePage* page = CreatePage(*declaration, *this, this)) {
       page->hide();
       pages_[Index(declaration->id)] = page;
     }
   }
-  for (const PageDeclaration* declaration : PageDeclarations())
+  for (const PageDeclaration* declaration : kit_.pages->pages)
     if (declaration->sameObjectAs != PageId::None && !pages_[Index(declaration->id)])
       pages_[Index(declaration->id)] = pages_[Index(declaration->sameObjectAs)];
 }
@@ -263,7 +263,7 @@ bool CPrjTarnelDlg::CloseConfirmation() {
                           plat::MsgButtons::YesNoCancel, kTextSaveBeforeExit)) {
     case plat::MsgAnswer::Yes: {
       if (!ValidatePage(currentIndex_)) return false;
-      if (const PageDeclaration* shown = FindDeclaration(PageAt(currentIndex_));
+      if (const PageDeclaration* shown = kit_.pages->Find(PageAt(currentIndex_));
           shown && shown->commitOnClose)
         CommitCurrentPage();
       StorePage(currentIndex_);

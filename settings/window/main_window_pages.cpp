@@ -15,7 +15,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/core/ui/res_message.h"
-#include "settings/pages/page_list.h"
+#include "settings/pages/page_set.h"
 #include "settings/window/main_window.h"
 
 namespace tarnel {
@@ -69,7 +69,7 @@ PageId AdapterHostPage(const SETTINGS& s) {
 // --- dispatch ---------------------------------------------------------------
 
 FramePage* CPrjTarnelDlg::GetPage(int index) const {
-  const PageDeclaration* declaration = FindDeclaration(PageAt(index));
+  const PageDeclaration* declaration = kit_.pages->Find(PageAt(index));
   if (!declaration) return nullptr;
   if (declaration->cradleAlternate != PageId::None && roles::BluetoothViaCradle(current_))
     return pages_[Index(declaration->cradleAlternate)];
@@ -77,7 +77,7 @@ FramePage* CPrjTarnelDlg::GetPage(int index) const {
 }
 
 bool CPrjTarnelDlg::StorePage(int index) {
-  const PageDeclaration* declaration = FindDeclaration(PageAt(index));
+  const PageDeclaration* declaration = kit_.pages->Find(PageAt(index));
   if (!declaration || declaration->storeSkipped) return true;
   if (FramePage* page = GetPage(index)) {
     page->StoreSettings(&current_);
@@ -89,21 +89,21 @@ bool CPrjTarnelDlg::StorePage(int index) {
 void CPrjTarnelDlg::LoadPage(int index) { LoadPageFromSettings(current_, index); }
 
 bool CPrjTarnelDlg::LoadPageFromSettings(SETTINGS settings, int index) {
-  const PageDeclaration* declaration = FindDeclaration(PageAt(index));
+  const PageDeclaration* declaration = kit_.pages->Find(PageAt(index));
   if (!declaration || declaration->ownLoad) return true;
   if (FramePage* page = GetPage(index)) page->LoadSettings(settings);
   return true;
 }
 
 bool CPrjTarnelDlg::ValidatePage(int index) {
-  const PageDeclaration* declaration = FindDeclaration(PageAt(index));
+  const PageDeclaration* declaration = kit_.pages->Find(PageAt(index));
   if (!declaration || declaration->validate == CheckKind::NotCalled) return true;
   FramePage* page = GetPage(index);
   return page ? page->ValidateSettings() : true;
 }
 
 bool CPrjTarnelDlg::CheckDefaultPage(int index) {
-  const PageDeclaration* declaration = FindDeclaration(PageAt(index));
+  const PageDeclaration* declaration = kit_.pages->Find(PageAt(index));
   if (!declaration || declaration->checkDefault == CheckKind::NotCalled) return true;
   FramePage* page = pages_[index];  // the page itself, also via the charger
   return page ? page->CheckDefault() : true;
@@ -120,7 +120,7 @@ bool CPrjTarnelDlg::EnableAllPages(const SETTINGS* settings) {
 }
 
 void CPrjTarnelDlg::SetAllTexts(int linkType) {
-  names_ = MakePageNames(current_, LibraryModelValues().SoundDeviceWord[1]);
+  names_ = MakePageNames(*kit_.pages, current_, LibraryModelValues().SoundDeviceWord[1]);
   std::vector<FramePage*> done;
   for (FramePage* page : pages_) {
     if (!page || std::find(done.begin(), done.end(), page) != done.end()) continue;
@@ -132,7 +132,7 @@ void CPrjTarnelDlg::SetAllTexts(int linkType) {
 // --- the tree ------------------------------------------------------------------
 
 void CPrjTarnelDlg::BuildPageTree() {
-  treeModel_ = tarnel::BuildPageTree(current_, names_, hiddenPages_,
+  treeModel_ = tarnel::BuildPageTree(*kit_.pages, current_, names_, hiddenPages_,
                                      [this](int index) { return IsPageBuilt(index); });
   MirrorTree();
 }
@@ -160,7 +160,7 @@ void CPrjTarnelDlg::MirrorTree() {
   }
   // The first page item becomes the selected one.
   for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
-    if ((*it)->parent() && !IsGroup(PageAt((*it)->data(0, kDataRole).toInt()))) {
+    if ((*it)->parent() && !kit_.pages->IsGroup(PageAt((*it)->data(0, kDataRole).toInt()))) {
       tree_->setCurrentItem(*it);
       break;
     }
@@ -191,7 +191,8 @@ void CPrjTarnelDlg::SetPageIcon(int pageIndex, int image) {
 void CPrjTarnelDlg::UpdatePageIcons(const SETTINGS* settings) {
   for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
     if (!(*it)->parent()) continue;
-    const PageDeclaration* declaration = FindDeclaration(PageAt((*it)->data(0, kDataRole).toInt()));
+    const PageDeclaration* declaration =
+        kit_.pages->Find(PageAt((*it)->data(0, kDataRole).toInt()));
     if (!declaration) continue;
     if (std::optional<bool> on = declaration->icon.IsOn(*settings))
       SetTreeItemImage(*it, *on ? kImageOn : kImageOff);
@@ -226,7 +227,7 @@ void CPrjTarnelDlg::ActivateTreePage() {
   if (!item) return;
   const int d = item->data(0, kDataRole).toInt();
   const PageId id = PageAt(d);
-  const PageDeclaration* declaration = FindDeclaration(id);
+  const PageDeclaration* declaration = kit_.pages->Find(id);
   if (!declaration) return;
   // An item whose page object is not built (the charger category's picture
   // sheet) changes nothing either: the shown page stays the current one.
@@ -328,7 +329,7 @@ void CPrjTarnelDlg::PositionPage() {
 bool CPrjTarnelDlg::RecheckMinimumDigits() {
   bool flag = true;
   SETTINGS& s = current_;
-  for (const PageDeclaration* declaration : PageDeclarations()) {
+  for (const PageDeclaration* declaration : kit_.pages->pages) {
     const DigitRecheck& r = declaration->recheck;
     if (!r || (r.applies && !r.applies(s))) continue;
     const int index = Index(declaration->id);
@@ -410,7 +411,7 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
     newFirmwareItemAdded_ = true;
   }
   if (FindPageTreeItem(PageId::Decode)) return;
-  if (!AddMaintenancePages(treeModel_, current_, names_,
+  if (!AddMaintenancePages(*kit_.pages, treeModel_, current_, names_,
                            [this](int index) { return IsPageBuilt(index); }))
     return;
   QTreeWidgetItem* selected = tree_->currentItem();

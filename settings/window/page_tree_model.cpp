@@ -5,15 +5,14 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
-#include "settings/pages/page_list.h"
 
 namespace tarnel {
 namespace {
 
 using P = PageId;
 
-TreeNode PageNode(PageId id, const PageNames& names) {
-  const GroupEntry* group = FindGroup(id);
+TreeNode PageNode(const PageSet& pages, PageId id, const PageNames& names) {
+  const GroupEntry* group = pages.FindGroup(id);
   return TreeNode{Index(id), names.page[Index(id)],
                   group && group->charger ? kImageCharger : kImageOff};
 }
@@ -152,13 +151,13 @@ void ApplyRemovals(Editor& e, const SETTINGS& s, bool hiddenPages) {
 // Pages without a page object leave the tree; so does a group or category
 // that held only such pages (an empty heading would promise pages that are
 // not there).
-bool PruneUnbuilt(std::vector<TreeNode>& nodes, const PageBuiltFn& isBuilt) {
+bool PruneUnbuilt(const PageSet& pages, std::vector<TreeNode>& nodes, const PageBuiltFn& isBuilt) {
   bool removedAny = false;
   for (auto it = nodes.begin(); it != nodes.end();) {
     bool hadChildren = !it->children.empty();
-    bool childRemoved = PruneUnbuilt(it->children, isBuilt);
+    bool childRemoved = PruneUnbuilt(pages, it->children, isBuilt);
     removedAny |= childRemoved;
-    bool isGroup = IsGroup(PageAt(it->data));
+    bool isGroup = pages.IsGroup(PageAt(it->data));
     bool drop = isGroup ? (hadChildren && it->children.empty() && childRemoved)
                         : (it->data != 0 && !isBuilt(it->data) && it->children.empty());
     if (drop) {
@@ -171,11 +170,11 @@ bool PruneUnbuilt(std::vector<TreeNode>& nodes, const PageBuiltFn& isBuilt) {
   return removedAny;
 }
 
-void PruneCategories(PageTree& tree, const PageBuiltFn& isBuilt) {
+void PruneCategories(const PageSet& pages, PageTree& tree, const PageBuiltFn& isBuilt) {
   for (size_t i = 0; i < tree.items.size();) {
     TreeNode& c = tree.items[i];
     bool hadChildren = !c.children.empty();
-    bool removed = PruneUnbuilt(c.children, isBuilt);
+    bool removed = PruneUnbuilt(pages, c.children, isBuilt);
     bool ownPage = c.data == kChargerCategory && isBuilt(kChargerCategory);
     if (hadChildren && removed && c.children.empty() && !ownPage) {
       tree.items.erase(tree.items.begin() + static_cast<long>(i));
@@ -203,30 +202,29 @@ void Order(const std::vector<TreeNode>& nodes, std::vector<int>& out) {
 
 }  // namespace
 
-PageNames MakePageNames(const SETTINGS& s, const std::string& soundWord) {
+PageNames MakePageNames(const PageSet& pages, const SETTINGS& s, const std::string& soundWord) {
   PageNames names;
-  for (const PageDeclaration* p : PageDeclarations()) {
+  for (const PageDeclaration* p : pages.pages) {
     std::string& name = names.page[Index(p->id)];
     if (p->treeText)
       name = p->treeText(s, soundWord);
     else if (p->treeTextId)
       name = LoadResString(p->treeTextId);
   }
-  for (const CategoryLayout& c : TreeLayout())
+  for (const CategoryLayout& c : pages.tree)
     for (const TreeSlot& slot : c.entries)
-      if (const GroupEntry* g = FindGroup(slot.item))
+      if (const GroupEntry* g = pages.FindGroup(slot.item))
         names.page[Index(g->id)] = LoadResString(g->textId);
-  for (int c = 0; c < kCategoryCount; ++c)
-    names.category[c] = LoadResString(TreeLayout()[c].textId);
+  for (int c = 0; c < kCategoryCount; ++c) names.category[c] = LoadResString(pages.tree[c].textId);
   return names;
 }
 
-PageTree BuildPageTree(const SETTINGS& s, const PageNames& names, bool hiddenPages,
-                       const PageBuiltFn& isBuilt) {
+PageTree BuildPageTree(const PageSet& pages, const SETTINGS& s, const PageNames& names,
+                       bool hiddenPages, const PageBuiltFn& isBuilt) {
   PageTree tree;
   const bool btDirect = roles::LinkType(s) == 2 && !roles::ViaCradle(s);
   for (int c = 0; c < kCategoryCount; ++c) {
-    const CategoryLayout& layout = TreeLayout()[c];
+    const CategoryLayout& layout = pages.tree[c];
     TreeNode category{0, names.category[c], kImageCategory, c};
     if (layout.ownPage != P::None) {
       category.data = Index(layout.ownPage);
@@ -235,9 +233,9 @@ PageTree BuildPageTree(const SETTINGS& s, const PageNames& names, bool hiddenPag
     for (const TreeSlot& slot : layout.entries) {
       // A Bluetooth reader without its charger shows its Bluetooth page first.
       TreeNode node =
-          PageNode(slot.item == P::Serial && btDirect ? P::Bluetooth : slot.item, names);
+          PageNode(pages, slot.item == P::Serial && btDirect ? P::Bluetooth : slot.item, names);
       if (slot.item == P::Serial && btDirect) node.text = names.page[Index(P::Serial)];
-      for (PageId child : slot.children) node.children.push_back(PageNode(child, names));
+      for (PageId child : slot.children) node.children.push_back(PageNode(pages, child, names));
       category.children.push_back(std::move(node));
     }
     tree.items.push_back(std::move(category));
@@ -245,7 +243,7 @@ PageTree BuildPageTree(const SETTINGS& s, const PageNames& names, bool hiddenPag
   }
   Editor editor{tree};
   ApplyRemovals(editor, s, hiddenPages);
-  if (isBuilt) PruneCategories(tree, isBuilt);
+  if (isBuilt) PruneCategories(pages, tree, isBuilt);
   return tree;
 }
 
@@ -265,12 +263,12 @@ int CategoryOfPage(const PageTree& tree, int index) {
   return -1;
 }
 
-bool AddMaintenancePages(PageTree& tree, const SETTINGS& s, const PageNames& names,
-                         const PageBuiltFn& isBuilt) {
+bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s,
+                         const PageNames& names, const PageBuiltFn& isBuilt) {
   if (FindPageItem(tree, P::Decode)) return false;
   constexpr int kSpecific = 9;
   TreeNode heading{0, names.category[kSpecific], kImageCategory, kSpecific};
-  const std::pair<PageId, bool> pages[] = {
+  const std::pair<PageId, bool> specific[] = {
       {P::Decode, true},
       {P::Read2preventSpecific, s.Read2prevent.availCardResetTime != 0},
       {P::ExpsrCtrl, s.ExpsrCtrl.availExpsrctrl != 0},
@@ -282,11 +280,11 @@ bool AddMaintenancePages(PageTree& tree, const SETTINGS& s, const PageNames& nam
       {P::Option, s.Option.availMode != 0},
   };
   auto built = [&](PageId id) { return !isBuilt || isBuilt(Index(id)); };
-  for (auto [id, has] : pages)
-    if (has && built(id)) heading.children.push_back(PageNode(id, names));
+  for (auto [id, has] : specific)
+    if (has && built(id)) heading.children.push_back(PageNode(pages, id, names));
   if (s.PreProcess.availMode && !FindPageItem(tree, P::PreProcess) && built(P::PreProcess))
     if (TreeNode* common = FindPageItem(tree, P::CommonGroup))
-      common->children.push_back(PageNode(P::PreProcess, names));
+      common->children.push_back(PageNode(pages, P::PreProcess, names));
   // A heading without any page would only promise pages that are not there.
   if (heading.children.empty()) return true;
   size_t at = tree.items.size();
@@ -299,7 +297,7 @@ bool AddMaintenancePages(PageTree& tree, const SETTINGS& s, const PageNames& nam
   }
   tree.items.insert(tree.items.begin() + static_cast<long>(at), std::move(heading));
   tree.childrenCounts.insert(tree.childrenCounts.begin() + static_cast<long>(at),
-                             TreeLayout()[kSpecific].ItemCount());
+                             pages.tree[kSpecific].ItemCount());
   return true;
 }
 

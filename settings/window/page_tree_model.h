@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "settings/core/record/settings_record.h"
-#include "settings/window/page_table.h"
+#include "settings/pages/page_set.h"
 
 namespace tarnel {
 
@@ -32,7 +32,8 @@ struct PageNames {
 
 // Page names for the link type and model (interface names, the trigger and
 // sound-device texts); `soundWord` is the model's upper-case sound device word.
-PageNames MakePageNames(const SETTINGS& settings, const std::string& soundWord);
+PageNames MakePageNames(const PageSet& pages, const SETTINGS& settings,
+                        const std::string& soundWord);
 
 struct PageTree {
   std::vector<TreeNode> items;      // the categories
@@ -44,8 +45,8 @@ struct PageTree {
 // held such pages. Null: every page counts as built.
 using PageBuiltFn = std::function<bool(int pageIndex)>;
 
-PageTree BuildPageTree(const SETTINGS& settings, const PageNames& names, bool hiddenPages,
-                       const PageBuiltFn& isBuilt);
+PageTree BuildPageTree(const PageSet& pages, const SETTINGS& settings, const PageNames& names,
+                       bool hiddenPages, const PageBuiltFn& isBuilt);
 
 // The item of a page (top-level items are not compared), or null.
 TreeNode* FindPageItem(PageTree& tree, int pageIndex);
@@ -60,8 +61,8 @@ int CategoryOfPage(const PageTree& tree, int pageIndex);
 // The maintenance command: adds SPECIFIC SETTINGS after the category holding
 // the data-edit page with the pages the model has, and the pre-processing
 // page under COMMON. False when the tree already shows them.
-bool AddMaintenancePages(PageTree& tree, const SETTINGS& settings, const PageNames& names,
-                         const PageBuiltFn& isBuilt);
+bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& settings,
+                         const PageNames& names, const PageBuiltFn& isBuilt);
 
 // Pages and group items in tree order, for tests and listings.
 std::vector<int> TreeOrder(const PageTree& tree);

@@ -9,7 +9,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_list.h"
+#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -19,7 +19,7 @@ using testing::FakePageHost;
 
 std::vector<const PageDeclaration*> BuiltDeclarations() {
   std::vector<const PageDeclaration*> out;
-  for (const PageDeclaration* p : PageDeclarations())
+  for (const PageDeclaration* p : FamilyDPages().pages)
     if (p->Built()) out.push_back(p);
   return out;
 }

@@ -5,7 +5,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_list.h"
+#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 #include "tests/support/layout_fit.h"
 
@@ -40,7 +40,7 @@ TEST_P(PageFit, TextsFitAndControlsDoNotOverlap) {
 
 std::vector<const PageDeclaration*> Built() {
   std::vector<const PageDeclaration*> out;
-  for (const PageDeclaration* p : PageDeclarations())
+  for (const PageDeclaration* p : FamilyDPages().pages)
     if (p->Built()) out.push_back(p);
   return out;
 }

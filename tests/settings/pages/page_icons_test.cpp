@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "settings/pages/page_list.h"
+#include "settings/pages/page_set.h"
 
 namespace tarnel {
 namespace {
 
 // The icon a page's declaration gives for a record.
 std::optional<bool> PageIconOn(const SETTINGS& s, int page) {
-  const PageDeclaration* declaration = FindDeclaration(PageAt(page));
+  const PageDeclaration* declaration = FamilyDPages().Find(PageAt(page));
   return declaration ? declaration->icon.IsOn(s) : std::nullopt;
 }
 

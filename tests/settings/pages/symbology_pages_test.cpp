@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "settings/pages/framework/frame_page.h"
-#include "settings/pages/page_list.h"
+#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -19,11 +19,12 @@ constexpr int kMaxiCodeType = 5;
 // The built page of a declaration.
 class CFrameMaxiCode : public FramePage {
  public:
-  explicit CFrameMaxiCode(IPageHost& host) : FramePage(*FindDeclaration(PageId::MaxiCode), host) {}
+  explicit CFrameMaxiCode(IPageHost& host)
+      : FramePage(*FamilyDPages().Find(PageId::MaxiCode), host) {}
 };
 class CFrameCode93 : public FramePage {
  public:
-  explicit CFrameCode93(IPageHost& host) : FramePage(*FindDeclaration(PageId::Code93), host) {}
+  explicit CFrameCode93(IPageHost& host) : FramePage(*FamilyDPages().Find(PageId::Code93), host) {}
 };
 
 TEST(MaxiCodePage, DisablingWhileUsedElsewhereIsRefusedAndKeepsEnabled) {

@@ -13,7 +13,8 @@ using testing::KeyOverrides;
 using testing::ModelRecord;
 
 PageTree Build(const SETTINGS& s, bool hidden = false, const PageBuiltFn& built = nullptr) {
-  return BuildPageTree(s, MakePageNames(s, "BEEPER"), hidden, built);
+  return BuildPageTree(FamilyDPages(), s, MakePageNames(FamilyDPages(), s, "BEEPER"), hidden,
+                       built);
 }
 
 std::vector<int> Categories(const PageTree& t) {
@@ -145,13 +146,13 @@ TEST(PageTree, TreeTextsFollowTheModel) {
                                    {{"TRIGGER", "EXTERNAL"}, "OFF"},
                                    {{"TRIGGER", "TSDISPCHANGE"}, "OFF"},
                                    {{"BEEPER/LED/VIBRATOR", "VIBRATOR_ENA"}, "OFF"}});
-  PageNames n = MakePageNames(s, "BEEPER");
+  PageNames n = MakePageNames(FamilyDPages(), s, "BEEPER");
   EXPECT_EQ(n.page[41], "KESTROW SWITCH");
   EXPECT_EQ(n.page[43], "BEEPER/LED/VIBRATOR/MARKER");
   SETTINGS m = ModelRecord("USB", {{{"BEEPER/LED/VIBRATOR", "BEEPER"}, "OFF"},
                                    {{"BEEPER/LED/VIBRATOR", "LED_DISP"}, "OFF"}});
-  EXPECT_EQ(MakePageNames(m, "SPEAKER").page[43], "MARKER");
-  EXPECT_EQ(MakePageNames(m, "SPEAKER").page[41], "READING MODE");
+  EXPECT_EQ(MakePageNames(FamilyDPages(), m, "SPEAKER").page[43], "MARKER");
+  EXPECT_EQ(MakePageNames(FamilyDPages(), m, "SPEAKER").page[41], "READING MODE");
 }
 
 TEST(PageTree, PagesNotYetBuiltStayOutAndTakeTheirEmptiedHeadingsAlong) {
@@ -165,8 +166,10 @@ TEST(PageTree, MaintenancePagesComeAfterTheCategoryOfPage57OnlyOnce) {
   // Reading-subject models have no pre-processing page.
   SETTINGS s = ModelRecord("USB", {{{"TEC", "MODE"}, "OFF"}, {{"READTARGET", "READ"}, "OFF"}});
   PageTree t = Build(s);
-  ASSERT_TRUE(AddMaintenancePages(t, s, MakePageNames(s, "BEEPER"), nullptr));
-  EXPECT_FALSE(AddMaintenancePages(t, s, MakePageNames(s, "BEEPER"), nullptr));
+  ASSERT_TRUE(AddMaintenancePages(FamilyDPages(), t, s, MakePageNames(FamilyDPages(), s, "BEEPER"),
+                                  nullptr));
+  EXPECT_FALSE(AddMaintenancePages(FamilyDPages(), t, s, MakePageNames(FamilyDPages(), s, "BEEPER"),
+                                   nullptr));
   EXPECT_EQ(Categories(t), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   std::vector<int> pages;
   for (const TreeNode& n : t.items[9].children) pages.push_back(n.data);
@@ -213,14 +216,15 @@ TEST(PageTree, SampleModelsShowExactlyTheirItems) {
     SETTINGS s;
     InitSettings(s, ProfileOf(Family::D));
     ASSERT_TRUE(LoadModelDefinition({}, s, sample.model, ProfileOf(Family::D)));
-    PageTree t = BuildPageTree(s, MakePageNames(s, "BEEPER"), false, nullptr);
+    PageTree t = BuildPageTree(FamilyDPages(), s, MakePageNames(FamilyDPages(), s, "BEEPER"), false,
+                               nullptr);
     EXPECT_EQ(TreeOrder(t), sample.pages) << sample.model;
     std::vector<std::string> names;
     for (const TreeNode& n : t.items[0].children) names.push_back(n.text);
     EXPECT_EQ(names, sample.interfaceNames) << sample.model;
     // Only built pages reach the window's tree.
-    PageTree built = BuildPageTree(s, MakePageNames(s, "BEEPER"), false,
-                                   [](int i) { return i == 10 || i == 21; });
+    PageTree built = BuildPageTree(FamilyDPages(), s, MakePageNames(FamilyDPages(), s, "BEEPER"),
+                                   false, [](int i) { return i == 10 || i == 21; });
     EXPECT_EQ(TreeOrder(built), (std::vector<int>{10, 21})) << sample.model;
   }
 }

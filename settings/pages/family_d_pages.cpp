@@ -1,12 +1,31 @@
-#include "settings/window/page_table.h"
+#include <algorithm>
+
+#include "settings/pages/page_set.h"
+#include "settings/pages/pending_pages.h"
 
 namespace tarnel {
+
+// The built pages, one declaration file each.
+const PageDeclaration& MaxiCodePage();
+const PageDeclaration& Code93Page();
+
 namespace {
 
 using P = PageId;
 
-const std::vector<CategoryLayout>& Layout() {
-  static const std::vector<CategoryLayout> layout = {
+std::vector<const PageDeclaration*> Pages() {
+  std::vector<const PageDeclaration*> out = {&MaxiCodePage(), &Code93Page()};
+  auto built = [&](PageId id) {
+    return std::any_of(out.begin(), out.end(),
+                       [&](const PageDeclaration* p) { return p->id == id; });
+  };
+  for (const PageDeclaration& p : PendingPages())
+    if (!built(p.id)) out.push_back(&p);
+  return out;
+}
+
+std::vector<CategoryLayout> Tree() {
+  return {
       {10109, {{P::Serial}, {P::Keyboard}, {P::BluetoothKeyboard}, {P::BluetoothSdk}}},
       {10503,
        {{P::QrCode},
@@ -62,14 +81,7 @@ const std::vector<CategoryLayout>& Layout() {
         {P::AdapterFormatGroup, {P::UoHeadTerm}}},
        P::ChargerSheet},
   };
-  return layout;
 }
-
-constexpr GroupEntry kGroups[] = {
-    {P::ReverseGroup, 10503, false},         {P::BarcodeGroup, 10114, false},
-    {P::CommonGroup, 10504, false},          {P::AdapterInterfaceGroup, 10109, true},
-    {P::AdapterBluetoothGroup, 10962, true}, {P::AdapterFormatGroup, 10125, true},
-};
 
 }  // namespace
 
@@ -79,16 +91,30 @@ int CategoryLayout::ItemCount() const {
   return n;
 }
 
-std::span<const CategoryLayout> TreeLayout() { return Layout(); }
+const PageDeclaration* PageSet::Find(PageId id) const {
+  for (const PageDeclaration* p : pages)
+    if (p->id == id) return p;
+  return nullptr;
+}
 
-const GroupEntry* FindGroup(PageId id) {
-  for (const GroupEntry& g : kGroups)
+const GroupEntry* PageSet::FindGroup(PageId id) const {
+  for (const GroupEntry& g : groups)
     if (g.id == id) return &g;
   return nullptr;
 }
 
-bool IsGroup(PageId id) { return FindGroup(id) != nullptr; }
-
-PageId ChargerCategoryPage() { return P::ChargerSheet; }
+const PageSet& FamilyDPages() {
+  static const PageSet set{
+      Pages(),
+      Tree(),
+      {{P::ReverseGroup, 10503, false},
+       {P::BarcodeGroup, 10114, false},
+       {P::CommonGroup, 10504, false},
+       {P::AdapterInterfaceGroup, 10109, true},
+       {P::AdapterBluetoothGroup, 10962, true},
+       {P::AdapterFormatGroup, 10125, true}},
+  };
+  return set;
+}
 
 }  // namespace tarnel

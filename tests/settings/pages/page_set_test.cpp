@@ -1,0 +1,74 @@
+#include "settings/pages/page_set.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "settings/core/strings/core_strings.h"
+
+namespace tarnel {
+namespace {
+
+TEST(PageSet, EveryPageIndexButTheGroupsIsDeclaredOnceWithSeventyPageClasses) {
+  std::set<int> indices;
+  std::set<std::string> classes;
+  for (const PageDeclaration* p : FamilyDPages().pages) {
+    EXPECT_TRUE(indices.insert(Index(p->id)).second) << Index(p->id);
+    EXPECT_EQ(FamilyDPages().Find(p->id), p);
+    ASSERT_NE(p->className, nullptr) << Index(p->id);
+    classes.insert(p->className);
+    if (p->treeTextId) {
+      EXPECT_FALSE(LoadResString(p->treeTextId).empty()) << Index(p->id);
+    }
+  }
+  EXPECT_EQ(indices.size(), 71u);  // 77 indices, six of them group items
+  for (int group : {25, 28, 31, 69, 73, 75}) EXPECT_EQ(FamilyDPages().Find(PageAt(group)), nullptr);
+  EXPECT_EQ(classes.size(), 70u);  // page 60 shares the object of page 38
+  EXPECT_EQ(FamilyDPages().Find(PageAt(0)), nullptr);
+  EXPECT_EQ(FamilyDPages().Find(PageAt(78)), nullptr);
+}
+
+TEST(PageSet, WindowRulesOfPagesAreDeclared) {
+  EXPECT_EQ(FamilyDPages().Find(PageId::Serial)->cradleAlternate, PageId::UoUsbserial);
+  EXPECT_EQ(FamilyDPages().Find(PageId::Keyboard)->cradleAlternate, PageId::UoUsbhid);
+  EXPECT_TRUE(FamilyDPages().Find(PageId::BluetoothSdk)->storeSkipped);
+  EXPECT_TRUE(FamilyDPages().Find(PageId::Adf)->storeReloads);
+  EXPECT_TRUE(FamilyDPages().Find(PageId::Pellux)->ownLoad);
+  EXPECT_EQ(FamilyDPages().Find(PageId::Read2preventSpecific)->sameObjectAs, PageId::Read2prevent);
+  EXPECT_TRUE(FamilyDPages().Find(PageId::Interleaved)->recheck);
+  EXPECT_TRUE(FamilyDPages().Find(PageId::Standard)->recheck);
+  EXPECT_EQ(FamilyDPages().Find(PageId::MaxiCode)->checkDefault, CheckKind::Own);
+  for (PageId id : {PageId::Composite, PageId::Stacked, PageId::Magickey, PageId::Datacmp})
+    EXPECT_TRUE(FamilyDPages().Find(id)->commitOnClose) << Index(id);
+  EXPECT_EQ(FamilyDPages().Find(PageId::BluetoothKeyboard)->validate, CheckKind::NotCalled);
+}
+
+TEST(PageTable, LayoutHoldsEveryDeclaredPageOnceUnderItsCategory) {
+  std::vector<int> counts;
+  std::set<int> placed;
+  for (const CategoryLayout& c : FamilyDPages().tree) {
+    EXPECT_FALSE(LoadResString(c.textId).empty());
+    counts.push_back(c.ItemCount());
+    for (const TreeSlot& s : c.entries) {
+      EXPECT_TRUE(placed.insert(Index(s.item)).second) << Index(s.item);
+      if (const GroupEntry* g = FamilyDPages().FindGroup(s.item)) {
+        EXPECT_FALSE(LoadResString(g->textId).empty());
+      } else {
+        EXPECT_NE(FamilyDPages().Find(s.item), nullptr) << Index(s.item);
+      }
+      for (PageId child : s.children) {
+        EXPECT_TRUE(placed.insert(Index(child)).second) << Index(child);
+        EXPECT_NE(FamilyDPages().Find(child), nullptr) << Index(child);
+      }
+    }
+    if (c.ownPage != PageId::None) placed.insert(Index(c.ownPage));
+  }
+  EXPECT_EQ(counts, (std::vector<int>{4, 7, 12, 1, 16, 6, 2, 7, 3, 9, 8}));
+  // Every declared page has its place; the Bluetooth page takes the first
+  // interface item's.
+  for (const PageDeclaration* p : FamilyDPages().pages)
+    if (p->id != PageId::Bluetooth) EXPECT_EQ(placed.count(Index(p->id)), 1u) << Index(p->id);
+}
+
+}  // namespace
+}  // namespace tarnel
