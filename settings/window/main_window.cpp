@@ -161,7 +161,7 @@ std::optional<int> CPrjTarnelDlg::StartUp() {
   comm_.SetLogEnabled(config.logEnabled);
   comm_.SetLogFolder(dataFolder_);
   const std::string_view letter = launch::Text(Library().launch.configInterface);
-  comm_.SetHidMode(!letter.empty() && letter != "C");
+  comm_.SetHidMode(letter != "C");  // an empty letter too
 
   std::vector<MTYPE_DATA> models;
   if (!launch::ReadModelList(launch::ModelListPath(programFolder_), models)) {

@@ -393,9 +393,11 @@ void CPrjTarnelDlg::OnDefaultAll() {
 void CPrjTarnelDlg::OnDefaultSelected() {
   if (!CheckDefaultPage(currentIndex_)) return;
   LoadPageFromSettings(reference_, currentIndex_);
-  // Only the fields the page edits take their defaults.
-  StorePage(currentIndex_);
+  // Only the fields the page edits take their defaults; the output image
+  // follows them.
+  BuildParamImage();
   UpdatePageIcons(&current_);
+  StorePage(currentIndex_);
   RecheckMinimumDigits();
 }
 

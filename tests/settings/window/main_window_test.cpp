@@ -17,6 +17,7 @@
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/image/param_image_codec.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
@@ -84,6 +85,32 @@ TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
   EXPECT_EQ(w->PageCaption(), "MaxiCode");
   EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U - "));
   EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+}
+
+// A model with the PY62CSMODE flag numbers the visible levels 0 and 2 the other
+// way round in every image the window builds, and reads them back so.
+TEST_F(MainWindowTest, TheModelsVisibleLevelFlagReachesTheOutputImage) {
+  plat::WriteProfileString(folder.Path() + "/ini/PY620R07.ini", "LIGHT", "VISIBLELVL", "ON");
+  auto w = Start("PY620R07");
+  ASSERT_EQ(w->CurrentSettings().Light.availVisiblelvl, 1);
+  w->CurrentSettings().Light.visibleLevel = 0;
+  w->BuildParamImage();
+  EXPECT_EQ((w->OutputImage()[794] & 0x0C) >> 2, 2);
+  w->CurrentSettings().Light.visibleLevel = 2;
+  w->BuildParamImage();
+  EXPECT_EQ((w->OutputImage()[794] & 0x0C) >> 2, 0);
+}
+
+// Any interface letter but "C", none included, runs the link as USB-HID.
+TEST_F(MainWindowTest, InterfaceLetterChoosesTheHidLink) {
+  for (const char* letter : {"C", "H", ""}) {
+    Library().launch = LaunchFor(folder.Path(), "NVR45U07");
+    launch::SetText(Library().launch.configInterface, letter);
+    Library().offline = 1;
+    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
+    ASSERT_FALSE(w->StartUp().has_value());
+    EXPECT_EQ(w->Link().HidMode(), std::string_view(letter) != "C") << '"' << letter << '"';
+  }
 }
 
 TEST_F(MainWindowTest, EnterAndEscNeverCloseTheWindowNorAPage) {
@@ -223,6 +250,13 @@ TEST_F(MainWindowTest, DefaultCommandsRestoreTheModelDefaults) {
   EXPECT_EQ(w->CurrentPage()->Box(1070)->text().toInt(), defaults.Code93.minDigits);
   EXPECT_EQ(w->CurrentSettings().Code93.minDigits, defaults.Code93.minDigits);
   EXPECT_NE(w->CurrentSettings().MaxiCode.read, defaults.MaxiCode.read);
+  // The output image follows the record, the edit of another page included.
+  auto imaged = std::make_unique<SETTINGS>(w->CurrentSettings());
+  ParamImageEnv env;
+  env.modelLineCount = w->ParamLength() / 16;
+  ASSERT_TRUE(ParamImageToSettings(w->OutputImage(), *imaged, env));
+  EXPECT_EQ(imaged->Code93.minDigits, defaults.Code93.minDigits);
+  EXPECT_EQ(imaged->MaxiCode.read, w->CurrentSettings().MaxiCode.read);
   w->RunCommand(32783);  // all items
   EXPECT_EQ(0, std::memcmp(&w->CurrentSettings(), &defaults, sizeof defaults));
   EXPECT_EQ(w->CurrentPageIndex(), 21);
