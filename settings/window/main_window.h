@@ -18,9 +18,11 @@
 #include "settings/kit/family_kit.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/reader_state.h"
+#include "settings/link/protocol/reader_status.h"
 #include "settings/link/serial_comm.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/page_host.h"
+#include "settings/window/command_table.h"
 #include "settings/window/page_tree_model.h"
 #include "settings/window/window_environment.h"
 
@@ -45,6 +47,7 @@ class ReaderSession;
 class SerialCommLink;
 class SettingsTransfer;
 class WindowCommandUi;
+class ChargerCommands;
 struct IdentifyOutcome;
 
 // Modal results of the main window.
@@ -108,6 +111,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // Before a tool or a firmware write: the reader's model made current.
   bool IdentifyConnectedReader(bool forTool = false);
   bool ReaderBusy() const { return readerBusy_; }
+  // Menus, tool bar, tree and page take no input while busy; the commands
+  // that may not run then are greyed.
+  void SetReaderBusy(bool busy);
   // The output image: the base image with the settings written over it.
   void BuildParamImage();
   bool ReloadPresetFile();
@@ -133,9 +139,19 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void OnShowMaintenancePages();
   void OnShowMaintenancePagesByKey();
   void OnHelpTopics();
+  void OnExtendedOptions();
+  void OnAltF1();
+  void OnRemovedCommand() {}  // the key of a removed item does nothing
+  void OnScannerInformation();
+  void OnChargerInformation();
+  void OnUpdateChargerFirmware();
+  void OnUpdateChargerBtModule();
+  void OnChargerNiMhMode();
   void SetStatusText(const std::string& text);
-  // Runs a menu or accelerator command by id; false for an unknown id.
+  // Runs a menu or accelerator command by id (its row in the command table);
+  // false for an unknown, unbuilt or currently disabled command.
   bool RunCommand(int commandId);
+  std::string SelectFirmwareFile();
 
   // IPageHost
   SETTINGS& CurrentSettings() override { return current_; }
@@ -189,6 +205,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void RemoveHiddenMenuItems();
   void UpdateMenusByModel();
   void UpdateToolBar();
+  void UpdateCommandStates();
+  bool CommandAllowed(const CommandRow& row) const;
+  bool GateOpen(ModelGate gate) const;
   void SetMainWindowTitle();
   bool CloseConfirmation();
   void EndWindow(int result);
@@ -204,7 +223,6 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // over, close, show the probed line.
   bool FollowIdentification(const IdentifyOutcome& outcome, int applyFlag);
   bool AdapterHintShown() const;
-  void SetReaderBusy(bool busy);
   void PreselectSerialLine(const COMM_DATA& line, const std::string& identCode2);
   void ReselectInterfacePage();
   void ChooseInterfaceOfPage(PageId id, QTreeWidgetItem* item);
@@ -217,6 +235,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   std::string SettingFilesFolder() const;
   void AfterSettingsLoaded();
   bool SaveBeforeClose();
+  void RunChargerCommand(Status (ChargerCommands::*command)());
   void CreateSession();
   class ReaderWork;
   // How the setting files of this family are read for the model row.

@@ -11,100 +11,18 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "settings/core/strings/core_strings.h"
+#include "settings/core/qt/res_qstring.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/window/command_table.h"
 #include "settings/window/main_window.h"
 
 namespace tarnel {
 namespace {
 
-constexpr int kSeparator = 0;
 constexpr int kStatusHeight = 25;
 
-struct MenuItem {
-  int command;  // 0: separator
-  int textId;
-  const char* suffix;
-};
-
-// Menu 129 as the resource holds it, per popup; captions set at run time.
-const std::vector<MenuItem> kPopups[4] = {
-    {{32773, 10086, "(&O)"},
-     {32771, 10087, "(&S)"},
-     {32772, 10088, "(&A)"},
-     {kSeparator, 0, ""},
-     {32774, 10089, "(&P)"},
-     {32801, 0, ""},
-     {32776, 10091, "(&T)"},
-     {kSeparator, 0, ""},
-     {32799, 11193, "(&W)"},
-     {32810, 11195, "(&D)"},
-     {kSeparator, 0, ""},
-     {32813, 11463, "(&I)"},
-     {32819, 11616, "(&L)"},
-     {32785, 10092, "(&R)"},
-     {32790, 0, ""},
-     {kSeparator, 0, ""},
-     {32777, 10093, "(&X)"}},
-    {{32780, 10094, "..."},
-     {32793, 10599, "(&S)"},
-     {32822, 12091, "(&C)"},
-     {32796, 0, ""},
-     {kSeparator, 0, ""},
-     {32783, 0, ""},
-     {32782, 0, ""}},
-    {{32784, 10105, "(&H)"},
-     {32794, 10641, "(&I)"},
-     {32814, 11400, "(&D)"},
-     {32816, 11603, "(&M)"},
-     {kSeparator, 0, ""},
-     {32786, 10101, "(&U)"},
-     {32820, 12087, "(&C)"},
-     {32824, 12137, "(&B)"},
-     {32797, 10678, "(&W)"},
-     {kSeparator, 0, ""},
-     {32826, 12174, "(&J)"}},
-    {{32787, 10107, "(&C)"}, {32779, 10075, "(&V)"}},
-};
-const MenuItem kPopupTitles[4] = {
-    {0, 10085, "(&F)"}, {0, 10406, "(&S)"}, {0, 10100, "(&T)"}, {0, 10106, "(&H)"}};
-
-// Tool-bar resource 129; 256 adds Audio Download and a separator before Help.
-const int kToolBar129[] = {32773, 32771, 32774, 32799, 32810, 32785, 0,
-                           32780, 32793, 0,     32784, 0,     32787};
-const int kToolBar256[] = {32773, 32771, 32774, 32799, 32810, 32785, 0,    32780,
-                           32793, 0,     32784, 0,     32816, 0,     32787};
-
-// Tip texts of the tool-bar buttons.
-int ToolTipText(int command) {
-  switch (command) {
-    case 32773:
-      return 10086;
-    case 32771:
-      return 10087;
-    case 32774:
-      return 10089;
-    case 32799:
-      return 11193;
-    case 32810:
-      return 11195;
-    case 32785:
-      return 10092;
-    case 32780:
-      return 10094;
-    case 32793:
-      return 10599;
-    case 32784:
-      return 10105;
-    case 32816:
-      return 11603;
-    default:
-      return 10106;  // Help
-  }
-}
-
 QString Caption(int textId, const char* suffix) {
-  return QString::fromStdString(LoadResString(textId)) + QString::fromLatin1(suffix);
+  return LoadResQString(textId) + QString::fromLatin1(suffix);
 }
 
 }  // namespace
@@ -119,118 +37,58 @@ bool CPrjTarnelDlg::MenuHasCommand(int popup, int id) const {
   return action && popups_[popup] && popups_[popup]->actions().contains(action);
 }
 
+// One action per command row; the menus hold those of menu 129.
 void CPrjTarnelDlg::CreateMenus() {
+  for (const CommandRow& row : CommandTable()) {
+    auto* action = new QAction(this);
+    action->setData(row.id);
+    connect(action, &QAction::triggered, this, [this, id = row.id] { RunCommand(id); });
+    commands_[row.id] = action;
+  }
   menuBar_ = new QMenuBar(this);
   menuBar_->setNativeMenuBar(false);
-  for (int p = 0; p < 4; ++p) {
+  const auto layout = MenuLayout();
+  for (size_t p = 0; p < layout.size(); ++p) {
     popups_[p] = menuBar_->addMenu(QString());
-    for (const MenuItem& item : kPopups[p]) {
-      if (item.command == kSeparator) {
+    for (int id : layout[p].commands) {
+      if (id == 0)
         popups_[p]->addSeparator();
-        continue;
-      }
-      auto* action = new QAction(this);
-      action->setData(item.command);
-      connect(action, &QAction::triggered, this, [this, id = item.command] { RunCommand(id); });
-      commands_[item.command] = action;
-      popups_[p]->addAction(action);
+      else
+        popups_[p]->addAction(Command(id));
     }
-  }
-  // Commands without a menu item: Reconnect and the accelerator-only ones.
-  for (int id : {32798, 32781, 32815, 32821, 32804, 32809}) {
-    auto* action = new QAction(this);
-    action->setData(id);
-    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-    commands_[id] = action;
   }
 }
 
-// Commands this window runs itself; the others come with the reader,
-// file, firmware, output and tool commands and stay greyed until then.
 bool CPrjTarnelDlg::RunCommand(int id) {
-  if (readerBusy_) return false;  // one reader command at a time
-  switch (id) {
-    case 32777:
-      OnFileExit();
-      return true;
-    case 32780:
-      OnOptions();
-      return true;
-    case 32783:
-      OnDefaultAll();
-      return true;
-    case 32782:
-      OnDefaultSelected();
-      return true;
-    case 32787:
-      OnHelpTopics();
-      return true;
-    case 32779:
-      OnVersion();
-      return true;
-    case 32796:
-      OnShowMaintenancePages();
-      return true;
-    case 32821:
-      OnShowMaintenancePagesByKey();
-      return true;
-    case 32781:
-      helpSuppressCtrlF1_ = true;
-      extendedOptions_ = true;
-      return true;
-    case 32815:
-      helpSuppressAltF1_ = true;
-      return true;
-    case 32790:
-      return true;  // the item is removed; the key does nothing
-    case 32785:
-    case 32809:
-      OnUpdateSetData();
-      return true;
-    case 32819:
-      OnLoadSetData();
-      return true;
-    case 32798:
-      OnReconnect();
-      return true;
-    case 32773:
-    case 32804:
-      OnOpen();
-      return true;
-    case 32771:
-      OnSave();
-      return true;
-    case 32772:
-      OnSaveAs();
-      return true;
-    default:
-      return false;
-  }
+  const CommandRow* row = FindCommand(id);
+  if (!row || !row->run || !CommandAllowed(*row)) return false;
+  (this->*row->run)();
+  return true;
+}
+
+bool CPrjTarnelDlg::CommandAllowed(const CommandRow& row) const {
+  if (row.enabled == EnabledWhen::Idle && readerBusy_) return false;
+  return row.gate != ModelGate::Charger || kit_.profile.letter == 'D';
+}
+
+void CPrjTarnelDlg::UpdateCommandStates() {
+  for (const CommandRow& row : CommandTable())
+    Command(row.id)->setEnabled(row.run && CommandAllowed(row));
 }
 
 void CPrjTarnelDlg::SetMenuTexts() {
-  popups_[2]->removeAction(Command(32796));
   popups_[0]->removeAction(Command(32790));
-  popups_[1]->removeAction(Command(32796));
-  for (int p = 0; p < 4; ++p) {
-    popups_[p]->setTitle(Caption(kPopupTitles[p].textId, kPopupTitles[p].suffix));
-    for (const MenuItem& item : kPopups[p])
-      if (item.command != kSeparator && item.textId)
-        Command(item.command)->setText(Caption(item.textId, item.suffix));
-  }
-  const QString defaultText = QString::fromStdString(LoadResString(10102));
-  Command(32783)->setText(defaultText + "(" + QString::fromStdString(LoadResString(10103)) + ")");
-  Command(32782)->setText(defaultText + "(" + QString::fromStdString(LoadResString(10104)) + ")");
-  Command(32798)->setText(Caption(10949, "(&R)"));
-  popups_[2]->removeAction(Command(32797));
-  popups_[0]->removeAction(Command(32801));
-  for (auto& [id, action] : commands_) {
-    bool runs = id == 32777 || id == 32780 || id == 32783 || id == 32782 || id == 32787 ||
-                id == 32779 || id == 32796 || id == 32821 || id == 32781 || id == 32815 ||
-                id == 32785 || id == 32809 || id == 32819 || id == 32798 || id == 32773 ||
-                id == 32804 || id == 32771 || id == 32772;
-    action->setEnabled(runs);
-  }
+  for (QMenu* popup : popups_) popup->removeAction(Command(32796));
+  const auto layout = MenuLayout();
+  for (size_t p = 0; p < layout.size(); ++p)
+    popups_[p]->setTitle(Caption(layout[p].textId, layout[p].suffix));
+  for (const CommandRow& row : CommandTable())
+    if (row.textId) Command(row.id)->setText(Caption(row.textId, row.suffix));
+  const QString defaultText = LoadResQString(ids::kDefault);
+  Command(32783)->setText(defaultText + "(" + LoadResQString(ids::kAllItems) + ")");
+  Command(32782)->setText(defaultText + "(" + LoadResQString(ids::kSelectedItemOnly) + ")");
+  RemoveHiddenMenuItems();
+  UpdateCommandStates();
 }
 
 void CPrjTarnelDlg::RemoveHiddenMenuItems() {
@@ -238,26 +96,49 @@ void CPrjTarnelDlg::RemoveHiddenMenuItems() {
   popups_[0]->removeAction(Command(32801));
 }
 
+bool CPrjTarnelDlg::GateOpen(ModelGate gate) const {
+  switch (gate) {
+    case ModelGate::None:
+      return true;
+    case ModelGate::ImageCapture:
+      return current_.ImgCapture.availMode != 0;
+    case ModelGate::ScanTest:
+      return current_.DcdTestMode.availTestMode != 0;
+    case ModelGate::SoundDownload:
+      return current_.SoundDL.availMode != 0;
+    case ModelGate::LoadSetData:
+      return loadSetDataAllowed_;
+    case ModelGate::Charger:
+      return kit_.profile.letter == 'D';
+  }
+  return true;
+}
+
+// Gated items come and go with the model: the tool items at the top of the
+// Tools popup, the file items before "Update set data", the charger items
+// where the resource has them.
 void CPrjTarnelDlg::UpdateMenusByModel() {
-  QMenu* tools = popups_[2];
-  const std::pair<int, bool> modelItems[] = {
-      {32794, current_.ImgCapture.availMode != 0},
-      {32814, current_.DcdTestMode.availTestMode != 0},
-      {32816, current_.SoundDL.availMode != 0},
-  };
-  for (auto [id, on] : modelItems) {
-    QAction* action = Command(id);
-    const bool present = tools->actions().contains(action);
-    if (on && !present)
-      tools->insertAction(tools->actions().value(0), action);
-    else if (!on && present)
-      tools->removeAction(action);
+  const auto layout = MenuLayout();
+  for (size_t p = 0; p < layout.size(); ++p) {
+    QMenu* popup = popups_[p];
+    for (int id : layout[p].commands) {
+      const CommandRow* row = id ? FindCommand(id) : nullptr;
+      if (!row || row->gate == ModelGate::None) continue;
+      QAction* action = Command(id);
+      const bool on = GateOpen(row->gate);
+      const bool present = popup->actions().contains(action);
+      if (!on && present) popup->removeAction(action);
+      if (!on || present) continue;
+      QAction* before = nullptr;
+      if (p == 2 && row->gate != ModelGate::Charger)
+        before = popup->actions().value(0);
+      else if (p == 0)
+        before = Command(32785);
+      popup->insertAction(before, action);
+    }
   }
   QMenu* file = popups_[0];
   if (!file->actions().contains(Command(32813))) file->insertAction(Command(32785), Command(32813));
-  const bool loadPresent = file->actions().contains(Command(32819));
-  if (!loadSetDataAllowed_ && loadPresent) file->removeAction(Command(32819));
-  if (loadSetDataAllowed_ && !loadPresent) file->insertAction(Command(32785), Command(32819));
 }
 
 void CPrjTarnelDlg::CreateToolBar() {
@@ -271,17 +152,14 @@ void CPrjTarnelDlg::CreateToolBar() {
 // Resource 256 with sound download, else 129; each button tells its command.
 void CPrjTarnelDlg::UpdateToolBar() {
   toolBar_->clear();
-  const bool sound = current_.SoundDL.availMode != 0;
-  const int* ids = sound ? kToolBar256 : kToolBar129;
-  const int count = sound ? std::size(kToolBar256) : std::size(kToolBar129);
-  for (int i = 0; i < count; ++i) {
-    if (ids[i] == 0) {
+  for (int id : ToolBarLayout(current_.SoundDL.availMode != 0)) {
+    if (id == 0) {
       toolBar_->addSeparator();
       continue;
     }
-    QAction* action = Command(ids[i]);
+    QAction* action = Command(id);
     toolBar_->addAction(action);
-    action->setToolTip(QString::fromStdString(LoadResString(ToolTipText(ids[i]))));
+    action->setToolTip(LoadResQString(FindCommand(id)->tipId));
   }
 }
 
@@ -303,18 +181,10 @@ void CPrjTarnelDlg::CreateStatusBar() {
 }
 
 void CPrjTarnelDlg::CreateShortcuts() {
-  const std::pair<QKeySequence, int> keys[] = {
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q), 32820},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), 32821},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Backspace), 32790},
-      {QKeySequence(Qt::CTRL | Qt::Key_F1), 32781},
-      {QKeySequence(Qt::ALT | Qt::Key_F1), 32815},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Right), 32796},
-  };
-  for (const auto& [sequence, id] : keys) {
-    auto* shortcut = new QShortcut(sequence, this);
+  for (const KeyBinding& key : Accelerators()) {
+    auto* shortcut = new QShortcut(QKeySequence(key.keys), this);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this, id] { RunCommand(id); });
+    connect(shortcut, &QShortcut::activated, this, [this, id = key.command] { RunCommand(id); });
   }
 }
 

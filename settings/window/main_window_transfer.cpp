@@ -21,6 +21,7 @@
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/link/commands/charger_commands.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
@@ -65,6 +66,7 @@ void CPrjTarnelDlg::SetReaderBusy(bool busy) {
   QWidget* const parts[] = {menuBar_, toolBar_, tree_, pageFrame_};
   for (QWidget* part : parts)
     if (part) part->setEnabled(!busy);
+  UpdateCommandStates();
 }
 
 void CPrjTarnelDlg::CreateSession() {
@@ -316,6 +318,71 @@ void CPrjTarnelDlg::PreselectSerialLine(const COMM_DATA& line, const std::string
   page->PreselectLine({offered(s.availBps == 1, baud), offered(s.availDatabit == 1, dataBits),
                        offered(s.availParity == 1, parity), offered(s.availStopbit == 1, stop)});
 }
+
+// --- Scanner information and the charger commands -----------------------------
+
+void CPrjTarnelDlg::OnScannerInformation() {
+  ReaderWork work(*this);
+  if (!comm_.OpenPersistentPort(launch::Str(Library().working.port))) {
+    ShowOpenError();
+    return;
+  }
+  IdentifyOutcome outcome;
+  outcome.status = identification_->IdentifyReaderRow(&outcome.reader);
+  if (comm_.IsPortOpen()) comm_.Close();
+  if (outcome.status.code == StatusCode::ListMissing) {
+    EndWindow(kResultOk);
+    return;
+  }
+  if (!outcome.status) {
+    // The dialog still opens, with "-" for what the reader did not tell.
+    reader_.connected = false;
+    ClearIdentity(reader_.connectedReader);
+    commandUi_->ShowScannerInfo(MTYPE_DATA{}, "");
+    comm_.DisconnectIfAutoClose();
+    return;
+  }
+  const MTYPE_DATA& row = outcome.reader.row;
+  reader_.connectedReader = row;
+  launch::SetText(reader_.connectedReader.paramVersion, outcome.reader.version);
+  commandUi_->ShowScannerInfo(reader_.connectedReader, "");
+  START_DATA& working = Library().working;
+  if (launch::Text(row.modelName) == launch::Text(working.model.modelName)) {
+    reader_.connected = true;
+    comm_.DisconnectIfAutoClose();
+    return;
+  }
+  const bool change = commandUi_->Message(plat::MsgKind::Confirmation, ids::kChangeModelQuestion,
+                                          {}, plat::MsgButtons::OkCancel,
+                                          plat::MsgIcon::Question) == plat::MsgAnswer::Ok;
+  comm_.Disconnect();
+  if (!change) return;
+  working.model = row;
+  launch::SetText(working.modelName, launch::Text(row.modelName));
+  reader_.connected = true;
+  outcome.next = identification_->HandsOver(row) ? NextStep::HandOver : NextStep::ApplyModel;
+  FollowIdentification(outcome, 1);
+}
+
+void CPrjTarnelDlg::RunChargerCommand(Status (ChargerCommands::*command)()) {
+  ReaderWork work(*this);
+  ChargerCommands charger(*session_, current_, Library().working, reader_, *commandUi_);
+  (charger.*command)();
+}
+
+void CPrjTarnelDlg::OnChargerInformation() {
+  RunChargerCommand(&ChargerCommands::OnChargerInformation);
+}
+
+void CPrjTarnelDlg::OnUpdateChargerFirmware() {
+  RunChargerCommand(&ChargerCommands::OnUpdateChargerFirmware);
+}
+
+void CPrjTarnelDlg::OnUpdateChargerBtModule() {
+  RunChargerCommand(&ChargerCommands::OnUpdateChargerBtModule);
+}
+
+void CPrjTarnelDlg::OnChargerNiMhMode() { RunChargerCommand(&ChargerCommands::OnChargerNiMhMode); }
 
 // --- preset file and cradle fix-ups --------------------------------------------
 

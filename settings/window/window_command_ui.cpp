@@ -30,4 +30,13 @@ void WindowCommandUi::ShowXmodemProgress(bool show, const std::string& filePath)
   window_.xmodemProgress_->ShowWindow(show);
 }
 
+std::string WindowCommandUi::ChooseFirmwareFile() { return window_.SelectFirmwareFile(); }
+
+void WindowCommandUi::ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) {
+  if (window_.env_.showScannerInfo)
+    window_.env_.showScannerInfo(row, extraLine);
+  else
+    QtCommandUi::ShowScannerInfo(row, extraLine);
+}
+
 }  // namespace tarnel

@@ -15,6 +15,8 @@ class WindowCommandUi : public QtCommandUi {
   void SetProgress(int range, int position) override;
   std::optional<SendChoice> AskSendChoice(int interfaceType) override;
   void ShowXmodemProgress(bool show, const std::string& filePath) override;
+  std::string ChooseFirmwareFile() override;
+  void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) override;
 
  private:
   CPrjTarnelDlg& window_;

@@ -45,6 +45,8 @@ struct WindowEnvironment {
   std::function<std::string(const FileChoice&)> chooseFile;
   // Runs the prepared dialog; true when it ended with OK.
   std::function<bool(CSettingInfo&)> runSettingInfo;
+  // The Scanner Information dialog; null: the dialog, modal.
+  std::function<void(const MTYPE_DATA& row, const std::string& extraLine)> showScannerInfo;
   // Opening a help file; null: QDesktopServices.
   std::function<bool(const std::string& path)> openHelpFile;
 };

@@ -1,6 +1,6 @@
 // Texts of the main window: page tree, menus, commands, messages and small dialogs.
-#include "settings/core/strings/window_ids.h"
 #include "settings/core/strings/string_rows.h"
+#include "settings/core/strings/window_ids.h"
 
 namespace tarnel::strings {
 namespace {
@@ -150,6 +150,7 @@ constexpr plat::StringEntry kRows[] = {
     {10228, "Maximum number of readable digits", "最大読取り桁数"},
     {10401, "Note : excluding start/stop codes and 2-digit check digit.",
      "注：スタート/ストップコードと2桁のチェックデジットを除きます。"},
+    {ids::kChangeModelQuestion, "Is a model to be changed?", "機種を変更しますか？"},
     // Reader and setting-file commands, Setting Information.
     {ids::kVersionRange, "Specify a version from 1.00 to 99.99.",
      "バージョンは1.00～99.99の範囲で指定してください。"},

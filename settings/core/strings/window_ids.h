@@ -32,6 +32,7 @@
   X(kAllItems, 10103) \
   X(kSelectedItemOnly, 10104) \
   X(kWriteNewFirmware, 10678) \
+  X(kChangeModelQuestion, 10417) \
   X(kConfigWriteFailed, 19101) /* ours: texts without a number of their own */ \
   X(kModelSwitchQuestion, 19102) \
   X(kCannotLoadDll, 19201) \

@@ -1,0 +1,164 @@
+// The command table drives dispatch, captions, enabling, tips and gates; the
+// built commands are reachable from a menu item or a key.
+#include "settings/window/command_table.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <set>
+
+#include "launch_data/model_list.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/main_window.h"
+#include "tests/settings/window/program_folder.h"
+
+namespace tarnel {
+namespace {
+
+std::set<int> MenuIds() {
+  std::set<int> ids;
+  for (const PopupLayout& popup : MenuLayout())
+    for (int id : popup.commands)
+      if (id) ids.insert(id);
+  return ids;
+}
+
+TEST(CommandTable, RowsAreUniqueAndEveryLaidOutIdHasARowWithTexts) {
+  std::set<int> seen;
+  for (const CommandRow& row : CommandTable()) {
+    EXPECT_TRUE(seen.insert(row.id).second) << "two rows for " << row.id;
+    if (row.textId) {
+      EXPECT_FALSE(LoadResString(row.textId).empty()) << row.id;
+    }
+    if (row.tipId) {
+      EXPECT_FALSE(LoadResString(row.tipId).empty()) << row.id;
+    }
+  }
+  for (const PopupLayout& popup : MenuLayout()) EXPECT_FALSE(LoadResString(popup.textId).empty());
+  const std::set<int> menuIds = MenuIds();
+  std::vector<int> laidOut(menuIds.begin(), menuIds.end());
+  for (bool sound : {false, true})
+    for (int id : ToolBarLayout(sound)) laidOut.push_back(id);
+  for (const KeyBinding& key : Accelerators()) laidOut.push_back(key.command);
+  for (int id : laidOut) {
+    if (id) {
+      EXPECT_NE(FindCommand(id), nullptr) << id;
+    }
+  }
+}
+
+TEST(CommandTable, EveryBuiltCommandIsReachable) {
+  std::set<int> reachable = MenuIds();
+  // Items the window removes at start-up are reached only by their keys.
+  for (int removed : {32790, 32796, 32801, 32797}) reachable.erase(removed);
+  for (const KeyBinding& key : Accelerators()) reachable.insert(key.command);
+  // Second bindings of Open and Update set data, issued by nothing else.
+  const std::set<int> secondBindings = {32804, 32809};
+  for (const CommandRow& row : CommandTable()) {
+    if (row.run && !secondBindings.count(row.id)) {
+      EXPECT_TRUE(reachable.count(row.id)) << row.id << " has a handler but no item or key";
+    }
+  }
+}
+
+MTYPE_DATA RowOf(const std::string& folder, const std::string& model) {
+  std::vector<MTYPE_DATA> rows;
+  launch::ReadModelList(launch::ModelListPath(folder), rows);
+  for (const MTYPE_DATA& r : rows)
+    if (launch::Str(r.modelName) == model) return r;
+  return {};
+}
+
+class CommandWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env.messages = &messages;
+    env.programFolder = folder.Path();
+    env.dataFolder = folder.DataFolder();
+    env.chooseFile = [this](const FileChoice& choice) {
+      choices.push_back(choice);
+      return std::string();
+    };
+    env.showScannerInfo = [this](const MTYPE_DATA& row, const std::string&) {
+      shownInfo.push_back(launch::Str(row.modelName));
+    };
+  }
+  std::unique_ptr<CPrjTarnelDlg> Start(const std::string& port = "") {
+    START_DATA s{};
+    launch::SetText(s.port, port.empty() ? folder.Path() + "/no-such-port" : port);
+    launch::SetText(s.modelName, "NVR45U07");
+    launch::SetText(s.baud, "38400");
+    launch::SetText(s.configInterface, "C");
+    s.model = RowOf(folder.Path(), "NVR45U07");
+    Library().launch = s;
+    Library().offline = 1;
+    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
+    EXPECT_FALSE(w->StartUp().has_value());
+    return w;
+  }
+  testing::ProgramFolder folder;
+  plat::RecordingMessageBox messages;
+  std::vector<FileChoice> choices;
+  std::vector<std::string> shownInfo;
+  WindowEnvironment env;
+};
+
+TEST_F(CommandWindowTest, ReconnectScannerInformationAndChargerCommandsHaveEnabledItems) {
+  auto w = Start();
+  EXPECT_TRUE(w->MenuHasCommand(1, 32798));
+  EXPECT_EQ(w->Command(32798)->text(), "Reconnect(&R)");
+  const std::pair<int, int> items[] = {{1, 32793}, {1, 32798}, {1, 32822},
+                                       {2, 32820}, {2, 32824}, {2, 32826}};
+  for (auto [popup, id] : items) {
+    EXPECT_TRUE(w->MenuHasCommand(popup, id)) << id;
+    EXPECT_TRUE(w->Command(id)->isEnabled()) << id;
+  }
+}
+
+TEST_F(CommandWindowTest, ScannerInformationWithoutAReaderReportsItAndShowsAnEmptyDialog) {
+  auto w = Start();
+  EXPECT_TRUE(w->RunCommand(32793));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Invalid port number.");
+  EXPECT_EQ(shownInfo, std::vector<std::string>{""});
+}
+
+TEST_F(CommandWindowTest, CtrlShiftQAsksForTheChargerFirmwareAndOffersFirmwareFiles) {
+  // A pseudo-terminal stands in for the charger's port.
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  auto w = Start(ptsname(master));
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  messages.QueueAnswer(plat::MsgAnswer::Ok);
+  QTest::keyClick(w.get(), Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Is charger firmware to be updated?");
+  ASSERT_EQ(choices.size(), 1u);  // cancelled: nothing more happens
+  EXPECT_EQ(choices[0].filter, "Data File(*.syq)|*.syq||");
+  EXPECT_EQ(choices[0].initialFolder, folder.DataFolder());
+  w.reset();
+  close(master);
+}
+
+TEST_F(CommandWindowTest, WhileTheReaderIsBusyOnlyWindowCommandsRun) {
+  auto w = Start();
+  w->SetReaderBusy(true);
+  for (int id : {32785, 32819, 32798, 32773, 32780, 32793, 32777})
+    EXPECT_FALSE(w->Command(id)->isEnabled()) << id;
+  EXPECT_FALSE(w->RunCommand(32773));
+  for (int id : {32787, 32779}) EXPECT_TRUE(w->Command(id)->isEnabled()) << id;
+  w->SetReaderBusy(false);
+  EXPECT_TRUE(w->Command(32785)->isEnabled());
+}
+
+}  // namespace
+}  // namespace tarnel
