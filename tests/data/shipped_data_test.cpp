@@ -66,6 +66,17 @@ TEST(ShippedData, ConfigurationNamesAShippedModel) {
     return launch::Text(r.modelName) == resource;
   })) << resource;
   EXPECT_EQ(plat::ReadProfileString(ini, "MENU", "SPLASHSCREEN"), "ON");
+  // What a new user tries first works: "Load set data" is in the menu, the
+  // example model's parameter version has the long form a reader's model
+  // prefix matches, and its commit mode reports a reader's WRITENG.
+  EXPECT_EQ(plat::ReadProfileString(ini, "MENU", "LOADSETDATA"), "ON");
+  for (const MTYPE_DATA& r : rows) {
+    if (launch::Text(r.modelName) != resource) continue;
+    EXPECT_NE(launch::Str(r.paramVersion).find(':'), std::string::npos);
+    EXPECT_EQ(plat::ReadProfileInt(plat::JoinPath(kSource, "ini/" + resource + ".ini"),
+                                   "SCANNER_COMM", "MODE", 1),
+              1);
+  }
   EXPECT_EQ(plat::ReadProfileString(ini, "CONFIGURATION", "INTERFACE"), "C");
   EXPECT_EQ(plat::ReadProfileString(ini, "LANGUAGE", "STRING_ENG"), "OFF");
 }

@@ -321,6 +321,21 @@ TEST_F(TransferTest, LoadSetDataTakesTheReadersSettingsOnlyFromTheSameModelAndVe
   EXPECT_EQ(W().CurrentSettings().Code93.minDigits, 9);
 }
 
+// The simulated reader playing the README's example model of the shipped
+// model list is that model: "Load set data" takes its settings.
+TEST_F(TransferTest, LoadSetDataFromTheSimulatedReaderOfTheShippedExampleModel) {
+  std::vector<MTYPE_DATA> rows;
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(rig.folder.Path()), rows));
+  const auto row = std::find_if(rows.begin(), rows.end(), [](const MTYPE_DATA& r) {
+    return launch::Str(r.modelName) == "NVR41R08";
+  });
+  ASSERT_NE(row, rows.end());
+  StartOnline("NVR41R08", sim::IdentityOfRow(row->identCode1, row->identCode2, row->paramVersion));
+  W().RunCommand(32819);
+  ASSERT_FALSE(rig.Texts().empty());
+  EXPECT_EQ(rig.Texts().back(), "Completed") << ::testing::PrintToString(rig.Texts());
+}
+
 TEST_F(TransferTest, ReconnectSwitchesToTheReadersModelAndKeepsEditsOfTheSameModel) {
   StartOnline("NVR45U07", kNvr45u);
   W().CurrentSettings().Code93.minDigits = 6;

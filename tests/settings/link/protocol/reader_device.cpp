@@ -370,4 +370,18 @@ void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
   }
 }
 
+ReaderIdentity IdentityOfRow(std::string_view identCode1, std::string_view identCode2,
+                             std::string_view paramVersion) {
+  constexpr std::string_view kFirmware = "V1.20.";
+  ReaderIdentity id;
+  id.model = std::string(identCode1);
+  id.code = std::string(identCode2);
+  const size_t cut = paramVersion.size() >= 2 ? paramVersion.size() - 2 : 0;
+  const std::string_view head = paramVersion.substr(0, cut), version = paramVersion.substr(cut);
+  id.version = head.find(':') != std::string_view::npos
+                   ? std::string(head) + std::string(kFirmware) + std::string(version)
+                   : std::string(head) + ":SPEC1" + std::string(kFirmware) + std::string(version);
+  return id;
+}
+
 }  // namespace sim

@@ -115,6 +115,15 @@ class ReaderDevice {
   int bootStage_ = 0;
 };
 
+// What a reader of a model-list row answers to the identification queries.
+// Its version reply has the reader's form: the model prefix, ':', five
+// characters, the firmware version up to its last '.', and the two-character
+// parameter version. A long-form row ("<prefix>:<five><version>") keeps its
+// prefix and five characters; a short-form row ("<label><version>") gives
+// its label as the prefix.
+ReaderIdentity IdentityOfRow(std::string_view identCode1, std::string_view identCode2,
+                             std::string_view paramVersion);
+
 // Sets a fault by name ("nak-set", "nak-set=3", "cut=20", ...); false for an
 // unknown name or a bad count.
 bool ApplyDeviceFault(DeviceFaults& faults, std::string_view named);

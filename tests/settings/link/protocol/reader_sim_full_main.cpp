@@ -29,9 +29,9 @@ bool IdentityOfModel(const std::string& name, sim::ReaderIdentity& identity) {
   if (!launch::ReadModelList(launch::ModelListPath(plat::ProgramFolder()), rows)) return false;
   for (const MTYPE_DATA& row : rows) {
     if (name != row.modelName) continue;
-    identity.model = row.identCode1;
-    identity.code = row.identCode2;
-    identity.version = row.paramVersion;
+    const std::string serial = identity.serial;
+    identity = sim::IdentityOfRow(row.identCode1, row.identCode2, row.paramVersion);
+    identity.serial = serial;
     return true;
   }
   return false;
