@@ -87,7 +87,10 @@ const PageDeclaration& SamplePage() {
            LoadIf([](const SETTINGS& s) { return s.Keyboard.connectionType == 1; },
                   Number(kLoadIfBox, K<&KeyboardValues::specialKeyTransfer>(), 0, 99)),
            Gate({kGreyedByCheck}, WhenChecked(kCheck)),
-           Gate({kGreyedByValue}, WhenValue(K<&KeyboardValues::connectionType>(), {1, 2}))},
+           Gate({kGreyedByValue}, WhenValue(K<&KeyboardValues::connectionType>(), {1, 2})),
+           Note(kOnOffCheck, 11074, {"BEEPER"}),
+           // Greyed unless the check is on and the offset combo shows its second item.
+           Gate({kLoadIfBox}, AllOf({WhenChecked(kCheck), WhenIndex(kOffsetCombo, {1})}))},
   };
   return page;
 }
@@ -203,6 +206,8 @@ TEST(BindingKinds, CaptionsNotesAndHiddenControls) {
             "Note : excluding start/stop codes and 2-digit check digit.");
   page.Button(kRadioA)->click();
   EXPECT_TRUE(page.NoteBox()->toPlainText().isEmpty());
+  page.Button(kOnOffCheck)->click();
+  EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), "BEEPER/LED");
 
   page.show();
   SETTINGS s = Zero();
@@ -216,6 +221,7 @@ TEST(BindingKinds, CaptionsNotesAndHiddenControls) {
 TEST(BindingKinds, GatesFollowTheControlsAndTheChosenRecordAfterEveryChange) {
   FakePageHost host;
   FramePage page(SamplePage(), host);
+  page.SetTexts(0);
   SETTINGS passed = Zero();
   page.LoadSettings(host.current);
   page.EnableByModel(&passed);
@@ -224,6 +230,16 @@ TEST(BindingKinds, GatesFollowTheControlsAndTheChosenRecordAfterEveryChange) {
   EXPECT_TRUE(page.Control(kGreyedByCheck)->isEnabled());
   page.Button(kCheck)->click();
   EXPECT_FALSE(page.Control(kGreyedByCheck)->isEnabled());
+
+  // Both conditions, each re-run after its own control changes.
+  EXPECT_FALSE(page.Control(kLoadIfBox)->isEnabled());
+  page.Button(kCheck)->click();
+  ComboOf(page, kOffsetCombo)->setCurrentIndex(1);
+  EXPECT_FALSE(page.Control(kLoadIfBox)->isEnabled());  // set by the program, not the user
+  ComboOf(page, kOffsetCombo)->activated(1);
+  EXPECT_TRUE(page.Control(kLoadIfBox)->isEnabled());
+  page.Button(kCheck)->click();
+  EXPECT_FALSE(page.Control(kLoadIfBox)->isEnabled());
 
   // The value gate reads the current record, not the passed one.
   passed.Keyboard.connectionType = 2;

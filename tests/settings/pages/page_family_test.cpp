@@ -33,10 +33,16 @@ SETTINGS RecordFor(const PageDeclaration& d, int shift) {
   return s;
 }
 
-class EveryBuiltPage : public ::testing::TestWithParam<const PageDeclaration*> {
+// Every built page, in English and in Japanese.
+class EveryBuiltPage
+    : public ::testing::TestWithParam<std::tuple<const PageDeclaration*, plat::Language>> {
  protected:
-  std::unique_ptr<FramePage> Make(IPageHost& host) {
-    return std::unique_ptr<FramePage>(CreatePage(*GetParam(), host, nullptr));
+  void SetUp() override { SetLanguage(std::get<1>(GetParam())); }
+  void TearDown() override { SetLanguage(plat::Language::English); }
+  const PageDeclaration* Declaration() const { return std::get<0>(GetParam()); }
+  std::unique_ptr<FramePage> Make(testing::FakePageHost& host) {
+    host.english = std::get<1>(GetParam()) == plat::Language::English;
+    return std::unique_ptr<FramePage>(CreatePage(*Declaration(), host, nullptr));
   }
 };
 
@@ -44,19 +50,19 @@ TEST_P(EveryBuiltPage, LoadThenStoreGivesBackTheRecord) {
   FakePageHost host;
   auto page = Make(host);
   for (int shift : {0, 1, 2}) {
-    SETTINGS loaded = RecordFor(*GetParam(), shift);
+    SETTINGS loaded = RecordFor(*Declaration(), shift);
     page->LoadSettings(loaded);
-    SETTINGS stored = RecordFor(*GetParam(), shift + 1);
+    SETTINGS stored = RecordFor(*Declaration(), shift + 1);
     // Bytes outside the bound fields are the same in both records.
     page->StoreSettings(&stored);
-    EXPECT_EQ(0, std::memcmp(&loaded, &stored, sizeof loaded)) << GetParam()->className;
+    EXPECT_EQ(0, std::memcmp(&loaded, &stored, sizeof loaded)) << Declaration()->className;
   }
 }
 
 TEST_P(EveryBuiltPage, EveryDeclaredControlExistsAndEveryTextHasEnglish) {
   FakePageHost host;
   auto page = Make(host);
-  const PageDeclaration& d = *GetParam();
+  const PageDeclaration& d = *Declaration();
   EXPECT_EQ(page->Id(), d.id);
   std::vector<int> ids;
   for (const auto& c : d.controls) {
@@ -82,18 +88,24 @@ TEST_P(EveryBuiltPage, EveryDeclaredControlExistsAndEveryTextHasEnglish) {
 TEST_P(EveryBuiltPage, AStoreBeforeTheFirstLoadChangesNoRadioOrCombo) {
   FakePageHost host;
   auto page = Make(host);
-  SETTINGS s = RecordFor(*GetParam(), 1);
+  SETTINGS s = RecordFor(*Declaration(), 1);
   SETTINGS stored = s;
   page->StoreSettings(&stored);
-  for (const auto& c : GetParam()->controls) {
+  for (const auto& c : Declaration()->controls) {
     if (c.kind != ControlKind::Radio) continue;
     EXPECT_FALSE(page->Button(c.id)->isChecked()) << c.id;
   }
-  EXPECT_EQ(0, std::memcmp(&s, &stored, sizeof s)) << GetParam()->className;
+  EXPECT_EQ(0, std::memcmp(&s, &stored, sizeof s)) << Declaration()->className;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, EveryBuiltPage, ::testing::ValuesIn(BuiltDeclarations()),
-                         [](const auto& info) { return std::string(info.param->className); });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, EveryBuiltPage,
+    ::testing::Combine(::testing::ValuesIn(BuiltDeclarations()),
+                       ::testing::Values(plat::Language::English, plat::Language::Japanese)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param)->className) +
+             (std::get<1>(info.param) == plat::Language::English ? "_English" : "_Japanese");
+    });
 
 }  // namespace
 }  // namespace tarnel
