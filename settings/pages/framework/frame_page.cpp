@@ -57,9 +57,19 @@ void FramePage::Build() {
     QWidget* w = nullptr;
     if (c.kind != ControlKind::Radio) radios = nullptr;
     switch (c.kind) {
-      case ControlKind::GroupBox:
-        w = new QGroupBox(this);
+      case ControlKind::GroupBox: {
+        // The title sits on the frame line, as dialog group boxes draw it.
+        auto* g = new QGroupBox(this);
+        g->setStyleSheet(
+            QStringLiteral(
+                "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; "
+                "}"
+                "QGroupBox::title { subcontrol-origin: margin; left: %2px; padding: 0 2px; }")
+                .arg(du.Y(4))
+                .arg(du.X(4)));
+        w = g;
         break;
+      }
       case ControlKind::Radio: {
         auto* r = new QRadioButton(this);
         if (!radios) {
