@@ -198,8 +198,10 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   auto outputAdf = std::make_unique<ADF_FILE_IMAGE>();
   auto baseAdf = std::make_unique<ADF_FILE_IMAGE>();
   SETTING_FILE_INFO info = info_;
+  ModelWideValues wide;
   ModelState state{&current, &reference, output, base, outputAdf.get(), baseAdf.get(), &info};
-  const SettingFileContext context = FileContextFor(Library().working.model);
+  state.wide = &wide;
+  const SettingFileContext context = FileContextFor(Library().working.model, &wide);
   switch (ApplyModelData(context, state)) {
     case ModelApplyResult::Failed:
       return false;
@@ -220,6 +222,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   outputAdf_ = std::move(outputAdf);
   baseAdf_ = std::move(baseAdf);
   info_ = std::move(info);
+  modelValues_ = std::move(wide);
   // Lengths come from the default files' line counts: never past the images.
   paramLength_ = std::clamp(state.paramLength, 0, static_cast<int>(outputImage_.size()));
   if (state.adfLength)

@@ -14,6 +14,7 @@
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/setting_file_info.h"
 #include "settings/core/files/setting_file_load.h"
+#include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/comm_settings.h"
@@ -239,11 +240,15 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void CreateSession();
   class ReaderWork;
   // How the setting files of this family are read for the model row.
-  SettingFileContext FileContextFor(const MTYPE_DATA& row) const;
+  // `wide`: the model values its conversions use (default: the applied model's).
+  SettingFileContext FileContextFor(const MTYPE_DATA& row,
+                                    const ModelWideValues* wide = nullptr) const;
   // The family's image for the applied model's line count.
   ParamImageEnv ImageEnv() const;
 
   const FamilyKit& kit_;
+  // The applied model's definition values outside the record.
+  ModelWideValues modelValues_;
   WindowEnvironment env_;
   std::unique_ptr<plat::IMessageBox> ownMessages_;
   plat::IMessageBox* messages_ = nullptr;

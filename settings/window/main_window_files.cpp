@@ -59,11 +59,13 @@ std::string FileNameOf(const std::string& path) {
 // Every conversion of the applied model, in the one environment that carries
 // the model's flags.
 ParamImageEnv CPrjTarnelDlg::ImageEnv() const {
-  return ModelImageEnv(kit_.image, paramLength_ / kParamLineBytes);
+  return ModelImageEnv(kit_.image, paramLength_ / kParamLineBytes, modelValues_);
 }
 
-SettingFileContext CPrjTarnelDlg::FileContextFor(const MTYPE_DATA& row) const {
-  return {ModelRowOf(row), kit_.profile.family, ParamImageReaderFor(kit_.image), ui_};
+SettingFileContext CPrjTarnelDlg::FileContextFor(const MTYPE_DATA& row,
+                                                 const ModelWideValues* wide) const {
+  return {ModelRowOf(row), kit_.profile.family,
+          ParamImageReaderFor(kit_.image, wide ? wide : &modelValues_), ui_};
 }
 
 std::string CPrjTarnelDlg::SettingFilesFolder() const {

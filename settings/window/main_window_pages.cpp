@@ -120,7 +120,7 @@ bool CPrjTarnelDlg::EnableAllPages(const SETTINGS* settings) {
 }
 
 void CPrjTarnelDlg::SetAllTexts(int linkType) {
-  names_ = MakePageNames(*kit_.pages, current_, LibraryModelValues().SoundDeviceWord[1]);
+  names_ = MakePageNames(*kit_.pages, current_, modelValues_.SoundDeviceWord[1]);
   std::vector<FramePage*> done;
   for (FramePage* page : pages_) {
     if (!page || std::find(done.begin(), done.end(), page) != done.end()) continue;

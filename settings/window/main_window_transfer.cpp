@@ -195,8 +195,8 @@ void CPrjTarnelDlg::OnUpdateSetData() {
 // The output image: the base image with the settings written over it.
 void CPrjTarnelDlg::BuildParamImage() {
   StorePage(currentIndex_);
-  BuildOutputImage(kit_.image, paramLength_ / kParamLineBytes, baseImage_, outputImage_, current_,
-                   defaultBluetoothPin_.c_str());
+  BuildOutputImage(kit_.image, paramLength_ / kParamLineBytes, modelValues_, baseImage_,
+                   outputImage_, current_, defaultBluetoothPin_.c_str());
   info_.presetFile =
       std::string(current_.Datacmp.presetFile,
                   strnlen(current_.Datacmp.presetFile, sizeof current_.Datacmp.presetFile));

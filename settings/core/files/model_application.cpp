@@ -37,7 +37,8 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   // file that is not a definition does (already reported): its defaults would
   // only lead to default files that do not fit.
   bool unreadable = false;
-  LoadModelDefinition(context.ui, *state.current, modelName, ProfileOf(context.family),
+  *state.wide = ModelWideValues{};
+  LoadModelDefinition(context.ui, *state.current, *state.wide, modelName, ProfileOf(context.family),
                       &unreadable);
   if (unreadable) return ModelApplyResult::Failed;
   state.categoryCount =

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "settings/core/files/setting_file_load.h"
+#include "settings/core/model/model_wide_values.h"
 
 namespace tarnel {
 
@@ -24,6 +25,9 @@ struct ModelState {
   int paramLength = 0;    // bytes of the parameter block the model uses
   int adfLength = 0;      // bytes of the default ADF file's data lines
   int categoryCount = 0;  // page-tree categories
+  // The model definition's values outside the record; the context's image
+  // reader must convert with these.
+  ModelWideValues* wide = nullptr;
 };
 
 enum class ModelApplyResult {

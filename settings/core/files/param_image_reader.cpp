@@ -6,28 +6,30 @@
 
 namespace tarnel {
 
-ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines) {
+ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines, const ModelWideValues& wide) {
   ParamImageEnv env;
   env.family = &image;
   env.modelLineCount = modelLines > 0 ? modelLines : image.imageSize / kParamLineBytes;
-  env.py62CsMode = LibraryModelValues().Py62CsMode;
+  env.py62CsMode = wide.Py62CsMode;
   return env;
 }
 
-ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image) {
+ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image, const ModelWideValues* wide) {
   const ImageFamily* family = &image;
-  return [family](std::span<const uint8_t> bytes, int modelLines, SETTINGS& settings) {
-    return ParamImageToSettings(bytes, settings, ModelImageEnv(*family, modelLines));
+  return [family, wide](std::span<const uint8_t> bytes, int modelLines, SETTINGS& settings) {
+    return ParamImageToSettings(
+        bytes, settings, ModelImageEnv(*family, modelLines, wide ? *wide : ModelWideValues{}));
   };
 }
 
-ImageToSettingsFn ParamImageReaderFor(Family family) {
-  return ParamImageReaderFor(ImageFamilyOf(ProfileOf(family)));
+ImageToSettingsFn ParamImageReaderFor(Family family, const ModelWideValues* wide) {
+  return ParamImageReaderFor(ImageFamilyOf(ProfileOf(family)), wide);
 }
 
-bool BuildOutputImage(const ImageFamily& image, int modelLines, std::span<const uint8_t> base,
-                      std::span<uint8_t> out, SETTINGS& settings, const char* defaultPin) {
-  ParamImageEnv env = ModelImageEnv(image, modelLines);
+bool BuildOutputImage(const ImageFamily& image, int modelLines, const ModelWideValues& wide,
+                      std::span<const uint8_t> base, std::span<uint8_t> out, SETTINGS& settings,
+                      const char* defaultPin) {
+  ParamImageEnv env = ModelImageEnv(image, modelLines, wide);
   if (defaultPin) env.defaultPin = defaultPin;
   return WriteParamImageFromBase(base, out, settings, env);
 }

@@ -9,19 +9,24 @@
 #include "settings/core/family_profile.h"
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/image/param_image_env.h"
+#include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
 
-// `modelLines` 0 or less takes the family's full image.
-ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines);
+// `modelLines` 0 or less takes the family's full image; `wide` the applied
+// model's definition values.
+ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines, const ModelWideValues& wide);
 
-ImageToSettingsFn ParamImageReaderFor(Family family);
-ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image);
+// Readers that convert with the values `wide` points to when they run (they
+// must outlive the reader).
+ImageToSettingsFn ParamImageReaderFor(Family family, const ModelWideValues* wide);
+ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image, const ModelWideValues* wide);
 
 // The output image: `base` (the block last read from the reader or a file)
 // with the settings written over it; `defaultPin` null keeps the built-in one.
-bool BuildOutputImage(const ImageFamily& image, int modelLines, std::span<const uint8_t> base,
-                      std::span<uint8_t> out, SETTINGS& settings, const char* defaultPin);
+bool BuildOutputImage(const ImageFamily& image, int modelLines, const ModelWideValues& wide,
+                      std::span<const uint8_t> base, std::span<uint8_t> out, SETTINGS& settings,
+                      const char* defaultPin);
 
 }  // namespace tarnel

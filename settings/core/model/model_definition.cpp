@@ -50,11 +50,6 @@ void ApplyKey(const ModelKey& row, const plat::IniDocument& doc, const ProfileIn
 
 }  // namespace
 
-ModelWideValues& LibraryModelValues() {
-  static ModelWideValues values;
-  return values;
-}
-
 void ApplyModelDefinition(const plat::UiServices& ui, const plat::IniDocument& definition,
                           SETTINGS& record, ModelWideValues& wide, const FamilyProfile& family) {
   const ProfileIndex index(definition);
@@ -96,8 +91,9 @@ std::optional<std::string> DefinitionText(const std::string& path) {
 
 }  // namespace
 
-bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, std::string_view modelName,
-                         const FamilyProfile& family, bool* unreadable) {
+bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWideValues& wide,
+                         std::string_view modelName, const FamilyProfile& family,
+                         bool* unreadable) {
   if (unreadable) *unreadable = false;
   const std::string path = ModelDefinitionPath(modelName);
   std::optional<std::string> text;
@@ -113,7 +109,7 @@ bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, std::stri
                    FormatResString(ids::kModelDefinitionUnreadable, {path}));
   }
   const plat::IniDocument doc = text ? plat::IniDocument::Parse(*text) : plat::IniDocument{};
-  ApplyModelDefinition(ui, doc, record, LibraryModelValues(), family);
+  ApplyModelDefinition(ui, doc, record, wide, family);
   return text.has_value();
 }
 

@@ -23,11 +23,12 @@ void ApplyModelDefinition(const plat::UiServices& ui, const plat::IniDocument& d
 std::string ModelDefinitionPath(std::string_view modelName);
 
 // Reads the model's file with the family's key set into `record` and the
-// library-wide values. A model name that cannot name a file, a missing file,
+// model-wide values `wide`. A model name that cannot name a file, a missing file,
 // or a file that cannot be read as a definition (unreadable, empty, not text,
 // no section) is reported and gives false; the record then holds every
 // default. `unreadable` (optional) tells the last case from the others.
-bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, std::string_view modelName,
-                         const FamilyProfile& family, bool* unreadable = nullptr);
+bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWideValues& wide,
+                         std::string_view modelName, const FamilyProfile& family,
+                         bool* unreadable = nullptr);
 
 }  // namespace tarnel

@@ -1,6 +1,6 @@
 #pragma once
-// Values of the model definition that live outside the settings record and
-// keep their value until the next definition is read.
+// Values of the model definition that live outside the settings record; the
+// window keeps those of the applied model.
 #include <string>
 
 namespace tarnel {
@@ -12,7 +12,5 @@ struct ModelWideValues {
   // Names of the reader's sound device: caption, upper-case and lower-case.
   std::string SoundDeviceWord[3];
 };
-
-ModelWideValues& LibraryModelValues();
 
 }  // namespace tarnel

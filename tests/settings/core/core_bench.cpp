@@ -20,9 +20,10 @@ std::string DataFolder() { return std::string(TARNEL_SOURCE_DIR) + "/data"; }
 void BM_LoadFullModelDefinition(benchmark::State& state) {
   plat::SetProgramFolderForTests(DataFolder());
   SETTINGS s;
+  ModelWideValues wide;
   for (auto _ : state) {
     InitSettings(s, ProfileOf(Family::D));
-    benchmark::DoNotOptimize(LoadModelDefinition({}, s, kFullModel, ProfileOf(Family::D)));
+    benchmark::DoNotOptimize(LoadModelDefinition({}, s, wide, kFullModel, ProfileOf(Family::D)));
   }
   plat::SetProgramFolderForTests("");
 }

@@ -274,7 +274,7 @@ TEST_F(ModelDefinition, MissingFileAndBadModelNamesAreReported) {
   testing::WriteText(dir / "ini" / "NV1.ini", "[SERIALTYPE]\nTYPE=USB\n");
   SETTINGS s;
   InitSettings(s, ProfileOf(Family::D));
-  EXPECT_TRUE(LoadModelDefinition(ui, s, "NV1", ProfileOf(Family::D)));
+  EXPECT_TRUE(LoadModelDefinition(ui, s, wide, "NV1", ProfileOf(Family::D)));
   EXPECT_EQ(s.Head.interfaceType, 0);
   EXPECT_TRUE(box.shown.empty());
 
@@ -282,7 +282,7 @@ TEST_F(ModelDefinition, MissingFileAndBadModelNamesAreReported) {
     box.shown.clear();
     InitSettings(s, ProfileOf(Family::D));
     s.Head.interfaceType = 0;
-    EXPECT_FALSE(LoadModelDefinition(ui, s, name, ProfileOf(Family::D))) << name;
+    EXPECT_FALSE(LoadModelDefinition(ui, s, wide, name, ProfileOf(Family::D))) << name;
     ASSERT_EQ(box.shown.size(), 1u) << name;
     EXPECT_EQ(box.shown[0].kind, plat::MsgKind::Error);
     EXPECT_EQ(s.Head.interfaceType, 1);  // the defaults still fill the record
@@ -308,7 +308,8 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionIsReportedAsSuch) {
     SETTINGS s;
     InitSettings(s, ProfileOf(Family::D));
     bool unreadable = false;
-    EXPECT_FALSE(LoadModelDefinition(ui, s, "BAD", ProfileOf(Family::D), &unreadable)) << c.what;
+    EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "BAD", ProfileOf(Family::D), &unreadable))
+        << c.what;
     EXPECT_TRUE(unreadable) << c.what;
     ASSERT_EQ(box.shown.size(), 1u) << c.what;
     EXPECT_EQ(box.shown[0].text.rfind("The model definition file cannot be read as one.", 0), 0u)
@@ -318,7 +319,7 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionIsReportedAsSuch) {
   bool unreadable = true;
   SETTINGS s;
   InitSettings(s, ProfileOf(Family::D));
-  EXPECT_FALSE(LoadModelDefinition(ui, s, "MISSING", ProfileOf(Family::D), &unreadable));
+  EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "MISSING", ProfileOf(Family::D), &unreadable));
   EXPECT_FALSE(unreadable);
   plat::SetProgramFolderForTests("");
 }

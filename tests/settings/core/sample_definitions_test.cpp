@@ -116,8 +116,9 @@ TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
     }
 
     SETTINGS s;
+    ModelWideValues wide;
     InitSettings(s, ProfileOf(model.family));
-    EXPECT_TRUE(LoadModelDefinition(ui, s, model.modelName, ProfileOf(model.family)));
+    EXPECT_TRUE(LoadModelDefinition(ui, s, wide, model.modelName, ProfileOf(model.family)));
     const int expectedType = model.interfaceKind == 'U' ? 0 : model.interfaceKind == 'B' ? 2 : 1;
     EXPECT_EQ(s.Head.interfaceType, expectedType);
     EXPECT_TRUE(box.shown.empty()) << box.shown.front().text;

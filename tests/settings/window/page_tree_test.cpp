@@ -214,8 +214,9 @@ TEST(PageTree, SampleModelsShowExactlyTheirItems) {
   };
   for (const Sample& sample : samples) {
     SETTINGS s;
+    ModelWideValues wide;
     InitSettings(s, ProfileOf(Family::D));
-    ASSERT_TRUE(LoadModelDefinition({}, s, sample.model, ProfileOf(Family::D)));
+    ASSERT_TRUE(LoadModelDefinition({}, s, wide, sample.model, ProfileOf(Family::D)));
     PageTree t = BuildPageTree(FamilyDPages(), s, MakePageNames(FamilyDPages(), s, "BEEPER"), false,
                                nullptr);
     EXPECT_EQ(TreeOrder(t), sample.pages) << sample.model;

@@ -54,8 +54,9 @@ ProgramFolder::~ProgramFolder() { QDir(QString::fromStdString(path_)).removeRecu
 bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::string& model,
                                      const std::string& paramVersion) {
   SETTINGS s;
+  ModelWideValues wide;
   InitSettings(s, ProfileOf(Family::D));
-  if (!LoadModelDefinition({}, s, model, ProfileOf(Family::D))) return false;
+  if (!LoadModelDefinition({}, s, wide, model, ProfileOf(Family::D))) return false;
   std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes(), 0);
   SettingsToParamImage(image, s);
   SETTING_FILE_INFO info;

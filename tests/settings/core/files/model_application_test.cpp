@@ -47,21 +47,24 @@ struct Window {
   std::unique_ptr<ADF_FILE_IMAGE> adf = std::make_unique<ADF_FILE_IMAGE>();
   std::unique_ptr<ADF_FILE_IMAGE> lastAdf = std::make_unique<ADF_FILE_IMAGE>();
   SETTING_FILE_INFO info;
+  ModelWideValues wide;
   ModelState state;
   Window() {
     adf->fill(0x55);
     lastAdf->fill(0x44);
     state = {current.get(), reference.get(), image, lastRead, adf.get(),
              lastAdf.get(), &info,           3088,  12345,    0};
+    state.wide = &wide;
   }
 };
 
-SettingFileContext ContextFor(const MTYPE_DATA& row, plat::IMessageBox& box) {
+// `w`: the window whose model values the conversions use.
+SettingFileContext ContextFor(const MTYPE_DATA& row, plat::IMessageBox& box, const Window& w) {
   SettingFileContext context;
   context.ui.messages = &box;
   context.row = ModelRowOf(row);
   context.family = FamilyOf(row);
-  context.imageToSettings = ParamImageReaderFor(context.family);
+  context.imageToSettings = ParamImageReaderFor(context.family, &w.wide);
   return context;
 }
 
@@ -83,7 +86,7 @@ TEST_F(ModelApplication, EverySampleModel) {
     const bool adfModel =
         plat::IsRegularFile(plat::JoinPath(BinFolder(), "DefaultFiles/" + model + ".adf"));
     if (adfModel && !kRecordHasAdfScripts) continue;  // needs the ADF script group
-    SettingFileContext context = ContextFor(row, box);
+    SettingFileContext context = ContextFor(row, box, w);
     ASSERT_EQ(ApplyModelData(context, w.state), ModelApplyResult::Applied);
     EXPECT_TRUE(box.shown.empty());
     EXPECT_EQ(std::memcmp(w.current.get(), w.reference.get(), sizeof(SETTINGS)), 0);
@@ -117,15 +120,36 @@ TEST_F(ModelApplication, DefaultImageWritesBackUnchanged) {
     const std::string model = row.modelName;
     SCOPED_TRACE(model);
     Window w;
-    SettingFileContext context = ContextFor(row, box);
+    SettingFileContext context = ContextFor(row, box, w);
     ASSERT_EQ(ApplyModelData(context, w.state), ModelApplyResult::Applied);
     ParamImageEnv env = ImageEnvFor(ProfileOf(context.family), w.info.lineCount);
-    env.py62CsMode = LibraryModelValues().Py62CsMode;
+    env.py62CsMode = w.wide.Py62CsMode;
     std::vector<uint8_t> out(w.image.size(), 0);
     ASSERT_TRUE(WriteParamImageFromBase(w.lastRead, out, *w.current, env));
     for (size_t i = 0; i < out.size(); ++i)
       EXPECT_EQ(int{out[i]}, int{w.lastRead[i]}) << "byte " << i;
   }
+}
+
+// The definition's values outside the record belong to the application that
+// read them: applying one model leaves another's (a window keeps the old
+// model's when the new one fails).
+TEST_F(ModelApplication, ModelValuesGoToTheCallersStateOnly) {
+  const MTYPE_DATA *py62 = nullptr, *speaker = nullptr;
+  for (const auto& r : rows) {
+    if (std::string(r.modelName) == "PY620R07") py62 = &r;
+    if (std::string(r.modelName) == "NVR41R08") speaker = &r;
+  }
+  ASSERT_NE(py62, nullptr);
+  ASSERT_NE(speaker, nullptr);
+  Window first, second;
+  ASSERT_EQ(ApplyModelData(ContextFor(*py62, box, first), first.state), ModelApplyResult::Applied);
+  ASSERT_EQ(ApplyModelData(ContextFor(*speaker, box, second), second.state),
+            ModelApplyResult::Applied);
+  EXPECT_TRUE(first.wide.Py62CsMode);
+  EXPECT_EQ(first.wide.SoundDeviceWord[1], "BEEPER");
+  EXPECT_FALSE(second.wide.Py62CsMode);
+  EXPECT_EQ(second.wide.SoundDeviceWord[1], "SPEAKER");
 }
 
 TEST_F(ModelApplication, MissingDefaultFileLeavesTheReferenceCleared) {
@@ -140,7 +164,7 @@ TEST_F(ModelApplication, MissingDefaultFileLeavesTheReferenceCleared) {
   Window w;
   auto fresh = std::make_unique<SETTINGS>();
   InitSettings(*fresh, ProfileOf(FamilyOf(*row)));
-  EXPECT_EQ(ApplyModelData(ContextFor(*row, box), w.state), ModelApplyResult::Failed);
+  EXPECT_EQ(ApplyModelData(ContextFor(*row, box, w), w.state), ModelApplyResult::Failed);
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text, "Default file load is failed.");
   EXPECT_EQ(std::memcmp(w.reference.get(), fresh.get(), sizeof(SETTINGS)), 0);
@@ -161,7 +185,7 @@ TEST_F(ModelApplication, DefinitionThatIsNoDefinitionIsReportedAsSuch) {
     if (std::string(r.modelName) == "NVR41R08") row = &r;
   ASSERT_NE(row, nullptr);
   Window w;
-  EXPECT_EQ(ApplyModelData(ContextFor(*row, box), w.state), ModelApplyResult::Failed);
+  EXPECT_EQ(ApplyModelData(ContextFor(*row, box, w), w.state), ModelApplyResult::Failed);
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text.rfind("The model definition file cannot be read as one.", 0), 0u)
       << box.shown[0].text;
@@ -172,7 +196,7 @@ TEST_F(ModelApplication, NoModelLabelAppliesNothing) {
   MTYPE_DATA row{};
   std::strcpy(row.modelName, "NVR41R08");
   Window w;
-  EXPECT_EQ(ApplyModelData(ContextFor(row, box), w.state), ModelApplyResult::NoModel);
+  EXPECT_EQ(ApplyModelData(ContextFor(row, box, w), w.state), ModelApplyResult::NoModel);
   auto fresh = std::make_unique<SETTINGS>();
   InitSettings(*fresh, ProfileOf(Family::D));
   EXPECT_EQ(std::memcmp(w.current.get(), fresh.get(), sizeof(SETTINGS)), 0);

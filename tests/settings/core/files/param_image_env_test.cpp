@@ -21,22 +21,22 @@ TEST(ModelImageEnv, VisibleLevelsFollowTheModelsFlag) {
   } cases[] = {{false, 0, 0}, {false, 2, 2}, {true, 0, 2}, {true, 2, 0}, {true, 1, 1}};
   const ImageFamily& image = ImageFamilyOf(ProfileOf(Family::D));
   for (const Case& c : cases) {
-    LibraryModelValues().Py62CsMode = c.flag;
+    ModelWideValues wide;
+    wide.Py62CsMode = c.flag;
     auto s = std::make_unique<SETTINGS>();
     InitSettings(*s, ProfileOf(Family::D));
     s->Light.availVisiblelvl = 1;
     s->Light.visibleLevel = c.level;
     const std::vector<uint8_t> base(image.imageSize, 0);
     std::vector<uint8_t> out(image.imageSize, 0);
-    ASSERT_TRUE(BuildOutputImage(image, 0, base, out, *s, nullptr));
+    ASSERT_TRUE(BuildOutputImage(image, 0, wide, base, out, *s, nullptr));
     EXPECT_EQ((out[794] & 0x0C) >> 2, c.stored) << c.flag << " " << c.level;
 
     s->Light.visibleLevel = 3;
-    ASSERT_TRUE(ParamImageReaderFor(image)(out, 0, *s));
+    ASSERT_TRUE(ParamImageReaderFor(image, &wide)(out, 0, *s));
     EXPECT_EQ(s->Light.visibleLevel, c.level) << c.flag << " " << c.level;
-    EXPECT_EQ(ModelImageEnv(image, 0).py62CsMode, c.flag);
+    EXPECT_EQ(ModelImageEnv(image, 0, wide).py62CsMode, c.flag);
   }
-  LibraryModelValues().Py62CsMode = false;
 }
 
 }  // namespace
