@@ -1,5 +1,6 @@
 #include "settings/window/command_table.h"
 
+#include <QStyle>
 #include <Qt>
 #include <algorithm>
 
@@ -17,33 +18,43 @@ using G = ModelGate;
 // menu item of their own (accelerators, second bindings, removed items).
 constexpr CommandRow kCommands[] = {
     // File
-    {32773, 10086, "(&O)", &W::OnOpen, E::Idle, G::None, 10086},
+    {32773, 10086, "(&O)", &W::OnOpen, E::Idle, G::None, 10086, "document-open",
+     QStyle::SP_DialogOpenButton},
     {32804, 0, "", &W::OnOpen, E::Idle, G::None, 0},
-    {32771, 10087, "(&S)", &W::OnSave, E::Idle, G::None, 10087},
+    {32771, 10087, "(&S)", &W::OnSave, E::Idle, G::None, 10087, "document-save",
+     QStyle::SP_DialogSaveButton},
     {32772, 10088, "(&A)", &W::OnSaveAs, E::Idle, G::None, 0},
-    {32774, 10089, "(&P)", nullptr, E::Idle, G::None, 10089},
+    {32774, 10089, "(&P)", nullptr, E::Idle, G::None, 10089, "document-print",
+     QStyle::SP_FileDialogDetailedView},
     {32801, 0, "", nullptr, E::Idle, G::None, 0},
     {32776, 10091, "(&T)", nullptr, E::Idle, G::None, 0},
-    {32799, 11193, "(&W)", nullptr, E::Idle, G::None, 11193},
-    {32810, 11195, "(&D)", nullptr, E::Idle, G::None, 11195},
+    {32799, 11193, "(&W)", nullptr, E::Idle, G::None, 11193, "x-office-document",
+     QStyle::SP_FileIcon},
+    {32810, 11195, "(&D)", nullptr, E::Idle, G::None, 11195, "document-print-preview",
+     QStyle::SP_FileDialogContentsView},
     {32813, 11463, "(&I)", nullptr, E::Idle, G::None, 0},
     {32819, 11616, "(&L)", &W::OnLoadSetData, E::Idle, G::LoadSetData, 0},
-    {32785, 10092, "(&R)", &W::OnUpdateSetData, E::Idle, G::None, 10092},
+    {32785, 10092, "(&R)", &W::OnUpdateSetData, E::Idle, G::None, 10092, "document-send",
+     QStyle::SP_ArrowForward},
     {32809, 0, "", &W::OnUpdateSetData, E::Idle, G::None, 0},
     {32790, 0, "", &W::OnRemovedCommand, E::Always, G::None, 0},
     {32777, 10093, "(&X)", &W::OnFileExit, E::Idle, G::None, 0},
     // Set
-    {32780, 10094, "...", &W::OnOptions, E::Idle, G::None, 10094},
-    {32793, 10599, "(&S)", &W::OnScannerInformation, E::Idle, G::None, 10599},
+    {32780, 10094, "...", &W::OnOptions, E::Idle, G::None, 10094, "preferences-system",
+     QStyle::SP_ComputerIcon},
+    {32793, 10599, "(&S)", &W::OnScannerInformation, E::Idle, G::None, 10599, "dialog-information",
+     QStyle::SP_MessageBoxInformation},
     {32822, 12091, "(&C)", &W::OnChargerInformation, E::Idle, G::Charger, 0},
     {32798, 10949, "(&R)", &W::OnReconnect, E::Idle, G::None, 0},
     {32783, 0, "", &W::OnDefaultAll, E::Idle, G::None, 0},
     {32782, 0, "", &W::OnDefaultSelected, E::Idle, G::None, 0},
     // Tools
-    {32784, 10105, "(&H)", nullptr, E::Idle, G::None, 10105},
+    {32784, 10105, "(&H)", nullptr, E::Idle, G::None, 10105, "network-transmit-receive",
+     QStyle::SP_DriveNetIcon},
     {32794, 10641, "(&I)", nullptr, E::Idle, G::ImageCapture, 0},
     {32814, 11400, "(&D)", nullptr, E::Idle, G::ScanTest, 0},
-    {32816, 11603, "(&M)", nullptr, E::Idle, G::SoundDownload, 11603},
+    {32816, 11603, "(&M)", nullptr, E::Idle, G::SoundDownload, 11603, "audio-volume-high",
+     QStyle::SP_MediaVolume},
     {32786, 10101, "(&U)", nullptr, E::Idle, G::None, 0},
     {32820, 12087, "(&C)", &W::OnUpdateChargerFirmware, E::Idle, G::Charger, 0},
     {32824, 12137, "(&B)", &W::OnUpdateChargerBtModule, E::Idle, G::Charger, 0},
@@ -54,7 +65,8 @@ constexpr CommandRow kCommands[] = {
     {32781, 0, "", &W::OnExtendedOptions, E::Idle, G::None, 0},
     {32815, 0, "", &W::OnAltF1, E::Always, G::None, 0},
     // Help
-    {32787, 10107, "(&C)", &W::OnHelpTopics, E::Always, G::None, 10106},
+    {32787, 10107, "(&C)", &W::OnHelpTopics, E::Always, G::None, 10106, "help-contents",
+     QStyle::SP_DialogHelpButton},
     {32779, 10075, "(&V)", &W::OnVersion, E::Always, G::None, 0},
 };
 

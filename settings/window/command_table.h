@@ -33,6 +33,10 @@ struct CommandRow {
   EnabledWhen enabled;
   ModelGate gate;
   int tipId;  // tool-bar tip text; 0: the command has no tool-bar button
+  // Tool-bar picture: the desktop icon theme's name for it, and the style's
+  // standard pixmap (QStyle::StandardPixmap) where the theme has none.
+  const char* icon = nullptr;
+  int standardPixmap = -1;
 };
 
 std::span<const CommandRow> CommandTable();

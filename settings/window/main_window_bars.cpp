@@ -1,6 +1,7 @@
 // The main window's menus, tool bar, status bar, keys and layout.
 #include <QAction>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -144,8 +146,16 @@ void CPrjTarnelDlg::UpdateMenusByModel() {
 void CPrjTarnelDlg::CreateToolBar() {
   toolBar_ = new QToolBar(this);
   toolBar_->setObjectName("toolBar");
-  toolBar_->setIconSize(QSize(16, 15));
-  toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // 16 x 15 pictures, or the desktop's own size where it is larger.
+  const int desktop = style()->pixelMetric(QStyle::PM_SmallIconSize);
+  toolBar_->setIconSize(desktop > 16 ? QSize(desktop, desktop) : QSize(16, 15));
+  toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  for (const CommandRow& row : CommandTable()) {
+    if (!row.icon) continue;
+    const QIcon fallback =
+        style()->standardIcon(static_cast<QStyle::StandardPixmap>(row.standardPixmap));
+    Command(row.id)->setIcon(QIcon::fromTheme(QString::fromLatin1(row.icon), fallback));
+  }
   UpdateToolBar();
 }
 

@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdlib>
 #include <set>
 
 #include "launch_data/model_list.h"
@@ -158,6 +161,30 @@ TEST_F(CommandWindowTest, WhileTheReaderIsBusyOnlyWindowCommandsRun) {
   for (int id : {32787, 32779}) EXPECT_TRUE(w->Command(id)->isEnabled()) << id;
   w->SetReaderBusy(false);
   EXPECT_TRUE(w->Command(32785)->isEnabled());
+}
+
+TEST_F(CommandWindowTest, DefaultSizeShowsTheWholeToolBarWithPictures) {
+  auto w = Start();
+  w->show();
+  QApplication::processEvents();
+  QToolBar* bar = w->ToolBar();
+  int buttons = 0;
+  for (QAction* action : bar->actions()) {
+    if (action->isSeparator()) continue;
+    ++buttons;
+    QWidget* button = bar->widgetForAction(action);
+    ASSERT_NE(button, nullptr) << action->data().toInt();
+    EXPECT_TRUE(button->isVisible()) << action->data().toInt();
+    EXPECT_LE(button->geometry().right(), bar->width()) << action->data().toInt();
+    EXPECT_FALSE(action->icon().isNull()) << action->data().toInt();
+    EXPECT_FALSE(action->toolTip().isEmpty()) << action->data().toInt();
+  }
+  EXPECT_EQ(buttons, 10);
+  auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+  EXPECT_TRUE(!more || !more->isVisible()) << "buttons hidden behind the extension arrow";
+  EXPECT_TRUE(bar->widgetForAction(w->Command(32785))->isVisible());
+  if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+    EXPECT_TRUE(w->grab().save(QString::fromUtf8(folder) + "/main_window_default_size.png"));
 }
 
 }  // namespace
