@@ -1,5 +1,8 @@
 #include "settings/link/comm_log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -103,12 +106,17 @@ void CommLog::WriteRaw(std::span<const uint8_t> data, std::span<const ByteRange>
   Append(bytes);
 }
 
+// The log holds the reader's traffic: only its owner may read it.
 void CommLog::Append(const std::string& bytes) {
   RotateIfFull();
-  if (std::FILE* f = std::fopen(FilePath().c_str(), "ab")) {
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+  const int fd = ::open(FilePath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
   }
+  ::close(fd);
 }
 
 }  // namespace tarnel

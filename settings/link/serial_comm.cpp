@@ -121,6 +121,7 @@ bool CSerialComm::Receive(uint8_t* buffer, unsigned capacity, int* received) {
     std::memmove(carryBuffer_, carryBuffer_ + n, carryCount_ - n);
     carryCount_ -= n;
     *received = static_cast<int>(n);
+    receivedSincePurge_ += n;
     return true;
   }
 
@@ -152,7 +153,15 @@ bool CSerialComm::Receive(uint8_t* buffer, unsigned capacity, int* received) {
     carryCount_ += rest;
     *received = static_cast<int>(toCaller);
   }
-  LogLine("Recv:", ok, hidResult, {buffer, static_cast<size_t>(*received)});
+  // The masked ranges that fall into this chunk, relative to it.
+  std::vector<ByteRange> mask;
+  const size_t from = receivedSincePurge_, to = from + static_cast<size_t>(*received);
+  for (const ByteRange& r : receiveMask_) {
+    const size_t start = std::max(r.offset, from), end = std::min(r.offset + r.length, to);
+    if (start < end) mask.push_back({start - from, end - start});
+  }
+  receivedSincePurge_ = to;
+  LogLine("Recv:", ok, hidResult, {buffer, static_cast<size_t>(*received)}, mask);
   return ok;
 }
 
@@ -203,8 +212,14 @@ bool CSerialComm::SendByte(int value) {
   return ok;
 }
 
+void CSerialComm::MaskReceived(std::vector<ByteRange> ranges) {
+  std::lock_guard guard(lock_);
+  receiveMask_ = std::move(ranges);
+}
+
 bool CSerialComm::Purge() {
   std::lock_guard guard(lock_);
+  receivedSincePurge_ = 0;
   if (hidMode_) return true;
   carryCount_ = 0;
   if (!portOpen_ || !port_.IsOpen()) return false;

@@ -83,7 +83,11 @@ class CSerialComm {
   bool SendMasked(const uint8_t* data, int length, unsigned* written,
                   std::span<const ByteRange> logMask);
   bool SendByte(int value);
+  // Drops pending input; received bytes count from here for MaskReceived.
   bool Purge();
+  // Received bytes at these offsets (counted from the last Purge) appear in
+  // Comm.log as '*' until the ranges are replaced; empty masks nothing.
+  void MaskReceived(std::vector<ByteRange> ranges);
   bool Configure(std::string baud, std::string dataBits, std::string stopBits, std::string parity,
                  std::string flowControl);
   void Abort() { abortRequested_ = true; }
@@ -123,6 +127,8 @@ class CSerialComm {
   mutable std::recursive_mutex lock_;
   SerialPort port_;
   unsigned carryCount_ = 0;
+  std::vector<ByteRange> receiveMask_;
+  size_t receivedSincePurge_ = 0;
   uint8_t carryBuffer_[kCarryBufferBytes];
   uint8_t readBuffer_[kReadBufferBytes];
   std::atomic<bool> abortRequested_{false};

@@ -70,7 +70,7 @@ Status SettingsTransfer::UpdateSetData(const SendRequest& request) {
     session_.Link().DisconnectIfAutoClose();
   else
     session_.Link().Disconnect();
-  session_.ClearLogSecrets();
+  session_.ClearLogMasks();
   return result;
 }
 
@@ -252,7 +252,7 @@ Status SettingsTransfer::LoadSetData(std::vector<uint8_t>& image, SETTINGS& load
     if (drop) session_.CloseReaderLink();
     for (int id : texts) ui_.Message(plat::MsgKind::Error, id);
     session_.Link().DisconnectIfAutoClose();
-    session_.ClearLogSecrets();
+    session_.ClearLogMasks();
     return Status::Failed(status.code, texts.size() ? *(texts.end() - 1) : 0);
   };
   if (Status opened = session_.OpenLinkForCommand(); !opened) {
@@ -289,7 +289,7 @@ Status SettingsTransfer::LoadSetData(std::vector<uint8_t>& image, SETTINGS& load
   if (!ParamImageToSettings(image, loaded, env))
     return fail(Status::Failed(StatusCode::NotConverted), {ids::kParameterConvertFailed}, false);
   session_.Link().DisconnectIfAutoClose();
-  session_.ClearLogSecrets();
+  session_.ClearLogMasks();
   return Status::Done();
 }
 

@@ -4,8 +4,11 @@
 // runs over the real link, a pseudo-terminal or an in-memory reader alike.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "settings/link/comm_log.h"
 
 namespace tarnel {
 
@@ -36,8 +39,14 @@ class IReaderLink {
 
   virtual bool XmodemSend(const uint8_t* data, size_t length, bool showProgress) = 0;
 
-  // Texts the traffic log must never show in clear (the Bluetooth PIN).
-  virtual void SetLogSecrets(std::vector<std::string> secrets) {}
+  // As Send; the bytes in `logMask` never reach the traffic log in clear.
+  virtual bool SendMasked(const uint8_t* data, int length, unsigned* written,
+                          std::span<const ByteRange> logMask) {
+    return Send(data, length, written);
+  }
+  // Received bytes at these offsets, counted from the last Purge, never reach
+  // the traffic log in clear; empty ends the masking.
+  virtual void MaskReceived(std::vector<ByteRange> ranges) {}
 };
 
 }  // namespace tarnel

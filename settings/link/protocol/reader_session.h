@@ -107,8 +107,8 @@ class ReaderSession {
   bool SendParamBlockWrite(int offset, std::span<const uint8_t> image);
   bool SendBlockWrite(int offset, std::span<const uint8_t> adfImage);
   // Every 16-byte block of the first `length` bytes, in one write each;
-  // `progress(position, length)` before each. The PIN a parameter block
-  // carries stays out of the log.
+  // `progress(position, length)` before each. The PIN bytes a parameter
+  // block carries stay out of the log; so do those of a "PARA" reply.
   Status WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length,
                           const std::function<void(int, int)>& progress = {});
   Status WaitSettingsWriteReply(int commitMode);
@@ -129,9 +129,8 @@ class ReaderSession {
   // While set, single-byte-answer exchanges on the Bluetooth link write their
   // bytes in one write.
   bool& OneWriteFlag() { return oneWrite_; }
-  // Texts the traffic log masks while a command carries them; cleared with
-  // ClearLogSecrets when the command ends.
-  void ClearLogSecrets() { link_.SetLogSecrets({}); }
+  // Ends every masking of received bytes in the traffic log (a command's end).
+  void ClearLogMasks() { link_.MaskReceived({}); }
 
   IReaderLink& Link() { return link_; }
   const ProtocolTimings& Timings() const { return timings_; }
@@ -150,7 +149,7 @@ class ReaderSession {
                               int firstWaitMs, int waitMs, bool ackAfter, Status* failure);
   LineSetting BluetoothLine() const;
   bool SendSettingModeCommand(std::string_view command);
-  bool SendFramedBlock(const std::string& text, bool* naked);
+  bool SendFramedBlock(const std::string& text, bool* naked, std::span<const ByteRange> logMask);
 
   IReaderLink& link_;
   const SETTINGS& settings_;

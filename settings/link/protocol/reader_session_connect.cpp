@@ -45,13 +45,17 @@ void StoreLine(const LineSetting& line, PORT_CONFIG* found) {
   found->parity = line.parity;
 }
 
-// The PIN as a parameter image carries it: up to eight characters from byte 469.
-std::string BluetoothPinOf(std::span<const uint8_t> image) {
-  constexpr size_t kPinAt = 469, kPinBytes = 8;
-  std::string pin;
-  for (size_t i = kPinAt; i < kPinAt + kPinBytes && i < image.size() && image[i] != 0; ++i)
-    pin += static_cast<char>(image[i]);
-  return pin;
+// Where a parameter image carries the Bluetooth PIN.
+constexpr size_t kPinAt = 469, kPinBytes = 8;
+
+// The PIN bytes of the parameter block at `offset`, as places in its frame
+// (STX, length and offset digits, then two hexadecimal digits a byte).
+std::vector<ByteRange> PinPlacesInBlock(int offset) {
+  const size_t from = std::max<size_t>(kPinAt, offset);
+  const size_t to = std::min<size_t>(kPinAt + kPinBytes, offset + kBlockBytes);
+  if (from >= to) return {};
+  const size_t digitsBefore = 1 + kParamBlockFormat.lengthDigits + kParamBlockFormat.offsetDigits;
+  return {{digitsBefore + 2 * (from - offset), 2 * (to - from)}};
 }
 
 }  // namespace
@@ -218,7 +222,11 @@ Status ReaderSession::ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* iden
 
 Status ReaderSession::ReadParamBlock(std::span<uint8_t> image) {
   std::string reply;
-  if (Status status = QueryReader(kCmdPara, reply); !status) return status;
+  // The reply carries the Bluetooth PIN: after its STX, two digits a byte.
+  link_.MaskReceived({{1 + 2 * kPinAt, 2 * kPinBytes}});
+  const Status status = QueryReader(kCmdPara, reply);
+  link_.MaskReceived({});
+  if (!status) return status;
   ParaCheckRules rules{.secondCheck = timings_.secondParaCheck};
   if (ParseParaReply(reply, image, rules) != ParaError::None)
     return Status::Failed(StatusCode::BadReply);
@@ -246,7 +254,8 @@ bool ReaderSession::SendSetCommand() { return SendSettingModeCommand(kCmdSet); }
 bool ReaderSession::SendSetAdfCommand() { return SendSettingModeCommand(kCmdSetAdf); }
 bool ReaderSession::SendSetnCommand() { return SendSettingModeCommand(kCmdSetn); }
 
-bool ReaderSession::SendFramedBlock(const std::string& text, bool* naked) {
+bool ReaderSession::SendFramedBlock(const std::string& text, bool* naked,
+                                    std::span<const ByteRange> logMask) {
   std::string frame;
   frame.reserve(text.size() + 2);
   frame.push_back(static_cast<char>(kSTX));
@@ -256,8 +265,8 @@ bool ReaderSession::SendFramedBlock(const std::string& text, bool* naked) {
     // Sent in one write whatever the flag says: the block is one frame.
     PurgeLink();
     unsigned written = 0;
-    if (!link_.Send(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int>(frame.size()),
-                    &written) ||
+    if (!link_.SendMasked(reinterpret_cast<const uint8_t*>(frame.data()),
+                          static_cast<int>(frame.size()), &written, logMask) ||
         written < frame.size())
       continue;
     std::string collected;
@@ -275,12 +284,13 @@ bool ReaderSession::SendFramedBlock(const std::string& text, bool* naked) {
 
 bool ReaderSession::SendParamBlockWrite(int offset, std::span<const uint8_t> image) {
   std::string text;
-  return BuildParamBlockText(offset, image, text) && SendFramedBlock(text, nullptr);
+  return BuildParamBlockText(offset, image, text) &&
+         SendFramedBlock(text, nullptr, PinPlacesInBlock(offset));
 }
 
 bool ReaderSession::SendBlockWrite(int offset, std::span<const uint8_t> adfImage) {
   std::string text;
-  return BuildAdfBlockText(offset, adfImage, text) && SendFramedBlock(text, nullptr);
+  return BuildAdfBlockText(offset, adfImage, text) && SendFramedBlock(text, nullptr, {});
 }
 
 Status ReaderSession::WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length,
@@ -288,15 +298,15 @@ Status ReaderSession::WriteImageBlocks(bool adf, std::span<const uint8_t> image,
   // Never past the image, whatever length the caller set.
   length = std::min<int>(length, static_cast<int>(image.size()));
   ScopedFlag oneWrite(oneWrite_);
-  // The parameter blocks carry the Bluetooth PIN: keep it out of Comm.log.
-  if (!adf) link_.SetLogSecrets({BluetoothPinOf(image)});
   for (int offset = 0; offset < length; offset += 16) {
     if (progress) progress(offset, length);
     std::string text;
     if (!(adf ? BuildAdfBlockText(offset, image, text) : BuildParamBlockText(offset, image, text)))
       return Status::Failed(StatusCode::NotConverted, TransmitErrorId());
     bool naked = false;
-    if (!SendFramedBlock(text, &naked))
+    // The block that carries the Bluetooth PIN keeps it out of Comm.log.
+    const std::vector<ByteRange> pin = adf ? std::vector<ByteRange>{} : PinPlacesInBlock(offset);
+    if (!SendFramedBlock(text, &naked, pin))
       return Status::Failed(naked ? StatusCode::Refused : StatusCode::NoAnswer, TransmitErrorId());
   }
   if (progress) progress(0, length);

@@ -35,8 +35,12 @@ class SerialCommLink : public IReaderLink {
   bool XmodemSend(const uint8_t* data, size_t length, bool showProgress) override {
     return comm_.XmodemSend(data, static_cast<unsigned>(length), showProgress);
   }
-  void SetLogSecrets(std::vector<std::string> secrets) override {
-    comm_.Log().SetSecrets(std::move(secrets));
+  bool SendMasked(const uint8_t* data, int length, unsigned* written,
+                  std::span<const ByteRange> logMask) override {
+    return comm_.SendMasked(data, length, written, logMask);
+  }
+  void MaskReceived(std::vector<ByteRange> ranges) override {
+    comm_.MaskReceived(std::move(ranges));
   }
 
  private:

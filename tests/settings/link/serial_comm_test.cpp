@@ -275,6 +275,36 @@ TEST_F(CommLogTest, SecretsAreMaskedInBlockWrites) {
   EXPECT_TRUE(Eventually([&] { return reader.DroppedBytes() + reader.Received().size() == 29; }));
 }
 
+// The log holds the reader's traffic, PINs nearby: only its owner reads it.
+TEST_F(CommLogTest, LogIsCreatedForItsOwnerOnly) {
+  ASSERT_TRUE(link.Open(reader.PortPath()));
+  ASSERT_TRUE(link.SendByte(0x06));
+  const auto perms = std::filesystem::status(folder + "/Comm.log").permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Received bytes are masked by their place after the last purge, across the
+// chunks they arrive in, until the masking ends.
+TEST_F(CommLogTest, ReceivedBytesAreMaskedByTheirPlace) {
+  ASSERT_TRUE(link.Open(reader.PortPath()));
+  ASSERT_TRUE(link.Purge());
+  link.MaskReceived({{3, 4}});
+  reader.SendNow("ab0000cd0000");
+  testing::SettleQueued(link, 12);
+  uint8_t buffer[16];
+  int n = 0;
+  ASSERT_TRUE(link.Receive(buffer, 5, &n));
+  ASSERT_TRUE(link.Purge());
+  link.MaskReceived({});
+  reader.SendNow("ef0000");
+  testing::SettleQueued(link, 6);
+  ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));
+  const std::string log = ReadFile(folder + "/Comm.log");
+  EXPECT_NE(log.find("Recv:1:0:ab0**\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Recv:1:0:ef0000\r\n"), std::string::npos) << log;
+}
+
 TEST_F(CommLogTest, LogIsRotatedAtItsSizeLimit) {
   link.Log().SetMaxBytes(200);
   ASSERT_TRUE(link.Open(reader.PortPath()));

@@ -30,9 +30,16 @@ class LoopbackLink : public tarnel::IReaderLink {
                  const std::string& parity, const std::string& flowControl) override;
   void WaitReadable(int) override {}
   bool XmodemSend(const uint8_t* data, size_t length, bool showProgress) override;
-  void SetLogSecrets(std::vector<std::string> secrets) override {
-    if (!secrets.empty()) secretsRegistered.push_back(secrets);
-    logSecrets = secrets;
+  bool SendMasked(const uint8_t* data, int length, unsigned* written,
+                  std::span<const tarnel::ByteRange> logMask) override {
+    if (!logMask.empty())
+      maskedSends.push_back({std::string(reinterpret_cast<const char*>(data), length),
+                             {logMask.begin(), logMask.end()}});
+    return Send(data, length, written);
+  }
+  void MaskReceived(std::vector<tarnel::ByteRange> ranges) override {
+    if (!ranges.empty()) receiveMasks.push_back(ranges);
+    receiveMask = std::move(ranges);
   }
 
   std::string port = "/dev/pts/sim";
@@ -40,8 +47,13 @@ class LoopbackLink : public tarnel::IReaderLink {
   std::string wire;                             // every byte the tool wrote, matched or not
   std::vector<tarnel::LineSetting> configured;  // every line set, in order
   int opens = 0, closes = 0, disconnects = 0;
-  std::vector<std::string> logSecrets;                      // what the traffic log must mask now
-  std::vector<std::vector<std::string>> secretsRegistered;  // every non-empty registration
+  struct MaskedSend {
+    std::string bytes;
+    std::vector<tarnel::ByteRange> mask;
+  };
+  std::vector<MaskedSend> maskedSends;         // writes with bytes kept out of the log
+  std::vector<tarnel::ByteRange> receiveMask;  // received bytes masked now
+  std::vector<std::vector<tarnel::ByteRange>> receiveMasks;  // every receive masking asked for
 
  private:
   void Deliver(std::string_view bytes);

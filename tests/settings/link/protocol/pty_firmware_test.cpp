@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/files.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
@@ -212,6 +213,50 @@ TEST(PtyReader, BluetoothReaderAtItsOwnLine) {
   EXPECT_EQ(reader.WithDevice([](ReaderDevice& d) { return d.blocksAccepted; }), 64);
   comm.Disconnect();
   reader.StopDevice();
+}
+
+}  // namespace
+}  // namespace sim
+
+namespace sim {
+namespace {
+
+// Comm.log keeps the Bluetooth PIN out where it travels, the block that holds
+// it and the "PARA" reply, and nowhere else: the same digits elsewhere stay.
+TEST(PtyReader, CommLogMasksThePinOnlyWhereItTravels) {
+  PtyRig rig(ReaderDevice::Kind::Reader, 1);
+  const std::filesystem::path folder = FirmwareFolder() / "log";
+  std::filesystem::create_directories(folder);
+  std::filesystem::remove(folder / "Comm.log");
+  rig.comm.SetLogFolder(folder.string());
+  rig.comm.SetLogEnabled(1);
+  // "0000" as the PIN and as the bytes of another block.
+  std::vector<uint8_t> image(3088, 0x11);
+  for (int i = 0; i < 4; ++i) image[100 + i] = image[469 + i] = '0';
+  for (int i = 4; i < 8; ++i) image[469 + i] = 0;
+  rig.reader.WithDevice([&](ReaderDevice& d) { return d.image = image, 0; });
+
+  tarnel::SendRequest request;
+  request.paramImage = image;
+  request.paramLength = 193 * 16;
+  ASSERT_TRUE(rig.transfer->TransmitParameters(0, request)) << rig.messages.shown[0].text;
+  rig.settings->Head.availScannerCommPara = 1;
+  std::vector<uint8_t> read(3088, 0);
+  auto loaded = std::make_unique<tarnel::SETTINGS>(*rig.settings);
+  ASSERT_TRUE(rig.transfer->LoadSetData(read, *loaded, tarnel::ParamImageEnv{}));
+  EXPECT_EQ(read[469], '0');
+
+  std::string log;
+  ASSERT_TRUE(plat::ReadWholeFile((folder / "Comm.log").string(), log));
+  // The block at 464 (0x1D0): bytes 464 to 468, then the masked PIN digits.
+  EXPECT_NE(log.find("02A1D01111111111****************111111"), std::string::npos);
+  EXPECT_EQ(log.find("02A1D0111111111130303030"), std::string::npos);
+  // The block at 96 (0x060) carries the same digits in clear.
+  EXPECT_NE(log.find("02A060111111113030303011"), std::string::npos);
+  // The reader's reply: the PIN's digits masked, the other "0000" not.
+  EXPECT_NE(log.find("11303030301111"), std::string::npos);
+  EXPECT_NE(log.find("11****************11"), std::string::npos);
+  EXPECT_EQ(log.find("111130303030000000001111"), std::string::npos);
 }
 
 }  // namespace

@@ -75,9 +75,17 @@ TEST(Transfer, BluetoothPinOfTheSentBlocksIsKeptOutOfTheLog) {
   std::strcpy(rig.settings->Bluetooth.pinCode, "4321");
   ASSERT_TRUE(tarnel::SettingsToParamImage(rig.paramImage, *rig.settings));
   ASSERT_TRUE(rig.Send());
-  ASSERT_EQ(rig.link.secretsRegistered.size(), 1u);
-  EXPECT_EQ(rig.link.secretsRegistered[0], std::vector<std::string>{"4321"});
-  EXPECT_TRUE(rig.link.logSecrets.empty()) << "the secret is forgotten when the command ends";
+  // Only the PIN's own digits in the one block that carries them: image
+  // bytes 469 to 476 lie in the block at 464 (0x1D0), after STX, "02A1D0"
+  // and the hexadecimal digits of bytes 464 to 468.
+  ASSERT_EQ(rig.link.maskedSends.size(), 1u);
+  const auto& sent = rig.link.maskedSends[0];
+  EXPECT_EQ(sent.bytes.substr(1, 6), "02A1D0");
+  ASSERT_EQ(sent.mask.size(), 1u);
+  EXPECT_EQ(sent.mask[0].offset, 17u);
+  EXPECT_EQ(sent.mask[0].length, 16u);
+  EXPECT_EQ(sent.bytes.substr(17, 16), "3433323100000000");  // "4321" and its padding
+  EXPECT_TRUE(rig.link.receiveMask.empty());
 }
 
 TEST(Transfer, LineSearchFindsReaderAtItsSettings) {
@@ -550,6 +558,13 @@ TEST(Transfer, LoadSetDataReadsTheReadersImage) {
   EXPECT_NE(std::find(rig.device.frames.begin(), rig.device.frames.end(), "SETN"),
             rig.device.frames.end());
   EXPECT_TRUE(rig.messages.shown.empty()) << "the window reports the end";
+  // The reply's PIN digits (after STX, two a byte from image byte 469) are
+  // kept out of the log while it comes in, and only then.
+  ASSERT_EQ(rig.link.receiveMasks.size(), 1u);
+  ASSERT_EQ(rig.link.receiveMasks[0].size(), 1u);
+  EXPECT_EQ(rig.link.receiveMasks[0][0].offset, 1u + 2u * 469u);
+  EXPECT_EQ(rig.link.receiveMasks[0][0].length, 16u);
+  EXPECT_TRUE(rig.link.receiveMask.empty());
 }
 
 }  // namespace
