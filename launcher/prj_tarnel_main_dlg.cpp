@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+#include <string_view>
+#include <unordered_set>
 
 #include "launch_data/library_entry_points.h"
 #include "launch_data/model_list.h"
@@ -62,7 +65,6 @@ bool CPrjTarnelMainDlg::InitialiseAndRun() {
     return false;
   }
   ApplyStartConfig(config, models_, startData_);
-  PrepareFallbackForm();
   if (config.showSplash) {
     const bool neutral = PathFileNamesFolder(context_.programFolder);
     if (context_.runSplash) {
@@ -120,9 +122,12 @@ void CPrjTarnelMainDlg::PrepareFallbackForm() {
   cancel_->setGeometry(320, 160, 90, 26);
   for (QPushButton* b : {online_, offline_, ok_, cancel_}) b->setAutoDefault(false);
 
+  // Every product once, in file order.
+  std::unordered_set<std::string_view> seen;
+  QStringList products;
   for (const MTYPE_DATA& row : models_)
-    if (productList_->findText(Q(Text(row.productName)), Qt::MatchExactly) < 0)
-      productList_->addItem(Q(Text(row.productName)));
+    if (seen.insert(Text(row.productName)).second) products.append(Q(Text(row.productName)));
+  productList_->addItems(products);
   ok_->hide();
   versionList_->hide();
   versionLabel_->hide();
@@ -148,11 +153,12 @@ void CPrjTarnelMainDlg::OnFallbackShow() {
 void CPrjTarnelMainDlg::OnFallbackProductChange() {
   const std::string product = S(productList_->currentText());
   versionList_->clear();
-  for (const MTYPE_DATA& row : models_) {
-    const QString v = Q(VersionOf(row));
-    if (Text(row.productName) == product && versionList_->findText(v, Qt::MatchExactly) < 0)
-      versionList_->addItem(v);
-  }
+  std::unordered_set<std::string_view> seen;
+  QStringList versions;
+  for (const MTYPE_DATA& row : models_)
+    if (Text(row.productName) == product && seen.insert(VersionOf(row)).second)
+      versions.append(Q(VersionOf(row)));
+  versionList_->addItems(versions);
   std::vector<MTYPE_DATA> rows;
   if (!ReadModelList(ModelListPath(context_.programFolder), rows)) {
     ShowMessage(*context_.messages, plat::MsgKind::Error, kStrModelListNotFound);

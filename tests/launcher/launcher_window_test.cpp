@@ -211,4 +211,35 @@ TEST_F(HostWindowTest, FailedStartLeavesThePlainForm) {
   EXPECT_EQ(launch::Text(g_given[0].record.model.modelName), "NVR41R07");
 }
 
+// The plain form is built only when it is shown, and then lists every
+// product and every version of a product once, in file order.
+TEST_F(HostWindowTest, PlainFormIsBuiltOnlyWhenShownWithEachEntryOnce) {
+  launch::CPrjTarnelMainDlg normal(context_);
+  normal.Start();
+  EXPECT_EQ(normal.findChild<QComboBox*>("fallbackProduct"), nullptr);
+
+  WriteFile(Program("ini/model.dat"),
+            Row({"1", "D", "B-2", "L", "M1", "Y", "I1", "I2", "V07", "R", "N", "N"}) +
+                Row({"2", "D", "A-1", "L", "M2", "Y", "I1", "I2", "V08", "R", "N", "N"}) +
+                Row({"3", "D", "B-2", "L", "M3", "Y", "I1", "I2", "V09", "R", "N", "N"}) +
+                Row({"4", "D", "B-2", "L", "M4", "Y", "I1", "I2", "W07", "R", "N", "N"}));
+  Config("[MODEL]\nRESOURCE=M1\n");
+  context_.runSplash = [](bool, bool) { throw std::runtime_error("splash failed"); };
+  launch::CPrjTarnelMainDlg host(context_);
+  QStringList products, versions;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(form);
+    auto* productList = form->findChild<QComboBox*>("fallbackProduct");
+    auto* versionList = form->findChild<QComboBox*>("fallbackVersion");
+    for (int i = 0; i < productList->count(); ++i) products << productList->itemText(i);
+    for (int i = 0; i < versionList->count(); ++i) versions << versionList->itemText(i);
+    form->reject();
+  });
+  host.Start();
+  EXPECT_TRUE(host.ShowedFallbackForm());
+  EXPECT_EQ(products, (QStringList{"B-2", "A-1"}));
+  EXPECT_EQ(versions, (QStringList{"07", "09"}));
+}
+
 }  // namespace

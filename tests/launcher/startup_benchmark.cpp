@@ -1,5 +1,5 @@
 // Start-up costs: reading a large model list, and the launcher from its host
-// window to the model-selection dialog on screen (splash off, offscreen).
+// window to the model-selection dialog painted (splash off, offscreen).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -42,11 +42,12 @@ QApplication& App() {
   return *app;
 }
 
-void BM_LauncherToModelSelectionShown(benchmark::State& state) {
+// From the host window's start to the model-selection dialog on screen for
+// the program in `program`.
+void RunToModelSelection(benchmark::State& state, const std::string& program) {
   App();
   testsupport::TempFolder dir("bench_startup");
   setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
-  const std::string program = plat::ProgramFolder();  // the build's bin folder
   // The user's configuration with the splash off (never overwritten later).
   const std::string data = launch::PrepareDataFolder(program);
   testsupport::WriteFile(launch::AppConfigPath(data), "[MENU]\nSPLASHSCREEN=OFF\n");
@@ -58,6 +59,7 @@ void BM_LauncherToModelSelectionShown(benchmark::State& state) {
     qint64 shownAfter = -1;
     QTimer::singleShot(0, [&] {
       if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->isVisible()) {
+        dialog->repaint();  // painted, not only shown
         shownAfter = clock.nsecsElapsed();
         dialog->close();  // Cancel: the launcher ends
       }
@@ -74,6 +76,35 @@ void BM_LauncherToModelSelectionShown(benchmark::State& state) {
     state.SetIterationTime(double(shownAfter) / 1e9);
   }
 }
+
+void BM_LauncherToModelSelectionShown(benchmark::State& state) {
+  RunToModelSelection(state, plat::ProgramFolder());  // the build's bin folder
+}
+
+// The same with a model list of 10,000 rows, each a product of its own: the
+// start must not grow with the square of the rows.
+void BM_LauncherToModelSelectionShown10000Rows(benchmark::State& state) {
+  testsupport::TempFolder program("bench_startup_10000");
+  const std::filesystem::path bin = plat::ProgramFolder();
+  for (const char* library : {"DlgMirvane.so", "TarnelA.so", "TarnelB.so", "TarnelD.so"})
+    std::filesystem::copy_file(bin / library, program.Sub(library));
+  std::string text = "# generated\n";
+  for (int i = 0; i < 10000; ++i) {
+    const std::string n = std::to_string(i), v = std::to_string(10 + i % 5);
+    text += testsupport::Row({std::to_string(i), i % 3 ? "D" : "A", "P" + n + "-R", "L" + n,
+                              "M" + std::to_string(i), "Y", "KP2DCPU1010", "KP2DOPT2010",
+                              "NVR4R" + v, "R", "N", "N"});
+  }
+  testsupport::WriteFile(program.Sub("ini/model.dat"), text);
+  RunToModelSelection(state, program.Path());
+}
+BENCHMARK(BM_LauncherToModelSelectionShown10000Rows)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 BENCHMARK(BM_LauncherToModelSelectionShown)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
