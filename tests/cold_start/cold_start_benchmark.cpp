@@ -1,0 +1,129 @@
+// Cold starts, from starting a program to its first dialog painted
+// (offscreen, splash off, a fresh home for every run): the launcher to its
+// model selection, and a settings library (loaded by absolute path, with its
+// model definition and default files) to its main window, each beside a bare
+// Qt dialog program started the same way. The ratio counter is a start's
+// median over the bare program's.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A user's first start: an empty home whose configuration turns the splash off.
+std::string FreshHome(const fs::path& root, int run) {
+  const fs::path home = root / ("home" + std::to_string(run));
+  const fs::path ini = home / "data/KARVO PELM/Quorell_2D/ini";
+  fs::create_directories(ini);
+  std::ofstream(ini / "tarnelapp.ini") << "[MENU]\nSPLASHSCREEN=OFF\n";
+  fs::create_directories(home / "run");
+  fs::permissions(home / "run", fs::perms::owner_all);
+  return home.string();
+}
+
+bool KeptFromParent(const std::string& entry) {
+  for (const char* name : {"QT_QPA_PLATFORM=", "LD_PRELOAD=", "XDG_", "HOME=", "QUORELL_PROBE"})
+    if (entry.rfind(name, 0) == 0) return false;
+  return true;
+}
+
+// Seconds from the spawn to the probe's line; negative when none came.
+double SecondsToPainted(const std::string& program, const std::string& dialog,
+                        const std::string& home) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return -1;
+  const std::string bin = plat::ProgramFolder();
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (KeptFromParent(*e)) env.emplace_back(*e);
+  env.push_back("QT_QPA_PLATFORM=offscreen");
+  env.push_back("LD_PRELOAD=" + plat::JoinPath(bin, "libquorell_paint_probe.so"));
+  env.push_back("HOME=" + home);
+  env.push_back("XDG_DATA_HOME=" + home + "/data");
+  env.push_back("XDG_RUNTIME_DIR=" + home + "/run");
+  env.push_back("QUORELL_PROBE_FD=" + std::to_string(pipeFds[1]));
+  env.push_back("QUORELL_PROBE_DIALOG=" + dialog);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string path = plat::JoinPath(bin, program);
+  char* argv[] = {path.data(), nullptr};
+
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = -1;
+  const int rc = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data());
+  ::close(pipeFds[1]);
+  double seconds = -1;
+  if (rc == 0) {
+    char line[16];
+    if (::read(pipeFds[0], line, sizeof line) > 0)
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }
+  ::close(pipeFds[0]);
+  return seconds;
+}
+
+double g_bareMedian = 0;
+
+void Run(benchmark::State& state, const char* program, const char* dialog) {
+  const fs::path root =
+      fs::temp_directory_path() / ("quorell-cold-start-" + std::to_string(::getpid()));
+  int run = 0;
+  std::vector<double> times;
+  for (auto _ : state) {
+    const double seconds = SecondsToPainted(program, dialog, FreshHome(root, run++));
+    if (seconds < 0) {
+      state.SkipWithError("the dialog was not painted");
+      break;
+    }
+    times.push_back(seconds);
+    state.SetIterationTime(seconds);
+  }
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  if (times.empty()) return;
+  std::sort(times.begin(), times.end());
+  const double median = times[times.size() / 2];
+  state.counters["median_ms"] = median * 1000;
+  if (std::string(program) == "bare_qt_dialog") g_bareMedian = median;
+  if (g_bareMedian > 0) state.counters["ratio_to_bare_qt"] = median / g_bareMedian;
+}
+
+void BM_ColdStartBareQtDialog(benchmark::State& state) {
+  Run(state, "bare_qt_dialog", "BareDialog");
+}
+void BM_ColdStartLauncherToModelSelection(benchmark::State& state) {
+  Run(state, "Quorell_2D", "CDlgMirvane");
+}
+void BM_ColdStartSettingsLibraryToMainWindow(benchmark::State& state) {
+  Run(state, "settings_library_start", "CPrjTarnelDlg");
+}
+// The bare program first: the others' ratios refer to it.
+BENCHMARK(BM_ColdStartBareQtDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ColdStartLauncherToModelSelection)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
+BENCHMARK(BM_ColdStartSettingsLibraryToMainWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
+
+}  // namespace

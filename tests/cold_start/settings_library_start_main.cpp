@@ -1,0 +1,35 @@
+// Starts the family-D settings library offline on one model of the model
+// list beside the program, as the launcher hands over to it:
+//   settings_library_start [MODEL]   (default NVR41R08)
+#include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "launch_data/library_entry_points.h"
+#include "launch_data/model_list.h"
+#include "platform/dynamic_library.h"
+#include "platform/files.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const std::string model = argc > 1 ? argv[1] : "NVR41R08";
+  const std::string folder = plat::ProgramFolder();
+  std::vector<MTYPE_DATA> rows;
+  if (!launch::ReadModelList(launch::ModelListPath(folder), rows)) return 2;
+  START_DATA record{};
+  for (const MTYPE_DATA& row : rows)
+    if (launch::Str(row.modelName) == model) record.model = row;
+  launch::SetText(record.modelName, model);
+  launch::SetText(record.port, "/dev/ttyS0");
+  launch::SetText(record.baud, "38400");
+  launch::SetText(record.configInterface, "C");
+  auto library =
+      plat::DynamicLibrary::Open(plat::JoinPath(folder, plat::SharedLibraryFileName("TarnelD")));
+  auto start = library ? library->Function<StartTarnelFn>("StartTarnelD") : nullptr;
+  if (!start) {
+    std::fprintf(stderr, "cannot load the settings library\n");
+    return 2;
+  }
+  return start(&record, 1);
+}
