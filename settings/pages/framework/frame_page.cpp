@@ -131,6 +131,8 @@ void FramePage::Build() {
       connect(b, &QAbstractButton::clicked, this, [this, id = c.id] { ControlChanged(id); });
     w->setObjectName(QString::number(c.id));
     w->setGeometry(du.Rect(c.x, c.y, c.w, c.h));
+    if (c.kind != ControlKind::NoteBox)
+      controlsBottom_ = std::max(controlsBottom_, w->geometry().bottom());
     controls_[c.id] = w;
   }
   for (const BindingPtr& b : declaration_.bindings) b->Build(*this);
@@ -320,11 +322,14 @@ void FramePage::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-// The note box fills the page below the fixed control area.
+// The note box fills the page below the 385-pixel control area, or below
+// the lowest control where a larger font has pushed the controls further.
 void FramePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (QWidget* note = Control(ctl::kNoteBox))
-    note->setGeometry(5, 385, std::max(0, width() - 10), std::max(0, height() - 390));
+  if (QWidget* note = Control(ctl::kNoteBox)) {
+    const int top = std::max(385, controlsBottom_ + 6);
+    note->setGeometry(5, top, std::max(0, width() - 10), std::max(0, height() - top - 5));
+  }
 }
 
 // A box is checked when it loses the focus, except while the page's own

@@ -82,6 +82,7 @@ class FramePage : public QWidget, public PageControls {
   std::map<int, QWidget*> controls_;
   std::map<int, std::any> kept_;
   std::unique_ptr<SETTINGS> passed_;  // the last record the window enabled by
+  int controlsBottom_ = 0;            // the lowest pixel of the controls above the note box
   bool validating_ = false;
   bool loading_ = false;
 };

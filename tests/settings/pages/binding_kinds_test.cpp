@@ -302,3 +302,28 @@ TEST(BindingKinds, BoxesFallBackToTheModelDefault) {
 
 }  // namespace
 }  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// Controls that a large font pushes below the note box's place push the note
+// box down with them.
+TEST(BindingKinds, NoteBoxStaysBelowTheLowestControl) {
+  static const PageDeclaration tall{
+      .id = PageId::Keyboard,
+      .className = "CFrameTall",
+      .widthDu = 300,
+      .heightDu = 330,
+      .controls = {{2001, ControlKind::Static, 10222, 0, 240, 60, 8},
+                   {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 300, 40}},
+  };
+  testing::FakePageHost host;
+  FramePage page(tall, host);
+  page.resize(600, 700);
+  page.show();
+  EXPECT_GT(page.NoteBox()->geometry().top(), page.Control(2001)->geometry().bottom());
+  EXPECT_GT(page.NoteBox()->geometry().top(), 385);
+}
+
+}  // namespace
+}  // namespace tarnel

@@ -30,6 +30,7 @@ TEST_P(PageFit, TextsFitAndControlsDoNotOverlap) {
   FakePageHost host;
   host.english = language.language == plat::Language::English;
   std::unique_ptr<FramePage> page(CreatePage(*declaration, host, nullptr));
+  page->show();  // places the note box below the controls
   for (int link : {0, 1, 2}) {
     page->SetTexts(link);
     for (const std::string& problem : testing_support::LayoutProblems(*page))
