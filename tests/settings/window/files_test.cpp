@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -271,6 +272,28 @@ TEST_F(FilesTest, ClosingWritesTheConfigurationAndKeepsItsOtherKeys) {
   EXPECT_EQ(doc.GetString("COMM", "SERIAL"), "USB");
   EXPECT_EQ(doc.GetString("COMM", "PORT"), "/dev/ttyS0");
   EXPECT_EQ(doc.GetString("MENU", "OWN"), "kept");
+}
+
+// A read-only configuration is refused and reported, as a read-only setting
+// file is, and keeps its text.
+TEST_F(FilesTest, AReadOnlyConfigurationIsReportedAndKept) {
+  const std::string ini = rig.folder.DataFolder() + "/ini/tarnelapp.ini";
+  const std::string text = "[COMM]\nPORT=/dev/ttyUSB7\n";
+  ASSERT_TRUE(plat::WriteFileAtomically(ini, text));
+  ASSERT_EQ(::chmod(ini.c_str(), 0444), 0);
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  w.show();
+  rig.messages.QueueAnswer(plat::MsgAnswer::No);
+  w.close();
+  ASSERT_FALSE(w.isVisible());
+  ASSERT_EQ(rig.messages.shown.size(), 2u);
+  EXPECT_EQ(rig.messages.shown[1].kind, plat::MsgKind::Error);
+  EXPECT_EQ(rig.messages.shown[1].text.rfind("The application settings could not be written.", 0),
+            0u);
+  std::string after;
+  ASSERT_TRUE(plat::ReadWholeFile(ini, after));
+  EXPECT_EQ(after, text);
+  ::chmod(ini.c_str(), 0644);
 }
 
 TEST_F(FilesTest, AConfigurationThatCannotBeWrittenIsReported) {
