@@ -47,6 +47,7 @@ namespace {
 constexpr int kTextSaveBeforeExit = 10056;
 constexpr int kTextModelListMissing = 10414;
 constexpr int kTextPleaseWait = 10084;
+constexpr std::string_view kChargerConnectedSeries = "KB3";
 
 class DesktopHelpOpener : public IHelpOpener {
  public:
@@ -381,11 +382,21 @@ void CPrjTarnelDlg::OnOptions() {
     return;
   }
   SaveAppConfig();
+  comm_.SetHidMode(launch::Text(lib.working.configInterface) != "C");
   const std::string model = launch::Str(lib.working.modelName);
-  if (model == launch::Str(before.modelName) &&
-      launch::Str(lib.working.model.modelName) == launch::Str(before.model.modelName))
-    return;
+  const bool sameModel =
+      model == launch::Str(before.modelName) &&
+      launch::Str(lib.working.model.modelName) == launch::Str(before.model.modelName);
+  // Another port or model: the link held so far (a kept Bluetooth port too) goes.
+  if (!sameModel || launch::Text(lib.working.port) != launch::Text(before.port)) comm_.Disconnect();
+  if (sameModel) return;
   const MTYPE_DATA& row = lib.working.model;
+  // A Bluetooth row asks for its connection, except the series that connects
+  // through its own charger.
+  if (launch::Text(row.interfaceKind) == "B" &&
+      launch::Text(row.productName).substr(0, 3) != kChargerConnectedSeries &&
+      RunBluetoothConnection())
+    comm_.DisconnectIfAutoClose();
   // A model of another family runs in that family's library.
   if (launch::Text(row.family) != std::string_view(&kit_.profile.letter, 1)) {
     lib.launch = lib.working;

@@ -224,6 +224,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // over, close, show the probed line.
   bool FollowIdentification(const IdentifyOutcome& outcome, int applyFlag);
   bool AdapterHintShown() const;
+  bool RunBluetoothConnection();
   void PreselectSerialLine(const COMM_DATA& line, const std::string& identCode2);
   void ReselectInterfacePage();
   void ChooseInterfaceOfPage(PageId id, QTreeWidgetItem* item);

@@ -104,26 +104,9 @@ std::optional<int> CPrjTarnelDlg::StartOnline() {
     return abandon();
   }
   ApplyModel(0);  // the model's interface decides the connection dialog
-  if (roles::LinkType(current_) == kLinkBluetooth && !roles::ViaCradle(current_)) {
-    COMM_DATA record;
-    record.port = launch::Str(lib.working.port);
-    record.baudIndex = static_cast<uint8_t>(lib.working.btBaudIndex);
-    record.parityIndex = static_cast<uint8_t>(lib.working.btParityIndex);
-    record.dataBitsIndex = static_cast<uint8_t>(lib.working.btDataBitsIndex);
-    record.stopBitsIndex = static_cast<uint8_t>(lib.working.btStopBitsIndex);
-    // The dialog shows the link's port-closing switch and gives it back.
-    CDlgBtConnect dialog(this);
-    dialog.SetCommData(record, comClose_);
-    if (dialog.exec() != QDialog::Accepted) return abandon();
-    bool autoClose = comClose_;
-    dialog.GetCommData(&record, &autoClose);
-    comClose_ = autoClose;
-    comm_.SetAutoClose(autoClose);
-    lib.working.btBaudIndex = record.baudIndex;
-    lib.working.btParityIndex = record.parityIndex;
-    lib.working.btDataBitsIndex = record.dataBitsIndex;
-    lib.working.btStopBitsIndex = record.stopBitsIndex;
-  }
+  if (roles::LinkType(current_) == kLinkBluetooth && !roles::ViaCradle(current_) &&
+      !RunBluetoothConnection())
+    return abandon();
 
   // The applied model has told the link its kind: a Bluetooth port is the
   // one kept open across the exchanges.
@@ -143,6 +126,30 @@ std::optional<int> CPrjTarnelDlg::StartOnline() {
   if (!ApplyModel(0)) return kResultOk;
   if (outcome.reader.lineFound) PreselectSerialLine(outcome.reader.line, outcome.reader.identCode2);
   return std::nullopt;
+}
+
+// The Bluetooth connection dialog on the working record's line settings and
+// the link's port-closing switch; OK takes both back.
+bool CPrjTarnelDlg::RunBluetoothConnection() {
+  START_DATA& working = Library().working;
+  COMM_DATA record;
+  record.port = launch::Str(working.port);
+  record.baudIndex = static_cast<uint8_t>(working.btBaudIndex);
+  record.parityIndex = static_cast<uint8_t>(working.btParityIndex);
+  record.dataBitsIndex = static_cast<uint8_t>(working.btDataBitsIndex);
+  record.stopBitsIndex = static_cast<uint8_t>(working.btStopBitsIndex);
+  CDlgBtConnect dialog(this);
+  dialog.SetCommData(record, comClose_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  bool autoClose = comClose_;
+  dialog.GetCommData(&record, &autoClose);
+  comClose_ = autoClose;
+  comm_.SetAutoClose(autoClose);
+  working.btBaudIndex = record.baudIndex;
+  working.btParityIndex = record.parityIndex;
+  working.btDataBitsIndex = record.dataBitsIndex;
+  working.btStopBitsIndex = record.stopBitsIndex;
+  return true;
 }
 
 bool CPrjTarnelDlg::FollowIdentification(const IdentifyOutcome& outcome, int applyFlag) {

@@ -449,6 +449,47 @@ TEST_F(TransferTest, LoadSetDataWithoutTheParameterReadConvertsTheOutputImage) {
             0);
 }
 
+// Options: the new row's interface letter sets the link's HID mode; another
+// port drops the link held so far, a kept Bluetooth port included; a
+// Bluetooth row asks for its connection and the answer is kept.
+TEST_F(TransferTest, OptionsSetsTheLinkForTheChosenRow) {
+  START_DATA picked{};
+  rig.env.selectModel = [&](int32_t, int32_t, START_DATA, START_DATA* out, int32_t) {
+    *out = picked;
+    return launch::kDialogOk;
+  };
+  ASSERT_FALSE(rig.Start("NVB41BC07").has_value());
+  W().Link().SetAutoClose(false);
+  ASSERT_TRUE(W().Link().OpenPersistentPort(reader.PortPath()));
+  ASSERT_TRUE(W().Link().IsPortOpen()) << "a Bluetooth port is kept";
+  picked = Library().working;
+  launch::SetText(picked.port, reader.PortPath() + "-other");
+  W().RunCommand(32780);
+  EXPECT_FALSE(W().Link().IsPortOpen());
+  EXPECT_FALSE(W().Link().HidMode());
+  picked = Library().working;
+  launch::SetText(picked.configInterface, "H");
+  W().RunCommand(32780);
+  EXPECT_TRUE(W().Link().HidMode());
+
+  // Another model on the Bluetooth interface: its connection dialog first.
+  ASSERT_FALSE(rig.Start("NVR45U07").has_value());
+  picked = testing::LaunchFor(rig.folder.Path(), "NVB41BC07", "/dev/ttyS0");
+  int asked = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    ++asked;
+    Control<QComboBox>(dialog, 1028)->setCurrentIndex(3);
+    dialog->accept();
+  });
+  W().RunCommand(32780);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Library().working.btBaudIndex, 3);
+  EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVB41BC07");
+  EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+}
+
 // The identification the firmware and tool commands run never switches the
 // model behind the user's back: it asks, and No keeps the edited model.
 TEST_F(TransferTest, ToolIdentificationAsksBeforeSwitchingTheModel) {
