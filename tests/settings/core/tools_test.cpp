@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "settings/core/record/init_settings.h"
+#include "settings/core/tools/crc16.h"
 #include "settings/core/tools/deflate_buffer.h"
 #include "settings/core/tools/dialog_controls.h"
 #include "settings/core/tools/help_file.h"
@@ -113,6 +114,19 @@ TEST(DeflateBuffer, NeverWritesPastTheGivenCapacity) {
   uLongf backLength = 5000;
   ASSERT_EQ(uncompress(back.data(), &backLength, fitted.data(), fitted.size()), Z_OK);
   EXPECT_EQ(back, noise);
+}
+
+TEST(Crc16, KermitCheckAndTheUnprocessedStep) {
+  int reg = 0;
+  for (char c : std::string("123456789")) UpdateCrc16(static_cast<uint8_t>(c), true, &reg);
+  UpdateCrc16(0, true, &reg);
+  UpdateCrc16(0, true, &reg);
+  EXPECT_EQ(reg, 0x2189);
+  for (int before : {0, 0x2189, 0xFFFF, 0x8001}) {
+    reg = before;
+    UpdateCrc16(0xA5, false, &reg);
+    EXPECT_EQ(reg, before);
+  }
 }
 
 TEST(PrintScale, MillimetresToDots) {
