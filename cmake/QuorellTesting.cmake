@@ -45,6 +45,8 @@ function(quorell_add_gtest name)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+                             QUORELL_TEST_LOCALE_DIR_DEFAULT="${QUORELL_TEST_LOCALE_DIR}")
   # The environment goes through `env` so that discovery and every run see
   # all of it (a list-valued ENVIRONMENT property keeps only its first entry
   # through test discovery).

@@ -45,8 +45,16 @@ TEST(IniProfile, ReadsLikeWindowsProfiles) {
       {"Main", "Single", "x"},          {"Main", "Half", "\"open"}, {"Main", "Missing", "default"},
       {"Nowhere", "Key", "default"},    {"other", "key", "v"},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(doc.GetString(c.section, c.key, "default"), c.expected) << c.section << "/" << c.key;
+    // A section indexed once answers as the document does.
+    EXPECT_EQ(doc.Section(c.section).GetString(c.key, "default"), c.expected)
+        << c.section << "/" << c.key;
+  }
+  EXPECT_EQ(doc.Section("main").GetInt("number", 7), 42);
+  EXPECT_EQ(doc.Section("main").GetInt("Hex", 7), 0x1F);
+  EXPECT_EQ(doc.Section("main").GetInt("Word", 7), 0);
+  EXPECT_FALSE(doc.Section("main").Find("comment").has_value());
   EXPECT_EQ(doc.GetInt("Main", "Number", 7), 42);
   EXPECT_EQ(doc.GetInt("Main", "Neg", 7), -5);
   EXPECT_EQ(doc.GetInt("Main", "Hex", 7), 31);

@@ -11,7 +11,11 @@ namespace quorell_test {
 class CommaLocale {
  public:
   CommaLocale() {
-    if (const char* dir = std::getenv("QUORELL_TEST_LOCALE_DIR")) setenv("LOCPATH", dir, 1);
+    const char* dir = std::getenv("QUORELL_TEST_LOCALE_DIR");
+#ifdef QUORELL_TEST_LOCALE_DIR_DEFAULT
+    if (!dir) dir = QUORELL_TEST_LOCALE_DIR_DEFAULT;
+#endif
+    if (dir) setenv("LOCPATH", dir, 1);
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
       if (std::setlocale(LC_ALL, name) && std::localeconv()->decimal_point[0] == ',') {
         std::locale::global(std::locale(name));
