@@ -81,4 +81,21 @@ constexpr CellsRef Cells() {
                   static_cast<int>(std::extent_v<Array>)};
 }
 
+// A text field of the record (a NUL-terminated character array).
+struct CharsRef {
+  char* (*chars)(SETTINGS&) = nullptr;
+  int size = 0;
+};
+
+template <auto GroupMember, auto CharsMember>
+constexpr CharsRef Chars() {
+  static_assert(detail::kIsValueField<GroupMember, CharsMember>,
+                "a page edits value fields of its group only");
+  using Array =
+      std::remove_reference_t<decltype(std::declval<SETTINGS&>().*GroupMember.*CharsMember)>;
+  static_assert(std::is_same_v<std::remove_extent_t<Array>, char>, "a text field is a char array");
+  return CharsRef{[](SETTINGS& s) -> char* { return (s.*GroupMember).*CharsMember; },
+                  static_cast<int>(std::extent_v<Array>)};
+}
+
 }  // namespace tarnel

@@ -3,6 +3,12 @@
 // its checks, its tree icon, its controls and the bindings that run them.
 // Declarations hold no window types; the window and the headless tools
 // read the same declarations.
+//
+// A new page is one declaration file (settings/pages/<area>/<name>_page.cpp
+// returning a static PageDeclaration) listed in its family's page set, its
+// entry dropped from the pending pages; where no binding kind covers a
+// behaviour, a hooks class derived from FramePage is listed in the page
+// factory. The window needs no edit.
 #include <optional>
 #include <string>
 #include <vector>

@@ -22,7 +22,8 @@ constexpr int kCheck = 2001, kCombo = 2002, kCells = 2003, kRadioA = 2004, kRadi
               kRadioC = 2006, kNumber = 2007, kLinkLabel = 2008, kInvertedOff = 2009,
               kInvertedOn = 2010, kOffsetCombo = 2011, kCodeCombo = 2012, kHex = 2013,
               kSlider = 2014, kSliderLabel = 2015, kArgsLabel = 2016, kOnOffCheck = 2017,
-              kStoreIfBox = 2018, kLoadIfBox = 2019, kGreyedByCheck = 2020, kGreyedByValue = 2021;
+              kStoreIfBox = 2018, kLoadIfBox = 2019, kGreyedByCheck = 2020, kGreyedByValue = 2021,
+              kNameCombo = 2022;
 
 template <auto M>
 constexpr FieldRef K() {
@@ -57,6 +58,7 @@ const PageDeclaration& SamplePage() {
                    {kLoadIfBox, ControlKind::NumberBox, 0, 160, 106, 30, 12, 2},
                    {kGreyedByCheck, ControlKind::NumberBox, 0, 120, 120, 30, 12, 2},
                    {kGreyedByValue, ControlKind::NumberBox, 0, 160, 120, 30, 12, 2},
+                   {kNameCombo, ControlKind::Combo, 0, 200, 26, 80, 12},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 300, 40}},
       .bindings =
           {Radios({kRadioA, kRadioB, kRadioC}, K<&KeyboardValues::capsMode>()),
@@ -89,6 +91,8 @@ const PageDeclaration& SamplePage() {
            Gate({kGreyedByCheck}, WhenChecked(kCheck)),
            Gate({kGreyedByValue}, WhenValue(K<&KeyboardValues::connectionType>(), {1, 2})),
            Note(kOnOffCheck, 11074, {"BEEPER"}),
+           ComboByName(kNameCombo, Chars<&SETTINGS::Bluetooth, &BluetoothValues::destination>(),
+                       {"COM1", "COM2"}),
            // Greyed unless the check is on and the offset combo shows its second item.
            Gate({kLoadIfBox}, AllOf({WhenChecked(kCheck), WhenIndex(kOffsetCombo, {1})}))},
   };
@@ -125,7 +129,10 @@ TEST(BindingKinds, EveryKindLoadsAndStoresItsField) {
     in.Magickey.chars[i].code = 'A' + i;
   }
   in.Magickey.chars[3].code = kCellEnd;
+  std::memset(in.Bluetooth.destination, 0, sizeof in.Bluetooth.destination);
+  std::strcpy(in.Bluetooth.destination, "COM2");
   page.LoadSettings(in);
+  EXPECT_EQ(ComboOf(page, kNameCombo)->currentText(), "COM2");
   EXPECT_TRUE(page.Button(kRadioC)->isChecked());
   EXPECT_TRUE(page.Button(kCheck)->isChecked());
   EXPECT_EQ(ComboOf(page, kCombo)->currentText(), "Enabled");
@@ -150,8 +157,12 @@ TEST(BindingKinds, EveryKindLoadsAndStoresItsField) {
   qobject_cast<QSlider*>(page.Control(kSlider))->setValue(2);
   EXPECT_EQ(qobject_cast<QLabel*>(page.Control(kSliderLabel))->text(), "2");
   page.Button(kOnOffCheck)->click();
+  ComboOf(page, kNameCombo)->setCurrentIndex(0);
   SETTINGS out = in;
+  std::memset(out.Bluetooth.destination, 0x33, sizeof out.Bluetooth.destination);
   page.StoreSettings(&out);
+  char name[sizeof out.Bluetooth.destination] = "COM1";
+  EXPECT_EQ(0, std::memcmp(out.Bluetooth.destination, name, sizeof name));
   EXPECT_EQ(out.Keyboard.capsMode, 0);
   EXPECT_EQ(out.Keyboard.remoteWakeup, 0);
   EXPECT_EQ(out.Keyboard.keyboardType, 0);
@@ -175,7 +186,9 @@ TEST(BindingKinds, ValuesThePageCannotShowSurviveAStore) {
   in.Keyboard.numericKeys = 7;
   in.Keyboard.scanCodeSet = 3;  // not in the code map
   in.Keyboard.fastTransfer = 3;
+  std::strcpy(in.Bluetooth.destination, "LPT9");  // not a listed name
   page.LoadSettings(in);
+  EXPECT_EQ(ComboOf(page, kNameCombo)->currentIndex(), -1);
   EXPECT_FALSE(page.Button(kRadioA)->isChecked());
   EXPECT_FALSE(page.Button(kInvertedOff)->isChecked());
   EXPECT_FALSE(page.Button(kInvertedOn)->isChecked());
@@ -186,6 +199,7 @@ TEST(BindingKinds, ValuesThePageCannotShowSurviveAStore) {
   EXPECT_EQ(out.Keyboard.keyboardType, 5);
   EXPECT_EQ(out.Keyboard.numericKeys, 7);
   EXPECT_EQ(out.Keyboard.scanCodeSet, 3);
+  EXPECT_STREQ(out.Bluetooth.destination, "LPT9");
 }
 
 TEST(BindingKinds, CaptionsNotesAndHiddenControls) {

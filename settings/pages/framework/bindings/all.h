@@ -4,6 +4,7 @@
 #include "settings/pages/framework/bindings/cells.h"
 #include "settings/pages/framework/bindings/check.h"
 #include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/combo_by_name.h"
 #include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/bindings/digit_pair.h"
 #include "settings/pages/framework/bindings/gate.h"
