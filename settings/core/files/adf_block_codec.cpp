@@ -1,5 +1,7 @@
 #include "settings/core/files/adf_block_codec.h"
 
+#include <memory>
+
 #include "settings/core/files/adf_block_codec_impl.h"
 
 namespace tarnel {
@@ -21,7 +23,11 @@ bool AdfFileFormRulesInRange(const ADF_FILE_IMAGE& form) {
     if (count == 0) break;
     if (count > kAdfMaxFieldCount) return false;
   }
-  return true;
+  // Separators read back must write again: a lead byte whose partner is no
+  // trail byte becomes two entries, which can pass the ten the area holds.
+  auto group = std::make_unique<decltype(SETTINGS::Pellux)>();
+  return adf_detail::DecodeFileForm(form, *group) &&
+         adf_detail::SeparatorEntries(*group).size() <= kAdfMaxSeparators;
 }
 
 bool SettingsToAdfFileImage(const plat::UiServices& ui, const SETTINGS& settings,
