@@ -17,11 +17,4 @@ inline constexpr std::array<const char*, 2> kStopBits = {"1", "2"};
 inline constexpr std::array<const char*, 5> kConnectKeywords = {"UO41", "ADDR", "NAME", "SLAVE",
                                                                 "NOCHG"};
 
-// Identification queries, in the order they are sent when connecting.
-inline constexpr std::array<const char*, 3> kIdentQueries = {"aaaaaaa5$a", "aaaaaaa+1a",
-                                                             "aaaaaaa79a"};
-inline constexpr const char* kIdQuery = "ID";
-inline constexpr const char* kParaQuery = "PARA";
-inline constexpr const char* kQuery88 = "aaaaaaa88a";
-
 }  // namespace tarnel

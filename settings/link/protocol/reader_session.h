@@ -98,6 +98,8 @@ class ReaderSession {
   // connection text with `perLinkTexts`, else 11030.
   Status ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* identified, PORT_CONFIG* found,
                          bool perLinkTexts, bool readParameters);
+  // The three identification queries into the record's texts.
+  Status QueryIdentity(MTYPE_DATA& record);
   Status ReadParamBlock(std::span<uint8_t> image);
 
   // ---- Setting mode, blocks, commit -----------------------------------

@@ -75,13 +75,12 @@ bool ReaderSession::ReconnectAfterRewrite(std::string* versionText) {
   }
   if (!synced) return false;
   PauseMs(timings_.syncPauseMs);
-  std::string replies[3];
-  const char* queries[] = {kIdentQueryModel, kIdentQueryCode, kIdentQueryVersion};
-  for (int i = 0; i < 3; ++i)
-    if (!QueryReader(queries[i], replies[i])) return false;
-  const size_t colon = replies[2].find(':');
+  MTYPE_DATA identity{};
+  if (!QueryIdentity(identity)) return false;
+  const std::string version = launch::Str(identity.paramVersion);
+  const size_t colon = version.find(':');
   *versionText = std::string(launch::Text(launch_.model.productName)) + " : " +
-                 (colon == std::string::npos ? replies[2] : replies[2].substr(colon + 1));
+                 (colon == std::string::npos ? version : version.substr(colon + 1));
   if (!SendSetnCommand()) return false;
   COMM_DATA scratch;
   DetectReaderLineSettings(found.baud, &scratch);

@@ -174,29 +174,7 @@ Status ReaderSession::ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* iden
   }
   if (!synced) status = Status::Failed(StatusCode::NoAnswer);
   PauseMs(timings_.syncPauseMs);
-  if (status) {
-    struct Query {
-      const char* command;
-      char* field;
-      size_t size;
-    } queries[] = {
-        {kIdentQueryModel, record.identCode1, sizeof record.identCode1},
-        {kIdentQueryCode, record.identCode2, sizeof record.identCode2},
-        {kIdentQueryVersion, record.paramVersion, sizeof record.paramVersion},
-    };
-    for (const Query& q : queries) {
-      std::string reply;
-      status = QueryReader(q.command, reply);
-      if (!status) break;
-      // A reply too long for its field is a reader we cannot trust, not one to cut.
-      if (reply.size() >= q.size || reply.find('\0') != std::string::npos) {
-        status = Status::Failed(StatusCode::BadReply);
-        break;
-      }
-      std::memcpy(q.field, reply.data(), reply.size());
-      q.field[reply.size()] = '\0';
-    }
-  }
+  if (status) status = QueryIdentity(record);
   if (status) {
     if (readParameters) {
       if (settings_.Head.availScannerCommPara) {
@@ -217,6 +195,28 @@ Status ReaderSession::ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* iden
                           perLinkTexts ? ConnectFailedId() : ids::kConnectFailedBluetooth);
   }
   if (identified) *identified = record;
+  return Status::Done();
+}
+
+Status ReaderSession::QueryIdentity(MTYPE_DATA& record) {
+  struct Query {
+    const char* command;
+    char* field;
+    size_t size;
+  } queries[] = {
+      {kIdentQueryModel, record.identCode1, sizeof record.identCode1},
+      {kIdentQueryCode, record.identCode2, sizeof record.identCode2},
+      {kIdentQueryVersion, record.paramVersion, sizeof record.paramVersion},
+  };
+  for (const Query& q : queries) {
+    std::string reply;
+    if (Status status = QueryReader(q.command, reply); !status) return status;
+    // A reply too long for its field is a reader we cannot trust, not one to cut.
+    if (reply.size() >= q.size || reply.find('\0') != std::string::npos)
+      return Status::Failed(StatusCode::BadReply);
+    std::memcpy(q.field, reply.data(), reply.size());
+    q.field[reply.size()] = '\0';
+  }
   return Status::Done();
 }
 

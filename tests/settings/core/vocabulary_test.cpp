@@ -52,7 +52,6 @@ TEST_F(Vocabulary, CommunicationListsAndKeywords) {
   EXPECT_STREQ(kBaudRates9[4], "14400");
   EXPECT_STREQ(kParities[2], "ODD");
   EXPECT_STREQ(kConnectKeywords[4], "NOCHG");
-  EXPECT_STREQ(kIdentQueries[1], "aaaaaaa+1a");
 }
 
 TEST_F(Vocabulary, CodeMarkTablesByFamily) {

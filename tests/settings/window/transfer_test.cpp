@@ -379,57 +379,65 @@ TEST_F(TransferTest, ReaderCommandsOnAPortThatCannotOpenSaySo) {
   }
 }
 
-// While "Load set data" reads from a reader that is slow to find, the window
-// keeps handling events, shows the wait window, takes no other command and
-// cannot be closed; at the end everything is as before but the settings.
-TEST_F(TransferTest, LoadSetDataOwnsTheWindowUntilItEnds) {
-  StartOnline("NVR45U07", kNvr45u);
-  W().show();
-  // Found only at the eighth line setting tried; it holds the window's settings.
-  W().BuildParamImage();
-  Device([&](ReaderDevice& d) {
-    d.image = W().OutputImage();
-    return d.SetOwnLine({"38400", "8", "1", "EVEN"}), 0;
-  });
-  struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) ++paints;
-      return false;
-    }
-  } counter;
-  W().installEventFilter(&counter);
-  int ticks = 0;
-  bool refused = true, barsOff = true, waitShown = false;
-  QTimer ticker;
-  ticker.setInterval(20);
-  QObject::connect(&ticker, &QTimer::timeout, [&] {
-    if (!W().ReaderBusy()) return;
-    ++ticks;
-    refused = refused && !W().RunCommand(32785);
-    barsOff = barsOff && !W().Menus()->isEnabled() && !W().ToolBar()->isEnabled() &&
-              !W().Tree()->isEnabled();
-    waitShown = waitShown || W().WaitWindow()->isVisible();
-    W().update();
-    W().close();
-  });
-  ticker.start();
-  const int paintsBefore = counter.paints;
-  W().RunCommand(32819);
-  ticker.stop();
-  W().removeEventFilter(&counter);
-  EXPECT_GT(ticks, 3);
-  EXPECT_TRUE(refused) << "no send inside the read";
-  EXPECT_TRUE(barsOff);
-  EXPECT_TRUE(waitShown);
-  EXPECT_GT(counter.paints, paintsBefore) << "the window repaints during the read";
-  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
-  EXPECT_TRUE(W().isVisible()) << "the close waits for the command";
-  EXPECT_EQ(W().result(), 0);
-  EXPECT_TRUE(W().Menus()->isEnabled());
-  EXPECT_TRUE(W().Tree()->isEnabled());
-  EXPECT_FALSE(W().WaitWindow()->isVisible());
-  EXPECT_EQ(SetFrames(), 0);
+// While "Load set data" or Reconnect talks to a reader that is slow to find,
+// the window keeps handling events, shows the wait window, takes no other
+// command and cannot be closed; at the end everything is as before.
+TEST_F(TransferTest, ReaderCommandsOwnTheWindowUntilTheyEnd) {
+  struct Case {
+    int command;
+    std::vector<std::string> texts;
+  } cases[] = {{32819, {"Completed"}}, {32798, {}}};
+  for (const Case& c : cases) {
+    StartOnline("NVR45U07", kNvr45u);
+    W().show();
+    // Found only at the eighth line setting tried; it holds the window's settings.
+    W().BuildParamImage();
+    Device([&](ReaderDevice& d) {
+      d.image = W().OutputImage();
+      return d.SetOwnLine({"38400", "8", "1", "EVEN"}), 0;
+    });
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } counter;
+    W().installEventFilter(&counter);
+    int ticks = 0;
+    bool refused = true, barsOff = true, waitShown = false;
+    QTimer ticker;
+    ticker.setInterval(20);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+      if (!W().ReaderBusy()) return;
+      ++ticks;
+      refused = refused && !W().RunCommand(32785);
+      barsOff = barsOff && !W().Menus()->isEnabled() && !W().ToolBar()->isEnabled() &&
+                !W().Tree()->isEnabled();
+      waitShown = waitShown || W().WaitWindow()->isVisible();
+      W().update();
+      W().close();
+    });
+    ticker.start();
+    const int paintsBefore = counter.paints;
+    W().RunCommand(c.command);
+    ticker.stop();
+    W().removeEventFilter(&counter);
+    EXPECT_GT(ticks, 3) << c.command;
+    EXPECT_TRUE(refused) << "no send inside command " << c.command;
+    EXPECT_TRUE(barsOff) << c.command;
+    EXPECT_TRUE(waitShown) << c.command;
+    EXPECT_GT(counter.paints, paintsBefore) << "the window repaints during " << c.command;
+    EXPECT_EQ(rig.Texts(), c.texts) << c.command;
+    EXPECT_TRUE(W().isVisible()) << "the close waits for command " << c.command;
+    EXPECT_EQ(W().result(), 0);
+    EXPECT_TRUE(W().Menus()->isEnabled());
+    EXPECT_TRUE(W().Tree()->isEnabled());
+    EXPECT_FALSE(W().WaitWindow()->isVisible());
+    EXPECT_EQ(SetFrames(), 0);
+    rig.messages.shown.clear();
+    Device([](ReaderDevice& d) { return d.SetOwnLine({"38400", "8", "1", "NONE"}), 0; });
+  }
 }
 
 // A model that does not read its parameters converts the output image as it

@@ -55,7 +55,7 @@ class ScriptLink : public IReaderLink {
   }
   bool Configure(const std::string&, const std::string&, const std::string&, const std::string&,
                  const std::string&) override {
-    return true;
+    return configures;
   }
   void WaitReadable(int) override {}
   bool XmodemSend(const uint8_t*, size_t, bool) override { return false; }
@@ -63,6 +63,7 @@ class ScriptLink : public IReaderLink {
   std::deque<std::vector<std::string>> replies;
   std::deque<std::string> inbox;
   std::string sent;
+  bool configures = true;
 
  private:
   bool open_ = true;
@@ -224,6 +225,31 @@ TEST(Exchange, SynchronisationWaits) {
   EXPECT_GE(btSpent, 3000u + 500u);
   EXPECT_LT(btSpent, 3000u + 500u + 50u);
   EXPECT_EQ(bt.link.sent, std::string(3, '\x16'));
+}
+
+// The identification queries in the order a connection sends them.
+TEST(Exchange, IdentificationQueries) {
+  EXPECT_STREQ(kIdentQueryModel, "aaaaaaa5$a");
+  EXPECT_STREQ(kIdentQueryCode, "aaaaaaa+1a");
+  EXPECT_STREQ(kIdentQueryVersion, "aaaaaaa79a");
+}
+
+// Setting the line of a port that is not open says nothing; a line the port
+// refuses names the link's text.
+TEST(Exchange, OpenPortOnAClosedOrRefusingPort) {
+  ExchangeRig rig;
+  rig.link.Close();
+  Status status = rig.session->OpenPort("38400", "8", "1", "NONE");
+  EXPECT_EQ(status.code, StatusCode::PortNotOpen);
+  EXPECT_EQ(status.textId, 0);
+  rig.link.Open("p");
+  rig.link.configures = false;
+  status = rig.session->OpenPort("38400", "8", "1", "NONE");
+  EXPECT_EQ(status.code, StatusCode::PortNotOpen);
+  EXPECT_EQ(status.textId, ids::kInvalidPort);
+  rig.link.configures = true;
+  EXPECT_TRUE(rig.session->OpenPort("38400", "8", "1", "NONE"));
+  EXPECT_TRUE(rig.messages.shown.empty());
 }
 
 }  // namespace
