@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   const bool systemJapanese = plat::SystemLanguageIsJapanese();
   // Messages before the language choice follow the system's language.
   launch::SetLauncherLanguage(systemJapanese ? plat::Language::Japanese : plat::Language::English);
+  plat::InstallQtTranslations(systemJapanese ? plat::Language::Japanese : plat::Language::English);
 
   plat::QtMessageBox messages;
   plat::SingleInstanceLock lock(QFileInfo(QCoreApplication::applicationFilePath()).baseName());

@@ -34,6 +34,7 @@ CPrjTarnelMainDlg::CPrjTarnelMainDlg(LauncherContext context) : context_(std::mo
   dataFolder_ = PrepareDataFolder(context_.programFolder);
   english_ = ChooseStartLanguage(dataFolder_, context_.systemJapanese) == plat::Language::English;
   SetLauncherLanguage(english_ ? plat::Language::English : plat::Language::Japanese);
+  plat::InstallQtTranslations(english_ ? plat::Language::English : plat::Language::Japanese);
 }
 
 void CPrjTarnelMainDlg::Start() {

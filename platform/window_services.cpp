@@ -14,6 +14,8 @@ const char* CaptionText(MsgKind kind) {
       return "INFORMATION";
     case MsgKind::Confirmation:
       return "CONFIRMATION";
+    case MsgKind::Plain:
+      return "";
   }
   return "INFORMATION";
 }

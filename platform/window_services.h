@@ -10,8 +10,9 @@
 
 namespace plat {
 
-// Caption kinds; each has its fixed caption text and icon.
-enum class MsgKind { Error, Warning, Information, Confirmation };
+// Caption kinds; each has its fixed caption text and icon. A plain box has
+// neither a caption text nor an icon.
+enum class MsgKind { Error, Warning, Information, Confirmation, Plain };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 // Icon override for the few boxes whose icon is not their caption's.
@@ -25,7 +26,8 @@ struct MessageRequest {
   int textId = 0;  // string id the text came from, 0 when composed
 };
 
-const char* CaptionText(MsgKind kind);  // "ERROR", "WARNING", "INFORMATION", "CONFIRMATION"
+// "ERROR", "WARNING", "INFORMATION", "CONFIRMATION"; "" for a plain box.
+const char* CaptionText(MsgKind kind);
 
 class IMessageBox {
  public:

@@ -2,10 +2,17 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGridLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QTranslator>
 
 namespace plat {
 namespace {
+
+// Width of a title bar's icon and its minimise, maximise and close buttons.
+constexpr int kTitleBarAllowance = 120;
 
 QMessageBox::Icon IconFor(const MessageRequest& r) {
   switch (r.icon) {
@@ -29,6 +36,8 @@ QMessageBox::Icon IconFor(const MessageRequest& r) {
       return QMessageBox::Information;
     case MsgKind::Confirmation:
       return QMessageBox::Question;
+    case MsgKind::Plain:
+      return QMessageBox::NoIcon;
   }
   return QMessageBox::Information;
 }
@@ -49,10 +58,25 @@ QMessageBox::StandardButtons ButtonsFor(MsgButtons b) {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> BuildMessageBox(const MessageRequest& request, QWidget* parent) {
+  const QString caption = QString::fromLatin1(CaptionText(request.kind));
+  auto box =
+      std::make_unique<QMessageBox>(IconFor(request), caption, QString::fromUtf8(request.text),
+                                    ButtonsFor(request.buttons), parent);
+  // The title bar shows the whole caption: the box is at least as wide as the
+  // caption plus room for the title bar's own buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int needed = metrics.horizontalAdvance(caption) + kTitleBarAllowance;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return box;
+}
+
 MsgAnswer QtMessageBox::Show(const MessageRequest& request) {
-  QMessageBox box(IconFor(request), QString::fromLatin1(CaptionText(request.kind)),
-                  QString::fromUtf8(request.text), ButtonsFor(request.buttons), parent_.data());
-  switch (box.exec()) {
+  std::unique_ptr<QMessageBox> box = BuildMessageBox(request, parent_.data());
+  switch (box->exec()) {
     case QMessageBox::Ok:
       return MsgAnswer::Ok;
     case QMessageBox::Yes:
@@ -62,6 +86,25 @@ MsgAnswer QtMessageBox::Show(const MessageRequest& request) {
     default:
       return MsgAnswer::Cancel;
   }
+}
+
+void InstallQtTranslations(Language language) {
+  static QTranslator* translator = nullptr;
+  if (!QCoreApplication::instance()) return;
+  if (translator) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+  }
+  if (language != Language::Japanese) return;
+  auto* loaded = new QTranslator;
+  if (!loaded->load(QStringLiteral("qtbase_ja"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete loaded;  // no translations installed: Qt's English texts stay
+    return;
+  }
+  QCoreApplication::installTranslator(loaded);
+  translator = loaded;
 }
 
 void QtPump::PumpOne() {

@@ -1,8 +1,11 @@
 #pragma once
 // Qt forms of the core's UI services.
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
+#include "platform/string_table.h"
 #include "platform/window_services.h"
 
 namespace plat {
@@ -17,6 +20,13 @@ class QtMessageBox : public IMessageBox {
  private:
   QPointer<QWidget> parent_;
 };
+
+// The box QtMessageBox runs: caption by kind, never narrower than its caption.
+std::unique_ptr<QMessageBox> BuildMessageBox(const MessageRequest& request, QWidget* parent);
+
+// Qt's own texts (standard buttons of message boxes and file dialogs) in the
+// language: Qt's Japanese translations when installed, else English.
+void InstallQtTranslations(Language language);
 
 // Processes the events waiting now (the main window is disabled meanwhile,
 // so only paints, timers and the Stop buttons get through).

@@ -45,7 +45,7 @@ Status ChargerCommands::OnChargerInformation() {
   ScopedFlag oneWrite(session_.OneWriteFlag());
   if (!session_.WakeCharger()) {
     // A plain box: no caption of its own and no icon.
-    ui_.Message(plat::MsgKind::Information, ids::kChargerNotRecognized);
+    ui_.Message(plat::MsgKind::Plain, ids::kChargerNotRecognized);
     link.DisconnectIfAutoClose();
     return Status::Failed(StatusCode::NoAnswer, ids::kChargerNotRecognized);
   }
@@ -88,7 +88,7 @@ void ChargerCommands::EndChargerUpdate() {
 
 Status ChargerCommands::WakeOrReport() {
   if (session_.WakeCharger()) return Status::Done();
-  ui_.MessageText(plat::MsgKind::Information, kChargerNotAwake);
+  ui_.MessageText(plat::MsgKind::Plain, kChargerNotAwake);
   EndChargerUpdate();
   return Status::Failed(StatusCode::NoAnswer);
 }

@@ -261,6 +261,8 @@ TEST(Charger, SilentChargerIsNotRecognised) {
   rig.device.faults.silent = true;
   rig.charger->OnChargerInformation();
   EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kChargerNotRecognized});
+  // A plain box: no caption text, no icon.
+  EXPECT_EQ(rig.messages.shown.back().kind, plat::MsgKind::Plain);
   EXPECT_EQ(rig.host.infoShown, 0);
   EXPECT_FALSE(rig.session->OneWriteFlag());
 }
