@@ -97,6 +97,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void ActivateTreePage();
   bool ShowPage(FramePage* page);
   void PositionPage();
+  int PageCaptionHeight() const;
   void ExpandCradlePages();
   // False when a minimum had to be corrected.
   bool RecheckMinimumDigits();

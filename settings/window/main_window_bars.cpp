@@ -216,7 +216,7 @@ void CPrjTarnelDlg::resizeEvent(QResizeEvent* event) {
   const int bottom = height() - kStatusHeight;
   tree_->setGeometry(6, top, 250 - 6, bottom - top);
   pageFrame_->setGeometry(260, top, width() - 5 - 260, bottom - top);
-  caption_->setGeometry(268, top, width() - 280, 15);
+  caption_->setGeometry(268, top, width() - 280, PageCaptionHeight());
   caption_->raise();
   PositionPage();
 }
@@ -244,7 +244,7 @@ void CPrjTarnelDlg::mouseMoveEvent(QMouseEvent* event) {
     tree_->setGeometry(tree_->x(), tree_->y(), x - 5 - tree_->x(), tree_->height());
     const int right = pageFrame_->x() + pageFrame_->width();
     pageFrame_->setGeometry(x, pageFrame_->y(), right - x, pageFrame_->height());
-    caption_->setGeometry(x + 8, pageFrame_->y(), right - x - 16, 15);
+    caption_->setGeometry(x + 8, pageFrame_->y(), right - x - 16, PageCaptionHeight());
     PositionPage();
     setCursor(Qt::SizeHorCursor);
   } else {

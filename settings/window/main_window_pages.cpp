@@ -314,10 +314,14 @@ bool CPrjTarnelDlg::ShowPage(FramePage* page) {
   return true;
 }
 
+// The caption takes a line of its font (at least the 15 pixels of the
+// frame's top edge); the page starts below it.
+int CPrjTarnelDlg::PageCaptionHeight() const { return std::max(15, caption_->sizeHint().height()); }
+
 void CPrjTarnelDlg::PositionPage() {
   if (!currentPage_) return;
   QRect r = pageFrame_->geometry();
-  r.adjust(5, 15, -5, -5);
+  r.adjust(5, PageCaptionHeight(), -5, -5);
   currentPage_->setGeometry(r);
 }
 

@@ -105,7 +105,10 @@ void CheckSiblings(const QWidget* parent, std::vector<std::string>& out) {
         out.push_back(Name(inner) + " reaches into the title of " + Name(group));
     }
   }
+  const QRect inside(QPoint(0, 0), parent->size());
   for (const QWidget* w : kids) {
+    if (!inside.contains(w->geometry()))
+      out.push_back(Name(w) + " reaches past the edge of " + Name(parent));
     CheckText(w, out);
     // Controls laid out inside a composite control are its own business.
     const bool container = qobject_cast<const QGroupBox*>(w) ||

@@ -18,10 +18,12 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
 #include "tests/settings/window/program_folder.h"
+#include "tests/support/layout_fit.h"
 
 namespace tarnel {
 namespace {
@@ -472,6 +474,31 @@ TEST_F(MainWindowTest, TheLibraryExportsStartTheWindowAndEndAtOnceOnABadFlag) {
     qunsetenv("XDG_DATA_HOME");
   else
     qputenv("XDG_DATA_HOME", saved);
+}
+
+}  // namespace
+}  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// The window at its default size, showing each built page, in both
+// languages: texts fit and nothing overlaps.
+TEST_F(MainWindowTest, WindowAndItsPagesFitTheirTextsInBothLanguages) {
+  const QByteArray lang = qgetenv("LANG");
+  for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
+    qputenv("LANG", language);
+    auto w = Start("NVR45U07");
+    w->show();
+    for (int page : {10, 21}) {
+      Select(*w, page);
+      QApplication::processEvents();
+      for (const std::string& problem : testing_support::LayoutProblems(*w))
+        ADD_FAILURE() << language << " page " << page << ": " << problem;
+    }
+  }
+  qputenv("LANG", lang);
+  SetLanguage(plat::Language::English);
 }
 
 }  // namespace
