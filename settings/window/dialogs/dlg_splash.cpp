@@ -6,10 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTreeWidget>
-#include <fstream>
-#include <iterator>
 
 #include "platform/files.h"
+#include "platform/module_version.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/qt_services.h"
 #include "settings/window/controls/static_ex.h"
@@ -17,48 +16,18 @@
 namespace tarnel {
 namespace {
 
-constexpr char kSeparator = '\x1f';
 constexpr const char* kLegalNotice =
     "Copyright (C) KARVO PELM. All rights reserved. This program is protected by copyright law.";
 
-// Built at run time so that the only contiguous copy in a file is the marker.
-std::string MarkerHead() { return std::string("QUORELL-MODULE-") + "VERSION" + kSeparator; }
-
-bool IsModuleFile(const QFileInfo& info) {
-  const QString name = info.fileName();
-  return info.isFile() && (name.contains(".so") || info.isExecutable());
-}
-
 }  // namespace
 
-// Version, then legal notice, each ended by the separator.
-__attribute__((used)) const char kModuleVersionMarker[] =
-    "QUORELL-MODULE-VERSION\x1f"
-    "1.0.0.0\x1f"
-    "Copyright (C) KARVO PELM\x1f";
-
 bool GetFileVersionText(const std::string& path, std::string& version, std::string* legal) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string head = MarkerHead();
-  size_t at = bytes.find(head);
-  if (at == std::string::npos) return false;
-  size_t start = at + head.size();
-  size_t end = bytes.find(kSeparator, start);
-  if (end == std::string::npos || end - start > 31) return false;
-  version = bytes.substr(start, end - start);
-  if (legal) {
-    size_t lend = bytes.find(kSeparator, end + 1);
-    *legal = lend == std::string::npos ? std::string() : bytes.substr(end + 1, lend - end - 1);
-  }
-  return true;
+  return plat::ReadModuleVersion(path, version, legal);
 }
 
 CDlgSplash::CDlgSplash(bool english, const std::string& programFolder,
                        const std::string& machineName, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-  (void)kModuleVersionMarker[0];
   setObjectName("CDlgSplash");
   plat::SetDialogFont(this, english);
   const plat::DialogUnits du(font());
@@ -103,18 +72,21 @@ CDlgSplash::CDlgSplash(bool english, const std::string& programFolder,
 
 bool CDlgSplash::LogoShown() const { return !logo_->isHidden(); }
 
+// The deliverables in the program folder, each with the version it carries:
+// the running program first, then the folder's files. Files without a version
+// of ours (test programs, data) are not listed.
 void CDlgSplash::FillModules(const std::string& folder, const std::string& machineName) {
   const std::string self =
       QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
   const std::string selfName = plat::FileNameOf(self);
   std::string version;
-  GetFileVersionText(self, version, nullptr);
-  list_->addTopLevelItem(
-      new QTreeWidgetItem({QString::fromStdString(selfName), QString::fromStdString(version)}));
+  if (GetFileVersionText(self, version, nullptr))
+    list_->addTopLevelItem(
+        new QTreeWidgetItem({QString::fromStdString(selfName), QString::fromStdString(version)}));
   QDir dir(QString::fromStdString(folder));
   for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Unsorted)) {
     const std::string name = info.fileName().toStdString();
-    if (!IsModuleFile(info) || name == selfName) continue;
+    if (name == selfName) continue;
     std::string legal;
     if (!GetFileVersionText(info.absoluteFilePath().toStdString(), version, &legal)) continue;
     if (legal.find("KARVO PELM") == std::string::npos) continue;

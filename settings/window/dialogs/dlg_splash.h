@@ -11,12 +11,9 @@ namespace tarnel {
 
 class CStaticEx;
 
-// Version and legal notice of a module of ours, read from the marker every
-// module carries; false when the file has none.
+// Version and legal notice a deliverable carries (platform/module_version.h);
+// false when the file has none.
 bool GetFileVersionText(const std::string& path, std::string& version, std::string* legal);
-
-// The marker text a module embeds (see module_version.cpp).
-extern const char kModuleVersionMarker[];
 
 class CDlgSplash : public QDialog {
   Q_OBJECT

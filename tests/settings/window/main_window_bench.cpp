@@ -7,7 +7,9 @@
 #include <QTreeWidget>
 
 #include "launch_data/model_list.h"
+#include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
@@ -155,6 +157,17 @@ void BM_SaveDat(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveDat)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+
+// Help -> Version: the dialog with every deliverable's version, over the
+// real program folder (deliverables beside test programs and data).
+void BM_VersionDialog(benchmark::State& state) {
+  const std::string bin = plat::ProgramFolder();
+  for (auto _ : state) {
+    CDlgSplash dialog(true, bin, "NVB41BC");
+    benchmark::DoNotOptimize(dialog.ModuleList()->topLevelItemCount());
+  }
+}
+BENCHMARK(BM_VersionDialog)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace tarnel

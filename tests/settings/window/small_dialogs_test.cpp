@@ -1,3 +1,4 @@
+#include <elf.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <cstring>
 #include <set>
 
 #include "platform/files.h"
@@ -92,13 +94,46 @@ TEST(SmallDialogs, ImageHolderPaintsScaledAndKeepsItsPictureOnAFailedLoad) {
   EXPECT_EQ(holder.Width(), 0);
 }
 
-// A module file with the version marker of the maker, or another maker's.
+// A minimal ELF file whose version section holds the version and the legal
+// notice, as a deliverable carries them.
 void WriteModule(const QDir& dir, const char* name, const char* legal) {
-  std::string bytes = std::string(
-                          "\x7f"
-                          "ELF....") +
-                      "QUORELL-MODULE-" + "VERSION\x1f" + "2.5.0.1\x1f" + legal + "\x1f" + "tail";
+  const std::string mark =
+      std::string("QUORELL-MODULE-VERSION\x1f") + "2.5.0.1\x1f" + legal + "\x1f";
+  const std::string names = std::string("\0.shstrtab\0.quorell_version\0", 28);
+  Elf64_Ehdr header{};
+  std::memcpy(header.e_ident, ELFMAG, SELFMAG);
+  header.e_ident[EI_CLASS] = ELFCLASS64;
+  header.e_ident[EI_DATA] = ELFDATA2LSB;
+  header.e_ident[EI_VERSION] = EV_CURRENT;
+  header.e_type = ET_DYN;
+  header.e_ehsize = sizeof header;
+  header.e_shentsize = sizeof(Elf64_Shdr);
+  header.e_shnum = 3;
+  header.e_shstrndx = 1;
+  const uint64_t namesAt = sizeof header, markAt = namesAt + names.size();
+  header.e_shoff = markAt + mark.size();
+  Elf64_Shdr sections[3] = {};
+  sections[1].sh_name = 1;
+  sections[1].sh_type = SHT_STRTAB;
+  sections[1].sh_offset = namesAt;
+  sections[1].sh_size = names.size();
+  sections[2].sh_name = 11;
+  sections[2].sh_type = SHT_PROGBITS;
+  sections[2].sh_offset = markAt;
+  sections[2].sh_size = mark.size();
+  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  bytes += names + mark;
+  bytes.append(reinterpret_cast<const char*>(sections), sizeof sections);
   plat::WriteFileAtomically(dir.filePath(name).toStdString(), bytes);
+}
+
+std::set<std::string> ListedRows(const CDlgSplash& splash, int from) {
+  std::set<std::string> rows;
+  QTreeWidget* list = splash.ModuleList();
+  for (int i = from; i < list->topLevelItemCount(); ++i)
+    rows.insert(list->topLevelItem(i)->text(0).toStdString() + "|" +
+                list->topLevelItem(i)->text(1).toStdString());
+  return rows;
 }
 
 TEST(SmallDialogs, VersionDialogListsOnlyTheMakersModulesAndThisFamilysLibrary) {
@@ -109,17 +144,29 @@ TEST(SmallDialogs, VersionDialogListsOnlyTheMakersModulesAndThisFamilysLibrary) 
   WriteModule(folder, "Pellux.so", "Copyright (C) KARVO PELM");
   WriteModule(folder, "Other.so", "Copyright (C) Someone Else");
   plat::WriteFileAtomically(folder.filePath("Plain.so").toStdString(), "no marker");
+  // An old-style file: the mark somewhere in its bytes, not in its section.
+  plat::WriteFileAtomically(folder.filePath("Loose.so").toStdString(),
+                            std::string("\x7f"
+                                        "ELF....QUORELL-MODULE-VERSION\x1f"
+                                        "1.0\x1f"
+                                        "Copyright (C) KARVO PELM\x1f"));
   CDlgSplash splash(true, dir.path().toStdString(), "NVR45U ");
-  std::set<std::string> rows;
-  QTreeWidget* list = splash.ModuleList();
-  for (int i = 1; i < list->topLevelItemCount(); ++i)
-    rows.insert(list->topLevelItem(i)->text(0).toStdString() + "|" +
-                list->topLevelItem(i)->text(1).toStdString());
-  EXPECT_EQ(rows, (std::set<std::string>{"Pellux.so|2.5.0.1", "Tarnel.so (NVR45U )|2.5.0.1"}));
+  // The test program carries no version, so every row is a file of the folder.
+  EXPECT_EQ(ListedRows(splash, 0),
+            (std::set<std::string>{"Pellux.so|2.5.0.1", "Tarnel.so (NVR45U )|2.5.0.1"}));
   EXPECT_TRUE(splash.LogoShown());
   plat::MakeFolders(folder.filePath("ini").toStdString());
   plat::WriteFileAtomically(folder.filePath("ini/tarnelpath.ini").toStdString(), "[PATH]\r\n");
   EXPECT_FALSE(CDlgSplash(true, dir.path().toStdString(), "X").LogoShown());
+}
+
+TEST(SmallDialogs, VersionDialogListsTheDeliverablesBesideTheProgramAndNoTestProgram) {
+  // The program folder of the tests holds the deliverables and the tests.
+  CDlgSplash splash(true, plat::ProgramFolder(), "NVR45U ");
+  const std::string v = "|1.0.0.0";
+  EXPECT_EQ(ListedRows(splash, 0),
+            (std::set<std::string>{"DlgMirvane.so" + v, "Pellux.so" + v, "Quorell_2D" + v,
+                                   "Tarnel.so (NVR45U )" + v, "Voskel.so" + v}));
 }
 
 }  // namespace
