@@ -6,9 +6,12 @@ set(above "launcher/" "modelselect/" "agent/" "settings/window/" "settings/pages
 # launcher's records.
 set(forbidden_settings/core ${above} "launch_data/")
 set(forbidden_settings/link ${above})
+# The setting barcodes are core code too: no windows, pages or programs.
+set(forbidden_settings/report "launcher/" "modelselect/" "agent/" "settings/window/"
+                              "settings/pages/" "settings/libraries/")
 
 set(bad "")
-foreach(dir IN ITEMS settings/core settings/link)
+foreach(dir IN ITEMS settings/core settings/link settings/report)
   file(GLOB_RECURSE files ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
   foreach(f IN LISTS files)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")

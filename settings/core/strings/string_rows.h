@@ -17,5 +17,6 @@ std::span<const plat::StringEntry> FilesRows();
 std::span<const plat::StringEntry> LinkRows();
 std::span<const plat::StringEntry> ProtocolRows();
 std::span<const plat::StringEntry> WindowRows();
+std::span<const plat::StringEntry> ReportRows();
 
 }  // namespace tarnel::strings

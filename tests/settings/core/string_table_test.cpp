@@ -13,6 +13,7 @@
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/link_ids.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/report_ids.h"
 #include "settings/core/strings/string_ids.h"
 #include "settings/core/strings/window_ids.h"
 
@@ -27,7 +28,7 @@ struct Area {
 const Area kAreas[] = {
     {"core", ids::kCoreTextIds},     {"files", ids::kFilesTextIds},
     {"link", ids::kLinkTextIds},     {"protocol", ids::kProtocolTextIds},
-    {"window", ids::kWindowTextIds},
+    {"window", ids::kWindowTextIds}, {"report", ids::kReportTextIds},
 };
 
 TEST(LibraryStrings, EveryNamedIdHasOneRowWithEnglishText) {

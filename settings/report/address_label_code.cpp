@@ -1,0 +1,33 @@
+#include "settings/report/address_label_code.h"
+
+#include <algorithm>
+
+#include "settings/core/strings/report_ids.h"
+
+namespace tarnel {
+namespace {
+
+constexpr size_t kAddressLength = 12;
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+}  // namespace
+
+CodeBytes AddressLabelCode(std::string_view address, bool upperCase) {
+  CodeBytes code;
+  if (address.size() != kAddressLength ||
+      !std::all_of(address.begin(), address.end(), IsHexDigit)) {
+    code.errorId = ids::kAddressNotTwelveHex;
+    return code;
+  }
+  std::string text = "%% ADDR";
+  for (char c : address)
+    text.push_back(upperCase && c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c);
+  text += " %%";
+  code.bytes.assign(text.begin(), text.end());
+  return code;
+}
+
+}  // namespace tarnel
