@@ -50,12 +50,8 @@ FramePage::~FramePage() = default;
 
 void FramePage::Build() {
   const plat::DialogUnits du(font());
-  // Radios that follow one another form one exclusive group, as the tab
-  // order of a dialog does.
-  QButtonGroup* radios = nullptr;
   for (const ControlDecl& c : declaration_.controls) {
     QWidget* w = nullptr;
-    if (c.kind != ControlKind::Radio) radios = nullptr;
     switch (c.kind) {
       case ControlKind::GroupBox: {
         // The title sits on the frame line, as dialog group boxes draw it.
@@ -72,11 +68,7 @@ void FramePage::Build() {
       }
       case ControlKind::Radio: {
         auto* r = new QRadioButton(this);
-        if (!radios) {
-          radios = new QButtonGroup(this);
-          radios->setExclusive(true);
-        }
-        radios->addButton(r);
+        r->setAutoExclusive(false);  // the bindings name the exclusive groups
         w = r;
         break;
       }
@@ -135,7 +127,15 @@ void FramePage::Build() {
       controlsBottom_ = std::max(controlsBottom_, w->geometry().bottom());
     controls_[c.id] = w;
   }
-  for (const BindingPtr& b : declaration_.bindings) b->Build(*this);
+  for (const BindingPtr& b : declaration_.bindings) {
+    for (const std::vector<int>& ids : b->ExclusiveGroups()) {
+      auto* group = new QButtonGroup(this);
+      group->setExclusive(true);
+      for (int id : ids)
+        if (QAbstractButton* button = Button(id)) group->addButton(button);
+    }
+    b->Build(*this);
+  }
 }
 
 QWidget* FramePage::Control(int id) const {

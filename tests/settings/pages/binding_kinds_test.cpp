@@ -341,3 +341,39 @@ TEST(BindingKinds, NoteBoxStaysBelowTheLowestControl) {
 
 }  // namespace
 }  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// Radios of two fields declared next to each other are two groups: each
+// field's radios exclude one another only.
+TEST(BindingKinds, EachRadioFieldIsItsOwnExclusiveGroup) {
+  static const PageDeclaration twoFields{
+      .id = PageId::Keyboard,
+      .className = "CFrameTwoFields",
+      .widthDu = 300,
+      .heightDu = 200,
+      .controls = {{2001, ControlKind::Radio, 10221, 0, 0, 60, 10},
+                   {2002, ControlKind::Radio, 10222, 0, 12, 60, 10},
+                   {2003, ControlKind::Radio, 10221, 0, 24, 60, 10},
+                   {2004, ControlKind::Radio, 10222, 0, 36, 60, 10}},
+      .bindings = {Radios({2001, 2002}, K<&KeyboardValues::capsMode>()),
+                   Radios({2003, 2004}, K<&KeyboardValues::numericKeys>())},
+  };
+  testing::FakePageHost host;
+  FramePage page(twoFields, host);
+  page.Button(2002)->click();
+  page.Button(2003)->click();
+  EXPECT_TRUE(page.Button(2002)->isChecked());
+  page.Button(2001)->click();
+  EXPECT_FALSE(page.Button(2002)->isChecked());
+  EXPECT_TRUE(page.Button(2003)->isChecked());
+  SETTINGS out = Zero();
+  out.Keyboard.capsMode = out.Keyboard.numericKeys = 9;
+  page.StoreSettings(&out);
+  EXPECT_EQ(out.Keyboard.capsMode, 0);
+  EXPECT_EQ(out.Keyboard.numericKeys, 0);
+}
+
+}  // namespace
+}  // namespace tarnel

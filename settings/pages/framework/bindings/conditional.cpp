@@ -10,6 +10,9 @@ class Guarded : public Binding {
       : when_(when), inner_(std::move(inner)), guardsStore_(guardsStore) {}
   std::vector<int> Controls() const override { return inner_->Controls(); }
   std::vector<int> TextIds() const override { return inner_->TextIds(); }
+  std::vector<std::vector<int>> ExclusiveGroups() const override {
+    return inner_->ExclusiveGroups();
+  }
   void Build(PageControls& c) const override { inner_->Build(c); }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     if (guardsStore_ || when_(s)) inner_->Load(s, ctx);
