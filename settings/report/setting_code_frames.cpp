@@ -1,5 +1,8 @@
 #include "settings/report/setting_code_frames.h"
 
+#include <memory>
+
+#include "settings/core/files/adf_block_codec.h"
 #include "settings/core/strings/report_ids.h"
 #include "settings/core/tools/crc16.h"
 #include "settings/core/tools/deflate_buffer.h"
@@ -19,6 +22,8 @@ constexpr size_t kIdentTail = 7;
 constexpr std::string_view kRenamedModelPart = "LM41XN V";
 constexpr std::string_view kRenamedModelVersion = "04";
 constexpr size_t kSpaceRuleIndex = 9;
+constexpr size_t kPlainScriptHeader = 14;  // head, 00 00 and L
+constexpr size_t kAppendNoteAbove = 1030;
 
 std::string_view Tail(std::string_view text, size_t count) {
   return text.size() <= count ? text : text.substr(text.size() - count);
@@ -121,6 +126,24 @@ CodeBytes BuildScriptFrame(std::span<const uint8_t> block, const ModelWideValues
   std::vector<uint8_t> head;
   Append(head, model.CompressSettingCodes ? kCompressedScriptHead : kScriptHead);
   return Frame(std::move(head), block, model.CompressSettingCodes, compress);
+}
+
+CodeBytes BuildScriptFrameOf(const plat::UiServices& ui, const SETTINGS& settings,
+                             const ModelWideValues& model) {
+  auto block = std::make_unique<ADF_IMAGE>();
+  block->fill(0);
+  size_t length = 0;
+  if (!SettingsToAdfImage(ui, settings, *block, &length)) {
+    CodeBytes refused;
+    refused.errorId = kShownByConverter;
+    return refused;
+  }
+  return BuildScriptFrame(std::span<const uint8_t>(block->data(), length), model);
+}
+
+bool ScriptFrameNeedsAppendNote(size_t blockLength, bool compressed) {
+  const size_t header = compressed ? kCompressedScriptHead.size() : kPlainScriptHeader;
+  return blockLength + 2 + header > kAppendNoteAbove;
 }
 
 std::vector<uint8_t> ChargerMenuFrame() {

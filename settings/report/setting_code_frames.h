@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/window_services.h"
 #include "settings/core/files/setting_file_info.h"
 #include "settings/core/model/model_wide_values.h"
+#include "settings/core/record/settings_record.h"
 
 namespace tarnel {
 
@@ -45,6 +47,20 @@ CodeBytes BuildParamFrame(const SETTING_FILE_INFO& context, std::span<const uint
                           const ModelWideValues& model, BlockCompressor compress = nullptr);
 CodeBytes BuildScriptFrame(std::span<const uint8_t> block, const ModelWideValues& model,
                            BlockCompressor compress = nullptr);
+
+// errorId of a frame whose block the ADF converter refused; the converter has
+// already shown its message.
+inline constexpr int kShownByConverter = -1;
+
+// The script frame of the settings' ADF rules and script: the reader block
+// with the length the converter reports (144 bytes of rules plus the script).
+CodeBytes BuildScriptFrameOf(const plat::UiServices& ui, const SETTINGS& settings,
+                             const ModelWideValues& model);
+
+// Script frames longer than one symbol's share carry a printed note on
+// structured append: block length + 2 + header (14 plain, 11 compressed)
+// above 1,030 bytes.
+bool ScriptFrameNeedsAppendNote(size_t blockLength, bool compressed);
 
 std::vector<uint8_t> ChargerMenuFrame();
 

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <random>
 
 #include "decode_support.h"
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/record/init_settings.h"
 #include "settings/core/strings/report_ids.h"
 #include "settings/core/tools/crc16.h"
 #include "settings/report/address_label_code.h"
@@ -150,6 +154,44 @@ TEST(SettingCodeFrames, ModelAndVersionFields) {
   const Bytes frame = BuildParamFrame(context, kBlock, Compressed(false)).bytes;
   EXPECT_EQ(Bytes(frame.begin() + 13, frame.begin() + 17), (Bytes{'7', 0, 0, 0}));
   EXPECT_EQ(frame.size(), 25u + 7 + 4);
+}
+
+TEST(SettingCodeFrames, ScriptFrameOfTheSettingsTakesTheConvertersLength) {
+  plat::RecordingMessageBox box;
+  const plat::UiServices ui{&box};
+  auto settings = std::make_unique<SETTINGS>();
+  InitSettings(*settings, ProfileOf(Family::D));
+  std::strcpy(settings->Pellux.script, "[2];user");
+  auto reference = std::make_unique<ADF_IMAGE>();
+  size_t length = 0;
+  ASSERT_TRUE(SettingsToAdfImage(ui, *settings, *reference, &length));
+  ASSERT_GT(length, 144u);
+  ASSERT_LT(length, reference->size());
+
+  const CodeBytes frame = BuildScriptFrameOf(ui, *settings, ModelWideValues{});
+  ASSERT_TRUE(frame.ok());
+  EXPECT_EQ(frame.bytes.size(), 16 + length);
+  const testing::ReadFrame read = testing::ReadSettingFrame(frame.bytes);
+  EXPECT_TRUE(read.checkGood);
+  EXPECT_EQ(read.block, Bytes(reference->begin(), reference->begin() + static_cast<long>(length)));
+
+  // A script the converter refuses: its message only, no frame.
+  std::strcpy(settings->Pellux.script, "[2;user");
+  const CodeBytes refused = BuildScriptFrameOf(ui, *settings, ModelWideValues{});
+  EXPECT_TRUE(refused.bytes.empty());
+  EXPECT_EQ(refused.errorId, kShownByConverter);
+  EXPECT_FALSE(box.shown.empty());
+}
+
+TEST(SettingCodeFrames, AppendNoteFromOneThousandAndThirtyOneBytes) {
+  struct Case {
+    size_t block;
+    bool compressed;
+    bool note;
+  } cases[] = {{1014, false, false}, {1015, false, true}, {1017, true, false},
+               {1018, true, true},   {144, false, false}, {4240, true, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ScriptFrameNeedsAppendNote(c.block, c.compressed), c.note) << c.block;
 }
 
 TEST(SettingCodeFrames, FixedCodes) {

@@ -97,7 +97,7 @@ TEST(SettingSymbols, DecoderReturnsTheExactFrame) {
       {false, &largestBlock, false, 4},  // the largest plain script frame
   };
   const int cellSizes[] = {8, 10, 12, 18};
-  int round = 0;
+  int sourceIndex = 0;
   for (const Source& s : sources) {
     ModelWideValues model;
     model.CompressSettingCodes = s.compressed;
@@ -105,9 +105,10 @@ TEST(SettingSymbols, DecoderReturnsTheExactFrame) {
     const CodeBytes frame =
         s.param ? BuildParamFrame(base, *s.block, model) : BuildScriptFrame(*s.block, model);
     ASSERT_TRUE(frame.ok());
-    for (int option = 0; option < 4; ++option, ++round) {
+    for (int option = 0; option < 4; ++option) {
       const bool mirrored = option & 1, whiteOnBlack = option & 2;
-      const int cellSize = cellSizes[round % 4];
+      // Every option meets every cell size over the sources.
+      const int cellSize = cellSizes[(option + sourceIndex) % 4];
       SCOPED_TRACE(::testing::Message()
                    << frame.bytes.size() << " bytes, cell " << cellSize
                    << (mirrored ? ", mirrored" : "") << (whiteOnBlack ? ", white on black" : ""));
@@ -121,6 +122,7 @@ TEST(SettingSymbols, DecoderReturnsTheExactFrame) {
       EXPECT_TRUE(read.lengthGood && read.checkGood);
       EXPECT_EQ(read.block, *s.block);
     }
+    ++sourceIndex;
   }
 }
 
