@@ -36,6 +36,7 @@
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/pages/page_factory.h"
 #include "settings/pages/page_set.h"
+#include "settings/window/dialog_help_key.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
@@ -108,6 +109,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
 
   wait_ = new CDlgWaitMsg(english_, this);
+  dialogHelp_ = std::make_unique<DialogHelpKey>(this, [this] { OnHelpTopics(); });
   wait_->SetMessage(LoadResString(kTextPleaseWait), true);
   wait_->hide();
   ui_.wait = wait_;

@@ -49,6 +49,7 @@ class SerialCommLink;
 class SettingsTransfer;
 class WindowCommandUi;
 class ChargerCommands;
+class DialogHelpKey;
 struct IdentifyOutcome;
 
 // Modal results of the main window.
@@ -279,6 +280,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   std::unique_ptr<SerialCommLink> link_;
   std::unique_ptr<ReaderSession> session_;
   std::unique_ptr<WindowCommandUi> commandUi_;
+  std::unique_ptr<DialogHelpKey> dialogHelp_;  // F1 in the window's dialogs
   std::unique_ptr<SettingsTransfer> transfer_;
   std::unique_ptr<ReaderIdentification> identification_;
   CDlgXmodemPrgrs* xmodemProgress_ = nullptr;  // every XMODEM transfer's progress

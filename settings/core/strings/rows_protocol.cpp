@@ -37,7 +37,7 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kAdapterSubstitution,
      "The substitution character of header/terminator is not specified. Check a product number in "
      "the back of the communications adapter (UO) before continuing processing. Processing is "
-     "stopped when product number is 318207-0060. Does it continue?",
+     "stopped when product number is 617302-0040. Does it continue?",
      nullptr},
     {ids::kAdapterUpdateHint,
      "To update settings to the UO, update data to the Scanner,\r\nenable UO setup, and read the "

@@ -150,6 +150,8 @@ constexpr plat::StringEntry kRows[] = {
     {10228, "Maximum number of readable digits", "最大読取り桁数"},
     {10401, "Note : excluding start/stop codes and 2-digit check digit.",
      "注：スタート/ストップコードと2桁のチェックデジットを除きます。"},
+    {ids::kComment, "Comment", "コメント"},
+    {ids::kSettingInformation, "Setting Information", "設定情報"},
     {ids::kChangeModelQuestion, "Is a model to be changed?", "機種を変更しますか？"},
     // Reader and setting-file commands, Setting Information.
     {ids::kVersionRange, "Specify a version from 1.00 to 99.99.",

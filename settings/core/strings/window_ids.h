@@ -33,8 +33,11 @@
   X(kSelectedItemOnly, 10104) \
   X(kWriteNewFirmware, 10678) \
   X(kChangeModelQuestion, 10417) \
+  X(kVersion, 10075) \
+  X(kComment, 10076) \
   X(kConfigWriteFailed, 19101) /* ours: texts without a number of their own */ \
   X(kModelSwitchQuestion, 19102) \
+  X(kSettingInformation, 19103) \
   X(kCannotLoadDll, 19201) \
   X(kStatusBarNotCreated, 19202) \
   X(kCommandNotAvailable, 19205)

@@ -57,9 +57,11 @@ CSettingInfo::CSettingInfo(plat::IMessageBox& messages, bool english, QWidget* p
   cancel_ = new QPushButton(this);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel("Version", this), 0, 0);
+  versionLabel_ = new QLabel(this);
+  grid->addWidget(versionLabel_, 0, 0);
   grid->addWidget(version_, 0, 1);
-  grid->addWidget(new QLabel("Comment", this), 1, 0);
+  commentLabel_ = new QLabel(this);
+  grid->addWidget(commentLabel_, 1, 0);
   grid->addWidget(comment_, 1, 1, 1, 3);
   grid->addWidget(whiteOnBlack_, 2, 1);
   grid->addWidget(reverse_, 2, 2);
@@ -85,6 +87,8 @@ void CSettingInfo::OnInitDialog() {
   comment_->setPlainText(Q(comment).replace("\r\n", "\n").left(kCommentChars));
   comment_->blockSignals(false);
   plat::SetDialogFont(this, english_);
+  versionLabel_->setText(Q(LoadResString(ids::kVersion)));
+  commentLabel_->setText(Q(LoadResString(ids::kComment)));
   cancel_->setText(Q(LoadResString(ids::kCancel)));
   whiteOnBlack_->setText(Q(LoadResString(ids::kWhiteOnBlack)));
   reverse_->setText(Q(LoadResString(ids::kReverseCode)));
@@ -96,7 +100,7 @@ void CSettingInfo::OnInitDialog() {
   for (QWidget* w : {static_cast<QWidget*>(whiteOnBlack_), static_cast<QWidget*>(reverse_),
                      static_cast<QWidget*>(cellLabel_), static_cast<QWidget*>(cellList_)})
     w->setVisible(showOptions_);
-  QString caption = "Setting Information";
+  QString caption = Q(LoadResString(ids::kSettingInformation));
   if (purpose == 0) caption += Q(LoadResString(ids::kForParameter));
   if (purpose == 1) caption += Q(LoadResString(ids::kForAdfScript));
   setWindowTitle(caption);

@@ -59,6 +59,8 @@ class CSettingInfo : public QDialog {
   QCheckBox* whiteOnBlack_;
   QCheckBox* reverse_;
   QLabel* cellLabel_;
+  QLabel* versionLabel_;
+  QLabel* commentLabel_;
   QComboBox* cellList_;
   QPushButton* ok_;
   QPushButton* cancel_;

@@ -79,5 +79,10 @@ TEST(LibraryStrings, AreaTextsComeFromTheOneTableInItsLanguage) {
   }
 }
 
+TEST(LibraryStrings, AdapterQuestionNamesTheAdapterOfTheMainWindow) {
+  EXPECT_NE(LoadResString(ids::kAdapterSubstitution).find("product number is 617302-0040."),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace tarnel

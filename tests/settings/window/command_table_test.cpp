@@ -8,15 +8,21 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "launch_data/model_list.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/link/protocol/dialogs/dlg_refrect.h"
+#include "settings/link/protocol/dialogs/dlg_scanner_info.h"
+#include "settings/window/dialogs/dlg_wait_msg.h"
+#include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "tests/settings/window/program_folder.h"
@@ -185,6 +191,49 @@ TEST_F(CommandWindowTest, DefaultSizeShowsTheWholeToolBarWithPictures) {
   EXPECT_TRUE(bar->widgetForAction(w->Command(32785))->isVisible());
   if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
     EXPECT_TRUE(w->grab().save(QString::fromUtf8(folder) + "/main_window_default_size.png"));
+}
+
+TEST_F(CommandWindowTest, F1InTheWindowsDialogsOpensTheHelp) {
+  int helpRequests = 0;
+  env.openHelpFile = [&](const std::string&) { return ++helpRequests, true; };
+  auto w = Start();
+  auto requests = [&] { return helpRequests + static_cast<int>(messages.shown.size()); };
+  struct Case {
+    const char* name;
+    std::function<QDialog*()> open;
+  };
+  std::vector<std::unique_ptr<QDialog>> owned;
+  const Case cases[] = {
+      {"wait window", [&] { return static_cast<QDialog*>(w->WaitWindow()); }},
+      {"send choice", [&] { return owned.emplace_back(new CDlgRefrect(w.get(), 0)).get(); }},
+      {"scanner information",
+       [&] { return owned.emplace_back(new CDlgScannerInfo(w.get())).get(); }},
+      {"Setting Information",
+       [&] { return owned.emplace_back(new CSettingInfo(messages, true, w.get())).get(); }},
+  };
+  for (const Case& c : cases) {
+    QDialog* dialog = c.open();
+    dialog->show();
+    const int before = requests();
+    QTest::keyClick(dialog, Qt::Key_F1);
+    EXPECT_EQ(requests(), before + 1) << c.name;
+    dialog->hide();
+  }
+}
+
+TEST(SettingInformation, LabelsAndCaptionFollowTheLanguage) {
+  plat::RecordingMessageBox messages;
+  SetLanguage(plat::Language::Japanese);
+  CSettingInfo dialog(messages, false);
+  dialog.purpose = 0;
+  dialog.OnInitDialog();
+  SetLanguage(plat::Language::English);
+  QStringList labels;
+  for (QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+  EXPECT_TRUE(labels.contains(QStringLiteral("コメント"))) << labels.join('|').toStdString();
+  EXPECT_FALSE(labels.contains(QStringLiteral("Comment")));
+  EXPECT_FALSE(labels.contains(QStringLiteral("Version")));
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("設定情報 (パラメータ用)"));
 }
 
 }  // namespace
