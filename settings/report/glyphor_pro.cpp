@@ -143,13 +143,22 @@ float CGlyphorPro::GetSymbolWidth() const {
 }
 
 int CGlyphorPro::ModuleDots(int dotsPerInch) const {
+  dotsPerInch = std::max(dotsPerInch, 1);
   const int dots = (cellSize_ * dotsPerInch + kUnitsPerInch / 2) / kUnitsPerInch;
   return std::max(dots, kMinModuleDots);
 }
 
+DotPicture CGlyphorPro::Picture(int dotsPerInch) const {
+  if (!current_) return DotPicture(0, 0, dotsPerInch);
+  const int side = (current_->side + 2 * kQuietModules) * ModuleDots(dotsPerInch);
+  DotPicture picture(side, side, dotsPerInch, back_);
+  Draw(picture, 0, 0);
+  return picture;
+}
+
 int16_t CGlyphorPro::Draw(SymbolCanvas& canvas, int32_t x, int32_t y) const {
   if (!current_) return -1;
-  const int dpi = canvas.DotsPerInch();
+  const int dpi = std::max(canvas.DotsPerInch(), 1);
   const int module = ModuleDots(dpi);
   const int left = static_cast<int>(static_cast<int64_t>(x) * dpi / kUnitsPerInch);
   const int top = static_cast<int>(static_cast<int64_t>(y) * dpi / kUnitsPerInch);

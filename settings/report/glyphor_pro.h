@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/report/dot_picture.h"
 #include "settings/report/symbol_canvas.h"
 
 namespace tarnel {
@@ -64,6 +65,9 @@ class CGlyphorPro {
   int16_t Draw(SymbolCanvas& canvas, int32_t x, int32_t y) const;
   // Dots of one module at a resolution.
   int ModuleDots(int dotsPerInch) const;
+  // The current symbol alone, quiet zone included, as a picture (for the
+  // clipboard and documents); an empty picture without a symbol.
+  DotPicture Picture(int dotsPerInch) const;
 
   // The current symbol's modules as encoded (not mirrored), or null.
   const QrModules* Symbol() const;

@@ -1,5 +1,7 @@
 #include "settings/report/setting_code_layout.h"
 
+#include <algorithm>
+
 #include "settings/core/tools/print_scale.h"
 #include "settings/report/symbol_split.h"
 
@@ -17,6 +19,7 @@ SettingCodePlacement Place(SymbolCanvas* canvas, CGlyphorPro& control,
                            bool compressed, SettingCodeKind kind) {
   SettingCodePlacement placement;
   placement.nextY = y;
+  dpi = std::max(dpi, 1);
   const double scale = static_cast<double>(control.GetProperty11()) / dpi;
   int drawX = static_cast<int>(x * scale);
   int drawY = static_cast<int>(y * scale);

@@ -140,6 +140,12 @@ TEST(SettingSymbols, PicturesSaveAsPngAndKeepTheirColours) {
     std::string command = "zbarimg --raw -q -Sbinary ";
     if (whiteOnBlack) command += "-Stest-inverted ";
     EXPECT_EQ(testing::RunCapture(command + "'" + png.string() + "'"), frame);
+
+    // The current symbol alone, as the clipboard and documents take it.
+    const DotPicture alone = control.Picture(300);
+    EXPECT_EQ(alone.Width(), (21 + 8) * control.ModuleDots(300));
+    EXPECT_EQ(alone.Height(), alone.Width());
+    EXPECT_EQ(testing::DecodeWithZbar(alone, whiteOnBlack, "alone.pgm"), frame);
   }
 }
 
