@@ -11,6 +11,7 @@
 
 #include "launch_data/library_entry_points.h"
 #include "launch_data/model_list.h"
+#include "launch_data/serial_ports.h"
 #include "launcher/dlg_splash.h"
 #include "launcher/launcher_strings.h"
 #include "launcher/run_loop.h"
@@ -97,6 +98,11 @@ void CPrjTarnelMainDlg::PrepareFallbackForm() {
   portList_->setObjectName(QStringLiteral("fallbackPort"));
   portList_->setEditable(true);
   portList_->setGeometry(20, 35, 170, 24);
+  // The ports the model selection offers: the system's, then the configured one.
+  const std::vector<std::string> system =
+      context_.systemPorts ? context_.systemPorts() : SystemSerialPorts();
+  for (const std::string& port : OfferedPorts(system, Str(startData_.port)))
+    portList_->addItem(Q(port));
   auto* scannerGroup = new QGroupBox(Q(LoadResString(kStrSelectScanner)), this);
   scannerGroup->setGeometry(210, 10, 200, 130);
   auto* productLabel = new QLabel(Q(LoadResString(kStrProductName)), this);

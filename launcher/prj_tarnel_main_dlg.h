@@ -23,6 +23,8 @@ struct LauncherContext {
   bool systemJapanese = false;
   // Shows the splash modally; null shows the real one.
   std::function<void(bool english, bool neutralPicture)> runSplash;
+  // The system's serial ports; null asks the system.
+  std::function<std::vector<std::string>()> systemPorts;
 };
 
 class CPrjTarnelMainDlg : public QDialog {

@@ -14,8 +14,8 @@
 #include <QScreen>
 
 #include "launch_data/model_list.h"
+#include "launch_data/serial_ports.h"
 #include "modelselect/mirvane_strings.h"
-#include "modelselect/port_names.h"
 #include "modelselect/tile_widget.h"
 #include "platform/files.h"
 #include "platform/qt/qt_services.h"
@@ -165,8 +165,9 @@ bool CDlgMirvane::Prepare() {
   for (const std::string& p : catalog_.Products()) allProducts_->addItem(Q(p));
   BuildTiles();
   SetTexts();
-  std::vector<std::string> system = in_.systemPorts ? in_.systemPorts() : SystemSerialPorts();
-  for (const std::string& port : OfferedPorts(system, launch::Str(record_.port)))
+  std::vector<std::string> system =
+      in_.systemPorts ? in_.systemPorts() : launch::SystemSerialPorts();
+  for (const std::string& port : launch::OfferedPorts(system, launch::Str(record_.port)))
     portList_->addItem(Q(port));
   ApplyMode();
   const bool keyboard = launch::Text(record_.configInterface) == "H";

@@ -187,15 +187,19 @@ TEST_F(HostWindowTest, JapaneseSystemFollowsStringEng) {
 TEST_F(HostWindowTest, FailedStartLeavesThePlainForm) {
   Config("[COMM]\nPORT=/dev/ttyUSB2\n[MODEL]\nRESOURCE=NVR41R07\n");
   context_.runSplash = [](bool, bool) { throw std::runtime_error("splash failed"); };
+  context_.systemPorts = [] { return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"}; };
   Script("TarnelD", {{0, nullptr, nullptr, false}});
   launch::CPrjTarnelMainDlg host(context_);
   QString product, port;
+  QStringList ports;
   bool versionsHidden = false;
   QTimer::singleShot(0, [&] {
     auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(form);
     product = form->findChild<QComboBox*>("fallbackProduct")->currentText();
-    port = form->findChild<QComboBox*>("fallbackPort")->currentText();
+    auto* portList = form->findChild<QComboBox*>("fallbackPort");
+    port = portList->currentText();
+    for (int i = 0; i < portList->count(); ++i) ports << portList->itemText(i);
     versionsHidden = form->findChild<QComboBox*>("fallbackVersion")->isHidden();
     form->findChild<QPushButton*>("fallbackOffline")->click();
     form->findChild<QPushButton*>("fallbackOk")->click();  // runs the family offline
@@ -204,6 +208,8 @@ TEST_F(HostWindowTest, FailedStartLeavesThePlainForm) {
   EXPECT_TRUE(host.ShowedFallbackForm());
   EXPECT_EQ(product, "NVR41-R");
   EXPECT_EQ(port, "/dev/ttyUSB2");
+  // As the model selection lists them: the system's ports, then the configured one.
+  EXPECT_EQ(ports, (QStringList{"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB2"}));
   EXPECT_TRUE(versionsHidden);
   ASSERT_EQ(g_given.size(), 1u);
   EXPECT_EQ(g_given[0].library, "TarnelD");

@@ -1,11 +1,11 @@
 #include "settings/link/port_list.h"
 
+#include "launch_data/serial_ports.h"
+
 namespace tarnel {
 
-// Built without libserialport: only the configured path is offered.
 std::vector<std::string> ListSerialPorts(const std::string& configuredPath) {
-  if (configuredPath.empty()) return {};
-  return {configuredPath};
+  return launch::OfferedPorts(launch::SystemSerialPorts(), configuredPath);
 }
 
 }  // namespace tarnel

@@ -1,11 +1,12 @@
 #pragma once
-// Serial devices offered for the configuration link.
+// Serial devices offered for the configuration link, the same list wherever a
+// port is chosen (model selection, the launcher's plain form, the link).
 #include <string>
 #include <vector>
 
-namespace msel {
+namespace launch {
 
-// The serial ports the system reports (names only; nothing is opened).
+// The serial ports the system reports, sorted (names only; nothing is opened).
 std::vector<std::string> SystemSerialPorts();
 
 // The offered list: the system's ports, plus the configured port when it is
@@ -13,4 +14,4 @@ std::vector<std::string> SystemSerialPorts();
 std::vector<std::string> OfferedPorts(const std::vector<std::string>& systemPorts,
                                       const std::string& configured);
 
-}  // namespace msel
+}  // namespace launch

@@ -1,4 +1,4 @@
-#include "modelselect/port_names.h"
+#include "launch_data/serial_ports.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include <libserialport.h>
 #endif
 
-namespace msel {
+namespace launch {
 
 std::vector<std::string> SystemSerialPorts() {
   std::vector<std::string> names;
@@ -30,4 +30,4 @@ std::vector<std::string> OfferedPorts(const std::vector<std::string>& systemPort
   return out;
 }
 
-}  // namespace msel
+}  // namespace launch
