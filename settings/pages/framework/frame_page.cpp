@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/qt_services.h"
@@ -110,6 +112,17 @@ void FramePage::Build() {
         w = n;
         break;
       }
+      case ControlKind::Spin: {
+        // Up/down arrows: the up arrow raises the value.
+        auto* s = new QScrollBar(Qt::Vertical, this);
+        s->setInvertedControls(false);
+        s->setInvertedAppearance(true);
+        connect(s, &QScrollBar::valueChanged, this, [this, id = c.id] {
+          if (!loading_) ControlChanged(id);
+        });
+        w = s;
+        break;
+      }
       case ControlKind::Slider: {
         auto* s = new QSlider(Qt::Horizontal, this);
         connect(s, &QSlider::valueChanged, this, [this, id = c.id] {
@@ -176,14 +189,21 @@ void FramePage::SetChecked(int id, bool on) {
 int FramePage::Index(int id) const {
   QWidget* w = Control(id);
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
-  if (auto* s = qobject_cast<QSlider*>(w)) return s->value();
+  if (auto* s = qobject_cast<QAbstractSlider*>(w)) return s->value();
   return -1;
 }
 
+// A position the bindings set is no change by the user.
 void FramePage::SetIndex(int id, int index) {
+  const bool wasLoading = std::exchange(loading_, true);
+  struct Restore {
+    bool& flag;
+    bool value;
+    ~Restore() { flag = value; }
+  } restore{loading_, wasLoading};
   QWidget* w = Control(id);
   if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(index < c->count() ? index : -1);
-  if (auto* s = qobject_cast<QSlider*>(w)) s->setValue(index);
+  if (auto* s = qobject_cast<QAbstractSlider*>(w)) s->setValue(index);
 }
 
 void FramePage::SetItems(int id, const std::vector<std::string>& items) {
@@ -194,7 +214,11 @@ void FramePage::SetItems(int id, const std::vector<std::string>& items) {
 }
 
 void FramePage::SetRange(int id, int low, int high) {
-  if (auto* s = qobject_cast<QSlider*>(Control(id))) s->setRange(low, high);
+  if (auto* s = qobject_cast<QAbstractSlider*>(Control(id))) s->setRange(low, high);
+}
+
+void FramePage::SetStep(int id, int step) {
+  if (auto* s = qobject_cast<QAbstractSlider*>(Control(id))) s->setSingleStep(step);
 }
 
 std::string FramePage::Text(int id) const {

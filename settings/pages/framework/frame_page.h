@@ -50,6 +50,7 @@ class FramePage : public QWidget, public PageControls {
   void SetIndex(int id, int index) override;
   void SetItems(int id, const std::vector<std::string>& items) override;
   void SetRange(int id, int low, int high) override;
+  void SetStep(int id, int step) override;
   std::string Text(int id) const override;
   void SetText(int id, const std::string& text) override;
   void SetEnabled(int id, bool on) override;

@@ -22,6 +22,7 @@ class PageControls {
   virtual void SetIndex(int id, int index) = 0;
   virtual void SetItems(int id, const std::vector<std::string>& items) = 0;
   virtual void SetRange(int id, int low, int high) = 0;
+  virtual void SetStep(int id, int step) = 0;
   // The contents of an edit box, or the caption of any other control.
   virtual std::string Text(int id) const = 0;
   virtual void SetText(int id, const std::string& text) = 0;

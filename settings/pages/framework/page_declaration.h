@@ -43,7 +43,8 @@ enum class ControlKind {
   CellsBox,
   Static,
   NoteBox,
-  Slider
+  Slider,
+  Spin,  // up/down arrows beside an edit box
 };
 
 // A control of the page's layout; place and size in dialog units.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ constexpr int kCheck = 2001, kCombo = 2002, kCells = 2003, kRadioA = 2004, kRadi
               kInvertedOn = 2010, kOffsetCombo = 2011, kCodeCombo = 2012, kHex = 2013,
               kSlider = 2014, kSliderLabel = 2015, kArgsLabel = 2016, kOnOffCheck = 2017,
               kStoreIfBox = 2018, kLoadIfBox = 2019, kGreyedByCheck = 2020, kGreyedByValue = 2021,
-              kNameCombo = 2022;
+              kNameCombo = 2022, kSpinEdit = 2023, kSpin = 2024;
 
 template <auto M>
 constexpr FieldRef K() {
@@ -59,6 +60,8 @@ const PageDeclaration& SamplePage() {
                    {kGreyedByCheck, ControlKind::NumberBox, 0, 120, 120, 30, 12, 2},
                    {kGreyedByValue, ControlKind::NumberBox, 0, 160, 120, 30, 12, 2},
                    {kNameCombo, ControlKind::Combo, 0, 200, 26, 80, 12},
+                   {kSpinEdit, ControlKind::NumberBox, 0, 200, 40, 24, 12, 3},
+                   {kSpin, ControlKind::Spin, 0, 224, 40, 10, 12},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 300, 40}},
       .bindings =
           {Radios({kRadioA, kRadioB, kRadioC}, K<&KeyboardValues::capsMode>()),
@@ -91,6 +94,8 @@ const PageDeclaration& SamplePage() {
            Gate({kGreyedByCheck}, WhenChecked(kCheck)),
            Gate({kGreyedByValue}, WhenValue(K<&KeyboardValues::connectionType>(), {1, 2})),
            Note(kOnOffCheck, 11074, {"BEEPER"}),
+           Number(kSpinEdit, Field<&SETTINGS::Bluetooth, &BluetoothValues::ackNakTime>(), 0, 255),
+           Spin(kSpin, kSpinEdit, 0, 255, 10),
            ComboByName(kNameCombo, Chars<&SETTINGS::Bluetooth, &BluetoothValues::destination>(),
                        {"COM1", "COM2"}),
            // Greyed unless the check is on and the offset combo shows its second item.
@@ -174,6 +179,27 @@ TEST(BindingKinds, EveryKindLoadsAndStoresItsField) {
   EXPECT_EQ(out.Keyboard.fastTransfer, 2);
   EXPECT_EQ(out.Keyboard.capsLockStatus, 5);
   EXPECT_EQ(0, std::memcmp(out.Magickey.chars, in.Magickey.chars, sizeof in.Magickey.chars));
+}
+
+TEST(BindingKinds, SpinArrowsStepTheirEditBoxAndFollowIt) {
+  FakePageHost host;
+  FramePage page(SamplePage(), host);
+  SETTINGS in = Zero();
+  in.Bluetooth.ackNakTime = 20;
+  page.LoadSettings(in);
+  auto* arrows = qobject_cast<QAbstractSlider*>(page.Control(kSpin));
+  ASSERT_NE(arrows, nullptr);
+  EXPECT_EQ(arrows->value(), 20);
+  arrows->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(page.Box(kSpinEdit)->text(), "30");
+  arrows->setValue(arrows->maximum());
+  EXPECT_EQ(page.Box(kSpinEdit)->text(), "250");  // whole steps from 0
+  page.Box(kSpinEdit)->setText("45");
+  page.Box(kSpinEdit)->textEdited("45");
+  EXPECT_EQ(arrows->value(), 45);
+  SETTINGS out = Zero();
+  page.StoreSettings(&out);
+  EXPECT_EQ(out.Bluetooth.ackNakTime, 45);
 }
 
 TEST(BindingKinds, ValuesThePageCannotShowSurviveAStore) {

@@ -14,3 +14,4 @@
 #include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/bindings/slider.h"
+#include "settings/pages/framework/bindings/spin.h"
