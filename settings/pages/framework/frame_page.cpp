@@ -37,6 +37,15 @@ void SetCaption(QWidget* w, const QString& text) {
     n->setPlainText(text);
 }
 
+// A frame whose top edge runs through the middle of the title line.
+QString GroupBoxStyle(const plat::DialogUnits& du) {
+  return QStringLiteral(
+             "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
+             "QGroupBox::title { subcontrol-origin: margin; left: %2px; padding: 0 2px; }")
+      .arg(du.Y(4))
+      .arg(du.X(4));
+}
+
 }  // namespace
 
 FramePage::FramePage(const PageDeclaration& declaration, IPageHost& host, QWidget* parent)
@@ -58,13 +67,7 @@ void FramePage::Build() {
       case ControlKind::GroupBox: {
         // The title sits on the frame line, as dialog group boxes draw it.
         auto* g = new QGroupBox(this);
-        g->setStyleSheet(
-            QStringLiteral(
-                "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; "
-                "}"
-                "QGroupBox::title { subcontrol-origin: margin; left: %2px; padding: 0 2px; }")
-                .arg(du.Y(4))
-                .arg(du.X(4)));
+        g->setStyleSheet(GroupBoxStyle(du));
         w = g;
         break;
       }
