@@ -156,6 +156,12 @@ DotPicture CGlyphorPro::Picture(int dotsPerInch) const {
   return picture;
 }
 
+int16_t CGlyphorPro::InvokeMethod51(int16_t mode) const {
+  if (!current_ || !clipboard_) return -1;
+  clipboard_(Picture(kClipboardDotsPerInch), mode);
+  return 0;
+}
+
 int16_t CGlyphorPro::Draw(SymbolCanvas& canvas, int32_t x, int32_t y) const {
   if (!current_) return -1;
   const int dpi = std::max(canvas.DotsPerInch(), 1);

@@ -5,6 +5,7 @@
 // or as modules. Sizes and positions are in control units, thousandths of an
 // inch; a module is a whole number of device dots, at least two.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -69,6 +70,15 @@ class CGlyphorPro {
   // clipboard and documents); an empty picture without a symbol.
   DotPicture Picture(int dotsPerInch) const;
 
+  // Method 51: the current symbol to the clipboard as a picture. The core has
+  // no clipboard; the window gives the sink that puts the picture there, with
+  // the mode (0 for the older word processor, the label copy and secret
+  // mode, else 1). 0 when handed on, -1 without a symbol or a sink.
+  using ClipboardSink = std::function<void(const DotPicture& picture, int16_t mode)>;
+  static constexpr int kClipboardDotsPerInch = 300;
+  void SetClipboardSink(ClipboardSink sink) { clipboard_ = std::move(sink); }
+  int16_t InvokeMethod51(int16_t mode) const;
+
   // The current symbol's modules as encoded (not mirrored), or null.
   const QrModules* Symbol() const;
   int SymbolCount() const { return count_; }
@@ -84,6 +94,7 @@ class CGlyphorPro {
   int32_t level_ = kLevelM;
   int32_t property17_ = 0, property26_ = 0, property31_ = 0;
 
+  ClipboardSink clipboard_;
   bool stale_ = true;
   std::vector<QrModules> symbols_;
   const QrModules* current_ = nullptr;

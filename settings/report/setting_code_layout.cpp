@@ -16,7 +16,7 @@ constexpr int kSettingProperty17 = 1;
 SettingCodePlacement Place(SymbolCanvas* canvas, CGlyphorPro& control,
                            std::span<const uint8_t> data, int x, int y, int dpi,
                            const SETTING_FILE_INFO& context, bool useContextCellSize,
-                           bool compressed, SettingCodeKind kind) {
+                           bool compressed, SettingCodeKind kind, bool copyEachSymbol) {
   SettingCodePlacement placement;
   placement.nextY = y;
   dpi = std::max(dpi, 1);
@@ -35,7 +35,10 @@ SettingCodePlacement Place(SymbolCanvas* canvas, CGlyphorPro& control,
       placement.nextY = y;
       return placement;
     }
-    if (canvas) control.Draw(*canvas, drawX, drawY);
+    if (canvas) {
+      control.Draw(*canvas, drawX, drawY);
+      if (copyEachSymbol) control.InvokeMethod51(0);
+    }
     const int side =
         (control.Symbol()->side + 2 * CGlyphorPro::kQuietModules) * control.ModuleDots(dpi);
     placement.symbols.push_back(
@@ -85,15 +88,15 @@ SettingCodePlacement LayoutSettingCodes(CGlyphorPro& control, std::span<const ui
                                         bool useContextCellSize, bool compressed,
                                         SettingCodeKind kind) {
   return Place(nullptr, control, data, x, y, dotsPerInch, context, useContextCellSize, compressed,
-               kind);
+               kind, false);
 }
 
 SettingCodePlacement DrawSettingCodes(SymbolCanvas& canvas, CGlyphorPro& control,
                                       std::span<const uint8_t> data, int x, int y,
                                       const SETTING_FILE_INFO& context, bool useContextCellSize,
-                                      bool compressed, SettingCodeKind kind) {
+                                      bool compressed, SettingCodeKind kind, bool copyEachSymbol) {
   return Place(&canvas, control, data, x, y, canvas.DotsPerInch(), context, useContextCellSize,
-               compressed, kind);
+               compressed, kind, copyEachSymbol);
 }
 
 }  // namespace tarnel

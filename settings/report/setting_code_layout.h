@@ -48,11 +48,13 @@ SettingCodePlacement LayoutSettingCodes(CGlyphorPro& control, std::span<const ui
                                         bool useContextCellSize, bool compressed,
                                         SettingCodeKind kind = SettingCodeKind::Setting);
 
-// The same, drawn on the canvas.
+// The same, drawn on the canvas; with `copyEachSymbol` (secret mode) each
+// symbol also goes to the control's clipboard sink (method 51 with 0).
 SettingCodePlacement DrawSettingCodes(SymbolCanvas& canvas, CGlyphorPro& control,
                                       std::span<const uint8_t> data, int x, int y,
                                       const SETTING_FILE_INFO& context, bool useContextCellSize,
                                       bool compressed,
-                                      SettingCodeKind kind = SettingCodeKind::Setting);
+                                      SettingCodeKind kind = SettingCodeKind::Setting,
+                                      bool copyEachSymbol = false);
 
 }  // namespace tarnel

@@ -169,6 +169,44 @@ TEST(SettingSymbols, MirrorFlipsTheColumns) {
   EXPECT_GT(differing, 0);
 }
 
+TEST(SettingSymbols, SecretModeCopiesEachSymbolToTheClipboardSink) {
+  const Bytes frame = Random(2500, 13);  // three symbols
+  CGlyphorPro control;
+  std::vector<DotPicture> copied;
+  std::vector<int16_t> modes;
+  control.SetClipboardSink([&](const DotPicture& picture, int16_t mode) {
+    modes.push_back(mode);
+    copied.push_back(picture);
+  });
+  DotPicture page(4000, 4000, 300);
+  const SETTING_FILE_INFO context = Context(10, false, false);
+  ASSERT_TRUE(DrawSettingCodes(page, control, frame, 0, 0, context, true, false).ok());
+  EXPECT_TRUE(copied.empty());
+  ASSERT_TRUE(DrawSettingCodes(page, control, frame, 0, 0, context, true, false,
+                               SettingCodeKind::Setting, true)
+                  .ok());
+  ASSERT_EQ(copied.size(), 3u);
+  EXPECT_EQ(modes, (std::vector<int16_t>{0, 0, 0}));
+  // The copies side by side are the whole set again.
+  int width = 0, height = 0;
+  for (const DotPicture& p : copied) {
+    width += p.Width();
+    height = std::max(height, p.Height());
+  }
+  DotPicture strip(width, height, 300);
+  int left = 0;
+  for (const DotPicture& p : copied) {
+    for (int y = 0; y < p.Height(); ++y)
+      for (int x = 0; x < p.Width(); ++x)
+        strip.FillDots(left + x, y, 1, 1, p.At(x, y) ? 0xFFFFFF : 0x000000);
+    left += p.Width();
+  }
+  EXPECT_EQ(testing::DecodeWithZbar(strip, false), frame);
+  EXPECT_EQ(control.InvokeMethod51(1), 0);
+  control.SetClipboardSink(nullptr);
+  EXPECT_EQ(control.InvokeMethod51(1), -1);
+}
+
 TEST(SettingSymbols, WhatNoSymbolCanHoldIsRefused) {
   // A long compressed frame is one symbol and does not fit version 40.
   ModelWideValues model;
