@@ -3,6 +3,7 @@
 // (zbarimg) on a picture, and a frame reader with its own check and gzip's
 // own inflater.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,10 +16,21 @@
 
 namespace tarnel::testing {
 
+// One folder per process (other checkouts may run the same tests at once),
+// removed when the process ends.
+struct ScratchRoot {
+  std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / ("tarnel_report_" + std::to_string(getpid()));
+  ~ScratchRoot() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+};
+
 inline std::filesystem::path ScratchFile(const std::string& name) {
+  static ScratchRoot root;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  auto dir = std::filesystem::path(::testing::TempDir()) / "tarnel_report" /
-             (std::string(info->test_suite_name()) + "." + info->name());
+  auto dir = root.dir / (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::create_directories(dir);
   return dir / name;
 }
@@ -48,7 +60,9 @@ inline std::vector<uint8_t> DecodeWithZbar(const DotPicture& picture, bool inver
   WriteBytes(path, picture.ToPgm());
   std::string command = "zbarimg --raw -q -Sdisable -Sqrcode.enable -Sbinary ";
   if (inverted) command += "-Stest-inverted ";
-  return RunCapture(command + "'" + path.string() + "' 2>/dev/null");
+  std::vector<uint8_t> decoded = RunCapture(command + "'" + path.string() + "' 2>/dev/null");
+  std::filesystem::remove(path);
+  return decoded;
 }
 
 // CRC-16/KERMIT written from its definition (reflected 0x1021 = 0x8408).
@@ -81,6 +95,7 @@ inline std::vector<uint8_t> InflateWithGzip(const std::vector<uint8_t>& stream) 
   const auto path = ScratchFile("stream.gz");
   WriteBytes(path, member);
   std::vector<uint8_t> out = RunCapture("gzip -dc '" + path.string() + "' 2>/dev/null");
+  std::filesystem::remove(path);
   uint32_t trailer = 0;
   for (size_t i = stream.size() - 4; i < stream.size(); ++i) trailer = (trailer << 8) | stream[i];
   if (Adler32(out) != trailer) return {};

@@ -140,6 +140,7 @@ TEST(SettingSymbols, PicturesSaveAsPngAndKeepTheirColours) {
     std::string command = "zbarimg --raw -q -Sbinary ";
     if (whiteOnBlack) command += "-Stest-inverted ";
     EXPECT_EQ(testing::RunCapture(command + "'" + png.string() + "'"), frame);
+    std::filesystem::remove(png);
 
     // The current symbol alone, as the clipboard and documents take it.
     const DotPicture alone = control.Picture(300);
