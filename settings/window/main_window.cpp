@@ -86,6 +86,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
   english_ = launch::ChooseStartLanguage(dataFolder_, plat::SystemLanguageIsJapanese()) ==
              plat::Language::English;
   SetLanguage(english_ ? plat::Language::English : plat::Language::Japanese);
+  SetFamilyStringRows(kit_.stringRows);
   plat::InstallQtTranslations(english_ ? plat::Language::English : plat::Language::Japanese);
 
   InitSettings(current_, kit_.profile);

@@ -4,6 +4,7 @@
 // ids are named in one header per area (string_ids.h, files_ids.h,
 // link_ids.h, protocol_ids.h, window_ids.h).
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ bool HasResString(int id);
 // Text of `id` with its %d / %s placeholders filled in order.
 std::string FormatResString(int id, std::initializer_list<std::string> args);
 
-// Every row of the table, in the order the areas list them (for checks).
+// The rows of the library's own family (the family kit's), which take the
+// place of a shared row of the same id. A library serves one family.
+void SetFamilyStringRows(std::span<const plat::StringEntry> rows);
+
+// Every shared row of the table, in the order the areas list them (for checks).
 std::vector<plat::StringEntry> AllStringRows();
 
 }  // namespace tarnel

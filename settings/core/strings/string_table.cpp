@@ -1,4 +1,6 @@
 #include <atomic>
+#include <memory>
+#include <mutex>
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_rows.h"
@@ -16,16 +18,37 @@ std::vector<plat::StringEntry> CollectRows() {
       strings::FieldCheckRows(),    strings::ModelDefinitionRows(),
       strings::CoreMessageRows(),   strings::FilesRows(),
       strings::LinkRows(),          strings::ProtocolRows(),
-      strings::WindowRows(),          strings::ReportRows()};
+      strings::WindowRows(),        strings::ReportRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;
 }
 
-const plat::StringTable& Table() {
-  static const std::vector<plat::StringEntry> rows = CollectRows();
-  static const plat::StringTable table(rows);
-  return table;
+// The table: the family's own rows first (they win over a shared row of the
+// same id), then every area's rows.
+struct Tables {
+  std::mutex mutex;
+  std::span<const plat::StringEntry> family;
+  std::vector<plat::StringEntry> rows;
+  std::unique_ptr<plat::StringTable> table;
+};
+
+Tables& TheTables() {
+  static Tables tables;
+  return tables;
+}
+
+template <typename Use>
+auto WithTable(Use&& use) {
+  Tables& t = TheTables();
+  std::lock_guard lock(t.mutex);
+  if (!t.table) {
+    t.rows.assign(t.family.begin(), t.family.end());
+    const std::vector<plat::StringEntry> shared = CollectRows();
+    t.rows.insert(t.rows.end(), shared.begin(), shared.end());
+    t.table = std::make_unique<plat::StringTable>(t.rows);
+  }
+  return use(*t.table);
 }
 
 }  // namespace
@@ -34,13 +57,23 @@ void SetLanguage(plat::Language language) { g_language = language; }
 plat::Language CurrentLanguage() { return g_language; }
 bool IsEnglish() { return g_language == plat::Language::English; }
 
-std::vector<plat::StringEntry> AllStringRows() {
-  return std::vector<plat::StringEntry>(Table().Rows().begin(), Table().Rows().end());
+void SetFamilyStringRows(std::span<const plat::StringEntry> rows) {
+  Tables& t = TheTables();
+  std::lock_guard lock(t.mutex);
+  t.family = rows;
+  t.table.reset();
 }
 
-std::string LoadResString(int id) { return Table().Load(id, g_language, kResStringLimit); }
+std::vector<plat::StringEntry> AllStringRows() { return CollectRows(); }
 
-bool HasResString(int id) { return Table().Has(id); }
+std::string LoadResString(int id) {
+  return WithTable(
+      [id](const plat::StringTable& t) { return t.Load(id, g_language, kResStringLimit); });
+}
+
+bool HasResString(int id) {
+  return WithTable([id](const plat::StringTable& t) { return t.Has(id); });
+}
 
 std::string FormatResString(int id, std::initializer_list<std::string> args) {
   return plat::FormatMessageText(LoadResString(id), args);

@@ -79,6 +79,18 @@ TEST(LibraryStrings, AreaTextsComeFromTheOneTableInItsLanguage) {
   }
 }
 
+TEST(LibraryStrings, FamilyRowsJoinTheTableAndWinOverSharedRows) {
+  static const plat::StringEntry kFamily[] = {{ids::kStop, "Halt", nullptr},
+                                              {95001, "Family only", "家族"}};
+  SetFamilyStringRows(kFamily);
+  const std::string stop = LoadResString(ids::kStop), own = LoadResString(95001);
+  SetFamilyStringRows({});
+  EXPECT_EQ(stop, "Halt");
+  EXPECT_EQ(own, "Family only");
+  EXPECT_EQ(LoadResString(ids::kStop), "Stop");
+  EXPECT_EQ(LoadResString(95001), "");
+}
+
 TEST(LibraryStrings, AdapterQuestionNamesTheAdapterOfTheMainWindow) {
   EXPECT_NE(LoadResString(ids::kAdapterSubstitution).find("product number is 617302-0040."),
             std::string::npos);
