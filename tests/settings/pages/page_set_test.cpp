@@ -5,6 +5,7 @@
 #include <set>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/pending_pages.h"
 
 namespace tarnel {
 namespace {
@@ -41,6 +42,34 @@ TEST(PageSet, WindowRulesOfPagesAreDeclared) {
   for (PageId id : {PageId::Composite, PageId::Stacked, PageId::Magickey, PageId::Datacmp})
     EXPECT_TRUE(FamilyDPages().Find(id)->commitOnClose) << Index(id);
   EXPECT_EQ(FamilyDPages().Find(PageId::BluetoothKeyboard)->validate, CheckKind::NotCalled);
+}
+
+// A page built since keeps what the window knew of it while it was pending.
+TEST(PageSet, ABuiltPageKeepsTheFactsOfItsPendingEntry) {
+  for (const PageDeclaration& pending : PendingPages()) {
+    const PageDeclaration* built = FamilyDPages().Find(pending.id);
+    ASSERT_NE(built, nullptr);
+    if (built == &pending) continue;
+    const int i = Index(pending.id);
+    EXPECT_STREQ(built->className, pending.className) << i;
+    EXPECT_EQ(built->dialogId, pending.dialogId) << i;
+    EXPECT_EQ(built->treeTextId, pending.treeTextId) << i;
+    EXPECT_EQ(built->treeText, pending.treeText) << i;
+    EXPECT_EQ(built->captionSuffix, pending.captionSuffix) << i;
+    EXPECT_EQ(built->validate, pending.validate) << i;
+    EXPECT_EQ(built->checkDefault, pending.checkDefault) << i;
+    EXPECT_EQ(built->icon.rule, pending.icon.rule) << i;
+    EXPECT_EQ(built->icon.sumOf.size(), pending.icon.sumOf.size()) << i;
+    EXPECT_EQ(built->icon.onWhenZero, pending.icon.onWhenZero) << i;
+    EXPECT_EQ(built->cradleAlternate, pending.cradleAlternate) << i;
+    EXPECT_EQ(built->sameObjectAs, pending.sameObjectAs) << i;
+    EXPECT_EQ(built->storeSkipped, pending.storeSkipped) << i;
+    EXPECT_EQ(built->storeReloads, pending.storeReloads) << i;
+    EXPECT_EQ(built->ownLoad, pending.ownLoad) << i;
+    EXPECT_EQ(built->commitOnClose, pending.commitOnClose) << i;
+    EXPECT_EQ(static_cast<bool>(built->recheck), static_cast<bool>(pending.recheck)) << i;
+    EXPECT_EQ(built->lineCombos, pending.lineCombos) << i;
+  }
 }
 
 TEST(PageTable, LayoutHoldsEveryDeclaredPageOnceUnderItsCategory) {
