@@ -114,6 +114,11 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // Before a tool or a firmware write: the reader's model made current.
   bool IdentifyConnectedReader(bool forTool = false);
   bool ReaderBusy() const { return readerBusy_; }
+  // Firmware commands: confirmation, identification, line and file, rewrite.
+  void OnUpdateScannerFirmware();
+  void UpdateScannerFirmware();
+  void OnWriteNewFirmware();
+  void WriteNewFirmware();
   // Menus, tool bar, tree and page take no input while busy; the commands
   // that may not run then are greyed.
   void SetReaderBusy(bool busy);
@@ -227,6 +232,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool FollowIdentification(const IdentifyOutcome& outcome, int applyFlag);
   bool AdapterHintShown() const;
   bool RunBluetoothConnection();
+  COMM_DATA FirmwareCommData() const;
+  void EndFirmwareCommand();
   void PreselectSerialLine(const COMM_DATA& line, const std::string& identCode2);
   void ReselectInterfacePage();
   void ChooseInterfaceOfPage(PageId id, QTreeWidgetItem* item);

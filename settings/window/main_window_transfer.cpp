@@ -31,6 +31,7 @@
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
+#include "settings/window/reader_work.h"
 #include "settings/window/window_command_ui.h"
 
 namespace tarnel {
@@ -44,22 +45,6 @@ int DigitAt(std::string_view text, size_t at) {
 }
 
 }  // namespace
-
-// While a reader command runs, menus, tool bar and tree take no input; the
-// window itself stays enabled so that it repaints and its Stop buttons work.
-class CPrjTarnelDlg::ReaderWork {
- public:
-  explicit ReaderWork(CPrjTarnelDlg& window) : window_(window), before_(window.readerBusy_) {
-    window_.SetReaderBusy(true);
-  }
-  ~ReaderWork() { window_.SetReaderBusy(before_); }
-  ReaderWork(const ReaderWork&) = delete;
-  ReaderWork& operator=(const ReaderWork&) = delete;
-
- private:
-  CPrjTarnelDlg& window_;
-  bool before_;
-};
 
 void CPrjTarnelDlg::SetReaderBusy(bool busy) {
   readerBusy_ = busy;

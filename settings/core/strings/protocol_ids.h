@@ -59,7 +59,11 @@
   X(kSendChoiceCaption, 11224) \
   X(kScannerInfoCaption, 10599) \
   X(kReflectMenuCaption, 10214) \
-  X(kReflectMenuText, 12142)
+  X(kReflectMenuText, 12142) \
+  X(kConfirmScannerFirmware, 10418) \
+  X(kSetOnCharger, 12173) \
+  X(kBluetoothAdapterForFirmware, 11032) \
+  X(kConfirmNewFirmware, 10704)
 // clang-format on
 
 namespace tarnel::ids {

@@ -16,7 +16,8 @@ constexpr plat::StringEntry kRows[] = {
      "Transmission Error.\nCheck that the scanner is properly connected to the host unit and then "
      "try it again.",
      nullptr},
-    {ids::kTransmitErrorUsb, "Transmission Error.\r\nReconnect the USB cable and restart.", nullptr},
+    {ids::kTransmitErrorUsb, "Transmission Error.\r\nReconnect the USB cable and restart.",
+     nullptr},
     {ids::kTransmitErrorBluetooth,
      "Communication error. \nCheck that the scanner is properly connected to the host unit and "
      "then try it again.",
@@ -26,7 +27,8 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kUpdateNotExecuted, "Update set data was not correctly executed. Try again.", nullptr},
     {ids::kModelNotSupported, "Your model is not supported by this software unit.",
      "この機種は本ソフトウェアではサポートされていません。"},
-    {ids::kModelListMissing, "Scanner Model selection file not found.", "機種選択ファイルが見つかりません。"},
+    {ids::kModelListMissing, "Scanner Model selection file not found.",
+     "機種選択ファイルが見つかりません。"},
     {ids::kScannerNotCorrectlySet,
      "The scanner is not correctly set. Reset the scanner by [Set] - [Options].", nullptr},
     {ids::kSettingsMayNotUpdate,
@@ -83,7 +85,8 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kPleaseWaitUsb, "Please wait for a while.\r\n(Do not remove the scanner's USB cable.)",
      nullptr},
     {ids::kConfirmChargerFirmware, "Is charger firmware to be updated?", nullptr},
-    {ids::kConfirmChargerBtModule, "Is charger's Bluetooth module firmware to be updated?", nullptr},
+    {ids::kConfirmChargerBtModule, "Is charger's Bluetooth module firmware to be updated?",
+     nullptr},
     {ids::kChargerNotRecognized,
      "Scanner status is not recognized.\nCheck that the scanner is properly connected to the host "
      "unit and then try it again.",
@@ -102,7 +105,8 @@ constexpr plat::StringEntry kRows[] = {
      "Failed to change to the \"Charger Ni-MH battery charging mode\" due to a communication "
      "error.",
      nullptr},
-    {ids::kNiMhDone, "The charger has changed to \"Charger Ni-MH battery charging mode\".", nullptr},
+    {ids::kNiMhDone, "The charger has changed to \"Charger Ni-MH battery charging mode\".",
+     nullptr},
     {ids::kChargerDownloadDone,
      "The download of the firmware file is completed.\r\nThe charger did not confirm the write; "
      "check the charger before using it.",
@@ -138,8 +142,15 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kSendChoiceCaption, "Object", nullptr},
     {ids::kScannerInfoCaption, "Scanner information", "スキャナ情報"},
     {ids::kReflectMenuCaption, "437", nullptr},
-    {ids::kReflectMenuText, "To reflect the charger settings, scan the following reflect menu QRCode.",
+    {ids::kReflectMenuText,
+     "To reflect the charger settings, scan the following reflect menu QRCode.", nullptr},
+    {ids::kConfirmScannerFirmware, "Is scanner firmware to be updated?", nullptr},
+    {ids::kSetOnCharger, "Set the scanner on the charger.", nullptr},
+    {ids::kBluetoothAdapterForFirmware,
+     "Set the Bluetooth adapter as described below before starting the operation.\r\n    "
+     "Transmission speed : 115200\r\n    Parity : NONE\r\n    Data bit : 8\r\n    Stop bit : 1",
      nullptr},
+    {ids::kConfirmNewFirmware, "Is new scanner firmware to be written?", nullptr},
 };
 
 }  // namespace

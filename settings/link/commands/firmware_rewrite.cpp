@@ -1,5 +1,7 @@
 #include "settings/link/commands/firmware_rewrite.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -13,8 +15,8 @@ namespace {
 const std::string kBootOk = "OK";
 constexpr int kBootOkWaitMs = 2000;
 
-// Firmware file names the reader accepts without a header check when asked to.
-constexpr std::string_view kUncheckedFirmwareNames[] = {"WP62OPUSYS.SYQ"};
+// Firmware file names refused whatever their header says (the exact name only).
+constexpr std::string_view kRefusedFirmwareNames[] = {"WP62OPUSYS.SYQ"};
 
 const FirmwareRewrite::BootTexts kRewriteTexts{ids::kUpdatingFailed, ids::kFirmwareCleared,
                                                ids::kUpdateCompletedVersion, ids::kUpdateCompleted};
@@ -48,23 +50,35 @@ void FirmwareRewrite::ShowWaitText(int textId) {
 
 bool FirmwareRewrite::CheckFirmwareFile(const std::string& path, std::string_view expectedName,
                                         int mode) {
-  const std::string name = plat::FileNameOf(path);
-  for (std::string_view unchecked : kUncheckedFirmwareNames)
-    if (mode == 1 && name == unchecked) return true;
+  const bool quiet = mode == 1;
+  auto refuse = [&](int id, std::initializer_list<std::string> args = {}) {
+    if (!quiet) ui_.Message(plat::MsgKind::Error, id, args);
+    return false;
+  };
+  // A file of this name is never written into a reader, whatever it holds.
+  for (std::string_view refused : kRefusedFirmwareNames)
+    if (plat::FileNameOf(path) == refused) return refuse(ids::kUpdateFileInvalid);
   std::string bytes;
-  bool ok = false;
-  if (plat::ReadWholeFile(path, bytes)) {
-    const auto model = FirmwareFileModel(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    ok = model && !expectedName.empty() && *model == expectedName;
+  if (!plat::ReadWholeFile(path, bytes)) return refuse(ids::kLoadingFailed, {path});
+  const auto model = FirmwareFileModel(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  // The header names up to eight characters; an empty name matches no file.
+  const size_t n = std::min<size_t>(expectedName.size(), 8);
+  if (model && n > 0 && model->substr(0, n) == expectedName.substr(0, n)) return true;
+  return refuse(ids::kUpdateFileInvalid);
+}
+
+Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, const PORT_CONFIG& line,
+                                              int updateSpeed) {
+  if (!CheckFirmwareFile(filePath, FieldText(settings_.Head.machineName), 0)) {
+    if (session_.Link().IsOpen()) session_.Link().Close();
+    return Status::Failed(StatusCode::FileInvalid, ids::kUpdateFileInvalid);
   }
-  if (!ok && mode != 1) ui_.Message(plat::MsgKind::Error, ids::kUpdateFileInvalid);
-  return ok;
+  return RewriteFirmware(filePath, line, updateSpeed,
+                         std::string(FieldText(settings_.Head.rewriteName)), false);
 }
 
 Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, int updateSpeed) {
-  if (!CheckFirmwareFile(filePath, FieldText(settings_.Head.machineName), 0))
-    return Status::Failed(StatusCode::FileInvalid, ids::kUpdateFileInvalid);
   PORT_CONFIG line = state_.foundLine;
   line.port = session_.LaunchPort();
   if (line.baud.empty()) {
@@ -74,8 +88,7 @@ Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, int u
     line.stopBits = w.stopBits;
     line.parity = w.parity;
   }
-  return RewriteFirmware(filePath, line, updateSpeed,
-                         std::string(FieldText(settings_.Head.rewriteName)), false);
+  return UpdateScannerFirmware(filePath, line, updateSpeed);
 }
 
 Status FirmwareRewrite::RewriteFirmware(const std::string& filePath, const PORT_CONFIG& line,

@@ -17,9 +17,13 @@ class FirmwareRewrite {
   FirmwareRewrite(ReaderSession& session, const SETTINGS& settings, const START_DATA& launch,
                   ReaderState& state, ICommandUi& ui);
 
-  // The file's model against `expectedName`; mode 1 takes the unchecked
-  // names and shows nothing when the check fails.
+  // The file's model against `expectedName`; mode 1 shows nothing when the
+  // check fails.
   bool CheckFirmwareFile(const std::string& path, std::string_view expectedName, int mode);
+  // The reader's rewrite on `line` (the line the user confirmed), or on the
+  // line last found.
+  Status UpdateScannerFirmware(const std::string& filePath, const PORT_CONFIG& line,
+                               int updateSpeed);
   Status UpdateScannerFirmware(const std::string& filePath, int updateSpeed);
   // `charger`: the charger's boot program is addressed (framed command, its
   // write result decides the report, no reconnection).

@@ -67,6 +67,8 @@ TEST(CommandTable, EveryBuiltCommandIsReachable) {
   // Items the window removes at start-up are reached only by their keys.
   for (int removed : {32790, 32796, 32801, 32797}) reachable.erase(removed);
   for (const KeyBinding& key : Accelerators()) reachable.insert(key.command);
+  // "Write new scanner firmware" comes back with the maintenance pages.
+  if (reachable.count(32796) || reachable.count(32821)) reachable.insert(32797);
   // Second bindings of Open and Update set data, issued by nothing else.
   const std::set<int> secondBindings = {32804, 32809};
   for (const CommandRow& row : CommandTable()) {

@@ -19,8 +19,11 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/link/tools/link_texts.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
@@ -496,6 +499,58 @@ TEST_F(TransferTest, OptionsSetsTheLinkForTheChosenRow) {
   EXPECT_EQ(Library().working.btBaudIndex, 3);
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVB41BC07");
   EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+}
+
+// "Update scanner firmware" from the Tools menu: confirmed, the reader
+// identified as the edited model, the communication setting confirmed, the
+// file chosen and checked; the boot program gets it over XMODEM.
+TEST_F(TransferTest, UpdateScannerFirmwareFromTheMenu) {
+  StartOnline("NVR45U07", kNvr45u);
+  // The reader listens at the line the settings name.
+  auto& serial = W().CurrentSettings().Serial;
+  serial.baudIndex = 5;
+  serial.dataBitsIndex = 1;
+  serial.stopBitsIndex = 0;
+  serial.parityIndex = 0;
+  Device([](ReaderDevice& d) { return d.rewriteName = "NVR45U", 0; });
+  const std::string path = rig.folder.Path() + "/NVR45U.syq";
+  // The header's eight-character identification, as the model names it.
+  const auto header = MakeFirmwareHeader("NVR45   ", "1.30");
+  std::string file(header.begin(), header.end());
+  file += std::string(3000, '\x5A');
+  ASSERT_TRUE(plat::WriteFileAtomically(path, file));
+  rig.chosenFiles = {path};
+  // The dialog comes after the identification: answered when it shows.
+  int settingShown = 0;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<CDlgCommSetting*>(QApplication::activeModalWidget())) {
+      ++settingShown;
+      dialog->accept();
+    }
+  });
+  answer.start();
+  W().RunCommand(32786);
+  answer.stop();
+  EXPECT_EQ(settingShown, 1);
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.front().textId, ids::kConfirmScannerFirmware);
+  EXPECT_EQ(rig.messages.shown.back().textId, ids::kUpdateCompletedVersion)
+      << ::testing::PrintToString(rig.Texts());
+  Device([&](ReaderDevice& d) {
+    EXPECT_NE(std::find(d.frames.begin(), d.frames.end(), "REWRITE_PROGRAM_NVR45U"),
+              d.frames.end());
+    EXPECT_GE(d.firmware.size(), file.size());
+    EXPECT_TRUE(d.firmware.size() >= file.size() &&
+                std::equal(file.begin(), file.end(), d.firmware.begin(),
+                           [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
+    return 0;
+  });
+  EXPECT_TRUE(W().Menus()->isEnabled());
+  EXPECT_FALSE(W().WaitWindow()->isVisible());
+  EXPECT_TRUE(launch::Str(W().ConnectedReader().modelName).empty())
+      << "the next command identifies the reader again";
 }
 
 // The identification the firmware and tool commands run never switches the

@@ -269,3 +269,41 @@ TEST(Charger, SilentChargerIsNotRecognised) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+// The firmware file check: the header's model against the expected name (its
+// first characters), one file name refused whatever it holds, and a quiet
+// mode that shows nothing.
+TEST(Firmware, FileCheck) {
+  struct Case {
+    const char* file;
+    const char* headerModel;
+    const char* expected;
+    int mode;
+    bool accepted;
+    std::vector<int> messages;
+  } cases[] = {
+      {"a.syq", "QX50", "QX50", 0, true, {}},
+      {"b.syq", "QX5012", "QX50", 0, true, {}},
+      {"c.syq", "QX70", "QX50", 0, false, {ids::kUpdateFileInvalid}},
+      {"d.syq", "QX70", "QX50", 1, false, {}},
+      {"WP62OPUSYS.SYQ", "QX50", "QX50", 0, false, {ids::kUpdateFileInvalid}},
+      {"WP62OPUSYS.SYQ", "QX50", "QX50", 1, false, {}},
+      {"wp62opusys.syq", "QX50", "QX50", 0, true, {}},
+      {"e.syq", "QX50", "", 0, false, {ids::kUpdateFileInvalid}},
+  };
+  for (const Case& c : cases) {
+    SessionRig rig(ReaderDevice::Kind::Reader, 0);
+    const std::string path = WriteFirmware(c.file, c.headerModel, 10);
+    EXPECT_EQ(rig.firmware->CheckFirmwareFile(path, c.expected, c.mode), c.accepted) << c.file;
+    EXPECT_EQ(rig.MessageIds(), c.messages) << c.file;
+  }
+  SessionRig rig(ReaderDevice::Kind::Reader, 0);
+  EXPECT_FALSE(rig.firmware->CheckFirmwareFile("/no/such/file.syq", "QX50", 0));
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kLoadingFailed});
+}
+
+}  // namespace
+}  // namespace sim
