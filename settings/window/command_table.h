@@ -8,6 +8,19 @@ namespace tarnel {
 
 class CPrjTarnelDlg;
 
+// Commands the window names outside the table (items removed at start-up,
+// composed captions, insertion points).
+namespace cmd {
+inline constexpr int kSaveScannerInfo = 32790;   // removed item; its key does nothing
+inline constexpr int kCopySettingQr = 32801;     // removed item
+inline constexpr int kMaintenancePages = 32796;  // removed item; Ctrl+Shift+Alt+Right
+inline constexpr int kWriteNewFirmware = 32797;  // comes back with the maintenance pages
+inline constexpr int kDefaultAll = 32783;
+inline constexpr int kDefaultSelected = 32782;
+inline constexpr int kSettingsToWord = 32813;
+inline constexpr int kUpdateSetData = 32785;
+}  // namespace cmd
+
 // When a command may run.
 enum class EnabledWhen {
   Always,  // window commands (Exit, Help, Version, Options, ...)

@@ -79,23 +79,24 @@ void CPrjTarnelDlg::UpdateCommandStates() {
 }
 
 void CPrjTarnelDlg::SetMenuTexts() {
-  popups_[0]->removeAction(Command(32790));
-  for (QMenu* popup : popups_) popup->removeAction(Command(32796));
+  popups_[0]->removeAction(Command(cmd::kSaveScannerInfo));
+  for (QMenu* popup : popups_) popup->removeAction(Command(cmd::kMaintenancePages));
   const auto layout = MenuLayout();
   for (size_t p = 0; p < layout.size(); ++p)
     popups_[p]->setTitle(Caption(layout[p].textId, layout[p].suffix));
   for (const CommandRow& row : CommandTable())
     if (row.textId) Command(row.id)->setText(Caption(row.textId, row.suffix));
   const QString defaultText = LoadResQString(ids::kDefault);
-  Command(32783)->setText(defaultText + "(" + LoadResQString(ids::kAllItems) + ")");
-  Command(32782)->setText(defaultText + "(" + LoadResQString(ids::kSelectedItemOnly) + ")");
+  Command(cmd::kDefaultAll)->setText(defaultText + "(" + LoadResQString(ids::kAllItems) + ")");
+  Command(cmd::kDefaultSelected)
+      ->setText(defaultText + "(" + LoadResQString(ids::kSelectedItemOnly) + ")");
   RemoveHiddenMenuItems();
   UpdateCommandStates();
 }
 
 void CPrjTarnelDlg::RemoveHiddenMenuItems() {
-  popups_[2]->removeAction(Command(32797));
-  popups_[0]->removeAction(Command(32801));
+  popups_[2]->removeAction(Command(cmd::kWriteNewFirmware));
+  popups_[0]->removeAction(Command(cmd::kCopySettingQr));
 }
 
 bool CPrjTarnelDlg::GateOpen(ModelGate gate) const {
@@ -135,12 +136,13 @@ void CPrjTarnelDlg::UpdateMenusByModel() {
       if (p == 2 && row->gate != ModelGate::Charger)
         before = popup->actions().value(0);
       else if (p == 0)
-        before = Command(32785);
+        before = Command(cmd::kUpdateSetData);
       popup->insertAction(before, action);
     }
   }
   QMenu* file = popups_[0];
-  if (!file->actions().contains(Command(32813))) file->insertAction(Command(32785), Command(32813));
+  if (!file->actions().contains(Command(cmd::kSettingsToWord)))
+    file->insertAction(Command(cmd::kUpdateSetData), Command(cmd::kSettingsToWord));
 }
 
 void CPrjTarnelDlg::CreateToolBar() {

@@ -410,9 +410,8 @@ void CPrjTarnelDlg::OnDefaultSelected() {
 void CPrjTarnelDlg::ShowMaintenancePages() {
   if (!newFirmwareItemAdded_) {
     if (current_.Head.availNewwrite && popups_[2]) {
-      QAction* action = Command(32797);
-      action->setText(QString::fromStdString(LoadResString(10678) + "(&W)"));
-      popups_[2]->addAction(action);
+      // Its caption comes from its command row, like every item's.
+      popups_[2]->addAction(Command(cmd::kWriteNewFirmware));
     }
     newFirmwareItemAdded_ = true;
   }
