@@ -18,5 +18,6 @@ std::span<const plat::StringEntry> LinkRows();
 std::span<const plat::StringEntry> ProtocolRows();
 std::span<const plat::StringEntry> WindowRows();
 std::span<const plat::StringEntry> ReportRows();
+std::span<const plat::StringEntry> ReportListingRows();
 
 }  // namespace tarnel::strings

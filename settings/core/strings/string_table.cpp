@@ -18,7 +18,8 @@ std::vector<plat::StringEntry> CollectRows() {
       strings::FieldCheckRows(),    strings::ModelDefinitionRows(),
       strings::CoreMessageRows(),   strings::FilesRows(),
       strings::LinkRows(),          strings::ProtocolRows(),
-      strings::WindowRows(),        strings::ReportRows()};
+      strings::WindowRows(),        strings::ReportRows(),
+      strings::ReportListingRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;

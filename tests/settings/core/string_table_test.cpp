@@ -14,6 +14,7 @@
 #include "settings/core/strings/link_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/report_ids.h"
+#include "settings/core/strings/report_listing_ids.h"
 #include "settings/core/strings/string_ids.h"
 #include "settings/core/strings/window_ids.h"
 
@@ -26,9 +27,13 @@ struct Area {
 };
 
 const Area kAreas[] = {
-    {"core", ids::kCoreTextIds},     {"files", ids::kFilesTextIds},
-    {"link", ids::kLinkTextIds},     {"protocol", ids::kProtocolTextIds},
-    {"window", ids::kWindowTextIds}, {"report", ids::kReportTextIds},
+    {"core", ids::kCoreTextIds},
+    {"files", ids::kFilesTextIds},
+    {"link", ids::kLinkTextIds},
+    {"protocol", ids::kProtocolTextIds},
+    {"window", ids::kWindowTextIds},
+    {"report", ids::kReportTextIds},
+    {"report listing", ids::kReportListingTextIds},
 };
 
 TEST(LibraryStrings, EveryNamedIdHasOneRowWithEnglishText) {

@@ -1,0 +1,88 @@
+// The driver's order of categories after the interface. Formatters not built
+// yet stay empty and their categories are left out of the report.
+#include "settings/core/strings/report_listing_ids.h"
+#include "settings/report/settings_report.h"
+
+namespace tarnel {
+namespace {
+
+using S = const SETTINGS&;
+using F = const ReportFlags&;
+
+constexpr ReportCategory kFamilyDCategories[] = {
+    {[](S s, F) { return On(s.QrCode.availRead) || On(s.QrCode.availReadMicro); }, nullptr, 10507},
+    {[](S s, F) { return On(s.oLV.availSquareRead) || On(s.oLV.availRectRead); }, nullptr, 11515},
+    {[](S s, F) { return On(s.Pdf.availRead) || On(s.Pdf.availMicropdf); }, nullptr, 10508},
+    {[](S s, F) { return On(s.DataMatrix.availReadSquare) || On(s.DataMatrix.availReadRect); },
+     nullptr, 10509},
+    {[](S s, F) { return On(s.MaxiCode.availRead); }, nullptr, 10510},
+    {[](S s, F) { return On(s.Aztec.availFullRead) || On(s.Aztec.availCompactRead); }, nullptr,
+     11548},
+    {[](S s, F) { return On(s.TessikCode.availRead); }, nullptr, 11876},
+    {[](S s, F) {
+       return On(s.Upcean.availReadEan8) || On(s.Upcean.availReadUpcean) ||
+              On(s.Upcean.availReadUpce);
+     },
+     nullptr, 10115},
+    {[](S s, F) { return On(s.Code128.availRead) || On(s.Ean128.availRead); }, nullptr, 10230},
+    {[](S s, F) { return On(s.ISBT128.availRead); }, nullptr, 12006},
+    {[](S s, F) { return On(s.Codabar.availRead); }, nullptr, 10404},
+    {[](S s, F) { return On(s.Code39.availRead); }, nullptr, 10215},
+    {[](S s, F) { return On(s.Interleaved.availRead); }, nullptr, 10249},
+    {[](S s, F) { return On(s.Standard.availRead); }, nullptr, 10252},
+    {[](S s, F) { return NonZero(s.Head.availCode93Plus); }, nullptr, 10248},
+    {[](S s, F) {
+       const auto& r = s.Rss;
+       return (On(r.availRss14) || On(r.availRss14Stacked)) &&
+              (!On(r.availRssDetail) || On(r.availRssDetail14) || On(r.availRssDetailStacked) ||
+               On(r.availRssDetailLimit) || On(r.availRssDetailExp) ||
+               On(r.availRssDetailExpStacked));
+     },
+     nullptr, 11644},
+    {[](S s, F) { return On(s.Composite.availRead); }, nullptr, 10604},
+    {[](S s, F) { return NonZero(s.Head.availOcr); }, nullptr, 10745},
+    {[](S s, F) { return On(s.FrReversal.availRead); }, nullptr, 10514},
+    {[](S s, F f) { return On(s.DirRestrict.availMode) && f.additionalPages; }, nullptr, 11823},
+    {[](S s, F) { return On(s.Stacked.availRead); }, nullptr, 10511},
+    {[](S s, F) { return On(s.BarCodeRdrMode.availRead); }, nullptr, 10512},
+    {[](S s, F) { return On(s.WbReversal.availRead); }, nullptr, 10513},
+    {[](S s, F) { return On(s.MarkerPos.availRead); }, nullptr, 10518},
+    {[](S s, F) { return On(s.ReadTarget.availRead); }, nullptr, 11064},
+    {[](S s, F) { return On(s.TchAndGo.availRead); }, nullptr, 11563},
+    {[](S s, F f) { return On(s.PreProcess.availMode) && (f.additionalPages || f.secretMode); },
+     nullptr, 11256},
+    {[](S s, F) { return On(s.Read2prevent.availCardResetTime); }, nullptr, 10616},
+    {[](S s, F) { return On(s.Menu.availMenuset); }, nullptr, 11946},
+    {[](S s, F) { return On(s.MltCodeRead.availMode); }, nullptr, 11937},
+    {[](S s, F) { return On(s.Triger.availMode); }, nullptr, 0},
+    {[](S s, F) { return On(s.Triger.availCodelv); }, nullptr, 11794},
+    {[](S s, F) { return On(s.Magickey.availMagicKeycontorl); }, nullptr, 10283},
+    {[](S s, F) { return On(s.Blv.availRead); }, nullptr, 0},
+    {[](S s, F) { return On(s.Light.availMode); }, nullptr, 11072},
+    {[](S s, F) { return NonZero(s.Battery.availMode); }, nullptr, 11892},
+    {[](S s, F) { return On(s.OutPut.availRead); }, nullptr, 11947},
+    {[](S s, F) { return On(s.ConsCurrent.availMode); }, nullptr, 10516},
+    {[](S s, F) { return On(s.Voltage.availRead); }, nullptr, 11945},
+    {[](S s, F) { return On(s.Psfix.availPrefix) || On(s.Psfix.availSuffix); }, nullptr, 10127},
+    {[](S, F) { return true; }, nullptr, 11035},
+    {[](S, F) { return true; }, nullptr, 11040},
+    {[](S s, F) { return On(s.ScannerId.availScanMode); }, nullptr, 11278},
+    {[](S s, F) { return On(s.Fmtstacked.availStformat); }, nullptr, 10757},
+    {[](S s, F) { return On(s.Gtin.availRead); }, nullptr, 11087},
+    {[](S s, F f) { return On(s.CodeInfo.availMode) && f.additionalPages; }, nullptr, 11835},
+    {[](S s, F) { return On(s.Datacmp.availMode); }, nullptr, 10133},
+    {[](S s, F) { return On(s.Adf.availMode); }, nullptr, 10517},
+    {[](S, F f) { return f.secretMode; }, nullptr, 10615},
+    {[](S s, F) { return On(s.SpUsb.availMode); }, nullptr, 11680},
+    {[](S s, F) { return On(s.Tec.availMode); }, nullptr, 11744},
+};
+
+}  // namespace
+
+std::span<const ReportCategory> ReportCategoriesOf(const ReportVariant& variant) {
+  // The family-A and family-B drivers come with their own listings.
+  if (variant.family != Family::D) return {};
+  return kFamilyDCategories;
+}
+
+}  // namespace tarnel

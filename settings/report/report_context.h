@@ -1,0 +1,32 @@
+#pragma once
+// The state one report carries from its first line to its last: the setting
+// file information plus the output fields. The target (file, printer, Word)
+// is not part of it; the report object writes through its target.
+#include <string>
+
+#include "settings/core/files/setting_file_info.h"
+
+namespace tarnel {
+
+enum class ReportOutput { Printer = 0, TextFile = 1, Word = 2, Preview = 3 };
+
+struct ReportContext {
+  SETTING_FILE_INFO file;
+  ReportOutput output = ReportOutput::TextFile;
+  int listAll = 1;  // every item is listed whatever this says; kept for the callers
+  std::string title;
+  int pageNumber = 1;
+  int columnCounter = 1;
+  int twoColumn = 0;
+  int columnTop = 0;
+  bool adfDocument = false;  // the header names the ADF file, version and comment
+};
+
+// Main-window switches some categories and items depend on.
+struct ReportFlags {
+  bool additionalItems = false;
+  bool additionalPages = false;
+  bool secretMode = false;
+};
+
+}  // namespace tarnel
