@@ -13,6 +13,7 @@ const FamilyKit& FamilyDKit() {
       .fileFormat = SettingFileFormatOf(Family::D),
       .stringRows = {},
       .pages = &FamilyDPages(),
+      .report = &ReportVariantOf(Family::D),
   };
   return kit;
 }

@@ -12,6 +12,7 @@
 #include "settings/core/image/param_image_env.h"
 #include "settings/link/link_family.h"
 #include "settings/link/protocol/protocol_timings.h"
+#include "settings/report/report_variant.h"
 
 namespace tarnel {
 
@@ -31,6 +32,8 @@ struct FamilyKit {
   std::span<const plat::StringEntry> stringRows;
   // The family's pages and page tree.
   const PageSet* pages = nullptr;
+  // What the family's settings listing does differently.
+  const ReportVariant* report = nullptr;
 
   int ParamImageSize() const { return image.imageSize; }
 };

@@ -8,14 +8,7 @@ namespace {
 
 constexpr plat::StringEntry kRows[] = {
     {10977, "Charger", "充電器"},
-    // Serial line.
-    {10134, "Transmission speed", "通信速度"},
-    {10135, "Parity", "パリティ"},
-    {10145, "NONE", "なし"},
-    {10146, "EVEN", "偶数"},
-    {10147, "ODD", "奇数"},
-    {10136, "Data bit", "データビット"},
-    {10137, "Stop bit", "ストップビット"},
+    // Serial line (the line settings have their rows with the link).
     {10475, "CTS signal monitoring", "CTS信号監視"},
     {10476, "No CTS signal monitoring", "CTS信号監視なし"},
     {10533, "With CTS signal Monitoring", "CTS信号監視あり"},

@@ -1,0 +1,64 @@
+#include "tests/settings/report/listing_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "launch_data/model_list.h"
+#include "platform/files.h"
+#include "settings/core/files/param_image_reader.h"
+#include "settings/core/record/init_settings.h"
+#include "settings/kit/launch_rows.h"
+
+namespace tarnel_test {
+
+using namespace tarnel;
+
+std::unique_ptr<SETTINGS> FreshRecord() {
+  auto s = std::make_unique<SETTINGS>();
+  InitSettings(*s, ProfileOf(Family::D));
+  return s;
+}
+
+std::string BinFolder() {
+  const char* bin = std::getenv("QUORELL_BIN_DIR");
+  return bin ? bin : plat::ProgramFolder();
+}
+
+std::string SourceFolder() {
+  const char* source = std::getenv("QUORELL_SOURCE_DIR");
+  return source ? source : ".";
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::unique_ptr<AppliedModel> ApplySampleModel(const std::string& modelName) {
+  plat::SetProgramFolderForTests(BinFolder());
+  std::vector<MTYPE_DATA> rows;
+  EXPECT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
+  auto m = std::make_unique<AppliedModel>();
+  for (const MTYPE_DATA& row : rows) {
+    if (launch::Str(row.modelName) != modelName) continue;
+    plat::RecordingMessageBox box;
+    SettingFileContext context;
+    context.ui.messages = &box;
+    context.row = ModelRowOf(row);
+    context.family = Family::D;
+    context.imageToSettings = ParamImageReaderFor(Family::D, &m->wide);
+    ModelState state{m->current.get(), m->reference.get(), m->image, m->lastRead, m->adf.get(),
+                     m->lastAdf.get(), &m->info,           3088,     0,           0};
+    state.wide = &m->wide;
+    EXPECT_EQ(ApplyModelData(context, state), ModelApplyResult::Applied) << modelName;
+    return m;
+  }
+  ADD_FAILURE() << "no sample model " << modelName;
+  return m;
+}
+
+}  // namespace tarnel_test

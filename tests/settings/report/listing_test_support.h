@@ -1,0 +1,36 @@
+#pragma once
+// Records for the listing tests: fresh ones, and the sample models with
+// their definitions and default files applied as the main window applies them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settings/core/files/model_application.h"
+#include "settings/core/files/setting_file_info.h"
+#include "settings/core/model/model_wide_values.h"
+#include "settings/core/record/settings_record.h"
+
+namespace tarnel_test {
+
+std::unique_ptr<tarnel::SETTINGS> FreshRecord();
+
+// A sample model applied: current and reference hold the model's defaults.
+struct AppliedModel {
+  std::unique_ptr<tarnel::SETTINGS> current = std::make_unique<tarnel::SETTINGS>();
+  std::unique_ptr<tarnel::SETTINGS> reference = std::make_unique<tarnel::SETTINGS>();
+  std::vector<uint8_t> image = std::vector<uint8_t>(3088, 0);
+  std::vector<uint8_t> lastRead = std::vector<uint8_t>(3088, 0);
+  std::unique_ptr<tarnel::ADF_FILE_IMAGE> adf = std::make_unique<tarnel::ADF_FILE_IMAGE>();
+  std::unique_ptr<tarnel::ADF_FILE_IMAGE> lastAdf = std::make_unique<tarnel::ADF_FILE_IMAGE>();
+  tarnel::SETTING_FILE_INFO info;
+  tarnel::ModelWideValues wide;
+};
+
+// Family-D sample model by name; fails the test when it cannot be applied.
+std::unique_ptr<AppliedModel> ApplySampleModel(const std::string& modelName);
+
+std::string BinFolder();
+std::string SourceFolder();
+std::string ReadWholeFile(const std::string& path);
+
+}  // namespace tarnel_test
