@@ -1,7 +1,9 @@
 // Entry points of the family-D settings library: Start runs the main
-// settings window; the converters come with the report.
+// settings window; the converters turn setting files into text without one.
 #include "launch_data/library_entry_points.h"
+#include "platform/files.h"
 #include "settings/kit/family_kit.h"
+#include "settings/libraries/headless_converters.h"
 #include "settings/window/start_function.h"
 
 #define QUORELL_EXPORT extern "C" __attribute__((visibility("default")))
@@ -16,11 +18,30 @@ QUORELL_EXPORT int32_t StartTarnelD(START_DATA* record, int32_t offline) {
   }
 }
 
-// Setting file -> settings text: nothing is converted yet.
+// Setting file -> settings listing.
 QUORELL_EXPORT int32_t OutputScannerConfiguration(const char* settingFile, const char* textFile) {
-  return 0;
+  try {
+    if (!settingFile || !textFile) return 0;
+    return tarnel::ConvertSettingFileToText(tarnel::FamilyDKit(), {plat::ProgramFolder()},
+                                            settingFile, textFile)
+               ? 1
+               : 0;
+  } catch (...) {
+    return 0;
+  }
 }
 
-QUORELL_EXPORT int32_t OutputPellux(const char* adfFile, const char* textFile) { return 0; }
+// ADF setting file -> script listing.
+QUORELL_EXPORT int32_t OutputPellux(const char* adfFile, const char* textFile) {
+  try {
+    if (!adfFile || !textFile) return 0;
+    return tarnel::ConvertAdfFileToText(tarnel::FamilyDKit(), {plat::ProgramFolder()}, adfFile,
+                                        textFile)
+               ? 1
+               : 0;
+  } catch (...) {
+    return 0;
+  }
+}
 
 static_assert(std::is_same_v<decltype(&StartTarnelD), StartTarnelFn>);
