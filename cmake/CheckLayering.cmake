@@ -6,6 +6,10 @@ set(above "launcher/" "modelselect/" "agent/" "settings/window/" "settings/pages
 # launcher's records.
 set(forbidden_settings/core ${above} "launch_data/")
 set(forbidden_settings/link ${above})
+# The report text and the setting barcodes are core code too: nothing of the
+# windows, the pages, the kit or the libraries that use them.
+set(forbidden_settings/report "launcher/" "modelselect/" "agent/" "settings/window/"
+                              "settings/pages/" "settings/kit/" "settings/libraries/" "launch_data/")
 # The setting barcodes are core code too: no windows, pages or programs.
 set(forbidden_settings/report "launcher/" "modelselect/" "agent/" "settings/window/"
                               "settings/pages/" "settings/libraries/")
