@@ -337,6 +337,7 @@ void CPrjTarnelDlg::OnScannerInformation() {
   const MTYPE_DATA& row = outcome.reader.row;
   reader_.connectedReader = row;
   launch::SetText(reader_.connectedReader.paramVersion, outcome.reader.version);
+  launch::SetText(reader_.connectedReader.reserved, outcome.reader.serial);
   commandUi_->ShowScannerInfo(reader_.connectedReader, "");
   START_DATA& working = Library().working;
   if (launch::Text(row.modelName) == launch::Text(working.model.modelName)) {

@@ -71,6 +71,7 @@ Status ReaderIdentification::IdentifyReaderRow(IdentifiedReader* out) {
   out->row = rows[index];
   out->version = launch::Str(reader.paramVersion);
   out->identCode2 = launch::Str(reader.identCode2);
+  out->serial = launch::Str(reader.reserved);
   out->lineFound = false;
   if (models_.commMode && models_.commMode(out->row) == 1)
     out->lineFound = bool(session_.DetectReaderLineSettings(state_.foundLine.baud, &out->line));

@@ -17,6 +17,7 @@ struct IdentifiedReader {
   MTYPE_DATA row{};        // the reader's row of the model list
   std::string version;     // the reader's own parameter-version text
   std::string identCode2;  // its second identification text
+  std::string serial;      // its serial-number text
   bool lineFound = false;  // the line probe ran and succeeded
   COMM_DATA line;
 };

@@ -22,6 +22,7 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/reader_session.h"
+#include "settings/link/protocol/scanner_info_text.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/link/tools/link_texts.h"
@@ -359,6 +360,31 @@ TEST_F(TransferTest, ReconnectSwitchesToTheReadersModelAndKeepsEditsOfTheSameMod
   EXPECT_EQ(rig.messages.shown.size(), 1u);
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
   EXPECT_TRUE(launch::Str(W().ConnectedReader().modelName).empty());
+}
+
+TEST_F(TransferTest, ScannerInformationShowsTheReaderAndOffersItsModel) {
+  std::vector<std::string> shown;
+  rig.env.showScannerInfo = [&](const MTYPE_DATA& row, const std::string&) {
+    shown.push_back(BuildScannerInfoText(row));
+  };
+  StartOnline("NVR45U07", kNvr45u);
+  W().RunCommand(32793);
+  EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("Product name        : NVR45-U"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find("Parameter Version  : 07"), std::string::npos) << shown[0];
+  EXPECT_EQ(shown[0].find("Serial Number        : -"), std::string::npos) << shown[0];
+
+  // Another model: asked before it becomes current; Cancel keeps the model.
+  Identify(kNvr41r8);
+  rig.messages.QueueAnswer(plat::MsgAnswer::Cancel);
+  W().RunCommand(32793);
+  ASSERT_EQ(rig.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.messages.shown[0].text, "Is a model to be changed?");
+  EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR45U07");
+  W().RunCommand(32793);  // OK this time
+  EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
+  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R - "));
 }
 
 TEST_F(TransferTest, ReconnectToAReaderOfAnotherFamilyHandsOverToItsLibrary) {
