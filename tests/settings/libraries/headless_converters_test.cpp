@@ -1,0 +1,165 @@
+// The converter exports as another program sees them: a C program without a
+// display loads the library and gets the listing of a setting file.
+#include "settings/libraries/headless_converters.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/files/adf_file.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/model_ident.h"
+#include "settings/core/files/param_image_reader.h"
+#include "settings/core/image/image_family.h"
+#include "tests/settings/report/listing_test_support.h"
+
+namespace tarnel {
+namespace {
+
+using tarnel_test::BinFolder;
+using tarnel_test::ReadWholeFile;
+
+MTYPE_DATA Row(const char* model, const char* paramVersion) {
+  MTYPE_DATA row{};
+  std::snprintf(row.modelName, sizeof(row.modelName), "%s", model);
+  std::snprintf(row.paramVersion, sizeof(row.paramVersion), "%s", paramVersion);
+  return row;
+}
+
+// The identification a saved file carries, as the window writes it.
+void StampModel(SETTING_FILE_INFO& info) {
+  SetFileModelParts(info, BuildModelIdentText({info.identPart1, info.identPart2, info.modelPart}));
+}
+
+TEST(FindModelByParameterVersion, Cases) {
+  const std::vector<MTYPE_DATA> rows = {
+      Row("FIRST", "NVR41R :NV41R08"), Row("OTHER", "NVR41R :NV41R07"), Row("SHORT", "NVR4U07"),
+      Row("LAST", "NVR41R :XX41R08"),  Row("LABEL", "NVR41RX:NV41R08"),
+  };
+  struct Case {
+    const char* text;
+    const char* found;  // null: no match
+  };
+  const Case cases[] = {
+      {"NVR41R :NV41R08", "LAST"},   // two rows match: the one nearer the end wins
+      {"NVR41R :AB41R07", "OTHER"},  // label and version decide, not the middle
+      {"NVR4U07", nullptr},          // no ':' never matches, not even itself
+      {"NVR41R :NV41R09", nullptr},
+      {"nvr41r :NV41R08", nullptr},  // exact case
+      {":8", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    MTYPE_DATA found{};
+    const bool ok = FindModelByParameterVersion(c.text, rows, found);
+    EXPECT_EQ(ok, c.found != nullptr);
+    if (ok && c.found) EXPECT_STREQ(found.modelName, c.found);
+  }
+}
+
+class HeadlessExports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = BinFolder() + "/headless_exports_" + std::to_string(::getpid());
+    plat::MakeFolders(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // Runs the probe without display variables, in the C locale.
+  std::string Run(const char* library, const char* symbol, const std::string& input,
+                  const std::string& output) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C '" +
+                                BinFolder() + "/headless_export_probe' '" + BinFolder() + "/" +
+                                library + "' " + symbol + " '" + input + "' '" + output + "'";
+    std::string result;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[64];
+      while (std::fgets(buffer, sizeof(buffer), pipe)) result += buffer;
+      EXPECT_EQ(::pclose(pipe), 0) << command;
+    }
+    return result;
+  }
+
+  // A user's setting file of the RS-232C sample model with the golden
+  // listing's changes.
+  std::string WriteUserDatFile() {
+    auto model = tarnel_test::ApplySampleModel("NVR41R08");
+    model->current->Serial.parityIndex = 1;
+    model->current->Serial.baudIndex = 7;
+    std::vector<uint8_t> out(3088, 0);
+    EXPECT_TRUE(BuildOutputImage(ImageFamilyOf(ProfileOf(Family::D)), model->info.lineCount,
+                                 model->wide, model->lastRead, out, *model->current, nullptr));
+    const std::string path = folder + "/user.dat";
+    StampModel(model->info);
+    EXPECT_TRUE(WriteDatFile(path, model->info, out, kFamilyDFileFormat));
+    return path;
+  }
+
+  std::string folder;
+};
+
+TEST_F(HeadlessExports, SettingFileGivesTheGoldenListing) {
+  const std::string text = folder + "/listing.txt";
+  EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", WriteUserDatFile(), text), "1\n");
+  EXPECT_EQ(ReadWholeFile(text), ReadWholeFile(tarnel_test::SourceFolder() +
+                                               "/tests/settings/report/listing/rs232c.txt"));
+}
+
+TEST_F(HeadlessExports, RefusedFilesWriteNothing) {
+  const std::string text = folder + "/listing.txt";
+  // A parameter version without ':' names no model.
+  const std::string shortForm = BinFolder() + "/DefaultFiles/NVR45U07.dat";
+  EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", shortForm, text), "0\n");
+  EXPECT_FALSE(plat::FileExists(text));
+  // A missing input leaves an existing text file as it was.
+  ASSERT_TRUE(plat::WriteFileAtomically(text, "old"));
+  EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", folder + "/none.dat", text), "0\n");
+  EXPECT_EQ(ReadWholeFile(text), "old");
+}
+
+TEST_F(HeadlessExports, AdfFileGivesTheScriptListing) {
+  auto model = tarnel_test::ApplySampleModel("NVR41R08");
+  SETTINGS& s = *model->current;
+  s.Pellux.separateByChars = 1;
+  s.Pellux.sepComma = 1;
+  // A double-byte character (CP932) and a "%" go through unchanged.
+  std::strcpy(s.Pellux.script, "SEND \"\x82\xa0 100%d\"\r\nEND");
+  auto form = std::make_unique<ADF_FILE_IMAGE>();
+  plat::RecordingMessageBox box;
+  ASSERT_TRUE(SettingsToAdfFileImage({&box}, s, *form));
+  const std::string adf = folder + "/user.adf";
+  StampModel(model->info);
+  ASSERT_TRUE(WriteAdfFile(adf, model->info, *form, kFamilyDFileFormat));
+
+  const std::string text = folder + "/script.txt";
+  EXPECT_EQ(Run("TarnelD.so", "OutputPellux", adf, text), "1\n");
+  const std::string listing = ReadWholeFile(text);
+  EXPECT_EQ(listing.substr(0, 12), "ADF SCRIPT\r\n");
+  EXPECT_NE(listing.find("\tComma\tON\r\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("* ADF Script Edit\r\nSEND \"\xe3\x81\x82 100%d\"\r\nEND\r\n"),
+            std::string::npos)
+      << listing;
+}
+
+TEST_F(HeadlessExports, FamiliesAAndBConvertNothingYet) {
+  const std::string text = folder + "/listing.txt";
+  const std::string user = WriteUserDatFile();
+  for (const char* library : {"TarnelA.so", "TarnelB.so"}) {
+    SCOPED_TRACE(library);
+    EXPECT_EQ(Run(library, "OutputPellux", user, text), "missing\n");
+    EXPECT_EQ(Run(library, "OutputScannerConfiguration", user, text), "0\n");
+    EXPECT_FALSE(plat::FileExists(text));
+  }
+}
+
+}  // namespace
+}  // namespace tarnel
