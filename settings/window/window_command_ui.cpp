@@ -19,11 +19,6 @@ void WindowCommandUi::SetProgress(int range, int position) {
   window_.progress_->setValue(position);
 }
 
-std::optional<SendChoice> WindowCommandUi::AskSendChoice(int interfaceType) {
-  if (window_.env_.askSendChoice) return window_.env_.askSendChoice(interfaceType);
-  return QtCommandUi::AskSendChoice(interfaceType);
-}
-
 void WindowCommandUi::ShowXmodemProgress(bool show, const std::string& filePath) {
   if (!window_.xmodemProgress_) return;
   if (show) window_.xmodemProgress_->Start(true, filePath);

@@ -13,7 +13,6 @@ class WindowCommandUi : public QtCommandUi {
 
   void SetStatusText(const std::string& text) override;
   void SetProgress(int range, int position) override;
-  std::optional<SendChoice> AskSendChoice(int interfaceType) override;
   void ShowXmodemProgress(bool show, const std::string& filePath) override;
   std::string ChooseFirmwareFile() override;
   void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) override;

@@ -39,7 +39,8 @@ struct WindowEnvironment {
   // Stands in for saving the parameter file when the close is answered
   // "Yes"; true only when it was written. Null: the window's own save.
   std::function<bool()> saveParameterFile;
-  // The dialogs of the reader and file commands; null runs the Qt dialog.
+  // What a save writes in ADF script mode; null runs the Qt dialog. (The
+  // send asks through its own dialog, always.)
   std::function<std::optional<SendChoice>(int interfaceType)> askSendChoice;
   // The chosen path, or "" when the dialog was cancelled.
   std::function<std::string(const FileChoice&)> chooseFile;

@@ -20,6 +20,7 @@
 #include "platform/ini_profile.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/link/protocol/dialogs/dlg_refrect.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/scanner_info_text.h"
@@ -82,8 +83,30 @@ class TransferTest : public ::testing::Test {
     });
   }
 
+  // Answers the send-choice dialog when it shows: the boxes as `choice`
+  // says and OK, or closed without OK for nullopt.
+  void AnswerSendChoice(std::optional<SendChoice> choice) {
+    answer_.disconnect();
+    answer_.setInterval(10);
+    QObject::connect(&answer_, &QTimer::timeout, [this, choice] {
+      auto* dialog = qobject_cast<CDlgRefrect*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      ++sendChoicesShown;
+      if (!choice) {
+        dialog->reject();
+        return;
+      }
+      dialog->ParameterBox()->setChecked(choice->parameter);
+      dialog->AdfBox()->setChecked(choice->adf);
+      dialog->OnOK();
+    });
+    answer_.start();
+  }
+
   sim::PtyReader reader;
   WindowRig rig;
+  QTimer answer_;
+  int sendChoicesShown = 0;
 };
 
 TEST_F(TransferTest, OnlineStartFindsTheReaderAndEndsOnItsModel) {
@@ -249,13 +272,15 @@ TEST_F(TransferTest, CommitAndVersionOutcomesOfASend) {
 TEST_F(TransferTest, AdfModeAsksWhatToSend) {
   StartOnline("NVR45U07", kNvr45u);
   W().CurrentSettings().Adf.mode = 4;
-  rig.choice.reset();  // cancelled: nothing is sent
+  AnswerSendChoice(std::nullopt);  // cancelled: nothing is sent
   W().RunCommand(32785);
+  EXPECT_EQ(sendChoicesShown, 1);
   EXPECT_TRUE(rig.messages.shown.empty());
   EXPECT_EQ(Device([](ReaderDevice& d) { return d.blocksAccepted; }), 0);
 
-  rig.choice = SendChoice{true, false};
+  AnswerSendChoice(SendChoice{true, false});
   W().RunCommand(32785);
+  EXPECT_EQ(sendChoicesShown, 2);
   EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Update completed."});
   Device([&](ReaderDevice& d) {
     EXPECT_EQ(d.blocksAccepted, 193);
@@ -267,8 +292,9 @@ TEST_F(TransferTest, AdfModeAsksWhatToSend) {
 TEST_F(TransferTest, CombinedSendWritesTheScriptFirstThenTheParameters) {
   StartOnline("NVR41R07", kNvr41r);
   W().CurrentSettings().Adf.mode = 4;
-  rig.choice = SendChoice{true, true};
+  AnswerSendChoice(SendChoice{true, true});
   W().RunCommand(32785);
+  EXPECT_EQ(sendChoicesShown, 1);
   EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Update completed."});
   Device([&](ReaderDevice& d) {
     EXPECT_FALSE(d.adf.empty());
