@@ -100,13 +100,14 @@ class CommandWindowTest : public ::testing::Test {
       shownInfo.push_back(launch::Str(row.modelName));
     };
   }
-  std::unique_ptr<CPrjTarnelDlg> Start(const std::string& port = "") {
+  std::unique_ptr<CPrjTarnelDlg> Start(const std::string& port = "",
+                                       const std::string& model = "NVR45U07") {
     START_DATA s{};
     launch::SetText(s.port, port.empty() ? folder.Path() + "/no-such-port" : port);
-    launch::SetText(s.modelName, "NVR45U07");
+    launch::SetText(s.modelName, model);
     launch::SetText(s.baud, "38400");
     launch::SetText(s.configInterface, "C");
-    s.model = RowOf(folder.Path(), "NVR45U07");
+    s.model = RowOf(folder.Path(), model);
     Library().launch = s;
     Library().offline = 1;
     auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
@@ -172,27 +173,33 @@ TEST_F(CommandWindowTest, WhileTheReaderIsBusyOnlyWindowCommandsRun) {
 }
 
 TEST_F(CommandWindowTest, DefaultSizeShowsTheWholeToolBarWithPictures) {
-  auto w = Start();
-  w->show();
-  QApplication::processEvents();
-  QToolBar* bar = w->ToolBar();
-  int buttons = 0;
-  for (QAction* action : bar->actions()) {
-    if (action->isSeparator()) continue;
-    ++buttons;
-    QWidget* button = bar->widgetForAction(action);
-    ASSERT_NE(button, nullptr) << action->data().toInt();
-    EXPECT_TRUE(button->isVisible()) << action->data().toInt();
-    EXPECT_LE(button->geometry().right(), bar->width()) << action->data().toInt();
-    EXPECT_FALSE(action->icon().isNull()) << action->data().toInt();
-    EXPECT_FALSE(action->toolTip().isEmpty()) << action->data().toInt();
+  // Tool bar 129 (10 buttons) and, for a model with sound download, 256 (11).
+  const std::pair<const char*, int> models[] = {{"NVR45U07", 10}, {"NVR41R08", 11}};
+  for (auto [model, expected] : models) {
+    auto w = Start("", model);
+    w->show();
+    QApplication::processEvents();
+    QToolBar* bar = w->ToolBar();
+    int buttons = 0;
+    for (QAction* action : bar->actions()) {
+      if (action->isSeparator()) continue;
+      ++buttons;
+      const int id = action->data().toInt();
+      QWidget* button = bar->widgetForAction(action);
+      ASSERT_NE(button, nullptr) << model << " " << id;
+      EXPECT_TRUE(button->isVisible()) << model << " " << id;
+      EXPECT_LE(button->geometry().right(), bar->width()) << model << " " << id;
+      EXPECT_FALSE(action->icon().isNull()) << model << " " << id;
+      EXPECT_FALSE(action->toolTip().isEmpty()) << model << " " << id;
+    }
+    EXPECT_EQ(buttons, expected) << model;
+    auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+    EXPECT_TRUE(!more || !more->isVisible()) << model << ": buttons behind the extension arrow";
+    EXPECT_TRUE(bar->widgetForAction(w->Command(32785))->isVisible()) << model;
+    if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+      EXPECT_TRUE(w->grab().save(QString::fromUtf8(folder) + "/main_window_default_size_" + model +
+                                 ".png"));
   }
-  EXPECT_EQ(buttons, 10);
-  auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
-  EXPECT_TRUE(!more || !more->isVisible()) << "buttons hidden behind the extension arrow";
-  EXPECT_TRUE(bar->widgetForAction(w->Command(32785))->isVisible());
-  if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
-    EXPECT_TRUE(w->grab().save(QString::fromUtf8(folder) + "/main_window_default_size.png"));
 }
 
 TEST_F(CommandWindowTest, F1InTheWindowsDialogsOpensTheHelp) {
