@@ -12,6 +12,22 @@ namespace tarnel {
 
 inline constexpr int kCategoryCount = 11;
 
+// The categories of the page tree, in their order.
+enum class Category : int {
+  Interface,
+  TwoDCode,
+  Barcode,
+  Ocr,
+  ReadingSetting,
+  Operation,
+  Control,
+  DataFormat,
+  ReadingControl,
+  Specific,
+  Charger,
+};
+constexpr int Index(Category c) { return static_cast<int>(c); }
+
 // A page, or a group item with the pages under it.
 struct TreeSlot {
   PageId item;

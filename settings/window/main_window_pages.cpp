@@ -427,7 +427,8 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
   if (QTreeWidgetItem* again = FindPageTreeItem(selectedData)) tree_->setCurrentItem(again);
   reverting_ = false;
   for (int i = 0; i < tree_->topLevelItemCount(); ++i)
-    if (treeModel_.items[i].category == 9) tree_->topLevelItem(i)->setExpanded(true);
+    if (treeModel_.items[i].category == Index(Category::Specific))
+      tree_->topLevelItem(i)->setExpanded(true);
 }
 
 // Both key commands obey the same model condition.

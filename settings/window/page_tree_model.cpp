@@ -21,9 +21,9 @@ TreeNode PageNode(const PageSet& pages, PageId id, const PageNames& names) {
 
 struct Editor {
   PageTree& tree;
-  bool RemoveCategory(int category) {
+  bool RemoveCategory(Category category) {
     for (size_t i = 0; i < tree.items.size(); ++i) {
-      if (tree.items[i].category == category) {
+      if (tree.items[i].category == Index(category)) {
         tree.items.erase(tree.items.begin() + static_cast<long>(i));
         tree.childrenCounts.erase(tree.childrenCounts.begin() + static_cast<long>(i));
         return true;
@@ -72,13 +72,13 @@ void ApplyRemovals(Editor& e, const SETTINGS& s, bool hiddenPages) {
     if (!(hiddenPages && key(s))) e.RemovePage(page);
   };
 
-  if (!s.Head.availOcr) e.RemoveCategory(3);
-  e.RemoveCategory(9);  // the maintenance command adds it again
-  if (!s.Head.availUo) e.RemoveCategory(10);
+  if (!s.Head.availOcr) e.RemoveCategory(Category::Ocr);
+  e.RemoveCategory(Category::Specific);  // the maintenance command adds it again
+  if (!s.Head.availUo) e.RemoveCategory(Category::Charger);
   removeWhenOff({{P::Pellux, {ON(Head, availPellux)}}, {P::Adf, {ON(Adf, availMode)}}});
   if (!s.Datacmp.availMode) {
     if (!s.Adf.availMode)
-      e.RemoveCategory(8);
+      e.RemoveCategory(Category::ReadingControl);
     else
       e.RemovePage(P::Datacmp);
   }
@@ -90,7 +90,7 @@ void ApplyRemovals(Editor& e, const SETTINGS& s, bool hiddenPages) {
                  {P::Voltage, {ON(Voltage, availRead)}}});
   if (!s.ConsCurrent.availMode) {
     if (!e.Has(P::Voltage))
-      e.RemoveCategory(6);
+      e.RemoveCategory(Category::Control);
     else
       e.RemovePage(P::ConsCurrent);
   }
@@ -266,7 +266,7 @@ int CategoryOfPage(const PageTree& tree, int index) {
 bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s,
                          const PageNames& names, const PageBuiltFn& isBuilt) {
   if (FindPageItem(tree, P::Decode)) return false;
-  constexpr int kSpecific = 9;
+  constexpr int kSpecific = Index(Category::Specific);
   TreeNode heading{0, names.category[kSpecific], kImageCategory, kSpecific};
   const std::pair<PageId, bool> specific[] = {
       {P::Decode, true},
