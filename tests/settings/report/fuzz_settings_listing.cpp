@@ -1,0 +1,45 @@
+// Any record and any parameter image read through the codec must give a
+// listing: every index a rendering takes is checked, every text field is
+// read within its size.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "settings/core/image/image_family.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/report/report_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace tarnel;
+  if (size < 2) return 0;
+  const Family family = data[0] % 3 == 0 ? Family::D : data[0] % 3 == 1 ? Family::A : Family::B;
+  const ReportFlags flags{(data[1] & 1) != 0, (data[1] & 2) != 0, (data[1] & 4) != 0};
+  data += 2;
+  size -= 2;
+
+  // The record: the input repeated over the whole block (availability bytes,
+  // values and texts alike); the reference from the input read backwards.
+  auto cur = std::make_unique<SETTINGS>();
+  auto ref = std::make_unique<SETTINGS>();
+  auto* curBytes = reinterpret_cast<uint8_t*>(cur.get());
+  auto* refBytes = reinterpret_cast<uint8_t*>(ref.get());
+  for (size_t i = 0; i < sizeof(SETTINGS); ++i) {
+    curBytes[i] = size ? data[i % size] : 0;
+    refBytes[i] = size ? data[size - 1 - i % size] : 0;
+  }
+  // Then the input as a parameter image through the codec.
+  const FamilyProfile& profile = ProfileOf(family);
+  std::vector<uint8_t> image(static_cast<size_t>(profile.paramImageSize), 0);
+  std::memcpy(image.data(), data, std::min(size, image.size()));
+  ParamImageEnv env;
+  env.family = &ImageFamilyOf(profile);
+  ParamImageToSettings(image, *cur, env);
+
+  SETTING_FILE_INFO info;
+  const ReportFileJob job{profile, ReportVariantOf(family), flags, info};
+  SettingsReportText(job, *cur, *ref);
+  ScriptReportText(job, *cur, *ref);
+  return 0;
+}
