@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "settings/core/record/record_roles.h"
 #include "settings/pages/page_set.h"
+#include "settings/pages/page_tree.h"
 #include "settings/pages/pending_pages.h"
 
 namespace tarnel {
@@ -83,6 +85,122 @@ std::vector<CategoryLayout> Tree() {
   };
 }
 
+// --- removal rules: what a model without a function does not show -----------
+
+using Pred = bool (*)(const SETTINGS&);
+
+// One row of the removal table: the page goes when every listed byte is off.
+struct PageRule {
+  PageId page;
+  std::vector<Pred> allOff;
+};
+
+bool Off(const std::vector<Pred>& preds, const SETTINGS& s) {
+  return std::none_of(preds.begin(), preds.end(), [&](Pred p) { return p(s); });
+}
+
+#define ON(group, field) [](const SETTINGS& s) { return s.group.field != 0; }
+
+void FamilyDRemovals(PageTreeEditor& e, const SETTINGS& s, bool hiddenPages) {
+  auto removeWhenOff = [&](std::initializer_list<PageRule> rules) {
+    for (const PageRule& r : rules)
+      if (Off(r.allOff, s)) e.RemovePage(r.page);
+  };
+  auto removeUnlessHidden = [&](PageId page, Pred key) {
+    if (!(hiddenPages && key(s))) e.RemovePage(page);
+  };
+
+  if (!s.Head.availOcr) e.RemoveCategory(Category::Ocr);
+  e.RemoveCategory(Category::Specific);  // the maintenance command adds it again
+  if (!s.Head.availUo) e.RemoveCategory(Category::Charger);
+  removeWhenOff({{P::Pellux, {ON(Head, availPellux)}}, {P::Adf, {ON(Adf, availMode)}}});
+  if (!s.Datacmp.availMode) {
+    if (!s.Adf.availMode)
+      e.RemoveCategory(Category::ReadingControl);
+    else
+      e.RemovePage(P::Datacmp);
+  }
+  removeUnlessHidden(P::CodeInfo, ON(CodeInfo, availMode));
+  removeWhenOff({{P::Gtin, {ON(Gtin, availRead)}},
+                 {P::Fmtstacked, {ON(Fmtstacked, availStformat)}},
+                 {P::ScannerId, {ON(ScannerId, availScanMode)}},
+                 {P::Psfix, {ON(Psfix, availPrefix), ON(Psfix, availSuffix)}},
+                 {P::Voltage, {ON(Voltage, availRead)}}});
+  if (!s.ConsCurrent.availMode) {
+    if (!e.Has(P::Voltage))
+      e.RemoveCategory(Category::Control);
+    else
+      e.RemovePage(P::ConsCurrent);
+  }
+  removeWhenOff({{P::Battery, {ON(Battery, availMode)}},
+                 {P::OutPut, {ON(OutPut, availRead)}},
+                 {P::Light, {ON(Light, availMode)}},
+                 {P::Blv, {ON(Blv, availRead)}},
+                 {P::Magickey, {ON(Magickey, availMagicKeycontorl)}},
+                 {P::Triger, {ON(Triger, availMode)}},
+                 {P::Read2prevent, {ON(Read2prevent, availCardResetTime)}},
+                 {P::TchAndGo, {ON(TchAndGo, availRead)}}});
+  removeUnlessHidden(P::PreProcess, ON(PreProcess, availMode));
+  removeWhenOff({{P::CodeLv, {ON(Triger, availCodelv)}},
+                 {P::ReadTarget, {ON(ReadTarget, availRead)}},
+                 {P::MarkerPos, {ON(MarkerPos, availRead)}},
+                 {P::WbReversal, {ON(WbReversal, availRead)}},
+                 {P::Menu, {ON(Menu, availMenuset)}},
+                 {P::MltCodeRead, {ON(MltCodeRead, availMode)}},
+                 {P::BarCodeRdrMode, {ON(BarCodeRdrMode, availRead)}},
+                 {P::BarcodeGroup, {ON(Stacked, availRead)}}});
+  removeUnlessHidden(P::DirRestrict, ON(DirRestrict, availMode));
+  removeWhenOff({{P::ReverseGroup, {ON(FrReversal, availRead)}},
+                 {P::Composite, {ON(Composite, availRead)}},
+                 {P::Code93, {ON(Head, availCode93Plus)}},
+                 {P::Standard, {ON(Standard, availRead)}},
+                 {P::Interleaved, {ON(Interleaved, availRead)}},
+                 {P::Code39, {ON(Code39, availRead)}},
+                 {P::Codabar, {ON(Codabar, availRead)}},
+                 {P::Ean128, {ON(Ean128, availRead)}},
+                 {P::Code128, {ON(Code128, availRead)}}});
+  if (Off({ON(UpceanAddon, availReadAddon2), ON(UpceanAddon, availReadAddon5)}, s) &&
+      e.RemovePage(P::UpceanAddon) &&
+      Off({ON(Upcean, availReadUpcean), ON(Upcean, availReadUpce), ON(Upcean, availReadEan8)}, s))
+    e.RemovePage(P::Upcean);
+  removeWhenOff({{P::Aztec, {ON(Aztec, availFullRead), ON(Aztec, availCompactRead)}},
+                 {P::MaxiCode, {ON(MaxiCode, availRead)}},
+                 {P::DataMatrix,
+                  {ON(DataMatrix, availReadSquare), ON(DataMatrix, availReadRect),
+                   ON(DataMatrix, availMultiread)}},
+                 {P::Pdf, {ON(Pdf, availRead), ON(Pdf, availMicropdf)}},
+                 {P::oLV, {ON(oLV, availSquareRead), ON(oLV, availRectRead)}},
+                 {P::TessikCode, {ON(TessikCode, availRead)}},
+                 {P::QrCode, {ON(QrCode, availRead), ON(QrCode, availReadMicro)}}});
+  const int link = roles::LinkType(s);
+  if (link != 2) e.RemovePage(P::Bluetooth);
+  if (link == 2 && !roles::ViaCradle(s)) {
+    if (!s.Head.availKey) e.RemovePage(P::Keyboard);
+  } else {
+    removeWhenOff({{P::Serial, {ON(Head, availViaCradleUsbCom)}},
+                   {P::Keyboard, {ON(Head, availViaCradleUsbHid)}},
+                   {P::BluetoothKeyboard, {ON(Head, availDirectBtHid)}},
+                   {P::BluetoothSdk, {ON(Head, availDirectBtSdk)}}});
+  }
+}
+
+#undef ON
+
+std::vector<SpecificPage> Specific() {
+  return {
+      {P::Decode, [](const SETTINGS&) { return true; }},
+      {P::Read2preventSpecific,
+       [](const SETTINGS& s) { return s.Read2prevent.availCardResetTime != 0; }},
+      {P::ExpsrCtrl, [](const SETTINGS& s) { return s.ExpsrCtrl.availExpsrctrl != 0; }},
+      {P::DebuginfOut, [](const SETTINGS& s) { return s.DebuginfOut.availMode != 0; }},
+      {P::ReadingTime, [](const SETTINGS& s) { return s.ReadingTime.availReadTime != 0; }},
+      {P::AutoSenseLevel, [](const SETTINGS& s) { return s.AutoSenseLevel.availMode != 0; }},
+      {P::SpUsb, [](const SETTINGS& s) { return s.SpUsb.availMode != 0; }},
+      {P::Tec, [](const SETTINGS& s) { return s.Tec.availMode != 0; }},
+      {P::Option, [](const SETTINGS& s) { return s.Option.availMode != 0; }},
+  };
+}
+
 }  // namespace
 
 int CategoryLayout::ItemCount() const {
@@ -113,6 +231,8 @@ const PageSet& FamilyDPages() {
        {P::AdapterInterfaceGroup, 10109, true},
        {P::AdapterBluetoothGroup, 10962, true},
        {P::AdapterFormatGroup, 10125, true}},
+      FamilyDRemovals,
+      Specific(),
   };
   return set;
 }

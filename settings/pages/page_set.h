@@ -47,10 +47,22 @@ struct GroupEntry {
   bool charger;  // drawn with the charger image
 };
 
+class PageTreeEditor;
+
+// A page of the SPECIFIC SETTINGS category, which the maintenance command
+// shows when the model has it.
+struct SpecificPage {
+  PageId id;
+  bool (*has)(const SETTINGS&);
+};
+
 struct PageSet {
   std::vector<const PageDeclaration*> pages;  // built pages first
   std::vector<CategoryLayout> tree;
   std::vector<GroupEntry> groups;
+  // The rules, in their order, that take out what a model does not have.
+  void (*removals)(PageTreeEditor& tree, const SETTINGS& settings, bool hiddenPages) = nullptr;
+  std::vector<SpecificPage> specificPages;
 
   const PageDeclaration* Find(PageId id) const;
   const GroupEntry* FindGroup(PageId id) const;

@@ -17,137 +17,6 @@ TreeNode PageNode(const PageSet& pages, PageId id, const PageNames& names) {
                   group && group->charger ? kImageCharger : kImageOff};
 }
 
-// --- removal ---------------------------------------------------------------
-
-struct Editor {
-  PageTree& tree;
-  bool RemoveCategory(Category category) {
-    for (size_t i = 0; i < tree.items.size(); ++i) {
-      if (tree.items[i].category == Index(category)) {
-        tree.items.erase(tree.items.begin() + static_cast<long>(i));
-        tree.childrenCounts.erase(tree.childrenCounts.begin() + static_cast<long>(i));
-        return true;
-      }
-    }
-    return false;
-  }
-  static bool RemoveFrom(std::vector<TreeNode>& nodes, int index) {
-    for (auto it = nodes.begin(); it != nodes.end(); ++it) {
-      if (it->data == index) {
-        nodes.erase(it);
-        return true;
-      }
-      if (RemoveFrom(it->children, index)) return true;
-    }
-    return false;
-  }
-  bool RemovePage(PageId id) {
-    for (TreeNode& c : tree.items)
-      if (RemoveFrom(c.children, Index(id))) return true;
-    return false;
-  }
-  bool Has(PageId id) const { return FindPageItem(tree, id) != nullptr; }
-};
-
-using Pred = bool (*)(const SETTINGS&);
-
-// One row of the removal table: the page goes when every listed byte is off.
-struct PageRule {
-  PageId page;
-  std::vector<Pred> allOff;
-};
-
-bool Off(const std::vector<Pred>& preds, const SETTINGS& s) {
-  return std::none_of(preds.begin(), preds.end(), [&](Pred p) { return p(s); });
-}
-
-#define ON(group, field) [](const SETTINGS& s) { return s.group.field != 0; }
-
-void ApplyRemovals(Editor& e, const SETTINGS& s, bool hiddenPages) {
-  auto removeWhenOff = [&](std::initializer_list<PageRule> rules) {
-    for (const PageRule& r : rules)
-      if (Off(r.allOff, s)) e.RemovePage(r.page);
-  };
-  auto removeUnlessHidden = [&](PageId page, Pred key) {
-    if (!(hiddenPages && key(s))) e.RemovePage(page);
-  };
-
-  if (!s.Head.availOcr) e.RemoveCategory(Category::Ocr);
-  e.RemoveCategory(Category::Specific);  // the maintenance command adds it again
-  if (!s.Head.availUo) e.RemoveCategory(Category::Charger);
-  removeWhenOff({{P::Pellux, {ON(Head, availPellux)}}, {P::Adf, {ON(Adf, availMode)}}});
-  if (!s.Datacmp.availMode) {
-    if (!s.Adf.availMode)
-      e.RemoveCategory(Category::ReadingControl);
-    else
-      e.RemovePage(P::Datacmp);
-  }
-  removeUnlessHidden(P::CodeInfo, ON(CodeInfo, availMode));
-  removeWhenOff({{P::Gtin, {ON(Gtin, availRead)}},
-                 {P::Fmtstacked, {ON(Fmtstacked, availStformat)}},
-                 {P::ScannerId, {ON(ScannerId, availScanMode)}},
-                 {P::Psfix, {ON(Psfix, availPrefix), ON(Psfix, availSuffix)}},
-                 {P::Voltage, {ON(Voltage, availRead)}}});
-  if (!s.ConsCurrent.availMode) {
-    if (!e.Has(P::Voltage))
-      e.RemoveCategory(Category::Control);
-    else
-      e.RemovePage(P::ConsCurrent);
-  }
-  removeWhenOff({{P::Battery, {ON(Battery, availMode)}},
-                 {P::OutPut, {ON(OutPut, availRead)}},
-                 {P::Light, {ON(Light, availMode)}},
-                 {P::Blv, {ON(Blv, availRead)}},
-                 {P::Magickey, {ON(Magickey, availMagicKeycontorl)}},
-                 {P::Triger, {ON(Triger, availMode)}},
-                 {P::Read2prevent, {ON(Read2prevent, availCardResetTime)}},
-                 {P::TchAndGo, {ON(TchAndGo, availRead)}}});
-  removeUnlessHidden(P::PreProcess, ON(PreProcess, availMode));
-  removeWhenOff({{P::CodeLv, {ON(Triger, availCodelv)}},
-                 {P::ReadTarget, {ON(ReadTarget, availRead)}},
-                 {P::MarkerPos, {ON(MarkerPos, availRead)}},
-                 {P::WbReversal, {ON(WbReversal, availRead)}},
-                 {P::Menu, {ON(Menu, availMenuset)}},
-                 {P::MltCodeRead, {ON(MltCodeRead, availMode)}},
-                 {P::BarCodeRdrMode, {ON(BarCodeRdrMode, availRead)}},
-                 {P::BarcodeGroup, {ON(Stacked, availRead)}}});
-  removeUnlessHidden(P::DirRestrict, ON(DirRestrict, availMode));
-  removeWhenOff({{P::ReverseGroup, {ON(FrReversal, availRead)}},
-                 {P::Composite, {ON(Composite, availRead)}},
-                 {P::Code93, {ON(Head, availCode93Plus)}},
-                 {P::Standard, {ON(Standard, availRead)}},
-                 {P::Interleaved, {ON(Interleaved, availRead)}},
-                 {P::Code39, {ON(Code39, availRead)}},
-                 {P::Codabar, {ON(Codabar, availRead)}},
-                 {P::Ean128, {ON(Ean128, availRead)}},
-                 {P::Code128, {ON(Code128, availRead)}}});
-  if (Off({ON(UpceanAddon, availReadAddon2), ON(UpceanAddon, availReadAddon5)}, s) &&
-      e.RemovePage(P::UpceanAddon) &&
-      Off({ON(Upcean, availReadUpcean), ON(Upcean, availReadUpce), ON(Upcean, availReadEan8)}, s))
-    e.RemovePage(P::Upcean);
-  removeWhenOff({{P::Aztec, {ON(Aztec, availFullRead), ON(Aztec, availCompactRead)}},
-                 {P::MaxiCode, {ON(MaxiCode, availRead)}},
-                 {P::DataMatrix,
-                  {ON(DataMatrix, availReadSquare), ON(DataMatrix, availReadRect),
-                   ON(DataMatrix, availMultiread)}},
-                 {P::Pdf, {ON(Pdf, availRead), ON(Pdf, availMicropdf)}},
-                 {P::oLV, {ON(oLV, availSquareRead), ON(oLV, availRectRead)}},
-                 {P::TessikCode, {ON(TessikCode, availRead)}},
-                 {P::QrCode, {ON(QrCode, availRead), ON(QrCode, availReadMicro)}}});
-  const int link = roles::LinkType(s);
-  if (link != 2) e.RemovePage(P::Bluetooth);
-  if (link == 2 && !roles::ViaCradle(s)) {
-    if (!s.Head.availKey) e.RemovePage(P::Keyboard);
-  } else {
-    removeWhenOff({{P::Serial, {ON(Head, availViaCradleUsbCom)}},
-                   {P::Keyboard, {ON(Head, availViaCradleUsbHid)}},
-                   {P::BluetoothKeyboard, {ON(Head, availDirectBtHid)}},
-                   {P::BluetoothSdk, {ON(Head, availDirectBtSdk)}}});
-  }
-}
-
-#undef ON
-
 // Pages without a page object leave the tree; so does a group or category
 // that held only such pages (an empty heading would promise pages that are
 // not there).
@@ -182,21 +51,6 @@ void PruneCategories(const PageSet& pages, PageTree& tree, const PageBuiltFn& is
     } else {
       ++i;
     }
-  }
-}
-
-const TreeNode* FindIn(const std::vector<TreeNode>& nodes, int index) {
-  for (const TreeNode& n : nodes) {
-    if (n.data == index) return &n;
-    if (const TreeNode* c = FindIn(n.children, index)) return c;
-  }
-  return nullptr;
-}
-
-void Order(const std::vector<TreeNode>& nodes, std::vector<int>& out) {
-  for (const TreeNode& n : nodes) {
-    out.push_back(n.data);
-    Order(n.children, out);
   }
 }
 
@@ -241,26 +95,10 @@ PageTree BuildPageTree(const PageSet& pages, const SETTINGS& s, const PageNames&
     tree.items.push_back(std::move(category));
     tree.childrenCounts.push_back(layout.ItemCount());
   }
-  Editor editor{tree};
-  ApplyRemovals(editor, s, hiddenPages);
+  PageTreeEditor editor(tree);
+  if (pages.removals) pages.removals(editor, s, hiddenPages);
   if (isBuilt) PruneCategories(pages, tree, isBuilt);
   return tree;
-}
-
-const TreeNode* FindPageItem(const PageTree& tree, int index) {
-  for (const TreeNode& c : tree.items)
-    if (const TreeNode* n = FindIn(c.children, index)) return n;
-  return nullptr;
-}
-
-TreeNode* FindPageItem(PageTree& tree, int index) {
-  return const_cast<TreeNode*>(FindPageItem(static_cast<const PageTree&>(tree), index));
-}
-
-int CategoryOfPage(const PageTree& tree, int index) {
-  for (const TreeNode& c : tree.items)
-    if (FindIn(c.children, index)) return c.category;
-  return -1;
 }
 
 bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s,
@@ -268,20 +106,9 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
   if (FindPageItem(tree, P::Decode)) return false;
   constexpr int kSpecific = Index(Category::Specific);
   TreeNode heading{0, names.category[kSpecific], kImageCategory, kSpecific};
-  const std::pair<PageId, bool> specific[] = {
-      {P::Decode, true},
-      {P::Read2preventSpecific, s.Read2prevent.availCardResetTime != 0},
-      {P::ExpsrCtrl, s.ExpsrCtrl.availExpsrctrl != 0},
-      {P::DebuginfOut, s.DebuginfOut.availMode != 0},
-      {P::ReadingTime, s.ReadingTime.availReadTime != 0},
-      {P::AutoSenseLevel, s.AutoSenseLevel.availMode != 0},
-      {P::SpUsb, s.SpUsb.availMode != 0},
-      {P::Tec, s.Tec.availMode != 0},
-      {P::Option, s.Option.availMode != 0},
-  };
   auto built = [&](PageId id) { return !isBuilt || isBuilt(Index(id)); };
-  for (auto [id, has] : specific)
-    if (has && built(id)) heading.children.push_back(PageNode(pages, id, names));
+  for (const SpecificPage& p : pages.specificPages)
+    if (p.has(s) && built(p.id)) heading.children.push_back(PageNode(pages, p.id, names));
   if (s.PreProcess.availMode && !FindPageItem(tree, P::PreProcess) && built(P::PreProcess))
     if (TreeNode* common = FindPageItem(tree, P::CommonGroup))
       common->children.push_back(PageNode(pages, P::PreProcess, names));
@@ -299,12 +126,6 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
   tree.childrenCounts.insert(tree.childrenCounts.begin() + static_cast<long>(at),
                              pages.tree[kSpecific].ItemCount());
   return true;
-}
-
-std::vector<int> TreeOrder(const PageTree& tree) {
-  std::vector<int> out;
-  for (const TreeNode& c : tree.items) Order(c.children, out);
-  return out;
 }
 
 PageId FirstPageAfterModel(const PageTree& tree, const SETTINGS& reference) {

@@ -1,0 +1,57 @@
+#pragma once
+// The page tree as data: categories, groups and page items, and the edits a
+// family's removal rules make to it. The window builds it for a model and
+// mirrors it into its tree control.
+#include <string>
+#include <vector>
+
+#include "settings/pages/page_set.h"
+
+namespace tarnel {
+
+inline constexpr int kChargerCategory = Index(PageId::ChargerSheet);
+
+// Tree images.
+inline constexpr int kImageOff = 0, kImageOn = 1, kImageCategory = 2, kImageCharger = 3;
+
+struct TreeNode {
+  int data = 0;  // page index; 0 for an ordinary category
+  std::string text;
+  int image = kImageOff;
+  int category = -1;  // the category number (0..10) of a top-level item
+  std::vector<TreeNode> children;
+};
+
+struct PageTree {
+  std::vector<TreeNode> items;      // the categories
+  std::vector<int> childrenCounts;  // parallel to items
+};
+
+// The item of a page (top-level items are not compared), or null.
+TreeNode* FindPageItem(PageTree& tree, int pageIndex);
+const TreeNode* FindPageItem(const PageTree& tree, int pageIndex);
+inline TreeNode* FindPageItem(PageTree& tree, PageId id) { return FindPageItem(tree, Index(id)); }
+inline const TreeNode* FindPageItem(const PageTree& tree, PageId id) {
+  return FindPageItem(tree, Index(id));
+}
+// The category that holds the page, or -1.
+int CategoryOfPage(const PageTree& tree, int pageIndex);
+
+// Pages and group items in tree order, for tests and listings.
+std::vector<int> TreeOrder(const PageTree& tree);
+
+// What a family's removal rules do to a tree: take out a category (with its
+// entry of the children-count table) or a page or group (with what is under
+// it). Each answers whether there was something to remove.
+class PageTreeEditor {
+ public:
+  explicit PageTreeEditor(PageTree& tree) : tree_(tree) {}
+  bool RemoveCategory(Category category);
+  bool RemovePage(PageId id);
+  bool Has(PageId id) const { return FindPageItem(tree_, id) != nullptr; }
+
+ private:
+  PageTree& tree_;
+};
+
+}  // namespace tarnel
