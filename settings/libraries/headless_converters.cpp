@@ -42,7 +42,9 @@ struct Conversion {
   ModelWideValues wide;
 };
 
-void ChooseLanguage(const ConverterPlace& place) {
+// The library's language and its family's own texts, as the main window sets them.
+void PrepareTexts(const FamilyKit& kit, const ConverterPlace& place) {
+  SetFamilyStringRows(kit.stringRows);
   const std::string dataFolder = launch::PrepareDataFolder(place.programFolder);
   SetLanguage(launch::ChooseStartLanguage(dataFolder, plat::SystemLanguageIsJapanese()));
 }
@@ -115,7 +117,7 @@ bool FindModelByParameterVersion(std::string_view paramVersion, const std::vecto
 
 bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
                               const std::string& settingFile, const std::string& textFile) {
-  ChooseLanguage(place);
+  PrepareTexts(kit, place);
   auto c = std::make_unique<Conversion>(kit);
   SETTING_FILE_INFO fileInfo;
   std::vector<uint8_t> fileImage(kit.fileFormat.ImageBytes(), 0);
@@ -134,7 +136,7 @@ bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
 
 bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,
                           const std::string& adfFile, const std::string& textFile) {
-  ChooseLanguage(place);
+  PrepareTexts(kit, place);
   auto c = std::make_unique<Conversion>(kit);
   auto fileForm = std::make_unique<ADF_FILE_IMAGE>();
   if (!ReadAdfFile(adfFile, c->info, *fileForm, false)) return false;

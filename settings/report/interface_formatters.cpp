@@ -570,8 +570,8 @@ int SettingsReport::ReportBluetoothBuffer(const SETTINGS& cur, const SETTINGS& r
 int SettingsReport::ReportChargerUsbKeyboard(const SETTINGS& cur, const SETTINGS& ref,
                                              ReportContext& context, int x, int y) {
   y = ReportLine(
-      LoadResString(variant_.chargerNameId) + " - " + LoadResString(ids::kRepChargerUsbKeyboard), x,
-      y, context);
+      LoadResString(ids::kRepCharger) + " - " + LoadResString(ids::kRepChargerUsbKeyboard), x, y,
+      context);
   return ReportRows(kChargerKeyboardRows, cur, ref, context, x, y);
 }
 

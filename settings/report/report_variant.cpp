@@ -1,13 +1,11 @@
 #include "settings/report/report_variant.h"
 
-#include "settings/core/strings/report_listing_ids.h"
-
 namespace tarnel {
 
 const ReportVariant& ReportVariantOf(Family family) {
-  static const ReportVariant kD{Family::D, false, ids::kRepCharger, false, false};
-  static const ReportVariant kA{Family::A, true, ids::kRepAdapterUo41, true, false};
-  static const ReportVariant kB{Family::B, true, ids::kRepAdapterUo, true, true};
+  static const ReportVariant kD{Family::D, false, false, false};
+  static const ReportVariant kA{Family::A, true, true, false};
+  static const ReportVariant kB{Family::B, true, true, true};
   switch (family) {
     case Family::A:
       return kA;

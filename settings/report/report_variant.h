@@ -1,6 +1,8 @@
 #pragma once
 // What the report does differently per family library. Each library's kit
 // holds its variant; the report takes it from there, never from a global.
+// Texts that only read differently (the adapter's name in place of
+// "Charger") are the kit's own string rows.
 #include "settings/core/family_profile.h"
 
 namespace tarnel {
@@ -9,8 +11,6 @@ struct ReportVariant {
   Family family;
   // Text file: every line of a multi-line item becomes an item line of its own.
   bool multiLineItemPerLine;
-  // Name of the charger in the charger USB keyboard heading.
-  int chargerNameId;
   // Numerical key selection of the charger: the inboard/TEN keys texts.
   bool chargerShortKeyTexts;
   // The Bluetooth category of family B (adapter "UO", no iAP, master/slave,

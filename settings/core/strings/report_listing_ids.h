@@ -126,7 +126,6 @@
   X(kRepUnitBytes, 11130) \
   X(kRepAdfScriptEdit, 11137) \
   /* ours: the family-A and family-B forms */ \
-  X(kRepAdapterUo41, 19501) \
   X(kRepAdapterUo, 19502) \
   X(kRepMaster, 19503) \
   X(kRepSlave, 19504) \

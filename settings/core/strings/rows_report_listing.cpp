@@ -111,7 +111,6 @@ constexpr plat::StringEntry kRows[] = {
     {11130, "Byte[s]", "バイト"},
     {11137, "ADF Script Edit", "ADFスクリプト編集"},
     // The family-A and family-B forms.
-    {19501, "UO41", "UO41"},
     {19502, "UO", "UO"},
     {19503, "Master", "マスター"},
     {19504, "Slave", "スレーブ"},

@@ -308,13 +308,13 @@ const InterfaceCase kInterfaceCases[] = {
      },
      {"*\tCAPS mode\tManual", " \tHost's CAPS LOCK Status\tOFF",
       " \tNumerical key selection\tAlphanumeric keys(Inboard keys)"}},
-    {"charger of family A is named after the adapter",
+    {"charger numerical keys of family A",
      &SettingsReport::ReportChargerUsbKeyboard,
      [](SETTINGS& s) {
        ChargerKeyboard(s);
        s.UoUsbhid.availNumkey = 1;
      },
-     {"UO41 - USB KEYBOARD", " \tNumerical key selection\tInboard keys"},
+     {"Charger - USB KEYBOARD", " \tNumerical key selection\tInboard keys"},
      {},
      -1,
      Family::A},
@@ -379,6 +379,18 @@ TEST(InterfaceListing, Cases) {
       EXPECT_EQ(std::count(lines.begin(), lines.end(), unwanted), 0) << unwanted;
     if (c.lineCount >= 0) EXPECT_EQ(static_cast<int>(lines.size()), c.lineCount);
   }
+}
+
+// A family names the charger after its adapter through its own string row.
+TEST(InterfaceListing, ChargerHeadingTakesTheFamilysName) {
+  static const plat::StringEntry kFamilyRows[] = {{10977, "UO41", "UO41"}};
+  SetFamilyStringRows(kFamilyRows);
+  auto cur = FreshRecord(), ref = FreshRecord();
+  ChargerKeyboard(*cur);
+  const std::string text =
+      Listing(&SettingsReport::ReportChargerUsbKeyboard, *cur, *ref, Family::A);
+  SetFamilyStringRows({});
+  EXPECT_EQ(Lines(text).at(0), "UO41 - USB KEYBOARD");
 }
 
 // The ADF listing's example: split by comma and TAB, unit characters, nothing changed.
