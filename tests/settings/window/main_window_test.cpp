@@ -19,6 +19,7 @@
 #include "platform/ini_profile.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
@@ -101,6 +102,16 @@ TEST_F(MainWindowTest, TheModelsVisibleLevelFlagReachesTheOutputImage) {
   w->CurrentSettings().Light.visibleLevel = 2;
   w->BuildParamImage();
   EXPECT_EQ((w->OutputImage()[794] & 0x0C) >> 2, 0);
+}
+
+// Every XMODEM transfer of the window reports to the one progress dialog
+// that exists, hidden, from the start.
+TEST_F(MainWindowTest, TheTransferProgressDialogExistsFromTheStart) {
+  auto w = Start("NVR45U07");
+  auto* progress = dynamic_cast<CDlgXmodemPrgrs*>(w->Link().XmodemProgress());
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->parentWidget(), w.get());
+  EXPECT_FALSE(progress->isVisible());
 }
 
 // Any interface letter but "C", none included, runs the link as USB-HID.
