@@ -464,6 +464,32 @@ TEST(Transfer, AdapterSubstitutionQuestion) {
   }
 }
 
+// The adapter hint comes on the Bluetooth link when the window says the
+// adapter pages are shown, before the send, and not for the second half of
+// a combined send.
+TEST(Transfer, AdapterHintBeforeASend) {
+  using tarnel::ids::kAdapterUpdateHint;
+  using tarnel::ids::kBluetoothReconnectHint;
+  struct Case {
+    int linkKind;
+    bool shown;
+    int combined;
+    std::vector<int> messages;
+  } cases[] = {
+      {2, true, 0, {kAdapterUpdateHint, kUpdateCompleted, kBluetoothReconnectHint}},
+      {2, false, 0, {kUpdateCompleted, kBluetoothReconnectHint}},
+      {2, true, 1, {kUpdateCompleted, kBluetoothReconnectHint}},
+      {1, true, 0, {kUpdateCompleted}},
+  };
+  for (const Case& c : cases) {
+    SessionRig rig(ReaderDevice::Kind::Reader, c.linkKind);
+    tarnel::SendRequest request = rig.Request();
+    request.adapterHint = c.shown;
+    EXPECT_TRUE(rig.transfer->TransmitParameters(c.combined, request));
+    EXPECT_EQ(rig.MessageIds(), c.messages) << c.linkKind << c.shown << c.combined;
+  }
+}
+
 }  // namespace
 }  // namespace sim
 
