@@ -49,10 +49,15 @@ void PrepareTexts(const FamilyKit& kit, const ConverterPlace& place) {
   SetLanguage(launch::ChooseStartLanguage(dataFolder, plat::SystemLanguageIsJapanese()));
 }
 
-bool FindModel(const ConverterPlace& place, std::string_view paramVersion, MTYPE_DATA& row) {
+// A model of another family is refused: this library's records, image and
+// pages would read its files wrongly (the model list says A, B, else D).
+bool FindModel(const FamilyKit& kit, const ConverterPlace& place, std::string_view paramVersion,
+               MTYPE_DATA& row) {
   std::vector<MTYPE_DATA> rows;
   if (!launch::ReadModelList(launch::ModelListPath(place.programFolder), rows)) return false;
-  return FindModelByParameterVersion(paramVersion, rows, row);
+  if (!FindModelByParameterVersion(paramVersion, rows, row)) return false;
+  const char letter = row.family[0] == 'A' || row.family[0] == 'B' ? row.family[0] : 'D';
+  return letter == kit.profile.letter;
 }
 
 // Both records fresh, the model's definition and default files applied; the
@@ -124,7 +129,7 @@ bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
   if (!ReadDatFile(settingFile, fileInfo, fileImage, false, kit.fileFormat)) return false;
 
   MTYPE_DATA row{};
-  if (!FindModel(place, fileInfo.modelPart, row)) return false;
+  if (!FindModel(kit, place, fileInfo.modelPart, row)) return false;
   SettingFileContext context{ModelRowOf(row), kit.profile.family,
                              ParamImageReaderFor(kit.image, &c->wide), c->ui};
   if (!ApplyModel(kit, *c, context)) return false;
@@ -142,7 +147,7 @@ bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,
   if (!ReadAdfFile(adfFile, c->info, *fileForm, false)) return false;
 
   MTYPE_DATA row{};
-  if (!FindModel(place, c->info.modelPart, row)) return false;
+  if (!FindModel(kit, place, c->info.modelPart, row)) return false;
   SettingFileContext context{ModelRowOf(row), kit.profile.family,
                              ParamImageReaderFor(kit.image, &c->wide), c->ui};
   if (!ApplyModel(kit, *c, context)) return false;

@@ -120,6 +120,10 @@ TEST_F(HeadlessExports, RefusedFilesWriteNothing) {
   const std::string shortForm = BinFolder() + "/DefaultFiles/NVR45U07.dat";
   EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", shortForm, text), "0\n");
   EXPECT_FALSE(plat::FileExists(text));
+  // A model of another family: this library does not read its files.
+  const std::string otherFamily = BinFolder() + "/DefaultFiles/TLA20R10.dat";
+  EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", otherFamily, text), "0\n");
+  EXPECT_FALSE(plat::FileExists(text));
   // A missing input leaves an existing text file as it was.
   ASSERT_TRUE(plat::WriteFileAtomically(text, "old"));
   EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", folder + "/none.dat", text), "0\n");
