@@ -1,5 +1,5 @@
 #pragma once
-// What one piece of reader work ended with: a code the caller can branch on
+// What a step of reader work ended with: a code the caller can branch on
 // and the text id of the message the user is shown for it (0 when there is
 // none, or when the caller picks the text).
 namespace tarnel {
