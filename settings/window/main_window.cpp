@@ -139,13 +139,13 @@ CPrjTarnelDlg::~CPrjTarnelDlg() {
 }
 
 void CPrjTarnelDlg::CreatePages() {
-  for (const PageDeclaration* declaration : kit_.pages->pages) {
+  for (const PageDeclaration* declaration : Pages().pages) {
     if (FramePage* page = CreatePage(*declaration, *this, this)) {
       page->hide();
       pages_[Index(declaration->id)] = page;
     }
   }
-  for (const PageDeclaration* declaration : kit_.pages->pages)
+  for (const PageDeclaration* declaration : Pages().pages)
     if (declaration->sameObjectAs != PageId::None && !pages_[Index(declaration->id)])
       pages_[Index(declaration->id)] = pages_[Index(declaration->sameObjectAs)];
 }
@@ -271,7 +271,7 @@ bool CPrjTarnelDlg::CloseConfirmation() {
                           plat::MsgButtons::YesNoCancel, kTextSaveBeforeExit)) {
     case plat::MsgAnswer::Yes: {
       if (!ValidatePage(currentIndex_)) return false;
-      if (const PageDeclaration* shown = kit_.pages->Find(PageAt(currentIndex_));
+      if (const PageDeclaration* shown = Pages().Find(PageAt(currentIndex_));
           shown && shown->commitOnClose)
         CommitCurrentPage();
       StorePage(currentIndex_);

@@ -99,6 +99,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool ShowPage(FramePage* page);
   void PositionPage();
   int PageCaptionHeight() const;
+  // The kit's pages; none for a kit that brings no page set.
+  const PageSet& Pages() const;
   void ExpandCradlePages();
   // False when a minimum had to be corrected.
   bool RecheckMinimumDigits();

@@ -66,10 +66,15 @@ PageId AdapterHostPage(const SETTINGS& s) {
   return PageId::UoSerial;
 }
 
+const PageSet& CPrjTarnelDlg::Pages() const {
+  static const PageSet none;
+  return kit_.pages ? *kit_.pages : none;
+}
+
 // --- dispatch ---------------------------------------------------------------
 
 FramePage* CPrjTarnelDlg::GetPage(int index) const {
-  const PageDeclaration* declaration = kit_.pages->Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(PageAt(index));
   if (!declaration) return nullptr;
   if (declaration->cradleAlternate != PageId::None && roles::BluetoothViaCradle(current_))
     return pages_[Index(declaration->cradleAlternate)];
@@ -77,7 +82,7 @@ FramePage* CPrjTarnelDlg::GetPage(int index) const {
 }
 
 bool CPrjTarnelDlg::StorePage(int index) {
-  const PageDeclaration* declaration = kit_.pages->Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(PageAt(index));
   if (!declaration || declaration->storeSkipped) return true;
   if (FramePage* page = GetPage(index)) {
     page->StoreSettings(&current_);
@@ -89,21 +94,21 @@ bool CPrjTarnelDlg::StorePage(int index) {
 void CPrjTarnelDlg::LoadPage(int index) { LoadPageFromSettings(current_, index); }
 
 bool CPrjTarnelDlg::LoadPageFromSettings(SETTINGS settings, int index) {
-  const PageDeclaration* declaration = kit_.pages->Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(PageAt(index));
   if (!declaration || declaration->ownLoad) return true;
   if (FramePage* page = GetPage(index)) page->LoadSettings(settings);
   return true;
 }
 
 bool CPrjTarnelDlg::ValidatePage(int index) {
-  const PageDeclaration* declaration = kit_.pages->Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(PageAt(index));
   if (!declaration || declaration->validate == CheckKind::NotCalled) return true;
   FramePage* page = GetPage(index);
   return page ? page->ValidateSettings() : true;
 }
 
 bool CPrjTarnelDlg::CheckDefaultPage(int index) {
-  const PageDeclaration* declaration = kit_.pages->Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(PageAt(index));
   if (!declaration || declaration->checkDefault == CheckKind::NotCalled) return true;
   FramePage* page = pages_[index];  // the page itself, also via the charger
   return page ? page->CheckDefault() : true;
@@ -120,7 +125,7 @@ bool CPrjTarnelDlg::EnableAllPages(const SETTINGS* settings) {
 }
 
 void CPrjTarnelDlg::SetAllTexts(int linkType) {
-  names_ = MakePageNames(*kit_.pages, current_, modelValues_.SoundDeviceWord[1]);
+  names_ = MakePageNames(Pages(), current_, modelValues_.SoundDeviceWord[1]);
   std::vector<FramePage*> done;
   for (FramePage* page : pages_) {
     if (!page || std::find(done.begin(), done.end(), page) != done.end()) continue;
@@ -132,7 +137,7 @@ void CPrjTarnelDlg::SetAllTexts(int linkType) {
 // --- the tree ------------------------------------------------------------------
 
 void CPrjTarnelDlg::BuildPageTree() {
-  treeModel_ = tarnel::BuildPageTree(*kit_.pages, current_, names_, hiddenPages_,
+  treeModel_ = tarnel::BuildPageTree(Pages(), current_, names_, hiddenPages_,
                                      [this](int index) { return IsPageBuilt(index); });
   MirrorTree();
 }
@@ -160,7 +165,7 @@ void CPrjTarnelDlg::MirrorTree() {
   }
   // The first page item becomes the selected one.
   for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
-    if ((*it)->parent() && !kit_.pages->IsGroup(PageAt((*it)->data(0, kDataRole).toInt()))) {
+    if ((*it)->parent() && !Pages().IsGroup(PageAt((*it)->data(0, kDataRole).toInt()))) {
       tree_->setCurrentItem(*it);
       break;
     }
@@ -191,8 +196,7 @@ void CPrjTarnelDlg::SetPageIcon(int pageIndex, int image) {
 void CPrjTarnelDlg::UpdatePageIcons(const SETTINGS* settings) {
   for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
     if (!(*it)->parent()) continue;
-    const PageDeclaration* declaration =
-        kit_.pages->Find(PageAt((*it)->data(0, kDataRole).toInt()));
+    const PageDeclaration* declaration = Pages().Find(PageAt((*it)->data(0, kDataRole).toInt()));
     if (!declaration) continue;
     if (std::optional<bool> on = declaration->icon.IsOn(*settings))
       SetTreeItemImage(*it, *on ? kImageOn : kImageOff);
@@ -227,7 +231,7 @@ void CPrjTarnelDlg::ActivateTreePage() {
   if (!item) return;
   const int d = item->data(0, kDataRole).toInt();
   const PageId id = PageAt(d);
-  const PageDeclaration* declaration = kit_.pages->Find(id);
+  const PageDeclaration* declaration = Pages().Find(id);
   if (!declaration) return;
   // An item whose page object is not built (the charger category's picture
   // sheet) changes nothing either: the shown page stays the current one.
@@ -333,7 +337,7 @@ void CPrjTarnelDlg::PositionPage() {
 bool CPrjTarnelDlg::RecheckMinimumDigits() {
   bool flag = true;
   SETTINGS& s = current_;
-  for (const PageDeclaration* declaration : kit_.pages->pages) {
+  for (const PageDeclaration* declaration : Pages().pages) {
     const DigitRecheck& r = declaration->recheck;
     if (!r || (r.applies && !r.applies(s))) continue;
     const int index = Index(declaration->id);
@@ -416,7 +420,7 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
     newFirmwareItemAdded_ = true;
   }
   if (FindPageTreeItem(PageId::Decode)) return;
-  if (!AddMaintenancePages(*kit_.pages, treeModel_, current_, names_,
+  if (!AddMaintenancePages(Pages(), treeModel_, current_, names_,
                            [this](int index) { return IsPageBuilt(index); }))
     return;
   QTreeWidgetItem* selected = tree_->currentItem();

@@ -69,7 +69,8 @@ PageNames MakePageNames(const PageSet& pages, const SETTINGS& s, const std::stri
     for (const TreeSlot& slot : c.entries)
       if (const GroupEntry* g = pages.FindGroup(slot.item))
         names.page[Index(g->id)] = LoadResString(g->textId);
-  for (int c = 0; c < kCategoryCount; ++c) names.category[c] = LoadResString(pages.tree[c].textId);
+  for (size_t c = 0; c < pages.tree.size() && c < names.category.size(); ++c)
+    names.category[c] = LoadResString(pages.tree[c].textId);
   return names;
 }
 
@@ -77,7 +78,7 @@ PageTree BuildPageTree(const PageSet& pages, const SETTINGS& s, const PageNames&
                        bool hiddenPages, const PageBuiltFn& isBuilt) {
   PageTree tree;
   const bool btDirect = roles::LinkType(s) == 2 && !roles::ViaCradle(s);
-  for (int c = 0; c < kCategoryCount; ++c) {
+  for (int c = 0; c < static_cast<int>(pages.tree.size()) && c < kCategoryCount; ++c) {
     const CategoryLayout& layout = pages.tree[c];
     TreeNode category{0, names.category[c], kImageCategory, c};
     if (layout.ownPage != P::None) {
@@ -124,7 +125,9 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
   }
   tree.items.insert(tree.items.begin() + static_cast<long>(at), std::move(heading));
   tree.childrenCounts.insert(tree.childrenCounts.begin() + static_cast<long>(at),
-                             pages.tree[kSpecific].ItemCount());
+                             kSpecific < static_cast<int>(pages.tree.size())
+                                 ? pages.tree[kSpecific].ItemCount()
+                                 : static_cast<int>(heading.children.size()));
   return true;
 }
 

@@ -493,6 +493,19 @@ TEST_F(MainWindowTest, TheLibraryExportsStartTheWindowAndEndAtOnceOnABadFlag) {
 namespace tarnel {
 namespace {
 
+// A kit that brings no page set gives a window without pages, not a crash.
+TEST_F(MainWindowTest, AKitWithoutPagesStartsWithAnEmptyTree) {
+  Library().launch = LaunchFor(folder.Path(), "NVR45U07");
+  Library().offline = 1;
+  FamilyKit bare = FamilyDKit();
+  bare.pages = nullptr;
+  CPrjTarnelDlg w(bare, env);
+  EXPECT_FALSE(w.StartUp().has_value());
+  EXPECT_TRUE(ShownPages(w.Tree()).empty());
+  EXPECT_EQ(w.CurrentPage(), nullptr);
+  w.OnShowMaintenancePages();
+}
+
 // The window at its default size, showing each built page, in both
 // languages: texts fit and nothing overlaps.
 TEST_F(MainWindowTest, WindowAndItsPagesFitTheirTextsInBothLanguages) {
