@@ -11,6 +11,11 @@ namespace sim {
 
 SimReader::SimReader(LineSettings line) : line_(line) {}
 
+void SimReader::SetLine(const LineSettings& line) {
+  std::lock_guard lock(mutex_);
+  line_ = line;
+}
+
 SimReader::~SimReader() { Stop(); }
 
 bool SimReader::Start() {
@@ -130,9 +135,10 @@ void SimReader::Run() {
     if (n <= 0) continue;
     LineSettings seen;
     ReadLineSettings(master, seen);
-    bool accepted = seen == line_;
+    bool accepted = false;
     {
       std::lock_guard lock(mutex_);
+      accepted = seen == line_;
       lastSeen_ = seen;
       if (accepted) received_.append(buffer, static_cast<size_t>(n));
     }

@@ -32,6 +32,8 @@ class SimReader {
   void Stop();
   const std::string& PortPath() const { return pty_.SlavePath(); }
   const LineSettings& Line() const { return line_; }
+  // The device moves to another line (a reader that switches speed).
+  void SetLine(const LineSettings& line);
 
   void SetScript(std::vector<Step> steps);
   size_t StepsDone() const { return stepsDone_; }

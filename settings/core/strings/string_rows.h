@@ -19,5 +19,6 @@ std::span<const plat::StringEntry> ProtocolRows();
 std::span<const plat::StringEntry> WindowRows();
 std::span<const plat::StringEntry> ReportRows();
 std::span<const plat::StringEntry> ReportListingRows();
+std::span<const plat::StringEntry> SoundRows();
 
 }  // namespace tarnel::strings

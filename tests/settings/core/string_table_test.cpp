@@ -15,6 +15,7 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/report_ids.h"
 #include "settings/core/strings/report_listing_ids.h"
+#include "settings/core/strings/sound_ids.h"
 #include "settings/core/strings/string_ids.h"
 #include "settings/core/strings/window_ids.h"
 
@@ -34,6 +35,7 @@ const Area kAreas[] = {
     {"window", ids::kWindowTextIds},
     {"report", ids::kReportTextIds},
     {"report listing", ids::kReportListingTextIds},
+    {"sound", ids::kSoundTextIds},
 };
 
 TEST(LibraryStrings, EveryNamedIdHasOneRowWithEnglishText) {

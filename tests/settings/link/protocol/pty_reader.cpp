@@ -30,9 +30,18 @@ void PtyReader::OnBytes(std::string_view bytes) {
     std::lock_guard<std::mutex> lock(deviceMutex_);
     out = device_.Feed(bytes);
     cut = device_.LineCut();
+    FollowLine();
   }
   for (const auto& chunk : out) Write(chunk);
   if (cut) CutLine();
+}
+
+void PtyReader::FollowLine() {
+  if (!followLine_ || device_.ActiveLine() == followed_) return;
+  followed_ = device_.ActiveLine();
+  const char parity = followed_.parity.empty() ? 'N' : followed_.parity[0];
+  SetLine(LineSettings{std::stoi(followed_.baud), std::stoi(followed_.dataBits), parity,
+                       std::stoi(followed_.stopBits)});
 }
 
 void PtyReader::Ticker() {
@@ -41,6 +50,7 @@ void PtyReader::Ticker() {
     {
       std::lock_guard<std::mutex> lock(deviceMutex_);
       tick = device_.Tick();
+      FollowLine();
     }
     if (!tick.empty()) Write(tick);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

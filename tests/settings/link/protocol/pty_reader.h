@@ -17,6 +17,9 @@ class PtyReader : public SimReader {
   ~PtyReader() override;
 
   bool StartDevice();
+  // The base listens where the device listens, also after the device
+  // switches its line (the sound download's 115200 8N1).
+  void FollowDeviceLine() { followLine_ = true; }
   void StopDevice();
   // Runs `f` on the device while its thread keeps off it.
   template <class F>
@@ -30,6 +33,9 @@ class PtyReader : public SimReader {
 
  private:
   void Ticker();
+  void FollowLine();  // with the device lock held
+  bool followLine_ = false;
+  tarnel::LineSetting followed_;
   std::mutex deviceMutex_;
   ReaderDevice device_;
   std::thread ticker_;

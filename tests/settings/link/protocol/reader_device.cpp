@@ -53,6 +53,19 @@ constexpr FaultRow kFaultRows[] = {
     {"sct-error", [](DeviceFaults& f, int) { f.sctError = true; }, "boot prompt fails"},
     {"boot-burst", [](DeviceFaults& f, int) { f.bootBurst = true; },
      "boot texts come with the OK in one burst"},
+    {"sound-silent", [](DeviceFaults& f, int) { f.soundSilent = true; }, "no OK to DLSNDn"},
+    {"wav-format-ng", [](DeviceFaults& f, int) { f.wavFormatNg = true; },
+     "sound refused: WavFile Format NG!"},
+    {"wav-size-over", [](DeviceFaults& f, int) { f.wavSizeOver = true; },
+     "sound refused after the transfer: WavFile Size Over!"},
+    {"wav-size-cancel", [](DeviceFaults& f, int) { f.wavSizeCancel = true; },
+     "sound transfer cancelled after one block: WavFile Size Over!"},
+    {"wav-no-start", [](DeviceFaults& f, int) { f.wavNoStart = true; },
+     "silence after the sound transfer"},
+    {"wav-receive-ng", [](DeviceFaults& f, int) { f.wavReceiveNg = true; },
+     "storing the sound fails: WavFile Receive NG!"},
+    {"wav-no-result", [](DeviceFaults& f, int) { f.wavNoResult = true; },
+     "storing the sound never ends"},
 };
 
 }  // namespace
@@ -95,6 +108,7 @@ std::string ReaderDevice::ChargerReply(const std::string& text) const {
 }
 
 std::string ReaderDevice::Tick() {
+  if (mode_ == Mode::SoundWriting && !lineCut_) return SoundTick();
   if (mode_ == Mode::BootWriting && !lineCut_) {
     if (kind_ == Kind::Charger && faults.chargerSilent) return "";
     mode_ = Mode::Command;
@@ -152,6 +166,12 @@ std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
     return out;
   }
   while (!pending_.empty() && !lineCut_) {
+    bool incomplete = false;
+    if (kind_ == Kind::Reader && TakeSoundCommand(out, &incomplete)) {
+      if (mode_ == Mode::Xmodem) return out;
+      continue;
+    }
+    if (incomplete) break;
     const char c = pending_[0];
     if (c == STX) {
       const size_t etx = pending_.find(ETX);
@@ -339,6 +359,13 @@ void ReaderDevice::OnBoot(std::vector<std::string>& out) {
 void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
   while (!pending_.empty()) {
     const char c = pending_[0];
+    if (c == EOT && soundSlot_ >= 0) {
+      pending_.erase(0, 1);
+      out.emplace_back(1, ACK);
+      mode_ = Mode::SoundWriting;
+      soundStage_ = 0;
+      return;
+    }
     if (c == EOT) {
       pending_.erase(0, 1);
       out.emplace_back(1, ACK);
@@ -359,6 +386,14 @@ void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
     const uint16_t crc = static_cast<uint16_t>(b[3 + dataBytes] << 8 | b[4 + dataBytes]);
     const bool good = b[1] == expectedBlock_ && static_cast<uint8_t>(b[1] + b[2]) == 255 &&
                       XmodemCrc(b + 3, dataBytes) == crc;
+    if (good && soundSlot_ >= 0 && faults.wavSizeCancel) {
+      pending_.clear();
+      out.push_back(std::string(2, static_cast<char>(kCAN)) + "WavFile Size Over!");
+      mode_ = Mode::Command;
+      soundSlot_ = -1;
+      bootLineActive_ = false;
+      return;
+    }
     if (good) {
       firmware.insert(firmware.end(), b + 3, b + 3 + dataBytes);
       ++expectedBlock_;
@@ -368,6 +403,63 @@ void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
     }
     pending_.erase(0, size);
   }
+}
+
+bool ReaderDevice::TakeSoundCommand(std::vector<std::string>& out, bool* incomplete) {
+  static constexpr std::string_view kPrefix = "DLSND";
+  const size_t at = !pending_.empty() && pending_[0] == STX ? 1 : 0;
+  const std::string_view rest = std::string_view(pending_).substr(at);
+  const size_t m = std::min(rest.size(), kPrefix.size());
+  if (rest.substr(0, m) != kPrefix.substr(0, m)) return false;
+  if (rest.size() <= kPrefix.size()) {
+    *incomplete = !rest.empty();
+    return false;
+  }
+  const char digit = rest[kPrefix.size()];
+  if (digit < '1' || digit > '5') return false;
+  const std::string command(rest.substr(0, kPrefix.size() + 1));
+  // The terminator that follows comes at the old line: the reader is gone from it.
+  pending_.clear();
+  frames.push_back(command);
+  if (faults.soundSilent) return true;
+  out.push_back("OK");
+  soundSlot_ = digit - '1';
+  mode_ = Mode::Xmodem;
+  expectedBlock_ = 1;
+  firmware.clear();
+  startRequests_ = 0;
+  if (soundAtFastLine) {
+    bootLine_ = {"115200", "8", "1", "NONE"};
+    bootLineActive_ = true;
+  }
+  return true;
+}
+
+std::string ReaderDevice::SoundTick() {
+  auto finish = [&](std::string text) {
+    mode_ = Mode::Command;
+    soundSlot_ = -1;
+    bootLineActive_ = false;
+    inSession_ = false;
+    return text;
+  };
+  if (soundStage_++ == 0) {
+    const bool riff = firmware.size() >= 12 &&
+                      std::equal(firmware.begin(), firmware.begin() + 4, "RIFF") &&
+                      std::equal(firmware.begin() + 8, firmware.begin() + 12, "WAVE");
+    if (faults.wavNoStart) return finish("");
+    if (!riff) return finish("Not WavFile!");
+    if (faults.wavFormatNg) return finish("WavFile Format NG!");
+    if (faults.wavSizeOver) return finish("WavFile Size Over!");
+    return "DO NOT TURN OFF THE POWER!";
+  }
+  if (faults.wavNoResult) return "";
+  if (faults.wavReceiveNg) return finish("WavFile Receive NG!");
+  const size_t length = 8 + (static_cast<size_t>(firmware[4]) | firmware[5] << 8 |
+                             firmware[6] << 16 | static_cast<size_t>(firmware[7]) << 24);
+  if (length > firmware.size()) return finish("WavFile Receive NG!");
+  sounds[soundSlot_].assign(firmware.begin(), firmware.begin() + length);
+  return finish("WavFile WRITE OK!");
 }
 
 ReaderIdentity IdentityOfRow(std::string_view identCode1, std::string_view identCode2,

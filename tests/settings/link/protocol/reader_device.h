@@ -3,6 +3,7 @@
 // boot program answer to the tool's bytes. It consumes bytes and hands back
 // the chunks to write, so that it runs behind a pseudo-terminal or an
 // in-memory link alike.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,6 +42,14 @@ struct DeviceFaults {
   bool chargerSilent = false;    // charger never confirms its write
   bool sctError = false;         // the boot program of a reader without firmware fails
   bool bootBurst = false;        // boot texts come in one burst with the "OK"
+  // Sound download.
+  bool soundSilent = false;    // no "OK" to "DLSNDn"
+  bool wavFormatNg = false;    // the file is refused as a format it cannot play
+  bool wavSizeOver = false;    // the file is refused as too large after the transfer
+  bool wavSizeCancel = false;  // the transfer is cancelled after its first block, too large
+  bool wavNoStart = false;     // nothing after the transfer
+  bool wavReceiveNg = false;   // storing fails
+  bool wavNoResult = false;    // storing never ends
 };
 
 class ReaderDevice {
@@ -73,9 +82,13 @@ class ReaderDevice {
   // Bluetooth one stays on its own.
   bool takesWorkingLine = true;
 
-  std::vector<uint8_t> image;       // committed parameter image
-  std::vector<uint8_t> adf;         // committed ADF image
-  std::vector<uint8_t> firmware;    // last XMODEM payload, padding included
+  std::vector<uint8_t> image;     // committed parameter image
+  std::vector<uint8_t> adf;       // committed ADF image
+  std::vector<uint8_t> firmware;  // last XMODEM payload, padding included
+  // Sounds 1 to 5 as stored: a WAV file's own length (its RIFF size), no padding.
+  std::array<std::vector<uint8_t>, 5> sounds;
+  // A serial reader takes its sound download at 115200 8N1; over USB the line stays.
+  bool soundAtFastLine = true;
   std::vector<std::string> frames;  // every command frame text, in order
   std::string events;               // compact trace: "S" sync, "D" detect, "E" EOT, ...
   int blocksAccepted = 0;
@@ -87,6 +100,10 @@ class ReaderDevice {
   void OnBlock(const std::string& text, std::vector<std::string>& out);
   void OnBoot(std::vector<std::string>& out);
   void FeedXmodem(std::vector<std::string>& out);
+  // A "DLSNDn" at the head of the pending bytes, framed by the user's
+  // header and terminator; false while it may still be arriving or is not there.
+  bool TakeSoundCommand(std::vector<std::string>& out, bool* incomplete);
+  std::string SoundTick();
   std::string Reply(const std::string& text) const;         // reader form: frame, ACK
   std::string ChargerReply(const std::string& text) const;  // charger form: ACK, frame
 
@@ -100,7 +117,8 @@ class ReaderDevice {
     SetAdf,
     BootWaitStart,
     Xmodem,
-    BootWriting
+    BootWriting,
+    SoundWriting
   } mode_ = Mode::Command;
   std::string pending_;
   std::vector<uint8_t> staged_;
@@ -113,6 +131,8 @@ class ReaderDevice {
   int startRequests_ = 0;
   int promptStage_ = 0;
   int bootStage_ = 0;
+  int soundSlot_ = -1;  // the sound being downloaded, -1 for firmware
+  int soundStage_ = 0;
 };
 
 // What a reader of a model-list row answers to the identification queries.

@@ -13,6 +13,7 @@
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
+#include "settings/link/xmodem_progress.h"
 #include "tests/settings/link/protocol/loopback_link.h"
 #include "tests/settings/link/protocol/reader_device.h"
 
@@ -35,11 +36,14 @@ class TestUi : public tarnel::ServicesUi {
   void ShowCradleReflectMenu() override { ++reflectShown; }
   void ShowXmodemProgress(bool show, const std::string&) override {
     if (show) ++xmodemShown;
+    // As if Stop were pressed on the progress window as soon as it shows.
+    if (show && stopOnProgress) tarnel::g_SoundDownloadCancelled = true;
   }
   void SetStatusText(const std::string& text) override { statusText = text; }
 
   std::vector<MTYPE_DATA> modelList;
   bool listReadable = true;
+  bool stopOnProgress = false;
   int infoShown = 0, reflectShown = 0, xmodemShown = 0;
   int askedInterface = -1;
   std::optional<tarnel::SendChoice> choice = tarnel::SendChoice{};
