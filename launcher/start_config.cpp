@@ -80,7 +80,7 @@ plat::Language ChooseStartLanguage(const std::string& dataFolder, bool systemJap
 StartConfig ReadStartConfig(const std::string& dataFolder, bool english) {
   const std::string ini = AppConfigPath(dataFolder);
   StartConfig c;
-  // "COM1" in the original naming; the first built-in serial port here.
+  // The first built-in serial port when the configuration names none.
   c.port = ReadTextOrDefault(ini, "COMM", "PORT", "/dev/ttyS0");
   c.baud = ReadTextOrDefault(ini, "COMM", "BPS", "38400");
   c.modelName = ReadTextOrDefault(ini, "MODEL", "RESOURCE", english ? "RV41XYS07" : "RV41XYS06");

@@ -124,7 +124,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
   SetMenuTexts();
   plat::SetDialogFont(this, english_);
 
-  // Place the window as the original did, then let the size handler lay out.
+  // Place the window on the primary screen, then let the size handler lay out.
   const QRect screen = QGuiApplication::primaryScreen()
                            ? QGuiApplication::primaryScreen()->geometry()
                            : QRect(0, 0, 1024, 768);

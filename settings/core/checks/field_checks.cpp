@@ -14,7 +14,7 @@
 namespace tarnel {
 namespace {
 
-// Full-width colon, as the original text has it.
+// The text keeps its full-width colon.
 constexpr const char* kLoadStringError = "Error\xEF\xBC\x9ALoad String";
 
 std::string Trim(const std::string& text) {

@@ -7,7 +7,7 @@
 
 namespace tarnel {
 
-// "COM1" in the original naming: the first built-in serial port here.
+// The first built-in serial port when the configuration names none.
 inline constexpr const char* kDefaultPort = "/dev/ttyS0";
 inline constexpr const char* kDefaultBaud = "38400";
 // Model configured when the file names none, by the library's English flag.

@@ -10,7 +10,7 @@
 namespace tarnel {
 namespace {
 
-// Script value read per line, as the profile buffer of the original allowed.
+// One script line is read up to 39,999 characters, the longest line a script file holds.
 constexpr size_t kAdfLineReadChars = 39999;
 constexpr std::string_view kMissingScriptLine = "[1];";
 

@@ -13,7 +13,7 @@
 namespace tarnel {
 namespace {
 
-// Profile reads of the original went through a 500-character buffer.
+// Definition values are read up to 499 characters, as the files are written for.
 constexpr size_t kValueChars = 499;
 
 // Shown in this wording whatever the user language.

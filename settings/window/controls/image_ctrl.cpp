@@ -23,7 +23,7 @@ QRect CImageCtrl::DrawScaled(QPainter& painter, int x, int y, int sourceWidth, i
   if (image_.isNull()) return {};
   const QRect target(x, y, static_cast<int>(sourceWidth * scale),
                      static_cast<int>(sourceHeight * scale));
-  // Plain row and column deletion, as the original stretch mode did.
+  // Nearest-pixel scaling: captured images keep their hard module edges.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(target, image_, QRect(sourceX, sourceY, sourceWidth, sourceHeight));
   return target;

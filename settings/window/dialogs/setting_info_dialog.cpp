@@ -31,7 +31,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool NormaliseSettingVersion(const std::string& text, std::string* normalised) {
   if (text != "-" && !CheckDecimalInRange(text, 1.00, 99.99)) return false;
-  // "-" reads as 0, as the numeric conversion of the original does.
+  // "-" stands for no version and is stored as 0.00.
   *normalised = plat::FormatFixed(text == "-" ? 0.0 : plat::ParseDecimal(text), 2);
   return true;
 }
