@@ -1,8 +1,184 @@
-// Agent library for other programs. Its reader functions are not built yet;
-// callers can ask whether they are.
-#include <cstdint>
+// The library's C exports. One mutex serialises them (StopUpdate excepted:
+// it only sets the abort flags, so a caller can stop a running export from
+// another thread), and no exception leaves one.
+#include <dlfcn.h>
 
-#define QUORELL_EXPORT extern "C" __attribute__((visibility("default")))
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <mutex>
 
-// 1 when the reader functions are available, 0 while they are not.
-QUORELL_EXPORT int32_t VoskelAvailable() { return 0; }
+#include "agent/agent.h"
+#include "agent/agent_codes.h"
+#include "agent/cradle_check.h"
+#include "agent/voskel.h"
+#include "platform/files.h"
+
+#define VOSKEL_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+using voskel::Agent;
+
+std::string LibraryPath() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<const void*>(&LibraryPath), &info) == 0 || !info.dli_fname)
+    return plat::JoinPath(plat::ProgramFolder(), "Voskel.so");
+  std::error_code ec;
+  const auto path = std::filesystem::canonical(info.dli_fname, ec);
+  return ec ? std::string(info.dli_fname) : path.string();
+}
+
+struct Library {
+  std::mutex mutex;
+  Agent agent;
+  Library()
+      : agent(voskel::AgentConfig::Load(LibraryPath()),
+              Agent::Places{plat::ProgramFolder(), voskel::kUsbDeviceRoot}) {}
+};
+
+Library& Lib() {
+  static Library library;
+  return library;
+}
+
+// Runs `work` under the export lock; `failed` when anything throws.
+template <class R, class F>
+R Guarded(R failed, F work) {
+  try {
+    Library& lib = Lib();
+    std::lock_guard lock(lib.mutex);
+    return work(lib.agent);
+  } catch (...) {
+    return failed;
+  }
+}
+
+std::span<const uint8_t> CommandBytes(const char* command, int length) {
+  if (!command || length <= 0) return {};
+  return {reinterpret_cast<const uint8_t*>(command), static_cast<size_t>(length)};
+}
+
+// The library state is set up at load, as the caller expects of it.
+__attribute__((constructor)) void InitLibrary() {
+  try {
+    (void)Lib();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+VOSKEL_EXPORT int SetCommIF(int kind) {
+  return Guarded(int{voskel::kRefused},
+                 [&](Agent& a) { return voskel::SetCommIF(a.State(), kind); });
+}
+
+VOSKEL_EXPORT int SetUSB_COM_PortNo(int number) {
+  return Guarded(int{voskel::kRefused},
+                 [&](Agent& a) { return voskel::SetPortNumber(a.State(), number); });
+}
+
+VOSKEL_EXPORT int SetUSB_COM_HeadTerm(int header, int terminator) {
+  return Guarded(int{voskel::kRefused},
+                 [&](Agent& a) { return voskel::SetHeadTerm(a.State(), header, terminator); });
+}
+
+VOSKEL_EXPORT int SetRS232C_Configuration(const char* baud, const char* dataBits,
+                                          const char* stopBits, const char* parity) {
+  return Guarded(int{voskel::kRefused}, [&](Agent& a) {
+    return voskel::SetLineConfiguration(a.State(), baud, dataBits, stopBits, parity);
+  });
+}
+
+VOSKEL_EXPORT int SetSilentMode(int on) {
+  return Guarded(int{voskel::kRefused},
+                 [&](Agent& a) { return voskel::SetSilentMode(a.State(), on); });
+}
+
+VOSKEL_EXPORT int SetCradleAutoReflect(int on) {
+  return Guarded(int{voskel::kRefused},
+                 [&](Agent& a) { return voskel::SetCradleAutoReflect(a.State(), on); });
+}
+
+VOSKEL_EXPORT int SetRewiteModelName(const char* name) {
+  return Guarded(int{voskel::kRefused},
+                 [&](Agent& a) { return voskel::SetRewriteName(a.State(), name); });
+}
+
+VOSKEL_EXPORT bool EnableCommunicationLength(int on) {
+  return Guarded(false, [&](Agent& a) {
+    a.State().lengthPrefix = on == 1 ? 1 : 0;
+    return true;
+  });
+}
+
+VOSKEL_EXPORT void RegisterReportProgressCallback(VoskelProgress callback) {
+  try {
+    Lib().agent.State().progress = callback;
+  } catch (...) {
+  }
+}
+
+// Never waits for the running export.
+VOSKEL_EXPORT void StopUpdate(void) {
+  try {
+    voskel::AgentState& s = Lib().agent.State();
+    s.abort = 1;
+    s.xmodemAbort = 1;
+  } catch (...) {
+  }
+}
+
+VOSKEL_EXPORT int GetScannerInfo(char* idText, char* code, char* machineName,
+                                 char* firmwareVersion) {
+  return Guarded(int{voskel::kInfoLinkNotOpened}, [&](Agent& a) {
+    return a.GetScannerInfo(idText, code, machineName, firmwareVersion);
+  });
+}
+
+VOSKEL_EXPORT int GetCradleInfo(char* cradleId, char* assembly, char* field10, char* field0,
+                                char* module, char* field6) {
+  return Guarded(int{voskel::kCradleInfoLinkNotOpened}, [&](Agent& a) {
+    return a.GetCradleInfo(cradleId, assembly, field10, field0, module, field6);
+  });
+}
+
+VOSKEL_EXPORT int GetModelInfoFromScanner(char* field5, char* field0, char* field9, char* field8,
+                                          char* field11) {
+  return Guarded(int{voskel::kRawNotOpened}, [&](Agent& a) {
+    return a.GetModelInfoFromScanner(field5, field0, field9, field8, field11);
+  });
+}
+
+VOSKEL_EXPORT int CheckScannerConnection(char* reply) {
+  return Guarded(0, [&](Agent& a) { return a.CheckScannerConnection(reply); });
+}
+
+VOSKEL_EXPORT bool GetVersion(char* reply) {
+  return Guarded(false, [&](Agent& a) { return a.GetVersion(reply); });
+}
+
+VOSKEL_EXPORT bool CheckCradleConnection(char* productText) {
+  return Guarded(false, [&](Agent& a) { return a.CheckCradleConnection(productText); });
+}
+
+VOSKEL_EXPORT int SendCommandWithResponse(const char* command, int length, char* reply,
+                                          int* replyLength, int timeoutMs) {
+  return Guarded(int{voskel::kRawNotOpened}, [&](Agent& a) {
+    return a.SendCommandWithResponse(CommandBytes(command, length), reply, replyLength, timeoutMs);
+  });
+}
+
+VOSKEL_EXPORT int SendCommandAndWait(const char* command, char* reply, int timeoutMs) {
+  return Guarded(int{voskel::kRawNotOpened}, [&](Agent& a) {
+    const int length = command ? static_cast<int>(std::strlen(command)) : 0;
+    return a.SendCommandWithResponse(CommandBytes(command, length), reply, nullptr, timeoutMs);
+  });
+}
+
+VOSKEL_EXPORT int SendCommand(const char* command, int length) {
+  return Guarded(int{voskel::kRawNotOpened},
+                 [&](Agent& a) { return a.SendCommand(CommandBytes(command, length)); });
+}

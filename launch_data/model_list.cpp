@@ -28,14 +28,22 @@ bool TakeColumn(std::string_view& line, std::string_view& column) {
 
 enum class Parsed { Skipped, Kept, TooLong };
 
-Parsed ParseLine(std::string_view line, MTYPE_DATA& row) {
+Parsed ParseLine(std::string_view line, MTYPE_DATA& row, const ModelListRules& rules) {
   if (!line.empty() && line.front() == '#') return Parsed::Skipped;
   line = Trim(line);
   if (line.empty()) return Parsed::Skipped;
 
-  std::string_view col[11];
-  for (auto& c : col)
-    if (!TakeColumn(line, c)) return Parsed::Skipped;
+  std::string_view col[12];
+  int taken = 0;
+  while (taken < 11 && TakeColumn(line, col[taken])) ++taken;
+  if (taken < rules.requiredTabs) return Parsed::Skipped;
+  // The column after the last TAB taken; the launcher's extra flag is the
+  // whole rest of the line.
+  if (taken < 11) {
+    const size_t tab = line.find('\t');
+    col[taken] = Trim(line.substr(0, tab));
+    line = {};
+  }
 
   row = MTYPE_DATA{};
   row.id = std::atoi(std::string(col[0]).c_str());
@@ -46,7 +54,7 @@ Parsed ParseLine(std::string_view line, MTYPE_DATA& row) {
   row.inUse = col[5] == "Y";
   row.interfaceChoice = col[10] == "Y";
   row.extraFlag = line == "Y";  // the whole rest of the line
-  if (!row.inUse) return Parsed::Skipped;
+  if (!row.inUse && !rules.keepNotInUse) return Parsed::Skipped;
   return fits ? Parsed::Kept : Parsed::TooLong;
 }
 
@@ -58,7 +66,8 @@ std::string_view LastTwo(std::string_view text) {
 
 std::string_view VersionOf(const MTYPE_DATA& row) { return LastTwo(Text(row.paramVersion)); }
 
-ModelListScan ParseModelList(std::string_view text, std::vector<MTYPE_DATA>& rows) {
+ModelListScan ParseModelList(std::string_view text, std::vector<MTYPE_DATA>& rows,
+                             const ModelListRules& rules) {
   ModelListScan scan;
   size_t pos = 0;
   while (pos < text.size()) {
@@ -70,7 +79,7 @@ ModelListScan ParseModelList(std::string_view text, std::vector<MTYPE_DATA>& row
     pos = end + 1;
 
     MTYPE_DATA row;
-    switch (ParseLine(line, row)) {
+    switch (ParseLine(line, row, rules)) {
       case Parsed::Kept:
         rows.push_back(row);
         ++scan.keptRows;

@@ -13,8 +13,20 @@ struct ModelListScan {
   int tooLongRows = 0;  // rows left out because a column does not fit its field
 };
 
-// Appends the rows kept from the text (column 6 exactly "Y") in file order.
-ModelListScan ParseModelList(std::string_view text, std::vector<MTYPE_DATA>& rows);
+// Which rows a reader of the list keeps. The launcher wants every column
+// and only rows in use; the agent library takes rows of ten columns and
+// finds withdrawn models too.
+struct ModelListRules {
+  int requiredTabs = 11;
+  bool keepNotInUse = false;
+  static ModelListRules Launcher() { return {}; }
+  static ModelListRules Agent() { return {9, true}; }
+};
+
+// Appends the rows kept from the text (by default: column 6 exactly "Y") in
+// file order.
+ModelListScan ParseModelList(std::string_view text, std::vector<MTYPE_DATA>& rows,
+                             const ModelListRules& rules = ModelListRules::Launcher());
 
 // Empties rows and reads the file. True when the file was read and at least
 // one row was kept.

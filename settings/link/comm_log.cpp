@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -39,7 +40,14 @@ void CommLog::SetFolder(std::string folder) {
   folder_ = std::move(folder);
 }
 
-std::string CommLog::FilePath() const { return plat::JoinPath(folder_, kFileName); }
+void CommLog::SetFilePath(std::string path) {
+  std::lock_guard lock(mutex_);
+  filePath_ = std::move(path);
+}
+
+std::string CommLog::FilePath() const {
+  return filePath_.empty() ? plat::JoinPath(folder_, kFileName) : filePath_;
+}
 
 void CommLog::SetSecrets(std::vector<std::string> secrets) {
   std::lock_guard lock(mutex_);
@@ -78,7 +86,7 @@ void CommLog::RotateIfFull() {
 void CommLog::Write(const char* tag, bool success, int hidResult, std::span<const uint8_t> data,
                     std::span<const ByteRange> mask) {
   std::lock_guard lock(mutex_);
-  if (folder_.empty()) return;
+  if (folder_.empty() && filePath_.empty()) return;
   char stamp[32];
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -96,9 +104,32 @@ void CommLog::Write(const char* tag, bool success, int hidResult, std::span<cons
   Append(line);
 }
 
+void CommLog::WriteLettered(const char* tag, char linkLetter, bool success, int hidResult,
+                            std::span<const uint8_t> data) {
+  std::lock_guard lock(mutex_);
+  if (folder_.empty() && filePath_.empty()) return;
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char head[96];
+  std::snprintf(head, sizeof head,
+                "%04d/%02d/%02d %02d:%02d:%02d.%03d %s%c:%d:%d: ", local.tm_year + 1900,
+                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                static_cast<int>(ms.count()), tag, linkLetter, success ? 1 : 0, hidResult);
+  std::string line = head;
+  const size_t dataStart = line.size();
+  line.append(reinterpret_cast<const char*>(data.data()), data.size());
+  line += "\r\n";
+  MaskSecrets(line, dataStart);
+  Append(line);
+}
+
 void CommLog::WriteRaw(std::span<const uint8_t> data, std::span<const ByteRange> mask) {
   std::lock_guard lock(mutex_);
-  if (folder_.empty()) return;
+  if (folder_.empty() && filePath_.empty()) return;
   std::string bytes(reinterpret_cast<const char*>(data.data()), data.size());
   for (const ByteRange& r : mask)
     for (size_t i = r.offset; i < r.offset + r.length && i < bytes.size(); ++i) bytes[i] = '*';

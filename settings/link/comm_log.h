@@ -24,6 +24,8 @@ class CommLog {
 
   void SetFolder(std::string folder);
   const std::string& Folder() const { return folder_; }
+  // A file of its own name instead of Comm.log in the folder.
+  void SetFilePath(std::string path);
   std::string FilePath() const;
   void SetMaxBytes(uintmax_t maxBytes) { maxBytes_ = maxBytes; }
 
@@ -35,6 +37,11 @@ class CommLog {
   // written as '*'.
   void Write(const char* tag, bool success, int hidResult, std::span<const uint8_t> data,
              std::span<const ByteRange> mask = {});
+
+  // The agent library's line: a stamp with milliseconds, then
+  // " <tag><link letter>:<success>:<hid result>: ", the bytes and CR LF.
+  void WriteLettered(const char* tag, char linkLetter, bool success, int hidResult,
+                     std::span<const uint8_t> data);
 
   // Only the bytes, masked alike (the log form of families A and B).
   void WriteRaw(std::span<const uint8_t> data, std::span<const ByteRange> mask = {});
@@ -49,6 +56,7 @@ class CommLog {
   void Append(const std::string& bytes);
 
   std::string folder_;
+  std::string filePath_;
   uintmax_t maxBytes_ = kDefaultMaxBytes;
   std::vector<std::string> secrets_;
   std::mutex mutex_;

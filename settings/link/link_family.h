@@ -21,6 +21,9 @@ struct LinkFamilyRules {
   uint32_t bluetoothBlockTimeoutMs = 5500;
   // Thumbnail BMP sizes by image size type 0, 1, 2.
   std::array<uint32_t, 3> thumbnailBmpSizes = {5878, 6838, 7990};
+  // The agent library's log: lines with a millisecond stamp and the link
+  // letter, reads from the carry-over logged too.
+  bool letteredLog = false;
 
   static LinkFamilyRules FamilyD() { return {}; }
   static LinkFamilyRules FamilyA() {

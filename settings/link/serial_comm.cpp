@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace tarnel {
 
@@ -40,7 +41,11 @@ void CSerialComm::SetServices(plat::IPump* pump, plat::IClock* clock) {
 void CSerialComm::LogLine(const char* tag, bool success, int hidResult,
                           std::span<const uint8_t> data, std::span<const ByteRange> mask) {
   if (!logEnabled_) return;
-  if (rules_.stampedLog)
+  if (rules_.letteredLog) {
+    // Reads are logged only when they handed bytes out.
+    if (data.empty() && std::string_view(tag) == "Recv:") return;
+    log_.WriteLettered(tag, hidMode_ ? 'H' : 'C', success, hidResult, data);
+  } else if (rules_.stampedLog)
     log_.Write(tag, success, hidResult, data, mask);
   else if (success && !data.empty())
     log_.WriteRaw(data, mask);
@@ -122,6 +127,7 @@ bool CSerialComm::Receive(uint8_t* buffer, unsigned capacity, int* received) {
     carryCount_ -= n;
     *received = static_cast<int>(n);
     receivedSincePurge_ += n;
+    if (rules_.letteredLog) LogLine("Recv:", true, 0, {buffer, n});
     return true;
   }
 

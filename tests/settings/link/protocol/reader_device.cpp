@@ -66,6 +66,11 @@ constexpr FaultRow kFaultRows[] = {
      "storing the sound fails: WavFile Receive NG!"},
     {"wav-no-result", [](DeviceFaults& f, int) { f.wavNoResult = true; },
      "storing the sound never ends"},
+    {"nak-idf", [](DeviceFaults& f, int) { f.nakIdf = true; }, "cradle NAKs IDF"},
+    {"silent-verble", [](DeviceFaults& f, int) { f.silentVerble = true; },
+     "cradle module never answers VERBLE"},
+    {"overlong-raw", [](DeviceFaults& f, int) { f.overlongRaw = true; },
+     "raw replies of 9,000 bytes"},
 };
 
 }  // namespace
@@ -161,6 +166,10 @@ std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
   std::vector<std::string> out;
   if (lineCut_ || faults.silent) return out;
   pending_.append(bytes);
+  if (rawForm) {
+    FeedRaw(out);
+    return out;
+  }
   if (mode_ == Mode::Xmodem) {
     FeedXmodem(out);
     return out;
@@ -264,10 +273,12 @@ void ReaderDevice::OnFrame(const std::string& text, std::vector<std::string>& ou
   if (kind_ == Kind::Charger) {
     if (text == kCmdVerAssy) {
       out.push_back(ChargerReply(charger.verassy));
+    } else if (text == "VERASSYEX") {
+      out.push_back(ChargerReply(charger.verassyex));
     } else if (text == kCmdIdf) {
-      out.push_back(ChargerReply(charger.idf));
+      out.push_back(faults.nakIdf ? std::string(1, NAK) : ChargerReply(charger.idf));
     } else if (text == kCmdVerBle) {
-      out.push_back(ChargerReply(charger.verble));
+      if (!faults.silentVerble) out.push_back(ChargerReply(charger.verble));
     } else if (text == kCmdEsc) {
       out.push_back(ChargerReply(""));
     } else if (text == kCmdChargeMode) {

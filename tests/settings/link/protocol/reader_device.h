@@ -5,6 +5,7 @@
 // in-memory link alike.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,17 @@ struct ChargerIdentity {
   std::string verassy = "CH V2 x y 05 z QX-CR50 w BT1.07";
   std::string idf = "IDF123456789012";
   std::string verble = "BLE,QXBT01,0123456789ABCDEFBTRW01,x,QXBT02";
+  // Comma-separated assembly fields, as the agent library asks for them.
+  std::string verassyex =
+      "VERS-CR50ASSY,ASSY-0012A,f2,f3,f4,f5,KB3T-F6,f7,f8,f9,DXKB3T,0123456789ABCDEFQXCRW1";
+};
+
+// The caller's own framing of raw commands: an optional STX header, an
+// optional 4-byte length in front of the text, and the terminator bytes.
+struct RawForm {
+  bool header = false;
+  bool lengthPrefix = false;
+  std::string terminator = "\r";
 };
 
 // Scripted misbehaviour; counters count down as they strike.
@@ -50,6 +62,9 @@ struct DeviceFaults {
   bool wavNoStart = false;     // nothing after the transfer
   bool wavReceiveNg = false;   // storing fails
   bool wavNoResult = false;    // storing never ends
+  bool nakIdf = false;         // the cradle NAKs "IDF"
+  bool silentVerble = false;   // the cradle's module never answers "VERBLE"
+  bool overlongRaw = false;    // raw replies of 9,000 bytes
 };
 
 class ReaderDevice {
@@ -89,6 +104,10 @@ class ReaderDevice {
   std::array<std::vector<uint8_t>, 5> sounds;
   // A serial reader takes its sound download at 115200 8N1; over USB the line stays.
   bool soundAtFastLine = true;
+  // Set: every command is a raw command in this form (see reader_device_raw.cpp).
+  std::optional<RawForm> rawForm;
+  std::string modelInfo = "VERS-QX50ASSY,f1,f2,f3,f4,QX50-F5,f6,f7,REV-F8,QX50F9,f10,F11,";
+
   std::vector<std::string> frames;  // every command frame text, in order
   std::string events;               // compact trace: "S" sync, "D" detect, "E" EOT, ...
   int blocksAccepted = 0;
@@ -97,6 +116,8 @@ class ReaderDevice {
 
  private:
   void OnFrame(const std::string& text, std::vector<std::string>& out);
+  void FeedRaw(std::vector<std::string>& out);
+  std::string RawReply(const std::string& command) const;
   void OnBlock(const std::string& text, std::vector<std::string>& out);
   void OnBoot(std::vector<std::string>& out);
   void FeedXmodem(std::vector<std::string>& out);

@@ -1,0 +1,98 @@
+#include "agent/model_lookup.h"
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "agent/agent_state.h"
+#include "launch_data/model_list.h"
+#include "platform/files.h"
+#include "platform/ini_profile.h"
+
+namespace voskel {
+namespace {
+
+std::string_view LastTwo(std::string_view text) {
+  return text.size() <= 2 ? text : text.substr(text.size() - 2);
+}
+
+std::optional<MTYPE_DATA> FirstMatch(const std::string& folder, std::string_view identification) {
+  std::string text;
+  const std::string path = launch::ModelListPath(folder);
+  if (!plat::IsRegularFile(path) || !plat::ReadWholeFile(path, text)) return std::nullopt;
+  std::vector<MTYPE_DATA> rows;
+  launch::ParseModelList(text, rows, launch::ModelListRules::Agent());
+  for (const MTYPE_DATA& row : rows)
+    if (IdentificationMatches(identification, launch::Text(row.paramVersion))) return row;
+  return std::nullopt;
+}
+
+struct RewriteRow {
+  std::string_view prefix, name;
+};
+constexpr RewriteRow kRewriteNames[] = {{"RV46", "RV46"}, {"RV52", "RV52E"}, {"RV", "RV41"},
+                                        {"WP5", "WP52"},  {"WP", "WP43"},    {"LM43", "LM43"},
+                                        {"LM5", "LM52X"}, {"LM", "LM41"}};
+
+constexpr std::string_view kWideLm52 = "+LM52XN";
+
+}  // namespace
+
+bool IdentificationMatches(std::string_view text, std::string_view rowVersion) {
+  const size_t a = text.find(':'), b = rowVersion.find(':');
+  if (a == std::string_view::npos || b == std::string_view::npos) return false;
+  return text.substr(0, a) == rowVersion.substr(0, b) && LastTwo(text) == LastTwo(rowVersion);
+}
+
+std::string DerivedRewriteName(std::string_view reportedModel) {
+  for (const RewriteRow& row : kRewriteNames)
+    if (reportedModel.substr(0, row.prefix.size()) == row.prefix) return std::string(row.name);
+  return {};
+}
+
+bool LookupModelRecord(const std::string& programFolder, std::string_view identification,
+                       READER_INFO& record) {
+  const std::optional<MTYPE_DATA> row = FirstMatch(programFolder, identification);
+  if (!row) return false;
+  READER_INFO out{};
+  out.rowId = row->id;
+  std::memcpy(out.reportedModel, record.reportedModel, sizeof out.reportedModel);
+  CopyField(out.secondName, launch::Text(row->modelLabel));
+  CopyField(out.modelName, launch::Text(row->modelName));
+  out.inUse = row->inUse ? 1 : 0;
+  CopyField(out.code, launch::Text(row->identCode1));
+  CopyField(out.column8, launch::Text(row->identCode2));
+  CopyField(out.paramVersion, launch::Text(row->paramVersion));
+  CopyField(out.familyLetter, launch::Text(row->family));
+  CopyField(out.interfaceLetter, launch::Text(row->interfaceKind));
+
+  // A model name from the list names a file only when it cannot leave the folder.
+  std::string rewrite, machine;
+  const std::string_view model = launch::Text(row->modelName);
+  if (plat::IsSafePathComponent(model)) {
+    const plat::IniDocument definition = plat::IniDocument::Load(
+        plat::JoinPath(plat::JoinPath(programFolder, "ini"), std::string(model) + ".ini"));
+    rewrite = definition.GetString("SCANNERTYPE", "REWRITE").substr(0, 63);
+    machine = definition.GetString("SCANNERTYPE", "MACHINENAME").substr(0, 63);
+  }
+  const std::string_view reported = FieldView(record.reportedModel);
+  if (machine.empty()) machine = std::string(reported);
+  if (machine.rfind("LM52", 0) == 0) {
+    const std::string_view two = LastTwo(identification);
+    if (two.size() == 2 && std::atoi(std::string(two).c_str()) >= 10)
+      machine = std::string(kWideLm52);
+  }
+  machine.resize(7, ' ');
+  if (rewrite.empty()) rewrite = DerivedRewriteName(reported);
+  CopyField(out.machineName, machine);
+  CopyField(out.rewriteName, rewrite);
+  record = out;
+  return true;
+}
+
+char LookupFamilyLetter(const std::string& programFolder, std::string_view identification) {
+  const std::optional<MTYPE_DATA> row = FirstMatch(programFolder, identification);
+  return row ? row->family[0] : '\0';
+}
+
+}  // namespace voskel

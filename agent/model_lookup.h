@@ -1,0 +1,27 @@
+#pragma once
+// The reader's row of the model list and its firmware names: the list
+// ini/model.dat and the model definitions ini/<model>.ini in the folder of
+// the calling program.
+#include <string>
+#include <string_view>
+
+#include "agent/reader_info.h"
+
+namespace voskel {
+
+// An identification text ("<model part>:<rest>") matches a row's parameter
+// version when both hold ':', their model parts are equal and their last
+// two characters too.
+bool IdentificationMatches(std::string_view text, std::string_view rowVersion);
+
+// Fills `record` whole from the first matching row (the reported model
+// name kept); false leaves it as it was.
+bool LookupModelRecord(const std::string& programFolder, std::string_view identification,
+                       READER_INFO& record);
+// The family letter of the first matching row, or '\0'.
+char LookupFamilyLetter(const std::string& programFolder, std::string_view identification);
+
+// Rewrite name derived from the reported model when the definition has none.
+std::string DerivedRewriteName(std::string_view reportedModel);
+
+}  // namespace voskel

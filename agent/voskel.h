@@ -1,0 +1,64 @@
+/* Reader agent library: plain C functions for other programs.
+ * Text results are copied into the caller's buffers; each buffer must hold
+ * the width given here plus the closing NUL. */
+#ifndef VOSKEL_H
+#define VOSKEL_H
+
+#include <stdbool.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Widths of the text results, without the NUL. */
+#define VOSKEL_ID_TEXT_CHARS 6
+#define VOSKEL_CODE_CHARS 63
+#define VOSKEL_MACHINE_NAME_CHARS 7
+#define VOSKEL_FIRMWARE_VERSION_CHARS 63
+#define VOSKEL_CRADLE_FIELD_CHARS 127
+#define VOSKEL_MODEL_INFO_CHARS 255
+#define VOSKEL_RAW_REPLY_CHARS 8499
+#define VOSKEL_VERSION_BUFFER_BYTES 8500
+#define VOSKEL_CRADLE_USB_CHARS 255
+
+/* Result codes shared by the exports. */
+#define VOSKEL_OK 0
+#define VOSKEL_STOPPED 1
+#define VOSKEL_REFUSED 257
+
+typedef void (*VoskelProgress)(int done, int total);
+
+/* Link choice and line settings: 0 accepted, 257 refused. */
+int SetCommIF(int kind); /* 0 HID, 1 COM */
+int SetUSB_COM_PortNo(int number);
+int SetUSB_COM_HeadTerm(int header, int terminator);
+int SetRS232C_Configuration(const char* baud, const char* dataBits, const char* stopBits,
+                            const char* parity);
+int SetSilentMode(int on);
+int SetCradleAutoReflect(int on);
+int SetRewiteModelName(const char* name);
+bool EnableCommunicationLength(int on);
+void RegisterReportProgressCallback(VoskelProgress callback);
+void StopUpdate(void);
+
+/* Identification. Any buffer may be NULL. */
+int GetScannerInfo(char* idText, char* code, char* machineName, char* firmwareVersion);
+int GetCradleInfo(char* cradleId, char* assembly, char* field10, char* field0, char* module,
+                  char* field6);
+int GetModelInfoFromScanner(char* field5, char* field0, char* field9, char* field8, char* field11);
+int CheckScannerConnection(char* reply);
+bool GetVersion(char* reply);
+bool CheckCradleConnection(char* productText);
+
+/* Raw commands: 0 done, 1 link not opened, 2 time-out. */
+int SendCommandWithResponse(const char* command, int length, char* reply, int* replyLength,
+                            int timeoutMs);
+int SendCommandAndWait(const char* command, char* reply, int timeoutMs);
+int SendCommand(const char* command, int length);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,138 @@
+#include "agent/agent_link.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <regex>
+#include <thread>
+
+#include "agent/agent_config.h"
+#include "tests/reader_sim/sim_reader.h"
+#include "tests/settings/link/link_test_support.h"
+
+namespace voskel {
+namespace {
+
+using tarnel::testing::ReadFile;
+using tarnel::testing::SettleQueued;
+using tarnel::testing::TempFolder;
+
+class AgentLinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(peer.Start());
+    link.SetPorts({{3, peer.PortPath()}});
+    link.SetHidMode(false);
+    link.SetLog(true, LogPath());
+    config.port = "COM3";
+  }
+  std::string LogPath() const { return plat::JoinPath(folder.Path(), "Voskel.log"); }
+
+  TempFolder folder;
+  sim::SimReader peer;
+  AgentLink link;
+  tarnel::PORT_CONFIG config;
+};
+
+TEST_F(AgentLinkTest, PortNamesOpenOnlyTheirMappedDevice) {
+  for (const char* name : {"COM0", "COM", "PORT3", "COM4", "COM3x", "COM0003"}) {
+    SCOPED_TRACE(name);
+    config.port = name;
+    EXPECT_FALSE(link.Open(config));
+  }
+  config.port = "COM3";
+  EXPECT_TRUE(link.Open(config));
+  EXPECT_TRUE(link.Close());
+}
+
+TEST_F(AgentLinkTest, SurplusOfAReadIsServedFromTheCarryOver) {
+  ASSERT_TRUE(link.Open(config));
+  const std::string sent = "ABCDEFGHIJKLMNOPQRST";
+  peer.SendNow(sent);
+  SettleQueued(link, 20);
+  uint8_t byte = 0;
+  int got = 0;
+  ASSERT_TRUE(link.Read(&byte, 1, &got));
+  ASSERT_EQ(got, 1);
+  std::string read(1, static_cast<char>(byte));
+  EXPECT_EQ(link.CarryCount(), 19u);
+  EXPECT_EQ(link.QueuedInput(), 0);
+  for (int i = 0; i < 19; ++i) {
+    ASSERT_TRUE(link.Read(&byte, 1, &got));
+    ASSERT_EQ(got, 1);
+    read += static_cast<char>(byte);
+  }
+  EXPECT_EQ(read, sent);
+  EXPECT_EQ(link.CarryCount(), 0u);
+  ASSERT_TRUE(link.Read(&byte, 1, &got));
+  EXPECT_EQ(got, 0);
+  link.Close();
+  // One line per read that handed bytes out; the carry-over reads say 1:0.
+  const std::string log = ReadFile(LogPath());
+  const std::regex line(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\.\d{3} Recv:C:1:0: [A-T]\r\n)");
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(log.begin(), log.end(), line), std::sregex_iterator()),
+      20);
+}
+
+TEST_F(AgentLinkTest, BurstBeyondOneReadNeverOverrunsTheCarryOver) {
+  ASSERT_TRUE(link.Open(config));
+  const std::string burst(20000, 'B');
+  // The terminal takes a few kilobytes at a time: the peer writes while the
+  // link reads.
+  std::thread writer([&] { peer.SendNow(burst); });
+  std::vector<uint8_t> buffer(8500);
+  size_t total = 0;
+  for (int i = 0; i < 10000 && total < burst.size(); ++i) {
+    int got = 0;
+    ASSERT_TRUE(link.Read(buffer.data(), i % 2 ? 1 : 8500, &got));
+    EXPECT_LE(link.CarryCount(), tarnel::CSerialComm::kCarryBufferBytes);
+    total += static_cast<size_t>(got);
+    if (got == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  writer.join();
+  EXPECT_EQ(total, burst.size());
+}
+
+TEST_F(AgentLinkTest, LogLinesCarryStampLinkLetterStatusAndTheBytes) {
+  ASSERT_TRUE(link.Open(config));
+  unsigned written = 0;
+  ASSERT_TRUE(link.Write(reinterpret_cast<const uint8_t*>("VER"), 3, &written));
+  ASSERT_TRUE(link.WriteByte(0x0D));
+  link.Close();
+  // A write on a closed link fails and is logged with success 0.
+  EXPECT_FALSE(link.Write(reinterpret_cast<const uint8_t*>("X"), 1, &written));
+  const std::string log = ReadFile(LogPath());
+  EXPECT_TRUE(std::regex_match(
+      log, std::regex("\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} Send:C:1:0: VER\r\n"
+                      "[0-9/:. ]{23} Send2:C:1:0: \r\r\n"
+                      "[0-9/:. ]{23} Send:C:0:0: X\r\n")))
+      << log;
+  struct stat st {};
+  ASSERT_EQ(stat(LogPath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(AgentConfig, ReadsLogPortsAndHidIdsBesideTheLibrary) {
+  TempFolder folder;
+  const std::string library = plat::JoinPath(folder.Path(), "Voskel.so");
+  AgentConfig defaults = AgentConfig::Load(library);
+  EXPECT_FALSE(defaults.logEnabled);
+  EXPECT_EQ(defaults.logPath, plat::JoinPath(folder.Path(), "Voskel.log"));
+  EXPECT_TRUE(defaults.ports.empty());
+  EXPECT_EQ(defaults.hidId.vendorId, tarnel::HidDeviceId{}.vendorId);
+
+  plat::WriteFileAtomically(plat::JoinPath(folder.Path(), "Voskel.ini"),
+                            "[LOG]\nENABLE=2\nPATH=/tmp/x.log\n[PORTS]\nCOM1=/dev/ttyUSB0\n"
+                            "com12=/dev/ttyACM1\nCOM0=/dev/null\nCOM999=/dev/null\nCOMx=/a\n"
+                            "[HID]\nVENDOR=1a2b\nPRODUCT=zz\n");
+  AgentConfig config = AgentConfig::Load(library);
+  EXPECT_TRUE(config.logEnabled);
+  EXPECT_EQ(config.logPath, "/tmp/x.log");
+  EXPECT_EQ(config.ports, (std::map<int, std::string>{{1, "/dev/ttyUSB0"}, {12, "/dev/ttyACM1"}}));
+  EXPECT_EQ(config.hidId.vendorId, 0x1a2b);
+  EXPECT_EQ(config.hidId.productId, tarnel::HidDeviceId{}.productId);
+}
+
+}  // namespace
+}  // namespace voskel
