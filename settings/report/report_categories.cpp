@@ -10,15 +10,18 @@ using S = const SETTINGS&;
 using F = const ReportFlags&;
 
 constexpr ReportCategory kFamilyDCategories[] = {
-    {[](S s, F) { return On(s.QrCode.availRead) || On(s.QrCode.availReadMicro); }, nullptr, 10507},
-    {[](S s, F) { return On(s.oLV.availSquareRead) || On(s.oLV.availRectRead); }, nullptr, 11515},
-    {[](S s, F) { return On(s.Pdf.availRead) || On(s.Pdf.availMicropdf); }, nullptr, 10508},
+    {[](S s, F) { return On(s.QrCode.availRead) || On(s.QrCode.availReadMicro); },
+     &SettingsReport::ReportQrCode, 10507},
+    {[](S s, F) { return On(s.oLV.availSquareRead) || On(s.oLV.availRectRead); },
+     &SettingsReport::ReportoLV, 11515},
+    {[](S s, F) { return On(s.Pdf.availRead) || On(s.Pdf.availMicropdf); },
+     &SettingsReport::ReportPdf417, 10508},
     {[](S s, F) { return On(s.DataMatrix.availReadSquare) || On(s.DataMatrix.availReadRect); },
-     nullptr, 10509},
-    {[](S s, F) { return On(s.MaxiCode.availRead); }, nullptr, 10510},
-    {[](S s, F) { return On(s.Aztec.availFullRead) || On(s.Aztec.availCompactRead); }, nullptr,
-     11548},
-    {[](S s, F) { return On(s.TessikCode.availRead); }, nullptr, 11876},
+     &SettingsReport::ReportDataMatrix, 10509},
+    {[](S s, F) { return On(s.MaxiCode.availRead); }, &SettingsReport::ReportMaxiCode, 10510},
+    {[](S s, F) { return On(s.Aztec.availFullRead) || On(s.Aztec.availCompactRead); },
+     &SettingsReport::ReportAztec, 11548},
+    {[](S s, F) { return On(s.TessikCode.availRead); }, &SettingsReport::ReportTessikQr, 11876},
     {[](S s, F) {
        return On(s.Upcean.availReadEan8) || On(s.Upcean.availReadUpcean) ||
               On(s.Upcean.availReadUpce);

@@ -56,6 +56,18 @@ class SettingsReport {
   int ReportChargerUsbCom(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                           int y);
 
+  // Two-dimensional symbologies.
+  int ReportQrCode(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportoLV(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportPdf417(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportDataMatrix(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                       int y);
+  int ReportMaxiCode(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                     int y);
+  int ReportAztec(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportTessikQr(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                     int y);
+
   // The ADF script listing (not a category of the driver).
   int ReportScriptFields(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                          int y);

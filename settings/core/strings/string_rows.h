@@ -19,6 +19,7 @@ std::span<const plat::StringEntry> ProtocolRows();
 std::span<const plat::StringEntry> WindowRows();
 std::span<const plat::StringEntry> ReportRows();
 std::span<const plat::StringEntry> ReportListingRows();
+std::span<const plat::StringEntry> ReportSymbologyRows();
 std::span<const plat::StringEntry> SoundRows();
 
 }  // namespace tarnel::strings

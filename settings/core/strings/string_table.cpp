@@ -19,7 +19,8 @@ std::vector<plat::StringEntry> CollectRows() {
       strings::CoreMessageRows(),   strings::FilesRows(),
       strings::LinkRows(),          strings::ProtocolRows(),
       strings::WindowRows(),        strings::ReportRows(),
-      strings::ReportListingRows(), strings::SoundRows()};
+      strings::ReportListingRows(), strings::ReportSymbologyRows(),
+      strings::SoundRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;
