@@ -45,8 +45,8 @@
   X(kNiMhFailed, 12178) \
   X(kNiMhDone, 12177) \
   X(kNewFirmwarePromptBluetooth, 11021) \
-  X(kNewFirmwarePromptRs232c, 19002) /* ours */ \
-  X(kNewFirmwarePromptUsb, 19003) /* ours */ \
+  X(kNewFirmwarePromptRs232c, 10693) \
+  X(kNewFirmwarePromptUsb, 10707) \
   X(kNewFirmwareFailedHelp, 10696) \
   X(kNoLoader, 10695) \
   X(kNewFirmwareFailed, 10697) \
@@ -54,6 +54,7 @@
   X(kNewFirmwareCompletedVersion, 10950) \
   X(kNewFirmwareCompleted, 10699) \
   X(kChargerDownloadDone, 19001) /* ours */ \
+  X(kFirmwareFileTooLarge, 19004) /* ours */ \
   X(kSendParameter, 11218) \
   X(kSendAdfScript, 11219) \
   X(kSendChoiceCaption, 11224) \

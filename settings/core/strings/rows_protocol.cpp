@@ -111,6 +111,9 @@ constexpr plat::StringEntry kRows[] = {
      "The download of the firmware file is completed.\r\nThe charger did not confirm the write; "
      "check the charger before using it.",
      nullptr},
+    {ids::kFirmwareFileTooLarge,
+     "The firmware file is larger than the scanner's program area (%s bytes).",
+     "ファームウェアファイルがスキャナのプログラム領域（%sバイト）を超えています。"},
     {ids::kNewFirmwarePromptBluetooth,
      "Set the Bluetooth adapter as described below before starting the operation.\r\n    Mode : "
      "Master\r\n    Transmission speed : 115200\r\n    Parity : NONE\r\n    Data bit : 8\r\n "

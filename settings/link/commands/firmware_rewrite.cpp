@@ -1,12 +1,14 @@
 #include "settings/link/commands/firmware_rewrite.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/reply_fields.h"
+#include "settings/link/xmodem_progress.h"
 
 namespace tarnel {
 
@@ -18,11 +20,16 @@ constexpr int kBootOkWaitMs = 2000;
 // Firmware file names refused whatever their header says (the exact name only).
 constexpr std::string_view kRefusedFirmwareNames[] = {"WP62OPUSYS.SYQ"};
 
-const FirmwareRewrite::BootTexts kRewriteTexts{ids::kUpdatingFailed, ids::kFirmwareCleared,
-                                               ids::kUpdateCompletedVersion, ids::kUpdateCompleted};
+// The largest program area of the readers served here; a bigger file cannot be
+// firmware and is never read whole into memory.
+constexpr uintmax_t kFirmwareFileLimitBytes = 16u << 20;
+
+const FirmwareRewrite::BootTexts kRewriteTexts{ids::kUpdatingFailedHelp, ids::kUpdatingFailed,
+                                               ids::kFirmwareCleared, ids::kUpdateCompletedVersion,
+                                               ids::kUpdateCompleted};
 const FirmwareRewrite::BootTexts kNewFirmwareTexts{
-    ids::kNewFirmwareFailed, ids::kNewFirmwareCleared, ids::kNewFirmwareCompletedVersion,
-    ids::kNewFirmwareCompleted};
+    ids::kNewFirmwareFailedHelp, ids::kNewFirmwareFailed, ids::kNewFirmwareCleared,
+    ids::kNewFirmwareCompletedVersion, ids::kNewFirmwareCompleted};
 
 struct SpeedChoice {
   const char* suffix;
@@ -48,6 +55,26 @@ void FirmwareRewrite::ShowWaitText(int textId) {
   ui_.ShowWait(true);
 }
 
+int FirmwareRewrite::LoadFirmwareFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return ids::kLoadingFailed;
+  if (size > kFirmwareFileLimitBytes) return ids::kFirmwareFileTooLarge;
+  return plat::ReadWholeFile(path, bytes) && bytes.size() <= kFirmwareFileLimitBytes
+             ? 0
+             : ids::kLoadingFailed;
+}
+
+bool FirmwareRewrite::LoadOrReport(const std::string& path, std::string& bytes) {
+  const int refused = LoadFirmwareFile(path, bytes);
+  if (refused == ids::kFirmwareFileTooLarge)
+    ui_.Message(plat::MsgKind::Error, refused, {std::to_string(kFirmwareFileLimitBytes)});
+  else if (refused)
+    ui_.Message(plat::MsgKind::Error, refused, {path});
+  return refused == 0;
+}
+
 bool FirmwareRewrite::CheckFirmwareFile(const std::string& path, std::string_view expectedName,
                                         int mode) {
   const bool quiet = mode == 1;
@@ -59,7 +86,10 @@ bool FirmwareRewrite::CheckFirmwareFile(const std::string& path, std::string_vie
   for (std::string_view refused : kRefusedFirmwareNames)
     if (plat::FileNameOf(path) == refused) return refuse(ids::kUpdateFileInvalid);
   std::string bytes;
-  if (!plat::ReadWholeFile(path, bytes)) return refuse(ids::kLoadingFailed, {path});
+  if (const int refused = LoadFirmwareFile(path, bytes))
+    return refused == ids::kFirmwareFileTooLarge
+               ? refuse(refused, {std::to_string(kFirmwareFileLimitBytes)})
+               : refuse(refused, {path});
   const auto model = FirmwareFileModel(
       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   // The header names up to eight characters; an empty name matches no file.
@@ -94,6 +124,11 @@ Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, int u
 Status FirmwareRewrite::RewriteFirmware(const std::string& filePath, const PORT_CONFIG& line,
                                         int updateSpeed, const std::string& rewriteName,
                                         bool charger) {
+  std::string file;
+  if (!LoadOrReport(filePath, file)) {
+    if (session_.Link().IsOpen()) session_.Link().Close();
+    return Status::Failed(StatusCode::FileInvalid, ids::kLoadingFailed);
+  }
   IReaderLink& link = session_.Link();
   link.SetHidMode(launch::Text(launch_.configInterface) == "H");
   if (link.IsOpen()) link.Close();
@@ -131,7 +166,7 @@ Status FirmwareRewrite::RewriteFirmware(const std::string& filePath, const PORT_
       return Fail(session_.OnBluetooth() ? ids::kBootConnectBluetooth : ids::kBootConnect);
     if (!link.Configure(after.baud, after.dataBits, after.stopBits, after.parity, kFlowNone))
       return Fail(ids::kInvalidPort);
-    return RunBootDialogue(filePath, kRewriteTexts, charger);
+    return RunBootDialogue(filePath, file, kRewriteTexts, charger);
   } catch (...) {
     ui_.ShowWait(false);
     return Fail(ids::kUpdatingFailedHelp);
@@ -142,6 +177,12 @@ Status FirmwareRewrite::WriteNewFirmware(const std::string& filePath) {
   const int promptId = session_.LinkKind() == kLinkBluetooth ? ids::kNewFirmwarePromptBluetooth
                        : session_.LinkKind() == kLinkUsb     ? ids::kNewFirmwarePromptUsb
                                                              : ids::kNewFirmwarePromptRs232c;
+  // The file is in memory before the user brings the reader into its loader.
+  std::string file;
+  if (!LoadOrReport(filePath, file)) {
+    if (session_.Link().IsOpen()) session_.Link().Close();
+    return Status::Failed(StatusCode::FileInvalid, ids::kLoadingFailed);
+  }
   if (ui_.Message(plat::MsgKind::Information, promptId, {}, plat::MsgButtons::OkCancel) !=
       plat::MsgAnswer::Ok)
     return Status::Failed(StatusCode::Cancelled);
@@ -165,43 +206,38 @@ Status FirmwareRewrite::WriteNewFirmware(const std::string& filePath) {
   }
   try {
     if (!link.Configure(line.baud, line.dataBits, line.stopBits, line.parity, kFlowNone))
-      return Fail(ids::kInvalidPort);
+      return Fail(session_.OpenErrorId());
     bool sctError = false;
     if (!session_.WaitNoSystemProgram(&sctError))
       return Fail(sctError
                       ? ids::kNewFirmwareFailedHelp
                       : (session_.OnBluetooth() ? ids::kBootConnectBluetooth : ids::kNoLoader));
-    return RunBootDialogue(filePath, kNewFirmwareTexts, false);
+    return RunBootDialogue(filePath, file, kNewFirmwareTexts, false);
   } catch (...) {
     ui_.ShowWait(false);
-    return Fail(ids::kUpdatingFailedHelp);
+    return Fail(ids::kNewFirmwareFailedHelp);
   }
 }
 
 // From the boot program's verification to the report: shared by the rewrite
 // and by the new-firmware write.
-Status FirmwareRewrite::RunBootDialogue(const std::string& filePath, const BootTexts& texts,
-                                        bool charger) {
+Status FirmwareRewrite::RunBootDialogue(const std::string& filePath, const std::string& file,
+                                        const BootTexts& texts, bool charger) {
   IReaderLink& link = session_.Link();
   try {
     ShowWaitText(ids::kVerifying);
     if (!session_.WaitDownloadStart()) {
       ui_.ShowWait(false);
-      return Fail(ids::kUpdatingFailedHelp);
+      return Fail(texts.failedHelp);
     }
     ui_.ShowWait(false);
-    std::string file;
-    if (!plat::ReadWholeFile(filePath, file)) {
-      ui_.Message(plat::MsgKind::Error, ids::kLoadingFailed, {filePath});
-      link.Close();
-      return Status::Failed(StatusCode::FileInvalid, ids::kLoadingFailed);
-    }
-    // One progress dialog serves every XMODEM transfer.
+    // One progress dialog serves every XMODEM transfer; its Stop is read by the
+    // sender, and the boot program's next text tells how the transfer ended.
     ui_.ShowXmodemProgress(true, filePath);
     link.XmodemSend(reinterpret_cast<const uint8_t*>(file.data()), file.size(), true);
-    file.clear();
+    g_SoundDownloadCancelled = false;
     ui_.ShowXmodemProgress(false, filePath);
-    if (!session_.WaitWritingStarted()) return Fail(ids::kUpdatingFailedHelp);
+    if (!session_.WaitWritingStarted()) return Fail(texts.failedHelp);
     ShowWaitText(session_.LinkKind() == kLinkUsb ? ids::kWritingRomUsb : ids::kWritingRom);
     bool chargerConfirmed = false;
     if (!charger) {
@@ -242,8 +278,9 @@ Status FirmwareRewrite::RunBootDialogue(const std::string& filePath, const BootT
     ClearIdentity(state_.connectedReader);
     return Status::Done();
   } catch (...) {
+    g_SoundDownloadCancelled = false;
     ui_.ShowWait(false);
-    return Fail(ids::kUpdatingFailedHelp);
+    return Fail(texts.failedHelp);
   }
 }
 

@@ -34,11 +34,18 @@ class FirmwareRewrite {
 
   // Texts that differ between the rewrite and the new-firmware write.
   struct BootTexts {
-    int writeFailed, firmwareCleared, completedVersion, completed;
+    int failedHelp, writeFailed, firmwareCleared, completedVersion, completed;
   };
 
+  // The whole file, refused when it cannot be read or would not fit the
+  // reader's program area; 0 or the id of the text that says why.
+  static int LoadFirmwareFile(const std::string& path, std::string& bytes);
+
  private:
-  Status RunBootDialogue(const std::string& filePath, const BootTexts& texts, bool charger);
+  Status RunBootDialogue(const std::string& filePath, const std::string& file,
+                         const BootTexts& texts, bool charger);
+  // Loads the file before the port is touched; false after telling the user.
+  bool LoadOrReport(const std::string& path, std::string& bytes);
   Status Fail(int textId);
   void ShowWaitText(int textId);
 

@@ -38,15 +38,28 @@ FirmwareHeader MakeFirmwareHeader(std::string_view model, std::string_view versi
   return header;
 }
 
-std::optional<std::string> FirmwareFileModel(std::span<const uint8_t> file) {
+namespace {
+
+// A text field of the unscrambled header; nullopt when `file` holds no header.
+std::optional<std::string> HeaderField(std::span<const uint8_t> file, size_t offset, size_t width) {
   if (file.size() < kFirmwareHeaderBytes) return std::nullopt;
   FirmwareHeader header;
   std::copy_n(file.begin(), kFirmwareHeaderBytes, header.begin());
   ScrambleFirmwareHeader(header);
   if (std::memcmp(header.data(), kFirmwareHeaderMagic.data(), kFirmwareHeaderMagic.size()) != 0)
     return std::nullopt;
-  const char* model = reinterpret_cast<const char*>(header.data() + kFirmwareModelOffset);
-  return std::string(model, strnlen(model, kFirmwareModelChars));
+  const char* text = reinterpret_cast<const char*>(header.data() + offset);
+  return std::string(text, strnlen(text, width));
+}
+
+}  // namespace
+
+std::optional<std::string> FirmwareFileModel(std::span<const uint8_t> file) {
+  return HeaderField(file, kFirmwareModelOffset, kFirmwareModelChars);
+}
+
+std::optional<std::string> FirmwareFileVersion(std::span<const uint8_t> file) {
+  return HeaderField(file, kFirmwareVersionOffset, kFirmwareVersionChars);
 }
 
 }  // namespace tarnel

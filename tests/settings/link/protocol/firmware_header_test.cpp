@@ -17,14 +17,22 @@ TEST(FirmwareHeader, RoundTripAndRefusals) {
   std::vector<uint8_t> file(header.begin(), header.end());
   file.resize(5000, 0x11);
   EXPECT_EQ(FirmwareFileModel(file), "QX50");
+  EXPECT_EQ(FirmwareFileVersion(file), "1.02");
+
+  // The clear header names the model in the 8 bytes at offset 20.
+  FirmwareHeader clear = MakeFirmwareHeader("QX50ABCD", "1.30.07");
+  ScrambleFirmwareHeader(clear);
+  EXPECT_EQ(std::string(clear.begin() + 20, clear.begin() + 28), "QX50ABCD");
+  EXPECT_EQ(std::string(clear.begin() + 28, clear.begin() + 35), "1.30.07");
 
   EXPECT_EQ(FirmwareFileModel(std::span<const uint8_t>(file.data(), 95)), std::nullopt);
   std::vector<uint8_t> plain(200, 0);
   EXPECT_EQ(FirmwareFileModel(plain), std::nullopt);
 
-  // A model name of 32 characters or more is cut, never read past the field.
-  const auto longHeader = MakeFirmwareHeader(std::string(40, 'M'), "");
-  EXPECT_EQ(FirmwareFileModel(longHeader)->size(), kFirmwareModelChars);
+  // A name longer than its field is cut, never read past the field.
+  const auto longHeader = MakeFirmwareHeader(std::string(40, 'M'), std::string(20, '9'));
+  EXPECT_EQ(FirmwareFileModel(longHeader), std::string(8, 'M'));
+  EXPECT_EQ(FirmwareFileVersion(longHeader), std::string(7, '9'));
 
   FirmwareHeader twice = header;
   ScrambleFirmwareHeader(twice);

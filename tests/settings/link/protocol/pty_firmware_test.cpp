@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/files.h"
 #include "settings/core/strings/core_strings.h"
@@ -19,8 +20,22 @@ namespace {
 
 namespace ids = tarnel::ids;
 
+// Runs a hook on every pump: the progress window's Stop is pressed there.
+class HookPump : public plat::IPump {
+ public:
+  void PumpOne() override {
+    if (hook) hook();
+  }
+  std::function<void()> hook;
+};
+
 struct PtyRig {
-  explicit PtyRig(ReaderDevice::Kind kind, int linkKind) : reader(kind) {
+  // `followLine`: the reader's side takes the line its device switches to,
+  // so that bytes sent at any other line are lost.
+  explicit PtyRig(ReaderDevice::Kind kind, int linkKind, LineSettings line = {},
+                  bool followLine = false)
+      : reader(kind, line) {
+    if (followLine) reader.FollowDeviceLine();
     EXPECT_TRUE(reader.StartDevice());
     std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
     settings->Head.interfaceType = linkKind;
@@ -56,7 +71,7 @@ struct PtyRig {
   std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
   START_DATA launch{};
   plat::RecordingMessageBox messages;
-  plat::NullPump pump;
+  HookPump pump;
   plat::SteadyClock clock;
   tarnel::CSerialComm comm;
   tarnel::SerialCommLink link{comm};
@@ -257,6 +272,107 @@ TEST(PtyReader, CommLogMasksThePinOnlyWhereItTravels) {
   EXPECT_NE(log.find("11303030301111"), std::string::npos);
   EXPECT_NE(log.find("11****************11"), std::string::npos);
   EXPECT_EQ(log.find("111130303030000000001111"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sim
+
+namespace sim {
+namespace {
+
+bool SameBytes(const std::string& file, const std::vector<uint8_t>& received) {
+  return received.size() >= file.size() &&
+         std::equal(file.begin(), file.end(), received.begin(),
+                    [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
+}
+
+// The port is free again: nothing of the command holds it.
+void ExpectPortReleased(PtyRig& rig) {
+  EXPECT_FALSE(rig.comm.IsPortOpen());
+  tarnel::CSerialComm again;
+  again.SetServices(&rig.pump, &rig.clock);
+  EXPECT_TRUE(again.Open(rig.reader.PortPath()));
+  again.Close();
+}
+
+// High Speed on RS-232C: the speed goes in the command, and after "OK" only
+// bytes at 115200 8N1 reach the boot program.
+TEST(PtyReader, HighSpeedRewriteSwitchesTheLine) {
+  PtyRig rig(ReaderDevice::Kind::Reader, 1, LineSettings{}, true);
+  rig.reader.WithDevice([](ReaderDevice& d) { return d.expectSpeedSuffix = true; });
+  const std::string file = FirmwareFile("QX50", 40000);
+  ASSERT_TRUE(rig.firmware->UpdateScannerFirmware((FirmwareFolder() / "QX50.syq").string(), 1));
+  rig.reader.WithDevice([&](ReaderDevice& d) {
+    EXPECT_EQ(d.frames.front(), "REWRITE_PROGRAM_QX50RW_+B115200+PN+D8+S1");
+    EXPECT_TRUE(SameBytes(file, d.firmware));
+    return 0;
+  });
+  EXPECT_EQ(rig.messages.shown.back().text, "Update completed.(QX50 : SPEC1V1.30.07)");
+  ExpectPortReleased(rig);
+}
+
+TEST(PtyReader, RewriteRefusalsAndWriteFailure) {
+  {
+    // Another model's file: refused before a byte goes out.
+    PtyRig rig(ReaderDevice::Kind::Reader, 1);
+    FirmwareFile("QX70", 100);
+    EXPECT_FALSE(rig.firmware->UpdateScannerFirmware((FirmwareFolder() / "QX70.syq").string(), 0));
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kUpdateFileInvalid});
+    EXPECT_TRUE(rig.reader.WithDevice([](ReaderDevice& d) { return d.frames.empty(); }));
+    ExpectPortReleased(rig);
+  }
+  {
+    PtyRig rig(ReaderDevice::Kind::Reader, 0);
+    rig.reader.WithDevice([](ReaderDevice& d) { return d.faults.bootWriteNg = true; });
+    FirmwareFile("QX50", 3000);
+    EXPECT_FALSE(rig.firmware->UpdateScannerFirmware((FirmwareFolder() / "QX50.syq").string(), 0));
+    EXPECT_EQ(rig.MessageIds(), (std::vector<int>{ids::kUpdatingFailed, ids::kFirmwareCleared}));
+    EXPECT_EQ(rig.messages.shown.back().text,
+              "Scanner firmware program was cleared.\r\nRefer to the \"Update scanner firmware\" "
+              "in the HELP.");
+    ExpectPortReleased(rig);
+  }
+}
+
+// The loader of a reader without firmware, at 115200 8N1 whatever the
+// settings say: a completed write, and a write stopped on the progress window.
+TEST(PtyReader, NewFirmwareThroughTheLoader) {
+  for (bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "stopped" : "completed");
+    PtyRig rig(ReaderDevice::Kind::Reader, 1, LineSettings{115200, 8, 'N', 1}, true);
+    rig.reader.WithDevice([](ReaderDevice& d) {
+      d.SetOwnLine({"115200", "8", "1", "NONE"});
+      return d.noFirmware = true;
+    });
+    bool pressed = false;
+    rig.pump.hook = [&] {
+      // Stop, pressed once the transfer is under way, as the progress window does it.
+      if (stop && !pressed && rig.host.xmodemShown > 0) {
+        pressed = true;
+        rig.comm.Abort();
+        tarnel::g_SoundDownloadCancelled = true;
+      }
+    };
+    const std::string file = FirmwareFile("QX50", 30000);
+    const tarnel::Status status =
+        rig.firmware->WriteNewFirmware((FirmwareFolder() / "QX50.syq").string());
+    EXPECT_EQ(static_cast<bool>(status), !stop);
+    if (stop) {
+      EXPECT_EQ(rig.MessageIds(),
+                (std::vector<int>{ids::kNewFirmwarePromptRs232c, ids::kNewFirmwareFailedHelp}));
+      EXPECT_EQ(rig.reader.WithDevice([](ReaderDevice& d) { return d.transfersCancelled; }), 1);
+    } else {
+      EXPECT_EQ(rig.messages.shown.front().text,
+                "Turn off the scanner.\r\nPress the OK button and reboot the scanner within 30 "
+                "sec.");
+      EXPECT_EQ(rig.messages.shown.back().text,
+                "Writng new scanner firmware completed.(QX50 : SPEC1V1.30.07)");
+      EXPECT_TRUE(
+          rig.reader.WithDevice([&](ReaderDevice& d) { return SameBytes(file, d.firmware); }));
+    }
+    EXPECT_FALSE(tarnel::g_SoundDownloadCancelled);
+    ExpectPortReleased(rig);
+  }
 }
 
 }  // namespace

@@ -377,6 +377,16 @@ void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
       soundStage_ = 0;
       return;
     }
+    // The sender gave up (Stop): the boot program reports it and starts again.
+    if (c == static_cast<char>(kCAN) && soundSlot_ < 0 && pending_.size() < 2) return;
+    if (c == static_cast<char>(kCAN) && soundSlot_ < 0 && pending_[1] == c) {
+      pending_.clear();
+      out.push_back("COMMUNICATION ERROR !\rSYSTEM PROGRAM RESTARTS AUTOMATICALLY\r");
+      mode_ = Mode::Command;
+      bootLineActive_ = false;
+      ++transfersCancelled;
+      return;
+    }
     if (c == EOT) {
       pending_.erase(0, 1);
       out.emplace_back(1, ACK);

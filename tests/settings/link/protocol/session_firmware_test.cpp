@@ -307,3 +307,63 @@ TEST(Firmware, FileCheck) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+// The new-firmware write ends each failure with its own texts, never the
+// rewrite's, and leaves the port closed.
+TEST(Firmware, NewFirmwareFailures) {
+  struct Case {
+    const char* name;
+    bool noFirmware, sctError, writeNg;
+    std::vector<int> messages;  // after the instruction
+  } cases[] = {
+      {"loader silent", false, false, false, {ids::kNoLoader}},
+      {"loader error", true, true, false, {ids::kNewFirmwareFailedHelp}},
+      {"write NG", true, false, true, {ids::kNewFirmwareFailed, ids::kNewFirmwareCleared}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionRig rig(ReaderDevice::Kind::Reader, 1);
+    rig.device.SetOwnLine({"115200", "8", "1", "NONE"});  // the loader's line
+    rig.device.noFirmware = c.noFirmware;
+    rig.device.faults.sctError = c.sctError;
+    rig.device.faults.bootWriteNg = c.writeNg;
+    EXPECT_FALSE(rig.firmware->WriteNewFirmware(WriteFirmware("nf.syq", "QX50", 1500)));
+    std::vector<int> expected{ids::kNewFirmwarePromptRs232c};
+    expected.insert(expected.end(), c.messages.begin(), c.messages.end());
+    EXPECT_EQ(rig.MessageIds(), expected);
+    EXPECT_FALSE(rig.link.IsOpen());
+    // Whatever the settings say, an RS-232C reader's loader listens at 115200 8N1.
+    EXPECT_EQ(rig.link.configured.front(), (tarnel::LineSetting{"115200", "8", "1", "NONE"}));
+  }
+}
+
+// A file too large for any reader's program area is refused, with the limit
+// in the text, before the port is opened; the size is read, not the file.
+TEST(Firmware, OversizedFileRefusedBeforeThePort) {
+  const std::string path = WriteFirmware("huge.syq", "QX50", 10);
+  std::filesystem::resize_file(path, (16u << 20) + 1);
+  for (int command = 0; command < 2; ++command) {
+    SCOPED_TRACE(command);
+    SessionRig rig(ReaderDevice::Kind::Reader, 1);
+    NameReader(rig);
+    EXPECT_FALSE(command == 0 ? rig.firmware->UpdateScannerFirmware(path, 1)
+                              : rig.firmware->WriteNewFirmware(path));
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.messages.shown.back().textId, ids::kFirmwareFileTooLarge);
+    EXPECT_EQ(rig.messages.shown.back().text,
+              "The firmware file is larger than the scanner's program area (16777216 bytes).");
+    EXPECT_EQ(rig.link.opens, 0);
+    EXPECT_TRUE(rig.device.frames.empty());
+  }
+  // One byte less is read and sent.
+  std::filesystem::resize_file(path, 16u << 20);
+  SessionRig rig(ReaderDevice::Kind::Reader, 0);
+  NameReader(rig);
+  EXPECT_TRUE(rig.firmware->CheckFirmwareFile(path, "QX50", 0));
+}
+
+}  // namespace
+}  // namespace sim
