@@ -10,13 +10,19 @@ namespace tarnel {
 // The built pages, one declaration file each.
 const PageDeclaration& MaxiCodePage();
 const PageDeclaration& Code93Page();
+const PageDeclaration& CodeLevelPage();
+const PageDeclaration& PreProcessPage();
+const PageDeclaration& TouchAndGoPage();
+const PageDeclaration& AutoSenseLevelPage();
 
 namespace {
 
 using P = PageId;
 
 std::vector<const PageDeclaration*> Pages() {
-  std::vector<const PageDeclaration*> out = {&MaxiCodePage(), &Code93Page()};
+  std::vector<const PageDeclaration*> out = {&MaxiCodePage(),   &Code93Page(),
+                                             &CodeLevelPage(),  &PreProcessPage(),
+                                             &TouchAndGoPage(), &AutoSenseLevelPage()};
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

@@ -201,9 +201,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::WbReversal, "CFrameWbReversal", 179, 10513, T, T));
   add(Fact(PageId::MarkerPos, "CFrameMarkerPos", 181, 10518, T, T));
   add(Fact(PageId::ReadTarget, "CFrameReadTarget", 210, 11064, T, N));
-  add(Fact(PageId::CodeLv, "CFrameCodeLv", 295, 11794, T, T));
-  add(Fact(PageId::PreProcess, "CFramePreProcess", 298, 11256, T, T));
-  add(Fact(PageId::TchAndGo, "CFrameTchAndGo", 248, 11563, T, T));
   add(Fact(PageId::Read2prevent, "CFrameRead2prevent", 188, 10616, O, T));
   add(Fact(PageId::Menu, "CFrameMenu", 115, 11946, T, T));
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
@@ -232,7 +229,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::ExpsrCtrl, "CFrameExpsrCtrl", 189, 10619, T, T));
   add(Fact(PageId::DebuginfOut, "CFrameDebuginfOut", 190, 10635, T, T));
   add(Fact(PageId::ReadingTime, "CFrameReadingTime", 221, 11303, O, T));
-  add(Fact(PageId::AutoSenseLevel, "CFrameAutoSenseLevel", 249, 11580, O, T));
   add(Fact(PageId::SpUsb, "CFrameSpUsb", 107, 11680, O, T));
   add(Fact(PageId::Tec, "CFrameTec", 285, 11744, T, T));
   add(Fact(PageId::Option, "CFrameOption", 106, 11668, T, T));

@@ -21,5 +21,6 @@ std::span<const plat::StringEntry> ReportRows();
 std::span<const plat::StringEntry> ReportListingRows();
 std::span<const plat::StringEntry> ReportSymbologyRows();
 std::span<const plat::StringEntry> SoundRows();
+std::span<const plat::StringEntry> OperationPageRows();
 
 }  // namespace tarnel::strings

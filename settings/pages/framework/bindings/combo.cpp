@@ -32,7 +32,8 @@ class ComboBinding : public Binding {
     if (items_.empty()) return;
     const int current = ctx.controls.Index(id_);
     std::vector<std::string> texts;
-    for (int textId : items_) texts.push_back(LoadResString(textId));
+    if (!values_.listedWhen || values_.listedWhen(ctx.host.CurrentSettings()))
+      for (int textId : items_) texts.push_back(LoadResString(textId));
     ctx.controls.SetItems(id_, texts);
     ctx.controls.SetIndex(id_, current);
   }

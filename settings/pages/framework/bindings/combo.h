@@ -8,6 +8,8 @@ namespace tarnel {
 struct ComboValues {
   int offset = 0;
   std::vector<int> codes;
+  // The items are listed only while this byte of the current record is on.
+  AvailRef listedWhen = nullptr;
 };
 
 // A combo box filled with the texts of `itemTextIds` (none: the page fills

@@ -39,7 +39,22 @@ class Guarded : public Binding {
   bool guardsStore_;
 };
 
+class ConstantBinding : public Binding {
+ public:
+  ConstantBinding(FieldRef field, int value) : field_(field), value_(value) {}
+  void Store(SETTINGS& s, PageContext&) const override { field_.set(s, value_); }
+  void Sample(SETTINGS& s, int) const override { field_.set(s, value_); }
+
+ private:
+  FieldRef field_;
+  int value_;
+};
+
 }  // namespace
+
+BindingPtr StoreConstant(FieldRef field, int value) {
+  return std::make_shared<ConstantBinding>(field, value);
+}
 
 BindingPtr StoreIf(RecordTest when, BindingPtr inner) {
   return std::make_shared<Guarded>(when, std::move(inner), true);

@@ -12,4 +12,8 @@ BindingPtr StoreIf(RecordTest when, BindingPtr inner);
 // (otherwise the controls keep what they show).
 BindingPtr LoadIf(RecordTest when, BindingPtr inner);
 
+// A store writes a fixed value into the field (with StoreIf: a field that
+// has no meaning while another setting is off).
+BindingPtr StoreConstant(FieldRef field, int value);
+
 }  // namespace tarnel

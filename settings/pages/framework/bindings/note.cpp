@@ -31,7 +31,36 @@ class NoteBinding : public Binding {
   std::vector<std::string> args_;
 };
 
+class LoadNoteBinding : public Binding {
+ public:
+  LoadNoteBinding(FieldRef field, std::vector<int> textByValue, int otherText)
+      : field_(field), textByValue_(std::move(textByValue)), otherText_(otherText) {}
+  std::vector<int> Controls() const override { return {ctl::kNoteBox}; }
+  std::vector<int> TextIds() const override {
+    std::vector<int> ids;
+    for (int id : textByValue_)
+      if (id) ids.push_back(id);
+    if (otherText_) ids.push_back(otherText_);
+    return ids;
+  }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    const int v = field_.get(s);
+    const int textId =
+        v >= 0 && v < static_cast<int>(textByValue_.size()) ? textByValue_[v] : otherText_;
+    ctx.controls.SetText(ctl::kNoteBox, textId ? LoadResString(textId) : std::string());
+  }
+
+ private:
+  FieldRef field_;
+  std::vector<int> textByValue_;
+  int otherText_;
+};
+
 }  // namespace
+
+BindingPtr LoadNote(FieldRef field, std::vector<int> textByValue, int otherText) {
+  return std::make_shared<LoadNoteBinding>(field, std::move(textByValue), otherText);
+}
 
 BindingPtr Note(int id, int textId, std::vector<std::string> args) {
   return std::make_shared<NoteBinding>(id, textId, std::move(args));

@@ -1,0 +1,40 @@
+// Texts of the reading, operation and maintenance setting pages.
+#include "settings/core/strings/string_rows.h"
+
+namespace tarnel::strings {
+namespace {
+
+constexpr plat::StringEntry kRows[] = {
+    // Code response level.
+    {11793, "Code response level", nullptr},
+    {10280, "High", nullptr},
+    {10281, "Medium", nullptr},
+    {10282, "Low", nullptr},
+    // Pre-processing.
+    {11257, "Do not use", nullptr},
+    {11258, "Use", nullptr},
+    {11333, "Filter type", nullptr},
+    {11334, "Size", nullptr},
+    {11339, "Moving average", nullptr},
+    {11378, "Filter1", nullptr},
+    {11379, "Filter2", nullptr},
+    {11380, "Filter3", nullptr},
+    {11259,
+     "The image is filtered before decoding. Choose the filter type and size that suit the "
+     "codes read.",
+     nullptr},
+    {11260, "The image is decoded as captured, without filtering.", nullptr},
+    // High-speed reading.
+    {11615, "High-Speed Reading Mode", nullptr},
+    // Auto-sense level.
+    {11581, "Manual Mode of Auto Sense", nullptr},
+    {11785, "Change detection number of areas", nullptr},
+    {11786, "Minimum brightness difference", nullptr},
+    {11787, "Brightness difference threshold score", nullptr},
+};
+
+}  // namespace
+
+std::span<const plat::StringEntry> OperationPageRows() { return kRows; }
+
+}  // namespace tarnel::strings

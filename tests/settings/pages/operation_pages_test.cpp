@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/page_set.h"
+#include "tests/settings/pages/fake_page_host.h"
+
+namespace tarnel {
+namespace {
+
+using testing::FakePageHost;
+
+bool Shown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
+
+TEST(PreProcessPage, FilterControlsFollowTheUseRadioAndNotUsingStoresZeroFilters) {
+  FakePageHost host;
+  host.current.PreProcess.availMode = 1;
+  host.current.PreProcess.availAvefilt = 1;
+  FramePage page(*FamilyDPages().Find(PageId::PreProcess), host);
+  page.SetTexts(0);
+  page.EnableByModel(&host.current);
+  host.current.PreProcess.use = 0;
+  host.current.PreProcess.filterType = 0;
+  host.current.PreProcess.size = 2;
+  page.LoadSettings(host.current);
+  for (int id : {1299, 1277, 1002, 1278, 1003}) EXPECT_FALSE(Shown(page, id)) << id;
+  EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), LoadResString(11260));
+
+  page.Button(1431)->click();
+  for (int id : {1299, 1277, 1002, 1278, 1003}) EXPECT_TRUE(Shown(page, id)) << id;
+  EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), LoadResString(11259));
+  SETTINGS stored = host.current;
+  page.StoreSettings(&stored);
+  EXPECT_EQ(stored.PreProcess.use, 1);
+  EXPECT_EQ(stored.PreProcess.size, 2);
+
+  page.Button(1430)->click();
+  EXPECT_FALSE(Shown(page, 1003));
+  page.StoreSettings(&stored);
+  EXPECT_EQ(stored.PreProcess.use, 0);
+  EXPECT_EQ(stored.PreProcess.filterType, 0);
+  EXPECT_EQ(stored.PreProcess.size, 0);
+}
+
+// Two sample models that differ in the page's model keys.
+TEST(PreProcessPage, ModelKeysGreyTheUseGroupAndListTheFilterKind) {
+  struct Case {
+    uint8_t mode, avefilt;
+    bool useEnabled;
+    int kinds;
+  };
+  for (const Case& c : {Case{1, 1, true, 1}, Case{0, 0, false, 0}}) {
+    FakePageHost host;
+    host.current.PreProcess.availMode = c.mode;
+    host.current.PreProcess.availAvefilt = c.avefilt;
+    FramePage page(*FamilyDPages().Find(PageId::PreProcess), host);
+    page.SetTexts(0);
+    page.LoadSettings(host.current);
+    page.EnableByModel(&host.current);
+    for (int id : {1429, 1430, 1431})
+      EXPECT_EQ(page.Control(id)->isEnabled(), c.useEnabled) << id << " mode " << int(c.mode);
+    EXPECT_EQ(static_cast<QComboBox*>(page.Control(1002))->count(), c.kinds);
+    EXPECT_EQ(static_cast<QComboBox*>(page.Control(1003))->count(), 3);
+  }
+}
+
+// The response level is shared with other pages: each load reads the record
+// afresh and the page's store writes what it shows.
+TEST(CodeLevelPage, LoadsTheSharedLevelFreshAndStoresItsChoice) {
+  FakePageHost host;
+  FramePage page(*FamilyDPages().Find(PageId::CodeLv), host);
+  host.current.Triger.sensitivity = 0;
+  page.LoadSettings(host.current);
+  EXPECT_TRUE(page.Button(1011)->isChecked());
+  host.current.Triger.sensitivity = 2;  // stored by another page meanwhile
+  page.LoadSettings(host.current);
+  EXPECT_TRUE(page.Button(1013)->isChecked());
+  page.Button(1012)->click();
+  page.StoreSettings(&host.current);
+  EXPECT_EQ(host.current.Triger.sensitivity, 1);
+}
+
+TEST(AutoSenseLevelPage, EntriesOutsideTheRangeAreRefusedInOrder) {
+  struct Case {
+    int id;
+    const char* text;
+    bool ok;
+  };
+  for (const Case& c : {Case{1015, "255", true}, Case{1015, "256", false}, Case{1016, "1a", false},
+                        Case{1017, "", false}, Case{1017, "0", true}}) {
+    FakePageHost host;
+    host.defaults.AutoSenseLevel = {7, 8, 9, 0};
+    host.current.AutoSenseLevel = {1, 2, 3, 1};
+    FramePage page(*FamilyDPages().Find(PageId::AutoSenseLevel), host);
+    page.LoadSettings(host.current);
+    page.Box(c.id)->setText(c.text);
+    EXPECT_EQ(page.ValidateSettings(), c.ok) << c.id << " " << c.text;
+    if (c.ok) {
+      EXPECT_TRUE(host.messages.shown.empty());
+      continue;
+    }
+    ASSERT_EQ(host.messages.shown.size(), 1u) << c.text;
+    EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 0 to 255");
+    const int fallback = c.id == 1015 ? 7 : c.id == 1016 ? 8 : 9;
+    EXPECT_EQ(page.Box(c.id)->text().toStdString(), std::to_string(fallback));
+  }
+}
+
+TEST(TouchAndGoPage, LoadClearsTheNoteAndStoresTheMode) {
+  FakePageHost host;
+  FramePage page(*FamilyDPages().Find(PageId::TchAndGo), host);
+  page.NoteBox()->setPlainText("old");
+  host.current.TchAndGo.highSpeed = 1;
+  page.LoadSettings(host.current);
+  EXPECT_TRUE(page.NoteBox()->toPlainText().isEmpty());
+  EXPECT_TRUE(page.Button(1048)->isChecked());
+  page.Button(1047)->click();
+  page.StoreSettings(&host.current);
+  EXPECT_EQ(host.current.TchAndGo.highSpeed, 0);
+}
+
+}  // namespace
+}  // namespace tarnel
