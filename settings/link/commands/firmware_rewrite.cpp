@@ -130,7 +130,8 @@ Status FirmwareRewrite::RewriteFirmware(const std::string& filePath, const PORT_
     return Status::Failed(StatusCode::FileInvalid, ids::kLoadingFailed);
   }
   IReaderLink& link = session_.Link();
-  link.SetHidMode(launch::Text(launch_.configInterface) == "H");
+  // Only the serial letter means a serial port; an empty letter is the HID link.
+  link.SetHidMode(launch::Text(launch_.configInterface) != "C");
   if (link.IsOpen()) link.Close();
   if (!link.Open(line.port)) {
     ui_.Message(plat::MsgKind::Error, session_.OpenErrorId());
@@ -187,7 +188,7 @@ Status FirmwareRewrite::WriteNewFirmware(const std::string& filePath) {
       plat::MsgAnswer::Ok)
     return Status::Failed(StatusCode::Cancelled);
   IReaderLink& link = session_.Link();
-  link.SetHidMode(launch::Text(launch_.configInterface) == "H");
+  link.SetHidMode(launch::Text(launch_.configInterface) != "C");
   if (link.IsOpen()) link.Close();
   if (!link.Open(session_.LaunchPort())) {
     ui_.Message(plat::MsgKind::Error, session_.OpenErrorId());

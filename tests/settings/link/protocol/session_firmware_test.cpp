@@ -367,3 +367,29 @@ TEST(Firmware, OversizedFileRefusedBeforeThePort) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+// The reader's firmware commands take the HID link for every interface letter
+// but the serial one, as the window opened it.
+TEST(Firmware, HidLinkFromTheInterfaceLetter) {
+  for (const char* letter : {"C", "H", ""}) {
+    SCOPED_TRACE(letter);
+    for (int command = 0; command < 2; ++command) {
+      SessionRig rig(ReaderDevice::Kind::Reader, 0);
+      NameReader(rig);
+      launch::SetText(rig.launch.configInterface, letter);
+      rig.device.noFirmware = command == 1;
+      rig.settings->Serial.baudIndex = 5;  // the loader's line over USB: 38400 8N1
+      rig.settings->Serial.dataBitsIndex = 1;
+      const std::string path = WriteFirmware("hid.syq", "QX50", 100);
+      EXPECT_TRUE(command == 0 ? rig.firmware->UpdateScannerFirmware(path, 0)
+                               : rig.firmware->WriteNewFirmware(path));
+      EXPECT_EQ(rig.link.HidMode(), std::string(letter) != "C");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sim
