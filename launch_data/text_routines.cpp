@@ -1,4 +1,4 @@
-#include "launcher/text_routines.h"
+#include "launch_data/text_routines.h"
 
 namespace launch {
 
