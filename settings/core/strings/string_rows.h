@@ -22,5 +22,6 @@ std::span<const plat::StringEntry> ReportListingRows();
 std::span<const plat::StringEntry> ReportSymbologyRows();
 std::span<const plat::StringEntry> SoundRows();
 std::span<const plat::StringEntry> OperationPageRows();
+std::span<const plat::StringEntry> ReportFormatRows();
 
 }  // namespace tarnel::strings

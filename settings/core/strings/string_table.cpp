@@ -20,7 +20,8 @@ std::vector<plat::StringEntry> CollectRows() {
       strings::LinkRows(),          strings::ProtocolRows(),
       strings::WindowRows(),        strings::ReportRows(),
       strings::ReportListingRows(), strings::ReportSymbologyRows(),
-      strings::SoundRows(),         strings::OperationPageRows()};
+      strings::SoundRows(),         strings::OperationPageRows(),
+      strings::ReportFormatRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;

@@ -13,6 +13,7 @@
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/link_ids.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/report_format_ids.h"
 #include "settings/core/strings/report_ids.h"
 #include "settings/core/strings/report_listing_ids.h"
 #include "settings/core/strings/sound_ids.h"
@@ -36,6 +37,7 @@ const Area kAreas[] = {
     {"report", ids::kReportTextIds},
     {"report listing", ids::kReportListingTextIds},
     {"sound", ids::kSoundTextIds},
+    {"report format", ids::kReportFormatTextIds},
 };
 
 TEST(LibraryStrings, EveryNamedIdHasOneRowWithEnglishText) {
