@@ -27,6 +27,8 @@ struct ReportFlags {
   bool additionalItems = false;
   bool additionalPages = false;
   bool secretMode = false;
+  // The model's sound device is a speaker (else a beeper); names it in labels.
+  bool speaker = false;
 };
 
 }  // namespace tarnel

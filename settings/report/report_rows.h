@@ -76,6 +76,9 @@ struct ReportRow {
   bool (*shown)(const ReportScope&) = nullptr;  // none: always
   // A label built from the record (replaces `label`).
   std::string (*labelHook)(const ReportScope&) = nullptr;
+  // A mark the values choose (computed values, alternatives): replaces the
+  // field's or the text's comparison.
+  std::string (*markHook)(const ReportScope&) = nullptr;
 };
 
 // The text of `value` in `list`; empty outside it.

@@ -24,7 +24,9 @@ int SettingsReport::ReportRows(std::span<const ReportRow> rows, const SETTINGS& 
   for (const ReportRow& row : rows) {
     if (row.shown && !row.shown(scope)) continue;
     std::string mark;
-    if (row.text)
+    if (row.markHook)
+      mark = row.markHook(scope);
+    else if (row.text)
       mark = MarkIfTextChanged(row.text(cur), row.text(ref));
     else if (row.field)
       mark = MarkIfChanged(row.field.get(cur), row.field.get(ref));

@@ -68,6 +68,28 @@ class SettingsReport {
   int ReportTessikQr(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                      int y);
 
+  // What the reader adds to and does with its data; the maintenance options.
+  int ReportPrefixSuffix(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                         int y);
+  int ReportHeadTerm(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                     int y);
+  int ReportCodeMark(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                     int y);
+  int ReportScannerId(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                      int y);
+  int ReportMultiLineOutput(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                            int y);
+  int ReportGtin(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportCodeInformation(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                            int y);
+  int ReportDataVerification(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
+                             int x, int y);
+  int ReportDataEdit(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                     int y);
+  int ReportUsbAntinoise(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                         int y);
+  int ReportTecOnly(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+
   // The ADF script listing (not a category of the driver).
   int ReportScriptFields(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                          int y);

@@ -1,0 +1,186 @@
+// Code ID mark, number of digits and BCC, with the user's own mark per code
+// type.
+#include <algorithm>
+
+#include "settings/core/record/char_cell_text.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/report_format_ids.h"
+#include "settings/core/vocab/code_mark_types.h"
+#include "settings/report/settings_report.h"
+
+namespace tarnel {
+namespace {
+
+using Scope = const ReportScope&;
+using R = Rendering;
+
+constexpr TextRef kSendMark[] = {Id(ids::kFmDisabledMark), Id(ids::kFmEnabledMark)};
+constexpr TextRef kPositions[] = {Id(ids::kFmBeforePrefix), Id(ids::kFmAfterPrefix)};
+constexpr TextRef kMarkTypes[] = {Id(ids::kFmType1), Id(ids::kFmType2), Id(ids::kFmType3),
+                                  Id(ids::kFmType4), Id(ids::kFmUserDefined)};
+constexpr TextRef kDigitsOnOff[] = {Id(ids::kFmDisabledDigits), Id(ids::kFmEnabledMark)};
+constexpr TextRef kDigits24[] = {Id(ids::kFmDisabledDigits), Id(ids::kFmTwoDigits),
+                                 Id(ids::kFmFourDigits)};
+constexpr TextRef kAddonModes[] = {Id(ids::kFmCoupling), Id(ids::kFmSeparate)};
+
+#define FIELD TARNEL_REPORT_FIELD
+
+const ReportRow kHeadRows[] = {
+    {.label = Id(ids::kFmMarkTrans),
+     .rendering = R::List,
+     .field = FIELD(Markdig, markSend),
+     .list = kSendMark,
+     .shown = [](Scope s) { return On(s.cur.Markdig.availTransmission); }},
+    {.label = Id(ids::kFmMarkPosition),
+     .rendering = R::List,
+     .field = FIELD(Markdig, markPosition),
+     .list = kPositions,
+     .shown = [](Scope s) { return On(s.cur.Markdig.availPosition); }},
+    {.label = Id(ids::kFmMarkType),
+     .rendering = R::List,
+     .field = FIELD(Markdig, markType),
+     .list = kMarkTypes,
+     .shown = [](Scope s) { return On(s.cur.Markdig.availType); }},
+};
+
+const ReportRow kTailRows[] = {
+    {.label = Id(ids::kFmDigitsTrans),
+     .rendering = R::Hook,
+     .field = FIELD(Markdig, digitsSend),
+     .hook =
+         [](Scope s, int value) {
+           return ListText(
+               On(s.cur.Markdig.availDigits4) ? std::span<const TextRef>(kDigits24) : kDigitsOnOff,
+               value);
+         },
+     .shown = [](Scope s) { return On(s.cur.Markdig.availDigitsTrans); }},
+    {.label = Id(ids::kFmAddonOutputMode),
+     .rendering = R::List,
+     .field = FIELD(Markdig, outputMode),
+     .list = kAddonModes,
+     .shown = [](Scope s) { return On(s.cur.Markdig.availUpceanAddonCode); }},
+    {.label = Id(ids::kFmBccTrans),
+     .rendering = R::List,
+     .field = FIELD(Markdig, bccSend),
+     .list = kDigitsOnOff,
+     .shown = [](Scope s) { return On(s.cur.Markdig.availBccTrans); }},
+};
+
+// The listed code types, in the row order of the mark table; the rows after
+// them (ISBT 128) are never listed.
+constexpr int kMarkRowLabels[] = {
+    ids::kFmUpcA,
+    ids::kFmUpcE,
+    ids::kFmEan13,
+    ids::kFmEan8,
+    ids::kFmUpcA2,
+    ids::kFmUpcA5,
+    ids::kFmUpcE2,
+    ids::kFmUpcE5,
+    ids::kFmEan13_2,
+    ids::kFmEan13_5,
+    ids::kFmEan8_2,
+    ids::kFmEan8_5,
+    ids::kFmUpcAddon2Separate,
+    ids::kFmUpcAddon5Separate,
+    ids::kFmEanAddon2Separate,
+    ids::kFmEanAddon5Separate,
+    ids::kFmStfShort,
+    ids::kFmStfNormal,
+    10015,  // Interleaved 2 of 5
+    10016,  // Code 39
+    ids::kFmCode39Ascii,
+    ids::kFmCode32,
+    10018,  // Codabar
+    10019,  // Code 93
+    10020,  // Code 128
+    11651,  // GS1-128
+    ids::kFmGs1DataBar,
+    ids::kFmDataBarComp,
+    ids::kFmGs1_128Comp,
+    ids::kFmEan13Comp,
+    ids::kFmEan13A2Comp,
+    ids::kFmEan13A5Comp,
+    ids::kFmEan8Comp,
+    ids::kFmEan8A2Comp,
+    ids::kFmEan8A5Comp,
+    ids::kFmUpcAComp,
+    ids::kFmUpcAA2Comp,
+    ids::kFmUpcAA5Comp,
+    ids::kFmUpcEComp,
+    ids::kFmUpcEA2Comp,
+    ids::kFmUpcEA5Comp,
+    ids::kFmQrCode,
+    ids::kFmMicroQr,
+    ids::kFmQrAppendUnedited,
+    ids::kFmQrAppendEdited,
+    ids::kFmVeqa,
+    ids::kFmPdf417,
+    ids::kFmMicroPdf417,
+    ids::kFmDmSquare,
+    ids::kFmDmRect,
+    10510,  // MaxiCode
+    ids::kFmOlvSquare,
+    ids::kFmOlvRect,
+    ids::kFmOlvUnedited,
+    ids::kFmOlvEdited,
+    11548,  // Aztec
+    10745,  // OCR
+    11876,  // Tessik
+};
+
+// Rows listed only with a model key; every other row whenever the list is.
+struct MarkRowCondition {
+  int first;
+  int last;
+  bool (*shown)(const SETTINGS&);
+};
+constexpr MarkRowCondition kMarkRowConditions[] = {
+    {16, 17, [](const SETTINGS& s) { return On(s.Standard.availRead); }},
+    {20, 20, [](const SETTINGS& s) { return On(s.Head.availCode39ascii); }},
+    {21, 21, [](const SETTINGS& s) { return On(s.Head.availCode32); }},
+    {45, 45, [](const SETTINGS& s) { return On(s.QrCode.availReadVeqa); }},
+    {51, 51, [](const SETTINGS& s) { return On(s.oLV.availSquareRead); }},
+    {52, 52, [](const SETTINGS& s) { return On(s.oLV.availRectRead); }},
+    {53, 54, [](const SETTINGS& s) { return On(s.oLV.availOlvEdit); }},
+    {55, 55, [](const SETTINGS& s) { return On(s.Aztec.availFullRead); }},
+    {56, 56, [](const SETTINGS& s) { return On(s.Head.availOcr); }},
+    {57, 57, [](const SETTINGS& s) { return On(s.TessikCode.availRead); }},
+};
+
+bool MarkRowShown(const SETTINGS& s, int row) {
+  for (const MarkRowCondition& c : kMarkRowConditions)
+    if (row >= c.first && row <= c.last) return c.shown(s);
+  return true;
+}
+
+// Each cell alone: an end code in the first cell does not hide the next.
+std::string CodeMarkText(const FamilyProfile& family, const SETTINGS& s, int row) {
+  std::string text;
+  if (row < 0 || row >= kCodeMarkTypes) return text;
+  for (int i = 0; i < 4; ++i)
+    text += FormatCharCellsBlankSpace(family, s, &s.Markdig.codeMarks[row * 4 + i], 1);
+  return text;
+}
+
+}  // namespace
+
+int SettingsReport::ReportCodeMark(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
+                                   int x, int y) {
+  y = ReportLine(LoadResString(11040), x, y, context);
+  y = ReportRows(kHeadRows, cur, ref, context, x, y);
+  // The user marks follow the current type only; a changed type shows on its line.
+  if (On(cur.Markdig.availUserselect) && cur.Markdig.markType == 4) {
+    const int rows = std::min<int>(std::size(kMarkRowLabels), CodeMarkTypesD().size());
+    for (int row = 0; row < rows; ++row) {
+      if (!MarkRowShown(cur, row)) continue;
+      const std::string text = CodeMarkText(Family(), cur, row);
+      y = ReportItem(MarkIfTextChanged(text, CodeMarkText(Family(), ref, row)) +
+                         LoadResString(kMarkRowLabels[row]),
+                     text, x, y, context);
+    }
+  }
+  return ReportRows(kTailRows, cur, ref, context, x, y);
+}
+
+}  // namespace tarnel
