@@ -15,7 +15,7 @@ namespace tarnel {
 namespace {
 
 const std::string kBootOk = "OK";
-constexpr int kBootOkWaitMs = 2000;
+constexpr int kBootOkWaitMs = 2000;  // the session adds its Bluetooth margin
 
 // Firmware file names refused whatever their header says (the exact name only).
 constexpr std::string_view kRefusedFirmwareNames[] = {"WP62OPUSYS.SYQ"};
@@ -111,7 +111,13 @@ Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, const
 Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, int updateSpeed) {
   PORT_CONFIG line = state_.foundLine;
   line.port = session_.LaunchPort();
-  if (line.baud.empty()) {
+  if (line.baud.empty() && session_.OnBluetooth()) {
+    // The adapter's line, as the window's line dialog offers it.
+    line.baud = TextAt(kLineBauds9, launch_.btBaudIndex);
+    line.dataBits = TextAt(kLineDataBits, launch_.btDataBitsIndex);
+    line.stopBits = TextAt(kLineStopBits, launch_.btStopBitsIndex);
+    line.parity = TextAt(kLineParities, launch_.btParityIndex);
+  } else if (line.baud.empty()) {
     const LineSetting w = WorkingLine();
     line.baud = w.baud;
     line.dataBits = w.dataBits;

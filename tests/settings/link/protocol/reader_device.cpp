@@ -53,6 +53,8 @@ constexpr FaultRow kFaultRows[] = {
     {"sct-error", [](DeviceFaults& f, int) { f.sctError = true; }, "boot prompt fails"},
     {"boot-burst", [](DeviceFaults& f, int) { f.bootBurst = true; },
      "boot texts come with the OK in one burst"},
+    {"no-restart", [](DeviceFaults& f, int) { f.noRestart = true; },
+     "silent after a firmware write"},
     {"sound-silent", [](DeviceFaults& f, int) { f.soundSilent = true; }, "no OK to DLSNDn"},
     {"wav-format-ng", [](DeviceFaults& f, int) { f.wavFormatNg = true; },
      "sound refused: WavFile Format NG!"},
@@ -120,6 +122,7 @@ std::string ReaderDevice::Tick() {
     if (faults.bootWriteNg) return "SYSTEM PROGRAM WRITE NG\r";
     identity.version = newVersion;
     bootFinished = true;
+    faults.silent = faults.noRestart;
     bootLineActive_ = false;
     noFirmware = false;
     inSession_ = false;

@@ -54,6 +54,7 @@ struct DeviceFaults {
   bool chargerSilent = false;    // charger never confirms its write
   bool sctError = false;         // the boot program of a reader without firmware fails
   bool bootBurst = false;        // boot texts come in one burst with the "OK"
+  bool noRestart = false;        // silent after a completed firmware write
   // Sound download.
   bool soundSilent = false;    // no "OK" to "DLSNDn"
   bool wavFormatNg = false;    // the file is refused as a format it cannot play

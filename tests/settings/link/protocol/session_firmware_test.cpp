@@ -393,3 +393,64 @@ TEST(Firmware, HidLinkFromTheInterfaceLetter) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+// How a completed rewrite ends, by link and by whether the reader came back.
+TEST(Firmware, RewriteReportByLink) {
+  struct Case {
+    const char* name;
+    int linkKind;
+    bool restarts;
+    int cradle;
+    std::vector<int> messages;
+  } cases[] = {
+      {"USB, back", 0, true, 0, {ids::kUpdateCompletedVersion}},
+      {"USB, silent", 0, false, 0, {ids::kReconnectUsbCable, ids::kUpdateCompleted}},
+      {"RS-232C, silent", 1, false, 0, {ids::kUpdateCompleted}},
+      // Over Bluetooth the tool never reconnects.
+      {"Bluetooth", 2, true, 0, {ids::kBluetoothDownloadDone, ids::kBluetoothDisconnected}},
+      {"Bluetooth, cradle", 2, true, 1, {ids::kBluetoothDownloadDone}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionRig rig(ReaderDevice::Kind::Reader, c.linkKind);
+    NameReader(rig);
+    rig.settings->Head.attachedCradle = c.cradle;
+    rig.device.faults.noRestart = !c.restarts;
+    const std::string path = WriteFirmware("by_link.syq", "QX50", 1100);
+    EXPECT_TRUE(rig.firmware->UpdateScannerFirmware(path, 0));
+    EXPECT_EQ(rig.MessageIds(), c.messages);
+    EXPECT_TRUE(rig.device.bootFinished);
+    EXPECT_FALSE(rig.link.IsOpen());
+    EXPECT_FALSE(rig.state.connected);
+  }
+}
+
+// A reader that never answers the rewrite command: the Bluetooth link waits
+// longer for its "OK" and says which settings to check.
+TEST(Firmware, RewriteCommandUnanswered) {
+  struct Case {
+    int linkKind;
+    uint32_t waitMs;
+    int message;
+  } cases[] = {{1, 2000, ids::kBootConnect}, {2, 4500, ids::kBootConnectBluetooth}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.linkKind);
+    SessionRig rig(ReaderDevice::Kind::Reader, c.linkKind);
+    NameReader(rig);
+    rig.device.faults.silent = true;
+    const std::string path = WriteFirmware("silent.syq", "QX50", 100);
+    const uint32_t start = rig.clock.NowMs();
+    EXPECT_FALSE(rig.firmware->UpdateScannerFirmware(path, 0));
+    const uint32_t waited = rig.clock.NowMs() - start;
+    EXPECT_GE(waited, c.waitMs);
+    EXPECT_LT(waited, c.waitMs + 500);
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{c.message});
+    EXPECT_FALSE(rig.link.IsOpen());
+  }
+}
+
+}  // namespace
+}  // namespace sim
