@@ -1,7 +1,7 @@
 #pragma once
 // An agent over the simulated reader on a pseudo-terminal: the reader's port
 // is COM3, the line 38400 8N1, a model list with the simulated reader's row
-// in a folder of the test's own, and a clock that runs ten times faster than
+// in a folder of the test's own, and a clock that runs a few times faster than
 // real time so that pauses and time-outs cost little.
 #include <memory>
 #include <string>
@@ -11,6 +11,11 @@
 #include "tests/settings/link/protocol/pty_reader.h"
 
 namespace voskel::testing {
+
+// Each reading of the test clock moves it on by this much: waits and pauses
+// cost a quarter of their real time, and a reply delayed by a busy machine
+// still has most of its wait.
+inline constexpr uint32_t kClockStepMs = 4;
 
 // Version replies of the simulated reader: the model part, ':', the rest;
 // its eighth character tells the link (U USB, B Bluetooth, else RS-232C).
@@ -32,7 +37,7 @@ inline void WriteModelData(const std::string& folder) {
 class AgentOnPty {
  public:
   explicit AgentOnPty(sim::ReaderDevice::Kind kind = sim::ReaderDevice::Kind::Reader)
-      : reader(kind), clock(0, 10) {
+      : reader(kind), clock(0, kClockStepMs) {
     WriteModelData(folder.Path());
     reader.WithDevice([](sim::ReaderDevice& d) {
       d.identity.version = kReaderVersion;

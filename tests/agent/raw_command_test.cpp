@@ -65,7 +65,7 @@ TEST(RawCommand, ConnectionCheckAndVersion) {
   pty.clock.SetStep(1);
   char version[VOSKEL_VERSION_BUFFER_BYTES] = {};
   EXPECT_TRUE(pty.agent->GetVersion(version));
-  pty.clock.SetStep(10);
+  pty.clock.SetStep(kClockStepMs);
   EXPECT_EQ(std::string(version), std::string(kReaderVersion) + "\r");
 
   char f5[256], f0[256], f9[256], f8[256], f11[256];

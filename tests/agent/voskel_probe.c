@@ -1,0 +1,64 @@
+/* Loads the agent library as another program does, by path, resolves its
+ * exports by their plain names and reports what a few calls return. */
+#include <dlfcn.h>
+#include <stdbool.h>
+#include <stdio.h>
+
+#include "agent/voskel.h"
+
+static const char* const kNames[] = {"SetCommIF",
+                                     "SetUSB_COM_PortNo",
+                                     "SetUSB_COM_HeadTerm",
+                                     "SetRS232C_Configuration",
+                                     "SetSilentMode",
+                                     "SetCradleAutoReflect",
+                                     "SetRewiteModelName",
+                                     "EnableCommunicationLength",
+                                     "RegisterReportProgressCallback",
+                                     "StopUpdate",
+                                     "GetScannerInfo",
+                                     "GetCradleInfo",
+                                     "GetModelInfoFromScanner",
+                                     "CheckScannerConnection",
+                                     "GetVersion",
+                                     "CheckCradleConnection",
+                                     "SendCommandWithResponse",
+                                     "SendCommandAndWait",
+                                     "SendCommand"};
+
+typedef int (*IntOfInt)(int);
+typedef int (*LineFn)(const char*, const char*, const char*, const char*);
+typedef int (*InfoFn)(char*, char*, char*, char*);
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  void* lib = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+  if (!lib) {
+    printf("dlopen failed\n");
+    return 2;
+  }
+  for (size_t i = 0; i < sizeof kNames / sizeof kNames[0]; ++i) {
+    if (!dlsym(lib, kNames[i])) {
+      printf("missing %s\n", kNames[i]);
+      return 3;
+    }
+  }
+  IntOfInt setCommIf = (IntOfInt)dlsym(lib, "SetCommIF");
+  IntOfInt setPort = (IntOfInt)dlsym(lib, "SetUSB_COM_PortNo");
+  LineFn setLine = (LineFn)dlsym(lib, "SetRS232C_Configuration");
+  InfoFn info = (InfoFn)dlsym(lib, "GetScannerInfo");
+
+  printf("refused %d %d %d\n", setCommIf(2), setPort(0), setLine("9600", "9", "1", "NONE"));
+  setCommIf(1);
+  setLine("38400", "8", "1", "NONE");
+  setPort(3);
+  char id[VOSKEL_ID_TEXT_CHARS + 1] = "", code[VOSKEL_CODE_CHARS + 1] = "",
+                                 machine[VOSKEL_MACHINE_NAME_CHARS + 1] = "",
+                                 firmware[VOSKEL_FIRMWARE_VERSION_CHARS + 1] = "";
+  int rc = info(id, code, machine, firmware);
+  printf("info %d %s|%s|%s|%s\n", rc, id, code, machine, firmware);
+  setPort(4);
+  printf("unmapped %d\n", info(NULL, NULL, NULL, NULL));
+  dlclose(lib);
+  return 0;
+}
