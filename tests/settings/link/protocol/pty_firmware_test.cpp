@@ -377,3 +377,27 @@ TEST(PtyReader, NewFirmwareThroughTheLoader) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+// The charger's own boot program: the framed command, the file, and the
+// completion said only once the charger confirmed its write.
+TEST(PtyReader, ChargerFirmwareConfirmed) {
+  PtyRig rig(ReaderDevice::Kind::Charger, 0);
+  const std::string file = FirmwareFile("QXCR50", 9000);
+  rig.host.firmwarePath = (FirmwareFolder() / "QXCR50.syq").string();
+  rig.charger->OnUpdateChargerFirmware();
+  rig.reader.WithDevice([&](ReaderDevice& d) {
+    EXPECT_EQ(d.frames.back(), "REWRITE_PROGRAM_QXCRRW");
+    EXPECT_TRUE(SameBytes(file, d.firmware));
+    return 0;
+  });
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.back().text, "Update completed.");
+  EXPECT_FALSE(rig.session->OneWriteFlag());
+  ExpectPortReleased(rig);
+}
+
+}  // namespace
+}  // namespace sim
