@@ -605,6 +605,38 @@ TEST_F(TransferTest, UpdateScannerFirmwareFromTheMenu) {
       << "the next command identifies the reader again";
 }
 
+// "Write new scanner firmware": confirmed, the file chosen and checked, the
+// instruction for the link, then the loader takes the file over XMODEM.
+TEST_F(TransferTest, WriteNewFirmwareFromTheMenu) {
+  StartOnline("NVR45U07", kNvr45u);
+  auto& serial = W().CurrentSettings().Serial;
+  serial.baudIndex = 5;  // the loader's line over USB: the settings' own
+  serial.dataBitsIndex = 1;
+  serial.stopBitsIndex = 0;
+  serial.parityIndex = 0;
+  Device([](ReaderDevice& d) { return d.noFirmware = true; });
+  const std::string path = rig.folder.Path() + "/NEW45U.syq";
+  const auto header = MakeFirmwareHeader("NVR45   ", "1.30");
+  std::string file(header.begin(), header.end());
+  file += std::string(2500, '\x3C');
+  ASSERT_TRUE(plat::WriteFileAtomically(path, file));
+  rig.chosenFiles = {path};
+  W().RunCommand(32797);
+  std::vector<int> shown;
+  for (const auto& m : rig.messages.shown) shown.push_back(m.textId);
+  EXPECT_EQ(shown, (std::vector<int>{ids::kConfirmNewFirmware, ids::kNewFirmwarePromptUsb,
+                                     ids::kNewFirmwareCompletedVersion}))
+      << ::testing::PrintToString(rig.Texts());
+  Device([&](ReaderDevice& d) {
+    EXPECT_TRUE(d.firmware.size() >= file.size() &&
+                std::equal(file.begin(), file.end(), d.firmware.begin(),
+                           [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
+    return 0;
+  });
+  EXPECT_TRUE(W().Menus()->isEnabled());
+  EXPECT_FALSE(W().WaitWindow()->isVisible());
+}
+
 // The identification the firmware and tool commands run never switches the
 // model behind the user's back: it asks, and No keeps the edited model.
 TEST_F(TransferTest, ToolIdentificationAsksBeforeSwitchingTheModel) {
