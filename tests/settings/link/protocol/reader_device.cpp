@@ -143,7 +143,7 @@ std::string ReaderDevice::Tick() {
   if (noFirmware && mode_ == Mode::Command && !lineCut_) {
     switch (promptStage_++) {
       case 0:
-        return faults.sctError ? "SCT ERROR !\r" : "NO SYSTEM PROGRAM !\r";
+        return faults.sctError ? "SCT ERROR !\r" : loaderPrompt;
       case 1:
         return faults.sctError ? "" : "TEST OK\r";
       case 2:

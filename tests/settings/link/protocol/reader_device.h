@@ -94,6 +94,7 @@ class ReaderDevice {
   bool expectSpeedSuffix = false;
   // A reader without firmware: its boot program prompts on its own.
   bool noFirmware = false;
+  std::string loaderPrompt = "NO SYSTEM PROGRAM !\r";  // its first text; some print ">"
   // A serial reader takes the working line after a synchronisation; a
   // Bluetooth one stays on its own.
   bool takesWorkingLine = true;

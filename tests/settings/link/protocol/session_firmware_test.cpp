@@ -454,3 +454,23 @@ TEST(Firmware, RewriteCommandUnanswered) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+// The loader may greet with its text or with a bare prompt.
+TEST(Firmware, LoaderGreetingForms) {
+  for (const char* greeting : {"NO SYSTEM PROGRAM !\r", ">"}) {
+    SCOPED_TRACE(greeting);
+    SessionRig rig(ReaderDevice::Kind::Reader, 0);
+    rig.settings->Serial.baudIndex = 5;
+    rig.settings->Serial.dataBitsIndex = 1;
+    rig.device.noFirmware = true;
+    rig.device.loaderPrompt = greeting;
+    EXPECT_TRUE(rig.firmware->WriteNewFirmware(WriteFirmware("greet.syq", "QX50", 300)));
+    EXPECT_EQ(rig.MessageIds().back(), ids::kNewFirmwareCompletedVersion);
+  }
+}
+
+}  // namespace
+}  // namespace sim
