@@ -34,6 +34,7 @@ void SimReader::Stop() {
 void SimReader::SetScript(std::vector<Step> steps) {
   std::lock_guard lock(mutex_);
   steps_ = std::move(steps);
+  ++scriptGeneration_;
   stepsDone_ = 0;
   scanFrom_ = received_.size();
 }
@@ -87,9 +88,11 @@ void SimReader::OnBytes(std::string_view) { RunScript(); }
 void SimReader::RunScript() {
   for (;;) {
     Step step;
+    uint64_t generation = 0;
     {
       std::lock_guard lock(mutex_);
       if (stepsDone_ >= steps_.size()) return;
+      generation = scriptGeneration_;
       step = steps_[stepsDone_];
       size_t at = received_.find(step.expect, scanFrom_);
       if (at == std::string::npos) return;
@@ -112,13 +115,23 @@ void SimReader::RunScript() {
         Write(std::string_view("\x7f\x80\xfe\x55", 4));
         break;
       case Fault::CutLine:
-        ++stepsDone_;
+        CountStep(generation);
         CutLine();
         return;
     }
-    ++stepsDone_;
-    changed_.notify_all();
+    CountStep(generation);
   }
+}
+
+// A step counts only in the script it came from: a test may set the next
+// script while the last reply of the previous one is still being written.
+void SimReader::CountStep(uint64_t generation) {
+  {
+    std::lock_guard lock(mutex_);
+    if (generation != scriptGeneration_) return;
+    ++stepsDone_;
+  }
+  changed_.notify_all();
 }
 
 void SimReader::Run() {
@@ -133,23 +146,27 @@ void SimReader::Run() {
     if (::poll(&p, 1, 2) <= 0 || !(p.revents & POLLIN)) continue;
     ssize_t n = ::read(master, buffer, sizeof buffer);
     if (n <= 0) continue;
-    LineSettings seen;
-    ReadLineSettings(master, seen);
-    bool accepted = false;
-    {
-      std::lock_guard lock(mutex_);
-      accepted = seen == line_;
-      lastSeen_ = seen;
-      if (accepted) received_.append(buffer, static_cast<size_t>(n));
-    }
-    if (!accepted) {
-      dropped_ += static_cast<size_t>(n);
-      changed_.notify_all();
-      continue;
-    }
-    changed_.notify_all();
-    OnBytes(std::string_view(buffer, static_cast<size_t>(n)));
+    // Busy before counted: whoever sees the count also sees the work going on.
+    busy_ = true;
+    taken_ += static_cast<size_t>(n);
+    Handle(master, std::string_view(buffer, static_cast<size_t>(n)));
+    busy_ = false;
   }
+}
+
+void SimReader::Handle(int master, std::string_view bytes) {
+  LineSettings seen;
+  ReadLineSettings(master, seen);
+  bool accepted = false;
+  {
+    std::lock_guard lock(mutex_);
+    accepted = seen == line_;
+    lastSeen_ = seen;
+    if (accepted) received_.append(bytes);
+  }
+  if (!accepted) dropped_ += bytes.size();
+  changed_.notify_all();
+  if (accepted) OnBytes(bytes);
 }
 
 }  // namespace sim

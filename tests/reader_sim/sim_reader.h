@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -41,6 +42,10 @@ class SimReader {
   std::string Received() const;
   // Bytes that came while the line was set otherwise (noise to the device).
   size_t DroppedBytes() const { return dropped_; }
+  // Every byte read from the line, taken or dropped.
+  size_t BytesTaken() const { return taken_; }
+  // True while the device handles bytes it has read (and writes its answer).
+  bool Busy() const { return busy_; }
   LineSettings LastSeenLine() const;
   // Waits (real time) until `pred` holds or `ms` pass.
   bool WaitFor(const std::function<bool()>& pred, int ms) const;
@@ -55,7 +60,9 @@ class SimReader {
 
  private:
   void Run();
+  void Handle(int master, std::string_view bytes);
   void RunScript();
+  void CountStep(uint64_t generation);
 
   LineSettings line_;
   PtyPair pty_;
@@ -66,8 +73,11 @@ class SimReader {
   std::string received_;
   size_t scanFrom_ = 0;
   std::vector<Step> steps_;
+  uint64_t scriptGeneration_ = 0;
   std::atomic<size_t> stepsDone_{0};
   std::atomic<size_t> dropped_{0};
+  std::atomic<size_t> taken_{0};
+  std::atomic<bool> busy_{false};
   LineSettings lastSeen_;
   std::mutex writeMutex_;
 };

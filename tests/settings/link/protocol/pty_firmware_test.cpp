@@ -12,6 +12,7 @@
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
+#include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
@@ -155,6 +156,22 @@ TEST(PtyReader, CutLineMidWrite) {
 namespace sim {
 namespace {
 
+// Counts what the tool writes, for the clock that waits for the reader.
+struct CountingLink : tarnel::SerialCommLink {
+  using SerialCommLink::SerialCommLink;
+  bool Send(const uint8_t* data, int length, unsigned* written) override {
+    const bool ok = SerialCommLink::Send(data, length, written);
+    if (written) sent += *written;
+    return ok;
+  }
+  bool SendByte(int value) override {
+    const bool ok = SerialCommLink::SendByte(value);
+    if (ok) ++sent;
+    return ok;
+  }
+  std::atomic<size_t> sent{0};
+};
+
 // The base checks the line the tool set on its side of the pseudo-terminal.
 TEST(PtyReader, LineSearchMeetsTheReaderAtItsLine) {
   PtyReader reader(ReaderDevice::Kind::Reader, LineSettings{9600, 7, 'E', 2});
@@ -166,11 +183,13 @@ TEST(PtyReader, LineSearchMeetsTheReaderAtItsLine) {
   launch::SetText(launch.port, reader.PortPath());
   launch::SetText(launch.baud, "9600");
   plat::NullPump pump;
-  plat::SteadyClock clock;
   tarnel::CSerialComm comm;
+  CountingLink link(comm);
+  // Each line's wait must measure the reader, not a busy machine: time stands
+  // still until the reader has read the probe at the line it was sent on.
+  PacedClock clock(reader, [&link] { return link.sent.load(); });
   comm.BindInterfaceType(&settings->Head.interfaceType);
   comm.SetServices(&pump, &clock);
-  tarnel::SerialCommLink link(comm);
   plat::UiServices ui;
   ui.clock = &clock;
   tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProtocolTimings::FamilyD());

@@ -1,0 +1,43 @@
+#pragma once
+// A clock for the tool that stands still while the simulated device has not
+// yet read or answered what the tool sent: a wait limit then measures the
+// device's answer time, not how long a loaded machine kept its thread off
+// the processor.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <thread>
+
+#include "platform/window_services.h"
+#include "tests/reader_sim/sim_reader.h"
+
+namespace sim {
+
+class PacedClock : public plat::IClock {
+ public:
+  // `bytesSent` counts what the tool has written to the device so far.
+  PacedClock(const SimReader& device, std::function<size_t()> bytesSent)
+      : device_(device), bytesSent_(std::move(bytesSent)) {}
+
+  uint32_t NowMs() override {
+    const auto waitStart = Steady::now();
+    // A device that never reads (cut line, stopped thread) still lets time run.
+    const auto giveUp = waitStart + std::chrono::seconds(5);
+    while ((device_.BytesTaken() < bytesSent_() || device_.Busy()) && Steady::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    held_ += Steady::now() - waitStart;
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start_ - held_)
+            .count());
+  }
+
+ private:
+  using Steady = std::chrono::steady_clock;
+  const SimReader& device_;
+  std::function<size_t()> bytesSent_;
+  const Steady::time_point start_ = Steady::now();
+  Steady::duration held_{};
+};
+
+}  // namespace sim
