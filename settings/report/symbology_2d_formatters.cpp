@@ -15,6 +15,7 @@ constexpr TextRef kEditModes[] = {Id(10422), Id(10423), Id(10424)};
 constexpr TextRef kVeqaModes[] = {Id(10221), Id(11406), Id(10222)};
 constexpr TextRef kKeyMismatch[] = {Id(11409), Id(11408)};
 constexpr TextRef kKeyMatch[] = {Id(11479), Id(11480)};
+constexpr TextRef kMultipleReadings[] = {Id(10034), Id(11214), Id(11215)};
 
 // The first QR item: while QR reading is disabled by it, nothing else of QR
 // is listed.
@@ -137,6 +138,14 @@ const ReportRow kDataMatrixRows[] = {
     {.label = Id(10719),
      .field = FIELD(DataMatrix, rectMaxCode),
      .shown = [](Scope s) { return NonZero(s.cur.DataMatrix.availCodeRect); }},
+    {.label = Id(11213),
+     .rendering = R::List,
+     .field = FIELD(DataMatrix, multipleReading),
+     .list = kMultipleReadings,
+     .shown =
+         [](Scope s) {
+           return NonZero(s.cur.DataMatrix.availMultiread) && s.flags.additionalItems;
+         }},
 };
 
 const ReportRow kMaxiCodeRows[] = {

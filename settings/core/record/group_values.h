@@ -210,6 +210,7 @@ struct RssValues {
   int32_t minDigits;
   int32_t fnc1;
   CHAR_CELL fnc1Char;
+  int32_t limitedStandard;  // ISO/IEC 24724 edition: 0 of 2006, 1 of 2011
 };
 
 struct CompositeValues {
@@ -274,6 +275,7 @@ struct DataMatrixValues {
   int32_t squareMaxCode;
   int32_t rectMinCode;
   int32_t rectMaxCode;
+  int32_t multipleReading;  // 0 disabled, 1 output when one is read, 2 when two are
 };
 
 struct MaxiCodeValues {
