@@ -26,7 +26,7 @@ constexpr ReportCategory kFamilyDCategories[] = {
        return On(s.Upcean.availReadEan8) || On(s.Upcean.availReadUpcean) ||
               On(s.Upcean.availReadUpce);
      },
-     nullptr, 10115},
+     &SettingsReport::ReportUpcEan, 10115},
     {[](S s, F) { return On(s.Code128.availRead) || On(s.Ean128.availRead); }, nullptr, 10230},
     {[](S s, F) { return On(s.ISBT128.availRead); }, nullptr, 12006},
     {[](S s, F) { return On(s.Codabar.availRead); }, nullptr, 10404},
@@ -41,8 +41,8 @@ constexpr ReportCategory kFamilyDCategories[] = {
                On(r.availRssDetailLimit) || On(r.availRssDetailExp) ||
                On(r.availRssDetailExpStacked));
      },
-     nullptr, 11644},
-    {[](S s, F) { return On(s.Composite.availRead); }, nullptr, 10604},
+     &SettingsReport::ReportGs1DataBar, 11644},
+    {[](S s, F) { return On(s.Composite.availRead); }, &SettingsReport::ReportGs1Composite, 10604},
     {[](S s, F) { return NonZero(s.Head.availOcr); }, nullptr, 10745},
     {[](S s, F) { return On(s.FrReversal.availRead); }, nullptr, 10514},
     {[](S s, F f) { return On(s.DirRestrict.availMode) && f.additionalPages; }, nullptr, 11823},

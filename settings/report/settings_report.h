@@ -68,6 +68,13 @@ class SettingsReport {
   int ReportTessikQr(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                      int y);
 
+  // UPC/EAN, GS1 DataBar, GS1 Composite.
+  int ReportUpcEan(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportGs1DataBar(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                       int y);
+  int ReportGs1Composite(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                         int y);
+
   // What the reader adds to and does with its data; the maintenance options.
   int ReportPrefixSuffix(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                          int y);

@@ -130,6 +130,14 @@ const Case kCases[] = {
      {"DataMatrix", "*\tReading DataMatrix(square)\tEnabled",
       " \tDataMatrix(square) minimum readable code No.\t0",
       "*\tDataMatrix(square) maximum readable code No.\t24"}},
+    {"Data Matrix multiple readings with the additional items",
+     &SettingsReport::ReportDataMatrix,
+     [](SETTINGS& c, SETTINGS&) {
+       c.DataMatrix.availMultiread = 1;
+       c.DataMatrix.multipleReading = 2;
+     },
+     {"DataMatrix", "*\tMultiple readings\tOutput when 2 readable"},
+     {.additionalItems = true}},
     {"MaxiCode lists its switch whatever its keys say",
      &SettingsReport::ReportMaxiCode,
      [](SETTINGS&, SETTINGS&) {},
@@ -138,6 +146,122 @@ const Case kCases[] = {
 
 TEST(SymbologyListing, TwoDimensionalCategories) {
   for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto cur = FreshRecord(), ref = FreshRecord();
+    c.setup(*cur, *ref);
+    EXPECT_EQ(ListingLines(c.formatter, *cur, *ref, c.flags), c.lines);
+  }
+}
+
+void AddonEntry(SETTINGS& s, int n, int type, int a, int b, int c) {
+  int32_t* e = &s.UpceanAddon.addonData[4 * n];
+  e[0] = type, e[1] = a, e[2] = b, e[3] = c;
+}
+
+void DataBarDetail(SETTINGS& s) {
+  s.Rss.availRssDetail = s.Rss.availRssDetailLimitType = 1;
+  s.Rss.availReadDigitMin = s.Rss.availReadDigitMax = 1;
+}
+
+const Case kLinearCases[] = {
+    {"composed labels, with and without the blank",
+     &SettingsReport::ReportUpcEan,
+     [](SETTINGS& c, SETTINGS& r) {
+       c.Upcean.availChkdigitUpcaEan13 = c.Upcean.availNumberUpcaEan13 = 1;
+       c.Upcean.availUpcaUpce = c.Upcean.availEan13Ean0 = 1;
+       c.UpceanAddon.availLevelAddon = 1;
+       c.UpceanAddon.checkLevel = r.UpceanAddon.checkLevel = 5;
+       c.Upcean.upcaCheckDigit = 1;
+     },
+     {"UPC/EAN", "*\tUPC-A transmission of check digit\tEnabled",
+      " \tUPC-A Transmission of number system character\tDisabled",
+      " \tUPC-E Conversion to the UPC-A format\tDisabled",
+      " \tEAN-8 Conversion to the EAN-13 format\tDisabled", " \tAdd-on check level\t"}},
+    {"specified add-on data: five entries, each code with its characters",
+     &SettingsReport::ReportUpcEan,
+     [](SETTINGS& c, SETTINGS& r) {
+       c.UpceanAddon.availDataAddon = 1;
+       AddonEntry(c, 0, 1, 1, 10, 0);
+       AddonEntry(r, 0, 1, 1, 10, 0);
+       AddonEntry(c, 1, 3, 0, 0, 0);
+       AddonEntry(c, 2, 0, 0, 0, 4);
+       AddonEntry(c, 4, 9, 0, 0, 0);
+     },
+     {"UPC/EAN", "Specified add-on data", " \tCode1\tUPC-A/EAN-13", " \tCharacter\t[0][9][ ]",
+      "*\tCode2\tUPC-E", " \tCharacter\t[ ][ ][ ]", " \tCode3\tUnspecified",
+      "*\tCharacter\t[ ][ ][3]", " \tCode4\tUnspecified", " \tCharacter\t[ ][ ][ ]", "*\tCode5\t",
+      " \tCharacter\t[ ][ ][ ]"}},
+    {"GS1 DataBar grouped form: two switches over four lines, never the digits",
+     &SettingsReport::ReportGs1DataBar,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Rss.availReadDigitMin = c.Rss.availReadDigitMax = c.Rss.availFnc1 = 1;
+       c.Rss.groupStacked = 1;
+       c.Rss.fnc1 = 1;
+     },
+     {"GS1 DataBar (RSS)", " \tReading GS1 DataBar, GS1 DataBar Truncated,\tDisabled",
+      "  GS1 DataBar Limited, GS1 DataBar Expanded",
+      "*\tReading GS1 DataBar Stacked, GS1 DataBar Stacked \tEnabled",
+      "  Omnidirectional, GS1 DataBar Expanded Stacked", "*\tTransmission of FNC1\tTransmit GS"}},
+    {"GS1 DataBar detailed form with the Limited edition",
+     &SettingsReport::ReportGs1DataBar,
+     [](SETTINGS& c, SETTINGS& r) {
+       DataBarDetail(c);
+       c.Rss.limited = r.Rss.limited = 1;
+       c.Rss.limitedStandard = 1;
+       c.Rss.minDigits = r.Rss.minDigits = 1;
+       c.Rss.maxDigits = 74;
+     },
+     {"GS1 DataBar (RSS)", " \tGS1 DataBar\tDisabled", " \tGS1 DataBar Stacked\tDisabled",
+      " \tGS1 DataBar Limited\tEnabled(ISO/IEC 24724:2011)", " \tGS1 DataBar Expanded\tDisabled",
+      " \tGS1 DataBar Expanded Stacked\tDisabled", " \tMinimum number of readable digits\t1",
+      "*\tMaximum number of readable digits\t74"}},
+    {"an unknown Limited edition adds nothing",
+     &SettingsReport::ReportGs1DataBar,
+     [](SETTINGS& c, SETTINGS&) {
+       DataBarDetail(c);
+       c.Rss.availReadDigitMin = c.Rss.availReadDigitMax = 0;
+       c.Rss.limited = 1;
+       c.Rss.limitedStandard = 2;
+     },
+     {"GS1 DataBar (RSS)", " \tGS1 DataBar\tDisabled", " \tGS1 DataBar Stacked\tDisabled",
+      "*\tGS1 DataBar Limited\tEnabled", " \tGS1 DataBar Expanded\tDisabled",
+      " \tGS1 DataBar Expanded Stacked\tDisabled"}},
+    {"user-defined FNC1 names its character; the character alone is not marked",
+     &SettingsReport::ReportGs1DataBar,
+     [](SETTINGS& c, SETTINGS& r) {
+       DataBarDetail(c);
+       c.Rss.availRssDetail = 0;
+       c.Rss.availFnc1 = 1;
+       c.Rss.fnc1 = r.Rss.fnc1 = 2;
+       c.Rss.fnc1Char = {"GS", 29};
+       r.Rss.fnc1Char = {"A", 'A'};
+     },
+     {"GS1 DataBar (RSS)", " \tReading GS1 DataBar, GS1 DataBar Truncated,\tDisabled",
+      "  GS1 DataBar Limited, GS1 DataBar Expanded",
+      " \tReading GS1 DataBar Stacked, GS1 DataBar Stacked \tDisabled",
+      "  Omnidirectional, GS1 DataBar Expanded Stacked",
+      " \tTransmission of FNC1\tUser-defined:<GS>"}},
+    {"composite reading off lists the switch and FNC1 only",
+     &SettingsReport::ReportGs1Composite,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Composite.availFnc1 = 1;
+       c.Composite.dataBar = c.Composite.upcEan = c.Composite.gs1128 = 1;
+     },
+     {"GS1 Composite", " \tReading\tDisabled", " \tTransmission of FNC1\tDisabled"}},
+    {"CC lines under their symbology's switch",
+     &SettingsReport::ReportGs1Composite,
+     [](SETTINGS& c, SETTINGS& r) {
+       c.Composite.read = r.Composite.read = 1;
+       c.Composite.gs1128 = r.Composite.gs1128 = 1;
+       c.Composite.gs1128CcC = 1;
+     },
+     {"GS1 Composite", " \tReading\tEnabled", " \tGS1 DataBar\tDisabled", " \tUPC/EAN\tDisabled",
+      " \tGS1-128\tEnabled", " \tGS1-128 CC-A\tDisabled", " \tGS1-128 CC-B\tDisabled",
+      "*\tGS1-128 CC-C\tEnabled"}},
+};
+
+TEST(SymbologyListing, UpcEanDataBarAndComposite) {
+  for (const Case& c : kLinearCases) {
     SCOPED_TRACE(c.name);
     auto cur = FreshRecord(), ref = FreshRecord();
     c.setup(*cur, *ref);
