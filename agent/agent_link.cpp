@@ -27,7 +27,7 @@ tarnel::ProtocolTimings AgentTimings() {
 
 void AgentLink::Link::WaitReadable(int maxMs) {
   if (comm_.HidMode()) {
-    if (maxMs > 0) ::poll(nullptr, 0, 1);
+    if (maxMs > 0 && sliceMs_ > 0) ::poll(nullptr, 0, 1);
     return;
   }
   comm_.WaitForInput();

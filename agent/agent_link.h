@@ -35,7 +35,11 @@ class AgentLink {
   void SetHidMode(bool hid) { comm_.SetHidMode(hid); }
   bool HidMode() const { return comm_.HidMode(); }
   void SetClock(plat::IClock* clock);
-  void SetPollSliceMs(int ms) { comm_.SetPollSliceMs(ms); }
+  // Longest wait per poll cycle (1 ms; 0 never waits, for fuzzing).
+  void SetPollSliceMs(int ms) {
+    comm_.SetPollSliceMs(ms);
+    link_.SetSlice(ms);
+  }
 
   // "COM<n>", n from 1: the mapped device path, else "".
   std::string DevicePathOf(const std::string& portName) const;
@@ -66,9 +70,11 @@ class AgentLink {
    public:
     explicit Link(tarnel::CSerialComm& comm) : SerialCommLink(comm), comm_(comm) {}
     void WaitReadable(int maxMs) override;
+    void SetSlice(int ms) { sliceMs_ = ms; }
 
    private:
     tarnel::CSerialComm& comm_;
+    int sliceMs_ = 1;
   };
 
   tarnel::CSerialComm comm_;

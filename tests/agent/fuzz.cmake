@@ -1,0 +1,4 @@
+quorell_add_fuzzer(fuzz_agent_replies
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/agent/fuzz_agent_replies.cpp
+  LIBS voskel_core)
+quorell_fuzz_budget(fuzz_agent_replies 60)

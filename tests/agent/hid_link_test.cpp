@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "agent/agent_codes.h"
+#include "tests/agent/agent_fixture.h"
+#include "tests/settings/link/fake_hid_backend.h"
+
+namespace voskel::testing {
+namespace {
+
+std::string Frame(const std::string& text) { return "\x02" + text + "\x03\x06"; }
+
+// Over the HID link session commands go out in one write each, as feature
+// reports of the reader's ids.
+TEST(AgentHid, IdentifiesAReaderOverFeatureReports) {
+  tarnel::testing::FakeHidBackend backend;
+  tarnel::SetHidBackendForTests(&backend);
+  const tarnel::HidDeviceId id;
+  backend.devices = {{"/dev/hidraw-test", id.vendorId, id.productId}};
+  for (const std::string& r : {std::string("\x06"), Frame("M"), Frame("C"), Frame(kReaderVersion),
+                               Frame("SN0012345678"), std::string("\x06"), std::string("\x06")})
+    backend.QueueReport(r);
+
+  tarnel::testing::TempFolder folder;
+  WriteModelData(folder);
+  plat::FakeClock clock(0, kClockStepMs);
+  Agent agent(AgentConfig{}, {folder.Path(), {}}, &clock);
+  char idText[8] = "", machine[8] = "";
+  EXPECT_EQ(agent.GetScannerInfo(idText, nullptr, machine, nullptr), kOk);
+  EXPECT_STREQ(idText, "345678");
+  EXPECT_STREQ(machine, "QX50R  ");
+  EXPECT_EQ(backend.lastPath, "/dev/hidraw-test");
+  ASSERT_FALSE(backend.sent.empty());
+  // The wake-up in one report: length 3, three SYN.
+  EXPECT_EQ(std::vector<uint8_t>(backend.sent[0].begin() + 1, backend.sent[0].begin() + 5),
+            (std::vector<uint8_t>{3, 0x16, 0x16, 0x16}));
+  EXPECT_EQ(backend.opens, backend.closes);
+
+  // No reader of those ids: the link does not open.
+  backend.devices.clear();
+  EXPECT_EQ(agent.GetScannerInfo(nullptr, nullptr, nullptr, nullptr), kInfoLinkNotOpened);
+  tarnel::SetHidBackendForTests(nullptr);
+}
+
+// A stop request from another thread or the progress callback ends a long
+// export at its next check.
+TEST(AgentStop, CradleInfoStopsAfterTheDisconnectRequest) {
+  AgentOnPty pty(sim::ReaderDevice::Kind::Charger);
+  ASSERT_TRUE(pty.started);
+  static AgentState* state = nullptr;
+  state = &pty.agent->State();
+  state->progress = [](int done, int) {
+    if (done == 1) state->abort = 1;
+  };
+  EXPECT_EQ(pty.agent->GetCradleInfo(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+            kStopped);
+  EXPECT_FALSE(pty.agent->Link().IsOpen());
+  pty.Device([](sim::ReaderDevice& d) {
+    EXPECT_EQ(d.frames, (std::vector<std::string>{"BLE_DISCONNECT_R,010,002"}));
+    return 0;
+  });
+}
+
+}  // namespace
+}  // namespace voskel::testing
