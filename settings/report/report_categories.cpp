@@ -27,8 +27,9 @@ constexpr ReportCategory kFamilyDCategories[] = {
               On(s.Upcean.availReadUpce);
      },
      &SettingsReport::ReportUpcEan, 10115},
-    {[](S s, F) { return On(s.Code128.availRead) || On(s.Ean128.availRead); }, nullptr, 10230},
-    {[](S s, F) { return On(s.ISBT128.availRead); }, nullptr, 12006},
+    {[](S s, F) { return On(s.Code128.availRead) || On(s.Ean128.availRead); },
+     &SettingsReport::ReportCode128, 10230},
+    {[](S s, F) { return On(s.ISBT128.availRead); }, &SettingsReport::ReportIsbt128, 12006},
     {[](S s, F) { return On(s.Codabar.availRead); }, nullptr, 10404},
     {[](S s, F) { return On(s.Code39.availRead); }, nullptr, 10215},
     {[](S s, F) { return On(s.Interleaved.availRead); }, nullptr, 10249},

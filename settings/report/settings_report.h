@@ -74,6 +74,9 @@ class SettingsReport {
                        int y);
   int ReportGs1Composite(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                          int y);
+  // Code 128, GS1-128, ISBT 128.
+  int ReportCode128(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportIsbt128(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
 
   // What the reader adds to and does with its data; the maintenance options.
   int ReportPrefixSuffix(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,

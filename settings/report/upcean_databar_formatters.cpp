@@ -2,8 +2,8 @@
 #include <array>
 
 #include "settings/core/record/char_cell_text.h"
-#include "settings/core/record/char_cells.h"
 #include "settings/report/composed_labels.h"
+#include "settings/report/fnc1_text.h"
 #include "settings/report/settings_report.h"
 
 namespace tarnel {
@@ -17,25 +17,6 @@ using R = Rendering;
 constexpr TextRef kCheckLevels[] = {Id(10034), Id(11263), Id(11264), Id(11265), Id(11266)};
 constexpr TextRef kAddonCodeTypes[] = {Id(11688), Id(10767), Id(10769), Id(10768)};
 constexpr TextRef kLimitedStandards[] = {Id(11820), Id(11819)};
-
-// The user-defined form shows its replacement character under the name it has
-// now; the mark compares the mode alone.
-std::string Fnc1Text(Scope s, int mode, const CHAR_CELL& cell) {
-  switch (mode) {
-    case 0:
-      return TextOf(Id(10233));
-    case 1:
-      return TextOf(Id(10234));
-    case 2: {
-      const FamilyProfile& family = ProfileOf(s.variant.family);
-      CHAR_CELL shown = cell;
-      UpdateSpecificCharCellTexts(family, s.cur, &shown, 1);
-      return TextOf(Id(11036)) + ":" + FormatCharCells(family, s.cur, &shown, 1);
-    }
-    default:
-      return {};
-  }
-}
 
 std::string Gs1DataBarFnc1(Scope s, int mode) { return Fnc1Text(s, mode, s.cur.Rss.fnc1Char); }
 std::string CompositeFnc1(Scope s, int mode) { return Fnc1Text(s, mode, s.cur.Composite.fnc1Char); }

@@ -109,6 +109,28 @@ constexpr plat::StringEntry kRows[] = {
     {10607, "CC-B", "CC-B"},
     {10609, "UPC/EAN", "UPC/EAN"},
     {10612, "CC-C", "CC-C"},
+    // Code 128 and ISBT 128.
+    {10230, "CODE128", "CODE128"},
+    {12081, "Read ID selection", "読取りID選択"},
+    {12082, "All", "すべて"},
+    {12083, "Choose", "選択"},
+    {12008, "Concatenation", "連結"},
+    {12084, "(Two labels concatenation)", "(2ラベル連結)"},
+    {12009, "Concatenation Reading", "連結読取り"},
+    {12014, "Data output", "データ出力"},
+    {12015, "As read", "読取り順"},
+    {12017, "Both", "両方"},
+    {12016, "As specified", "指定順"},
+    {12077, "Output order:", "出力順:"},
+    {10393, "Disabled", "禁止"},
+    {10394, "Enabled", "許可"},
+    {12066, "Reading Order:", "読取り順序:"},
+    {12067, "Any", "任意"},
+    {12068, "Output order", "出力順"},
+    {12011, "Timeout", "タイムアウト"},
+    {12012, "Stored data on timeout", "タイムアウト時の保持データ"},
+    {12085, "Discard", "破棄"},
+    {12086, "Output", "出力"},
 };
 
 }  // namespace

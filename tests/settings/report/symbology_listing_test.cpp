@@ -269,5 +269,97 @@ TEST(SymbologyListing, UpcEanDataBarAndComposite) {
   }
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  while (times-- > 0) out += text;
+  return out;
+}
+
+void IsbtConcatenation(SETTINGS& s) {
+  s.ISBT128.availMergeread = 1;
+  s.ISBT128.concatOutput = 2;
+  Isbt128ConcatEntry& table = s.ISBT128.concatEntries[0];
+  table.enabled = 1;
+  table.itemCount = 4;
+  const int32_t kinds[] = {1, 1, 0, 1};
+  const uint8_t codes[] = {3, 105, 45, 50};
+  for (int k = 0; k < 4; ++k) table.itemKinds[k] = kinds[k], table.itemValues[k] = codes[k];
+}
+
+const Case kCode128Cases[] = {
+    {"Code 128 items without READ stand under no heading of their own",
+     &SettingsReport::ReportCode128,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Code128.availFnc1 = c.Ean128.availRead = 1;
+       c.Ean128.availReadDigitMax = 1;
+       c.Ean128.maxDigits = 48;
+     },
+     {" \tTransmission of FNC1\tDisabled", "GS1-128", " \tReading\tDisabled",
+      "*\tMaximum number of readable digits\t48"}},
+    {"the order list, marked whatever the reference holds",
+     &SettingsReport::ReportIsbt128,
+     [](SETTINGS& c, SETTINGS& r) {
+       IsbtConcatenation(c);
+       IsbtConcatenation(r);
+       c.ISBT128.concatTimeout = r.ISBT128.concatTimeout = 3;
+     },
+     {" \tRead ID selection\tAll", "Concatenation(Two labels concatenation)",
+      " \tConcatenation Reading\tDisabled", " \tData output\tAs specified",
+      " \tOutput order:\tEnabled", " \tReading Order:\tAny", "*\tOutput order:\t[003][U005][-]",
+      " \tTimeout\t3", " \tStored data on timeout\tDiscard"}},
+    {"data output as read leaves the output table out",
+     &SettingsReport::ReportIsbt128,
+     [](SETTINGS& c, SETTINGS&) {
+       IsbtConcatenation(c);
+       c.ISBT128.concatOutput = 0;
+     },
+     {" \tRead ID selection\tAll", "Concatenation(Two labels concatenation)",
+      " \tConcatenation Reading\tDisabled", " \tData output\tAs read", " \tTimeout\t0",
+      " \tStored data on timeout\tDiscard"}},
+    {"a damaged entry count lists the table's own entries only",
+     &SettingsReport::ReportIsbt128,
+     [](SETTINGS& c, SETTINGS& r) {
+       IsbtConcatenation(c);
+       IsbtConcatenation(r);
+       for (auto* s : {&c, &r}) {
+         auto& table = s->ISBT128.concatEntries[0];
+         table.itemCount = 1000;
+         for (int k = 0; k < kIsbtConcatItems; ++k)
+           table.itemKinds[k] = 0, table.itemValues[k] = 'x';
+       }
+     },
+     {" \tRead ID selection\tAll", "Concatenation(Two labels concatenation)",
+      " \tConcatenation Reading\tDisabled", " \tData output\tAs specified",
+      " \tOutput order:\tEnabled", " \tReading Order:\tAny",
+      "*\tOutput order:\t" + Repeated("[x]", kIsbtConcatItems), " \tTimeout\t0",
+      " \tStored data on timeout\tDiscard"}},
+};
+
+TEST(SymbologyListing, Code128Family) {
+  for (const Case& c : kCode128Cases) {
+    SCOPED_TRACE(c.name);
+    auto cur = FreshRecord(), ref = FreshRecord();
+    c.setup(*cur, *ref);
+    EXPECT_EQ(ListingLines(c.formatter, *cur, *ref, c.flags), c.lines);
+  }
+}
+
+TEST(SymbologyListing, IsbtIdentifiersWhenChosen) {
+  auto cur = FreshRecord(), ref = FreshRecord();
+  cur->ISBT128.availMergeread = ref->ISBT128.availMergeread = 1;
+  cur->ISBT128.idSelect = ref->ISBT128.idSelect = 1;
+  cur->ISBT128.structureFlags[66] = 1;
+  const auto lines = ListingLines(&SettingsReport::ReportIsbt128, *cur, *ref);
+  ASSERT_EQ(lines.size(), 1u + 67u + 5u);
+  EXPECT_EQ(lines[0], " \tRead ID selection\tChoose");
+  EXPECT_EQ(lines[1], " \t[001]\tDisabled");
+  EXPECT_EQ(lines[39], " \t[039]\tDisabled");
+  EXPECT_EQ(lines[40], " \t[U001]\tDisabled");
+  EXPECT_EQ(lines[65], " \t[U026]\tDisabled");
+  EXPECT_EQ(lines[66], " \t[S001]\tDisabled");
+  EXPECT_EQ(lines[67], "*\t[S002]\tEnabled");
+  EXPECT_EQ(lines[68], "Concatenation(Two labels concatenation)");
+}
+
 }  // namespace
 }  // namespace tarnel
