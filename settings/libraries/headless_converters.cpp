@@ -76,9 +76,11 @@ bool ApplyModel(const FamilyKit& kit, Conversion& c, const SettingFileContext& c
   return ApplyModelData(context, state) == ModelApplyResult::Applied;
 }
 
-ReportFileJob JobOf(const FamilyKit& kit, const SETTING_FILE_INFO& info) {
+ReportFileJob JobOf(const FamilyKit& kit, const Conversion& c) {
+  ReportFlags flags;
+  flags.soundDevice = c.wide.SoundDeviceWord[0];
   return ReportFileJob{kit.profile, kit.report ? *kit.report : ReportVariantOf(kit.profile.family),
-                       ReportFlags{}, info};
+                       flags, c.info};
 }
 
 // The script as the reader block holds it: two-byte units, a unit with a
@@ -136,7 +138,7 @@ bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
   // The user's file over the model's defaults, with the checks and the
   // completion of older files that opening it in the window has.
   if (!LoadDatFile(context, settingFile, c->info, c->currentImage, *c->current)) return false;
-  return WriteSettingsReportFile(textFile, JobOf(kit, c->info), *c->current, *c->reference);
+  return WriteSettingsReportFile(textFile, JobOf(kit, *c), *c->current, *c->reference);
 }
 
 bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,
@@ -164,7 +166,7 @@ bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,
   auto& field = c->current->Pellux.script;
   std::fill(std::begin(field), std::end(field), '\0');
   std::copy_n(script.begin(), std::min(script.size(), sizeof(field) - 1), field);
-  return WriteScriptReportFile(textFile, JobOf(kit, c->info), *c->current, *c->reference);
+  return WriteScriptReportFile(textFile, JobOf(kit, *c), *c->current, *c->reference);
 }
 
 }  // namespace tarnel

@@ -177,8 +177,9 @@ const ReportRow kTecRows[] = {
      .field = FIELD(Tec, sameLabelSound),
      .labelHook =
          [](Scope s) {
-           return FillPlaceholder(LoadResString(ids::kFmSameLabelSound),
-                                  LoadResString(s.flags.speaker ? ids::kSpeaker : ids::kBeeper));
+           return FillPlaceholder(
+               LoadResString(ids::kFmSameLabelSound),
+               s.flags.soundDevice.empty() ? LoadResString(ids::kBeeper) : s.flags.soundDevice);
          }},
 };
 

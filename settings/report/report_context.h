@@ -27,8 +27,9 @@ struct ReportFlags {
   bool additionalItems = false;
   bool additionalPages = false;
   bool secretMode = false;
-  // The model's sound device is a speaker (else a beeper); names it in labels.
-  bool speaker = false;
+  // The model's sound device as captions name it ("Speaker", "Beeper"); the
+  // model definition gives it. Empty: "Beeper".
+  std::string soundDevice;
 };
 
 }  // namespace tarnel

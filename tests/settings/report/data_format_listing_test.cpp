@@ -568,7 +568,7 @@ TEST(MaintenanceListing, AntinoiseAndTecOnly) {
   };
   RunCases(&SettingsReport::ReportUsbAntinoise, antinoise);
   ReportFlags speaker;
-  speaker.speaker = true;
+  speaker.soundDevice = "Speaker";
   const Case tec[] = {
       {"beeper model",
        [](SETTINGS& c, SETTINGS&) {
