@@ -30,11 +30,11 @@ constexpr ReportCategory kFamilyDCategories[] = {
     {[](S s, F) { return On(s.Code128.availRead) || On(s.Ean128.availRead); },
      &SettingsReport::ReportCode128, 10230},
     {[](S s, F) { return On(s.ISBT128.availRead); }, &SettingsReport::ReportIsbt128, 12006},
-    {[](S s, F) { return On(s.Codabar.availRead); }, nullptr, 10404},
-    {[](S s, F) { return On(s.Code39.availRead); }, nullptr, 10215},
-    {[](S s, F) { return On(s.Interleaved.availRead); }, nullptr, 10249},
-    {[](S s, F) { return On(s.Standard.availRead); }, nullptr, 10252},
-    {[](S s, F) { return NonZero(s.Head.availCode93Plus); }, nullptr, 10248},
+    {[](S s, F) { return On(s.Codabar.availRead); }, &SettingsReport::ReportCodabar, 10404},
+    {[](S s, F) { return On(s.Code39.availRead); }, &SettingsReport::ReportCode39, 10215},
+    {[](S s, F) { return On(s.Interleaved.availRead); }, &SettingsReport::ReportItf, 10249},
+    {[](S s, F) { return On(s.Standard.availRead); }, &SettingsReport::ReportStandard2of5, 10252},
+    {[](S s, F) { return NonZero(s.Head.availCode93Plus); }, &SettingsReport::ReportCode93, 10248},
     {[](S s, F) {
        const auto& r = s.Rss;
        return (On(r.availRss14) || On(r.availRss14Stacked)) &&
@@ -44,7 +44,7 @@ constexpr ReportCategory kFamilyDCategories[] = {
      },
      &SettingsReport::ReportGs1DataBar, 11644},
     {[](S s, F) { return On(s.Composite.availRead); }, &SettingsReport::ReportGs1Composite, 10604},
-    {[](S s, F) { return NonZero(s.Head.availOcr); }, nullptr, 10745},
+    {[](S s, F) { return NonZero(s.Head.availOcr); }, &SettingsReport::ReportOcr, 10745},
     {[](S s, F) { return On(s.FrReversal.availRead); }, nullptr, 10514},
     {[](S s, F f) { return On(s.DirRestrict.availMode) && f.additionalPages; }, nullptr, 11823},
     {[](S s, F) { return On(s.Stacked.availRead); }, nullptr, 10511},

@@ -77,6 +77,14 @@ class SettingsReport {
   // Code 128, GS1-128, ISBT 128.
   int ReportCode128(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
   int ReportIsbt128(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  // Codabar, Code 39, 2 of 5, Code 93, OCR.
+  int ReportCodabar(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportCode39(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportItf(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportStandard2of5(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                         int y);
+  int ReportCode93(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportOcr(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
 
   // What the reader adds to and does with its data; the maintenance options.
   int ReportPrefixSuffix(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,

@@ -361,5 +361,73 @@ TEST(SymbologyListing, IsbtIdentifiersWhenChosen) {
   EXPECT_EQ(lines[68], "Concatenation(Two labels concatenation)");
 }
 
+void Passport(SETTINGS& s) {
+  s.Ocr.availPassport = s.Ocr.availCountrychk = 1;
+  s.Ocr.passportScanLevel = 10;
+}
+
+const Case kLinearSymbologyCases[] = {
+    {"Codabar start/stop in its enhanced form; the separator stored as a prohibition",
+     &SettingsReport::ReportCodabar,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Codabar.availStartstopCode = c.Codabar.availStartstopEnhance = 1;
+       c.Codabar.availSeparateRead = c.Codabar.availCheckDigitPermit = 1;
+       c.Codabar.startStopSend = 2;
+     },
+     {"CODABAR", " \tCheck digit\twithout transmission",
+      "*\tTransmission of Start/Stop codes\tTransmit A/B/C/D",
+      " \tReading Codabar(NW-7) separator \tEnabled"}},
+    {"Codabar start/stop 2 without the enhanced form shows empty",
+     &SettingsReport::ReportCodabar,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Codabar.availStartstopCode = 1;
+       c.Codabar.startStopSend = 2;
+     },
+     {"CODABAR", "*\tTransmission of Start/Stop codes\t"}},
+    {"Code 39 with Code 32",
+     &SettingsReport::ReportCode39,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Code39.availCheckDigit = c.Code39.availCode32 = 1;
+       c.Code39.checkDigit = c.Code39.code32Lead = 1;
+     },
+     {"CODE39", "*\tCheck digit\tEnabled", " \tConvert to Code32\tDisabled",
+      "*\tLeading \"A\" transmission\tEnabled", " \tCheck digit check\tDisabled"}},
+    {"Standard 2 of 5 lists every item whatever its keys say",
+     &SettingsReport::ReportStandard2of5,
+     [](SETTINGS& c, SETTINGS& r) { c.Standard.maxDigits = r.Standard.maxDigits = 32; },
+     {"STANDARD 2 OF 5", " \tReading\tDisabled", " \tCheck digit\tDisabled",
+      " \tCheck digit\twithout transmission", " \tMinimum number of readable digits\t0",
+      " \tMaximum number of readable digits\t32"}},
+    {"Interleaved 2 of 5 follows its keys",
+     &SettingsReport::ReportItf,
+     [](SETTINGS& c, SETTINGS&) { c.Interleaved.availRead = 1; },
+     {"INTERLEAVED 2 OF 5", " \tReading\tDisabled"}},
+    {"passport OCR without ISBN or T; scan level 10 empty; no country check without the flag",
+     &SettingsReport::ReportOcr,
+     [](SETTINGS& c, SETTINGS&) { Passport(c); },
+     {"OCR", " \tReading\tDisabled", " \tWarning against read characters\tDisabled",
+      "*\tScan level for passport OCR\t"}},
+    {"country check inverted, with the additional items",
+     &SettingsReport::ReportOcr,
+     [](SETTINGS& c, SETTINGS&) {
+       Passport(c);
+       c.Ocr.availIsbn = 1;
+       c.Ocr.passportScanLevel = 9;
+     },
+     {"OCR", " \tReading ISBN\tDisabled", " \tReading T\tDisabled", " \tOutput method\tRandom",
+      " \tReading\tDisabled", " \tWarning against read characters\tDisabled",
+      "*\tScan level for passport OCR\tLevel10", " \tCheck of coutry name\tEnabled"},
+     {.additionalItems = true}},
+};
+
+TEST(SymbologyListing, CodabarCode39TwoOfFiveAndOcr) {
+  for (const Case& c : kLinearSymbologyCases) {
+    SCOPED_TRACE(c.name);
+    auto cur = FreshRecord(), ref = FreshRecord();
+    c.setup(*cur, *ref);
+    EXPECT_EQ(ListingLines(c.formatter, *cur, *ref, c.flags), c.lines);
+  }
+}
+
 }  // namespace
 }  // namespace tarnel
