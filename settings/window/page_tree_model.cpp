@@ -104,8 +104,10 @@ PageTree BuildPageTree(const PageSet& pages, const SETTINGS& s, const PageNames&
 
 bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s,
                          const PageNames& names, const PageBuiltFn& isBuilt) {
-  if (FindPageItem(tree, P::Decode)) return false;
   constexpr int kSpecific = Index(Category::Specific);
+  // Added once: a second command finds the heading already there.
+  for (const TreeNode& item : tree.items)
+    if (item.category == kSpecific) return false;
   TreeNode heading{0, names.category[kSpecific], kImageCategory, kSpecific};
   auto built = [&](PageId id) { return !isBuilt || isBuilt(Index(id)); };
   for (const SpecificPage& p : pages.specificPages)

@@ -83,7 +83,7 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
   auto w = Start("NVR45U07");
   EXPECT_EQ(w->ParamLength(), 193 * 16);
-  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21}));
+  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21, 31, 38}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
   EXPECT_EQ(w->PageCaption(), "MaxiCode");
   EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U - "));
@@ -313,7 +313,7 @@ TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
   EXPECT_EQ(0, std::memcmp(&w->CurrentSettings(), &before, sizeof before));
   EXPECT_EQ(w->CurrentSettings().Code93.minDigits, 11);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21}));
+  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21, 31, 38}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
 }
 
@@ -397,9 +397,34 @@ TEST_F(MainWindowTest, BothMaintenanceCommandsObeyTheModelKey) {
   w->RunCommand(32821);
   EXPECT_TRUE(w->MenuHasCommand(2, 32797));
   EXPECT_EQ(w->Command(32797)->text(), "Write new scanner firmware(&W)");
-  // No maintenance page is built yet, so no empty heading is added.
-  EXPECT_EQ(w->CategoryCount(), categories);
-  EXPECT_EQ(w->FindPageTreeItem(59), nullptr);
+  // The two commands add the maintenance heading once.
+  EXPECT_EQ(w->CategoryCount(), categories + 1);
+}
+
+// The maintenance pages come only with the command, and only those whose
+// model keys are on.
+TEST_F(MainWindowTest, MaintenancePagesFollowTheirModelKeys) {
+  struct Case {
+    uint8_t cardReset, exposure, readTime, autoSense;
+    std::vector<int> shown;  // of 60, 61, 63, 64
+  };
+  const Case cases[] = {
+      {1, 1, 1, 1, {60, 61, 63, 64}}, {0, 1, 0, 1, {61, 64}}, {1, 0, 1, 0, {60, 63}}};
+  for (const Case& c : cases) {
+    auto w = Start("NVR45U07");
+    SETTINGS& s = w->CurrentSettings();
+    s.Head.availCtrlShiftS = 1;
+    s.Read2prevent.availCardResetTime = c.cardReset;
+    s.ExpsrCtrl.availExpsrctrl = c.exposure;
+    s.ReadingTime.availReadTime = c.readTime;
+    s.AutoSenseLevel.availMode = c.autoSense;
+    for (int page : {60, 61, 63, 64}) EXPECT_EQ(w->FindPageTreeItem(page), nullptr) << page;
+    w->RunCommand(32796);
+    std::vector<int> shown;
+    for (int page : {60, 61, 63, 64})
+      if (w->FindPageTreeItem(page)) shown.push_back(page);
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 TEST_F(MainWindowTest, CtrlF1SwallowsTheNextHelpRequestOnly) {

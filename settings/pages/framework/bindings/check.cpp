@@ -10,8 +10,11 @@ class CheckBinding : public Binding {
   std::vector<int> Controls() const override { return {id_}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     ctx.controls.SetChecked(id_, field_.get(s) == on_);
+    ctx.controls.Kept(id_) = true;
   }
+  // A box never loaded shows nothing of the record: a store leaves the field.
   void Store(SETTINGS& s, PageContext& ctx) const override {
+    if (!ctx.controls.Kept(id_).has_value()) return;
     field_.set(s, ctx.controls.Checked(id_) ? on_ : off_);
   }
   void Sample(SETTINGS& s, int shift) const override { field_.set(s, shift & 1 ? on_ : off_); }
