@@ -14,15 +14,19 @@ const PageDeclaration& CodeLevelPage();
 const PageDeclaration& PreProcessPage();
 const PageDeclaration& TouchAndGoPage();
 const PageDeclaration& AutoSenseLevelPage();
+const PageDeclaration& DoubleReadPage();
+const PageDeclaration& ReadingTimePage();
+const PageDeclaration& ExposurePage();
 
 namespace {
 
 using P = PageId;
 
 std::vector<const PageDeclaration*> Pages() {
-  std::vector<const PageDeclaration*> out = {&MaxiCodePage(),   &Code93Page(),
-                                             &CodeLevelPage(),  &PreProcessPage(),
-                                             &TouchAndGoPage(), &AutoSenseLevelPage()};
+  std::vector<const PageDeclaration*> out = {
+      &MaxiCodePage(),   &Code93Page(),      &CodeLevelPage(),
+      &PreProcessPage(), &TouchAndGoPage(),  &AutoSenseLevelPage(),
+      &DoubleReadPage(), &ReadingTimePage(), &ExposurePage()};
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

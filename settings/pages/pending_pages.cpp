@@ -201,7 +201,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::WbReversal, "CFrameWbReversal", 179, 10513, T, T));
   add(Fact(PageId::MarkerPos, "CFrameMarkerPos", 181, 10518, T, T));
   add(Fact(PageId::ReadTarget, "CFrameReadTarget", 210, 11064, T, N));
-  add(Fact(PageId::Read2prevent, "CFrameRead2prevent", 188, 10616, O, T));
   add(Fact(PageId::Menu, "CFrameMenu", 115, 11946, T, T));
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
   add(Fact(PageId::Triger, "CFrameTriger", 140, 0, T, T)).treeText = TriggerName;
@@ -226,9 +225,7 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::Decode, "CFrameDecode", 187, 10615, O, T));
   add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, O, T)).sameObjectAs =
       PageId::Read2prevent;
-  add(Fact(PageId::ExpsrCtrl, "CFrameExpsrCtrl", 189, 10619, T, T));
   add(Fact(PageId::DebuginfOut, "CFrameDebuginfOut", 190, 10635, T, T));
-  add(Fact(PageId::ReadingTime, "CFrameReadingTime", 221, 11303, O, T));
   add(Fact(PageId::SpUsb, "CFrameSpUsb", 107, 11680, O, T));
   add(Fact(PageId::Tec, "CFrameTec", 285, 11744, T, T));
   add(Fact(PageId::Option, "CFrameOption", 106, 11668, T, T));

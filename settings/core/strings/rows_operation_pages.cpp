@@ -31,6 +31,20 @@ constexpr plat::StringEntry kRows[] = {
     {11785, "Change detection number of areas", nullptr},
     {11786, "Minimum brightness difference", nullptr},
     {11787, "Brightness difference threshold score", nullptr},
+    // Double-read prevention.
+    {10617, "Period of double-read prevention (x 100 ms)", nullptr},
+    {10618, "Double-read enabled", nullptr},
+    {11081, "The same code is not read again within this period. Enter 1 to 99 (x 100 ms).",
+     nullptr},
+    {11082, "The same code may be read again at once.", nullptr},
+    // Reading time.
+    {11304, "Scan time monitoring", nullptr},
+    {11305, "No time monitoring", nullptr},
+    {11306, "Timeout", nullptr},
+    {11307, "Scan monitoring time (x 100 ms)", nullptr},
+    // Exposure.
+    {10620, "Normal", nullptr},
+    {11783, "Long exposure mode", nullptr},
 };
 
 }  // namespace

@@ -41,6 +41,8 @@ class Binding {
   }
   // The user changed control `id` (a click, a new item).
   virtual void Changed(int /*id*/, PageContext&) const {}
+  // Control `id` took the focus.
+  virtual void FocusEntered(int /*id*/, PageContext&) const {}
   // Control `id` lost the focus.
   virtual void FocusLeft(int /*id*/, PageContext&) const {}
   // The check of the control holding the focus runs before every other one.

@@ -362,6 +362,14 @@ void FramePage::resizeEvent(QResizeEvent* event) {
 // A box is checked when it loses the focus, except while the page's own
 // validation runs (its message box takes the focus).
 bool FramePage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && !loading_) {
+    for (const auto& [id, w] : controls_) {
+      if (w != watched) continue;
+      PageContext ctx{*this, host_, declaration_.id};
+      for (const BindingPtr& b : declaration_.bindings) b->FocusEntered(id, ctx);
+      break;
+    }
+  }
   if (event->type() == QEvent::FocusOut && !validating_) {
     // Putting the focus back must not run the check of the box it leaves.
     validating_ = true;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -122,6 +124,129 @@ TEST(TouchAndGoPage, LoadClearsTheNoteAndStoresTheMode) {
   page.Button(1047)->click();
   page.StoreSettings(&host.current);
   EXPECT_EQ(host.current.TchAndGo.highSpeed, 0);
+}
+
+TEST(DoubleReadPage, TickingShowsZeroInTheGreyedBoxAndClearingBringsTheDefaultBack) {
+  struct Case {
+    uint8_t timeKey;
+    bool boxEnabledWhenClear;
+  };
+  for (const Case& c : {Case{1, true}, Case{0, false}}) {
+    FakePageHost host;
+    host.current.Read2prevent.availTime = c.timeKey;
+    host.current.Read2prevent.availRead2enabled = 1;
+    host.defaults.Read2prevent.period = 5;
+    host.current.Read2prevent.period = 12;
+    FramePage page(*FamilyDPages().Find(PageId::Read2prevent), host);
+    page.EnableByModel(&host.current);
+    page.LoadSettings(host.current);
+    EXPECT_EQ(page.Box(1015)->isEnabled(), c.boxEnabledWhenClear);
+
+    page.Button(1014)->click();
+    EXPECT_EQ(page.Box(1015)->text(), "0");
+    EXPECT_FALSE(page.Box(1015)->isEnabled());
+    EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), LoadResString(11082));
+    EXPECT_TRUE(page.ValidateSettings());
+    EXPECT_TRUE(host.messages.shown.empty());
+    SETTINGS stored = host.current;
+    page.StoreSettings(&stored);
+    EXPECT_EQ(stored.Read2prevent.period, 0);
+    EXPECT_EQ(stored.Read2prevent.doubleReadEnabled, 1);
+
+    page.Button(1014)->click();
+    EXPECT_EQ(page.Box(1015)->text(), "5");  // the default, not the 12 shown before
+    EXPECT_EQ(page.Box(1015)->isEnabled(), c.boxEnabledWhenClear);
+    EXPECT_TRUE(page.NoteBox()->toPlainText().isEmpty());
+  }
+}
+
+TEST(DoubleReadPage, ModelKeysGreyThePeriodAndHideTheCheckBox) {
+  struct Case {
+    uint8_t timeKey, enabledKey;
+  };
+  for (const Case& c : {Case{1, 1}, Case{0, 0}}) {
+    FakePageHost host;
+    host.current.Read2prevent.availTime = c.timeKey;
+    host.current.Read2prevent.availRead2enabled = c.enabledKey;
+    FramePage page(*FamilyDPages().Find(PageId::Read2prevent), host);
+    page.EnableByModel(&host.current);
+    page.LoadSettings(host.current);
+    EXPECT_EQ(page.Control(1239)->isEnabled(), c.timeKey != 0);
+    EXPECT_EQ(page.Control(1015)->isEnabled(), c.timeKey != 0);
+    EXPECT_EQ(Shown(page, 1014), c.enabledKey != 0);
+  }
+}
+
+TEST(DoubleReadPage, APeriodOutsideTheRangeIsRefusedWhenTheBoxIsLeft) {
+  FakePageHost host;
+  host.current.Read2prevent.availTime = 1;
+  host.defaults.Read2prevent.period = 5;
+  host.current.Read2prevent.period = 12;
+  FramePage page(*FamilyDPages().Find(PageId::Read2prevent), host);
+  page.EnableByModel(&host.current);
+  page.LoadSettings(host.current);
+  page.Box(1015)->setText("0");
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(page.Box(1015), &out);
+  ASSERT_EQ(host.messages.shown.size(), 1u);
+  EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 1 to 99");
+  EXPECT_EQ(page.Box(1015)->text(), "5");
+}
+
+TEST(ReadingTimePage, NoMonitoringShowsZeroAndTheTimeBoxLoadsEvenWhileHidden) {
+  FakePageHost host;
+  host.current.ReadingTime.availWatch = 1;
+  host.current.ReadingTime.availReadTimeout = 0;  // the time box is hidden
+  host.defaults.ReadingTime.monitorTime = 30;
+  host.current.ReadingTime.monitoring = 1;
+  host.current.ReadingTime.monitorTime = 7;
+  FramePage page(*FamilyDPages().Find(PageId::ReadingTime), host);
+  page.EnableByModel(&host.current);
+  SETTINGS earlier = host.current;
+  earlier.ReadingTime.monitorTime = 55;
+  page.LoadSettings(earlier);
+  page.LoadSettings(host.current);
+  SETTINGS stored = host.current;
+  page.StoreSettings(&stored);
+  EXPECT_EQ(stored.ReadingTime.monitorTime, 7);  // never the 55 of the earlier record
+
+  page.Button(1014)->click();
+  EXPECT_EQ(page.Box(1015)->text(), "0");
+  EXPECT_FALSE(page.Box(1015)->isEnabled());
+  page.StoreSettings(&stored);
+  EXPECT_EQ(stored.ReadingTime.monitoring, 0);
+  EXPECT_EQ(stored.ReadingTime.monitorTime, 0);
+  page.Button(1014)->click();
+  EXPECT_EQ(page.Box(1015)->text(), "30");
+  EXPECT_TRUE(page.Box(1015)->isEnabled());
+}
+
+TEST(ReadingTimePage, ModelKeysHideTheirGroups) {
+  struct Case {
+    uint8_t readTime, watch, timeout;
+  };
+  for (const Case& c : {Case{1, 0, 1}, Case{0, 1, 0}}) {
+    FakePageHost host;
+    host.current.ReadingTime.availReadTime = c.readTime;
+    host.current.ReadingTime.availWatch = c.watch;
+    host.current.ReadingTime.availReadTimeout = c.timeout;
+    FramePage page(*FamilyDPages().Find(PageId::ReadingTime), host);
+    page.EnableByModel(&host.current);
+    page.LoadSettings(host.current);
+    for (int id : {1293, 1006, 1007}) EXPECT_EQ(Shown(page, id), c.readTime != 0) << id;
+    for (int id : {1294, 1014}) EXPECT_EQ(Shown(page, id), c.watch != 0) << id;
+    for (int id : {1168, 1295, 1015}) EXPECT_EQ(Shown(page, id), c.timeout != 0) << id;
+  }
+}
+
+TEST(ExposurePage, TheModeKeyHidesTheModeGroup) {
+  for (uint8_t key : {1, 0}) {
+    FakePageHost host;
+    host.current.ExpsrCtrl.availMode = key;
+    FramePage page(*FamilyDPages().Find(PageId::ExpsrCtrl), host);
+    page.EnableByModel(&host.current);
+    for (int id : {1153, 1111, 1112}) EXPECT_EQ(Shown(page, id), key != 0) << id;
+  }
 }
 
 }  // namespace

@@ -13,5 +13,6 @@
 #include "settings/pages/framework/bindings/number.h"
 #include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/bindings/reading.h"
+#include "settings/pages/framework/bindings/shown_while_checked.h"
 #include "settings/pages/framework/bindings/slider.h"
 #include "settings/pages/framework/bindings/spin.h"

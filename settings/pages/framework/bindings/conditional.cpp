@@ -26,6 +26,7 @@ class Guarded : public Binding {
   }
   void Changed(int id, PageContext& ctx) const override { inner_->Changed(id, ctx); }
   void FocusLeft(int id, PageContext& ctx) const override { inner_->FocusLeft(id, ctx); }
+  void FocusEntered(int id, PageContext& ctx) const override { inner_->FocusEntered(id, ctx); }
   bool ValidateFocused(PageContext& ctx) const override { return inner_->ValidateFocused(ctx); }
   bool Validate(PageContext& ctx) const override { return inner_->Validate(ctx); }
   bool CheckDefault(PageContext& ctx) const override { return inner_->CheckDefault(ctx); }
@@ -50,7 +51,42 @@ class ConstantBinding : public Binding {
   int value_;
 };
 
+class UncheckedValidation : public Binding {
+ public:
+  UncheckedValidation(int buttonId, BindingPtr inner)
+      : buttonId_(buttonId), inner_(std::move(inner)) {}
+  std::vector<int> Controls() const override { return inner_->Controls(); }
+  std::vector<int> TextIds() const override { return inner_->TextIds(); }
+  void Build(PageControls& c) const override { inner_->Build(c); }
+  void Load(const SETTINGS& s, PageContext& ctx) const override { inner_->Load(s, ctx); }
+  void Store(SETTINGS& s, PageContext& ctx) const override { inner_->Store(s, ctx); }
+  void Texts(int link, PageContext& ctx) const override { inner_->Texts(link, ctx); }
+  void Enable(const SETTINGS& p, const SETTINGS& c, PageContext& ctx) const override {
+    inner_->Enable(p, c, ctx);
+  }
+  void Changed(int id, PageContext& ctx) const override { inner_->Changed(id, ctx); }
+  void FocusEntered(int id, PageContext& ctx) const override { inner_->FocusEntered(id, ctx); }
+  void FocusLeft(int id, PageContext& ctx) const override {
+    if (!ctx.controls.Checked(buttonId_)) inner_->FocusLeft(id, ctx);
+  }
+  bool ValidateFocused(PageContext& ctx) const override {
+    return ctx.controls.Checked(buttonId_) || inner_->ValidateFocused(ctx);
+  }
+  bool Validate(PageContext& ctx) const override {
+    return ctx.controls.Checked(buttonId_) || inner_->Validate(ctx);
+  }
+  void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
+
+ private:
+  int buttonId_;
+  BindingPtr inner_;
+};
+
 }  // namespace
+
+BindingPtr ValidateUnlessChecked(int buttonId, BindingPtr inner) {
+  return std::make_shared<UncheckedValidation>(buttonId, std::move(inner));
+}
 
 BindingPtr StoreConstant(FieldRef field, int value) {
   return std::make_shared<ConstantBinding>(field, value);

@@ -31,6 +31,41 @@ class NoteBinding : public Binding {
   std::vector<std::string> args_;
 };
 
+void ShowNote(int textId, PageContext& ctx) {
+  ctx.controls.SetText(ctl::kNoteBox, textId ? LoadResString(textId) : std::string());
+}
+
+class CheckNoteBinding : public Binding {
+ public:
+  CheckNoteBinding(int id, int ticked, int clear) : id_(id), ticked_(ticked), clear_(clear) {}
+  std::vector<int> Controls() const override { return {id_, ctl::kNoteBox}; }
+  std::vector<int> TextIds() const override {
+    std::vector<int> ids;
+    for (int t : {ticked_, clear_})
+      if (t) ids.push_back(t);
+    return ids;
+  }
+  void Changed(int id, PageContext& ctx) const override {
+    if (id == id_) ShowNote(ctx.controls.Checked(id_) ? ticked_ : clear_, ctx);
+  }
+
+ private:
+  int id_, ticked_, clear_;
+};
+
+class FocusNoteBinding : public Binding {
+ public:
+  FocusNoteBinding(int id, int textId) : id_(id), textId_(textId) {}
+  std::vector<int> Controls() const override { return {id_, ctl::kNoteBox}; }
+  std::vector<int> TextIds() const override { return {textId_}; }
+  void FocusEntered(int id, PageContext& ctx) const override {
+    if (id == id_) ShowNote(textId_, ctx);
+  }
+
+ private:
+  int id_, textId_;
+};
+
 class LoadNoteBinding : public Binding {
  public:
   LoadNoteBinding(FieldRef field, std::vector<int> textByValue, int otherText)
@@ -57,6 +92,12 @@ class LoadNoteBinding : public Binding {
 };
 
 }  // namespace
+
+BindingPtr CheckNote(int id, int textWhenTicked, int textWhenClear) {
+  return std::make_shared<CheckNoteBinding>(id, textWhenTicked, textWhenClear);
+}
+
+BindingPtr FocusNote(int id, int textId) { return std::make_shared<FocusNoteBinding>(id, textId); }
 
 BindingPtr LoadNote(FieldRef field, std::vector<int> textByValue, int otherText) {
   return std::make_shared<LoadNoteBinding>(field, std::move(textByValue), otherText);

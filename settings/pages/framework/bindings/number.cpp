@@ -28,6 +28,11 @@ class NumberBinding : public Binding {
     ctx.controls.Focus(id_);
     return false;
   }
+  // Checked again when the box is left (the page keeps this quiet while
+  // its own check runs).
+  void FocusLeft(int id, PageContext& ctx) const override {
+    if (id == id_) Validate(ctx);
+  }
   void Sample(SETTINGS& s, int shift) const override {
     field_.set(s, low_ + shift % (high_ - low_ + 1));
   }
