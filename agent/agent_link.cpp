@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "settings/kit/launch_rows.h"
+
 namespace voskel {
 namespace {
 
@@ -47,8 +49,8 @@ void AgentLink::SetClock(plat::IClock* clock) {
   comm_.SetServices(nullptr, clock_);
   plat::UiServices services;
   services.clock = clock_;
-  session_ =
-      std::make_unique<tarnel::ReaderSession>(link_, *settings_, launch_, services, AgentTimings());
+  session_ = std::make_unique<tarnel::ReaderSession>(
+      link_, *settings_, tarnel::PortSourceOf(launch_), services, AgentTimings());
 }
 
 void AgentLink::SetLog(bool enabled, const std::string& path) {

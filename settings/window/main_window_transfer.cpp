@@ -21,6 +21,7 @@
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/kit/launch_rows.h"
 #include "settings/link/commands/charger_commands.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/settings_transfer.h"
@@ -63,8 +64,8 @@ void CPrjTarnelDlg::CreateSession() {
   xmodemProgress_->hide();
   comm_.SetXmodemProgress(xmodemProgress_);
   link_ = std::make_unique<SerialCommLink>(comm_);
-  session_ =
-      std::make_unique<ReaderSession>(*link_, current_, Library().working, ui_, kit_.timings);
+  session_ = std::make_unique<ReaderSession>(*link_, current_, PortSourceOf(Library().working), ui_,
+                                             kit_.timings);
   commandUi_ = std::make_unique<WindowCommandUi>(*this, ui_);
   const ModelSource models = ModelSource::FromFolder(programFolder_);
   transfer_ = std::make_unique<SettingsTransfer>(*session_, current_, Library().working, reader_,

@@ -259,7 +259,9 @@ Status FirmwareRewrite::RunBootDialogue(const std::string& filePath, const std::
     }
     std::string version;
     bool reconnected = false;
-    if (!charger && !session_.OnBluetooth()) reconnected = session_.ReconnectAfterRewrite(&version);
+    if (!charger && !session_.OnBluetooth())
+      reconnected =
+          session_.ReconnectAfterRewrite(launch::Text(launch_.model.productName), &version);
     if (link.IsOpen()) link.Close();
     ui_.ShowWait(false);
     auto info = [&](int id, std::initializer_list<std::string> args = {}) {
@@ -271,7 +273,7 @@ Status FirmwareRewrite::RunBootDialogue(const std::string& filePath, const std::
       info(texts.completedVersion, {version});
     } else if (session_.LinkKind() == kLinkUsb) {
       info(ids::kReconnectUsbCable);
-      if (session_.ReconnectAfterRewrite(&version))
+      if (session_.ReconnectAfterRewrite(launch::Text(launch_.model.productName), &version))
         info(texts.completedVersion, {version});
       else
         info(texts.completed);

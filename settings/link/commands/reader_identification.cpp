@@ -4,6 +4,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/link/commands/identity_record.h"
 #include "settings/link/protocol/model_match.h"
 
 namespace tarnel {
@@ -39,10 +40,11 @@ Status ReaderIdentification::ConnectReader(MTYPE_DATA* identified) {
   ui_.ShowWait(true);
   ui_.SetStatusText(kStatusConnect);
   std::vector<uint8_t> scratch(session_.Timings().imageBytes);
-  if (Status status =
-          session_.ConnectToReader(scratch, identified, &state_.foundLine, false, false);
+  ReaderIdentity identity;
+  if (Status status = session_.ConnectToReader(scratch, &identity, &state_.foundLine, false, false);
       !status)
     return end(status);
+  if (identified) *identified = RecordOf(identity);
   ui_.SetWaitStep(2, 3);
   ui_.SetStatusText(kStatusOnline);
   if (!session_.SendSetnCommand()) {

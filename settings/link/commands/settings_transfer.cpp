@@ -8,6 +8,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/link/commands/identity_record.h"
 #include "settings/link/protocol/model_match.h"
 
 namespace tarnel {
@@ -172,7 +173,9 @@ Status SettingsTransfer::ConnectAndWrite(bool adf, int combined, std::span<const
 Status SettingsTransfer::ConnectStep(WriteRun& run) {
   ui_.SetStatusText(kStatusConnect);
   std::vector<uint8_t> scratch(session_.Timings().imageBytes);
-  Status status = session_.ConnectToReader(scratch, run.identified, &state_.foundLine, true, false);
+  ReaderIdentity identity;
+  Status status = session_.ConnectToReader(scratch, &identity, &state_.foundLine, true, false);
+  if (status && run.identified) *run.identified = RecordOf(identity);
   if (status) ui_.SetStatusText(kStatusOnline);
   return status;
 }
@@ -265,9 +268,11 @@ Status SettingsTransfer::LoadSetData(std::vector<uint8_t>& image, SETTINGS& load
     ICommandUi& ui;
     ~HideWait() { ui.ShowWait(false); }
   } hideWait{ui_};
-  MTYPE_DATA reader{};
-  if (Status read = session_.ConnectToReader(image, &reader, &state_.foundLine, false, true); !read)
+  ReaderIdentity identity;
+  if (Status read = session_.ConnectToReader(image, &identity, &state_.foundLine, false, true);
+      !read)
     return fail(read, {read.textId, ids::kParameterReadFailed}, false);
+  const MTYPE_DATA reader = RecordOf(identity);
   ui_.SetWaitStep(2, 3);
   if (!session_.SendSetnCommand())
     return fail(Status::Failed(StatusCode::Refused), {ids::kConnectFailedBluetooth}, true);

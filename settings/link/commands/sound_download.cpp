@@ -8,6 +8,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/sound_ids.h"
+#include "settings/link/commands/identity_record.h"
 #include "settings/link/xmodem_progress.h"
 
 namespace tarnel {
@@ -183,8 +184,9 @@ Status SoundDownload::ConnectToReader(MTYPE_DATA* info, PORT_CONFIG* found) {
   if (ok && !session_.OnBluetooth())
     ok = static_cast<bool>(SetLineSettings("38400", "8", "1", "NONE"));
   session_.PauseMs(session_.Timings().syncPauseMs);
-  MTYPE_DATA record{};
-  Status status = ok ? session_.QueryIdentity(record) : Status::Failed(StatusCode::NoAnswer);
+  ReaderIdentity identity;
+  Status status = ok ? session_.QueryIdentity(identity) : Status::Failed(StatusCode::NoAnswer);
+  MTYPE_DATA record = RecordOf(identity);
   if (status && settings_.Head.availScannerCommId) {
     std::string reply;
     status = session_.QueryReader(kCmdSerialId, reply);

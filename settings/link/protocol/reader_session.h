@@ -12,13 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "launch_data/launch_records.h"
 #include "platform/window_services.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/line_settings.h"
+#include "settings/link/protocol/port_choice.h"
 #include "settings/link/protocol/protocol_timings.h"
+#include "settings/link/protocol/reader_identity.h"
 #include "settings/link/protocol/reader_link.h"
 #include "settings/link/protocol/reader_status.h"
 
@@ -40,10 +41,10 @@ class ScopedFlag {
 class ReaderSession {
  public:
   // `settings` gives the link kind and the model's identification switches,
-  // `launch` the port, the baud the line search tries first and the Bluetooth
+  // `port` the port, the baud the line search tries first and the Bluetooth
   // line settings. Of `services` the pump, the clock and the stop request are
   // used: every wait pumps once per cycle and ends when stop is asked.
-  ReaderSession(IReaderLink& link, const SETTINGS& settings, const START_DATA& launch,
+  ReaderSession(IReaderLink& link, const SETTINGS& settings, PortSource port,
                 const plat::UiServices& services, ProtocolTimings timings);
 
   // ---- The one wait -----------------------------------------------------
@@ -96,10 +97,10 @@ class ReaderSession {
   // and reads the parameter image (`readParameters`, when the model reads it)
   // or the serial number. A failure drops the link; its text is the link's
   // connection text with `perLinkTexts`, else 11030.
-  Status ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* identified, PORT_CONFIG* found,
+  Status ConnectToReader(std::span<uint8_t> image, ReaderIdentity* identified, PORT_CONFIG* found,
                          bool perLinkTexts, bool readParameters);
-  // The three identification queries into the record's texts.
-  Status QueryIdentity(MTYPE_DATA& record);
+  // The three identification queries into the identity's texts.
+  Status QueryIdentity(ReaderIdentity& identity);
   Status ReadParamBlock(std::span<uint8_t> image);
 
   // ---- Setting mode, blocks, commit -----------------------------------
@@ -123,8 +124,9 @@ class ReaderSession {
   // From a reader without firmware: its prompt (true), "SCT ERROR !" (false
   // with `sctError`) or silence.
   bool WaitNoSystemProgram(bool* sctError);
-  // After a rewrite: the line found again and the reader's version text.
-  bool ReconnectAfterRewrite(std::string* versionText);
+  // After a rewrite: the line found again and the reader's version text,
+  // "<productName> : <version>".
+  bool ReconnectAfterRewrite(std::string_view productName, std::string* versionText);
   bool SendBleDisconnect(int a, int b);
   bool WakeCharger();
 
@@ -150,12 +152,13 @@ class ReaderSession {
   const LineSetting* SyncLine(std::span<const LineSetting> lines, std::span<const uint8_t> probe,
                               int firstWaitMs, int waitMs, bool ackAfter, Status* failure);
   LineSetting BluetoothLine() const;
+  int BluetoothBaudIndex() const { return port_().btBaudIndex; }
   bool SendSettingModeCommand(std::string_view command);
   bool SendFramedBlock(const std::string& text, bool* naked, std::span<const ByteRange> logMask);
 
   IReaderLink& link_;
   const SETTINGS& settings_;
-  const START_DATA& launch_;
+  PortSource port_;
   plat::UiServices services_;
   ProtocolTimings timings_;
   std::vector<uint8_t> rx_;  // one poll's worth of bytes

@@ -60,7 +60,7 @@ bool ReaderSession::WaitNoSystemProgram(bool* sctError) {
   return outcome.matched() && outcome.value == 1;
 }
 
-bool ReaderSession::ReconnectAfterRewrite(std::string* versionText) {
+bool ReaderSession::ReconnectAfterRewrite(std::string_view productName, std::string* versionText) {
   if (link_.IsOpen()) link_.Close();
   bool synced = false;
   PORT_CONFIG found;
@@ -75,11 +75,11 @@ bool ReaderSession::ReconnectAfterRewrite(std::string* versionText) {
   }
   if (!synced) return false;
   PauseMs(timings_.syncPauseMs);
-  MTYPE_DATA identity{};
+  ReaderIdentity identity;
   if (!QueryIdentity(identity)) return false;
-  const std::string version = launch::Str(identity.paramVersion);
+  const std::string& version = identity.paramVersion;
   const size_t colon = version.find(':');
-  *versionText = std::string(launch::Text(launch_.model.productName)) + " : " +
+  *versionText = std::string(productName) + " : " +
                  (colon == std::string::npos ? version : version.substr(colon + 1));
   if (!SendSetnCommand()) return false;
   COMM_DATA scratch;

@@ -70,12 +70,13 @@ int ReaderSession::AckWaitMs() const {
   return OnBluetooth() ? timings_.ackWaitBluetoothMs : timings_.ackWaitMs;
 }
 
-std::string ReaderSession::LaunchPort() const { return launch::Str(launch_.port); }
+std::string ReaderSession::LaunchPort() const { return port_().port; }
 
 LineSetting ReaderSession::BluetoothLine() const {
-  return {TextAt(kLineBauds9, launch_.btBaudIndex), TextAt(kLineDataBits, launch_.btDataBitsIndex),
-          TextAt(kLineStopBits, launch_.btStopBitsIndex),
-          TextAt(kLineParities, launch_.btParityIndex)};
+  const PortChoice choice = port_();
+  return {TextAt(kLineBauds9, choice.btBaudIndex), TextAt(kLineDataBits, choice.btDataBitsIndex),
+          TextAt(kLineStopBits, choice.btStopBitsIndex),
+          TextAt(kLineParities, choice.btParityIndex)};
 }
 
 // ---- Line ---------------------------------------------------------------
@@ -119,7 +120,7 @@ const LineSetting* ReaderSession::SyncLine(std::span<const LineSetting> lines,
 }
 
 bool ReaderSession::SearchPortSettings(PORT_CONFIG* found) {
-  const std::vector<LineSetting> lines = SyncSearchOrder(launch::Text(launch_.baud));
+  const std::vector<LineSetting> lines = SyncSearchOrder(port_().baud);
   const LineSetting* line =
       SyncLine(lines, kWakeProbe, timings_.firstSyncWaitMs, timings_.ackWaitMs, true, nullptr);
   if (line) StoreLine(*line, found);
@@ -161,11 +162,11 @@ Status ReaderSession::DetectReaderLineSettings(const std::string& baud, COMM_DAT
   return result;
 }
 
-Status ReaderSession::ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* identified,
+Status ReaderSession::ConnectToReader(std::span<uint8_t> image, ReaderIdentity* identified,
                                       PORT_CONFIG* found, bool perLinkTexts, bool readParameters) {
   if (link_.IsOpen()) link_.Close();
   if (!link_.Open(LaunchPort())) return Status::Failed(StatusCode::PortNotOpen, OpenErrorId());
-  MTYPE_DATA record{};
+  ReaderIdentity record;
   Status status = Status::Done();
   bool synced = OnBluetooth() ? OpenPortAndSync(found) : SearchPortSettings(found);
   if (synced && !OnBluetooth()) {
@@ -185,8 +186,11 @@ Status ReaderSession::ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* iden
     } else if (settings_.Head.availScannerCommId) {
       std::string reply;
       status = QueryReader(kCmdSerialId, reply);
-      if (status && !launch::SetText(record.reserved, reply))
+      if (status &&
+          (reply.size() > ReaderIdentity::kFieldLimit || reply.find('\0') != std::string::npos))
         status = Status::Failed(StatusCode::BadReply);
+      else if (status)
+        record.serial = reply;
     }
   }
   if (!status) {
@@ -198,24 +202,22 @@ Status ReaderSession::ConnectToReader(std::span<uint8_t> image, MTYPE_DATA* iden
   return Status::Done();
 }
 
-Status ReaderSession::QueryIdentity(MTYPE_DATA& record) {
+Status ReaderSession::QueryIdentity(ReaderIdentity& identity) {
   struct Query {
     const char* command;
-    char* field;
-    size_t size;
+    std::string* field;
   } queries[] = {
-      {kIdentQueryModel, record.identCode1, sizeof record.identCode1},
-      {kIdentQueryCode, record.identCode2, sizeof record.identCode2},
-      {kIdentQueryVersion, record.paramVersion, sizeof record.paramVersion},
+      {kIdentQueryModel, &identity.identCode1},
+      {kIdentQueryCode, &identity.identCode2},
+      {kIdentQueryVersion, &identity.paramVersion},
   };
   for (const Query& q : queries) {
     std::string reply;
     if (Status status = QueryReader(q.command, reply); !status) return status;
     // A reply too long for its field is a reader we cannot trust, not one to cut.
-    if (reply.size() >= q.size || reply.find('\0') != std::string::npos)
+    if (reply.size() > ReaderIdentity::kFieldLimit || reply.find('\0') != std::string::npos)
       return Status::Failed(StatusCode::BadReply);
-    std::memcpy(q.field, reply.data(), reply.size());
-    q.field[reply.size()] = '\0';
+    *q.field = reply;
   }
   return Status::Done();
 }

@@ -66,11 +66,11 @@ bool SendFrame(IReaderLink& link, std::string_view text, std::string_view header
 
 }  // namespace
 
-ReaderSession::ReaderSession(IReaderLink& link, const SETTINGS& settings, const START_DATA& launch,
+ReaderSession::ReaderSession(IReaderLink& link, const SETTINGS& settings, PortSource port,
                              const plat::UiServices& services, ProtocolTimings timings)
     : link_(link),
       settings_(settings),
-      launch_(launch),
+      port_(std::move(port)),
       timings_(timings),
       rx_(timings.replyBufferBytes) {
   services_.pump = services.pump;
@@ -156,7 +156,7 @@ int ReaderSession::ExchangeFramed(std::string_view text, std::string_view header
     reply.clear();
     PurgeLink();
     SendFrame(link_, text, header, terminator);
-    const int waitMs = CommandWaitMs(timings_, text, OnBluetooth(), launch_.btBaudIndex);
+    const int waitMs = CommandWaitMs(timings_, text, OnBluetooth(), BluetoothBaudIndex());
     std::string collected;
     // The reply ends with its acknowledgement: the last accepted byte.
     const WaitOutcome outcome = WaitFor(
@@ -188,7 +188,7 @@ int ReaderSession::ExchangeChargerFramed(std::string_view text, std::string_view
     reply.clear();
     PurgeLink();
     SendFrame(link_, text, header, terminator);
-    const int waitMs = CommandWaitMs(timings_, text, OnBluetooth(), launch_.btBaudIndex);
+    const int waitMs = CommandWaitMs(timings_, text, OnBluetooth(), BluetoothBaudIndex());
     // The charger acknowledges first and then sends its framed reply; what
     // comes before the acknowledgement is not part of it.
     constexpr int kTooLong = -2;

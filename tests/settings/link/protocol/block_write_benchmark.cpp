@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "settings/kit/launch_rows.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "tests/settings/link/protocol/pty_reader.h"
@@ -33,7 +34,8 @@ void BM_ParameterWrite193Blocks(benchmark::State& state) {
   tarnel::SerialCommLink link(comm);
   plat::UiServices ui;
   ui.pump = &pump;
-  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProtocolTimings::FamilyD());
+  tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
+                                tarnel::ProtocolTimings::FamilyD());
   std::vector<uint8_t> image(3088, 0x5A);
   if (!session.ConnectToReader(image, nullptr, nullptr, true, false)) {
     state.SkipWithError("reader not found");

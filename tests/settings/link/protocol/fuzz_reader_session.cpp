@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "settings/kit/launch_rows.h"
 #include "settings/link/commands/charger_commands.h"
 #include "settings/link/protocol/reader_session.h"
 
@@ -75,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::FakeClock clock(0, 500);      // waits end after a few polls
   plat::UiServices ui;
   ui.clock = &clock;
-  ReaderSession session(link, *settings, launch, ui, ProtocolTimings::FamilyD());
+  ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
+                        ProtocolTimings::FamilyD());
   ReaderState readerState;
   ServicesUi commandUi(ui);
   ChargerCommands charger(session, *settings, launch, readerState, commandUi);
@@ -84,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t ack = 0;
   session.ExchangeCommand("aaaaaaa5$a", reply, &ack);
   session.ExchangeChargerCommand("VERASSY", reply, &ack);
-  MTYPE_DATA identified{};
+  ReaderIdentity identified;
   std::vector<uint8_t> image(3088);
   session.ConnectToReader(image, &identified, nullptr, true, true);
   session.WaitSettingsWriteReply(settings->Head.scannerCommMode);

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/kit/launch_rows.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
@@ -54,7 +55,8 @@ struct PtyRig {
     // Real time throughout; only the reader's restart pause is short here.
     tarnel::ProtocolTimings timings;
     timings.reconnectWaitMs = 300;
-    session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, services, timings);
+    session = std::make_unique<tarnel::ReaderSession>(link, *settings, tarnel::PortSourceOf(launch),
+                                                      services, timings);
     transfer = std::make_unique<tarnel::SettingsTransfer>(*session, *settings, launch, state, host,
                                                           tarnel::ModelSource{});
     firmware = std::make_unique<tarnel::FirmwareRewrite>(*session, *settings, launch, state, host);
@@ -192,7 +194,8 @@ TEST(PtyReader, LineSearchMeetsTheReaderAtItsLine) {
   comm.SetServices(&pump, &clock);
   plat::UiServices ui;
   ui.clock = &clock;
-  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProtocolTimings::FamilyD());
+  tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
+                                tarnel::ProtocolTimings::FamilyD());
   ASSERT_TRUE(link.Open(reader.PortPath()));
   tarnel::PORT_CONFIG found;
   ASSERT_TRUE(session.SearchPortSettings(&found));
@@ -232,7 +235,8 @@ TEST(PtyReader, BluetoothReaderAtItsOwnLine) {
   ui.messages = &messages;
   ui.pump = &pump;
   ui.clock = &clock;
-  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProtocolTimings::FamilyD());
+  tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
+                                tarnel::ProtocolTimings::FamilyD());
   tarnel::ReaderState state;
   tarnel::ServicesUi commandUi(ui);
   tarnel::SettingsTransfer transfer(session, *settings, launch, state, commandUi,

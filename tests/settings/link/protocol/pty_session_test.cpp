@@ -4,6 +4,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/kit/launch_rows.h"
 #include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
@@ -36,7 +37,8 @@ TEST(PtyReader, UpdateSetDataOverPseudoTerminal) {
   plat::UiServices ui;
   ui.messages = &messages;
   ui.pump = &pump;
-  tarnel::ReaderSession session(link, *settings, launch, ui, tarnel::ProtocolTimings::FamilyD());
+  tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
+                                tarnel::ProtocolTimings::FamilyD());
   tarnel::ReaderState state;
   tarnel::ServicesUi commandUi(ui);
   tarnel::SettingsTransfer transfer(session, *settings, launch, state, commandUi,

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "settings/core/strings/sound_ids.h"
+#include "settings/kit/launch_rows.h"
 #include "settings/link/commands/sound_download.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/link/xmodem_progress.h"
@@ -38,8 +39,8 @@ struct PtySoundRig {
     launch::SetText(launch.baud, "38400");
     comm.BindInterfaceType(&settings->Head.interfaceType);
     comm.SetServices(&pump, &clock);
-    session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, services,
-                                                      tarnel::ProtocolTimings::FamilyD());
+    session = std::make_unique<tarnel::ReaderSession>(link, *settings, tarnel::PortSourceOf(launch),
+                                                      services, tarnel::ProtocolTimings::FamilyD());
     download =
         std::make_unique<tarnel::SoundDownload>(*session, *settings, launch, host, dialog, list);
     tarnel::COMM_DATA data;

@@ -5,6 +5,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/kit/launch_rows.h"
 #include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/reader_session.h"
 #include "tests/settings/link/protocol/session_fixture.h"
@@ -76,7 +77,8 @@ struct ExchangeRig {
     plat::UiServices ui;
     ui.clock = &clock;
     ui.messages = &messages;
-    session = std::make_unique<ReaderSession>(link, *settings, launch, ui, timings);
+    session =
+        std::make_unique<ReaderSession>(link, *settings, tarnel::PortSourceOf(launch), ui, timings);
   }
   ScriptLink link;
   std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "settings/kit/launch_rows.h"
+
 namespace sim {
 
 MTYPE_DATA RowFor(const ReaderIdentity& id, const char* modelName, const char* family) {
@@ -42,7 +44,8 @@ SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind, tarnel::ProtocolTi
     return host.listReadable;
   };
   models.commMode = [](const MTYPE_DATA&) { return 1; };
-  session = std::make_unique<tarnel::ReaderSession>(link, *settings, launch, services, timings);
+  session = std::make_unique<tarnel::ReaderSession>(link, *settings, tarnel::PortSourceOf(launch),
+                                                    services, timings);
   transfer =
       std::make_unique<tarnel::SettingsTransfer>(*session, *settings, launch, state, host, models);
   identification = std::make_unique<tarnel::ReaderIdentification>(*session, launch, state, host,

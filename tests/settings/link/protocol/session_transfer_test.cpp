@@ -92,7 +92,7 @@ TEST(Transfer, LineSearchFindsReaderAtItsSettings) {
   SessionRig rig;
   rig.device.SetOwnLine({"9600", "7", "2", "ODD"});
   launch::SetText(rig.launch.baud, "14400");  // not a search text: 38400 first
-  MTYPE_DATA identified{};
+  tarnel::ReaderIdentity identified;
   tarnel::PORT_CONFIG found;
   ASSERT_TRUE(rig.session->ConnectToReader(rig.paramImage, &identified, &found, true, false));
   EXPECT_EQ(found.baud, "9600");
@@ -103,7 +103,7 @@ TEST(Transfer, LineSearchFindsReaderAtItsSettings) {
   EXPECT_EQ(tried[12].baud, "115200");
   EXPECT_EQ(tried[48 + 5], (tarnel::LineSetting{"9600", "7", "2", "ODD"}));
   EXPECT_EQ(tried.back(), (tarnel::LineSetting{"38400", "8", "1", "NONE"}));
-  EXPECT_EQ(launch::Text(identified.paramVersion), rig.device.identity.version);
+  EXPECT_EQ(identified.paramVersion, rig.device.identity.version);
 }
 
 TEST(Transfer, NakedSetRetriedAtOnceAndFiveTriesAtMost) {
