@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/link/tools/dlg_sound_dl.h"
+#include "settings/link/tools/dlg_sound_vol_set.h"
 #include "settings/window/dialogs/dlg_message.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
@@ -51,6 +53,16 @@ const DialogCase kDialogs[] = {
        d->SetDisplayChoices(true, true);
        d->OnInitDialog();
        return d;
+     }},
+    {"SoundVolume", [](bool) { return std::make_unique<CDlgSoundVolSet>(); }},
+    {"SoundDownload",
+     [](bool) {
+       static const std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
+       static const START_DATA launch{};
+       static SoundList list{};
+       list[2] = {1, "/sounds/a rather long sound file name for the list.wav", 123456, 0};
+       return std::make_unique<CDlgSoundDL>(*settings, launch, plat::UiServices{},
+                                            ProtocolTimings::FamilyD(), nullptr, list);
      }},
     {"Version",
      [](bool english) {
