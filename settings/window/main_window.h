@@ -157,6 +157,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void OnUpdateChargerFirmware();
   void OnUpdateChargerBtModule();
   void OnChargerNiMhMode();
+  void OnAudioDownload();
+  // What "Audio Download" handed its dialog last.
+  const COMM_DATA& LastAudioCommData() const { return lastAudioCommData_; }
   void SetStatusText(const std::string& text);
   // Runs a menu or accelerator command by id (its row in the command table);
   // false for an unknown, unbuilt or currently disabled command.
@@ -269,6 +272,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool english_ = true;
   std::string programFolder_;
   std::string dataFolder_;
+  COMM_DATA lastAudioCommData_;
 
   // Records and images of the applied model.
   SETTINGS current_{};

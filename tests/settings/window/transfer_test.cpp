@@ -26,6 +26,7 @@
 #include "settings/link/protocol/scanner_info_text.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/link/tools/dlg_comm_setting.h"
+#include "settings/link/tools/dlg_sound_dl.h"
 #include "settings/link/tools/link_texts.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
@@ -655,6 +656,84 @@ TEST_F(TransferTest, ToolIdentificationAsksBeforeSwitchingTheModel) {
   EXPECT_TRUE(W().IdentifyConnectedReader());
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
   EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R - "));
+}
+
+// "Audio Download" identifies the reader, then its dialog downloads over a
+// link of its own: the reader switches to 115200 for the file.
+TEST_F(TransferTest, AudioDownloadFromTheMenu) {
+  reader.FollowDeviceLine();
+  StartOnline("NVR41R08", kNvr41r8);
+  const std::string path = rig.folder.Path() + "/chime.wav";
+  std::string wav(4000, '\x11');
+  wav.replace(0, 4, "RIFF");
+  wav[4] = static_cast<char>((4000 - 8) & 0xFF);
+  wav[5] = static_cast<char>((4000 - 8) >> 8);
+  wav[6] = wav[7] = '\0';
+  wav.replace(8, 4, "WAVE");
+  ASSERT_TRUE(plat::WriteFileAtomically(path, wav));
+  // A terminator the model does not offer goes to the dialog as CR.
+  W().CurrentSettings().HeadTerm.terminator = 5;
+  W().CurrentSettings().Markdig.availTerminatornoneR = 0;
+  ClearSoundFileList();
+  Status downloaded = Status::Failed(StatusCode::Cancelled);
+  int soundShown = 0;
+  // A timer does not fire again while its own handler runs: the line dialog,
+  // which opens inside the download, has a timer of its own.
+  QTimer answerLine;
+  answerLine.setInterval(10);
+  QObject::connect(&answerLine, &QTimer::timeout, [&] {
+    if (auto* setting = qobject_cast<CDlgCommSetting*>(QApplication::activeModalWidget()))
+      setting->accept();
+  });
+  answerLine.start();
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* sound = qobject_cast<CDlgSoundDL*>(QApplication::activeModalWidget());
+    if (!sound || soundShown++) return;
+    sound->SelectRow(1);
+    if (sound->RegisterFile(path)) downloaded = sound->OnDownload();
+    sound->reject();
+  });
+  answer.start();
+  W().RunCommand(32816);
+  answer.stop();
+  answerLine.stop();
+  EXPECT_EQ(soundShown, 1);
+  EXPECT_TRUE(downloaded) << ::testing::PrintToString(rig.Texts());
+  EXPECT_EQ(rig.messages.shown.back().text, "Download is completed");
+  EXPECT_EQ(W().LastAudioCommData().terminatorMode, 1);
+  Device([&](ReaderDevice& d) {
+    EXPECT_EQ(std::string(d.sounds[1].begin(), d.sounds[1].end()), wav);
+    return 0;
+  });
+  EXPECT_TRUE(W().Menus()->isEnabled());
+  ClearSoundFileList();
+}
+
+TEST_F(TransferTest, AudioDownloadRefusesAReaderOfAnotherModel) {
+  StartOnline("NVR41R08", kNvr41r8);
+  Identify(kNvr45u);
+  int soundShown = 0;
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* sound = qobject_cast<CDlgSoundDL*>(QApplication::activeModalWidget())) {
+      ++soundShown;
+      sound->reject();
+    }
+  });
+  watch.start();
+  W().RunCommand(32816);
+  watch.stop();
+  EXPECT_EQ(soundShown, 0);
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.back().textId, ids::kScannerNotCorrectlySet);
+  EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
+  // The refusal was this command's: the next identification may switch again.
+  rig.messages.QueueAnswer(plat::MsgAnswer::No);
+  W().IdentifyConnectedReader();
+  EXPECT_EQ(rig.messages.shown.back().kind, plat::MsgKind::Confirmation);
 }
 
 }  // namespace

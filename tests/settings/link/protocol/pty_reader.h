@@ -19,7 +19,10 @@ class PtyReader : public SimReader {
   bool StartDevice();
   // The base listens where the device listens, also after the device
   // switches its line (the sound download's 115200 8N1).
-  void FollowDeviceLine() { followLine_ = true; }
+  void FollowDeviceLine() {
+    std::lock_guard<std::mutex> lock(deviceMutex_);
+    followLine_ = true;
+  }
   void StopDevice();
   // Runs `f` on the device while its thread keeps off it.
   template <class F>

@@ -1,0 +1,39 @@
+// "Audio Download": the reader on the link must be the edited model; the
+// download dialog then talks to it over a link of its own.
+#include "settings/core/record/record_roles.h"
+#include "settings/link/tools/dlg_sound_dl.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/main_window.h"
+#include "settings/window/reader_work.h"
+
+namespace tarnel {
+
+void CPrjTarnelDlg::OnAudioDownload() {
+  {
+    ReaderWork work(*this);
+    if (comm_.IsPortOpen()) comm_.Close();
+    // A reader of another model is refused here, not switched to: the
+    // refusal belongs to this call and ends with it.
+    if (!IdentifyConnectedReader(true) || ended_) return;
+    if (comm_.IsPortOpen()) comm_.Close();
+  }
+  const START_DATA& working = Library().working;
+  COMM_DATA data;
+  data.port = launch::Str(working.port);
+  const auto& serial = current_.Serial;
+  data.baudIndex = static_cast<uint8_t>(serial.baudIndex);
+  data.dataBitsIndex = static_cast<uint8_t>(serial.dataBitsIndex);
+  data.stopBitsIndex = static_cast<uint8_t>(serial.stopBitsIndex);
+  data.parityIndex = static_cast<uint8_t>(serial.parityIndex);
+  data.headerMode = current_.HeadTerm.header;
+  data.terminatorMode = current_.HeadTerm.terminator;
+  if (data.terminatorMode >= 4 && current_.Markdig.availTerminatornoneR == 0)
+    data.terminatorMode = 1;
+  CDlgSoundDL dialog(current_, working, ui_, kit_.timings, this);
+  dialog.SetDataFolder(dataFolder_);
+  dialog.SetCommData(data, roles::LinkType(current_));
+  lastAudioCommData_ = data;
+  dialog.exec();
+}
+
+}  // namespace tarnel
