@@ -85,6 +85,21 @@ class SettingsReport {
                          int y);
   int ReportCode93(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
   int ReportOcr(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  // Sound and LEDs, illumination, batteries, output, power, voltage, menu.
+  int ReportSoundLed(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                     int y);
+  int ReportIlluminationLed(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                            int y);
+  int ReportBatteries(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                      int y);
+  int ReportExternalOutput(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                           int y);
+  int ReportPowerSaving(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                        int y);
+  int ReportStartingVoltage(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                            int y);
+  int ReportMenuRestriction(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                            int y);
 
   // What the reader adds to and does with its data; the maintenance options.
   int ReportPrefixSuffix(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,

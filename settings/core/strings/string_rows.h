@@ -20,6 +20,7 @@ std::span<const plat::StringEntry> WindowRows();
 std::span<const plat::StringEntry> ReportRows();
 std::span<const plat::StringEntry> ReportListingRows();
 std::span<const plat::StringEntry> ReportSymbologyRows();
+std::span<const plat::StringEntry> ReportOperationRows();
 std::span<const plat::StringEntry> SoundRows();
 std::span<const plat::StringEntry> OperationPageRows();
 std::span<const plat::StringEntry> ReportFormatRows();

@@ -13,15 +13,22 @@ std::atomic<plat::Language> g_language{plat::Language::English};
 // Every area of the library, listed here so that no area's rows depend on
 // its object file being referenced.
 std::vector<plat::StringEntry> CollectRows() {
-  const std::span<const plat::StringEntry> sets[] = {
-      strings::CharacterNameRows(), strings::Gs1AiRows(),
-      strings::FieldCheckRows(),    strings::ModelDefinitionRows(),
-      strings::CoreMessageRows(),   strings::FilesRows(),
-      strings::LinkRows(),          strings::ProtocolRows(),
-      strings::WindowRows(),        strings::ReportRows(),
-      strings::ReportListingRows(), strings::ReportSymbologyRows(),
-      strings::SoundRows(),         strings::OperationPageRows(),
-      strings::ReportFormatRows()};
+  const std::span<const plat::StringEntry> sets[] = {strings::CharacterNameRows(),
+                                                     strings::Gs1AiRows(),
+                                                     strings::FieldCheckRows(),
+                                                     strings::ModelDefinitionRows(),
+                                                     strings::CoreMessageRows(),
+                                                     strings::FilesRows(),
+                                                     strings::LinkRows(),
+                                                     strings::ProtocolRows(),
+                                                     strings::WindowRows(),
+                                                     strings::ReportRows(),
+                                                     strings::ReportListingRows(),
+                                                     strings::ReportSymbologyRows(),
+                                                     strings::ReportOperationRows(),
+                                                     strings::SoundRows(),
+                                                     strings::OperationPageRows(),
+                                                     strings::ReportFormatRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;

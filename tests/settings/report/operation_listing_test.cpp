@@ -1,0 +1,148 @@
+// The device-behaviour categories of the settings listing: headings and
+// labels chosen by the model, inverted renderings, sound items while the
+// sound is not forced off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_ids.h"
+#include "settings/report/settings_report.h"
+#include "settings/report/text_report_target.h"
+#include "tests/settings/report/listing_test_support.h"
+
+namespace tarnel {
+namespace {
+
+using tarnel_test::FreshRecord;
+
+std::vector<std::string> ListingLines(SettingsReport::Formatter formatter, const SETTINGS& cur,
+                                      const SETTINGS& ref, const ReportFlags& flags) {
+  const ReportVariant& variant = ReportVariantOf(Family::D);
+  TextReportTarget target(variant);
+  SettingsReport report(target, ProfileOf(Family::D), variant, flags);
+  ReportContext context;
+  (report.*formatter)(cur, ref, context, 0, 0);
+  const std::string text = target.Text();
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+struct Case {
+  const char* name;
+  SettingsReport::Formatter formatter;
+  void (*setup)(SETTINGS& cur, SETTINGS& ref);
+  std::vector<std::string> lines;
+  bool speaker = false;
+  bool additionalItems = false;
+};
+
+void AllSoundKeys(SETTINGS& s) {
+  auto& b = s.Blv;
+  b.availBeeper = b.availLedDisp = b.availVibrator = b.availMarker = b.availBeeperoff = 1;
+  b.availVolume = b.availFrequency = b.availTime = b.availStartBl = b.availPattern = 1;
+  b.availSoundPattern = b.availSoundVolume = 1;
+}
+
+const Case kCases[] = {
+    {"a speaker model with every key",
+     &SettingsReport::ReportSoundLed,
+     [](SETTINGS& c, SETTINGS& r) {
+       AllSoundKeys(c);
+       c.Blv.audioData = r.Blv.audioData = 3;
+       c.Blv.soundSetting2 = 7;
+       c.Blv.vibrator = 1;
+     },
+     {"SPEAKER/LED/VIBRATOR/MARKER", " \tForced speaker-OFF\tDisabled",
+      " \tSpeaker control\tDisabled", " \tSpeaker volume\tHigh",
+      " \tSpeaker tone\tHigh beeping tone", " \tSpeaker beep time\tMedium",
+      " \tSpeaker sound when power turned ON\tDisabled", " \tScan complete sound\tSingle beep",
+      " \tScan complete sound\tAudio Data3", " \tAudio Data1volume\t0", "*\tAudio Data2volume\t7",
+      " \tAudio Data3volume\t0", " \tAudio Data4volume\t0", " \tAudio Data5volume\t0",
+      " \tIndicator LED control\tDisabled", "*\tVibrator\t\"OK\" vibrations",
+      " \tMarker\tOFF mode"},
+     true},
+    {"forced sound-off on a beeper model leaves every sound item out",
+     &SettingsReport::ReportSoundLed,
+     [](SETTINGS& c, SETTINGS&) {
+       AllSoundKeys(c);
+       c.Blv.availVibrator = 0;
+       c.Blv.forcedOff = 1;
+     },
+     {"BEEPER/LED/MARKER", "*\tForced beeper-OFF\tEnabled", " \tIndicator LED control\tDisabled",
+      " \tMarker\tOFF mode"}},
+    {"a marker-only model; multiple beeps leave the beep time out",
+     &SettingsReport::ReportSoundLed,
+     [](SETTINGS& c, SETTINGS& r) {
+       c.Blv.availMarker = c.Blv.availTime = c.Blv.availSoundPattern = 1;
+       c.Blv.scanCompleteSound = r.Blv.scanCompleteSound = 1;
+     },
+     {"MARKER", " \tScan complete sound\tBeeper control", " \tMarker\tOFF mode"}},
+    {"ECO mode on only at 10; the brightness under automatic control",
+     &SettingsReport::ReportIlluminationLed,
+     [](SETTINGS& c, SETTINGS& r) {
+       c.Light.availEcoMode = c.Light.availLumimode = c.Light.availVisiblelvl = 1;
+       c.Option.ecoMode = r.Option.ecoMode = 1;
+       c.Light.led = r.Light.led = 1;
+     },
+     {"ILLUMINATION LED", " \tIllumination LED\tAutomatically controls on/off",
+      " \tECO mode\tDisabled", " \tBrightness\tNormal"}},
+    {"type-2 control texts; the visible power with the additional items",
+     &SettingsReport::ReportIlluminationLed,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Light.availType2 = c.Light.availVisiblelvl = c.Light.availEcoMode = 1;
+       c.Light.led = 2;
+       c.Option.ecoMode = 10;
+       c.Light.visibleLevel = 3;
+     },
+     {"ILLUMINATION LED", "*\tIllumination LED\tTurn on(Type2)", "*\tECO mode\tEnabled",
+      "*\tVisible illuminating-power\t3(bright)"},
+     false,
+     true},
+    {"battery level check stored in the page's order",
+     &SettingsReport::ReportBatteries,
+     [](SETTINGS& c, SETTINGS&) { c.Battery.availChkBattery = c.Battery.availDispBattery = 1; },
+     {"BATTERIES", " \tBattery level\tEnabled", " \tBattery level indication\tPress a magic key"}},
+    {"auto power-off in minutes",
+     &SettingsReport::ReportPowerSaving,
+     [](SETTINGS& c, SETTINGS&) {
+       c.ConsCurrent.availAutopwofftime = 1;
+       c.ConsCurrent.autoPowerOff = 10;
+     },
+     {"POWER SAVING MODE", "*\tAuto power-off\t10 min"}},
+    {"auto power-off 0 is disabled",
+     &SettingsReport::ReportPowerSaving,
+     [](SETTINGS& c, SETTINGS&) { c.ConsCurrent.availMode = c.ConsCurrent.availAutopwofftime = 1; },
+     {"POWER SAVING MODE", " \tPower saving mode\tOrdinary current mode",
+      " \tAuto power-off\tDisabled"}},
+    {"output time with its unit in the label",
+     &SettingsReport::ReportExternalOutput,
+     [](SETTINGS& c, SETTINGS& r) { c.OutPut.time = r.OutPut.time = 50; },
+     {"EXTERNAL OUTPUT SIGNAL", " \tEXTERNAL OUTPUT SIGNAL\tNot used", " \tOutput time(ms)\t50"}},
+    {"menu restriction",
+     &SettingsReport::ReportMenuRestriction,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Menu.availMenuset = 1;
+       c.Menu.restrictQrMenu = 1;
+     },
+     {"MENU", "*\tRestriction of QR code parameter menu\tRestrict"}},
+};
+
+TEST(DeviceListing, Categories) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto cur = FreshRecord(), ref = FreshRecord();
+    c.setup(*cur, *ref);
+    ReportFlags flags;
+    flags.additionalItems = c.additionalItems;
+    if (c.speaker) flags.soundDevice = LoadResString(ids::kSpeaker);
+    EXPECT_EQ(ListingLines(c.formatter, *cur, *ref, flags), c.lines);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel
