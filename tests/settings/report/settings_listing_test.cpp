@@ -493,7 +493,10 @@ TEST(SampleListings, MatchTheirGoldenFiles) {
     auto model = tarnel_test::ApplySampleModel(c.model);
     c.change(*model->current);
     if (c.file == std::string("bluetooth.txt")) model->reference->Head.attachedCradle = 0;
-    const ReportFileJob job{ProfileOf(Family::D), ReportVariantOf(Family::D), {}, model->info};
+    // The model's sound device, as the window and the exports pass it.
+    ReportFlags flags;
+    flags.soundDevice = model->wide.SoundDeviceWord[0];
+    const ReportFileJob job{ProfileOf(Family::D), ReportVariantOf(Family::D), flags, model->info};
     const std::string text = SettingsReportText(job, *model->current, *model->reference);
     if (std::getenv("QUORELL_WRITE_GOLDEN")) plat::WriteFileAtomically(folder + c.file, text);
     EXPECT_EQ(text, tarnel_test::ReadWholeFile(folder + c.file));
