@@ -68,7 +68,14 @@ CDlgSoundDL::CDlgSoundDL(const SETTINGS& settings, const START_DATA& launch,
   progress_->SetSerialLink(&comm_);
   progress_->hide();
   comm_.SetXmodemProgress(progress_);
-  session_ = std::make_unique<ReaderSession>(link_, settings, launch, services, timings);
+  session_ = std::make_unique<ReaderSession>(
+      link_, settings,
+      [&launch] {
+        // Read afresh at each opening: the opener's record outlives the dialog.
+        return PortChoice{launch::Str(launch.port), launch::Str(launch.baud), launch.btBaudIndex,
+                          launch.btDataBitsIndex,   launch.btStopBitsIndex,   launch.btParityIndex};
+      },
+      services, timings);
   ui_ = std::make_unique<DialogUi>(services, progress_);
   download_ = std::make_unique<SoundDownload>(*session_, settings, launch, *ui_, *this, list_);
 
