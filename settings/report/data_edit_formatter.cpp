@@ -62,8 +62,9 @@ bool PositionsShown(Scope s) {
 
 // What the page took as the number of digits, whatever the start kind.
 std::string ExtractionDigits(Scope s, int end) {
-  const int start = Adf(s).startPosition;
-  return std::to_string(end - start + (Adf(s).startMode == 1 ? 0 : 1));
+  // In 64 bits: any two stored positions give a number, never an overflow.
+  const int64_t start = Adf(s).startPosition;
+  return std::to_string(int64_t{end} - start + (Adf(s).startMode == 1 ? 0 : 1));
 }
 
 std::string BlockNumbers(const SETTINGS& r) {

@@ -4,6 +4,7 @@
 // maintenance options. Each case gives the category's whole text.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -284,6 +285,20 @@ TEST(DataEditListing, ModesAndPositions) {
         " \tData extraction mode\tData string extraction mode",
         "*\tStart Position\tSpecified position", "*\tExtraction start position\t3",
         " \tEnd Position\tSpecified digits", "*\tExtraction digit\t5"}},
+      {"positions at the ends of the stored range give their number, not an overflow",
+       [](SETTINGS& c, SETTINGS& r) {
+         Extraction(c);
+         Extraction(r);
+         c.Adf.availCutType = r.Adf.availCutType = 0;
+         c.Adf.startMode = r.Adf.startMode = 2;
+         c.Adf.startPosition = r.Adf.startPosition = INT32_MIN;
+         c.Adf.endMode = r.Adf.endMode = 1;
+         c.Adf.endPosition = r.Adf.endPosition = INT32_MAX;
+       },
+       {kEditHeading, " \tEdit mode\tData extraction mode",
+        " \tData extraction mode\tData string extraction mode",
+        " \tStart Position\tSpecified position", " \tExtraction start position\t-2147483648",
+        " \tEnd Position\tSpecified digits", " \tExtraction digit\t4294967296"}},
       {"block numbers 2, 5 and none",
        [](SETTINGS& c, SETTINGS& r) {
          Extraction(c);
