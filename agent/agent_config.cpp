@@ -29,6 +29,7 @@ AgentConfig AgentConfig::Load(const std::string& libraryPath) {
   AgentConfig config;
   const plat::IniDocument ini = plat::IniDocument::Load(WithExtension(libraryPath, ".ini"));
   config.logEnabled = ini.GetInt("LOG", "ENABLE", 0) != 0;
+  config.hidTrace = ini.GetInt("LOG", "TRACE", 0) != 0;
   std::string path = ini.GetString("LOG", "PATH");
   if (path.size() > 255) path.resize(255);
   config.logPath = path.empty() ? WithExtension(libraryPath, ".log") : path;

@@ -2,7 +2,8 @@
 // The library's configuration file: its own path with ".ini". [LOG] ENABLE
 // and PATH as documented for the traffic log; our additions: [PORTS]
 // COM<n>=<device path> (a port without a line does not open) and [HID]
-// VENDOR and PRODUCT (hexadecimal USB ids of the reader).
+// VENDOR and PRODUCT (hexadecimal USB ids of the reader), [LOG] TRACE (the HID
+// link's debug lines on standard error).
 #include <map>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace voskel {
 struct AgentConfig {
   bool logEnabled = false;
   std::string logPath;  // the library's path with ".log" unless PATH names one
+  bool hidTrace = false;
   std::map<int, std::string> ports;
   tarnel::HidDeviceId hidId;
 

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -30,12 +31,17 @@ std::string LibraryPath() {
   return ec ? std::string(info.dli_fname) : path.string();
 }
 
+void TraceToStderr(const char* text) { std::fputs(text, stderr); }
+
 struct Library {
   std::mutex mutex;
+  voskel::AgentConfig config;
   Agent agent;
   Library()
-      : agent(voskel::AgentConfig::Load(LibraryPath()),
-              Agent::Places{plat::ProgramFolder(), voskel::kUsbDeviceRoot}) {}
+      : config(voskel::AgentConfig::Load(LibraryPath())),
+        agent(config, Agent::Places{plat::ProgramFolder(), voskel::kUsbDeviceRoot}) {
+    if (config.hidTrace) tarnel::SetHidTraceHook(&TraceToStderr);
+  }
 };
 
 Library& Lib() {

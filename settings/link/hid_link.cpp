@@ -11,6 +11,7 @@ namespace {
 
 struct SharedHidState {
   IHidBackend* testBackend = nullptr;
+  HidTraceHook trace = nullptr;
   IHidBackend::Handle device = nullptr;
   std::unique_ptr<Hid> processObject;
 
@@ -22,17 +23,40 @@ SharedHidState& State() {
   return state;
 }
 
+// One debug line of at most 255 characters through the hook, if any.
+template <class... Args>
+void Trace(const char* format, Args... args) {
+  if (!State().trace) return;
+  char text[256];
+  if constexpr (sizeof...(Args) == 0)
+    std::snprintf(text, sizeof text, "%s", format);
+  else
+    std::snprintf(text, sizeof text, format, args...);
+  State().trace(text);
+}
+
 // Looks the reader up by its ids: exactly one listed device must match.
-int SearchDevice(const char* pattern, std::string* pathOut) {
-  if (!pattern || !*pattern) return kHidEmptyPattern;
+int SearchDevice(const char* pattern, std::string* pathOut, const char* emptyText) {
+  if (!pattern || !*pattern) {
+    Trace(emptyText);
+    return kHidEmptyPattern;
+  }
   std::optional<HidDeviceId> id = HidDeviceId::Parse(pattern);
   if (!id) return kHidNotFound;
   std::vector<HidDeviceInfo> devices;
   if (!State().Backend().Enumerate(id->vendorId, id->productId, devices)) return kHidEnumFailed;
   const HidDeviceInfo* found = nullptr;
   for (const HidDeviceInfo& d : devices) {
-    if (d.vendorId != id->vendorId || d.productId != id->productId) continue;
-    if (found) return kHidAmbiguous;
+    Trace("  HID Path:%s", d.path.c_str());
+    if (d.vendorId != id->vendorId || d.productId != id->productId) {
+      Trace("\t[No]\n");
+      continue;
+    }
+    Trace("\t[Bingo!]\n");
+    if (found) {
+      Trace("\t2 or more Scanners are connected!\n");
+      return kHidAmbiguous;
+    }
     found = &d;
   }
   if (!found) return kHidNotFound;
@@ -73,9 +97,9 @@ std::optional<HidDeviceId> HidDeviceId::Parse(std::string_view pattern) {
 Hid::Hid() { State().device = nullptr; }
 
 int Hid::Open(const char* pattern) {
-  if (!pattern) return kHidEmptyPattern;
   std::string path;
-  if (int rc = SearchDevice(pattern, &path); rc != kHidOk) return rc;
+  if (int rc = SearchDevice(pattern, &path, "[ERROR] Invalid Value openkey\n"); rc != kHidOk)
+    return rc;
   if (path.empty()) return kHidNotPresent;
   IHidBackend::Handle device = State().Backend().OpenPath(path);
   if (!device) return kHidOpenFailed;
@@ -86,7 +110,10 @@ int Hid::Open(const char* pattern) {
 }
 
 int Hid::Close() {
-  if (!State().device) return kHidNotOpen;
+  if (!State().device) {
+    Trace("[ERROR] HIDLIF_Close Failed %d\n", static_cast<int>(kHidNotOpen));
+    return kHidNotOpen;
+  }
   State().Backend().Close(State().device);
   State().device = nullptr;
   return kHidOk;
@@ -126,12 +153,15 @@ int Hid::Read(uint8_t* buffer, int* received) {
   if (n > kHidReportData) return kHidBadReportLength;
   std::memcpy(buffer, &report[2], static_cast<size_t>(n));
   if (received) *received = n;
+  if (n > 0) Trace("[LIF_Pack]  ");
   return kHidOk;
 }
 
 int Hid::IsClosed() { return State().device ? 0 : -1; }
 
-int Hid::Find(const char* pattern) { return SearchDevice(pattern, nullptr); }
+int Hid::Find(const char* pattern) {
+  return SearchDevice(pattern, nullptr, "[ERROR] Invalid Value existkey\n");
+}
 
 int HidOpenDevice(const char* pattern) {
   SharedHidState& s = State();
@@ -162,6 +192,8 @@ int HidWrite(const uint8_t* data, int* written, int length) {
   }
   return State().processObject->Write(data, written, length);
 }
+
+void SetHidTraceHook(HidTraceHook hook) { State().trace = hook; }
 
 void SetHidBackendForTests(IHidBackend* backend) {
   SharedHidState& s = State();

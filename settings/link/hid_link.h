@@ -86,6 +86,11 @@ int HidClose();
 int HidRead(uint8_t* buffer, int* received);
 int HidWrite(const uint8_t* data, int* written, int length);
 
+// Debug lines of the HID link ("  HID Path:...", "\t[Bingo!]\n", errors);
+// none are written unless a hook is set. The agent library sets one.
+using HidTraceHook = void (*)(const char* text);
+void SetHidTraceHook(HidTraceHook hook);
+
 // Tests put a fake device in place of hidapi; nullptr restores it.
 void SetHidBackendForTests(IHidBackend* backend);
 

@@ -41,6 +41,34 @@ TEST(AgentHid, IdentifiesAReaderOverFeatureReports) {
   tarnel::SetHidBackendForTests(nullptr);
 }
 
+std::string g_trace;
+
+TEST(AgentHid, DebugLinesGoThroughTheOneHook) {
+  tarnel::testing::FakeHidBackend backend;
+  tarnel::SetHidBackendForTests(&backend);
+  tarnel::SetHidTraceHook([](const char* text) { g_trace += text; });
+  const tarnel::HidDeviceId id;
+  backend.devices = {{"/dev/hidraw1", 0x1234, 0x0001},
+                     {"/dev/hidraw2", id.vendorId, id.productId},
+                     {"/dev/hidraw3", id.vendorId, id.productId}};
+  tarnel::Hid hid;
+  g_trace.clear();
+  EXPECT_EQ(hid.Open(""), tarnel::kHidEmptyPattern);
+  EXPECT_EQ(hid.Find(""), tarnel::kHidEmptyPattern);
+  EXPECT_EQ(g_trace, "[ERROR] Invalid Value openkey\n[ERROR] Invalid Value existkey\n");
+  g_trace.clear();
+  EXPECT_EQ(hid.Open(id.ToPattern().c_str()), tarnel::kHidAmbiguous);
+  EXPECT_EQ(g_trace,
+            // The enumeration lists only devices of the ids asked for.
+            "  HID Path:/dev/hidraw2\t[Bingo!]\n"
+            "  HID Path:/dev/hidraw3\t[Bingo!]\n\t2 or more Scanners are connected!\n");
+  g_trace.clear();
+  EXPECT_EQ(hid.Close(), tarnel::kHidNotOpen);
+  EXPECT_EQ(g_trace, "[ERROR] HIDLIF_Close Failed 8211\n");
+  tarnel::SetHidTraceHook(nullptr);
+  tarnel::SetHidBackendForTests(nullptr);
+}
+
 // A stop request from another thread or the progress callback ends a long
 // export at its next check.
 TEST(AgentStop, CradleInfoStopsAfterTheDisconnectRequest) {
