@@ -62,7 +62,9 @@ TEST_F(ExchangeTest, CradleQueryEndsAtANak) {
                   sim::Answer(STX + "IDF" + ETX, ACK + STX + "X" + ETX)});
   std::string reply;
   EXPECT_FALSE(exchange.QueryCradle("IDF", reply));
-  EXPECT_EQ(peer.StepsDone(), 1u);
+  // One try only: the query went out once.
+  EXPECT_TRUE(peer.WaitFor([&] { return peer.StepsDone() == 1; }, 2000));
+  EXPECT_EQ(peer.Received(), STX + "IDF" + ETX);
   // Bytes before the ACK are not part of the reply.
   peer.SetScript({sim::Answer(STX + "IDF" + ETX, "zz" + ACK + STX + "ID1" + ETX + "tail")});
   EXPECT_TRUE(exchange.QueryCradle("IDF", reply));
