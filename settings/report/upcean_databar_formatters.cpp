@@ -210,7 +210,7 @@ static_assert(kAddonEntries * kAddonEntryValues ==
 
 // A character is stored as digit + 1; 0 leaves it unspecified.
 std::string AddonCharacter(int32_t stored) {
-  return "[" + (stored == 0 ? std::string(" ") : std::to_string(stored - 1)) + "]";
+  return "[" + (stored == 0 ? std::string(" ") : std::to_string(int64_t{stored} - 1)) + "]";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // stops, renderings and exact labels, on small records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,16 @@ TEST(SymbologyListing, UpcEanDataBarAndComposite) {
     c.setup(*cur, *ref);
     EXPECT_EQ(ListingLines(c.formatter, *cur, *ref, c.flags), c.lines);
   }
+}
+
+// Stored characters come from files and readers: any value lists without overflow.
+TEST(SymbologyListing, AddOnCharactersAtTheEndsOfTheirRange) {
+  auto cur = FreshRecord(), ref = FreshRecord();
+  cur->UpceanAddon.availDataAddon = 1;
+  AddonEntry(*cur, 0, 1, INT32_MIN, INT32_MAX, -1);
+  const auto lines = ListingLines(&SettingsReport::ReportUpcEan, *cur, *ref);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "*\tCharacter\t[-2147483649][2147483646][-2]"),
+            lines.end());
 }
 
 std::string Repeated(const std::string& text, int times) {
