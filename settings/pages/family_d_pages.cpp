@@ -17,6 +17,7 @@ const PageDeclaration& AutoSenseLevelPage();
 const PageDeclaration& DoubleReadPage();
 const PageDeclaration& ReadingTimePage();
 const PageDeclaration& ExposurePage();
+const PageDeclaration& PowerSavingPage();
 
 namespace {
 
@@ -24,9 +25,9 @@ using P = PageId;
 
 std::vector<const PageDeclaration*> Pages() {
   std::vector<const PageDeclaration*> out = {
-      &MaxiCodePage(),   &Code93Page(),      &CodeLevelPage(),
-      &PreProcessPage(), &TouchAndGoPage(),  &AutoSenseLevelPage(),
-      &DoubleReadPage(), &ReadingTimePage(), &ExposurePage()};
+      &MaxiCodePage(),   &Code93Page(),         &CodeLevelPage(),  &PreProcessPage(),
+      &TouchAndGoPage(), &AutoSenseLevelPage(), &DoubleReadPage(), &ReadingTimePage(),
+      &ExposurePage(),   &PowerSavingPage()};
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

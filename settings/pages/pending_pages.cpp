@@ -209,7 +209,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::Light, "CFrameLight", 5075, 11072, T, T));
   add(Fact(PageId::Battery, "CFrameBattery", 5074, 11892, T, N));
   add(Fact(PageId::OutPut, "CFrameOutPut", 228, 11947, O, T));
-  add(Fact(PageId::ConsCurrent, "CFrameConsCurrent", 183, 10516, O, O));
   add(Fact(PageId::Voltage, "CFrameVoltage", 301, 11945, T, T));
   add(Fact(PageId::Psfix, "CFramePsfix", 144, 10127, T, T));
   add(Fact(PageId::HeadTerm, "CFrameHeadTerm", 208, 11035, O, T)).captionSuffix = HeadTermSuffix;

@@ -249,5 +249,85 @@ TEST(ExposurePage, TheModeKeyHidesTheModeGroup) {
   }
 }
 
+class PowerSavingPageTest : public ::testing::Test {
+ protected:
+  PowerSavingPageTest() : page(*FamilyDPages().Find(PageId::ConsCurrent), host) {
+    host.current.ConsCurrent.availMode = 1;
+    host.current.ConsCurrent.availWaitecurrnt = 1;
+    host.current.ConsCurrent.availAutopwofftime = 1;
+    host.defaults.ConsCurrent.autoPowerOff = 30;
+    host.current.ConsCurrent.autoPowerOff = 60;
+    page.EnableByModel(&host.current);
+    page.LoadSettings(host.current);
+  }
+  void Leave(const char* text) {
+    page.Box(1251)->setText(text);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(page.Box(1251), &out);
+  }
+  FakePageHost host;
+  FramePage page;
+};
+
+TEST_F(PowerSavingPageTest, TheTimeIsRoundedUpToFiveAndCheckedWhenTheBoxIsLeft) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    bool warned;
+  };
+  for (const Case& c :
+       {Case{"7", "10", false}, Case{"638", "640", false}, Case{"640", "640", false},
+        Case{"641", "30", true}, Case{"4", "30", true}, Case{"", "30", false}}) {
+    host.messages.shown.clear();
+    Leave(c.typed);
+    EXPECT_EQ(page.Box(1251)->text().toStdString(), c.shown) << c.typed;
+    ASSERT_EQ(host.messages.shown.size(), c.warned ? 1u : 0u) << c.typed;
+    if (c.warned) EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 5 to 640");
+  }
+  page.Box(1251)->setText("12");
+  EXPECT_TRUE(page.ValidateSettings());
+  EXPECT_EQ(page.Box(1251)->text(), "15");
+}
+
+TEST_F(PowerSavingPageTest, ClearingTheCheckBoxStoresZeroAndSettingItBringsTheDefault) {
+  ASSERT_TRUE(page.Button(1250)->isChecked());
+  ASSERT_TRUE(page.Button(1250)->isEnabled());
+  ASSERT_EQ(page.Box(1251)->text(), "60");
+  page.Button(1250)->click();
+  EXPECT_EQ(page.Box(1251)->text(), "0");
+  EXPECT_FALSE(page.Box(1251)->isEnabled());
+  EXPECT_TRUE(page.ValidateSettings());
+  SETTINGS stored = host.current;
+  page.StoreSettings(&stored);
+  EXPECT_EQ(stored.ConsCurrent.autoPowerOff, 0);
+  page.LoadSettings(stored);
+  EXPECT_FALSE(page.Button(1250)->isChecked());
+  page.Button(1250)->click();
+  EXPECT_EQ(page.Box(1251)->text(), "30");
+  EXPECT_TRUE(page.Box(1251)->isEnabled());
+  EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), LoadResString(11029));
+}
+
+TEST(PowerSavingPage, ModelKeysGreyTheirControls) {
+  struct Case {
+    uint8_t mode, wait, off;
+  };
+  for (const Case& c : {Case{1, 0, 1}, Case{0, 1, 0}}) {
+    FakePageHost host;
+    host.current.ConsCurrent.availMode = c.mode;
+    host.current.ConsCurrent.availWaitecurrnt = c.wait;
+    host.current.ConsCurrent.availAutopwofftime = c.off;
+    host.current.ConsCurrent.autoPowerOff = 10;
+    FramePage page(*FamilyDPages().Find(PageId::ConsCurrent), host);
+    page.EnableByModel(&host.current);
+    page.LoadSettings(host.current);
+    for (int id : {1153, 1111}) EXPECT_EQ(page.Control(id)->isEnabled(), c.mode != 0) << id;
+    EXPECT_EQ(page.Control(1112)->isEnabled(), c.mode && c.wait);
+    EXPECT_TRUE(Shown(page, 1112));
+    for (int id : {1245, 1250, 1253, 1251})
+      EXPECT_EQ(page.Control(id)->isEnabled(), c.off != 0) << id;
+  }
+}
+
 }  // namespace
 }  // namespace tarnel

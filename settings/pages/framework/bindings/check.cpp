@@ -25,7 +25,24 @@ class CheckBinding : public Binding {
   int on_, off_;
 };
 
+class NonZeroCheck : public Binding {
+ public:
+  NonZeroCheck(int id, FieldRef field) : id_(id), field_(field) {}
+  std::vector<int> Controls() const override { return {id_}; }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    ctx.controls.SetChecked(id_, field_.get(s) != 0);
+  }
+
+ private:
+  int id_;
+  FieldRef field_;
+};
+
 }  // namespace
+
+BindingPtr CheckedWhenNonZero(int id, FieldRef field) {
+  return std::make_shared<NonZeroCheck>(id, field);
+}
 
 BindingPtr Check(int id, FieldRef field, int on, int off) {
   return std::make_shared<CheckBinding>(id, field, on, off);

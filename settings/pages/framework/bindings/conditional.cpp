@@ -53,8 +53,8 @@ class ConstantBinding : public Binding {
 
 class UncheckedValidation : public Binding {
  public:
-  UncheckedValidation(int buttonId, BindingPtr inner)
-      : buttonId_(buttonId), inner_(std::move(inner)) {}
+  UncheckedValidation(int buttonId, BindingPtr inner, bool whileTicked)
+      : buttonId_(buttonId), inner_(std::move(inner)), whileTicked_(whileTicked) {}
   std::vector<int> Controls() const override { return inner_->Controls(); }
   std::vector<int> TextIds() const override { return inner_->TextIds(); }
   void Build(PageControls& c) const override { inner_->Build(c); }
@@ -67,25 +67,29 @@ class UncheckedValidation : public Binding {
   void Changed(int id, PageContext& ctx) const override { inner_->Changed(id, ctx); }
   void FocusEntered(int id, PageContext& ctx) const override { inner_->FocusEntered(id, ctx); }
   void FocusLeft(int id, PageContext& ctx) const override {
-    if (!ctx.controls.Checked(buttonId_)) inner_->FocusLeft(id, ctx);
+    if (!Skipped(ctx)) inner_->FocusLeft(id, ctx);
   }
   bool ValidateFocused(PageContext& ctx) const override {
-    return ctx.controls.Checked(buttonId_) || inner_->ValidateFocused(ctx);
+    return Skipped(ctx) || inner_->ValidateFocused(ctx);
   }
-  bool Validate(PageContext& ctx) const override {
-    return ctx.controls.Checked(buttonId_) || inner_->Validate(ctx);
-  }
+  bool Validate(PageContext& ctx) const override { return Skipped(ctx) || inner_->Validate(ctx); }
   void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
 
  private:
+  bool Skipped(PageContext& ctx) const { return ctx.controls.Checked(buttonId_) != whileTicked_; }
   int buttonId_;
   BindingPtr inner_;
+  bool whileTicked_;
 };
 
 }  // namespace
 
 BindingPtr ValidateUnlessChecked(int buttonId, BindingPtr inner) {
-  return std::make_shared<UncheckedValidation>(buttonId, std::move(inner));
+  return std::make_shared<UncheckedValidation>(buttonId, std::move(inner), false);
+}
+
+BindingPtr ValidateWhileChecked(int buttonId, BindingPtr inner) {
+  return std::make_shared<UncheckedValidation>(buttonId, std::move(inner), true);
 }
 
 BindingPtr StoreConstant(FieldRef field, int value) {

@@ -15,6 +15,8 @@ BindingPtr LoadIf(RecordTest when, BindingPtr inner);
 // The inner binding's checks run only while the button is clear (a box that
 // has no meaning while the button is ticked).
 BindingPtr ValidateUnlessChecked(int buttonId, BindingPtr inner);
+// The inner binding's checks run only while the button is ticked.
+BindingPtr ValidateWhileChecked(int buttonId, BindingPtr inner);
 
 // A store writes a fixed value into the field (with StoreIf: a field that
 // has no meaning while another setting is off).

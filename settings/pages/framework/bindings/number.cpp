@@ -9,8 +9,8 @@ namespace {
 
 class NumberBinding : public Binding {
  public:
-  NumberBinding(int id, FieldRef field, int low, int high)
-      : id_(id), field_(field), low_(low), high_(high) {}
+  NumberBinding(int id, FieldRef field, int low, int high, bool warnIfEmpty)
+      : id_(id), field_(field), low_(low), high_(high), warnIfEmpty_(warnIfEmpty) {}
   std::vector<int> Controls() const override { return {id_}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     ctx.controls.SetText(id_, std::to_string(field_.get(s)));
@@ -22,8 +22,8 @@ class NumberBinding : public Binding {
   }
   bool Validate(PageContext& ctx) const override {
     auto edit = ctx.controls.Edit(id_);
-    if (CheckEditRange(ctx.Ui(), *edit, low_, high_, field_.get(ctx.host.ModelDefaults()), true,
-                       true))
+    if (CheckEditRange(ctx.Ui(), *edit, low_, high_, field_.get(ctx.host.ModelDefaults()),
+                       warnIfEmpty_, true))
       return true;
     ctx.controls.Focus(id_);
     return false;
@@ -41,12 +41,35 @@ class NumberBinding : public Binding {
   int id_;
   FieldRef field_;
   int low_, high_;
+  bool warnIfEmpty_;
+};
+
+class RoundUpBinding : public Binding {
+ public:
+  RoundUpBinding(int id, int step) : id_(id), step_(step) {}
+  std::vector<int> Controls() const override { return {id_}; }
+  void FocusLeft(int id, PageContext& ctx) const override {
+    if (id == id_) Round(ctx);
+  }
+  bool Validate(PageContext& ctx) const override {
+    Round(ctx);
+    return true;
+  }
+
+ private:
+  void Round(PageContext& ctx) const {
+    const int n = std::atoi(ctx.controls.Text(id_).c_str());
+    if (n % step_ != 0) ctx.controls.SetText(id_, std::to_string(n - n % step_ + step_));
+  }
+  int id_, step_;
 };
 
 }  // namespace
 
-BindingPtr Number(int id, FieldRef field, int low, int high) {
-  return std::make_shared<NumberBinding>(id, field, low, high);
+BindingPtr Number(int id, FieldRef field, int low, int high, bool warnIfEmpty) {
+  return std::make_shared<NumberBinding>(id, field, low, high, warnIfEmpty);
 }
+
+BindingPtr RoundUp(int id, int step) { return std::make_shared<RoundUpBinding>(id, step); }
 
 }  // namespace tarnel

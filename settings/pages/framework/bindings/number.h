@@ -4,7 +4,12 @@
 namespace tarnel {
 
 // A decimal number box from `low` to `high`; an empty or out-of-range entry
-// takes the field's model default, with the range warning.
-BindingPtr Number(int id, FieldRef field, int low, int high);
+// takes the field's model default, with the range warning (for an empty
+// entry only when warnIfEmpty).
+BindingPtr Number(int id, FieldRef field, int low, int high, bool warnIfEmpty = true);
+
+// The number in the box is rounded up to a multiple of `step` when the box
+// is left and when the page is checked (after the box's own check).
+BindingPtr RoundUp(int id, int step);
 
 }  // namespace tarnel
