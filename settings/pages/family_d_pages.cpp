@@ -18,6 +18,8 @@ const PageDeclaration& DoubleReadPage();
 const PageDeclaration& ReadingTimePage();
 const PageDeclaration& ExposurePage();
 const PageDeclaration& PowerSavingPage();
+const PageDeclaration& OutputSignalPage();
+const PageDeclaration& VoltagePage();
 
 namespace {
 
@@ -25,9 +27,9 @@ using P = PageId;
 
 std::vector<const PageDeclaration*> Pages() {
   std::vector<const PageDeclaration*> out = {
-      &MaxiCodePage(),   &Code93Page(),         &CodeLevelPage(),  &PreProcessPage(),
-      &TouchAndGoPage(), &AutoSenseLevelPage(), &DoubleReadPage(), &ReadingTimePage(),
-      &ExposurePage(),   &PowerSavingPage()};
+      &MaxiCodePage(),   &Code93Page(),         &CodeLevelPage(),    &PreProcessPage(),
+      &TouchAndGoPage(), &AutoSenseLevelPage(), &DoubleReadPage(),   &ReadingTimePage(),
+      &ExposurePage(),   &PowerSavingPage(),    &OutputSignalPage(), &VoltagePage()};
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

@@ -208,8 +208,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::Blv, "CFrameBlv", 142, 0, T, T)).treeText = SignalName;
   add(Fact(PageId::Light, "CFrameLight", 5075, 11072, T, T));
   add(Fact(PageId::Battery, "CFrameBattery", 5074, 11892, T, N));
-  add(Fact(PageId::OutPut, "CFrameOutPut", 228, 11947, O, T));
-  add(Fact(PageId::Voltage, "CFrameVoltage", 301, 11945, T, T));
   add(Fact(PageId::Psfix, "CFramePsfix", 144, 10127, T, T));
   add(Fact(PageId::HeadTerm, "CFrameHeadTerm", 208, 11035, O, T)).captionSuffix = HeadTermSuffix;
   add(Fact(PageId::Markdig, "CFrameMarkdig", 145, 11040, T, T));

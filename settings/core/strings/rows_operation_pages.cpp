@@ -46,15 +46,15 @@ constexpr plat::StringEntry kRows[] = {
     {10620, "Normal", nullptr},
     {11783, "Long exposure mode", nullptr},
     // Power saving.
-    {10460, "Power saving mode", nullptr},
-    {10461, "Ordinary current mode", nullptr},
-    {10462, "Power saving mode", nullptr},
-    {10978, "Auto power-off", nullptr},
     {10484, "Enabled", nullptr},
     {10994, "Auto power-off time (min)", nullptr},
     {11028, "The reader draws its ordinary current while waiting.", nullptr},
     {10572, "The reader saves power while waiting.", nullptr},
     {11029, "The reader switches itself off after this many minutes without use (5 to 640).",
+     nullptr},
+    // Output signal.
+    {11944, "Signal output time", nullptr},
+    {11943, "The signal is output for this time after a successful reading (10 to 2550 ms).",
      nullptr},
 };
 

@@ -150,7 +150,10 @@ void FramePage::Build() {
       for (int id : ids)
         if (QAbstractButton* button = Button(id)) group->addButton(button);
     }
+    // Ranges set now are no change by the user.
+    loading_ = true;
     b->Build(*this);
+    loading_ = false;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -326,6 +327,57 @@ TEST(PowerSavingPage, ModelKeysGreyTheirControls) {
     EXPECT_TRUE(Shown(page, 1112));
     for (int id : {1245, 1250, 1253, 1251})
       EXPECT_EQ(page.Control(id)->isEnabled(), c.off != 0) << id;
+  }
+}
+
+TEST(OutputSignalPage, TheTimeMustLieInRangeAndInTensAndTheSpinStepsByTen) {
+  struct Case {
+    const char* typed;
+    const char* warning;  // nullptr: accepted
+  };
+  for (const Case& c :
+       {Case{"2550", nullptr}, Case{"10", nullptr}, Case{"2551", "Specify a value from 10 to 2550"},
+        Case{"5", "Specify a value from 10 to 2550"}, Case{"105", "Enter a value in 10 units."}}) {
+    FakePageHost host;
+    host.defaults.OutPut.time = 500;
+    host.current.OutPut.time = 200;
+    FramePage page(*FamilyDPages().Find(PageId::OutPut), host);
+    page.LoadSettings(host.current);
+    page.Box(1015)->setText(c.typed);
+    EXPECT_EQ(page.ValidateSettings(), c.warning == nullptr) << c.typed;
+    if (!c.warning) {
+      EXPECT_TRUE(host.messages.shown.empty()) << c.typed;
+      continue;
+    }
+    ASSERT_EQ(host.messages.shown.size(), 1u) << c.typed;
+    EXPECT_EQ(host.messages.shown[0].text, c.warning);
+    EXPECT_EQ(page.Box(1015)->text(), "500");
+  }
+  FakePageHost host;
+  host.current.OutPut.time = 200;
+  FramePage page(*FamilyDPages().Find(PageId::OutPut), host);
+  page.LoadSettings(host.current);
+  auto* spin = qobject_cast<QAbstractSlider*>(page.Control(1297));
+  ASSERT_NE(spin, nullptr);
+  spin->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(page.Box(1015)->text(), "210");
+  spin->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  spin->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(page.Box(1015)->text(), "190");
+}
+
+TEST(OutputAndVoltagePages, TheReadKeyGreysTheirControls) {
+  for (uint8_t key : {1, 0}) {
+    FakePageHost host;
+    host.current.OutPut.availRead = key;
+    host.current.Voltage.availRead = key;
+    FramePage output(*FamilyDPages().Find(PageId::OutPut), host);
+    output.EnableByModel(&host.current);
+    for (int id : {1299, 1494, 1495, 1239, 1303})
+      EXPECT_EQ(output.Control(id)->isEnabled(), key != 0) << id;
+    FramePage voltage(*FamilyDPages().Find(PageId::Voltage), host);
+    voltage.EnableByModel(&host.current);
+    for (int id : {1139, 1045, 1046}) EXPECT_EQ(voltage.Control(id)->isEnabled(), key != 0) << id;
   }
 }
 

@@ -44,6 +44,27 @@ class NumberBinding : public Binding {
   bool warnIfEmpty_;
 };
 
+class MultipleBinding : public Binding {
+ public:
+  MultipleBinding(int id, FieldRef field, int step) : id_(id), field_(field), step_(step) {}
+  std::vector<int> Controls() const override { return {id_}; }
+  void FocusLeft(int id, PageContext& ctx) const override {
+    if (id == id_) Validate(ctx);
+  }
+  bool Validate(PageContext& ctx) const override {
+    auto edit = ctx.controls.Edit(id_);
+    if (CheckEditMultiple(ctx.Ui(), *edit, step_, field_.get(ctx.host.ModelDefaults()), true))
+      return true;
+    ctx.controls.Focus(id_);
+    return false;
+  }
+
+ private:
+  int id_;
+  FieldRef field_;
+  int step_;
+};
+
 class RoundUpBinding : public Binding {
  public:
   RoundUpBinding(int id, int step) : id_(id), step_(step) {}
@@ -68,6 +89,10 @@ class RoundUpBinding : public Binding {
 
 BindingPtr Number(int id, FieldRef field, int low, int high, bool warnIfEmpty) {
   return std::make_shared<NumberBinding>(id, field, low, high, warnIfEmpty);
+}
+
+BindingPtr Multiple(int id, FieldRef field, int step) {
+  return std::make_shared<MultipleBinding>(id, field, step);
 }
 
 BindingPtr RoundUp(int id, int step) { return std::make_shared<RoundUpBinding>(id, step); }

@@ -8,6 +8,11 @@ namespace tarnel {
 // entry only when warnIfEmpty).
 BindingPtr Number(int id, FieldRef field, int low, int high, bool warnIfEmpty = true);
 
+// The number in the box must be a multiple of `step`: otherwise it takes the
+// field's model default with the units warning, when the box is left and
+// when the page is checked (after the box's range check).
+BindingPtr Multiple(int id, FieldRef field, int step);
+
 // The number in the box is rounded up to a multiple of `step` when the box
 // is left and when the page is checked (after the box's own check).
 BindingPtr RoundUp(int id, int step);
