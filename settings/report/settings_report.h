@@ -100,6 +100,12 @@ class SettingsReport {
                             int y);
   int ReportMenuRestriction(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                             int y);
+  // Trigger, code response level, magic key.
+  int ReportTrigger(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x, int y);
+  int ReportCodeResponseLevel(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
+                              int x, int y);
+  int ReportMagicKey(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                     int y);
 
   // What the reader adds to and does with its data; the maintenance options.
   int ReportPrefixSuffix(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,

@@ -144,5 +144,120 @@ TEST(DeviceListing, Categories) {
   }
 }
 
+struct TriggerCase {
+  const char* name;
+  SettingsReport::Formatter formatter;
+  void (*setup)(SETTINGS& cur, SETTINGS& ref);
+  std::vector<std::string> lines;
+  ReportFlags flags = {};
+};
+
+const TriggerCase kTriggerCases[] = {
+    {"no trigger heads the reading mode; an external trigger names its modes",
+     &SettingsReport::ReportTrigger,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Head.availNoTrigger = c.Triger.availMode = c.Triger.availExternal = 1;
+       c.Triger.mode = 1;
+     },
+     {"READING MODE", "*\tMode\tMomentary mode"}},
+    {"auto sense with the dark levels; one-shot and transition times shown plus one",
+     &SettingsReport::ReportTrigger,
+     [](SETTINGS& c, SETTINGS& r) {
+       c.Triger.availMode = c.Triger.availBarcodeReactLevel = c.Triger.availOneshot = 1;
+       c.Triger.mode = r.Triger.mode = 0;
+       c.Triger.oneShot = r.Triger.oneShot = 1;
+       c.Triger.sensitivity = 4;
+     },
+     {"KESTROW SWITCH", " \tMode\tAuto-off mode", " \tAuto-off reading mode\tOne shot",
+      " \tOne shot time (x 1sec)\t1"}},
+    {"the dark level in the trigger category",
+     &SettingsReport::ReportTrigger,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Triger.availMode = c.Triger.availBarcodeReactLevel = 1;
+       c.Triger.mode = 5;
+       c.Triger.sensitivity = 4;
+     },
+     {"KESTROW SWITCH", "*\tMode\tAuto sense mode", "*\tSensibility level\tMedium (dark)"}},
+    {"indirect trigger exposure values, never the auto-sense switching",
+     &SettingsReport::ReportTrigger,
+     [](SETTINGS& c, SETTINGS&) {
+       auto& t = c.Triger;
+       t.availMode = t.availIndirect = t.availExposure = t.availStandMode = t.availChangeStand = 1;
+       t.mode = 6;
+       t.shutterTime = 12;
+     },
+     {"KESTROW SWITCH", "*\tMode\tIndirect trigger mode", "*\tShutter Open Time (x 0.1ms)\t12",
+      " \tAnalog Gain\t0", " \tDigital Gain\t0"}},
+    {"hands-free stand switching with its transition time",
+     &SettingsReport::ReportTrigger,
+     [](SETTINGS& c, SETTINGS& r) {
+       auto& t = c.Triger;
+       t.availMode = t.availStandMode = t.availChangeStand = 1;
+       t.mode = r.Triger.mode = 6;
+       t.autoSenseSwitch = r.Triger.autoSenseSwitch = 1;
+       t.autoSenseTime = r.Triger.autoSenseTime = 4;
+     },
+     {"KESTROW SWITCH", " \tMode\tHands-free mode", " \tSwitching Auto sense mode\tAuto",
+      " \tAuto sense transition time (x 1sec)\t5"}},
+    {"USB without a driver: keyboard auto-switching; presentation only with the pages",
+     &SettingsReport::ReportTrigger,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Triger.availIfchanged = c.Triger.availNodriver = c.Triger.availPrsntmode = 1;
+     },
+     {" \tUSB keyboard interface auto-switching\tEnabled"}},
+    {"Bluetooth without its key leaves the switching out",
+     &SettingsReport::ReportTrigger,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Head.interfaceType = 2;
+       c.Triger.availIfchanged = c.Triger.availPrsntmode = 1;
+     },
+     {" \tPresentation mode\tDisabled"},
+     {.additionalPages = true}},
+    {"the dark level is empty under the code response level",
+     &SettingsReport::ReportCodeResponseLevel,
+     [](SETTINGS& c, SETTINGS& r) { c.Triger.sensitivity = r.Triger.sensitivity = 4; },
+     {"CODE RESPONSE LEVEL", " \tCode response level\t"}},
+    {"readable code switching names the codes",
+     &SettingsReport::ReportMagicKey,
+     [](SETTINGS& c, SETTINGS& r) {
+       c.Magickey.mode = r.Magickey.mode = 3;
+       c.Magickey.readCode1 = r.Magickey.readCode1 = 7;
+       c.Magickey.readCode2 = r.Magickey.readCode2 = 13;
+     },
+     {"MAGIC KEY", " \tMagic key control\tReadable code switching mode", " \tRead code1\tUPC/EAN",
+      " \tRead code2\tCode39", " \tInterface switching when power turned ON\tEnabled"}},
+    {"ready/standby joined without a blank; no code shows empty",
+     &SettingsReport::ReportMagicKey,
+     [](SETTINGS& c, SETTINGS&) {
+       c.Magickey.availMagicReadonoffContonly = c.Magickey.availBluetoothAfteroperation = 1;
+       c.Magickey.mode = 2;
+       c.Magickey.ifSwitchAtPowerOn = 1;
+     },
+     {"MAGIC KEY",
+      "*\tMagic key control\tReady/standby switching mode(Available for the Continuous reading "
+      "mode 1/2)",
+      "*\tInterface switching when power turned ON\tDisabled"}},
+};
+
+TEST(TriggerListing, Categories) {
+  for (const TriggerCase& c : kTriggerCases) {
+    SCOPED_TRACE(c.name);
+    auto cur = FreshRecord(), ref = FreshRecord();
+    c.setup(*cur, *ref);
+    EXPECT_EQ(ListingLines(c.formatter, *cur, *ref, c.flags), c.lines);
+  }
+}
+
+TEST(TriggerListing, SwitchingCodeOutsideTheListIsEmpty) {
+  auto cur = FreshRecord(), ref = FreshRecord();
+  cur->Magickey.mode = 3;
+  cur->Magickey.readCode1 = ref->Magickey.readCode1 = -1;
+  cur->Magickey.readCode2 = ref->Magickey.readCode2 = 1000;
+  const auto lines = ListingLines(&SettingsReport::ReportMagicKey, *cur, *ref, {});
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[2], " \tRead code1\t");
+  EXPECT_EQ(lines[3], " \tRead code2\t");
+}
+
 }  // namespace
 }  // namespace tarnel
