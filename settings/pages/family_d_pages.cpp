@@ -20,6 +20,7 @@ const PageDeclaration& ExposurePage();
 const PageDeclaration& PowerSavingPage();
 const PageDeclaration& OutputSignalPage();
 const PageDeclaration& VoltagePage();
+const PageDeclaration& BatteryPage();
 
 namespace {
 
@@ -29,7 +30,8 @@ std::vector<const PageDeclaration*> Pages() {
   std::vector<const PageDeclaration*> out = {
       &MaxiCodePage(),   &Code93Page(),         &CodeLevelPage(),    &PreProcessPage(),
       &TouchAndGoPage(), &AutoSenseLevelPage(), &DoubleReadPage(),   &ReadingTimePage(),
-      &ExposurePage(),   &PowerSavingPage(),    &OutputSignalPage(), &VoltagePage()};
+      &ExposurePage(),   &PowerSavingPage(),    &OutputSignalPage(), &VoltagePage(),
+      &BatteryPage()};
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

@@ -207,7 +207,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
   add(Fact(PageId::Blv, "CFrameBlv", 142, 0, T, T)).treeText = SignalName;
   add(Fact(PageId::Light, "CFrameLight", 5075, 11072, T, T));
-  add(Fact(PageId::Battery, "CFrameBattery", 5074, 11892, T, N));
   add(Fact(PageId::Psfix, "CFramePsfix", 144, 10127, T, T));
   add(Fact(PageId::HeadTerm, "CFrameHeadTerm", 208, 11035, O, T)).captionSuffix = HeadTermSuffix;
   add(Fact(PageId::Markdig, "CFrameMarkdig", 145, 11040, T, T));

@@ -56,6 +56,9 @@ constexpr plat::StringEntry kRows[] = {
     {11944, "Signal output time", nullptr},
     {11943, "The signal is output for this time after a successful reading (10 to 2550 ms).",
      nullptr},
+    // Batteries.
+    {11898, "The battery level is shown all the time.", nullptr},
+    {11899, "The battery level is shown while a magic key is pressed.", nullptr},
 };
 
 }  // namespace

@@ -381,5 +381,25 @@ TEST(OutputAndVoltagePages, TheReadKeyGreysTheirControls) {
   }
 }
 
+TEST(BatteryPage, ModelKeysShowTheirGroupsAndTheLevelCheckReadsEnabledFirst) {
+  struct Case {
+    uint8_t check, display, type;
+  };
+  for (const Case& c : {Case{1, 0, 1}, Case{0, 1, 0}}) {
+    FakePageHost host;
+    host.current.Battery.availChkBattery = c.check;
+    host.current.Battery.availDispBattery = c.display;
+    host.current.Battery.availBatteryType = c.type;
+    host.current.Battery.levelCheck = 0;
+    FramePage page(*FamilyDPages().Find(PageId::Battery), host);
+    page.EnableByModel(&host.current);
+    page.LoadSettings(host.current);
+    for (int id : {5080, 5079, 5078}) EXPECT_EQ(Shown(page, id), c.check != 0) << id;
+    for (int id : {5081, 5083, 5082}) EXPECT_EQ(Shown(page, id), c.display != 0) << id;
+    for (int id : {5077, 5075, 5076}) EXPECT_EQ(Shown(page, id), c.type != 0) << id;
+    EXPECT_TRUE(page.Button(5078)->isChecked());  // "Enabled" holds 0
+  }
+}
+
 }  // namespace
 }  // namespace tarnel
