@@ -106,6 +106,11 @@ class SettingsReport {
                               int x, int y);
   int ReportMagicKey(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                      int y);
+  // Multi-line barcode, multiple codes.
+  int ReportMultiLineBarcode(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
+                             int x, int y);
+  int ReportMultipleCodes(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                          int y);
 
   // What the reader adds to and does with its data; the maintenance options.
   int ReportPrefixSuffix(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,

@@ -259,5 +259,82 @@ TEST(TriggerListing, SwitchingCodeOutsideTheListIsEmpty) {
   EXPECT_EQ(lines[3], " \tRead code2\t");
 }
 
+void ThreeLines(SETTINGS& s) {
+  s.Stacked.enabled = 1;
+  s.Stacked.thirdLine = 1;
+  const int types[] = {1, 8, 13};
+  for (int i = 0; i < 3; ++i) {
+    s.Stacked.line[i].codeType = types[i];
+    s.Stacked.line[i].ident[0] = {"A", 'A'};
+    s.Stacked.line[i].ident[1] = {"", 256};
+  }
+}
+
+TEST(MultiCodeListing, ThreeLinesWithoutDigitsForUpcE) {
+  auto cur = FreshRecord(), ref = FreshRecord();
+  ThreeLines(*cur);
+  ThreeLines(*ref);
+  cur->Stacked.line[1].ident[0] = {"B", 'B'};
+  cur->Stacked.line[2].pageValues[0] = 20;  // the maximum
+  ref->Stacked.line[2].pageValues[0] = 20;
+  const std::vector<std::string> expected = {
+      "MULTI-LINE BARCODE",
+      " \tReading\tEnabled",
+      " \tNumber of lines\tThree lines",
+      " \tFirst-line barcode\tQR",
+      " \tFirst-line barcode character\tA",
+      " \tFirst-line barcode minimum number of readable digits\t0",
+      " \tFirst-line barcode maximum number of readable digits\t0",
+      " \tSecond-line barcode\tUPC-E",
+      "*\tSecond-line barcode character\tB",
+      " \tThird-line barcode\tCode39",
+      " \tThird-line barcode character\tA",
+      " \tThird-line barcode minimum number of readable digits\t0",
+      " \tThird-line barcode maximum number of readable digits\t20"};
+  EXPECT_EQ(ListingLines(&SettingsReport::ReportMultiLineBarcode, *cur, *ref, {}), expected);
+}
+
+TEST(MultiCodeListing, MultipleCodesGroupsAndRestrictionLabels) {
+  auto cur = FreshRecord(), ref = FreshRecord();
+  for (auto* s : {cur.get(), ref.get()}) {
+    auto& m = s->MltCodeRead;
+    m.read = 1;
+    m.outputFormat = 2;
+    m.separator[0] = {"-", '-'};
+    m.separator[1] = {"", 256};
+    m.codeCount = 0;
+    m.codes[0].code = 4;
+    m.codes[1].code = 3;
+    m.codes[0].heading[0] = m.codes[1].heading[0] = {"", 256};
+  }
+  cur->MltCodeRead.separator[0] = {"+", '+'};  // the separator alone is not marked
+  const std::vector<std::string> expected = {"MULTIPLE CODES READING",
+                                             " \tReading\tEnabled",
+                                             " \tIndividual read\tDisabled",
+                                             " \tOutput format\tUser-defined:+",
+                                             " \tMultiple codes reading timer (x 100ms)\t0",
+                                             " \tSpecify number of code.\t2",
+                                             " \tSpecify code1\tDataMatrix",
+                                             " \tSpecify code1 character\t",
+                                             " \tSpecify code1Code No. restriction [minimum]\t0",
+                                             " \tSpecify code1Code No. restriction [maximum]\t0",
+                                             " \tSpecify code2\tPDF417",
+                                             " \tSpecify code2 character\t"};
+  EXPECT_EQ(ListingLines(&SettingsReport::ReportMultipleCodes, *cur, *ref, {}), expected);
+}
+
+TEST(MultiCodeListing, DamagedCountsListTheSlotsThereAre) {
+  auto cur = FreshRecord(), ref = FreshRecord();
+  cur->Stacked.enabled = 1;
+  cur->Stacked.thirdLine = 0x7FFFFFFF;
+  cur->MltCodeRead.read = 1;
+  cur->MltCodeRead.codeCount = 0x7FFFFFFF;
+  const auto lines = ListingLines(&SettingsReport::ReportMultiLineBarcode, *cur, *ref, {});
+  EXPECT_NE(lines.back().find("Third-line barcode"), std::string::npos);
+  const auto codes = ListingLines(&SettingsReport::ReportMultipleCodes, *cur, *ref, {});
+  EXPECT_NE(codes.back().find("Specify code8"), std::string::npos);
+  EXPECT_EQ(codes[5], "*\tSpecify number of code.\t8");
+}
+
 }  // namespace
 }  // namespace tarnel
