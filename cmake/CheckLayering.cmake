@@ -6,6 +6,8 @@ set(above "launcher/" "modelselect/" "agent/" "settings/window/" "settings/pages
 # launcher's records.
 set(forbidden_settings/core ${above} "launch_data/")
 set(forbidden_settings/link ${above})
+# The reader session and its dialogs take their own port choice and identity.
+set(forbidden_settings/link/protocol ${above} "launch_data/")
 # The report text and the setting barcodes are core code too: nothing of the
 # windows, the pages, the kit or the libraries that use them.
 set(forbidden_settings/report "launcher/" "modelselect/" "agent/" "settings/window/"
@@ -15,7 +17,7 @@ set(forbidden_settings/report "launcher/" "modelselect/" "agent/" "settings/wind
                               "settings/pages/" "settings/libraries/")
 
 set(bad "")
-foreach(dir IN ITEMS settings/core settings/link settings/report)
+foreach(dir IN ITEMS settings/core settings/link settings/link/protocol settings/report)
   file(GLOB_RECURSE files ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
   foreach(f IN LISTS files)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")

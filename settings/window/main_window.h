@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "launch_data/launch_records.h"
 #include "platform/qt/qt_services.h"
 #include "platform/window_services.h"
 #include "settings/core/config/app_config.h"

@@ -23,6 +23,7 @@
 #include "settings/core/strings/window_ids.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/link/commands/charger_commands.h"
+#include "settings/link/commands/identity_record.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
@@ -331,7 +332,7 @@ void CPrjTarnelDlg::OnScannerInformation() {
     // The dialog still opens, with "-" for what the reader did not tell.
     reader_.connected = false;
     ClearIdentity(reader_.connectedReader);
-    commandUi_->ShowScannerInfo(MTYPE_DATA{}, "");
+    commandUi_->ShowScannerInfo(ScannerInfo{}, "");
     comm_.DisconnectIfAutoClose();
     return;
   }
@@ -339,7 +340,7 @@ void CPrjTarnelDlg::OnScannerInformation() {
   reader_.connectedReader = row;
   launch::SetText(reader_.connectedReader.paramVersion, outcome.reader.version);
   launch::SetText(reader_.connectedReader.reserved, outcome.reader.serial);
-  commandUi_->ShowScannerInfo(reader_.connectedReader, "");
+  commandUi_->ShowScannerInfo(ScannerInfoOf(reader_.connectedReader), "");
   START_DATA& working = Library().working;
   if (launch::Text(row.modelName) == launch::Text(working.model.modelName)) {
     reader_.connected = true;

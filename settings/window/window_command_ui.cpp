@@ -27,7 +27,7 @@ void WindowCommandUi::ShowXmodemProgress(bool show, const std::string& filePath)
 
 std::string WindowCommandUi::ChooseFirmwareFile() { return window_.SelectFirmwareFile(); }
 
-void WindowCommandUi::ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) {
+void WindowCommandUi::ShowScannerInfo(const ScannerInfo& row, const std::string& extraLine) {
   if (window_.env_.showScannerInfo)
     window_.env_.showScannerInfo(row, extraLine);
   else

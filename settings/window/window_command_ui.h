@@ -15,7 +15,7 @@ class WindowCommandUi : public QtCommandUi {
   void SetProgress(int range, int position) override;
   void ShowXmodemProgress(bool show, const std::string& filePath) override;
   std::string ChooseFirmwareFile() override;
-  void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) override;
+  void ShowScannerInfo(const ScannerInfo& row, const std::string& extraLine) override;
 
  private:
   CPrjTarnelDlg& window_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "launch_data/launch_records.h"
 #include "launch_data/library_entry_points.h"
 #include "platform/window_services.h"
 #include "settings/link/comm_settings.h"
@@ -47,7 +48,7 @@ struct WindowEnvironment {
   // Runs the prepared dialog; true when it ended with OK.
   std::function<bool(CSettingInfo&)> runSettingInfo;
   // The Scanner Information dialog; null: the dialog, modal.
-  std::function<void(const MTYPE_DATA& row, const std::string& extraLine)> showScannerInfo;
+  std::function<void(const ScannerInfo& row, const std::string& extraLine)> showScannerInfo;
   // Opening a help file; null: QDesktopServices.
   std::function<bool(const std::string& path)> openHelpFile;
 };

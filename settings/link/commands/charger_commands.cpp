@@ -2,6 +2,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/link/commands/identity_record.h"
 #include "settings/link/protocol/reply_fields.h"
 
 namespace tarnel {
@@ -72,7 +73,7 @@ Status ChargerCommands::OnChargerInformation() {
     return Status::Failed(StatusCode::NoAnswer, session_.ConnectFailedId());
   }
   state_.connectedReader = info;
-  ui_.ShowScannerInfo(state_.connectedReader, extraLine);
+  ui_.ShowScannerInfo(ScannerInfoOf(state_.connectedReader), extraLine);
   link.DisconnectIfAutoClose();
   return Status::Done();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The charger (cradle) commands: information, firmware and Bluetooth-module
 // updates, Ni-MH charging mode.
+#include "launch_data/launch_records.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/link/commands/command_ui.h"
 #include "settings/link/commands/firmware_rewrite.h"

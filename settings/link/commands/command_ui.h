@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "launch_data/launch_records.h"
 #include "platform/window_services.h"
+#include "settings/link/protocol/scanner_info_text.h"
 
 namespace tarnel {
 
@@ -46,7 +46,7 @@ class ICommandUi {
   virtual std::optional<SendChoice> AskSendChoice(int interfaceType) = 0;
   // "" when the choice was cancelled.
   virtual std::string ChooseFirmwareFile() = 0;
-  virtual void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) = 0;
+  virtual void ShowScannerInfo(const ScannerInfo& row, const std::string& extraLine) = 0;
   virtual void ShowCradleReflectMenu() = 0;
   virtual void ShowXmodemProgress(bool show, const std::string& filePath) = 0;
 
@@ -71,7 +71,7 @@ class ServicesUi : public ICommandUi {
   void SetProgress(int, int) override {}
   std::optional<SendChoice> AskSendChoice(int) override { return SendChoice{}; }
   std::string ChooseFirmwareFile() override { return {}; }
-  void ShowScannerInfo(const MTYPE_DATA&, const std::string&) override {}
+  void ShowScannerInfo(const ScannerInfo&, const std::string&) override {}
   void ShowCradleReflectMenu() override {}
   void ShowXmodemProgress(bool, const std::string&) override {}
   plat::UiServices Services() const override { return services_; }

@@ -1,7 +1,9 @@
 #pragma once
-// The identified reader as the model-list row the commands keep and show.
+// The identified reader as the model-list row the commands keep, and that
+// row as the reader-information dialog shows it.
 #include "launch_data/launch_records.h"
 #include "settings/link/protocol/reader_identity.h"
+#include "settings/link/protocol/scanner_info_text.h"
 
 namespace tarnel {
 
@@ -12,6 +14,10 @@ inline MTYPE_DATA RecordOf(const ReaderIdentity& identity) {
   launch::SetText(row.paramVersion, identity.paramVersion);
   launch::SetText(row.reserved, identity.serial);
   return row;
+}
+
+inline ScannerInfo ScannerInfoOf(const MTYPE_DATA& row) {
+  return {launch::Str(row.productName), launch::Str(row.paramVersion), launch::Str(row.reserved)};
 }
 
 }  // namespace tarnel

@@ -6,6 +6,7 @@
 // closing) is named by the outcome and done by the caller.
 #include <string>
 
+#include "launch_data/launch_records.h"
 #include "settings/link/commands/command_ui.h"
 #include "settings/link/commands/model_source.h"
 #include "settings/link/commands/reader_state.h"

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "launch_data/launch_records.h"
 #include "settings/core/image/param_image_env.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/link/commands/command_ui.h"

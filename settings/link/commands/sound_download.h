@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "launch_data/launch_records.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/link/commands/command_ui.h"
 #include "settings/link/commands/sound_list_file.h"

@@ -12,7 +12,7 @@ constexpr const char* kSerialLabel = "Serial Number        : ";
 constexpr size_t kSerialPrefixChars = 4;
 }  // namespace
 
-std::string BuildScannerInfoText(const MTYPE_DATA& row) {
+std::string BuildScannerInfoText(const ScannerInfo& row) {
   const std::string_view product = FieldText(row.productName);
   if (product.empty())
     return std::string(kProductLabel) + "-\n" + kFirmwareLabel + "-\n" + kParamLabel + "-\n" +
@@ -30,7 +30,7 @@ std::string BuildScannerInfoText(const MTYPE_DATA& row) {
   text.append(kProductLabel).append(product).append("\n");
   text.append(kFirmwareLabel).append(firmware).append("\n");
   text.append(kParamLabel).append(ParamVersionOf(version)).append("\n");
-  text.append(kSerialLabel).append(AfterFirst(FieldText(row.reserved), kSerialPrefixChars));
+  text.append(kSerialLabel).append(AfterFirst(FieldText(row.serial), kSerialPrefixChars));
   return text;
 }
 

@@ -1,14 +1,18 @@
 #pragma once
-// The four lines of the reader-information dialog, built from a model-list
-// row that identification (or the charger's replies) filled.
+// The four lines of the reader-information dialog, built from what
+// identification (or the charger's replies) reported.
 #include <string>
 #include <string_view>
 
-#include "launch_data/launch_records.h"
-
 namespace tarnel {
 
-std::string BuildScannerInfoText(const MTYPE_DATA& row);
+struct ScannerInfo {
+  std::string productName;
+  std::string paramVersion;  // "<model>:<spec><firmware>.<parameter version>"
+  std::string serial;
+};
+
+std::string BuildScannerInfoText(const ScannerInfo& row);
 // Appends a line break and `line`.
 void AppendInfoLine(std::string& infoText, std::string_view line);
 

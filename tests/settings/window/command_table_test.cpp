@@ -96,8 +96,8 @@ class CommandWindowTest : public ::testing::Test {
       choices.push_back(choice);
       return std::string();
     };
-    env.showScannerInfo = [this](const MTYPE_DATA& row, const std::string&) {
-      shownInfo.push_back(launch::Str(row.modelName));
+    env.showScannerInfo = [this](const ScannerInfo& row, const std::string&) {
+      shownInfo.push_back(row.productName);
     };
   }
   std::unique_ptr<CPrjTarnelDlg> Start(const std::string& port = "",

@@ -391,7 +391,7 @@ TEST_F(TransferTest, ReconnectSwitchesToTheReadersModelAndKeepsEditsOfTheSameMod
 
 TEST_F(TransferTest, ScannerInformationShowsTheReaderAndOffersItsModel) {
   std::vector<std::string> shown;
-  rig.env.showScannerInfo = [&](const MTYPE_DATA& row, const std::string&) {
+  rig.env.showScannerInfo = [&](const ScannerInfo& row, const std::string&) {
     shown.push_back(BuildScannerInfoText(row));
   };
   StartOnline("NVR45U07", kNvr45u);

@@ -28,7 +28,7 @@ CDlgScannerInfo::CDlgScannerInfo(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromStdString(LoadResString(ids::kScannerInfoCaption)));
 }
 
-void CDlgScannerInfo::SetScannerInfo(const MTYPE_DATA& row) {
+void CDlgScannerInfo::SetScannerInfo(const ScannerInfo& row) {
   infoText_ = BuildScannerInfoText(row);
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "launch_data/launch_records.h"
+#include "settings/link/protocol/scanner_info_text.h"
 
 class QLabel;
 
@@ -15,7 +15,7 @@ class CDlgScannerInfo : public QDialog {
  public:
   explicit CDlgScannerInfo(QWidget* parent);
 
-  void SetScannerInfo(const MTYPE_DATA& row);
+  void SetScannerInfo(const ScannerInfo& row);
   void AppendInfoLine(const std::string& line);
   const std::string& InfoText() const { return infoText_; }
   QLabel* InfoLabel() const { return info_; }

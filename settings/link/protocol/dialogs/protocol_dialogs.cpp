@@ -13,7 +13,7 @@ std::optional<SendChoice> RunSendChoiceDialog(QWidget* parent, int interfaceType
   return SendChoice{dialog.sendParameter == 1, dialog.sendAdf == 1};
 }
 
-void RunScannerInfoDialog(QWidget* parent, const MTYPE_DATA& row, const std::string& extraLine) {
+void RunScannerInfoDialog(QWidget* parent, const ScannerInfo& row, const std::string& extraLine) {
   CDlgScannerInfo dialog(parent);
   dialog.SetScannerInfo(row);
   if (!extraLine.empty()) dialog.AppendInfoLine(extraLine);

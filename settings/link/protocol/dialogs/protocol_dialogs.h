@@ -4,14 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "launch_data/launch_records.h"
 #include "settings/link/commands/command_ui.h"
 
 namespace tarnel {
 
 // nullopt when the dialog was closed other than by OK.
 std::optional<SendChoice> RunSendChoiceDialog(QWidget* parent, int interfaceType, bool exclusive);
-void RunScannerInfoDialog(QWidget* parent, const MTYPE_DATA& row, const std::string& extraLine);
+void RunScannerInfoDialog(QWidget* parent, const ScannerInfo& row, const std::string& extraLine);
 void RunCradleReflectMenu(QWidget* parent);
 
 }  // namespace tarnel

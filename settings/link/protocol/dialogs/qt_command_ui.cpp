@@ -8,7 +8,7 @@ std::optional<SendChoice> QtCommandUi::AskSendChoice(int interfaceType) {
   return RunSendChoiceDialog(window_, interfaceType, true);
 }
 
-void QtCommandUi::ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) {
+void QtCommandUi::ShowScannerInfo(const ScannerInfo& row, const std::string& extraLine) {
   RunScannerInfoDialog(window_, row, extraLine);
 }
 

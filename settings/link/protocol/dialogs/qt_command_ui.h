@@ -14,7 +14,7 @@ class QtCommandUi : public ServicesUi {
       : ServicesUi(services), window_(window) {}
 
   std::optional<SendChoice> AskSendChoice(int interfaceType) override;
-  void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extraLine) override;
+  void ShowScannerInfo(const ScannerInfo& row, const std::string& extraLine) override;
   void ShowCradleReflectMenu() override;
 
  protected:

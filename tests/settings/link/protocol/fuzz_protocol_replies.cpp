@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launch_data/launch_records.h"
+#include "settings/link/commands/identity_record.h"
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/model_match.h"
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     launch::SetText(rows[r].paramVersion, part(4 * r + 2));
     launch::SetText(rows[r].reserved, part(4 * r + 3));
     launch::SetText(rows[r].productName, part(4 * r + 3));
-    BuildScannerInfoText(rows[r]);
+    BuildScannerInfoText(ScannerInfoOf(rows[r]));
   }
   const int index = LookupModel<MTYPE_DATA, MTYPE_DATA>(
       rows[0], std::span<const MTYPE_DATA>(rows.data() + 1, rows.size() - 1));

@@ -56,11 +56,7 @@ TEST(SendChoiceDialog, OtherLinksKeepOneBoxAtLeast) {
 TEST(ScannerInfoDialog, ShowsTheRowAndTheExtraLine) {
   CDlgScannerInfo dialog(nullptr);
   EXPECT_EQ(dialog.InfoText(), "-");
-  MTYPE_DATA row{};
-  launch::SetText(row.productName, "QX50");
-  launch::SetText(row.paramVersion, "QX50:SPEC1V1.20.07");
-  launch::SetText(row.reserved, "SN0012345678");
-  dialog.SetScannerInfo(row);
+  dialog.SetScannerInfo({"QX50", "QX50:SPEC1V1.20.07", "SN0012345678"});
   dialog.AppendInfoLine("Charger Bluetooth FW Ver:BT1.07");
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "Scanner information");

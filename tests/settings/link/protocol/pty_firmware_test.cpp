@@ -133,7 +133,7 @@ TEST(PtyReader, ChargerInformation) {
   rig.charger->OnChargerInformation();
   ASSERT_EQ(rig.host.infoShown, 1)
       << (rig.messages.shown.empty() ? "" : rig.messages.shown[0].text);
-  EXPECT_EQ(launch::Text(rig.host.infoRow.productName), "QX-CR50");
+  EXPECT_EQ(rig.host.infoRow.productName, "QX-CR50");
   EXPECT_EQ(rig.host.infoExtra, "Charger Bluetooth FW Ver:BT1.07");
   EXPECT_FALSE(rig.session->OneWriteFlag());
 }

@@ -5,31 +5,23 @@
 namespace tarnel {
 namespace {
 
-MTYPE_DATA Row(const char* product, const char* version, const char* serial) {
-  MTYPE_DATA row{};
-  launch::SetText(row.productName, product);
-  launch::SetText(row.paramVersion, version);
-  launch::SetText(row.reserved, serial);
-  return row;
-}
-
 TEST(ScannerInfoText, FourLines) {
   struct Case {
-    MTYPE_DATA row;
+    ScannerInfo row;
     const char* text;
   } cases[] = {
-      {Row("QX50", "QX50:SPEC1V1.20.07", "SN0012345678"),
+      {{"QX50", "QX50:SPEC1V1.20.07", "SN0012345678"},
        "Product name        : QX50\nFirmware Version   : V1.20\nParameter Version  : 07\n"
        "Serial Number        : 12345678"},
       // The charger's version has no colon: the firmware starts at the sixth character.
-      {Row("QX-CR50", "Ver. V2.05", "ABC"),
+      {{"QX-CR50", "Ver. V2.05", "ABC"},
        "Product name        : QX-CR50\nFirmware Version   : V2\nParameter Version  : 05\n"
        "Serial Number        : "},
       // No full stop past the firmware start: empty firmware version.
-      {Row("QX50", "QX50:SPEC107", "SN01"),
+      {{"QX50", "QX50:SPEC107", "SN01"},
        "Product name        : QX50\nFirmware Version   : \nParameter Version  : 07\n"
        "Serial Number        : "},
-      {Row("", "QX50:SPEC1V1.20.07", "SN0012345678"),
+      {{"", "QX50:SPEC1V1.20.07", "SN0012345678"},
        "Product name        : -\nFirmware Version   : -\nParameter Version  : -\n"
        "Serial Number        : -"},
   };

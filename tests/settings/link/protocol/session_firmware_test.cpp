@@ -115,9 +115,9 @@ TEST(Charger, InformationTexts) {
   SessionRig rig(ReaderDevice::Kind::Charger, 0);
   rig.charger->OnChargerInformation();
   ASSERT_EQ(rig.host.infoShown, 1);
-  EXPECT_EQ(launch::Text(rig.host.infoRow.paramVersion), "Ver. V2.05");
-  EXPECT_EQ(launch::Text(rig.host.infoRow.productName), "QX-CR50");
-  EXPECT_EQ(launch::Text(rig.host.infoRow.reserved), "3456789012");  // cut to its last 10
+  EXPECT_EQ(rig.host.infoRow.paramVersion, "Ver. V2.05");
+  EXPECT_EQ(rig.host.infoRow.productName, "QX-CR50");
+  EXPECT_EQ(rig.host.infoRow.serial, "3456789012");  // cut to its last 10
   EXPECT_EQ(rig.host.infoExtra, "Charger Bluetooth FW Ver:BT1.07");
   EXPECT_TRUE(rig.messages.shown.empty());
   EXPECT_FALSE(rig.session->OneWriteFlag());
@@ -130,8 +130,8 @@ TEST(Charger, InformationTexts) {
   launch::SetText(shortRig.state.connectedReader.productName, "KEPT");
   shortRig.charger->OnChargerInformation();
   EXPECT_EQ(shortRig.host.infoExtra, "Charger Bluetooth FW Ver:");
-  EXPECT_EQ(launch::Text(shortRig.host.infoRow.productName), "KEPT");
-  EXPECT_EQ(launch::Text(shortRig.host.infoRow.paramVersion), "Ver. V3.");
+  EXPECT_EQ(shortRig.host.infoRow.productName, "KEPT");
+  EXPECT_EQ(shortRig.host.infoRow.paramVersion, "Ver. V3.");
 }
 
 TEST(Charger, NiMhConfirmationChain) {

@@ -28,7 +28,7 @@ class TestUi : public tarnel::ServicesUi {
     return choice;
   }
   std::string ChooseFirmwareFile() override { return firmwarePath; }
-  void ShowScannerInfo(const MTYPE_DATA& row, const std::string& extra) override {
+  void ShowScannerInfo(const tarnel::ScannerInfo& row, const std::string& extra) override {
     infoRow = row;
     infoExtra = extra;
     ++infoShown;
@@ -48,7 +48,7 @@ class TestUi : public tarnel::ServicesUi {
   int askedInterface = -1;
   std::optional<tarnel::SendChoice> choice = tarnel::SendChoice{};
   std::string firmwarePath;
-  MTYPE_DATA infoRow{};
+  tarnel::ScannerInfo infoRow;
   std::string infoExtra;
   std::string statusText;
 };
