@@ -24,6 +24,7 @@
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/sound_ids.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/link/commands/launch_port.h"
 #include "settings/link/commands/sound_list_commands.h"
 #include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
@@ -68,14 +69,8 @@ CDlgSoundDL::CDlgSoundDL(const SETTINGS& settings, const START_DATA& launch,
   progress_->SetSerialLink(&comm_);
   progress_->hide();
   comm_.SetXmodemProgress(progress_);
-  session_ = std::make_unique<ReaderSession>(
-      link_, settings,
-      [&launch] {
-        // Read afresh at each opening: the opener's record outlives the dialog.
-        return PortChoice{launch::Str(launch.port), launch::Str(launch.baud), launch.btBaudIndex,
-                          launch.btDataBitsIndex,   launch.btStopBitsIndex,   launch.btParityIndex};
-      },
-      services, timings);
+  session_ =
+      std::make_unique<ReaderSession>(link_, settings, PortSourceOf(launch), services, timings);
   ui_ = std::make_unique<DialogUi>(services, progress_);
   download_ = std::make_unique<SoundDownload>(*session_, settings, launch, *ui_, *this, list_);
 
