@@ -69,16 +69,24 @@ void BM_PageSwitch(benchmark::State& state) {
                                                  : s.messages.shown.back().text.c_str());
   window.show();
   QApplication::processEvents();
-  QTreeWidgetItem* pages[2] = {window.FindPageTreeItem(10), window.FindPageTreeItem(21)};
+  const int a = static_cast<int>(state.range(0)), b = static_cast<int>(state.range(1));
+  QTreeWidgetItem* pages[2] = {window.FindPageTreeItem(a), window.FindPageTreeItem(b)};
+  if (!pages[0] || !pages[1]) state.SkipWithError("page not in the tree");
   int i = 0;
   for (auto _ : state) {
     window.Tree()->setCurrentItem(pages[i ^= 1]);
     QApplication::processEvents();
   }
-  if (window.CurrentPageIndex() != 10 && window.CurrentPageIndex() != 21)
+  if (window.CurrentPageIndex() != a && window.CurrentPageIndex() != b)
     state.SkipWithError("no page shown");
 }
-BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+// Symbology pages, then the double-read and power saving pages.
+BENCHMARK(BM_PageSwitch)
+    ->Args({10, 21})
+    ->Args({38, 47})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
 
 // The first visit of a page: a new window each time, timed from the tree
 // click to the page shown (its first show polishes and lays out its controls).
