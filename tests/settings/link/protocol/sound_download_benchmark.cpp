@@ -1,0 +1,88 @@
+// A 1 MiB WAV file through the whole sound download road over a
+// pseudo-terminal (the link's own XMODEM-1K sender, the simulated reader
+// switching to 115200), against the same file's XMODEM transfer alone.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "settings/link/commands/sound_download.h"
+#include "settings/link/protocol/serial_comm_link.h"
+#include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/link/protocol/sound_rig.h"
+
+namespace sim {
+namespace {
+
+constexpr size_t kBytes = 1024 * 1024;
+
+struct Rig {
+  Rig() {
+    reader.FollowDeviceLine();
+    reader.StartDevice();
+    std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
+    settings->Head.interfaceType = 1;
+    launch::SetText(launch.port, reader.PortPath());
+    launch::SetText(launch.baud, "38400");
+    comm.BindInterfaceType(&settings->Head.interfaceType);
+    comm.SetServices(&pump, &clock);
+    session = std::make_unique<tarnel::ReaderSession>(
+        link, *settings,
+        [this] {
+          return tarnel::PortChoice{launch::Str(launch.port), "38400"};
+        },
+        services, tarnel::ProtocolTimings::FamilyD());
+    download =
+        std::make_unique<tarnel::SoundDownload>(*session, *settings, launch, host, dialog, list);
+    tarnel::COMM_DATA data;
+    data.port = reader.PortPath();
+    data.baudIndex = 5;
+    data.dataBitsIndex = 1;
+    download->SetCommData(data, 1);
+    list[0] = {1, WavFile("bench.wav", kBytes), kBytes, 0};
+  }
+  ~Rig() { reader.StopDevice(); }
+  PtyReader reader;
+  std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
+  START_DATA launch{};
+  plat::RecordingMessageBox messages;
+  plat::NullPump pump;
+  plat::SteadyClock clock;
+  tarnel::CSerialComm comm;
+  tarnel::SerialCommLink link{comm};
+  plat::UiServices services{&messages, nullptr, &pump, &clock, nullptr};
+  TestUi host{services};
+  FakeSoundDialog dialog;
+  tarnel::SoundList list{};
+  std::unique_ptr<tarnel::ReaderSession> session;
+  std::unique_ptr<tarnel::SoundDownload> download;
+};
+
+// One sound from "DLSND1" to the reader's write result, line already known.
+void BM_SoundDownloadOneSound(benchmark::State& state) {
+  Rig rig;
+  tarnel::PORT_CONFIG cfg;
+  cfg.port = rig.reader.PortPath();
+  cfg.baud = "38400";
+  cfg.dataBits = "8";
+  cfg.stopBits = "1";
+  cfg.parity = "NONE";
+  for (auto _ : state) {
+    if (!rig.download->DownloadSound(cfg, 0)) state.SkipWithError("download failed");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
+}
+BENCHMARK(BM_SoundDownloadOneSound)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The whole command: confirmation, connection, line detection, one sound.
+void BM_SoundDownloadCommand(benchmark::State& state) {
+  Rig rig;
+  for (auto _ : state) {
+    if (!rig.download->RunDownload(false, 0)) state.SkipWithError("download failed");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
+}
+BENCHMARK(BM_SoundDownloadCommand)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+}  // namespace
+}  // namespace sim
