@@ -48,7 +48,6 @@ namespace {
 constexpr int kTextSaveBeforeExit = 10056;
 constexpr int kTextModelListMissing = 10414;
 constexpr int kTextPleaseWait = 10084;
-constexpr std::string_view kChargerConnectedSeries = "KB3";
 
 class DesktopHelpOpener : public IHelpOpener {
  public:
@@ -398,7 +397,7 @@ void CPrjTarnelDlg::OnOptions() {
   // A Bluetooth row asks for its connection, except the series that connects
   // through its own charger.
   if (launch::Text(row.interfaceKind) == "B" &&
-      launch::Text(row.productName).substr(0, 3) != kChargerConnectedSeries &&
+      !kit_.fileRules.ConnectsThroughCharger(launch::Text(row.productName)) &&
       RunBluetoothConnection())
     comm_.DisconnectIfAutoClose();
   // A model of another family runs in that family's library.

@@ -4,12 +4,13 @@ namespace tarnel {
 namespace {
 
 // The files of every family carry the same identification, so the labels that
-// older files imply and the line-2 series are the same in each family.
+// older files imply, the line-2 series and the charger-connected series are
+// the same in each family.
 constexpr OldFileLabelRule kOldFileLabels[] = {{"042", "RV41XS :"}, {"043", "RV41XH :"}};
 
-constexpr FileProductRules kFamilyDRules{kOldFileLabels, "RV41XH ", "10"};
-constexpr FileProductRules kFamilyARules{kOldFileLabels, "RV41XH ", "10"};
-constexpr FileProductRules kFamilyBRules{kOldFileLabels, "RV41XH ", "10"};
+constexpr FileProductRules kFamilyDRules{kOldFileLabels, "RV41XH ", "10", "KB3"};
+constexpr FileProductRules kFamilyARules{kOldFileLabels, "RV41XH ", "10", "KB3"};
+constexpr FileProductRules kFamilyBRules{kOldFileLabels, "RV41XH ", "10", "KB3"};
 
 }  // namespace
 

@@ -32,5 +32,16 @@ TEST(FamilyKit, FamilyDKeepsItsLargeImageAndReferenceRules) {
   EXPECT_EQ(&FamilyDKit(), &d);  // built once for the library
 }
 
+TEST(FamilyKit, OnlyTheChargerSeriesConnectsThroughItsCharger) {
+  const FileProductRules& rules = FamilyDKit().fileRules;
+  struct Case {
+    const char* product;
+    bool viaCharger;
+  };
+  for (const Case& c : {Case{"KB3-R50", true}, Case{"KB3", true}, Case{"KB2-R50", false},
+                        Case{"XKB3", false}, Case{"KB", false}, Case{"", false}})
+    EXPECT_EQ(rules.ConnectsThroughCharger(c.product), c.viaCharger) << c.product;
+}
+
 }  // namespace
 }  // namespace tarnel
