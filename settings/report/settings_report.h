@@ -111,6 +111,27 @@ class SettingsReport {
                              int x, int y);
   int ReportMultipleCodes(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                           int y);
+  // Reading control.
+  int ReportReverseCodes(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                         int y);
+  int ReportRotationAngle(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                          int y);
+  int ReportBarcodeReaderMode(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
+                              int x, int y);
+  int ReportBlackWhiteInverted(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
+                               int x, int y);
+  int ReportPointScanning(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                          int y);
+  int ReportReadingSubject(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                           int y);
+  int ReportHighSpeedReading(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
+                             int x, int y);
+  int ReportPreProcessing(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                          int y);
+  int ReportDoubleReadPrevention(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
+                                 int x, int y);
+  int ReportDecodeLevel(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                        int y);
 
   // What the reader adds to and does with its data; the maintenance options.
   int ReportPrefixSuffix(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,

@@ -336,5 +336,86 @@ TEST(MultiCodeListing, DamagedCountsListTheSlotsThereAre) {
   EXPECT_EQ(codes[5], "*\tSpecify number of code.\t8");
 }
 
+const TriggerCase kReadingControlCases[] = {
+    {"the mirror key swaps the reverse-code texts",
+     &SettingsReport::ReportReverseCodes,
+     [](SETTINGS& c, SETTINGS&) { c.Head.availMirror = 1; },
+     {"REVERSE CODES", " \tReading reverse codes\tReverse code"}},
+    {"without the mirror key 1 is the reverse code",
+     &SettingsReport::ReportReverseCodes,
+     [](SETTINGS& c, SETTINGS&) {
+       c.FrReversal.mode = 1;
+       c.FrReversal.availQrautoreverse = 1;
+     },
+     {"REVERSE CODES", "*\tReading reverse codes\tReverse code",
+      " \tAuto detection of reverse QR codes\tDisabled"}},
+    {"an angle outside the list is empty",
+     &SettingsReport::ReportRotationAngle,
+     [](SETTINGS& c, SETTINGS&) { c.DirRestrict.angle = 5; },
+     {"ROTATION ANGLE DESIGNATION", "*\tQR code rotation angle designation\t",
+      " \tAllowable range\tplus or minus 45 degrees"}},
+    {"individual black-and-white configuration: seven lines by their record slots",
+     &SettingsReport::ReportBlackWhiteInverted,
+     [](SETTINGS& c, SETTINGS&) {
+       c.WbReversal.availIndivisualWbinverse = 1;
+       c.WbReversal.mode = 3;
+       c.WbReversal.individual[4] = 2;  // not on the page
+       c.WbReversal.individual[5] = 1;
+       c.WbReversal.individual[7] = 2;
+     },
+     {"Indivisual configuration", " \tQRCode\tBlack cells/bars on white background",
+      " \tDataMatrix\tBlack cells/bars on white background",
+      " \tPDF417\tBlack cells/bars on white background",
+      " \tAztec\tBlack cells/bars on white background",
+      "*\tMaxiCode\tWhite cells/bars on black background",
+      " \tGS1 Composite\tBlack cells/bars on white background",
+      "*\tBARCODE\tAuto detection of black and white inverted codes"}},
+    {"point scanning 2 without the second mode is empty",
+     &SettingsReport::ReportPointScanning,
+     [](SETTINGS& c, SETTINGS&) { c.MarkerPos.mode = 2; },
+     {"POINT SCANNING MODE", "*\tPoint scanning mode\t"}},
+    {"reading subject with the OCR texts",
+     &SettingsReport::ReportReadingSubject,
+     [](SETTINGS& c, SETTINGS&) { c.Head.availOcr = 1; },
+     {"READING SUBJECT", " \tReading Subject\tLCD & paper (including passports)"}},
+    {"pre-processing with the averaging filter; the size alone is not marked",
+     &SettingsReport::ReportPreProcessing,
+     [](SETTINGS& c, SETTINGS& r) {
+       c.PreProcess.availAvefilt = 1;
+       c.PreProcess.use = r.PreProcess.use = 1;
+       c.PreProcess.size = 1;
+     },
+     {"Pre-processing", " \tPre-processing\tMoving average Filter2"}},
+    {"pre-processing with no filter type chosen is empty",
+     &SettingsReport::ReportPreProcessing,
+     [](SETTINGS& c, SETTINGS&) {
+       c.PreProcess.availAvefilt = 1;
+       c.PreProcess.use = 1;
+       c.PreProcess.filterType = -1;
+     },
+     {"Pre-processing", "*\tPre-processing\t"}},
+    {"pre-processing without the averaging filter",
+     &SettingsReport::ReportPreProcessing,
+     [](SETTINGS& c, SETTINGS&) { c.PreProcess.use = 1; },
+     {"Pre-processing", "*\tPre-processing\tUse"}},
+    {"reading settings with the margin key only",
+     &SettingsReport::ReportDecodeLevel,
+     [](SETTINGS& c, SETTINGS&) { c.Decode.availEanMargin = 1; },
+     {"Reading settings", " \tSmaller margin mode\tDisabled"}},
+    {"reading settings without any key write nothing",
+     &SettingsReport::ReportDecodeLevel,
+     [](SETTINGS&, SETTINGS&) {},
+     {}},
+};
+
+TEST(ReadingControlListing, Categories) {
+  for (const TriggerCase& c : kReadingControlCases) {
+    SCOPED_TRACE(c.name);
+    auto cur = FreshRecord(), ref = FreshRecord();
+    c.setup(*cur, *ref);
+    EXPECT_EQ(ListingLines(c.formatter, *cur, *ref, c.flags), c.lines);
+  }
+}
+
 }  // namespace
 }  // namespace tarnel
