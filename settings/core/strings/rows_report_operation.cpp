@@ -180,7 +180,6 @@ constexpr plat::StringEntry kRows[] = {
     // Reading control.
     {10453, "Reading reverse codes", "反転コード読取り"},
     {10454, "Normal code", "通常コード"},
-    {10455, "Reverse code", "反転コード"},
     {12003, "Auto detection of reverse QR codes", "反転QRコード自動検出"},
     {11824, "QR code rotation angle designation", "QRコード回転角度指定"},
     {11836, "none specified", "指定なし"},
@@ -193,7 +192,6 @@ constexpr plat::StringEntry kRows[] = {
     {11832, "plus or minus 90 degrees", "±90度"},
     {10449, "Reading black-and-white inverted codes", "白黒反転コード読取り"},
     {10450, "Black cells/bars on white background", "白地に黒セル/バー"},
-    {10451, "White cells/bars on black background", "黒地に白セル/バー"},
     {10452, "Auto detection of black and white inverted codes", "白黒反転コード自動検出"},
     {12025, "Indivisual configuration", "個別設定"},
     {10765, "DataMatrix", "DataMatrix"},
