@@ -86,7 +86,6 @@ std::string CPrjTarnelDlg::ChooseFile(const FileChoice& choice) {
 
 // Which files to save: both ticked at first, at least one stays ticked.
 std::optional<SendChoice> CPrjTarnelDlg::AskSaveChoice() {
-  if (env_.askSendChoice) return env_.askSendChoice(-1);
   return RunSendChoiceDialog(this, roles::LinkType(current_), false);
 }
 

@@ -40,9 +40,6 @@ struct WindowEnvironment {
   // Stands in for saving the parameter file when the close is answered
   // "Yes"; true only when it was written. Null: the window's own save.
   std::function<bool()> saveParameterFile;
-  // What a save writes in ADF script mode; null runs the Qt dialog. (The
-  // send asks through its own dialog, always.)
-  std::function<std::optional<SendChoice>(int interfaceType)> askSendChoice;
   // The chosen path, or "" when the dialog was cancelled.
   std::function<std::string(const FileChoice&)> chooseFile;
   // Runs the prepared dialog; true when it ended with OK.

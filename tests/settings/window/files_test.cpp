@@ -193,10 +193,12 @@ TEST_F(FilesTest, AdfModeAsksWhichFilesAndOpensBothKinds) {
   w.RunCommand(32772);
   EXPECT_TRUE(plat::IsRegularFile(Path("param.dat")));
   EXPECT_EQ(rig.fileDialogs.back().title, "Save As (for parameter)");
+  EXPECT_EQ(rig.sendChoicesShown, 1);
   rig.choice.reset();  // cancelled: nothing saved, no dialog
   const size_t dialogs = rig.fileDialogs.size();
   w.RunCommand(32771);
   EXPECT_EQ(rig.fileDialogs.size(), dialogs);
+  EXPECT_EQ(rig.sendChoicesShown, 2);
 
   // Open asks for both kinds even when the first is cancelled; a .dat
   // chosen as a script is refused.

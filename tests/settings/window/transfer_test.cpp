@@ -86,28 +86,10 @@ class TransferTest : public ::testing::Test {
 
   // Answers the send-choice dialog when it shows: the boxes as `choice`
   // says and OK, or closed without OK for nullopt.
-  void AnswerSendChoice(std::optional<SendChoice> choice) {
-    answer_.disconnect();
-    answer_.setInterval(10);
-    QObject::connect(&answer_, &QTimer::timeout, [this, choice] {
-      auto* dialog = qobject_cast<CDlgRefrect*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      ++sendChoicesShown;
-      if (!choice) {
-        dialog->reject();
-        return;
-      }
-      dialog->ParameterBox()->setChecked(choice->parameter);
-      dialog->AdfBox()->setChecked(choice->adf);
-      dialog->OnOK();
-    });
-    answer_.start();
-  }
+  void AnswerSendChoice(std::optional<SendChoice> choice) { rig.choice = choice; }
 
   sim::PtyReader reader;
   WindowRig rig;
-  QTimer answer_;
-  int sendChoicesShown = 0;
 };
 
 TEST_F(TransferTest, OnlineStartFindsTheReaderAndEndsOnItsModel) {
@@ -275,13 +257,13 @@ TEST_F(TransferTest, AdfModeAsksWhatToSend) {
   W().CurrentSettings().Adf.mode = 4;
   AnswerSendChoice(std::nullopt);  // cancelled: nothing is sent
   W().RunCommand(32785);
-  EXPECT_EQ(sendChoicesShown, 1);
+  EXPECT_EQ(rig.sendChoicesShown, 1);
   EXPECT_TRUE(rig.messages.shown.empty());
   EXPECT_EQ(Device([](ReaderDevice& d) { return d.blocksAccepted; }), 0);
 
   AnswerSendChoice(SendChoice{true, false});
   W().RunCommand(32785);
-  EXPECT_EQ(sendChoicesShown, 2);
+  EXPECT_EQ(rig.sendChoicesShown, 2);
   EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Update completed."});
   Device([&](ReaderDevice& d) {
     EXPECT_EQ(d.blocksAccepted, 193);
@@ -295,7 +277,7 @@ TEST_F(TransferTest, CombinedSendWritesTheScriptFirstThenTheParameters) {
   W().CurrentSettings().Adf.mode = 4;
   AnswerSendChoice(SendChoice{true, true});
   W().RunCommand(32785);
-  EXPECT_EQ(sendChoicesShown, 1);
+  EXPECT_EQ(rig.sendChoicesShown, 1);
   EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Update completed."});
   Device([&](ReaderDevice& d) {
     EXPECT_FALSE(d.adf.empty());

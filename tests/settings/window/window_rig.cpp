@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "launch_data/model_list.h"
+#include "settings/link/protocol/dialogs/dlg_refrect.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 
@@ -49,7 +52,20 @@ WindowRig::WindowRig() {
     dialog.OnOK();
     return dialog.result() == QDialog::Accepted;
   };
-  env.askSendChoice = [this](int) { return choice; };
+  choiceAnswerer.setInterval(10);
+  QObject::connect(&choiceAnswerer, &QTimer::timeout, [this] {
+    auto* dialog = qobject_cast<CDlgRefrect*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    ++sendChoicesShown;
+    if (!choice) {
+      dialog->reject();
+      return;
+    }
+    dialog->ParameterBox()->setChecked(choice->parameter);
+    dialog->AdfBox()->setChecked(choice->adf);
+    dialog->OnOK();
+  });
+  choiceAnswerer.start();
 }
 
 std::optional<int> WindowRig::Start(const std::string& model, const std::string& port) {

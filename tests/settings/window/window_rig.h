@@ -1,6 +1,7 @@
 #pragma once
 // A started main window over a test program folder, with recorded message
 // boxes and the dialogs answered by the test.
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,11 @@ struct WindowRig {
   std::string version = "1.00";
   std::string comment = "test";
   int settingInfoRuns = 0;
+  // The send-choice dialog (send and save) is answered when it shows: the
+  // boxes as `choice` says and OK, or closed without OK for nullopt.
   std::optional<SendChoice> choice = SendChoice{};
+  int sendChoicesShown = 0;
+  QTimer choiceAnswerer;
 };
 
 }  // namespace tarnel::testing
