@@ -12,7 +12,6 @@
 #include "settings/core/record/init_settings.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/report/settings_report.h"
-#include "settings/report/text_report_target.h"
 #include "tests/settings/report/listing_test_support.h"
 
 namespace tarnel {
@@ -30,18 +29,7 @@ struct Case {
 std::vector<std::string> Listing(SettingsReport::Formatter formatter, const Case& c) {
   auto cur = FreshRecord(), ref = FreshRecord();
   c.setup(*cur, *ref);
-  const ReportVariant& variant = ReportVariantOf(Family::D);
-  TextReportTarget target(variant);
-  SettingsReport report(target, ProfileOf(Family::D), variant, c.flags);
-  ReportContext context;
-  EXPECT_EQ((report.*formatter)(*cur, *ref, context, 0, 3), 3);
-  std::vector<std::string> lines;
-  const std::string text = target.Text();
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  EXPECT_EQ(start, text.size());
-  return lines;
+  return tarnel_test::ListingLines(formatter, *cur, *ref, c.flags);
 }
 
 void RunCases(SettingsReport::Formatter formatter, std::span<const Case> cases) {

@@ -10,6 +10,7 @@
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/kit/launch_rows.h"
+#include "settings/report/text_report_target.h"
 
 namespace tarnel_test {
 
@@ -19,6 +20,30 @@ std::unique_ptr<SETTINGS> FreshRecord() {
   auto s = std::make_unique<SETTINGS>();
   InitSettings(*s, ProfileOf(Family::D));
   return s;
+}
+
+std::string FormatterText(SettingsReport::Formatter formatter, const SETTINGS& cur,
+                          const SETTINGS& ref, const ReportFlags& flags, Family family) {
+  const ReportVariant& variant = ReportVariantOf(family);
+  TextReportTarget target(variant);
+  SettingsReport report(target, ProfileOf(family), variant, flags);
+  ReportContext context;
+  EXPECT_EQ((report.*formatter)(cur, ref, context, 0, 7), 7) << "the text target keeps y";
+  return target.Text();
+}
+
+std::vector<std::string> CrLfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
+  return lines;
+}
+
+std::vector<std::string> ListingLines(SettingsReport::Formatter formatter, const SETTINGS& cur,
+                                      const SETTINGS& ref, const ReportFlags& flags) {
+  return CrLfLines(FormatterText(formatter, cur, ref, flags));
 }
 
 std::string BinFolder() {

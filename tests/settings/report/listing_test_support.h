@@ -9,6 +9,7 @@
 #include "settings/core/files/setting_file_info.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/settings_record.h"
+#include "settings/report/settings_report.h"
 
 namespace tarnel_test {
 
@@ -28,6 +29,20 @@ struct AppliedModel {
 
 // Family-D sample model by name; fails the test when it cannot be applied.
 std::unique_ptr<AppliedModel> ApplySampleModel(const std::string& modelName);
+
+// One formatter run into a text target, as the listing writes it; checks the
+// text target hands y back unchanged.
+std::string FormatterText(tarnel::SettingsReport::Formatter formatter, const tarnel::SETTINGS& cur,
+                          const tarnel::SETTINGS& ref, const tarnel::ReportFlags& flags = {},
+                          tarnel::Family family = tarnel::Family::D);
+
+// The lines of a listing text; checks every line ends in CR LF.
+std::vector<std::string> CrLfLines(const std::string& text);
+
+// FormatterText split into its lines.
+std::vector<std::string> ListingLines(tarnel::SettingsReport::Formatter formatter,
+                                      const tarnel::SETTINGS& cur, const tarnel::SETTINGS& ref,
+                                      const tarnel::ReportFlags& flags = {});
 
 std::string BinFolder();
 std::string SourceFolder();

@@ -20,27 +20,9 @@
 namespace tarnel {
 namespace {
 
+using tarnel_test::CrLfLines;
+using tarnel_test::FormatterText;
 using tarnel_test::FreshRecord;
-
-// Runs one formatter (or the whole driver) into a text target.
-std::string Listing(SettingsReport::Formatter formatter, const SETTINGS& cur, const SETTINGS& ref,
-                    Family family = Family::D, ReportFlags flags = {}) {
-  const ReportVariant& variant = ReportVariantOf(family);
-  TextReportTarget target(variant);
-  SettingsReport report(target, ProfileOf(family), variant, flags);
-  ReportContext context;
-  EXPECT_EQ((report.*formatter)(cur, ref, context, 0, 7), 7) << "the text target keeps y";
-  return target.Text();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
-  return lines;
-}
 
 TEST(ListingWriters, TextFileForms) {
   struct Case {
@@ -111,7 +93,7 @@ TEST(InterfaceListing, Rs232cExample) {
   auto cur = FreshRecord(), ref = FreshRecord();
   cur->Serial.baudIndex = ref->Serial.baudIndex = 3;
   cur->Serial.parityIndex = 1;
-  const auto lines = Lines(Listing(&SettingsReport::ReportSerial, *cur, *ref));
+  const auto lines = CrLfLines(FormatterText(&SettingsReport::ReportSerial, *cur, *ref));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "RS-232C");
   EXPECT_EQ(lines[1], " \tTransmission speed\t9600");
@@ -368,7 +350,7 @@ TEST(InterfaceListing, Cases) {
     c.setup(*cur);
     // The reference shares the model (its availability bytes) but not the changed values.
     ref->Head = cur->Head;
-    const auto lines = Lines(Listing(c.formatter, *cur, *ref, c.family, c.flags));
+    const auto lines = CrLfLines(FormatterText(c.formatter, *cur, *ref, c.flags, c.family));
     size_t at = 0;
     for (const std::string& expected : c.lines) {
       while (at < lines.size() && lines[at] != expected) ++at;
@@ -388,9 +370,9 @@ TEST(InterfaceListing, ChargerHeadingTakesTheFamilysName) {
   auto cur = FreshRecord(), ref = FreshRecord();
   ChargerKeyboard(*cur);
   const std::string text =
-      Listing(&SettingsReport::ReportChargerUsbKeyboard, *cur, *ref, Family::A);
+      FormatterText(&SettingsReport::ReportChargerUsbKeyboard, *cur, *ref, {}, Family::A);
   SetFamilyStringRows({});
-  EXPECT_EQ(Lines(text).at(0), "UO41 - USB KEYBOARD");
+  EXPECT_EQ(CrLfLines(text).at(0), "UO41 - USB KEYBOARD");
 }
 
 // The ADF listing's example: split by comma and TAB, unit characters, nothing changed.
@@ -400,7 +382,7 @@ TEST(ScriptListing, Example) {
   cur->Pellux.sepComma = cur->Pellux.sepTab = 1;
   std::strcpy(cur->Pellux.script, "SEND 100%\r\nEND");
   auto ref = std::make_unique<SETTINGS>(*cur);
-  EXPECT_EQ(Listing(&SettingsReport::ReportScriptFields, *cur, *ref),
+  EXPECT_EQ(FormatterText(&SettingsReport::ReportScriptFields, *cur, *ref),
             "ADF SCRIPT\r\n"
             " \tField Separate\tSeparate Char. [Two or more specification is possible]\r\n"
             " \tComma\tON\r\n"
@@ -449,7 +431,7 @@ TEST(ScriptListing, Modes) {
     SCOPED_TRACE(c.name);
     auto cur = FreshRecord(), ref = FreshRecord();
     c.setup(*cur);
-    EXPECT_EQ(Listing(&SettingsReport::ReportScriptFields, *cur, *ref), c.expected);
+    EXPECT_EQ(FormatterText(&SettingsReport::ReportScriptFields, *cur, *ref), c.expected);
   }
 }
 

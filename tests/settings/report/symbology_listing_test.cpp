@@ -8,28 +8,13 @@
 #include <vector>
 
 #include "settings/report/settings_report.h"
-#include "settings/report/text_report_target.h"
 #include "tests/settings/report/listing_test_support.h"
 
 namespace tarnel {
 namespace {
 
 using tarnel_test::FreshRecord;
-
-std::vector<std::string> ListingLines(SettingsReport::Formatter formatter, const SETTINGS& cur,
-                                      const SETTINGS& ref, ReportFlags flags = {}) {
-  const ReportVariant& variant = ReportVariantOf(Family::D);
-  TextReportTarget target(variant);
-  SettingsReport report(target, ProfileOf(Family::D), variant, flags);
-  ReportContext context;
-  (report.*formatter)(cur, ref, context, 0, 0);
-  const std::string text = target.Text();
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
+using tarnel_test::ListingLines;
 
 struct Case {
   const char* name;
