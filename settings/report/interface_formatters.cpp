@@ -148,12 +148,17 @@ std::string SniffLabel(Scope s) {
 #define FIELD TARNEL_REPORT_FIELD
 #define TEXT TARNEL_REPORT_TEXT
 
-// RS-232C.
-const ReportRow kSerialRows[] = {
+// The serial record values. RS-232C lists them all; USB-COM has no line
+// settings and no RTS control, so it lists only the handshake and command
+// response rows.
+const ReportRow kSerialLineRows[] = {
     {Id(ids::kRepTransmissionSpeed), R::List, FIELD(Serial, baudIndex), {}, kSpeeds},
     {Id(ids::kRepParity), R::List, FIELD(Serial, parityIndex), {}, kParities},
     {Id(ids::kRepDataBit), R::List, FIELD(Serial, dataBitsIndex), {}, kDataBits},
     {Id(ids::kRepStopBit), R::List, FIELD(Serial, stopBitsIndex), {}, kStopBits},
+};
+
+const ReportRow kSerialHandshakeRows[] = {
     {.label = Id(ids::kRepCtsMonitoring),
      .rendering = R::Hook,
      .field = FIELD(Serial, noCtsMonitoring),
@@ -172,6 +177,9 @@ const ReportRow kSerialRows[] = {
      .rendering = R::Number,
      .field = FIELD(Serial, ackNakTime),
      .shown = [](Scope s) { return On(s.cur.Serial.availAcknakRectime); }},
+};
+
+const ReportRow kRtsControlRows[] = {
     {.label = Id(ids::kRepRtsControl),
      .rendering = R::List,
      .field = FIELD(Serial, rtsControl),
@@ -181,33 +189,9 @@ const ReportRow kSerialRows[] = {
            return NonZero(s.cur.Serial.availRts) &&
                   (s.flags.additionalItems || NonZero(s.cur.Serial.availRtsReal));
          }},
-    {.label = Id(ids::kRepCmdResponseExpansion),
-     .rendering = R::OneElse,
-     .field = FIELD(Serial, cmdResponseExpansion),
-     .list = kEnabledOrDisabled,
-     .shown = [](Scope s) { return On(s.cur.Serial.availCmdresex) && s.flags.additionalItems; }},
 };
 
-// USB-COM: the serial record values without the line settings.
-const ReportRow kUsbComRows[] = {
-    {.label = Id(ids::kRepCtsMonitoring),
-     .rendering = R::Hook,
-     .field = FIELD(Serial, noCtsMonitoring),
-     .hook = CtsMonitoring,
-     .shown = [](Scope s) { return On(s.cur.Serial.availCts); }},
-    {.label = Id(ids::kRepCommMode),
-     .rendering = R::OneElse,
-     .field = FIELD(Serial, commMode),
-     .list = kAckNakOrNot,
-     .shown = [](Scope s) { return On(s.cur.Serial.availAcknak); }},
-    {.label = Id(ids::kRepCtsTime),
-     .rendering = R::Number,
-     .field = FIELD(Serial, ctsTime),
-     .shown = [](Scope s) { return On(s.cur.Serial.availCtsTime); }},
-    {.label = Id(ids::kRepAckNakTime),
-     .rendering = R::Number,
-     .field = FIELD(Serial, ackNakTime),
-     .shown = [](Scope s) { return On(s.cur.Serial.availAcknakRectime); }},
+const ReportRow kCmdResponseRows[] = {
     {.label = Id(ids::kRepCmdResponseExpansion),
      .rendering = R::OneElse,
      .field = FIELD(Serial, cmdResponseExpansion),
@@ -523,7 +507,10 @@ int SettingsReport::ReportSerial(const SETTINGS& cur, const SETTINGS& ref, Repor
   const int heading =
       NonZero(cur.Triger.availExternal) ? ids::kRepSerialInterface : ids::kRepRs232c;
   y = ReportLine(LoadResString(heading), x, y, context);
-  return ReportRows(kSerialRows, cur, ref, context, x, y);
+  y = ReportRows(kSerialLineRows, cur, ref, context, x, y);
+  y = ReportRows(kSerialHandshakeRows, cur, ref, context, x, y);
+  y = ReportRows(kRtsControlRows, cur, ref, context, x, y);
+  return ReportRows(kCmdResponseRows, cur, ref, context, x, y);
 }
 
 int SettingsReport::ReportInterface(const SETTINGS& cur, const SETTINGS& ref,
@@ -534,7 +521,8 @@ int SettingsReport::ReportInterface(const SETTINGS& cur, const SETTINGS& ref,
     y = ReportLine(LoadResString(ids::kRepInterface) + "-" + LoadResString(kind), x, y, context);
   }
   y = ReportLine(LoadResString(ids::kRepUsbCom), x, y, context);
-  y = ReportRows(kUsbComRows, cur, ref, context, x, y);
+  y = ReportRows(kSerialHandshakeRows, cur, ref, context, x, y);
+  y = ReportRows(kCmdResponseRows, cur, ref, context, x, y);
   if (keyboardModel) {
     y = ReportLine(LoadResString(ids::kRepUsbKeyboard), x, y, context);
     y = ReportRows(kUsbKeyboardRows, cur, ref, context, x, y);
