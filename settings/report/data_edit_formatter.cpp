@@ -89,6 +89,14 @@ const ReportRow kStartStopRow = {.label = Id(ids::kFmIncludeStartStop),
                                  .list = kOffOn,
                                  .shown = [](Scope s) { return On(Adf(s).availIncludeStsp); }};
 
+// Listed only while the edit has a version.
+const ReportRow kVersionedStartStopRow = {
+    .label = kStartStopRow.label,
+    .rendering = R::List,
+    .field = kStartStopRow.field,
+    .list = kOffOn,
+    .shown = [](Scope s) { return NonZero(Adf(s).availVer) && kStartStopRow.shown(s); }};
+
 const ReportRow kEditModeRows[] = {
     {.label = Id(ids::kFmEditMode),
      .rendering = R::Coded,
@@ -107,11 +115,7 @@ const ReportRow kExtractionRows[] = {
      .field = kSendRegardlessRow.field,
      .list = kOffOn,
      .shown = [](Scope s) { return NonZero(Adf(s).availVer); }},
-    {.label = kStartStopRow.label,
-     .rendering = R::List,
-     .field = kStartStopRow.field,
-     .list = kOffOn,
-     .shown = [](Scope s) { return NonZero(Adf(s).availVer) && On(Adf(s).availIncludeStsp); }},
+    kVersionedStartStopRow,
     {Id(ids::kFmDataExtractionMode), R::List, FIELD(Adf, extractMode), {}, kExtractionModes},
 };
 
@@ -170,11 +174,7 @@ const ReportRow kDelimitedTextRows[] = {
      .field = kCodeTypeRow.field,
      .hook = CodeType,
      .shown = [](Scope s) { return NonZero(Adf(s).availVer); }},
-    {.label = kStartStopRow.label,
-     .rendering = R::List,
-     .field = kStartStopRow.field,
-     .list = kOffOn,
-     .shown = [](Scope s) { return NonZero(Adf(s).availVer) && On(Adf(s).availIncludeStsp); }},
+    kVersionedStartStopRow,
 };
 
 const ReportRow kConversionRows[] = {
