@@ -81,16 +81,20 @@ Status ReaderIdentification::IdentifyReaderRow(IdentifiedReader* out) {
   return Status::Done();
 }
 
+void ReaderIdentification::TakeReader(const IdentifiedReader& reader) {
+  launch_.model = reader.row;
+  launch::SetText(launch_.modelName, launch::Text(reader.row.modelName));
+  state_.connectedReader = reader.row;
+  launch::SetText(state_.connectedReader.paramVersion, reader.version);
+  state_.connected = true;
+}
+
 IdentifyOutcome ReaderIdentification::StartOnline() {
   IdentifyOutcome outcome;
   outcome.status = IdentifyReaderRow(&outcome.reader);
   if (!outcome.status) return outcome;
+  TakeReader(outcome.reader);
   const MTYPE_DATA& row = outcome.reader.row;
-  launch_.model = row;
-  launch::SetText(launch_.modelName, launch::Text(row.modelName));
-  state_.connectedReader = row;
-  launch::SetText(state_.connectedReader.paramVersion, outcome.reader.version);
-  state_.connected = true;
   outcome.next = HandsOver(row) ? NextStep::HandOver : NextStep::ApplyModel;
   return outcome;
 }
@@ -105,12 +109,8 @@ IdentifyOutcome ReaderIdentification::Reconnect() {
     if (outcome.status.code == StatusCode::ListMissing) outcome.next = NextStep::CloseWindow;
     return outcome;
   }
+  TakeReader(outcome.reader);
   const MTYPE_DATA& row = outcome.reader.row;
-  launch_.model = row;
-  launch::SetText(launch_.modelName, launch::Text(row.modelName));
-  state_.connectedReader = row;
-  launch::SetText(state_.connectedReader.paramVersion, outcome.reader.version);
-  state_.connected = true;
   if (launch::Text(row.modelName) != before)
     outcome.next = HandsOver(row) ? NextStep::HandOver : NextStep::ApplyModel;
   return outcome;

@@ -59,6 +59,9 @@ class ReaderIdentification {
   bool HandsOver(const MTYPE_DATA& row) const;
 
  private:
+  // The identified reader becomes the window's model and the connected one.
+  void TakeReader(const IdentifiedReader& reader);
+
   ReaderSession& session_;
   START_DATA& launch_;
   ReaderState& state_;
