@@ -239,6 +239,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool AdapterHintShown() const;
   bool RunBluetoothConnection();
   COMM_DATA FirmwareCommData() const;
+  COMM_DATA SerialCommData() const;
   void EndFirmwareCommand();
   void PreselectSerialLine(const COMM_DATA& line, const std::string& identCode2);
   void ReselectInterfacePage();

@@ -22,21 +22,26 @@ namespace tarnel {
 // The line, header and terminator the rewrite command goes out with, as the
 // communication setting dialog edits them.
 COMM_DATA CPrjTarnelDlg::FirmwareCommData() const {
-  const START_DATA& working = Library().working;
-  COMM_DATA data;
-  data.port = launch::Str(working.port);
+  COMM_DATA data = SerialCommData();
   if (roles::LinkType(current_) == kLinkBluetooth) {
+    const START_DATA& working = Library().working;
     data.baudIndex = static_cast<uint8_t>(working.btBaudIndex);
     data.dataBitsIndex = static_cast<uint8_t>(working.btDataBitsIndex);
     data.stopBitsIndex = static_cast<uint8_t>(working.btStopBitsIndex);
     data.parityIndex = static_cast<uint8_t>(working.btParityIndex);
-  } else {
-    const auto& serial = current_.Serial;
-    data.baudIndex = static_cast<uint8_t>(serial.baudIndex);
-    data.dataBitsIndex = static_cast<uint8_t>(serial.dataBitsIndex);
-    data.stopBitsIndex = static_cast<uint8_t>(serial.stopBitsIndex);
-    data.parityIndex = static_cast<uint8_t>(serial.parityIndex);
   }
+  return data;
+}
+
+// The port, the reader's own serial line settings, header and terminator.
+COMM_DATA CPrjTarnelDlg::SerialCommData() const {
+  COMM_DATA data;
+  data.port = launch::Str(Library().working.port);
+  const auto& serial = current_.Serial;
+  data.baudIndex = static_cast<uint8_t>(serial.baudIndex);
+  data.dataBitsIndex = static_cast<uint8_t>(serial.dataBitsIndex);
+  data.stopBitsIndex = static_cast<uint8_t>(serial.stopBitsIndex);
+  data.parityIndex = static_cast<uint8_t>(serial.parityIndex);
   data.headerMode = current_.HeadTerm.header;
   data.terminatorMode = current_.HeadTerm.terminator;
   if (data.terminatorMode >= 4 && current_.Markdig.availTerminatornoneR == 0)

@@ -18,17 +18,7 @@ void CPrjTarnelDlg::OnAudioDownload() {
     if (comm_.IsPortOpen()) comm_.Close();
   }
   const START_DATA& working = Library().working;
-  COMM_DATA data;
-  data.port = launch::Str(working.port);
-  const auto& serial = current_.Serial;
-  data.baudIndex = static_cast<uint8_t>(serial.baudIndex);
-  data.dataBitsIndex = static_cast<uint8_t>(serial.dataBitsIndex);
-  data.stopBitsIndex = static_cast<uint8_t>(serial.stopBitsIndex);
-  data.parityIndex = static_cast<uint8_t>(serial.parityIndex);
-  data.headerMode = current_.HeadTerm.header;
-  data.terminatorMode = current_.HeadTerm.terminator;
-  if (data.terminatorMode >= 4 && current_.Markdig.availTerminatornoneR == 0)
-    data.terminatorMode = 1;
+  const COMM_DATA data = SerialCommData();
   CDlgSoundDL dialog(current_, working, ui_, kit_.timings, this);
   dialog.SetDataFolder(dataFolder_);
   dialog.SetCommData(data, roles::LinkType(current_));
