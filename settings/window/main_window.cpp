@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -101,6 +102,9 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
   tree_ = new QTreeWidget(this);
   tree_->setObjectName("1000");
   tree_->setHeaderHidden(true);
+  // Long page names scroll sideways instead of being cut with an ellipsis.
+  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tree_->header()->setStretchLastSection(false);
   tree_->setIconSize(QSize(16, 16));
   pageFrame_ = new QGroupBox(this);
   pageFrame_->setObjectName("1001");
