@@ -9,11 +9,14 @@
 #include "settings/link/xmodem_crc.h"
 #include "settings/link/xmodem_progress.h"
 #include "tests/reader_sim/sim_reader.h"
+#include "tests/settings/link/hook_pump.h"
 
 namespace tarnel {
 namespace {
 
 using namespace xmodem;
+using sim::HookPump;
+
 const std::string kAckText(1, static_cast<char>(kAck));
 const std::string kNakText(1, static_cast<char>(kNak));
 const std::string kEotText(1, static_cast<char>(kEot));
@@ -79,16 +82,6 @@ class RecordingProgress : public IXmodemProgress {
   int totalBlocks = -1, totalBytes = -1;
   std::vector<int> blockCounts, resends;
   bool shown = false;
-};
-
-// Runs a hook once per pump; the tests use it to press Stop or to let a
-// time-out elapse without real time once the peer has said its last word.
-class HookPump : public plat::IPump {
- public:
-  void PumpOne() override {
-    if (hook) hook();
-  }
-  std::function<void()> hook;
 };
 
 class XmodemPeerTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "tests/reader_sim/paced_clock.h"
+#include "tests/settings/link/hook_pump.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
@@ -21,15 +22,6 @@ namespace sim {
 namespace {
 
 namespace ids = tarnel::ids;
-
-// Runs a hook on every pump: the progress window's Stop is pressed there.
-class HookPump : public plat::IPump {
- public:
-  void PumpOne() override {
-    if (hook) hook();
-  }
-  std::function<void()> hook;
-};
 
 struct PtyRig {
   // `followLine`: the reader's side takes the line its device switches to,

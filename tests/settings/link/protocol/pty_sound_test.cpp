@@ -10,6 +10,7 @@
 #include "settings/link/commands/sound_download.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/link/xmodem_progress.h"
+#include "tests/settings/link/hook_pump.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/link/protocol/sound_rig.h"
 
@@ -17,15 +18,6 @@ namespace sim {
 namespace {
 
 namespace ids = tarnel::ids;
-
-// Runs a hook on every pump: the progress window's Stop is pressed there.
-class HookPump : public plat::IPump {
- public:
-  void PumpOne() override {
-    if (hook) hook();
-  }
-  std::function<void()> hook;
-};
 
 struct PtySoundRig {
   explicit PtySoundRig(int linkKind) {
