@@ -25,9 +25,12 @@ bool SimReader::Start() {
   return true;
 }
 
+// A write the tool no longer drains gives up once the device stops, so the
+// join below never waits on a full line.
 void SimReader::Stop() {
   running_ = false;
   if (thread_.joinable()) thread_.join();
+  std::lock_guard lock(writeMutex_);
   pty_.Close();
 }
 
@@ -62,7 +65,7 @@ bool SimReader::WaitFor(const std::function<bool()>& pred, int ms) const {
 void SimReader::Write(std::string_view bytes) {
   std::lock_guard lock(writeMutex_);
   size_t done = 0;
-  while (done < bytes.size() && pty_.Master() >= 0) {
+  while (done < bytes.size() && running_ && pty_.Master() >= 0) {
     ssize_t n = ::write(pty_.Master(), bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<size_t>(n);

@@ -18,9 +18,12 @@ bool PtyReader::StartDevice() {
   return true;
 }
 
+// The base stops first: a tick blocked on a full line then gives up, and the
+// ticker's join cannot wait on it.
 void PtyReader::StopDevice() {
-  if (ticking_.exchange(false) && ticker_.joinable()) ticker_.join();
+  const bool ticking = ticking_.exchange(false);
   Stop();
+  if (ticking && ticker_.joinable()) ticker_.join();
 }
 
 void PtyReader::OnBytes(std::string_view bytes) {
