@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "agent/agent_exchange.h"
+#include "tests/reader_sim/paced_clock.h"
 #include "tests/reader_sim/sim_reader.h"
 #include "tests/settings/link/link_test_support.h"
 
@@ -22,7 +23,8 @@ class ExchangeTest : public ::testing::Test {
     ASSERT_TRUE(link.Open(state.port));
   }
   sim::SimReader peer;
-  plat::FakeClock clock{0, 4};
+  // Fast waits that a loaded machine cannot run out before the peer answers.
+  sim::PacedStepClock clock{peer, 4};
   AgentLink link;
   AgentState state;
   Exchange exchange{link, state};

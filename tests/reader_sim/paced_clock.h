@@ -40,4 +40,39 @@ class PacedClock : public plat::IClock {
   Steady::duration held_{};
 };
 
+// A test clock that moves on by a fixed step at each reading, so that waits
+// cost a fraction of their real time, but stands still while the device has
+// not yet read or answered what came to it: a loaded machine that keeps the
+// device's thread off the processor cannot run a wait out before the answer.
+class PacedStepClock : public plat::IClock {
+ public:
+  PacedStepClock(const SimReader& device, uint32_t stepMs) : device_(device), step_(stepMs) {}
+
+  uint32_t NowMs() override {
+    // A device that stays behind (cut line, stopped thread) holds the clock
+    // only once, for at most two seconds, until it catches up again.
+    if (holding_) {
+      const auto giveUp = Steady::now() + std::chrono::seconds(2);
+      while (device_.Behind()) {
+        if (Steady::now() >= giveUp) {
+          holding_ = false;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+    } else if (!device_.Behind()) {
+      holding_ = true;
+    }
+    return now_ += step_;
+  }
+  void SetStep(uint32_t stepMs) { step_ = stepMs; }
+
+ private:
+  using Steady = std::chrono::steady_clock;
+  const SimReader& device_;
+  uint32_t step_;
+  uint32_t now_ = 0;
+  bool holding_ = true;
+};
+
 }  // namespace sim

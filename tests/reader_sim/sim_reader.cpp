@@ -1,6 +1,7 @@
 #include "tests/reader_sim/sim_reader.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -78,6 +79,13 @@ void SimReader::Write(std::string_view bytes) {
   }
 }
 
+bool SimReader::Behind() const {
+  if (busy_) return true;
+  const int master = pty_.Master();
+  int waiting = 0;
+  return master >= 0 && ::ioctl(master, FIONREAD, &waiting) == 0 && waiting > 0;
+}
+
 void SimReader::SendNow(std::string_view bytes) { Write(bytes); }
 
 void SimReader::CutLine() {
@@ -147,10 +155,14 @@ void SimReader::Run() {
     }
     pollfd p{master, POLLIN, 0};
     if (::poll(&p, 1, 2) <= 0 || !(p.revents & POLLIN)) continue;
-    ssize_t n = ::read(master, buffer, sizeof buffer);
-    if (n <= 0) continue;
-    // Busy before counted: whoever sees the count also sees the work going on.
+    // Busy before the read and the count: whoever sees the bytes gone from
+    // the line or counted also sees the work going on.
     busy_ = true;
+    ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n <= 0) {
+      busy_ = false;
+      continue;
+    }
     taken_ += static_cast<size_t>(n);
     Handle(master, std::string_view(buffer, static_cast<size_t>(n)));
     busy_ = false;

@@ -46,6 +46,8 @@ class SimReader {
   size_t BytesTaken() const { return taken_; }
   // True while the device handles bytes it has read (and writes its answer).
   bool Busy() const { return busy_; }
+  // True while the device handles bytes or bytes from the tool wait unread.
+  bool Behind() const;
   LineSettings LastSeenLine() const;
   // Waits (real time) until `pred` holds or `ms` pass.
   bool WaitFor(const std::function<bool()>& pred, int ms) const;
