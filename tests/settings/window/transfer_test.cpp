@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "launch_data/model_list.h"
 #include "platform/dynamic_library.h"
@@ -45,6 +46,28 @@ const ReaderIdentity kNvr45u{"KP2DCPU1020", "KP2DOPT2020", "NVR4U:SPEC107", "SN0
 const ReaderIdentity kNvr41r{"KP2DCPU1010", "KP2DOPT2010", "NVR4R:SPEC107", "SN0000000002"};
 const ReaderIdentity kNvr41r8{"KP2DCPU1010", "KP2DOPT2010", "NVR4R:SPEC108", "SN0000000004"};
 const ReaderIdentity kTla20r{"KP2ACPU3110", "KP2AOPT0420", "TLA20S :TL2A-10", "SN0000000003"};
+
+// Answers every modal `Dialog` that shows while it lives, on a short timer
+// (the modal runs its own event loop); counts how often one showed.
+template <class Dialog>
+class ModalAnswer {
+ public:
+  explicit ModalAnswer(std::function<void(Dialog*)> answer) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
+      if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+        ++shown;
+        answer(dialog);
+      }
+    });
+    timer_.start();
+  }
+
+  int shown = 0;
+
+ private:
+  QTimer timer_;
+};
 
 class TransferTest : public ::testing::Test {
  protected:
@@ -556,19 +579,11 @@ TEST_F(TransferTest, UpdateScannerFirmwareFromTheMenu) {
   ASSERT_TRUE(plat::WriteFileAtomically(path, file));
   rig.chosenFiles = {path};
   // The dialog comes after the identification: answered when it shows.
-  int settingShown = 0;
-  QTimer answer;
-  answer.setInterval(10);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<CDlgCommSetting*>(QApplication::activeModalWidget())) {
-      ++settingShown;
-      dialog->accept();
-    }
-  });
-  answer.start();
-  W().RunCommand(32786);
-  answer.stop();
-  EXPECT_EQ(settingShown, 1);
+  {
+    ModalAnswer<CDlgCommSetting> answer([](CDlgCommSetting* dialog) { dialog->accept(); });
+    W().RunCommand(32786);
+    EXPECT_EQ(answer.shown, 1);
+  }
   ASSERT_FALSE(rig.messages.shown.empty());
   EXPECT_EQ(rig.messages.shown.front().textId, ids::kConfirmScannerFirmware);
   EXPECT_EQ(rig.messages.shown.back().textId, ids::kUpdateCompletedVersion)
@@ -661,13 +676,7 @@ TEST_F(TransferTest, AudioDownloadFromTheMenu) {
   int soundShown = 0;
   // A timer does not fire again while its own handler runs: the line dialog,
   // which opens inside the download, has a timer of its own.
-  QTimer answerLine;
-  answerLine.setInterval(10);
-  QObject::connect(&answerLine, &QTimer::timeout, [&] {
-    if (auto* setting = qobject_cast<CDlgCommSetting*>(QApplication::activeModalWidget()))
-      setting->accept();
-  });
-  answerLine.start();
+  ModalAnswer<CDlgCommSetting> answerLine([](CDlgCommSetting* setting) { setting->accept(); });
   QTimer answer;
   answer.setInterval(10);
   QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -680,7 +689,6 @@ TEST_F(TransferTest, AudioDownloadFromTheMenu) {
   answer.start();
   W().RunCommand(32816);
   answer.stop();
-  answerLine.stop();
   EXPECT_EQ(soundShown, 1);
   EXPECT_TRUE(downloaded) << ::testing::PrintToString(rig.Texts());
   EXPECT_EQ(rig.messages.shown.back().text, "Download is completed");
@@ -696,19 +704,11 @@ TEST_F(TransferTest, AudioDownloadFromTheMenu) {
 TEST_F(TransferTest, AudioDownloadRefusesAReaderOfAnotherModel) {
   StartOnline("NVR41R08", kNvr41r8);
   Identify(kNvr45u);
-  int soundShown = 0;
-  QTimer watch;
-  watch.setInterval(10);
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* sound = qobject_cast<CDlgSoundDL*>(QApplication::activeModalWidget())) {
-      ++soundShown;
-      sound->reject();
-    }
-  });
-  watch.start();
-  W().RunCommand(32816);
-  watch.stop();
-  EXPECT_EQ(soundShown, 0);
+  {
+    ModalAnswer<CDlgSoundDL> watch([](CDlgSoundDL* sound) { sound->reject(); });
+    W().RunCommand(32816);
+    EXPECT_EQ(watch.shown, 0);
+  }
   ASSERT_FALSE(rig.messages.shown.empty());
   EXPECT_EQ(rig.messages.shown.back().textId, ids::kScannerNotCorrectlySet);
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
