@@ -77,6 +77,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment
     messages_ = ownMessages_.get();
   }
   ui_.messages = messages_;
+  ui_.clock = env_.clock ? env_.clock : &plat::DefaultClock();
 
   // Data folder, its one-time configuration copy and the language, as the
   // launcher prepares them.

@@ -59,7 +59,7 @@ void CPrjTarnelDlg::SetReaderBusy(bool busy) {
 void CPrjTarnelDlg::CreateSession() {
   comm_.SetFamilyRules(kit_.link);
   comm_.BindInterfaceType(&current_.Head.interfaceType);
-  comm_.SetServices(&pump_, &plat::DefaultClock());
+  comm_.SetServices(&pump_, ui_.clock);
   xmodemProgress_ = new CDlgXmodemPrgrs(this);
   xmodemProgress_->SetSerialLink(&comm_);
   xmodemProgress_->hide();

@@ -29,6 +29,8 @@ struct FileChoice {
 struct WindowEnvironment {
   // Null: Qt message boxes owned by the main window.
   plat::IMessageBox* messages = nullptr;
+  // Null: the steady clock; the reader exchanges time their waits on it.
+  plat::IClock* clock = nullptr;
   // Null: "DlgMirvane" loaded from the program folder for each call.
   std::function<int32_t(int32_t mode, int32_t english, START_DATA record, START_DATA* out,
                         int32_t startUp)>

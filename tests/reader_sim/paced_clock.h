@@ -16,15 +16,16 @@ namespace sim {
 
 class PacedClock : public plat::IClock {
  public:
-  // `bytesSent` counts what the tool has written to the device so far.
-  PacedClock(const SimReader& device, std::function<size_t()> bytesSent)
+  // `bytesSent` counts what the tool has written to the device so far;
+  // without it, the bytes waiting on the device's side of the line count.
+  explicit PacedClock(const SimReader& device, std::function<size_t()> bytesSent = {})
       : device_(device), bytesSent_(std::move(bytesSent)) {}
 
   uint32_t NowMs() override {
     const auto waitStart = Steady::now();
     // A device that never reads (cut line, stopped thread) still lets time run.
     const auto giveUp = waitStart + std::chrono::seconds(5);
-    while ((device_.BytesTaken() < bytesSent_() || device_.Busy()) && Steady::now() < giveUp)
+    while (Behind() && Steady::now() < giveUp)
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     held_ += Steady::now() - waitStart;
     return static_cast<uint32_t>(
@@ -34,6 +35,9 @@ class PacedClock : public plat::IClock {
 
  private:
   using Steady = std::chrono::steady_clock;
+  bool Behind() const {
+    return (bytesSent_ && device_.BytesTaken() < bytesSent_()) || device_.Behind();
+  }
   const SimReader& device_;
   std::function<size_t()> bytesSent_;
   const Steady::time_point start_ = Steady::now();

@@ -32,6 +32,7 @@
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
+#include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/window/window_rig.h"
 
@@ -73,6 +74,7 @@ class TransferTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(reader.StartDevice());
+    rig.env.clock = &clock;
     // A second model this tree can apply: NVR41R08 without its ADF script.
     const std::string ini = rig.folder.Path() + "/ini/NVR41R08.ini";
     std::string text;
@@ -112,6 +114,9 @@ class TransferTest : public ::testing::Test {
   void AnswerSendChoice(std::optional<SendChoice> choice) { rig.choice = choice; }
 
   sim::PtyReader reader;
+  // Real time, standing still while the reader has not yet read or answered
+  // what the window sent: a loaded machine cannot run a wait out early.
+  sim::PacedClock clock{reader};
   WindowRig rig;
 };
 
