@@ -11,7 +11,7 @@
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/link/xmodem_progress.h"
 #include "tests/settings/link/hook_pump.h"
-#include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/link/protocol/pty_session_rig.h"
 #include "tests/settings/link/protocol/sound_rig.h"
 
 namespace sim {
@@ -19,41 +19,22 @@ namespace {
 
 namespace ids = tarnel::ids;
 
-struct PtySoundRig {
+struct PtySoundRig : PtySessionRig {
   explicit PtySoundRig(int linkKind) {
     reader.FollowDeviceLine();
     if (linkKind == 0) reader.WithDevice([](ReaderDevice& d) { return d.soundAtFastLine = false; });
-    EXPECT_TRUE(reader.StartDevice());
-    std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
-    settings->Head.interfaceType = linkKind;
+    EXPECT_TRUE(StartReader(linkKind));
     settings->Head.availScannerCommId = 1;
-    launch::SetText(launch.port, reader.PortPath());
-    launch::SetText(launch.baud, "38400");
-    comm.BindInterfaceType(&settings->Head.interfaceType);
-    comm.SetServices(&pump, &clock);
-    session = std::make_unique<tarnel::ReaderSession>(link, *settings, tarnel::PortSourceOf(launch),
-                                                      services, tarnel::ProtocolTimings::FamilyD());
+    OpenSession(tarnel::ProtocolTimings::FamilyD());
     download =
         std::make_unique<tarnel::SoundDownload>(*session, *settings, launch, host, dialog, list);
     tarnel::COMM_DATA data;
     data.port = reader.PortPath();
     download->SetCommData(data, linkKind);
   }
-  ~PtySoundRig() { reader.StopDevice(); }
 
-  PtyReader reader;
-  std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
-  START_DATA launch{};
-  plat::RecordingMessageBox messages;
-  HookPump pump;
-  plat::SteadyClock clock;
-  tarnel::CSerialComm comm;
-  tarnel::SerialCommLink link{comm};
-  plat::UiServices services{&messages, nullptr, &pump, &clock, nullptr};
-  TestUi host{services};
   FakeSoundDialog dialog;
   tarnel::SoundList list{};
-  std::unique_ptr<tarnel::ReaderSession> session;
   std::unique_ptr<tarnel::SoundDownload> download;
 };
 

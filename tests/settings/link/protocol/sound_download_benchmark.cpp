@@ -8,7 +8,7 @@
 
 #include "settings/link/commands/sound_download.h"
 #include "settings/link/protocol/serial_comm_link.h"
-#include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/link/protocol/pty_session_rig.h"
 #include "tests/settings/link/protocol/sound_rig.h"
 
 namespace sim {
@@ -16,22 +16,11 @@ namespace {
 
 constexpr size_t kBytes = 1024 * 1024;
 
-struct Rig {
+struct Rig : PtySessionRig {
   Rig() {
     reader.FollowDeviceLine();
-    reader.StartDevice();
-    std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
-    settings->Head.interfaceType = 1;
-    launch::SetText(launch.port, reader.PortPath());
-    launch::SetText(launch.baud, "38400");
-    comm.BindInterfaceType(&settings->Head.interfaceType);
-    comm.SetServices(&pump, &clock);
-    session = std::make_unique<tarnel::ReaderSession>(
-        link, *settings,
-        [this] {
-          return tarnel::PortChoice{launch::Str(launch.port), "38400"};
-        },
-        services, tarnel::ProtocolTimings::FamilyD());
+    StartReader(1);
+    OpenSession(tarnel::ProtocolTimings::FamilyD());
     download =
         std::make_unique<tarnel::SoundDownload>(*session, *settings, launch, host, dialog, list);
     tarnel::COMM_DATA data;
@@ -41,20 +30,9 @@ struct Rig {
     download->SetCommData(data, 1);
     list[0] = {1, WavFile("bench.wav", kBytes), kBytes, 0};
   }
-  ~Rig() { reader.StopDevice(); }
-  PtyReader reader;
-  std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
-  START_DATA launch{};
-  plat::RecordingMessageBox messages;
-  plat::NullPump pump;
-  plat::SteadyClock clock;
-  tarnel::CSerialComm comm;
-  tarnel::SerialCommLink link{comm};
-  plat::UiServices services{&messages, nullptr, &pump, &clock, nullptr};
-  TestUi host{services};
+
   FakeSoundDialog dialog;
   tarnel::SoundList list{};
-  std::unique_ptr<tarnel::ReaderSession> session;
   std::unique_ptr<tarnel::SoundDownload> download;
 };
 
