@@ -15,7 +15,7 @@
 #include "settings/link/protocol/serial_comm_link.h"
 #include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/hook_pump.h"
-#include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/link/protocol/pty_session_rig.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
 namespace sim {
@@ -23,38 +23,30 @@ namespace {
 
 namespace ids = tarnel::ids;
 
-struct PtyRig {
+struct PtyRig : PtySessionRig {
   // `followLine`: the reader's side takes the line its device switches to,
   // so that bytes sent at any other line are lost.
   explicit PtyRig(ReaderDevice::Kind kind, int linkKind, LineSettings line = {},
                   bool followLine = false)
-      : reader(kind, line) {
+      : PtySessionRig(kind, line) {
     if (followLine) reader.FollowDeviceLine();
-    EXPECT_TRUE(reader.StartDevice());
-    std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
-    settings->Head.interfaceType = linkKind;
+    EXPECT_TRUE(StartReader(linkKind));
     settings->Head.scannerCommMode = 1;
     launch::SetText(settings->Head.machineName, "QX50");
     launch::SetText(settings->Head.rewriteName, "QX50RW");
     launch::SetText(settings->Head.cradleName, "QXCR50");
     launch::SetText(settings->Head.cradleRewriteName, "QXCRRW");
-    launch::SetText(launch.port, reader.PortPath());
-    launch::SetText(launch.baud, "38400");
     launch.model = reader.WithDevice([](ReaderDevice& d) { return RowFor(d.identity, "QX50"); });
     launch::SetText(launch.configInterface, "C");
-    comm.BindInterfaceType(&settings->Head.interfaceType);
-    comm.SetServices(&pump, &clock);
     // Real time throughout; only the reader's restart pause is short here.
     tarnel::ProtocolTimings timings;
     timings.reconnectWaitMs = 300;
-    session = std::make_unique<tarnel::ReaderSession>(link, *settings, tarnel::PortSourceOf(launch),
-                                                      services, timings);
+    OpenSession(timings);
     transfer = std::make_unique<tarnel::SettingsTransfer>(*session, *settings, launch, state, host,
                                                           tarnel::ModelSource{});
     firmware = std::make_unique<tarnel::FirmwareRewrite>(*session, *settings, launch, state, host);
     charger = std::make_unique<tarnel::ChargerCommands>(*session, *settings, launch, state, host);
   }
-  ~PtyRig() { reader.StopDevice(); }
 
   std::vector<int> MessageIds() const {
     std::vector<int> ids;
@@ -62,18 +54,7 @@ struct PtyRig {
     return ids;
   }
 
-  PtyReader reader;
-  std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
-  START_DATA launch{};
-  plat::RecordingMessageBox messages;
-  HookPump pump;
-  plat::SteadyClock clock;
-  tarnel::CSerialComm comm;
-  tarnel::SerialCommLink link{comm};
-  plat::UiServices services{&messages, nullptr, &pump, &clock, nullptr};
-  TestUi host{services};
   tarnel::ReaderState state;
-  std::unique_ptr<tarnel::ReaderSession> session;
   std::unique_ptr<tarnel::SettingsTransfer> transfer;
   std::unique_ptr<tarnel::FirmwareRewrite> firmware;
   std::unique_ptr<tarnel::ChargerCommands> charger;
