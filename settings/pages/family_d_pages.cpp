@@ -21,6 +21,7 @@ const PageDeclaration& PowerSavingPage();
 const PageDeclaration& OutputSignalPage();
 const PageDeclaration& VoltagePage();
 const PageDeclaration& BatteryPage();
+const PageDeclaration& GtinPage();
 
 namespace {
 
@@ -31,7 +32,7 @@ std::vector<const PageDeclaration*> Pages() {
       &MaxiCodePage(),   &Code93Page(),         &CodeLevelPage(),    &PreProcessPage(),
       &TouchAndGoPage(), &AutoSenseLevelPage(), &DoubleReadPage(),   &ReadingTimePage(),
       &ExposurePage(),   &PowerSavingPage(),    &OutputSignalPage(), &VoltagePage(),
-      &BatteryPage()};
+      &BatteryPage(),    &GtinPage()};
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

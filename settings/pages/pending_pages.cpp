@@ -212,8 +212,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::Markdig, "CFrameMarkdig", 145, 11040, T, T));
   add(Fact(PageId::ScannerId, "CFrameScannerId", 220, 11462, T, T));
   add(Fact(PageId::Fmtstacked, "CFrameFmtstacked", 199, 10757, T, T));
-  add(Fact(PageId::Gtin, "CFrameGtin", 212, 11087, O, T,
-           Sum({F<&SETTINGS::Gtin, &GtinValues::convert>()})));
   add(Fact(PageId::CodeInfo, "CFrameCodeInfo", 111, 11835, T, T));
   add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
   add(Fact(PageId::Adf, "CFrameAdf", 184, 10517, O, T)).storeReloads = true;

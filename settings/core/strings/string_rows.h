@@ -24,5 +24,6 @@ std::span<const plat::StringEntry> ReportOperationRows();
 std::span<const plat::StringEntry> SoundRows();
 std::span<const plat::StringEntry> OperationPageRows();
 std::span<const plat::StringEntry> ReportFormatRows();
+std::span<const plat::StringEntry> AdfPageRows();
 
 }  // namespace tarnel::strings

@@ -28,7 +28,8 @@ std::vector<plat::StringEntry> CollectRows() {
                                                      strings::ReportOperationRows(),
                                                      strings::SoundRows(),
                                                      strings::OperationPageRows(),
-                                                     strings::ReportFormatRows()};
+                                                     strings::ReportFormatRows(),
+                                                     strings::AdfPageRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;
