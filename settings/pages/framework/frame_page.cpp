@@ -17,6 +17,7 @@
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/framework/flex_grid_ctrl.h"
 #include "settings/pages/framework/line_edit_field.h"
 
 namespace tarnel {
@@ -126,6 +127,9 @@ void FramePage::Build() {
         w = s;
         break;
       }
+      case ControlKind::Grid:
+        w = new CFlexGridCtrl(this);
+        break;
       case ControlKind::Slider: {
         auto* s = new QSlider(Qt::Horizontal, this);
         connect(s, &QSlider::valueChanged, this, [this, id = c.id] {
@@ -262,6 +266,33 @@ std::unique_ptr<IEditField> FramePage::Edit(int id) {
 }
 
 std::any& FramePage::Kept(int id) { return kept_[id]; }
+
+// The grid takes the page's face (the dialog font of the language).
+void FramePage::SetGrid(int id, const GridContents& g) {
+  auto* grid = qobject_cast<CFlexGridCtrl*>(Control(id));
+  if (!grid) return;
+  grid->SetFontName(font().family());
+  grid->SetFontSize(g.fontSize);
+  grid->SetColAlignment(-1, g.alignment);
+  if (g.colWidth >= 0) grid->SetColWidth(-1, g.colWidth);
+  if (g.rowHeight >= 0) grid->SetRowHeight(-1, g.rowHeight);
+  size_t cols = 0;
+  for (const auto& row : g.cells) cols = std::max(cols, row.size());
+  grid->SetRows(static_cast<int>(g.cells.size()));
+  grid->SetCols(static_cast<int>(cols));
+  for (size_t r = 0; r < g.cells.size(); ++r)
+    for (size_t c = 0; c < g.cells[r].size(); ++c)
+      grid->SetTextMatrix(static_cast<int>(r), static_cast<int>(c), Q(g.cells[r][c]));
+  grid->SetFixedCols(g.fixedCols);
+  grid->SetFixedRows(g.fixedRows);
+  grid->SetScrollBars(g.scrollBars);
+  grid->Refresh();
+}
+
+std::string FramePage::GridText(int id, int row, int col) const {
+  auto* grid = qobject_cast<CFlexGridCtrl*>(Control(id));
+  return grid ? grid->TextMatrix(row, col).toStdString() : std::string();
+}
 
 // --- the page operations -----------------------------------------------------------
 

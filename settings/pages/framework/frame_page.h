@@ -59,6 +59,8 @@ class FramePage : public QWidget, public PageControls {
   void Focus(int id) override;
   std::unique_ptr<IEditField> Edit(int id) override;
   std::any& Kept(int id) override;
+  void SetGrid(int id, const GridContents& grid) override;
+  std::string GridText(int id, int row, int col) const override;
 
  protected:
   // Hooks for page-specific logic, run after the declared part.

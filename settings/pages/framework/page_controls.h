@@ -10,6 +10,17 @@
 
 namespace tarnel {
 
+// What a grid control shows: counts, fixed leading rows and columns, the
+// cell texts row by row, and its look (grid units, alignment code, points).
+struct GridContents {
+  int fixedRows = 0, fixedCols = 0;
+  std::vector<std::vector<std::string>> cells;
+  int colWidth = -1, rowHeight = -1;  // every column and row; -1 not set
+  int alignment = 0;
+  float fontSize = 9.0f;
+  int scrollBars = 0;  // 0 none, 1 horizontal, 2 vertical, 3 both
+};
+
 class PageControls {
  public:
   virtual ~PageControls() = default;
@@ -32,6 +43,9 @@ class PageControls {
   virtual void Focus(int id) = 0;
   // An edit box as the core field checks see it.
   virtual std::unique_ptr<IEditField> Edit(int id) = 0;
+  // Grid controls: fills and refreshes the grid; the text of one cell.
+  virtual void SetGrid(int /*id*/, const GridContents&) {}
+  virtual std::string GridText(int /*id*/, int /*row*/, int /*col*/) const { return {}; }
   // What a binding keeps between its load and its store (for a value the
   // page cannot show); empty until the first load.
   virtual std::any& Kept(int id) = 0;

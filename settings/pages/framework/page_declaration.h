@@ -45,6 +45,7 @@ enum class ControlKind {
   NoteBox,
   Slider,
   Spin,  // up/down arrows beside an edit box
+  Grid,  // a text grid (CFlexGridCtrl)
 };
 
 // A control of the page's layout; place and size in dialog units.

@@ -8,6 +8,7 @@
 #include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/bindings/digit_pair.h"
 #include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/grid_table.h"
 #include "settings/pages/framework/bindings/hex_box.h"
 #include "settings/pages/framework/bindings/note.h"
 #include "settings/pages/framework/bindings/number.h"
