@@ -25,5 +25,6 @@ std::span<const plat::StringEntry> SoundRows();
 std::span<const plat::StringEntry> OperationPageRows();
 std::span<const plat::StringEntry> ReportFormatRows();
 std::span<const plat::StringEntry> AdfPageRows();
+std::span<const plat::StringEntry> ToolsRows();
 
 }  // namespace tarnel::strings

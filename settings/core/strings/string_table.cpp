@@ -29,7 +29,8 @@ std::vector<plat::StringEntry> CollectRows() {
                                                      strings::SoundRows(),
                                                      strings::OperationPageRows(),
                                                      strings::ReportFormatRows(),
-                                                     strings::AdfPageRows()};
+                                                     strings::AdfPageRows(),
+                                                     strings::ToolsRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;

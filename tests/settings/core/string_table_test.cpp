@@ -18,6 +18,7 @@
 #include "settings/core/strings/report_listing_ids.h"
 #include "settings/core/strings/sound_ids.h"
 #include "settings/core/strings/string_ids.h"
+#include "settings/core/strings/tools_ids.h"
 #include "settings/core/strings/window_ids.h"
 
 namespace tarnel {
@@ -38,6 +39,7 @@ const Area kAreas[] = {
     {"report listing", ids::kReportListingTextIds},
     {"sound", ids::kSoundTextIds},
     {"report format", ids::kReportFormatTextIds},
+    {"tools", ids::kToolsTextIds},
 };
 
 TEST(LibraryStrings, EveryNamedIdHasOneRowWithEnglishText) {
