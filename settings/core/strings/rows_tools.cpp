@@ -81,8 +81,6 @@ constexpr plat::StringEntry kRows[] = {
      "<ローカルネーム>\r\nローカルネームを指定してスレーブに接続できます。16桁以下の英数字を"
      "入力してください。"},
     {ids::kToolJpegQuality, "JPEG quality", "JPEG画質"},
-    {ids::kToolSpecificSettings, "SPECIFIC SETTINGS", "特殊設定"},
-    {ids::kToolAbort, "Abort", "中止"},
     {ids::kToolPreview, "Preview", "プレビュー"},
     {ids::kToolA4Paper,
      "Use A4 size paper or larger and print with a scale factor of 100% or higher.",
