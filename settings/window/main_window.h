@@ -175,6 +175,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const override;
   plat::IMessageBox& Messages() override { return *messages_; }
   bool English() const override { return english_; }
+  bool ServiceOptions() const override { return extendedOptions_; }
+  std::string SoundWord() const override { return modelValues_.SoundDeviceWord[0]; }
 
   // State for tests and the benchmark.
   int CurrentPageIndex() const { return currentIndex_; }

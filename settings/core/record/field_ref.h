@@ -55,6 +55,20 @@ constexpr FieldRef Field() {
       }};
 }
 
+// One element of an int array of the record (`FieldAt<&SETTINGS::Option,
+// &OptionValues::bits, 3>()`).
+template <auto GroupMember, auto ArrayMember, int I>
+constexpr FieldRef FieldAt() {
+  static_assert(detail::kIsValueField<GroupMember, ArrayMember>,
+                "a page edits value fields of its group only");
+  return FieldRef{
+      [](const SETTINGS& s) -> int { return static_cast<int>(((s.*GroupMember).*ArrayMember)[I]); },
+      [](SETTINGS& s, int v) {
+        auto& f = ((s.*GroupMember).*ArrayMember)[I];
+        f = static_cast<std::remove_reference_t<decltype(f)>>(v);
+      }};
+}
+
 // An availability byte of the applied model.
 using AvailRef = bool (*)(const SETTINGS&);
 
@@ -63,6 +77,14 @@ constexpr AvailRef Avail() {
   static_assert(detail::kIsAvailField<GroupMember, AvailMember>,
                 "availability rules read availability bytes");
   return [](const SETTINGS& s) { return ((s.*GroupMember).*AvailMember) != 0; };
+}
+
+// One byte of an array of availability bytes.
+template <auto GroupMember, auto ArrayMember, int I>
+constexpr AvailRef AvailAt() {
+  static_assert(detail::kIsAvailField<GroupMember, ArrayMember>,
+                "availability rules read availability bytes");
+  return [](const SETTINGS& s) { return ((s.*GroupMember).*ArrayMember)[I] != 0; };
 }
 
 // A character-cell string of the record.

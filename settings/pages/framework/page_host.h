@@ -1,6 +1,8 @@
 #pragma once
 // What a page needs of the settings window that holds it. The window
 // implements it; page tests use a small fake.
+#include <string>
+
 #include "platform/window_services.h"
 #include "settings/core/record/settings_record.h"
 
@@ -17,6 +19,11 @@ class IPageHost {
   // The window's message box; the page passes it to the core field checks.
   virtual plat::IMessageBox& Messages() = 0;
   virtual bool English() const = 0;
+  // The service-options switch (Ctrl+F1): some pages show extra options
+  // while it is set.
+  virtual bool ServiceOptions() const { return false; }
+  // The model's sound device in running text ("Speaker" or "Beeper").
+  virtual std::string SoundWord() const { return {}; }
 };
 
 }  // namespace tarnel

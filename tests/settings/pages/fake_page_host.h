@@ -2,6 +2,7 @@
 // A settings window stand-in for page tests.
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "settings/pages/framework/page_host.h"
@@ -26,8 +27,12 @@ class FakePageHost : public IPageHost {
   }
   plat::IMessageBox& Messages() override { return messages; }
   bool English() const override { return english; }
+  bool ServiceOptions() const override { return serviceOptions; }
+  std::string SoundWord() const override { return soundWord; }
 
   bool english = true;
+  bool serviceOptions = false;
+  std::string soundWord = "Beeper";
   SETTINGS current;
   SETTINGS defaults;
   std::vector<std::pair<int, int>> icons;

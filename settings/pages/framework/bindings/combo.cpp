@@ -28,18 +28,27 @@ class ComboBinding : public Binding {
     }
   }
 
+  void Build(PageControls& controls) const override {
+    if (!items_.empty() || values_.fixedItems.empty()) return;
+    controls.SetItems(id_, values_.fixedItems);
+    controls.SetIndex(id_, -1);  // nothing chosen before the first load
+  }
+
   void Texts(int, PageContext& ctx) const override {
     if (items_.empty()) return;
     const int current = ctx.controls.Index(id_);
     std::vector<std::string> texts;
-    if (!values_.listedWhen || values_.listedWhen(ctx.host.CurrentSettings()))
+    if (!values_.listedWhen || values_.listedWhen(ctx.host.CurrentSettings())) {
       for (int textId : items_) texts.push_back(LoadResString(textId));
+      texts.insert(texts.end(), values_.fixedItems.begin(), values_.fixedItems.end());
+    }
     ctx.controls.SetItems(id_, texts);
     ctx.controls.SetIndex(id_, current);
   }
 
   void Sample(SETTINGS& s, int shift) const override {
-    const size_t count = !values_.codes.empty() ? values_.codes.size() : items_.size();
+    const size_t count =
+        !values_.codes.empty() ? values_.codes.size() : items_.size() + values_.fixedItems.size();
     field_.set(s, ValueAt(count ? static_cast<int>(shift % count) : 0));
   }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "settings/pages/framework/binding.h"
 
 namespace tarnel {
@@ -10,6 +12,9 @@ struct ComboValues {
   std::vector<int> codes;
   // The items are listed only while this byte of the current record is on.
   AvailRef listedWhen = nullptr;
+  // Items that are no string of the table (numbers, fixed names), listed
+  // after the items of the text ids.
+  std::vector<std::string> fixedItems;
 };
 
 // A combo box filled with the texts of `itemTextIds` (none: the page fills
