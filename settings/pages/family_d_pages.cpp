@@ -22,6 +22,12 @@ const PageDeclaration& OutputSignalPage();
 const PageDeclaration& VoltagePage();
 const PageDeclaration& BatteryPage();
 const PageDeclaration& GtinPage();
+const PageDeclaration& MenuPage();
+const PageDeclaration& CodeInfoPage();
+const PageDeclaration& MultiLineFormatPage();
+const PageDeclaration& DebugOutputPage();
+const PageDeclaration& CustomerPage();
+const PageDeclaration& OptionBitsPage();
 
 namespace {
 
@@ -29,10 +35,11 @@ using P = PageId;
 
 std::vector<const PageDeclaration*> Pages() {
   std::vector<const PageDeclaration*> out = {
-      &MaxiCodePage(),   &Code93Page(),         &CodeLevelPage(),    &PreProcessPage(),
-      &TouchAndGoPage(), &AutoSenseLevelPage(), &DoubleReadPage(),   &ReadingTimePage(),
-      &ExposurePage(),   &PowerSavingPage(),    &OutputSignalPage(), &VoltagePage(),
-      &BatteryPage(),    &GtinPage()};
+      &MaxiCodePage(),        &Code93Page(),         &CodeLevelPage(),    &PreProcessPage(),
+      &TouchAndGoPage(),      &AutoSenseLevelPage(), &DoubleReadPage(),   &ReadingTimePage(),
+      &ExposurePage(),        &PowerSavingPage(),    &OutputSignalPage(), &VoltagePage(),
+      &BatteryPage(),         &GtinPage(),           &MenuPage(),         &CodeInfoPage(),
+      &MultiLineFormatPage(), &DebugOutputPage(),    &CustomerPage(),     &OptionBitsPage()};
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

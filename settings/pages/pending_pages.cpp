@@ -201,7 +201,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::WbReversal, "CFrameWbReversal", 179, 10513, T, T));
   add(Fact(PageId::MarkerPos, "CFrameMarkerPos", 181, 10518, T, T));
   add(Fact(PageId::ReadTarget, "CFrameReadTarget", 210, 11064, T, N));
-  add(Fact(PageId::Menu, "CFrameMenu", 115, 11946, T, T));
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
   add(Fact(PageId::Triger, "CFrameTriger", 140, 0, T, T)).treeText = TriggerName;
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
@@ -211,18 +210,13 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::HeadTerm, "CFrameHeadTerm", 208, 11035, O, T)).captionSuffix = HeadTermSuffix;
   add(Fact(PageId::Markdig, "CFrameMarkdig", 145, 11040, T, T));
   add(Fact(PageId::ScannerId, "CFrameScannerId", 220, 11462, T, T));
-  add(Fact(PageId::Fmtstacked, "CFrameFmtstacked", 199, 10757, T, T));
-  add(Fact(PageId::CodeInfo, "CFrameCodeInfo", 111, 11835, T, T));
   add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
   add(Fact(PageId::Adf, "CFrameAdf", 184, 10517, O, T)).storeReloads = true;
   add(Fact(PageId::Pellux, "CFramePellux", 213, 11123, O, T)).ownLoad = true;
   add(Fact(PageId::Decode, "CFrameDecode", 187, 10615, O, T));
   add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, O, T)).sameObjectAs =
       PageId::Read2prevent;
-  add(Fact(PageId::DebuginfOut, "CFrameDebuginfOut", 190, 10635, T, T));
   add(Fact(PageId::SpUsb, "CFrameSpUsb", 107, 11680, O, T));
-  add(Fact(PageId::Tec, "CFrameTec", 285, 11744, T, T));
-  add(Fact(PageId::Option, "CFrameOption", 106, 11668, T, T));
   add(Fact(PageId::ChargerSheet, "CFrameUO41", 214, 0, N, N)).treeText = NoName;
   add(Fact(PageId::UoSerial, "CFrameUoSerial", 201, 10110, T, N, By(AdapterSerialIcon)));
   add(Fact(PageId::UoUsbserial, "CFrameUoUsbserial", 202, 10111, T, N, By(AdapterUsbComIcon)));

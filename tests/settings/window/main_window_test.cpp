@@ -83,7 +83,7 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
   auto w = Start("NVR45U07");
   EXPECT_EQ(w->ParamLength(), 193 * 16);
-  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21, 31, 38, 47, 54}));
+  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21, 31, 38, 47, 53, 54}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
   EXPECT_EQ(w->PageCaption(), "MaxiCode");
   EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U - "));
@@ -313,7 +313,7 @@ TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
   EXPECT_EQ(0, std::memcmp(&w->CurrentSettings(), &before, sizeof before));
   EXPECT_EQ(w->CurrentSettings().Code93.minDigits, 11);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21, 31, 38, 47, 54}));
+  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21, 31, 38, 47, 53, 54}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
 }
 
@@ -422,6 +422,30 @@ TEST_F(MainWindowTest, MaintenancePagesFollowTheirModelKeys) {
     w->RunCommand(32796);
     std::vector<int> shown;
     for (int page : {60, 61, 63, 64})
+      if (w->FindPageTreeItem(page)) shown.push_back(page);
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+// The other maintenance pages: debug output, customer options and option bits.
+TEST_F(MainWindowTest, MoreMaintenancePagesFollowTheirModelKeys) {
+  struct Case {
+    uint8_t debug, tec, option;
+    std::vector<int> shown;
+  };
+  const std::vector<int> pages = {62, 66, 67};
+  const Case cases[] = {{1, 0, 1, {62, 67}}, {0, 1, 0, {66}}, {1, 1, 1, {62, 66, 67}}};
+  for (const Case& c : cases) {
+    auto w = Start("NVR45U07");
+    SETTINGS& s = w->CurrentSettings();
+    s.Head.availCtrlShiftS = 1;
+    s.DebuginfOut.availMode = c.debug;
+    s.Tec.availMode = c.tec;
+    s.Option.availMode = c.option;
+    for (int page : pages) EXPECT_EQ(w->FindPageTreeItem(page), nullptr) << page;
+    w->RunCommand(32796);
+    std::vector<int> shown;
+    for (int page : pages)
       if (w->FindPageTreeItem(page)) shown.push_back(page);
     EXPECT_EQ(shown, c.shown);
   }
