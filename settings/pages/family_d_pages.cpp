@@ -28,6 +28,10 @@ const PageDeclaration& MultiLineFormatPage();
 const PageDeclaration& DebugOutputPage();
 const PageDeclaration& CustomerPage();
 const PageDeclaration& OptionBitsPage();
+const PageDeclaration& FrontRearReversalPage();
+const PageDeclaration& LightOnDarkPage();
+const PageDeclaration& DirectionPage();
+const PageDeclaration& IlluminationPage();
 
 namespace {
 
@@ -35,11 +39,12 @@ using P = PageId;
 
 std::vector<const PageDeclaration*> Pages() {
   std::vector<const PageDeclaration*> out = {
-      &MaxiCodePage(),        &Code93Page(),         &CodeLevelPage(),    &PreProcessPage(),
-      &TouchAndGoPage(),      &AutoSenseLevelPage(), &DoubleReadPage(),   &ReadingTimePage(),
-      &ExposurePage(),        &PowerSavingPage(),    &OutputSignalPage(), &VoltagePage(),
-      &BatteryPage(),         &GtinPage(),           &MenuPage(),         &CodeInfoPage(),
-      &MultiLineFormatPage(), &DebugOutputPage(),    &CustomerPage(),     &OptionBitsPage()};
+      &MaxiCodePage(),          &Code93Page(),         &CodeLevelPage(),    &PreProcessPage(),
+      &TouchAndGoPage(),        &AutoSenseLevelPage(), &DoubleReadPage(),   &ReadingTimePage(),
+      &ExposurePage(),          &PowerSavingPage(),    &OutputSignalPage(), &VoltagePage(),
+      &BatteryPage(),           &GtinPage(),           &MenuPage(),         &CodeInfoPage(),
+      &MultiLineFormatPage(),   &DebugOutputPage(),    &CustomerPage(),     &OptionBitsPage(),
+      &FrontRearReversalPage(), &LightOnDarkPage(),    &DirectionPage(),    &IlluminationPage()};
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

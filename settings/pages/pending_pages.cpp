@@ -194,18 +194,14 @@ std::vector<PageDeclaration> Make() {
            Sum({F<&SETTINGS::Ocr, &OcrValues::readIsbn>(), F<&SETTINGS::Ocr, &OcrValues::readT>(),
                 F<&SETTINGS::Ocr, &OcrValues::passportRead>()})));
 
-  add(Fact(PageId::FrReversal, "CFrameFrReversal", 180, 10514, T, T));
-  add(Fact(PageId::DirRestrict, "CFrameDirRestrict", 112, 11823, T, T));
   add(Fact(PageId::Stacked, "CFrameStacked", 176, 10511, O, T)).commitOnClose = true;
   add(Fact(PageId::BarCodeRdrMode, "CFrameBarCodeRdrMode", 299, 10512, T, T));
-  add(Fact(PageId::WbReversal, "CFrameWbReversal", 179, 10513, T, T));
   add(Fact(PageId::MarkerPos, "CFrameMarkerPos", 181, 10518, T, T));
   add(Fact(PageId::ReadTarget, "CFrameReadTarget", 210, 11064, T, N));
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
   add(Fact(PageId::Triger, "CFrameTriger", 140, 0, T, T)).treeText = TriggerName;
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
   add(Fact(PageId::Blv, "CFrameBlv", 142, 0, T, T)).treeText = SignalName;
-  add(Fact(PageId::Light, "CFrameLight", 5075, 11072, T, T));
   add(Fact(PageId::Psfix, "CFramePsfix", 144, 10127, T, T));
   add(Fact(PageId::HeadTerm, "CFrameHeadTerm", 208, 11035, O, T)).captionSuffix = HeadTermSuffix;
   add(Fact(PageId::Markdig, "CFrameMarkdig", 145, 11040, T, T));
