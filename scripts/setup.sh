@@ -6,7 +6,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zlib1g-dev libqrencode-dev libzip-dev libhidapi-dev libserialport-dev
-  lrzsz zbar-tools python3 python3-docx fonts-noto-cjk fontconfig
+  lrzsz zbar-tools poppler-utils python3 python3-docx fontconfig
+  fonts-noto-cjk fonts-liberation2 fonts-ipafont-gothic
 )
 missing=()
 for p in "${packages[@]}"; do

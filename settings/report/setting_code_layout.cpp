@@ -46,7 +46,14 @@ SettingCodePlacement Place(SymbolCanvas* canvas, CGlyphorPro& control,
          static_cast<int>(static_cast<int64_t>(drawY) * dpi / control.GetProperty11()), side,
          side});
     width = control.GetSymbolWidth();
-    const float height = control.GetSymbolHeight();
+    float height = control.GetSymbolHeight();
+    // Whole-dot modules may come out so much larger than the cell size asks
+    // (a screen's low resolution) that the symbol would reach past the gap
+    // into the next row or the caption lines; the step then follows the
+    // drawn size.
+    const float drawnMm = static_cast<float>(side * 25.4 / dpi);
+    const float reachMm = drawnMm + static_cast<float>(kGapUnits * 25.4 / control.GetProperty11());
+    if (reachMm > static_cast<int>(width) + kGapMm) width = height = drawnMm;
     if (j % 2 == 1 || j == count) {
       drawX = static_cast<int>((x + MmToDots(dpi, static_cast<int>(height) + kGapMm)) * scale) +
               kGapUnits;

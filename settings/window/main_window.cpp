@@ -1,5 +1,6 @@
 #include "settings/window/main_window.h"
 
+#include <QPrinter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>

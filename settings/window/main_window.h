@@ -24,6 +24,8 @@
 #include "settings/link/serial_comm.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/page_host.h"
+#include "settings/report/glyphor_pro.h"
+#include "settings/report/report_context.h"
 #include "settings/window/command_table.h"
 #include "settings/window/page_tree_model.h"
 #include "settings/window/window_environment.h"
@@ -33,6 +35,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QProgressBar;
 class QStatusBar;
 class QToolBar;
@@ -52,6 +55,7 @@ class WindowCommandUi;
 class ChargerCommands;
 class DialogHelpKey;
 struct IdentifyOutcome;
+struct SettingDocumentSources;
 
 // Modal results of the main window.
 enum WindowResult : int {
@@ -167,6 +171,22 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool RunCommand(int commandId);
   std::string SelectFirmwareFile();
 
+  // Setting-barcode documents: the checks every output runs first, the
+  // print and print setup commands, the preview and the connection label.
+  bool CheckBeforeOutput();
+  bool PrintSettingQrCodes(int request);
+  void OnPrintSettingQr();
+  void OnPrintSetup();
+  void OnPreviewSettingQrCode();
+  // `context` as the Bluetooth dialog prepared it; `kind` 1 address, 2 local name.
+  bool PrintConnectLabel(ReportContext context, const std::string& labelText, int kind);
+  void PreviewConnectLabel(const std::string& address);
+  // The ADF block of the settings (script mode); false after the converter's message.
+  bool BuildAdfImage();
+  // The printer the print setup chose, shared by every print job.
+  QPrinter& Printer();
+  const ReportContext& OutputContext() const { return output_; }
+
   // IPageHost
   SETTINGS& CurrentSettings() override { return current_; }
   const SETTINGS& ModelDefaults() const override { return reference_; }
@@ -264,6 +284,16 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
                                     const ModelWideValues* wide = nullptr) const;
   // The family's image for the applied model's line count.
   ParamImageEnv ImageEnv() const;
+  // The output context of a setting-barcode document from the file
+  // information and the options of a Setting Information dialog.
+  void PrepareOutputContext(ReportOutput output, const CSettingInfo* options);
+  ReportFlags OutputReportFlags() const;
+  // What a setting-barcode document is made of; `withImages`: the images of
+  // the last build (not for the connection label).
+  SettingDocumentSources OutputSources(bool withImages, plat::IMessageBox* messages) const;
+  bool AdapterSubstitutionMissing() const;
+  // Runs one print job on the shared printer; false when it could not start.
+  bool PrintSettingDocument(ReportContext& context, int kind, const std::string& fileSuffix);
 
   const FamilyKit& kit_;
   // The applied model's definition values outside the record.
@@ -288,6 +318,11 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   SETTING_FILE_INFO info_{};
   int paramLength_ = 0;  // the family's image size until a model is applied
   int adfLength_ = 40000;
+  // The ADF block of the last setting-barcode output and its length.
+  std::vector<uint8_t> adfBlock_;
+  ReportContext output_;
+  CGlyphorPro glyphor_;
+  std::unique_ptr<QPrinter> printer_;
   START_DATA appliedModel_{};  // the working record of the model last applied
   ReaderState reader_;
 

@@ -28,7 +28,6 @@ namespace tarnel {
 namespace {
 
 constexpr int kAdfModeScript = 4;
-constexpr int kAdapterUsbHid = 3;
 constexpr const char* kDatFilter = "Data File(*.dat)|*.dat||";
 constexpr const char* kAdfFilter = "ADF File(*.adf)|*.adf||";
 
@@ -200,16 +199,10 @@ bool CPrjTarnelDlg::SaveFile(bool adf, bool saveAs) {
   StorePage(currentIndex_);
   CommitCurrentPage();  // the 2-of-5 minimum digits
   SETTINGS& s = current_;
-  if (!adf && roles::AdapterHostInterface(s) == kAdapterUsbHid) {
-    const auto& term = s.UoHeadTerm;
-    if ((term.headerOn && term.headerCount <= 0) ||
-        (term.terminatorOn && term.terminatorCount <= 0)) {
-      if (messages_->Show(plat::MsgKind::Confirmation, LoadResString(ids::kAdapterSubstitution),
-                          plat::MsgButtons::YesNo,
-                          ids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
-        return false;
-    }
-  }
+  if (!adf && AdapterSubstitutionMissing() &&
+      messages_->Show(plat::MsgKind::Confirmation, LoadResString(ids::kAdapterSubstitution),
+                      plat::MsgButtons::YesNo, ids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
+    return false;
   CSettingInfo dialog(*messages_, english_, this);
   dialog.SetDisplayChoices(false, true);
   dialog.purpose = adf ? 1 : 0;

@@ -12,6 +12,9 @@
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/command_ui.h"
 
+class QImage;
+class QPrinter;
+
 namespace tarnel {
 
 class CSettingInfo;
@@ -48,6 +51,11 @@ struct WindowEnvironment {
   std::function<bool(CSettingInfo&)> runSettingInfo;
   // The Scanner Information dialog; null: the dialog, modal.
   std::function<void(const ScannerInfo& row, const std::string& extraLine)> showScannerInfo;
+  // The print dialog on the shared printer (print and print setup); true on
+  // OK. Null: the system's print dialog.
+  std::function<bool(QPrinter&)> runPrintDialog;
+  // Shows a preview picture in the barcode display dialog. Null: the dialog.
+  std::function<void(const QImage& picture, const std::string& title)> showPreview;
   // Opening a help file; null: QDesktopServices.
   std::function<bool(const std::string& path)> openHelpFile;
 };

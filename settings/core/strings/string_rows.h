@@ -26,5 +26,6 @@ std::span<const plat::StringEntry> OperationPageRows();
 std::span<const plat::StringEntry> ReportFormatRows();
 std::span<const plat::StringEntry> AdfPageRows();
 std::span<const plat::StringEntry> ToolsRows();
+std::span<const plat::StringEntry> OutputRows();
 
 }  // namespace tarnel::strings

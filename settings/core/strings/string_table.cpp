@@ -30,7 +30,8 @@ std::vector<plat::StringEntry> CollectRows() {
                                                      strings::OperationPageRows(),
                                                      strings::ReportFormatRows(),
                                                      strings::AdfPageRows(),
-                                                     strings::ToolsRows()};
+                                                     strings::ToolsRows(),
+                                                     strings::OutputRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;

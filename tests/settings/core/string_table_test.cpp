@@ -12,6 +12,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/link_ids.h"
+#include "settings/core/strings/output_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/report_format_ids.h"
 #include "settings/core/strings/report_ids.h"
@@ -40,6 +41,7 @@ const Area kAreas[] = {
     {"sound", ids::kSoundTextIds},
     {"report format", ids::kReportFormatTextIds},
     {"tools", ids::kToolsTextIds},
+    {"output", ids::kOutputTextIds},
 };
 
 TEST(LibraryStrings, EveryNamedIdHasOneRowWithEnglishText) {

@@ -317,6 +317,20 @@ TEST(SettingSymbols, LayoutTwoPerRow) {
   // 10 mm below the second row (its top without the 150 units).
   EXPECT_EQ(layout.nextY, 1806 + 1606);
 
+  // On a screen (96 dpi) a module of 1.73 dots is drawn as 2: the steps
+  // follow the drawn symbols, so no row and no caption runs into one.
+  const int screen = 96;
+  const SettingCodePlacement shown = LayoutSettingCodes(control, frame.bytes, 10, 20, screen,
+                                                        Context(10, false, false), false, false);
+  ASSERT_EQ(shown.symbols.size(), 3u);
+  const DotRect& first = shown.symbols[0];
+  const DotRect& second = shown.symbols[1];
+  const DotRect& third = shown.symbols[2];
+  EXPECT_EQ(first.width, 129 * 2);
+  EXPECT_GT(second.x, first.x + first.width);
+  EXPECT_GT(third.y, first.y + first.height);
+  EXPECT_GT(shown.nextY, third.y + third.height);
+
   // The charger code: one symbol, no gap below.
   CGlyphorPro charger;
   const SettingCodePlacement menu =

@@ -1,0 +1,331 @@
+// The setting-barcode documents: the checks before any output, the print
+// and print setup commands, the preview and the connection label.
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStyle>
+#include <algorithm>
+#include <memory>
+
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/files/model_ident.h"
+#include "settings/core/files/setting_file_text.h"
+#include "settings/core/record/record_roles.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/output_ids.h"
+#include "settings/core/strings/tools_ids.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/kit/launch_rows.h"
+#include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/main_window.h"
+#include "settings/window/print/print_page.h"
+#include "settings/window/print/printed_report.h"
+#include "settings/window/print/setting_code_document.h"
+
+namespace tarnel {
+namespace {
+
+constexpr int kAdfModeScript = 4;
+constexpr int kAdapterUsbHid = 3;
+constexpr const char* kParamTitle = "The batch-process QRCode for parameter";
+constexpr const char* kScriptTitle = "The batch-process QRCode for ADF script";
+constexpr int kDisplayHeight = 573;  // the display dialog's height
+constexpr int kPreviewWidth = 900;
+constexpr int kPreviewStartHeight = 4000;
+
+// The PDF file of a second document beside the first, so that it does not
+// replace it: "<name>_ADF.pdf".
+QString SecondFileName(const QString& path, const std::string& suffix) {
+  if (suffix.empty() || path.isEmpty()) return path;
+  const QFileInfo info(path);
+  const QString base = info.path() + "/" + info.completeBaseName() + QString::fromStdString(suffix);
+  return info.suffix().isEmpty() ? base : base + "." + info.suffix();
+}
+
+}  // namespace
+
+QPrinter& CPrjTarnelDlg::Printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+  }
+  return *printer_;
+}
+
+bool CPrjTarnelDlg::AdapterSubstitutionMissing() const {
+  const SETTINGS& s = current_;
+  const auto& term = s.UoHeadTerm;
+  return roles::AdapterHostInterface(s) == kAdapterUsbHid &&
+         ((term.headerOn && term.headerCount <= 0) ||
+          (term.terminatorOn && term.terminatorCount <= 0));
+}
+
+// Checks 1 to 5, shared by print, preview and the Word document.
+bool CPrjTarnelDlg::CheckBeforeOutput() {
+  if (!ValidatePage(currentIndex_)) return false;
+  if (!ReloadPresetFile()) return false;
+  CommitCurrentPage();  // stores the page and runs the 2-of-5 minimum-digit checks
+  if (AdapterSubstitutionMissing() &&
+      messages_->Show(plat::MsgKind::Confirmation, LoadResString(ids::kAdapterSubstitution),
+                      plat::MsgButtons::YesNo, ids::kAdapterSubstitution) != plat::MsgAnswer::Yes)
+    return false;
+  if (AdapterHintShown())
+    messages_->Show(plat::MsgKind::Information, LoadResString(ids::kAdapterUpdateHint),
+                    plat::MsgButtons::Ok, ids::kAdapterUpdateHint);
+  return true;
+}
+
+bool CPrjTarnelDlg::BuildAdfImage() {
+  size_t length = 0;
+  auto image = std::make_unique<ADF_IMAGE>();
+  image->fill(0);
+  if (!SettingsToAdfImage(ui_, current_, *image, &length)) return false;
+  adfBlock_.assign(image->begin(), image->begin() + static_cast<long>(length));
+  return true;
+}
+
+ReportFlags CPrjTarnelDlg::OutputReportFlags() const {
+  ReportFlags flags;
+  flags.additionalItems = extendedOptions_;
+  flags.additionalPages = hiddenPages_;
+  flags.soundDevice = modelValues_.SoundDeviceWord[0];
+  return flags;
+}
+
+void CPrjTarnelDlg::PrepareOutputContext(ReportOutput output, const CSettingInfo* options) {
+  const MTYPE_DATA& row = Library().working.model;
+  SETTING_FILE_INFO& file = info_;
+  SetFileModelParts(file,
+                    BuildModelIdentText({launch::Text(row.identCode1), launch::Text(row.identCode2),
+                                         launch::Text(row.paramVersion)}));
+  const std::string version = launch::Str(row.paramVersion);
+  file.modelText = launch::Str(row.modelLabel) +
+                   (version.size() >= 2 ? version.substr(version.size() - 2) : version);
+  file.date = TodayText();
+  if (options) {
+    file.reverseCode = options->reverseCode;
+    file.whiteOnBlack = options->whiteOnBlack;
+    if (output != ReportOutput::Preview) file.cellSize = options->cellSize;
+  }
+  output_ = ReportContext{};
+  output_.file = file;
+  output_.output = output;
+  output_.listAll = output == ReportOutput::Printer ? 0 : 1;
+  output_.pageNumber = 1;
+  output_.columnCounter = 1;
+  output_.twoColumn = 0;
+  output_.columnTop = 0;
+}
+
+SettingDocumentSources CPrjTarnelDlg::OutputSources(bool withImages,
+                                                    plat::IMessageBox* messages) const {
+  return SettingDocumentSources{
+      kit_.profile,
+      kit_.report ? *kit_.report : ReportVariantOf(kit_.profile.family),
+      OutputReportFlags(),
+      modelValues_,
+      current_,
+      reference_,
+      withImages ? std::span<const uint8_t>(outputImage_.data(),
+                                            std::min<size_t>(outputImage_.size(), paramLength_))
+                 : std::span<const uint8_t>(),
+      withImages ? std::span<const uint8_t>(adfBlock_) : std::span<const uint8_t>(),
+      messages};
+}
+
+void CPrjTarnelDlg::OnPrintSettingQr() { PrintSettingQrCodes(0); }
+
+bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
+  if (request != 0) return false;
+  if (!CheckBeforeOutput()) return false;
+  const bool script = current_.Adf.mode == kAdfModeScript;
+
+  CSettingInfo paramInfo(*messages_, english_, this);
+  paramInfo.SetDisplayChoices(true, true);
+  paramInfo.purpose = 0;
+  paramInfo.version = info_.datVersion;
+  paramInfo.comment = info_.datComment;
+  paramInfo.reverseCode = info_.reverseCode;
+  paramInfo.whiteOnBlack = info_.whiteOnBlack;
+  if (info_.cellSize > 0) paramInfo.cellSize = info_.cellSize;
+  if (!RunSettingInfo(paramInfo)) return true;
+  info_.datVersion = paramInfo.version;
+  info_.datComment = paramInfo.comment;
+
+  CSettingInfo scriptInfo(*messages_, english_, this);
+  if (script) {
+    scriptInfo.SetDisplayChoices(true, true);
+    scriptInfo.purpose = 1;
+    scriptInfo.version = info_.adfVersion;
+    scriptInfo.comment = info_.adfComment;
+    scriptInfo.reverseCode = paramInfo.reverseCode;
+    scriptInfo.whiteOnBlack = paramInfo.whiteOnBlack;
+    scriptInfo.cellSize = paramInfo.cellSize;
+    if (!RunSettingInfo(scriptInfo)) return true;
+    info_.adfVersion = scriptInfo.version;
+    info_.adfComment = scriptInfo.comment;
+  }
+
+  messages_->Show(plat::MsgKind::Information, LoadResString(ids::kToolA4Paper), plat::MsgButtons::Ok,
+                  ids::kToolA4Paper);
+  QPrinter& printer = Printer();
+  const bool chosen = env_.runPrintDialog ? env_.runPrintDialog(printer) : [&] {
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+  }();
+  if (!chosen) return true;
+
+  BuildParamImage();
+  adfBlock_.clear();
+  if (script && !BuildAdfImage()) return true;
+
+  PrepareOutputContext(ReportOutput::Printer, &paramInfo);
+  output_.title = kParamTitle;
+  output_.adfDocument = false;
+  bool result = PrintSettingDocument(output_, 0, {});
+  if (script) {
+    if (modelValues_.CompressSettingCodes && adfBlock_.size() > kMaxCompressedScriptBlock) {
+      messages_->Show(plat::MsgKind::Warning, LoadResString(ids::kScriptTooLongForCodes),
+                      plat::MsgButtons::Ok, ids::kScriptTooLongForCodes);
+    } else {
+      PrepareOutputContext(ReportOutput::Printer, &scriptInfo);
+      output_.title = kScriptTitle;
+      output_.adfDocument = true;
+      result = PrintSettingDocument(output_, 1, "_ADF");
+    }
+  }
+  return result;
+}
+
+bool CPrjTarnelDlg::PrintSettingDocument(ReportContext& context, int kind,
+                                         const std::string& fileSuffix) {
+  QPrinter& printer = Printer();
+  const QString firstFile = printer.outputFileName();
+  printer.setOutputFileName(SecondFileName(firstFile, fileSuffix));
+  printer.setDocName(QString::fromStdString(context.title));
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    printer.setOutputFileName(firstFile);
+    ReportError(ids::kPrinterNotOpened);
+    return false;
+  }
+  PrinterPage page(printer, painter);
+  PrintedReport out(page, english_);
+  out.SelectReportFont();
+  const SettingDocumentSources sources = OutputSources(true, messages_);
+  SettingCodeDocument document(out, glyphor_, sources);
+  const bool printed = document.PrintSettingDocument(context, kind);
+  painter.end();
+  printer.setOutputFileName(firstFile);
+  return printed;
+}
+
+void CPrjTarnelDlg::OnPrintSetup() {
+  QPrinter& printer = Printer();
+  if (env_.runPrintDialog) {
+    env_.runPrintDialog(printer);
+    return;
+  }
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.exec();
+}
+
+// --- Preview ---------------------------------------------------------------------
+
+void CPrjTarnelDlg::OnPreviewSettingQrCode() {
+  if (!CheckBeforeOutput()) return;
+  CSettingInfo options(*messages_, english_, this);
+  options.SetDisplayChoices(true, false);
+  options.purpose = 2;
+  options.version = "-";
+  options.comment = "-";
+  options.reverseCode = info_.reverseCode;
+  options.whiteOnBlack = info_.whiteOnBlack;
+  if (!RunSettingInfo(options)) return;
+  const bool script = current_.Adf.mode == kAdfModeScript;
+  BuildParamImage();
+  adfBlock_.clear();
+  if (script && !BuildAdfImage()) return;
+  PrepareOutputContext(ReportOutput::Preview, &options);
+  const PreviewMode mode = script ? PreviewMode::ParamAndScript : PreviewMode::Param;
+  const int dpi = logicalDpiY();
+  // The page grows to what it holds.
+  int height = kPreviewStartHeight;
+  QImage picture;
+  for (int pass = 0; pass < 2; ++pass) {
+    picture = QImage(kPreviewWidth, height, QImage::Format_Grayscale8);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PicturePage page(picture, painter, dpi);
+    PrintedReport out(page, english_);
+    const SettingDocumentSources sources = OutputSources(true, pass == 0 ? messages_ : nullptr);
+    SettingCodeDocument document(out, glyphor_, sources);
+    const int end = document.RenderSettingQrPage(output_, mode) + 12;
+    painter.end();
+    if (end <= height) {
+      height = end;
+      break;
+    }
+    height = end;
+  }
+  const int least = kDisplayHeight - style()->pixelMetric(QStyle::PM_TitleBarHeight) -
+                    2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  picture = picture.copy(0, 0, kPreviewWidth, std::max(height, least));
+  if (env_.showPreview) env_.showPreview(picture, LoadResString(ids::kPreviewTitle));
+}
+
+// --- Connection label ----------------------------------------------------------
+
+bool CPrjTarnelDlg::PrintConnectLabel(ReportContext context, const std::string& labelText,
+                                      int kind) {
+  output_.adfDocument = false;
+  context.adfDocument = false;
+  // The label names no setting file.
+  context.file.datName.clear();
+  context.file.adfName.clear();
+  QPrinter& printer = Printer();
+  printer.setDocName(QString::fromStdString(context.title));
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    ReportError(ids::kPrinterNotOpened);
+    return false;
+  }
+  PrinterPage page(printer, painter);
+  PrintedReport out(page, english_);
+  out.SelectReportFont();
+  const SettingDocumentSources sources = OutputSources(false, messages_);
+  SettingCodeDocument document(out, glyphor_, sources);
+  const bool printed = document.PrintConnectLabelPage(
+      context, labelText, kind == 2 ? LabelKind::LocalName : LabelKind::Address);
+  painter.end();
+  return printed;
+}
+
+void CPrjTarnelDlg::PreviewConnectLabel(const std::string& address) {
+  CSettingInfo options(*messages_, english_, this);
+  options.SetDisplayChoices(true, false);
+  options.purpose = 2;
+  options.version = "-";
+  options.comment = "-";
+  options.reverseCode = info_.reverseCode;
+  options.whiteOnBlack = info_.whiteOnBlack;
+  if (!RunSettingInfo(options)) return;
+  PrepareOutputContext(ReportOutput::Preview, &options);
+  QImage picture(kPreviewWidth, kPreviewStartHeight, QImage::Format_Grayscale8);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  PicturePage page(picture, painter, logicalDpiY());
+  PrintedReport out(page, english_);
+  const SettingDocumentSources sources = OutputSources(false, messages_);
+  SettingCodeDocument document(out, glyphor_, sources);
+  const int end = document.RenderConnectLabelPreview(output_, address) + 12;
+  painter.end();
+  const int least = kDisplayHeight - style()->pixelMetric(QStyle::PM_TitleBarHeight) -
+                    2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  picture = picture.copy(0, 0, kPreviewWidth, std::max(std::min(end, picture.height()), least));
+  if (env_.showPreview) env_.showPreview(picture, "");
+}
+
+}  // namespace tarnel

@@ -1,0 +1,255 @@
+#include "settings/window/print/printed_report.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/output_ids.h"
+#include "settings/core/tools/print_scale.h"
+
+namespace tarnel {
+namespace {
+
+struct FontRule {
+  double millimetres;
+  int fallbackDots;  // when the conversion gives a negative height
+  bool bold;
+};
+
+FontRule RuleOf(PrintFontUse use) {
+  switch (use) {
+    case PrintFontUse::Title:
+      return {6.0, 80, true};
+    case PrintFontUse::HeaderLine:
+    case PrintFontUse::Label:
+      return {2.8, 40, true};
+    case PrintFontUse::Body:
+      return {2.8, 40, false};
+    case PrintFontUse::Footer:
+      return {3.5, 50, true};
+  }
+  return {2.8, 40, false};
+}
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The lines of a text cut at each LF; the character before the LF (the CR of
+// a CR LF) goes with it.
+QStringList CommentLines(const QString& text) {
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', start)) {
+    lines << text.mid(start, std::max<qsizetype>(at - 1 - start, 0));
+    start = at + 1;
+  }
+  if (start < text.size()) lines << text.mid(start);
+  return lines;
+}
+
+}  // namespace
+
+QFont PrintFont(PrintFontUse use, int dotsPerInch, bool english) {
+  const FontRule rule = RuleOf(use);
+  int height = MmToDots(dotsPerInch, rule.millimetres);
+  if (height < 0) height = rule.fallbackDots;
+  QFont font;
+  font.setFamilies(english ? QStringList{"Arial", "Liberation Sans"}
+                           : QStringList{QString::fromUtf8("ＭＳ Ｐゴシック"), "IPAPGothic",
+                                         "Noto Sans CJK JP"});
+  font.setWeight(rule.bold ? QFont::Bold : QFont::Normal);
+  font.setStyleStrategy(QFont::NoAntialias);
+  height = std::max(height, 1);
+  font.setPixelSize(height);
+  // The height is the character cell's, as the printer fonts take it.
+  const int cell = QFontMetrics(font).height();
+  if (cell > 0) font.setPixelSize(std::max(1, height * height / cell));
+  return font;
+}
+
+PrintedReport::PrintedReport(PrintPage& page, bool english)
+    : page_(page),
+      english_(english),
+      reportFont_(PrintFont(PrintFontUse::Body, page.DotsPerInch(), english)) {}
+
+int PrintedReport::Dots(double millimetres) const {
+  return MmToDots(page_.DotsPerInch(), millimetres);
+}
+
+void PrintedReport::SetReportFont(const QFont& font) { reportFont_ = font; }
+void PrintedReport::SelectReportFont() { page_.Painter().setFont(reportFont_); }
+
+int PrintedReport::TwoBlanksWidth() const {
+  return QFontMetrics(page_.Painter().font()).horizontalAdvance(QStringLiteral("  "));
+}
+
+int PrintedReport::RowHeight() const {
+  return std::max(1, QFontMetrics(page_.Painter().font()).height());
+}
+
+int PrintedReport::BottomLimit() const { return page_.Height() - Dots(7.0); }
+
+int PrintedReport::AvailableWidth(int x, const ReportContext* context) const {
+  const int left = std::max(page_.OffsetX(), Dots(3.0));
+  if (context && context->twoColumn)
+    return page_.Width() / 2 - left - x + std::max(0, Dots(5.0) - left) - Dots(2.0);
+  return page_.Width() - left - x;
+}
+
+int PrintedReport::RightColumnX(int x) const {
+  return x + page_.Width() / 2 - std::max(0, Dots(5.0) - page_.OffsetX()) + Dots(2.0);
+}
+
+void PrintedReport::DrawColumnSeparator(int columnTop) {
+  QPainter& painter = page_.Painter();
+  const QPen before = painter.pen();
+  const int x0 = static_cast<int>(page_.Width() / 2.0 + 0.5);
+  painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+  painter.drawLine(x0, columnTop, x0, BottomLimit());
+  painter.setPen(before);
+}
+
+int PrintedReport::PrintReportRow(const QString& text, int x, int y, ReportContext* context,
+                                  int* rowY) {
+  const int height = RowHeight();
+  if (context && y + height > BottomLimit()) {
+    if (context->twoColumn && context->columnCounter % 2 == 1) {
+      DrawColumnSeparator(context->columnTop);
+      y = context->columnTop;
+      ++context->columnCounter;
+    } else {
+      context->columnCounter = 1;
+      y = NewReportPage(*context);
+      SelectReportFont();
+    }
+  }
+  if (context && context->twoColumn && context->columnCounter % 2 == 0) x = RightColumnX(x);
+  if (!text.isEmpty()) {
+    QPainter& painter = page_.Painter();
+    painter.drawText(x, y + QFontMetrics(painter.font()).ascent(), text);
+  }
+  if (rowY) *rowY = y;
+  return y + height;
+}
+
+int PrintedReport::PrintWrappedText(const QString& text, int x, int y, ReportContext* context,
+                                    bool wrap, int* firstRowY) {
+  const QFontMetrics metrics(page_.Painter().font());
+  const int available = AvailableWidth(x, context);
+  if (!wrap || metrics.horizontalAdvance(text) <= available)
+    return PrintReportRow(text, x, y, context, firstRowY);
+  QString rest = text;
+  bool first = true;
+  while (metrics.horizontalAdvance(rest) > available) {
+    // The longest run of whole characters that fits; never fewer than one.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, rest);
+    qsizetype cut = graphemes.toNextBoundary();
+    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+      if (metrics.horizontalAdvance(rest.left(next)) > available) break;
+      cut = next;
+    }
+    if (cut <= 0 || cut >= rest.size()) break;
+    int rowY = 0;
+    y = PrintReportRow(rest.left(cut), x, y, context, &rowY);
+    if (first && firstRowY) *firstRowY = rowY;
+    first = false;
+    rest = rest.mid(cut);
+  }
+  int rowY = 0;
+  y = PrintReportRow(rest, x, y, context, &rowY);
+  if (first && firstRowY) *firstRowY = rowY;
+  return y;
+}
+
+int PrintedReport::Line(std::string_view text, int x, int y, ReportContext& context) {
+  return PrintWrappedText(Q(text), x, y, &context, true);
+}
+
+int PrintedReport::PlainLine(std::string_view text, int x, int y) {
+  return PrintWrappedText(Q(text), x, y, nullptr, true);
+}
+
+int PrintedReport::Item(std::string_view label, std::string_view value, int x, int y,
+                        ReportContext& context) {
+  int rowY = y;
+  PrintWrappedText(Q(label), x, y, &context, false, &rowY);
+  return PrintWrappedText(Q(value), x + Dots(68.0), rowY, &context, true);
+}
+
+int PrintedReport::MultiLineItem(std::string_view label, std::string_view text, int x, int y,
+                                 ReportContext& context) {
+  int rowY = y;
+  const int below = PrintWrappedText(Q(label), x, y, &context, false, &rowY);
+  if (text.empty()) return below;
+  y = rowY;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    std::string line(rest.substr(0, end));
+    std::erase(line, '\r');  // a CR without its LF is dropped too
+    y = PrintWrappedText(Q(line), x + Dots(68.0), y, &context, true);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return y;
+}
+
+int PrintedReport::NewReportPage(ReportContext& context) {
+  PrintPageFooter(context.pageNumber);
+  ++context.pageNumber;
+  if (!page_.NewPage()) pagesOk_ = false;
+  const int y = PrintReportHeader(context, std::max(0, Dots(5.0) - page_.OffsetX()),
+                                  std::max(0, Dots(6.0) - page_.OffsetY()));
+  return y + Dots(5.0);
+}
+
+void PrintedReport::PrintPageFooter(int pageNumber) {
+  QPainter& painter = page_.Painter();
+  const QFont before = painter.font();
+  painter.setFont(PrintFont(PrintFontUse::Footer, page_.DotsPerInch(), english_));
+  const QString text = QStringLiteral("Page %1").arg(pageNumber);
+  const int width = QFontMetrics(painter.font()).horizontalAdvance(text);
+  PrintReportRow(text, (page_.Width() - width) / 2, page_.Height() - Dots(5.0), nullptr);
+  painter.setFont(before);
+}
+
+int PrintedReport::PrintReportHeader(ReportContext& context, int x, int y) {
+  QPainter& painter = page_.Painter();
+  const QFont before = painter.font();
+  const int dpi = page_.DotsPerInch();
+  painter.setFont(PrintFont(PrintFontUse::Title, dpi, english_));
+  y = PlainLine(context.title, x, y);
+  painter.setFont(PrintFont(PrintFontUse::HeaderLine, dpi, english_));
+  y = PlainLine("", x, y);
+  context.columnTop = y;
+
+  const SETTING_FILE_INFO& info = context.file;
+  const std::string& model = info.modelText;
+  const size_t cut = model.size() >= 2 ? model.size() - 2 : 0;
+  y = Line(LoadResString(ids::kHeaderModel) + model.substr(0, cut), x, y, context);
+  y = Line(LoadResString(ids::kHeaderParamVersion) + model.substr(cut), x, y, context);
+  y = Line(LoadResString(ids::kHeaderFileName) + (context.twoColumn ? info.datName : info.adfName),
+           x, y, context);
+  y = Line(LoadResString(ids::kHeaderVersion) +
+               (context.adfDocument ? info.adfVersion : info.datVersion),
+           x, y, context);
+  y = Line(LoadResString(ids::kHeaderDate) + info.date, x, y, context);
+
+  const QString label = Q(LoadResString(ids::kHeaderComment));
+  int labelY = y;
+  const int belowLabel = PrintWrappedText(label, x, y, &context, true, &labelY);
+  const QStringList lines =
+      CommentLines(Q(context.adfDocument ? info.adfComment : info.datComment));
+  int end = lines.isEmpty() ? labelY : belowLabel;
+  const int beside = x + QFontMetrics(painter.font()).horizontalAdvance(label);
+  int lineY = labelY;
+  for (const QString& line : lines)
+    end = lineY = PrintWrappedText(line, beside, lineY, &context, true);
+  painter.setFont(before);
+  return end;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,64 @@
+#pragma once
+// The printer form of the report's writers: the value column 68 mm right of
+// the item, character wrapping (a character is never split), two columns
+// with the rule between them, page breaks with footer and header. Every
+// position is a device dot of the page.
+#include <QFont>
+#include <QString>
+#include <string_view>
+
+#include "settings/report/report_target.h"
+#include "settings/window/print/print_page.h"
+
+namespace tarnel {
+
+// The faces of the printed documents by language; fontconfig resolves them
+// to the metric-compatible faces the set-up installs.
+enum class PrintFontUse { Title, HeaderLine, Body, Label, Footer };
+QFont PrintFont(PrintFontUse use, int dotsPerInch, bool english);
+
+class PrintedReport : public ReportTarget {
+ public:
+  PrintedReport(PrintPage& page, bool english);
+
+  int Line(std::string_view text, int x, int y, ReportContext& context) override;
+  int Item(std::string_view label, std::string_view value, int x, int y,
+           ReportContext& context) override;
+  int MultiLineItem(std::string_view label, std::string_view text, int x, int y,
+                    ReportContext& context) override;
+
+  // A line written without report context: no page or column logic.
+  int PlainLine(std::string_view text, int x, int y);
+
+  int PrintWrappedText(const QString& text, int x, int y, ReportContext* context, bool wrap,
+                       int* firstRowY = nullptr);
+  int PrintReportRow(const QString& text, int x, int y, ReportContext* context,
+                     int* rowY = nullptr);
+  int NewReportPage(ReportContext& context);
+  void PrintPageFooter(int pageNumber);
+  void DrawColumnSeparator(int columnTop);
+  int PrintReportHeader(ReportContext& context, int x, int y);
+
+  // The font the report rows use (selected again after a page break).
+  void SetReportFont(const QFont& font);
+  void SelectReportFont();
+  int TwoBlanksWidth() const;
+  int Dots(double millimetres) const;
+  PrintPage& Page() { return page_; }
+  bool English() const { return english_; }
+  // False once the device refused a new page; the rest of the job is lost.
+  bool PagesOk() const { return pagesOk_; }
+
+ private:
+  int RowHeight() const;
+  int AvailableWidth(int x, const ReportContext* context) const;
+  int RightColumnX(int x) const;
+  int BottomLimit() const;
+
+  PrintPage& page_;
+  bool english_;
+  QFont reportFont_;
+  bool pagesOk_ = true;
+};
+
+}  // namespace tarnel

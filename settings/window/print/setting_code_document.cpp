@@ -1,0 +1,245 @@
+#include "settings/window/print/setting_code_document.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cctype>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/output_ids.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/window_ids.h"
+#include "settings/report/address_label_code.h"
+#include "settings/report/setting_code_frames.h"
+#include "settings/report/settings_report.h"
+#include "settings/report/symbol_split.h"
+
+namespace tarnel {
+namespace {
+
+constexpr int kNormalCodeText = 10454;
+constexpr int kBlackOnWhiteText = 10450;
+constexpr int kReverseCodesLabel = 10514;
+constexpr int kInvertedCodesLabel = 10513;
+
+// One symbol as a 1-bit picture of one pixel per module, quiet zone
+// included, in the colours and the mirror the context asks for; the painter
+// scales it to whole-dot modules without smoothing.
+QImage ModuleImage(const QrModules& m, const SETTING_FILE_INFO& context) {
+  const int quiet = CGlyphorPro::kQuietModules;
+  const int whole = m.side + 2 * quiet;
+  QImage image(whole, whole, QImage::Format_Mono);
+  // Black first, white second: the form a PDF keeps as a 1-bit picture.
+  image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  const bool whiteOnBlack = context.whiteOnBlack > 0;
+  const uint dark = whiteOnBlack ? 1 : 0;
+  image.fill(1 - dark);
+  const bool mirrored = context.reverseCode > 0;
+  for (int row = 0; row < m.side; ++row)
+    for (int col = 0; col < m.side; ++col)
+      if (m.IsDark(mirrored ? m.side - 1 - col : col, row))
+        image.setPixel(quiet + col, quiet + row, dark);
+  return image;
+}
+
+}  // namespace
+
+SettingCodeDocument::SettingCodeDocument(PrintedReport& out, CGlyphorPro& control,
+                                         const SettingDocumentSources& sources)
+    : out_(out), control_(control), sources_(sources) {}
+
+void SettingCodeDocument::Warn(int textId) {
+  if (sources_.messages)
+    sources_.messages->Show(plat::MsgKind::Warning, LoadResString(textId), plat::MsgButtons::Ok,
+                            textId);
+}
+
+void SettingCodeDocument::ShowError(int textId, const std::string& arg) {
+  if (sources_.messages)
+    sources_.messages->Show(plat::MsgKind::Error, FormatResString(textId, {arg}),
+                            plat::MsgButtons::Ok, textId);
+}
+
+bool SettingCodeDocument::ScriptTooLongForCodes() const {
+  return sources_.model.CompressSettingCodes &&
+         sources_.adfBlock.size() > kMaxCompressedScriptBlock;
+}
+
+int SettingCodeDocument::DrawSettingQrCodes(std::span<const uint8_t> data, int x, int y,
+                                            const ReportContext& context, bool useContextCellSize,
+                                            SettingCodeKind kind) {
+  PrintPage& page = out_.Page();
+  const bool compressed = kind == SettingCodeKind::Setting && sources_.model.CompressSettingCodes;
+  const SettingCodePlacement placement = LayoutSettingCodes(
+      control_, data, x, y, page.DotsPerInch(), context.file, useContextCellSize, compressed, kind);
+  if (!placement.ok()) {
+    ShowError(placement.errorId, placement.errorArg);
+    return y;
+  }
+  QPainter& painter = page.Painter();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setRenderHint(QPainter::LosslessImageRendering, true);
+  for (size_t i = 0; i < placement.symbols.size(); ++i) {
+    control_.SetSymbolNumber(static_cast<int16_t>(i + 1));
+    if (!control_.Refresh() || !control_.Symbol()) continue;
+    const DotRect& r = placement.symbols[i];
+    painter.drawImage(QRect(r.x, r.y, r.width, r.height),
+                      ModuleImage(*control_.Symbol(), context.file));
+  }
+  return placement.nextY;
+}
+
+int SettingCodeDocument::DrawChargerMenuQrCode(int x, int y, const ReportContext& context,
+                                               bool useContextCellSize) {
+  return DrawSettingQrCodes(ChargerMenuFrame(), x, y, context, useContextCellSize,
+                            SettingCodeKind::ChargerMenu);
+}
+
+int SettingCodeDocument::CaptionLines(const ReportContext& context, int x, int y,
+                                      bool withReverse) {
+  if (withReverse)
+    y = out_.PlainLine(
+        LoadResString(kReverseCodesLabel) + " : " +
+            LoadResString(context.file.reverseCode > 0 ? ids::kReverseCode : kNormalCodeText),
+        x, y);
+  return out_.PlainLine(
+      LoadResString(kInvertedCodesLabel) + " : " +
+          LoadResString(context.file.whiteOnBlack > 0 ? ids::kWhiteOnBlack : kBlackOnWhiteText),
+      x, y);
+}
+
+int SettingCodeDocument::PrintParamQrCodes(const ReportContext& context, int x, int y,
+                                           bool useContextCellSize) {
+  const CodeBytes frame = BuildParamFrame(context.file, sources_.paramImage, sources_.model);
+  if (!frame.ok()) {
+    ShowError(frame.errorId, frame.errorArg);
+    return y;
+  }
+  y = DrawSettingQrCodes(frame.bytes, x, y, context, useContextCellSize);
+  return CaptionLines(context, x, y);
+}
+
+int SettingCodeDocument::PrintScriptQrCodes(const ReportContext& context, int x, int y,
+                                            bool useContextCellSize) {
+  const CodeBytes frame = BuildScriptFrame(sources_.adfBlock, sources_.model);
+  if (!frame.ok()) {
+    ShowError(frame.errorId, frame.errorArg);
+    return y;
+  }
+  y = DrawSettingQrCodes(frame.bytes, x, y, context, useContextCellSize);
+  y = CaptionLines(context, x, y);
+  // The note belongs to structured-append codes, so it follows more than one symbol.
+  if (SettingSymbolCount(frame.bytes.size(), sources_.model.CompressSettingCodes) > 1)
+    for (int id : {ids::kAppendNote1, ids::kAppendNote2, ids::kAppendNote3})
+      y = out_.PlainLine(LoadResString(id), x, y);
+  return y;
+}
+
+int SettingCodeDocument::PrintChargerMenuSection(const ReportContext& context, int x, int y,
+                                                 bool useContextCellSize) {
+  y = out_.PlainLine("", x, y);
+  y = out_.PlainLine(LoadResString(ids::kChargerMenuHeading), x, y);
+  y = out_.PlainLine(LoadResString(ids::kReflectMenuText), x, y);
+  return DrawChargerMenuQrCode(x, y, context, useContextCellSize);
+}
+
+bool SettingCodeDocument::PrintSettingDocument(ReportContext& context, int kind) {
+  PrintPage& page = out_.Page();
+  int x = std::max(0, out_.Dots(5.0) - page.OffsetX());
+  int y = std::max(0, out_.Dots(6.0) - page.OffsetY());
+  context.twoColumn = kind == 0 ? 1 : 0;
+  y = out_.PrintReportHeader(context, x, y);
+  out_.SelectReportFont();
+  y += out_.Dots(5.0);
+  x += out_.TwoBlanksWidth();
+  if (kind == 0) {
+    y = PrintParamQrCodes(context, x, y, true);
+    if (sources_.current.Head.viaCradle != 0) y = PrintChargerMenuSection(context, x, y, true);
+  } else if (ScriptTooLongForCodes()) {
+    Warn(ids::kScriptTooLongForCodes);
+  } else {
+    y = PrintScriptQrCodes(context, x, y, true);
+  }
+  y += out_.Dots(5.0);
+  SettingsReport report(out_, sources_.family, sources_.variant, sources_.flags);
+  if (kind == 0)
+    report.ReportAllSettings(sources_.current, sources_.reference, context, x, y);
+  else
+    report.ReportScriptFields(sources_.current, sources_.reference, context, x, y);
+  out_.PrintPageFooter(context.pageNumber);
+  ++context.pageNumber;
+  return out_.PagesOk();
+}
+
+int SettingCodeDocument::RenderSettingQrPage(const ReportContext& context, PreviewMode mode) {
+  PrintPage& page = out_.Page();
+  out_.SelectReportFont();
+  const int x = std::max(0, out_.Dots(5.0) - page.OffsetX()) + out_.TwoBlanksWidth();
+  int y = std::max(0, out_.Dots(6.0) - page.OffsetY()) + static_cast<int>(0.3 * out_.Dots(14.0));
+  switch (mode) {
+    case PreviewMode::Param:
+      y = PrintParamQrCodes(context, x, y, false);
+      if (sources_.current.Head.viaCradle != 0) y = PrintChargerMenuSection(context, x, y, false);
+      break;
+    case PreviewMode::Script:
+      if (ScriptTooLongForCodes())
+        Warn(ids::kScriptTooLongForCodes);
+      else
+        y = PrintScriptQrCodes(context, x, y, false);
+      break;
+    case PreviewMode::ParamAndScript:
+      y = out_.PlainLine(LoadResString(ids::kPreviewParamHeading), x, y);
+      y = PrintParamQrCodes(context, x, y, false);
+      if (ScriptTooLongForCodes()) {
+        Warn(ids::kScriptTooLongForCodes);
+      } else {
+        y = out_.PlainLine(LoadResString(ids::kPreviewScriptHeading), x, y);
+        y = PrintScriptQrCodes(context, x, y, false);
+      }
+      break;
+    case PreviewMode::ChargerOnly:
+      y = PrintChargerMenuSection(context, x, y, false);
+      break;
+  }
+  return y;
+}
+
+bool SettingCodeDocument::PrintConnectLabelPage(ReportContext& context,
+                                                const std::string& labelText, LabelKind kind) {
+  PrintPage& page = out_.Page();
+  int x = std::max(0, out_.Dots(5.0) - page.OffsetX());
+  int y = std::max(0, out_.Dots(6.0) - page.OffsetY());
+  y = out_.PrintReportHeader(context, x, y) + out_.Dots(5.0);
+  out_.SetReportFont(PrintFont(PrintFontUse::Label, page.DotsPerInch(), out_.English()));
+  out_.SelectReportFont();
+  x += out_.TwoBlanksWidth();
+  y = CaptionLines(context, x, y, kind == LabelKind::Address);
+  y = out_.PlainLine((kind == LabelKind::Address ? "Address=" : "LocalName=") + labelText, x, y);
+  if (kind == LabelKind::Address) {
+    const CodeBytes code = AddressLabelCode(labelText, true);
+    if (code.ok())
+      DrawSettingQrCodes(code.bytes, x, y, context, true);
+    else
+      ShowError(code.errorId, code.errorArg);
+  }
+  out_.PrintPageFooter(context.pageNumber);
+  ++context.pageNumber;
+  return out_.PagesOk();
+}
+
+int SettingCodeDocument::RenderConnectLabelPreview(const ReportContext& context,
+                                                   const std::string& address) {
+  PrintPage& page = out_.Page();
+  out_.SelectReportFont();
+  const int x = std::max(0, out_.Dots(5.0) - page.OffsetX()) + out_.TwoBlanksWidth();
+  int y = std::max(0, out_.Dots(6.0) - page.OffsetY()) + static_cast<int>(0.5 * out_.Dots(14.0));
+  const CodeBytes code = AddressLabelCode(address, false);
+  if (!code.ok()) {
+    ShowError(code.errorId, code.errorArg);
+    return y;
+  }
+  y = DrawSettingQrCodes(code.bytes, x, y, context, false);
+  return CaptionLines(context, x, y);
+}
+
+}  // namespace tarnel

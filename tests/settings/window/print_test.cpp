@@ -1,0 +1,330 @@
+// The printed setting-barcode documents and the preview, read back from the
+// PDF and the picture by pdftotext, pdftoppm and zbarimg.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "settings/core/strings/output_ids.h"
+#include "settings/core/strings/tools_ids.h"
+#include "settings/report/setting_code_frames.h"
+#include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/print/printed_report.h"
+#include "tests/settings/window/pdf_support.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+using testing::PdfCodes;
+using testing::PdfText;
+using testing::WindowRig;
+namespace fs = std::filesystem;
+
+constexpr int kPrint = 32774;
+constexpr int kPreview = 32810;
+constexpr int kAdfModeScript = 4;
+
+class PrintTest : public ::testing::Test {
+ protected:
+  PrintTest() {
+    rig.env.runPrintDialog = [this](QPrinter& printer) {
+      messagesBeforePrintDialog = static_cast<int>(rig.messages.shown.size());
+      ++printDialogs;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(pdf.string()));
+      printer.setResolution(printerDpi);
+      return true;
+    };
+    rig.env.runSettingInfo = [this](CSettingInfo& dialog) {
+      ++settingInfoRuns;
+      dialog.VersionEdit()->setText("1.00");
+      dialog.CommentEdit()->setPlainText(QString::fromStdString(comment));
+      if (cellIndex >= 0) dialog.CellSizeList()->setCurrentIndex(cellIndex);
+      if (settingInfoRuns == cancelRun) return false;
+      dialog.OnOK();
+      return dialog.result() == QDialog::Accepted;
+    };
+    rig.env.showPreview = [this](const QImage& picture, const std::string& title) {
+      previews.push_back(picture);
+      previewTitle = title;
+    };
+  }
+  CPrjTarnelDlg& Start(const std::string& model) {
+    EXPECT_FALSE(rig.Start(model).has_value()) << ::testing::PrintToString(rig.Texts());
+    return *rig.window;
+  }
+  std::vector<int> ShownIds() const {
+    std::vector<int> out;
+    for (const auto& m : rig.messages.shown) out.push_back(m.textId);
+    return out;
+  }
+  // The frame the window's last output carried.
+  std::string ExpectedParamFrame(CPrjTarnelDlg& w, bool compressed = false) {
+    ModelWideValues model;
+    model.CompressSettingCodes = compressed;
+    const auto& image = w.OutputImage();
+    const CodeBytes frame = BuildParamFrame(
+        w.OutputContext().file,
+        std::span<const uint8_t>(image.data(), static_cast<size_t>(w.ParamLength())), model);
+    EXPECT_TRUE(frame.ok());
+    return std::string(frame.bytes.begin(), frame.bytes.end());
+  }
+
+  WindowRig rig;
+  fs::path dir = fs::path(rig.folder.DataFolder()) / "print";
+  fs::path pdf = (fs::create_directories(dir), dir / "document.pdf");
+  int printerDpi = 300;
+  int printDialogs = 0;
+  int messagesBeforePrintDialog = -1;
+  int settingInfoRuns = 0;
+  int cancelRun = 0;
+  int cellIndex = 2;  // large cells: codes that survive a 300 dpi scan
+  std::string comment = "first line\r\nsecond line";
+  std::vector<QImage> previews;
+  std::string previewTitle;
+};
+
+TEST_F(PrintTest, ParameterDocumentHoldsHeaderCodesCaptionsAndTheReportOverPages) {
+  CPrjTarnelDlg& w = Start("NVR41R08");
+  ASSERT_TRUE(w.RunCommand(kPrint));
+  EXPECT_EQ(settingInfoRuns, 1);  // outside script mode: one dialog, one document
+  EXPECT_EQ(printDialogs, 1);
+  // The paper hint comes before the print dialog.
+  ASSERT_GE(messagesBeforePrintDialog, 1);
+  EXPECT_EQ(rig.messages.shown[messagesBeforePrintDialog - 1].textId, ids::kToolA4Paper);
+
+  const std::string text = PdfText(pdf);
+  for (const char* expected :
+       {"The batch-process QRCode for parameter", "MODEL : NVR41-R", "PARAMETER VERSION : 08",
+        "FILE NAME :", "VERSION : 1.00", "DATE:", "COMMENT: first line", "second line",
+        "REVERSE CODES : Normal code",
+        "BLACK-AND-WHITE INVERTED CODES : Black cells/bars on white background", "Page 1",
+        "Page 2"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  EXPECT_FALSE(fs::exists(dir / "document_ADF.pdf"));
+
+  const std::vector<std::string> codes = PdfCodes(pdf);
+  ASSERT_GE(codes.size(), 2u);
+  // The three structured-append symbols read as one frame; later pages hold no code.
+  const std::string frame = ExpectedParamFrame(w);
+  EXPECT_TRUE(codes[0] == frame) << "read " << codes[0].size() << " bytes of " << frame.size();
+  EXPECT_EQ(codes[1].size(), 0u);
+}
+
+TEST_F(PrintTest, ChargerCradleModelWithTheChargerLinkPrintsTheReflectMenuCode) {
+  CPrjTarnelDlg& w = Start("NVB41BC07");
+  w.CurrentSettings().Head.viaCradle = 1;
+  ASSERT_TRUE(w.RunCommand(kPrint));
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("## CHARGER REFLECT MENU QRCODE ##"), std::string::npos);
+  EXPECT_NE(text.find("To reflect the charger settings"), std::string::npos);
+  const std::vector<std::string> codes = PdfCodes(pdf);
+  ASSERT_FALSE(codes.empty());
+  EXPECT_NE(codes[0].find("%% UO:PRMUP %%"), std::string::npos);
+  EXPECT_NE(codes[0].find(ExpectedParamFrame(w)), std::string::npos);
+}
+
+void SetScript(SETTINGS& s, const std::string& script) {
+  s.Adf.mode = kAdfModeScript;
+  std::memset(s.Pellux.script, 0, sizeof s.Pellux.script);
+  std::memcpy(s.Pellux.script, script.data(), std::min(script.size(), sizeof s.Pellux.script - 1));
+}
+
+TEST_F(PrintTest, CompressedScriptOverTheLimitIsRefusedAndOnlyTheParameterDocumentPrinted) {
+  CPrjTarnelDlg& w = Start("PY620R07");
+  SetScript(w.CurrentSettings(), std::string(1200, 'A'));
+  ASSERT_TRUE(w.RunCommand(kPrint));
+  EXPECT_EQ(settingInfoRuns, 2);
+  const auto shown = ShownIds();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), ids::kScriptTooLongForCodes), shown.end());
+  EXPECT_TRUE(fs::exists(pdf));
+  EXPECT_FALSE(fs::exists(dir / "document_ADF.pdf"));
+}
+
+TEST_F(PrintTest, ScriptModePrintsTheScriptDocumentWithItsListing) {
+  CPrjTarnelDlg& w = Start("NVR41R08");
+  SetScript(w.CurrentSettings(), std::string(1000, 'B'));
+  ASSERT_TRUE(w.RunCommand(kPrint));
+  EXPECT_EQ(settingInfoRuns, 2);
+  const fs::path second = dir / "document_ADF.pdf";
+  ASSERT_TRUE(fs::exists(second));
+  const std::string text = PdfText(second);
+  EXPECT_NE(text.find("The batch-process QRCode for ADF script"), std::string::npos);
+  EXPECT_NE(text.find("ADF SCRIPT"), std::string::npos);
+  // Two symbols: the structured-append note follows the captions.
+  EXPECT_NE(text.find("Structured Append QRCodes"), std::string::npos);
+  const std::vector<std::string> codes = PdfCodes(second);
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes[0].rfind("%%SETADF%%", 0), 0u);
+}
+
+TEST_F(PrintTest, PrinterWhoseOffsetExceedsTheMarginStartsAtZero) {
+  CPrjTarnelDlg& w = Start("NVR41R08");
+  auto titleAt = [&](double left, double top) {
+    w.Printer().setPageMargins(QMarginsF(left, top, left, top), QPageLayout::Millimeter);
+    EXPECT_TRUE(w.RunCommand(kPrint));
+    for (const auto& word : testing::PdfWords(pdf))
+      if (word.page == 1 && word.text == "The") return word;
+    ADD_FAILURE() << "no title";
+    return testing::PdfWord{};
+  };
+  // 5 mm and 6 mm from the paper's edge where the printer can print there...
+  const testing::PdfWord within = titleAt(2, 2);
+  EXPECT_NEAR(within.xMm, 5.0, 0.4);
+  // ...and at the printable area's own edge where it cannot.
+  const testing::PdfWord beyond = titleAt(6, 7);
+  EXPECT_NEAR(beyond.xMm, 6.0, 0.4);
+  EXPECT_NEAR(beyond.yMm - within.yMm, 1.0, 0.3);
+}
+
+TEST_F(PrintTest, CancellingTheSecondSettingInformationPrintsNothing) {
+  CPrjTarnelDlg& w = Start("NVR41R08");
+  SetScript(w.CurrentSettings(), "ABC");
+  cancelRun = 2;
+  EXPECT_TRUE(w.RunCommand(kPrint));
+  EXPECT_EQ(printDialogs, 0);
+  EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(PrintTest, PrinterThatCannotBeOpenedIsReported) {
+  CPrjTarnelDlg& w = Start("NVR41R08");
+  rig.window->Printer();  // created before the dialog answers with a path nobody can write
+  pdf = "/proc/no such folder/document.pdf";
+  EXPECT_FALSE(w.PrintSettingQrCodes(0));
+  const auto shown = ShownIds();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), ids::kPrinterNotOpened), shown.end());
+}
+
+TEST_F(PrintTest, PreviewShowsTheFrameAtCellSize18WhateverTheDialogSays) {
+  CPrjTarnelDlg& w = Start("NVR41R08");
+  cellIndex = 0;
+  w.RunCommand(kPreview);
+  cellIndex = 2;
+  w.RunCommand(kPreview);
+  ASSERT_EQ(previews.size(), 2u);
+  EXPECT_EQ(previewTitle, "The batch-process QRCode");
+  EXPECT_EQ(previews[0].width(), 900);
+  EXPECT_EQ(previews[0].size(), previews[1].size());
+  EXPECT_EQ(previews[0], previews[1]);
+  // Modules of two screen pixels; the decoder reads them at twice the size.
+  const fs::path picture = getenv("KEEP_PDF") ? fs::path("/tmp/preview.png") : dir / "preview.png";
+  ASSERT_TRUE(previews[0]
+                  .scaled(previews[0].size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                  .save(QString::fromStdString(picture.string())));
+  const std::string frame = ExpectedParamFrame(w), read = testing::PictureCodes(picture);
+  EXPECT_TRUE(read == frame) << "read " << read.size() << " bytes of " << frame.size();
+  EXPECT_EQ(printDialogs, 0);
+}
+
+}  // namespace
+}  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// The printer form of the report on a short page: columns, pages, wrapping.
+class PrintedReportTest : public ::testing::Test {
+ protected:
+  void Print(const std::function<void(PrintedReport&, ReportContext&)>& body) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setResolution(300);
+    printer.setPageSize(QPageSize(QSizeF(210, 100), QPageSize::Millimeter));
+    printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    PrinterPage page(printer, painter);
+    PrintedReport out(page, true);
+    ReportContext context;
+    context.output = ReportOutput::Printer;
+    context.title = "Title";
+    context.twoColumn = 1;
+    context.file.modelText = "NVR41-R08";
+    body(out, context);
+    painter.end();
+  }
+  const testing::PdfWord* Find(const std::string& text) const {
+    for (const auto& w : words)
+      if (w.text == text) return &w;
+    return nullptr;
+  }
+  WindowRig rig;  // the application and a scratch folder
+  fs::path pdf = fs::path(rig.folder.DataFolder()) / "report.pdf";
+  std::vector<testing::PdfWord> words;
+};
+
+TEST_F(PrintedReportTest, ColumnsFillLeftThenRightThenANewPageWithItsHeader) {
+  int count = 0;
+  Print([&](PrintedReport& out, ReportContext& context) {
+    int y = out.PrintReportHeader(context, out.Dots(3), out.Dots(4));
+    out.SelectReportFont();
+    y += out.Dots(5);
+    const int x = out.Dots(3) + out.TwoBlanksWidth();
+    y = out.Item("  Long", std::string(120, 'W'), x, y, context);
+    while (context.pageNumber < 2 || count < 60) {
+      y = out.Item("* Label" + std::to_string(count), "Value" + std::to_string(count), x, y,
+                   context);
+      ++count;
+    }
+    out.PrintPageFooter(context.pageNumber);
+  });
+  words = testing::PdfWords(pdf);
+  ASSERT_FALSE(words.empty());
+
+  // A value too wide for its column wraps into rows that start in the value column.
+  const testing::PdfWord* label = Find("Long");
+  ASSERT_NE(label, nullptr);
+  std::vector<const testing::PdfWord*> rows;
+  for (const auto& w : words)
+    if (!w.text.empty() && w.text.find_first_not_of('W') == std::string::npos) rows.push_back(&w);
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_NEAR(rows[0]->yMm, label->yMm, 0.3);
+  size_t letters = 0;
+  for (const auto* row : rows) {
+    EXPECT_NEAR(row->xMm - label->xMm, 68.0 - 0.8, 1.5);  // the value column (label after "* ")
+    EXPECT_LT(row->xMm, 105.0);
+    letters += row->text.size();
+  }
+  EXPECT_EQ(letters, 120u);
+
+  // Every label shares the page and row of its value.
+  const testing::PdfWord* model = Find("MODEL");
+  ASSERT_NE(model, nullptr);
+  bool right = false, secondPage = false;
+  for (int i = 0; i < count; ++i) {
+    const testing::PdfWord* l = Find("Label" + std::to_string(i));
+    const testing::PdfWord* v = Find("Value" + std::to_string(i));
+    ASSERT_TRUE(l && v) << i;
+    EXPECT_EQ(l->page, v->page) << i;
+    EXPECT_NEAR(l->yMm, v->yMm, 0.3) << i;
+    if (l->page == 1 && l->xMm > 105.0 && !right) {
+      right = true;  // the first row of the right column is at the column top
+      EXPECT_NEAR(l->yMm, model->yMm, 0.5);
+    }
+    if (l->page == 2 && !secondPage) {
+      secondPage = true;  // page 2 starts below its own header
+      const testing::PdfWord* title = nullptr;
+      for (const auto& w : words)
+        if (w.page == 2 && w.text == "Title") title = &w;
+      ASSERT_NE(title, nullptr);
+      EXPECT_GT(l->yMm, title->yMm + 10.0);
+      EXPECT_LT(l->xMm, 105.0);
+    }
+  }
+  EXPECT_TRUE(right);
+  EXPECT_TRUE(secondPage);
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Page 1"), std::string::npos);
+  EXPECT_NE(text.find("Page 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarnel
