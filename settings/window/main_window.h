@@ -32,6 +32,7 @@
 
 class QAction;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -294,6 +295,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool AdapterSubstitutionMissing() const;
   // Runs one print job on the shared printer; false when it could not start.
   bool PrintSettingDocument(ReportContext& context, int kind, const std::string& fileSuffix);
+  // The preview picture in the barcode display dialog.
+  void ShowPreview(const QImage& picture, const std::string& title);
 
   const FamilyKit& kit_;
   // The applied model's definition values outside the record.

@@ -13,9 +13,10 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
-#include "settings/core/strings/tools_ids.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/tools_ids.h"
 #include "settings/kit/launch_rows.h"
+#include "settings/link/tools/dlg_display_barcode.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
@@ -44,6 +45,17 @@ QString SecondFileName(const QString& path, const std::string& suffix) {
 }
 
 }  // namespace
+
+void CPrjTarnelDlg::ShowPreview(const QImage& picture, const std::string& title) {
+  if (env_.showPreview) {
+    env_.showPreview(picture, title);
+    return;
+  }
+  CDlgDisplayBarcode dialog(this);
+  dialog.title = QString::fromStdString(title);
+  dialog.SetPreviewBitmap(picture);
+  dialog.exec();
+}
 
 QPrinter& CPrjTarnelDlg::Printer() {
   if (!printer_) {
@@ -167,8 +179,8 @@ bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
     info_.adfComment = scriptInfo.comment;
   }
 
-  messages_->Show(plat::MsgKind::Information, LoadResString(ids::kToolA4Paper), plat::MsgButtons::Ok,
-                  ids::kToolA4Paper);
+  messages_->Show(plat::MsgKind::Information, LoadResString(ids::kToolA4Paper),
+                  plat::MsgButtons::Ok, ids::kToolA4Paper);
   QPrinter& printer = Printer();
   const bool chosen = env_.runPrintDialog ? env_.runPrintDialog(printer) : [&] {
     QPrintDialog dialog(&printer, this);
@@ -273,7 +285,7 @@ void CPrjTarnelDlg::OnPreviewSettingQrCode() {
   const int least = kDisplayHeight - style()->pixelMetric(QStyle::PM_TitleBarHeight) -
                     2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
   picture = picture.copy(0, 0, kPreviewWidth, std::max(height, least));
-  if (env_.showPreview) env_.showPreview(picture, LoadResString(ids::kPreviewTitle));
+  ShowPreview(picture, LoadResString(ids::kPreviewTitle));
 }
 
 // --- Connection label ----------------------------------------------------------
@@ -325,7 +337,7 @@ void CPrjTarnelDlg::PreviewConnectLabel(const std::string& address) {
   const int least = kDisplayHeight - style()->pixelMetric(QStyle::PM_TitleBarHeight) -
                     2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
   picture = picture.copy(0, 0, kPreviewWidth, std::max(std::min(end, picture.height()), least));
-  if (env_.showPreview) env_.showPreview(picture, "");
+  ShowPreview(picture, "");
 }
 
 }  // namespace tarnel

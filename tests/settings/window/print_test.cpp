@@ -2,6 +2,7 @@
 // PDF and the picture by pdftotext, pdftoppm and zbarimg.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include "settings/core/strings/output_ids.h"
 #include "settings/core/strings/tools_ids.h"
+#include "settings/link/tools/dlg_display_barcode.h"
 #include "settings/report/setting_code_frames.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/print/printed_report.h"
@@ -51,10 +53,16 @@ class PrintTest : public ::testing::Test {
       dialog.OnOK();
       return dialog.result() == QDialog::Accepted;
     };
-    rig.env.showPreview = [this](const QImage& picture, const std::string& title) {
-      previews.push_back(picture);
-      previewTitle = title;
-    };
+    // The preview dialog shows; its page and caption are taken and it is closed.
+    previewCloser.setInterval(10);
+    QObject::connect(&previewCloser, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<CDlgDisplayBarcode*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      previews.push_back(dialog->PreviewBitmap());
+      previewTitle = dialog->title.toStdString();
+      dialog->accept();
+    });
+    previewCloser.start();
   }
   CPrjTarnelDlg& Start(const std::string& model) {
     EXPECT_FALSE(rig.Start(model).has_value()) << ::testing::PrintToString(rig.Texts());
@@ -87,6 +95,7 @@ class PrintTest : public ::testing::Test {
   int cancelRun = 0;
   int cellIndex = 2;  // large cells: codes that survive a 300 dpi scan
   std::string comment = "first line\r\nsecond line";
+  QTimer previewCloser;
   std::vector<QImage> previews;
   std::string previewTitle;
 };
@@ -182,6 +191,15 @@ TEST_F(PrintTest, PrinterWhoseOffsetExceedsTheMarginStartsAtZero) {
   const testing::PdfWord beyond = titleAt(6, 7);
   EXPECT_NEAR(beyond.xMm, 6.0, 0.4);
   EXPECT_NEAR(beyond.yMm - within.yMm, 1.0, 0.3);
+}
+
+TEST_F(PrintTest, OneSymbolScriptFrameHasNoStructuredAppendNote) {
+  CPrjTarnelDlg& w = Start("NVR41R08");
+  SetScript(w.CurrentSettings(), "ABC");
+  ASSERT_TRUE(w.RunCommand(kPrint));
+  const std::string text = PdfText(dir / "document_ADF.pdf");
+  EXPECT_NE(text.find("ADF SCRIPT"), std::string::npos);
+  EXPECT_EQ(text.find("Structured Append"), std::string::npos);
 }
 
 TEST_F(PrintTest, CancellingTheSecondSettingInformationPrintsNothing) {
