@@ -2,3 +2,7 @@ quorell_add_fuzzer(fuzz_agent_replies
   SOURCES ${CMAKE_SOURCE_DIR}/tests/agent/fuzz_agent_replies.cpp
   LIBS voskel_core)
 quorell_fuzz_budget(fuzz_agent_replies 60)
+quorell_add_fuzzer(fuzz_agent_files
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/agent/fuzz_agent_files.cpp
+  LIBS voskel_core)
+quorell_fuzz_budget(fuzz_agent_files 60)

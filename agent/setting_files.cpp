@@ -1,0 +1,211 @@
+#include "agent/setting_files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "agent/agent_state.h"
+#include "platform/files.h"
+#include "platform/ini_profile.h"
+#include "settings/core/files/model_scramble.h"
+#include "settings/link/protocol/hex_text.h"
+
+namespace voskel {
+namespace {
+
+constexpr std::string_view kParameters = "PARAMETERS";
+constexpr std::string_view kScannerInfo = "SCANNERINFO";
+constexpr std::string_view kFileInfo = "FILEINFO";
+constexpr size_t kModelValueChars = 255;
+constexpr std::string_view kMissingLine = "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF";
+constexpr std::string_view kMissingScriptLine = "5B315D3B";  // "[1];"
+constexpr size_t kScriptLineChars = 39999;
+constexpr std::string_view kBluetoothMarker = "00800000000000000000000000000000";
+
+// The 16-bit entries of the ADF rule area: separators and field lengths.
+struct ByteSpan {
+  size_t first, end;
+};
+constexpr ByteSpan kAdfEntrySpans[] = {{tarnel::kAdfSeparatorOffset, tarnel::kAdfSeparatorEnd},
+                                       {tarnel::kAdfFieldCountOffset, tarnel::kAdfFieldCountEnd}};
+
+std::string DataKey(int line) { return "Data" + std::to_string(line); }
+
+std::string HexLine(std::span<const uint8_t> bytes) {
+  std::string out;
+  out.reserve(2 * bytes.size());
+  for (uint8_t b : bytes) tarnel::AppendHexByte(out, b);
+  return out;
+}
+
+// A Data line of 16 bytes: 32 digits, a 33rd character ignored.
+bool ReadDataLine(std::string_view value, uint8_t* out) {
+  if (value.size() / 2 != kDataLineBytes) return false;
+  for (int i = 0; i < kDataLineBytes; ++i) {
+    const int byte = tarnel::HexPairValue(value[2 * i], value[2 * i + 1]);
+    if (byte < 0) return false;
+    out[i] = static_cast<uint8_t>(byte);
+  }
+  return true;
+}
+
+std::string LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::snprintf(text, sizeof text, "%4d/%2d/%2d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday);
+  return text;
+}
+
+void SetHeader(plat::IniDocument& doc, const std::string& path) {
+  doc.Set("QUORELL_2D", "Version", "1.0.0");
+  doc.Set(kFileInfo, "Name", plat::FileNameOf(path));
+  doc.Set(kFileInfo, "Version", "1.00");
+  doc.Set(kFileInfo, "Date", LocalDate());
+  doc.Set(kFileInfo, "Comment", "");
+}
+
+bool ModelFrom(const plat::IniDocument& doc, READER_INFO& record) {
+  std::string value = doc.GetString(kScannerInfo, "Model");
+  if (value.size() > kModelValueChars) value.resize(kModelValueChars);
+  if (value.empty()) return false;
+  return SplitModelText(tarnel::UnscrambleModelText(value), record);
+}
+
+}  // namespace
+
+std::string AgentModelText(const READER_INFO& reader) {
+  std::string model(FieldView(reader.reportedModel));
+  if (model.size() < 7) model.resize(7, ' ');
+  std::string text = "XXXXXXXX" + model + std::string(FieldView(reader.interfaceLetter)) +
+                     ":X.XX." + std::string(FieldView(reader.lastTwo));
+  if (text.size() > kModelValueChars) text.resize(kModelValueChars);
+  return text;
+}
+
+bool SplitModelText(std::string_view plain, READER_INFO& record) {
+  const auto part = [&](size_t at, size_t n) {
+    return at < plain.size() ? plain.substr(at, n) : std::string_view();
+  };
+  const std::string_view rest = part(8, std::string_view::npos);
+  if (rest.size() >= sizeof record.paramVersion) return false;
+  CopyField(record.code, part(0, 4));
+  CopyField(record.column8, part(4, 4));
+  CopyField(record.paramVersion, rest);
+  return true;
+}
+
+bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
+                    const READER_INFO& reader, int interfaceKind) {
+  plat::IniDocument doc = plat::IniDocument::Load(path);
+  SetHeader(doc, path);
+  doc.Set(kScannerInfo, "Model", tarnel::ScrambleModelText(AgentModelText(reader)));
+  doc.Set(kScannerInfo, "ResourceName", FieldView(reader.modelName));
+  doc.Set(kParameters, "PresetFile", "");
+  doc.Set(kParameters, "PrefixCnt", "0");
+  doc.Set(kParameters, "SuffixCnt", "0");
+  const int lines = std::min(std::max(length, 0), static_cast<int>(image.size())) / kDataLineBytes;
+  for (int n = 0; n < lines; ++n)
+    doc.Set(kParameters, DataKey(n + 1),
+            HexLine(image.subspan(static_cast<size_t>(n) * kDataLineBytes, kDataLineBytes)));
+  int count = lines;
+  // The marker line never makes the file longer than a reader takes.
+  if (FieldView(reader.interfaceLetter) == "B" && lines < kConfigMaxLines)
+    doc.Set(kParameters, DataKey(++count), kBluetoothMarker);
+  doc.SetInt(kParameters, "Count", count);
+  if (interfaceKind == 2) {
+    doc.Set(kParameters, "ConnectMethod", "0");
+    doc.Set(kParameters, "Security", "0");
+  }
+  return doc.Save(path);
+}
+
+int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
+                  READER_INFO& record) {
+  std::fill(image.begin(), image.end(), 0);
+  if (!plat::IsRegularFile(path)) return kFileMissing;
+  const plat::IniDocument doc = plat::IniDocument::Load(path);
+  if (!ModelFrom(doc, record)) return kFileRefused;
+  const plat::IniSectionIndex params = doc.Section(kParameters);
+  const int count = params.GetInt("Count", kConfigMaxLines);
+  if (count < 0 || count > kConfigMaxLines ||
+      static_cast<size_t>(count) * kDataLineBytes > image.size())
+    return kFileRefused;
+  for (int n = 1; n <= count; ++n) {
+    const std::string value = params.GetString("DATA" + std::to_string(n), kMissingLine);
+    if (!ReadDataLine(value, image.data() + static_cast<size_t>(n - 1) * kDataLineBytes))
+      return kFileRefused;
+  }
+  *length = count * kDataLineBytes;
+  return kFileRead;
+}
+
+void MarkAutoReflect(std::span<uint8_t> image, int length) {
+  const size_t at = static_cast<size_t>(kAutoReflectLine - 1) * kDataLineBytes;
+  if (length < static_cast<int>(at + kDataLineBytes) || image.size() < at + kDataLineBytes) return;
+  (void)ReadDataLine(kAutoReflectData, image.data() + at);
+}
+
+void SwapAdfEntryBytes(std::span<uint8_t> block) {
+  for (const ByteSpan& s : kAdfEntrySpans)
+    for (size_t i = s.first; i + 1 < s.end && i + 1 < block.size(); i += 2)
+      std::swap(block[i], block[i + 1]);
+}
+
+bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,
+                 const READER_INFO& reader) {
+  std::vector<uint8_t> fileOrder(readerBlock.begin(), readerBlock.end());
+  SwapAdfEntryBytes(fileOrder);
+  plat::IniDocument doc = plat::IniDocument::Load(path);
+  const int lines = static_cast<int>(fileOrder.size()) / kDataLineBytes;
+  for (int n = 0; n < lines; ++n)
+    doc.Set(kParameters, DataKey(n + 1),
+            HexLine(std::span<const uint8_t>(fileOrder).subspan(
+                static_cast<size_t>(n) * kDataLineBytes, kDataLineBytes)));
+  SetHeader(doc, path);
+  doc.SetInt(kParameters, "ADFCount", std::max(0, lines - static_cast<int>(tarnel::kAdfRuleLines)));
+  doc.Set(kScannerInfo, "Model", tarnel::ScrambleModelText(AgentModelText(reader)));
+  return doc.Save(path);
+}
+
+int ReadAdfDat(const std::string& path, tarnel::ADF_FILE_IMAGE& block, size_t* length,
+               READER_INFO& record) {
+  if (!plat::IsRegularFile(path)) return kFileMissing;
+  block.fill(0);
+  const plat::IniDocument doc = plat::IniDocument::Load(path);
+  if (!ModelFrom(doc, record)) return kFileRefused;
+  const plat::IniSectionIndex params = doc.Section(kParameters);
+  for (size_t n = 0; n < tarnel::kAdfRuleLines; ++n) {
+    const std::string value = params.GetString(DataKey(static_cast<int>(n + 1)), kMissingLine);
+    if (value.size() != 32 && value.size() != 33) return kFileRefused;
+    if (!ReadDataLine(value, block.data() + n * kDataLineBytes)) return kFileRefused;
+  }
+  const int lines = params.GetInt("ADFCount", 0);
+  if (lines <= 0) return kFileRefused;
+  size_t at = tarnel::kAdfRuleAreaBytes;
+  for (int n = 0; n < lines; ++n) {
+    std::string value = params.GetString(DataKey(static_cast<int>(tarnel::kAdfRuleLines) + 1 + n),
+                                         kMissingScriptLine);
+    if (value.size() > kScriptLineChars) value.resize(kScriptLineChars);
+    const size_t bytes = value.size() / 2;
+    // Script bytes the block cannot hold refuse the file, never overrun it.
+    if (bytes > block.size() - at) return kFileRefused;
+    for (size_t i = 0; i < bytes; ++i) {
+      const int byte = tarnel::HexPairValue(value[2 * i], value[2 * i + 1]);
+      if (byte < 0) return kFileRefused;
+      block[at++] = static_cast<uint8_t>(byte);
+    }
+  }
+  *length = at;
+  return kFileRead;
+}
+
+bool ReadModelValue(const std::string& path, READER_INFO& record) {
+  if (!plat::IsRegularFile(path)) return false;
+  return ModelFrom(plat::IniDocument::Load(path), record);
+}
+
+}  // namespace voskel

@@ -1,0 +1,61 @@
+#pragma once
+// The setting files as the agent writes and reads them: configuration files
+// (the parameter image, 16 bytes a Data line) and ADF setting files (the ADF
+// block in file order). Same profile layout and Model scrambling as the
+// settings libraries, so files pass both ways.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "agent/reader_info.h"
+#include "settings/core/files/adf_block_layout.h"
+
+namespace voskel {
+
+inline constexpr int kConfigImageBytes = 3088;
+inline constexpr int kConfigMaxLines = 193;
+inline constexpr int kDataLineBytes = 16;
+// What a configuration write of the cradle's auto-reflect adds.
+inline constexpr int kAutoReflectLine = 193;
+inline constexpr std::string_view kAutoReflectData = "00400000000000000000000000000000";
+
+enum FileReadResult : int { kFileRead = 0, kFileMissing = 1, kFileRefused = 2 };
+
+// The plain Model text of a file the agent writes for `reader`.
+std::string AgentModelText(const READER_INFO& reader);
+// Characters 1-4 to the code, 5-8 to column 8, the rest to the parameter
+// version; false when the rest does not fit the record.
+bool SplitModelText(std::string_view plain, READER_INFO& record);
+
+// Writes Data1..DataN (N = length / 16) from `image`, the interface-"B"
+// marker line while fewer than 193 lines were written, Count and the header
+// keys; other keys of an existing file stay. Written whole or not at all:
+// false leaves the old file.
+bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
+                    const READER_INFO& reader, int interfaceKind);
+// Fills `image` (cleared first, at least 3,088 bytes), `length` (Count x 16)
+// and the record's code, column 8 and parameter version.
+int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
+                  READER_INFO& record);
+
+// The ADF block the reader sent (its order), written in file order.
+bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,
+                 const READER_INFO& reader);
+// Fills `block` in file order (cleared first) and `length` (144 + script
+// bytes); script lines beyond the block or with a bad digit refuse the file.
+int ReadAdfDat(const std::string& path, tarnel::ADF_FILE_IMAGE& block, size_t* length,
+               READER_INFO& record);
+
+// The Model value of either file kind; false when missing, empty or too long.
+bool ReadModelValue(const std::string& path, READER_INFO& record);
+
+// The reader's block and the file's differ in the byte order of their
+// 16-bit entries (bytes 2 to 21 and 32 to 131): swaps them in place.
+void SwapAdfEntryBytes(std::span<uint8_t> block);
+
+// The cradle's auto-reflect mark on line 193 of an image read from a file
+// whose Count reaches that line; the caller's file is never changed.
+void MarkAutoReflect(std::span<uint8_t> image, int length);
+
+}  // namespace voskel

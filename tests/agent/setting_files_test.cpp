@@ -1,0 +1,363 @@
+// The agent's setting files: what it writes, what it accepts, and that files
+// pass both ways between the agent and the settings libraries.
+#include "agent/setting_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "agent/adf_fields.h"
+#include "agent/agent_state.h"
+#include "platform/files.h"
+#include "platform/ini_profile.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/model_scramble.h"
+#include "tests/settings/link/link_test_support.h"
+
+namespace voskel {
+namespace {
+
+using tarnel::testing::TempFolder;
+
+READER_INFO Reader(const char* interfaceLetter = "R") {
+  READER_INFO r{};
+  CopyField(r.reportedModel, "QX50R");
+  CopyField(r.interfaceLetter, interfaceLetter);
+  CopyField(r.lastTwo, "07");
+  CopyField(r.modelName, "QX50R07");
+  return r;
+}
+
+std::vector<uint8_t> Pattern(size_t n) {
+  std::vector<uint8_t> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 7 + 3);
+  return v;
+}
+
+// A configuration file with the agent's Model and the given PARAMETERS lines.
+std::string WriteConfig(const TempFolder& t, const std::string& params,
+                        const std::string& model = "XXXXXXXXQX50R  R:X.XX.07") {
+  const std::string path = plat::JoinPath(t.Path(), "c.dat");
+  plat::WriteFileAtomically(path, "[SCANNERINFO]\r\nModel=" + tarnel::ScrambleModelText(model) +
+                                      "\r\n[PARAMETERS]\r\n" + params);
+  return path;
+}
+
+TEST(ConfigFile, WrittenFileReadsBackHereAndInTheSettingsLibrary) {
+  TempFolder t;
+  const std::string path = plat::JoinPath(t.Path(), "read.dat");
+  const auto image = Pattern(kConfigImageBytes);
+  ASSERT_TRUE(WriteConfigDat(path, image, 3072, Reader(), 2));
+
+  const plat::IniDocument doc = plat::IniDocument::Load(path);
+  EXPECT_EQ(doc.GetString("QUORELL_2D", "Version"), "1.0.0");
+  EXPECT_EQ(doc.GetString("FILEINFO", "Name"), "read.dat");
+  EXPECT_EQ(doc.GetString("SCANNERINFO", "ResourceName"), "QX50R07");
+  EXPECT_EQ(tarnel::UnscrambleModelText(doc.GetString("SCANNERINFO", "Model")),
+            "XXXXXXXXQX50R  R:X.XX.07");
+  EXPECT_EQ(doc.GetInt("PARAMETERS", "Count", -1), 192);
+  EXPECT_EQ(doc.GetString("PARAMETERS", "Data1"), "030A11181F262D343B424950575E656C");
+  EXPECT_EQ(doc.GetString("PARAMETERS", "Security"), "0");
+  EXPECT_FALSE(doc.Find("PARAMETERS", "Data193"));
+  // Month and day padded with a blank.
+  const std::string date = doc.GetString("FILEINFO", "Date");
+  ASSERT_EQ(date.size(), 10u);
+  EXPECT_EQ(date[4], '/');
+
+  std::vector<uint8_t> back(kConfigImageBytes, 0xEE);
+  int length = -1;
+  READER_INFO record{};
+  ASSERT_EQ(ReadConfigDat(path, back, &length, record), kFileRead);
+  EXPECT_EQ(length, 3072);
+  EXPECT_TRUE(std::equal(image.begin(), image.begin() + 3072, back.begin()));
+  EXPECT_EQ(back[3072], 0);
+  EXPECT_STREQ(record.code, "XXXX");
+  EXPECT_STREQ(record.column8, "XXXX");
+  EXPECT_STREQ(record.paramVersion, "QX50R  R:X.XX.07");
+
+  tarnel::SETTING_FILE_INFO info;
+  std::vector<uint8_t> theirs(tarnel::kFamilyDFileFormat.ImageBytes());
+  ASSERT_TRUE(tarnel::ReadDatFile(path, info, theirs, true, tarnel::kFamilyDFileFormat));
+  EXPECT_EQ(info.lineCount, 192);
+  EXPECT_EQ(tarnel::ModelTextOf(info), "XXXXXXXXQX50R  R:X.XX.07");
+  EXPECT_TRUE(std::equal(image.begin(), image.begin() + 3072, theirs.begin()));
+}
+
+TEST(ConfigFile, SettingsLibraryFileReadsHere) {
+  TempFolder t;
+  const std::string path = plat::JoinPath(t.Path(), "theirs.dat");
+  tarnel::SETTING_FILE_INFO info;
+  info.datName = "theirs.dat";
+  info.identPart1 = "C001";
+  info.identPart2 = "O002";
+  info.modelPart = "QX50R  :QX50R07";
+  const auto image = Pattern(tarnel::kFamilyDFileFormat.ImageBytes());
+  ASSERT_TRUE(tarnel::WriteDatFile(path, info, image, tarnel::kFamilyDFileFormat));
+  std::vector<uint8_t> back(kConfigImageBytes);
+  int length = 0;
+  READER_INFO record{};
+  ASSERT_EQ(ReadConfigDat(path, back, &length, record), kFileRead);
+  EXPECT_EQ(length, 193 * 16);
+  EXPECT_EQ(back, image);
+  EXPECT_STREQ(record.code, "C001");
+  EXPECT_STREQ(record.paramVersion, "QX50R  :QX50R07");
+}
+
+// The Bluetooth marker line never makes a 194th line.
+TEST(ConfigFile, BluetoothMarkerOnlyBelowTheLineLimit) {
+  struct Case {
+    int length;
+    int count;
+    bool marker;
+  } cases[] = {{3072, 193, true}, {3088, 193, false}, {0, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    TempFolder t;
+    const std::string path = plat::JoinPath(t.Path(), "b.dat");
+    ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes), c.length, Reader("B"), 0));
+    const plat::IniDocument doc = plat::IniDocument::Load(path);
+    EXPECT_EQ(doc.GetInt("PARAMETERS", "Count", -1), c.count);
+    EXPECT_EQ(doc.GetString("PARAMETERS", "Data" + std::to_string(c.count)) ==
+                  "00800000000000000000000000000000",
+              c.marker);
+    EXPECT_FALSE(doc.Find("PARAMETERS", "ConnectMethod"));
+    std::vector<uint8_t> back(kConfigImageBytes);
+    int length = 0;
+    READER_INFO record{};
+    EXPECT_EQ(ReadConfigDat(path, back, &length, record), kFileRead);
+  }
+}
+
+TEST(ConfigFile, RewritingKeepsOtherKeys) {
+  TempFolder t;
+  const std::string path = plat::JoinPath(t.Path(), "k.dat");
+  plat::WriteFileAtomically(path, "[MINE]\r\nKeep=1\r\n[PARAMETERS]\r\nData150=AA\r\n");
+  ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes), 32, Reader(), 0));
+  const plat::IniDocument doc = plat::IniDocument::Load(path);
+  EXPECT_EQ(doc.GetString("MINE", "Keep"), "1");
+  EXPECT_EQ(doc.GetString("PARAMETERS", "Data150"), "AA");
+  EXPECT_EQ(doc.GetInt("PARAMETERS", "Count", -1), 2);
+}
+
+TEST(ConfigFile, FailedWriteLeavesTheOldFile) {
+  TempFolder t;
+  // A folder where the file should go cannot be replaced.
+  const std::string taken = plat::JoinPath(t.Path(), "taken.dat");
+  plat::MakeFolders(plat::JoinPath(taken, "inside"));
+  EXPECT_FALSE(WriteConfigDat(taken, Pattern(kConfigImageBytes), 32, Reader(), 0));
+  EXPECT_TRUE(plat::FileExists(plat::JoinPath(taken, "inside")));
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  const std::string folder = plat::JoinPath(t.Path(), "ro");
+  plat::MakeFolders(folder);
+  const std::string path = plat::JoinPath(folder, "old.dat");
+  plat::WriteFileAtomically(path, "old");
+  ::chmod(folder.c_str(), 0500);
+  EXPECT_FALSE(WriteConfigDat(path, Pattern(kConfigImageBytes), 32, Reader(), 0));
+  ::chmod(folder.c_str(), 0700);
+  EXPECT_EQ(tarnel::testing::ReadFile(path), "old");
+}
+
+TEST(ConfigFile, ReadAcceptsAndRefuses) {
+  const std::string good(32, 'a');
+  struct Case {
+    const char* name;
+    std::string params;
+    int result;
+    int length;
+  } cases[] = {
+      {"33 characters", "Count=1\r\nData1=" + good + "Z\r\n", kFileRead, 16},
+      {"31 characters", "Count=1\r\nData1=" + good.substr(1) + "\r\n", kFileRefused, 0},
+      {"34 characters", "Count=1\r\nData1=" + good + "00\r\n", kFileRefused, 0},
+      {"bad digit", "Count=1\r\nData1=" + good.substr(2) + "G0\r\n", kFileRefused, 0},
+      {"Count 193", "Count=193\r\n", kFileRead, 3088},
+      {"Count 194", "Count=194\r\n", kFileRefused, 0},
+      {"Count 0", "Count=0\r\n", kFileRead, 0},
+      {"Count negative", "Count=-1\r\n", kFileRefused, 0},
+      {"keys ignore case", "COUNT=1\r\nDATA1=" + good + "\r\n", kFileRead, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder t;
+    const std::string path = WriteConfig(t, c.params);
+    std::vector<uint8_t> image(kConfigImageBytes, 0x55);
+    int length = -1;
+    READER_INFO record{};
+    ASSERT_EQ(ReadConfigDat(path, image, &length, record), c.result);
+    if (c.result == kFileRead) {
+      EXPECT_EQ(length, c.length);
+    }
+  }
+  // A missing line reads as FF bytes.
+  TempFolder t;
+  std::vector<uint8_t> image(kConfigImageBytes);
+  int length = 0;
+  READER_INFO record{};
+  ASSERT_EQ(ReadConfigDat(WriteConfig(t, "Count=2\r\n"), image, &length, record), kFileRead);
+  EXPECT_EQ(image[31], 0xFF);
+  EXPECT_EQ(image[32], 0x00);
+  EXPECT_EQ(ReadConfigDat(plat::JoinPath(t.Path(), "none.dat"), image, &length, record),
+            kFileMissing);
+  EXPECT_EQ(ReadConfigDat(WriteConfig(t, "Count=1\r\n", ""), image, &length, record), kFileRefused);
+  EXPECT_EQ(ReadConfigDat(WriteConfig(t, "Count=1\r\n", "X" + std::string(80, 'Y')), image, &length,
+                          record),
+            kFileRefused);
+}
+
+TEST(ConfigFile, AutoReflectMarksLine193OnlyWhenCountReachesIt) {
+  std::vector<uint8_t> image(kConfigImageBytes, 0x11);
+  MarkAutoReflect(image, 192 * 16);
+  EXPECT_EQ(image[192 * 16 + 1], 0x11);
+  MarkAutoReflect(image, 193 * 16);
+  EXPECT_EQ(image[192 * 16], 0x00);
+  EXPECT_EQ(image[192 * 16 + 1], 0x40);
+  EXPECT_EQ(image[192 * 16 + 15], 0x00);
+}
+
+// ADF setting files ----------------------------------------------------------
+
+std::vector<uint8_t> ReaderAdfBlock(std::string_view script) {
+  std::vector<uint8_t> block(tarnel::kAdfRuleAreaBytes, 0);
+  block[0] = 1;
+  block[2] = ',';  // separator entry ',' low byte first
+  block[22] = 1;
+  block[32] = 0x10;  // field lengths 16 and 513, low byte first
+  block[34] = 0x01;
+  block[35] = 0x02;
+  block.insert(block.end(), script.begin(), script.end());
+  block.resize((block.size() + 15) / 16 * 16, 0);
+  return block;
+}
+
+TEST(AdfFile, WrittenFileReadsBackInFileOrder) {
+  TempFolder t;
+  const std::string path = plat::JoinPath(t.Path(), "a.adf");
+  const auto readerBlock = ReaderAdfBlock("[1]\r\n[2]");
+  ASSERT_TRUE(WriteAdfDat(path, readerBlock, Reader()));
+  const plat::IniDocument doc = plat::IniDocument::Load(path);
+  EXPECT_EQ(doc.GetInt("PARAMETERS", "ADFCount", -1), 1);
+  EXPECT_EQ(doc.GetString("PARAMETERS", "Data1"), "0100002C000000000000000000000000");
+  EXPECT_EQ(doc.GetString("FILEINFO", "Version"), "1.00");
+  tarnel::ADF_FILE_IMAGE block;
+  size_t length = 0;
+  READER_INFO record{};
+  ASSERT_EQ(ReadAdfDat(path, block, &length, record), kFileRead);
+  EXPECT_EQ(length, 160u);
+  EXPECT_EQ(block[32], 0x00);
+  EXPECT_EQ(block[33], 0x10);
+  EXPECT_EQ(block[34], 0x02);
+  EXPECT_EQ(block[35], 0x01);
+  EXPECT_STREQ(record.paramVersion, "QX50R  R:X.XX.07");
+  ADF_FIELDS fields;
+  ASSERT_TRUE(DecodeAdfFileBlock(block, fields));
+  EXPECT_STREQ(fields.fieldCounts, "16,513");
+  EXPECT_EQ(fields.sepComma, 1);
+  EXPECT_STREQ(fields.script, "[1]\r\n[2]");
+}
+
+TEST(AdfFile, ReadAcceptsAndRefuses) {
+  const std::string rule = "Data1=" + std::string(32, '0') + "\r\n";
+  struct Case {
+    const char* name;
+    std::string params;
+    int result;
+    size_t length;
+  } cases[] = {
+      {"no ADFCount, line 10 present", rule + "Data10=5B315D\r\n", kFileRefused, 0},
+      {"ADFCount 0", rule + "ADFCount=0\r\n", kFileRefused, 0},
+      {"missing script line", rule + "ADFCount=1\r\n", kFileRead, 148},
+      {"odd last character", rule + "ADFCount=1\r\nData10=5B315D3\r\n", kFileRead, 147},
+      {"bad script digit", rule + "ADFCount=1\r\nData10=5B3X\r\n", kFileRefused, 0},
+      {"rule line 31", "Data1=" + std::string(31, '0') + "\r\nADFCount=1\r\n", kFileRefused, 0},
+      {"script beyond the block",
+       rule + "ADFCount=2\r\nData10=" + std::string(39998, '4') +
+           "\r\nData11=" + std::string(39998, '4') + "\r\n",
+       kFileRefused, 0},
+      {"script fills the block",
+       rule + "ADFCount=2\r\nData10=" + std::string(39998, '4') +
+           "\r\nData11=" + std::string(2 * (40000 - 144 - 19999), '4') + "\r\n",
+       kFileRead, 40000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder t;
+    const std::string path = WriteConfig(t, c.params);
+    tarnel::ADF_FILE_IMAGE block;
+    size_t length = 0;
+    READER_INFO record{};
+    ASSERT_EQ(ReadAdfDat(path, block, &length, record), c.result);
+    if (c.result == kFileRead) {
+      EXPECT_EQ(length, c.length);
+    }
+  }
+}
+
+// ADF codec --------------------------------------------------------------------
+
+struct CodecCase {
+  const char* name;
+  std::vector<std::pair<size_t, uint8_t>> rules;  // file-order bytes
+  std::string script;
+  bool encodes;
+  std::string sent;  // script bytes in the reader's block
+};
+
+TEST(AdfCodec, FileBlockToReaderBlock) {
+  const std::string big(4096, 'A');
+  const CodecCase cases[] = {
+      {"plain", {}, "[1]", true, "[1]"},
+      {"comment with CR LF", {}, "[1];note\r\n", true, "[1]"},
+      {"comment to the end", {}, "[1];note", true, "[1]"},
+      {"escaped semicolon", {}, "\\;[1]", true, "\\;[1]"},
+      {"one [ too many", {}, "[[1]", false, ""},
+      {"one ] too many", {}, "[1]]", false, ""},
+      {"4096 bytes and a comment", {}, big + ";c\r\n", true, big},
+      {"4097 bytes", {}, big + "B", false, ""},
+      {"length 9999", {{32, 0x27}, {33, 0x0F}}, "", false, ""},
+      {"length 8192", {{32, 0x20}, {33, 0x00}}, "", true, ""},
+      {"length 65535", {{32, 0xFF}, {33, 0xFF}}, "", false, ""},
+  };
+  for (const CodecCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    tarnel::ADF_FILE_IMAGE file{};
+    for (auto [at, value] : c.rules) file[at] = value;
+    std::copy(c.script.begin(), c.script.end(), file.begin() + 144);
+    ADF_FIELDS fields;
+    ASSERT_TRUE(DecodeAdfFileBlock(file, fields));
+    tarnel::ADF_IMAGE block;
+    size_t length = 0;
+    ASSERT_EQ(EncodeAdfReaderBlock(fields, block, &length), c.encodes);
+    if (!c.encodes) continue;
+    EXPECT_EQ(length, 144 + c.sent.size());
+    EXPECT_EQ(std::string(block.begin() + 144, block.begin() + 144 + c.sent.size()), c.sent);
+    EXPECT_EQ(block[0] & 0x80, 0);
+  }
+}
+
+TEST(AdfCodec, DoubledCommaGivesTwoCommaEntries) {
+  tarnel::ADF_FILE_IMAGE file{};
+  file[3] = ',';
+  file[5] = ',';
+  file[6] = 0x82;  // a double-byte separator, high byte first
+  file[7] = 0xA0;
+  ADF_FIELDS fields;
+  ASSERT_TRUE(DecodeAdfFileBlock(file, fields));
+  EXPECT_EQ(fields.sepComma, 1);
+  EXPECT_STREQ(fields.sepOthers, ",\x82\xA0");
+  EXPECT_STREQ(fields.fieldCounts, "");
+  tarnel::ADF_IMAGE block;
+  size_t length = 0;
+  ASSERT_TRUE(EncodeAdfReaderBlock(fields, block, &length));
+  EXPECT_EQ(block[22], 3);
+  EXPECT_EQ(block[2], ',');
+  EXPECT_EQ(block[3], 0);
+  EXPECT_EQ(block[4], ',');
+  EXPECT_EQ(block[6], 0xA0);  // low byte first in the reader's block
+  EXPECT_EQ(block[7], 0x82);
+  EXPECT_EQ(block[32], 0);  // no field-length entry
+  EXPECT_EQ(length, 144u);
+}
+
+}  // namespace
+}  // namespace voskel
