@@ -2,13 +2,16 @@
 // The library as one object: its state, configuration and link, and the
 // work of the exports that talk to a reader or a cradle. The C exports hold
 // one of these and serialise the calls; tests make their own.
+#include <array>
 #include <span>
 #include <string>
 
 #include "agent/agent_config.h"
 #include "agent/agent_link.h"
 #include "agent/agent_state.h"
+#include "agent/conversion.h"
 #include "agent/reader_ops.h"
+#include "agent/setting_files.h"
 
 namespace voskel {
 
@@ -17,6 +20,7 @@ class Agent {
   struct Places {
     std::string programFolder;  // its ini/ holds the model list
     std::string usbDeviceRoot;  // the system's list of USB devices
+    std::string libraryFolder;  // the agent's own folder, with the settings libraries
   };
   Agent(const AgentConfig& config, Places places, plat::IClock* clock = nullptr);
 
@@ -35,13 +39,35 @@ class Agent {
                               int timeoutMs);
   int SendCommand(std::span<const uint8_t> command);
 
+  // Configuration and ADF transfers.
+  int GetScannerConfiguration(const std::string& settingFile, const std::string& textFile);
+  int GetConfigDatFromScanner(const std::string& settingFile);
+  int UpdateScannerConfiguration(const std::string& settingFile);
+  int GetAdfDatFromScanner(const std::string& adfFile);
+  int UpdateScannerPellux(const std::string& adfFile);
+  // Setting files to text.
+  int ConvertConfigDatToTxt(const std::string& settingFile, const std::string& textFile);
+  int ConvertAdfDatToTxt(const std::string& adfFile, const std::string& textFile);
+
+  std::span<const uint8_t> ParamImage() const { return paramImage_; }
+
  private:
+  // The configuration read shared by both read exports; kOk with the
+  // image and the record, else the code to return (the link closed).
+  int ReadConfigSession(const std::string& settingFile, int total, bool leaveAfterFailedIdentify,
+                        READER_INFO& record);
+  // Leave setting mode, end the session, close; returns `code`.
+  int LeaveEndClose(ReaderOps& ops, int code);
+  int CloseWith(int code);
+  ConversionPlaces Conversion() const { return {places_.programFolder, places_.libraryFolder}; }
   bool OpenLink();
   // The raw exchange with the link opened and closed around it.
   int RawRoundTrip(std::span<const uint8_t> command, std::string& reply, uint32_t timeoutMs);
   bool Stopped() const { return state_.abort.load() != 0; }
 
   AgentState state_;
+  std::array<uint8_t, kConfigImageBytes> paramImage_{};
+  int configLength_ = 0;
   AgentLink link_;
   Places places_;
   uint16_t vendorId_;

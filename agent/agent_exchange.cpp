@@ -30,16 +30,22 @@ std::string WithoutFraming(std::string_view bytes) {
 }  // namespace
 
 bool Exchange::SendAndWaitByte(std::span<const uint8_t> bytes, std::string_view expected,
-                               uint8_t* matched, uint32_t timeoutMs) {
+                               uint8_t* matched, uint32_t timeoutMs,
+                               std::span<const tarnel::ByteRange> logMask) {
   try {
     link_.Purge();
     if (state_.wholeWrite) {
       unsigned written = 0;
-      if (!link_.Write(bytes.data(), static_cast<int>(bytes.size()), &written) ||
+      if (!link_.WriteMasked(bytes.data(), static_cast<int>(bytes.size()), &written, logMask) ||
           written < bytes.size())
         return false;
     } else {
-      for (uint8_t b : bytes) (void)link_.WriteByte(b);
+      const auto masked = [&](size_t i) {
+        for (const tarnel::ByteRange& r : logMask)
+          if (i >= r.offset && i - r.offset < r.length) return true;
+        return false;
+      };
+      for (size_t i = 0; i < bytes.size(); ++i) (void)link_.WriteByte(bytes[i], masked(i));
     }
     std::string collected;
     const auto outcome = link_.WaitFor(
@@ -72,7 +78,7 @@ int Exchange::SendQuery(std::string_view text, std::string& reply, uint8_t* stop
     *stopByte = 0;
     link_.Purge();
     SendFrame(text);
-    const uint32_t waitMs = text == "PARA_ADF" ? kAdfQueryWaitMs : kQueryWaitMs;
+    const uint32_t waitMs = text == tarnel::kCmdParaAdf ? kAdfQueryWaitMs : kQueryWaitMs;
     std::string collected;
     // A reader's reply ends with its last ACK or NAK.
     const auto outcome = link_.WaitFor(

@@ -31,8 +31,9 @@ class Exchange {
 
   // Writes the bytes (in one write with the whole-write flag, else one by
   // one) and waits for the first byte of `expected`.
+  // The bytes of `logMask` appear in the traffic log as '*'.
   bool SendAndWaitByte(std::span<const uint8_t> bytes, std::string_view expected, uint8_t* matched,
-                       uint32_t timeoutMs);
+                       uint32_t timeoutMs, std::span<const tarnel::ByteRange> logMask = {});
   int SendQuery(std::string_view text, std::string& reply, uint8_t* stopByte);
   bool QueryReader(std::string_view text, std::string& reply);
   int SendCradleQuery(std::string_view text, std::string& reply, uint8_t* answer);

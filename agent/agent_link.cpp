@@ -87,7 +87,12 @@ bool AgentLink::Write(const uint8_t* data, int length, unsigned* written) {
   return comm_.Send(data, length, written);
 }
 
-bool AgentLink::WriteByte(uint8_t byte) { return comm_.SendByte(byte); }
+bool AgentLink::WriteMasked(const uint8_t* data, int length, unsigned* written,
+                            std::span<const tarnel::ByteRange> logMask) {
+  return comm_.SendMasked(data, length, written, logMask);
+}
+
+bool AgentLink::WriteByte(uint8_t byte, bool maskInLog) { return comm_.SendByte(byte, maskInLog); }
 
 bool AgentLink::Read(uint8_t* buffer, unsigned capacity, int* received) {
   return comm_.Receive(buffer, capacity, received);

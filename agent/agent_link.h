@@ -4,6 +4,7 @@
 // opened and closed by each export, and the waits of the exchanges on it.
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "launch_data/launch_records.h"
@@ -50,9 +51,14 @@ class AgentLink {
   bool ConfigureLine(const std::string& baud, const std::string& dataBits,
                      const std::string& stopBits, const std::string& parity);
   bool Write(const uint8_t* data, int length, unsigned* written);
-  bool WriteByte(uint8_t byte);
+  // As Write; the bytes of `logMask` appear in the traffic log as '*'.
+  bool WriteMasked(const uint8_t* data, int length, unsigned* written,
+                   std::span<const tarnel::ByteRange> logMask);
+  bool WriteByte(uint8_t byte, bool maskInLog = false);
   bool Read(uint8_t* buffer, unsigned capacity, int* received);
   bool Purge();
+  // The settings libraries' link object, for the XMODEM sender.
+  tarnel::CSerialComm& Comm() { return comm_; }
   unsigned CarryCount() const { return comm_.CarryCount(); }
   int QueuedInput() const { return comm_.QueuedInput(); }
 

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "agent/model_lookup.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/control_bytes.h"
+#include "settings/link/protocol/hex_text.h"
+#include "settings/link/protocol/para_reply.h"
 #include "settings/link/protocol/reply_fields.h"
 
 namespace voskel {
@@ -19,6 +23,11 @@ constexpr uint32_t kLeaveWaitMs = 2650;
 constexpr uint32_t kEndWaitMs = 2650;
 constexpr uint32_t kDisconnectWaitMs = 10000;
 constexpr uint32_t kDisconnectPauseMs = 500;
+constexpr uint32_t kModeWaitMs = 150;
+constexpr uint32_t kModeWaitBluetoothMs = 2650;
+constexpr uint32_t kCommitAckWaitMs = 1000;
+constexpr uint32_t kCommitAckWaitBluetoothMs = 3500;
+constexpr uint32_t kCommitResultWaitMs = 30000;
 constexpr int kTries = 5;
 
 const std::string kAck(1, static_cast<char>(kACK));
@@ -126,14 +135,102 @@ bool ReaderOps::IdentifyCradle(CradleIdentity& out) {
   return true;
 }
 
-bool ReaderOps::LeaveSettingMode() {
-  const std::string frame = Framed(kCmdSetn);
+bool ReaderOps::SettingModeCommand(const char* command, uint32_t waitMs) {
+  const std::string frame = Framed(command);
   for (int attempt = 0; attempt < kTries; ++attempt) {
     uint8_t answer = 0;
-    if (exchange_.SendAndWaitByte(Bytes(frame), kAckNak, &answer, kLeaveWaitMs) && answer == kACK)
+    if (exchange_.SendAndWaitByte(Bytes(frame), kAckNak, &answer, waitMs) && answer == kACK)
       return true;
   }
   return false;
+}
+
+bool ReaderOps::LeaveSettingMode() { return SettingModeCommand(kCmdSetn, kLeaveWaitMs); }
+
+bool ReaderOps::EnterSettingMode() {
+  return SettingModeCommand(kCmdSet, OnBluetooth() ? kModeWaitBluetoothMs : kModeWaitMs);
+}
+
+bool ReaderOps::EnterAdfMode() {
+  return SettingModeCommand(kCmdSetAdf, OnBluetooth() ? kModeWaitBluetoothMs : kModeWaitMs);
+}
+
+bool ReaderOps::ReadConfiguration(std::span<uint8_t> image, int* count) {
+  std::string reply;
+  // The reply carries the Bluetooth PIN: the log shows it as '*'.
+  link_.Comm().MaskReceived({{1 + 2 * kImagePinOffset, 2 * kImagePinBytes}});
+  const bool answered = exchange_.QueryReader(kCmdPara, reply);
+  link_.Comm().MaskReceived({});
+  if (!answered) return false;
+  if (ParseParaReply(reply, image) != ParaError::None) return false;
+  *count = static_cast<int>(reply.size() / 2);
+  return true;
+}
+
+bool ReaderOps::ReadAdfBlock(std::vector<uint8_t>& block) {
+  std::string reply;
+  if (!exchange_.QueryReader(kCmdParaAdf, reply) || reply.size() % 32 != 0) return false;
+  std::vector<uint8_t> bytes(reply.size() / 2);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const int byte = HexPairValue(reply[2 * i], reply[2 * i + 1]);
+    if (byte < 0) return false;
+    bytes[i] = static_cast<uint8_t>(byte);
+  }
+  block = std::move(bytes);
+  return true;
+}
+
+bool ReaderOps::SendRecord(const std::string& text, std::span<const ByteRange> logMask) {
+  const std::string frame = Framed(text);
+  const uint32_t waitMs = OnBluetooth() ? kModeWaitBluetoothMs : kModeWaitMs;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    uint8_t answer = 0;
+    // A NAK is no answer here: the try runs to its time-out.
+    if (exchange_.SendAndWaitByte(Bytes(frame), kAck, &answer, waitMs, logMask)) return true;
+  }
+  return false;
+}
+
+bool ReaderOps::SendConfigRecord(int offset, std::span<const uint8_t> image) {
+  std::string text;
+  if (!BuildParamBlockText(offset, image, text)) return false;
+  return SendRecord(text, ParamBlockPinPlaces(offset));
+}
+
+bool ReaderOps::SendAdfRecord(int offset, std::span<const uint8_t> block) {
+  std::string text;
+  if (!BuildAdfBlockText(offset, block, text)) return false;
+  return SendRecord(text, {});
+}
+
+bool ReaderOps::CommitWrite() {
+  try {
+    (void)link_.Purge();
+    if (!link_.WriteByte(kEOT)) return false;
+    constexpr int kFirstIsAck = 1, kFirstIsOther = 2;
+    std::string collected;
+    const auto first = link_.WaitFor(
+        collected,
+        [](std::string_view got) {
+          if (got.empty()) return ReaderSession::kPending;
+          return got[0] == static_cast<char>(kACK) ? kFirstIsAck : kFirstIsOther;
+        },
+        OnBluetooth() ? kCommitAckWaitBluetoothMs : kCommitAckWaitMs, kCollectBytes);
+    if (!first.matched() || first.value != kFirstIsAck) return false;
+    collected.erase(0, 1);
+    const std::string ok = Framed("WRITEOK"), ng = Framed("WRITENG");
+    const auto result = link_.WaitFor(
+        collected,
+        [&](std::string_view got) {
+          if (got.find(ok) != std::string_view::npos) return 1;
+          if (got.find(ng) != std::string_view::npos) return 0;
+          return ReaderSession::kPending;
+        },
+        kCommitResultWaitMs, kCollectBytes);
+    return result.matched() && result.value == 1;
+  } catch (...) {
+    return false;
+  }
 }
 
 bool ReaderOps::EndSession() {

@@ -2,7 +2,10 @@
 // The reader and cradle operations the exports run in fixed orders: wake-up,
 // identification, leaving setting mode, end of session, cradle release and
 // the Bluetooth cradle's disconnect request.
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "agent/agent_exchange.h"
 #include "agent/agent_link.h"
@@ -39,11 +42,27 @@ class ReaderOps {
   bool IdentifyReader(READER_INFO* record);
   bool IdentifyCradle(CradleIdentity& out);
   bool LeaveSettingMode();
+  bool EnterSettingMode();
+  bool EnterAdfMode();
   bool EndSession();
+  // "PARA" into `image` (3,088 bytes; untouched on failure): the reply's
+  // length a multiple of 32, its checks holding, nothing past the image.
+  bool ReadConfiguration(std::span<uint8_t> image, int* count);
+  // "PARA_ADF": the reader's ADF block as it sent it.
+  bool ReadAdfBlock(std::vector<uint8_t>& block);
+  // One write record of 16 bytes at `offset`; true on the reader's ACK.
+  bool SendConfigRecord(int offset, std::span<const uint8_t> image);
+  bool SendAdfRecord(int offset, std::span<const uint8_t> block);
+  // EOT, then the reader's ACK and its "WRITEOK" (false on "WRITENG").
+  bool CommitWrite();
   bool EscapeCradle();
   bool DisconnectBluetoothCradle(int reason);
 
  private:
+  bool SettingModeCommand(const char* command, uint32_t waitMs);
+  bool SendRecord(const std::string& text, std::span<const tarnel::ByteRange> logMask);
+  bool OnBluetooth() const { return state_.interfaceKind == 2; }
+
   AgentLink& link_;
   AgentState& state_;
   Exchange exchange_;

@@ -51,6 +51,16 @@ int CheckScannerConnection(char* reply);
 bool GetVersion(char* reply);
 bool CheckCradleConnection(char* productText);
 
+/* Configuration and ADF script transfers with setting files, and setting
+ * files to text (result codes in the README). */
+int GetScannerConfiguration(const char* settingFile, const char* textFile);
+int GetConfigDatFromScanner(const char* settingFile);
+int UpdateScannerConfiguration(const char* settingFile);
+int GetAdfDatFromScanner(const char* adfFile);
+int UpdateScannerPellux(const char* adfFile);
+int ConvertConfigDatToTxt(const char* settingFile, const char* textFile);
+int ConvertAdfDatToTxt(const char* adfFile, const char* textFile);
+
 /* Raw commands: 0 done, 1 link not opened, 2 time-out. */
 int SendCommandWithResponse(const char* command, int length, char* reply, int* replyLength,
                             int timeoutMs);

@@ -39,7 +39,8 @@ struct Library {
   Agent agent;
   Library()
       : config(voskel::AgentConfig::Load(LibraryPath())),
-        agent(config, Agent::Places{plat::ProgramFolder(), voskel::kUsbDeviceRoot}) {
+        agent(config, Agent::Places{plat::ProgramFolder(), voskel::kUsbDeviceRoot,
+                                    plat::FolderOf(LibraryPath())}) {
     if (config.hidTrace) tarnel::SetHidTraceHook(&TraceToStderr);
   }
 };
@@ -187,4 +188,48 @@ VOSKEL_EXPORT int SendCommandAndWait(const char* command, char* reply, int timeo
 VOSKEL_EXPORT int SendCommand(const char* command, int length) {
   return Guarded(int{voskel::kRawNotOpened},
                  [&](Agent& a) { return a.SendCommand(CommandBytes(command, length)); });
+}
+
+namespace {
+
+std::string PathArg(const char* path) { return path ? std::string(path) : std::string(); }
+
+}  // namespace
+
+VOSKEL_EXPORT int GetScannerConfiguration(const char* settingFile, const char* textFile) {
+  return Guarded(int{voskel::kReadLinkNotOpened}, [&](Agent& a) {
+    return a.GetScannerConfiguration(PathArg(settingFile), PathArg(textFile));
+  });
+}
+
+VOSKEL_EXPORT int GetConfigDatFromScanner(const char* settingFile) {
+  return Guarded(int{voskel::kReadLinkNotOpened},
+                 [&](Agent& a) { return a.GetConfigDatFromScanner(PathArg(settingFile)); });
+}
+
+VOSKEL_EXPORT int UpdateScannerConfiguration(const char* settingFile) {
+  return Guarded(int{voskel::kConfigFileMissing},
+                 [&](Agent& a) { return a.UpdateScannerConfiguration(PathArg(settingFile)); });
+}
+
+VOSKEL_EXPORT int GetAdfDatFromScanner(const char* adfFile) {
+  return Guarded(int{voskel::kAdfReadLinkNotOpened},
+                 [&](Agent& a) { return a.GetAdfDatFromScanner(PathArg(adfFile)); });
+}
+
+VOSKEL_EXPORT int UpdateScannerPellux(const char* adfFile) {
+  return Guarded(int{voskel::kAdfFileMissing},
+                 [&](Agent& a) { return a.UpdateScannerPellux(PathArg(adfFile)); });
+}
+
+VOSKEL_EXPORT int ConvertConfigDatToTxt(const char* settingFile, const char* textFile) {
+  return Guarded(int{voskel::kConvertNoModel}, [&](Agent& a) {
+    return a.ConvertConfigDatToTxt(PathArg(settingFile), PathArg(textFile));
+  });
+}
+
+VOSKEL_EXPORT int ConvertAdfDatToTxt(const char* adfFile, const char* textFile) {
+  return Guarded(int{voskel::kConvertNoModel}, [&](Agent& a) {
+    return a.ConvertAdfDatToTxt(PathArg(adfFile), PathArg(textFile));
+  });
 }

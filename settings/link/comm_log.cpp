@@ -105,7 +105,7 @@ void CommLog::Write(const char* tag, bool success, int hidResult, std::span<cons
 }
 
 void CommLog::WriteLettered(const char* tag, char linkLetter, bool success, int hidResult,
-                            std::span<const uint8_t> data) {
+                            std::span<const uint8_t> data, std::span<const ByteRange> mask) {
   std::lock_guard lock(mutex_);
   if (folder_.empty() && filePath_.empty()) return;
   const auto now = std::chrono::system_clock::now();
@@ -122,6 +122,9 @@ void CommLog::WriteLettered(const char* tag, char linkLetter, bool success, int 
   std::string line = head;
   const size_t dataStart = line.size();
   line.append(reinterpret_cast<const char*>(data.data()), data.size());
+  for (const ByteRange& r : mask)
+    for (size_t i = r.offset; i < r.offset + r.length && i < data.size(); ++i)
+      line[dataStart + i] = '*';
   line += "\r\n";
   MaskSecrets(line, dataStart);
   Append(line);

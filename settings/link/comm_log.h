@@ -41,7 +41,7 @@ class CommLog {
   // The agent library's line: a stamp with milliseconds, then
   // " <tag><link letter>:<success>:<hid result>: ", the bytes and CR LF.
   void WriteLettered(const char* tag, char linkLetter, bool success, int hidResult,
-                     std::span<const uint8_t> data);
+                     std::span<const uint8_t> data, std::span<const ByteRange> mask = {});
 
   // Only the bytes, masked alike (the log form of families A and B).
   void WriteRaw(std::span<const uint8_t> data, std::span<const ByteRange> mask = {});

@@ -44,7 +44,7 @@ void CSerialComm::LogLine(const char* tag, bool success, int hidResult,
   if (rules_.letteredLog) {
     // Reads are logged only when they handed bytes out.
     if (data.empty() && std::string_view(tag) == "Recv:") return;
-    log_.WriteLettered(tag, hidMode_ ? 'H' : 'C', success, hidResult, data);
+    log_.WriteLettered(tag, hidMode_ ? 'H' : 'C', success, hidResult, data, mask);
   } else if (rules_.stampedLog)
     log_.Write(tag, success, hidResult, data, mask);
   else if (success && !data.empty())
@@ -206,7 +206,7 @@ bool CSerialComm::SendMasked(const uint8_t* data, int length, unsigned* written,
   return ok;
 }
 
-bool CSerialComm::SendByte(int value) {
+bool CSerialComm::SendByte(int value, bool maskInLog) {
   uint8_t byte = static_cast<uint8_t>(value);
   int hidResult = 0;
   bool ok;
@@ -214,7 +214,9 @@ bool CSerialComm::SendByte(int value) {
     std::lock_guard guard(lock_);
     ok = WriteLocked(&byte, 1, nullptr, &hidResult);
   }
-  LogLine("Send2:", ok, hidResult, {&byte, 1});
+  static constexpr ByteRange kWhole[] = {{0, 1}};
+  LogLine("Send2:", ok, hidResult, {&byte, 1},
+          maskInLog ? std::span<const ByteRange>(kWhole) : std::span<const ByteRange>());
   return ok;
 }
 

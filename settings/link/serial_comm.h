@@ -82,7 +82,8 @@ class CSerialComm {
   // As Send; the bytes in `logMask` appear in Comm.log as '*'.
   bool SendMasked(const uint8_t* data, int length, unsigned* written,
                   std::span<const ByteRange> logMask);
-  bool SendByte(int value);
+  // `maskInLog`: the byte appears in Comm.log as '*'.
+  bool SendByte(int value, bool maskInLog = false);
   // Drops pending input; received bytes count from here for MaskReceived.
   bool Purge();
   // Received bytes at these offsets (counted from the last Purge) appear in

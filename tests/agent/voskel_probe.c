@@ -24,7 +24,14 @@ static const char* const kNames[] = {"SetCommIF",
                                      "CheckCradleConnection",
                                      "SendCommandWithResponse",
                                      "SendCommandAndWait",
-                                     "SendCommand"};
+                                     "SendCommand",
+                                     "GetScannerConfiguration",
+                                     "GetConfigDatFromScanner",
+                                     "UpdateScannerConfiguration",
+                                     "GetAdfDatFromScanner",
+                                     "UpdateScannerPellux",
+                                     "ConvertConfigDatToTxt",
+                                     "ConvertAdfDatToTxt"};
 
 typedef int (*IntOfInt)(int);
 typedef int (*LineFn)(const char*, const char*, const char*, const char*);

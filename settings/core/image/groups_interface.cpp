@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "settings/core/image/group_converters.h"
+#include "settings/core/image/param_image_codec.h"
 #include "settings/core/image/image_vocab.h"
 #include "settings/core/image/keyboard_form_rows.h"
 
@@ -226,7 +227,7 @@ void PinLengthRow(CodecRun& run, const Row&) {
 void PinCodeRow(CodecRun& run, const Row&) {
   char* pin = run.s.Bluetooth.pinCode;
   if (!run.at(476)) return;
-  uint8_t* b = run.image + 469;
+  uint8_t* b = run.image + kImagePinOffset;
   if (run.writing()) {
     if (run.s.Bluetooth.security == 1) {
       const int n = BoundedLength(pin, 8);

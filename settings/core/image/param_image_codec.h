@@ -12,6 +12,10 @@
 
 namespace tarnel {
 
+// Where the image carries the Bluetooth PIN; traffic logs mask these bytes.
+inline constexpr size_t kImagePinOffset = 469;
+inline constexpr size_t kImagePinBytes = 8;
+
 // Direction 0 writes the settings into the image, 1 reads the image into the
 // settings. False for another direction (nothing changes) or an image smaller
 // than the family's image size.

@@ -1,5 +1,8 @@
 #include "settings/link/protocol/block_text.h"
 
+#include <algorithm>
+
+#include "settings/core/image/param_image_codec.h"
 #include "settings/link/protocol/block_check.h"
 #include "settings/link/protocol/hex_text.h"
 
@@ -33,6 +36,14 @@ bool BuildParamBlockText(int offset, std::span<const uint8_t> image, std::string
 
 bool BuildAdfBlockText(int offset, std::span<const uint8_t> adfImage, std::string& text) {
   return BuildBlockText(kAdfBlockFormat, offset, adfImage, text);
+}
+
+std::vector<ByteRange> ParamBlockPinPlaces(int offset) {
+  const size_t from = std::max<size_t>(kImagePinOffset, offset);
+  const size_t to = std::min<size_t>(kImagePinOffset + kImagePinBytes, offset + kBlockBytes);
+  if (offset < 0 || from >= to) return {};
+  const size_t digitsBefore = 1 + kParamBlockFormat.lengthDigits + kParamBlockFormat.offsetDigits;
+  return {{digitsBefore + 2 * (from - offset), 2 * (to - from)}};
 }
 
 BlockTextError ParseBlockText(const BlockFormat& format, std::string_view text, ParsedBlock& out) {

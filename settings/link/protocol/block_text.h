@@ -5,6 +5,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "settings/link/comm_log.h"
 
 namespace tarnel {
 
@@ -25,6 +28,10 @@ bool BuildBlockText(const BlockFormat& format, int offset, std::span<const uint8
                     std::string& text);
 bool BuildParamBlockText(int offset, std::span<const uint8_t> image, std::string& text);
 bool BuildAdfBlockText(int offset, std::span<const uint8_t> adfImage, std::string& text);
+
+// The Bluetooth PIN bytes of the parameter block at `offset`, as places in
+// its frame (STX, length and offset digits, then two digits a byte).
+std::vector<ByteRange> ParamBlockPinPlaces(int offset);
 
 enum class BlockTextError { None, Length, LengthField, BadDigit, Check };
 

@@ -21,6 +21,7 @@ inline constexpr const char* kIdentQueryVersion = "aaaaaaa79a";
 inline constexpr const char* kIdentQueryNoAck = "aaaaaaa88a";
 inline constexpr const char* kCmdSerialId = "ID";
 inline constexpr const char* kCmdPara = "PARA";
+inline constexpr const char* kCmdParaAdf = "PARA_ADF";
 inline constexpr const char* kCmdSet = "SET";
 inline constexpr const char* kCmdSetAdf = "SETADF";
 inline constexpr const char* kCmdSetn = "SETN";

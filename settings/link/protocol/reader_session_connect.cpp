@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/para_reply.h"
@@ -43,19 +44,6 @@ void StoreLine(const LineSetting& line, PORT_CONFIG* found) {
   found->dataBits = line.dataBits;
   found->stopBits = line.stopBits;
   found->parity = line.parity;
-}
-
-// Where a parameter image carries the Bluetooth PIN.
-constexpr size_t kPinAt = 469, kPinBytes = 8;
-
-// The PIN bytes of the parameter block at `offset`, as places in its frame
-// (STX, length and offset digits, then two hexadecimal digits a byte).
-std::vector<ByteRange> PinPlacesInBlock(int offset) {
-  const size_t from = std::max<size_t>(kPinAt, offset);
-  const size_t to = std::min<size_t>(kPinAt + kPinBytes, offset + kBlockBytes);
-  if (from >= to) return {};
-  const size_t digitsBefore = 1 + kParamBlockFormat.lengthDigits + kParamBlockFormat.offsetDigits;
-  return {{digitsBefore + 2 * (from - offset), 2 * (to - from)}};
 }
 
 }  // namespace
@@ -225,7 +213,7 @@ Status ReaderSession::QueryIdentity(ReaderIdentity& identity) {
 Status ReaderSession::ReadParamBlock(std::span<uint8_t> image) {
   std::string reply;
   // The reply carries the Bluetooth PIN: after its STX, two digits a byte.
-  link_.MaskReceived({{1 + 2 * kPinAt, 2 * kPinBytes}});
+  link_.MaskReceived({{1 + 2 * kImagePinOffset, 2 * kImagePinBytes}});
   const Status status = QueryReader(kCmdPara, reply);
   link_.MaskReceived({});
   if (!status) return status;
@@ -287,7 +275,7 @@ bool ReaderSession::SendFramedBlock(const std::string& text, bool* naked,
 bool ReaderSession::SendParamBlockWrite(int offset, std::span<const uint8_t> image) {
   std::string text;
   return BuildParamBlockText(offset, image, text) &&
-         SendFramedBlock(text, nullptr, PinPlacesInBlock(offset));
+         SendFramedBlock(text, nullptr, ParamBlockPinPlaces(offset));
 }
 
 bool ReaderSession::SendBlockWrite(int offset, std::span<const uint8_t> adfImage) {
@@ -307,7 +295,7 @@ Status ReaderSession::WriteImageBlocks(bool adf, std::span<const uint8_t> image,
       return Status::Failed(StatusCode::NotConverted, TransmitErrorId());
     bool naked = false;
     // The block that carries the Bluetooth PIN keeps it out of Comm.log.
-    const std::vector<ByteRange> pin = adf ? std::vector<ByteRange>{} : PinPlacesInBlock(offset);
+    const std::vector<ByteRange> pin = adf ? std::vector<ByteRange>{} : ParamBlockPinPlaces(offset);
     if (!SendFramedBlock(text, &naked, pin))
       return Status::Failed(naked ? StatusCode::Refused : StatusCode::NoAnswer, TransmitErrorId());
   }

@@ -4,6 +4,7 @@
 
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/control_bytes.h"
+#include "settings/link/protocol/hex_text.h"
 #include "settings/link/protocol/para_reply.h"
 
 namespace sim {
@@ -310,6 +311,14 @@ void ReaderDevice::OnFrame(const std::string& text, std::vector<std::string>& ou
     if (faults.overlongPara) hex.append(2000, '0');
     if (faults.shortParaLength) hex.resize(hex.size() - 2);
     // Long replies come in pieces, as they do from a real line.
+    const std::string reply = Reply(hex);
+    for (size_t i = 0; i < reply.size(); i += 1500) out.push_back(reply.substr(i, 1500));
+  } else if (text == kCmdParaAdf) {
+    // The committed ADF block as the reader keeps it, two digits a byte.
+    std::string hex;
+    hex.reserve(2 * adf.size());
+    for (uint8_t b : adf) AppendHexByte(hex, b);
+    if (faults.shortParaLength) hex.resize(hex.size() - 2);
     const std::string reply = Reply(hex);
     for (size_t i = 0; i < reply.size(); i += 1500) out.push_back(reply.substr(i, 1500));
   } else if (text == kCmdSet || text == kCmdSetAdf || text == kCmdSetn) {
