@@ -32,19 +32,40 @@ const PageDeclaration& FrontRearReversalPage();
 const PageDeclaration& LightOnDarkPage();
 const PageDeclaration& DirectionPage();
 const PageDeclaration& IlluminationPage();
+const PageDeclaration& DecodePage();
+const PageDeclaration& SpecialUsbPage();
 
 namespace {
 
 using P = PageId;
 
 std::vector<const PageDeclaration*> Pages() {
-  std::vector<const PageDeclaration*> out = {
-      &MaxiCodePage(),          &Code93Page(),         &CodeLevelPage(),    &PreProcessPage(),
-      &TouchAndGoPage(),        &AutoSenseLevelPage(), &DoubleReadPage(),   &ReadingTimePage(),
-      &ExposurePage(),          &PowerSavingPage(),    &OutputSignalPage(), &VoltagePage(),
-      &BatteryPage(),           &GtinPage(),           &MenuPage(),         &CodeInfoPage(),
-      &MultiLineFormatPage(),   &DebugOutputPage(),    &CustomerPage(),     &OptionBitsPage(),
-      &FrontRearReversalPage(), &LightOnDarkPage(),    &DirectionPage(),    &IlluminationPage()};
+  std::vector<const PageDeclaration*> out = {&MaxiCodePage(),
+                                             &Code93Page(),
+                                             &CodeLevelPage(),
+                                             &PreProcessPage(),
+                                             &TouchAndGoPage(),
+                                             &AutoSenseLevelPage(),
+                                             &DoubleReadPage(),
+                                             &ReadingTimePage(),
+                                             &ExposurePage(),
+                                             &PowerSavingPage(),
+                                             &OutputSignalPage(),
+                                             &VoltagePage(),
+                                             &BatteryPage(),
+                                             &GtinPage(),
+                                             &MenuPage(),
+                                             &CodeInfoPage(),
+                                             &MultiLineFormatPage(),
+                                             &DebugOutputPage(),
+                                             &CustomerPage(),
+                                             &OptionBitsPage(),
+                                             &FrontRearReversalPage(),
+                                             &LightOnDarkPage(),
+                                             &DirectionPage(),
+                                             &IlluminationPage(),
+                                             &DecodePage(),
+                                             &SpecialUsbPage()};
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

@@ -209,10 +209,8 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
   add(Fact(PageId::Adf, "CFrameAdf", 184, 10517, O, T)).storeReloads = true;
   add(Fact(PageId::Pellux, "CFramePellux", 213, 11123, O, T)).ownLoad = true;
-  add(Fact(PageId::Decode, "CFrameDecode", 187, 10615, O, T));
   add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, O, T)).sameObjectAs =
       PageId::Read2prevent;
-  add(Fact(PageId::SpUsb, "CFrameSpUsb", 107, 11680, O, T));
   add(Fact(PageId::ChargerSheet, "CFrameUO41", 214, 0, N, N)).treeText = NoName;
   add(Fact(PageId::UoSerial, "CFrameUoSerial", 201, 10110, T, N, By(AdapterSerialIcon)));
   add(Fact(PageId::UoUsbserial, "CFrameUoUsbserial", 202, 10111, T, N, By(AdapterUsbComIcon)));

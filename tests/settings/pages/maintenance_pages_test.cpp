@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -230,6 +232,167 @@ TEST_F(OptionBitsPageTest, AKeyThatIsNoHexDigitLeavesThePreviousText) {
   SETTINGS stored = host.current;
   page.StoreSettings(&stored);
   EXPECT_EQ(stored.Option.bytes[5], 0x1c);
+}
+
+class DecodePageTest : public ::testing::Test {
+ protected:
+  DecodePageTest() {
+    host.current.Decode.availDcdlevel = 1;
+    host.current.Decode.availMetering = 1;
+    host.defaults.Decode.level = 5;
+    host.defaults.Decode.typeLevel[0] = 3;
+    host.current.Decode.level = 7;
+  }
+  void Leave(FramePage& page, int id, const char* text) {
+    page.Box(id)->setText(text);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(page.Box(id), &out);
+  }
+  FakePageHost host;
+};
+
+TEST_F(DecodePageTest, TheLateOptionsGroupFollowsItsKeysAcrossModels) {
+  Opened o(PageId::Decode, host);
+  for (int id : {1485, 1473, 1477, 1002, 1481}) EXPECT_FALSE(Shown(o.page, id)) << id;
+  SETTINGS next = host.current;
+  next.Decode.availItfmgnlv = 1;
+  o.page.EnableByModel(&next);
+  for (int id : {1485, 1477, 1002}) EXPECT_TRUE(Shown(o.page, id)) << id;
+  for (int id : {1473, 1481}) EXPECT_FALSE(Shown(o.page, id)) << id;
+}
+
+TEST_F(DecodePageTest, ModelKeysShowTheirControls) {
+  struct Case {
+    uint8_t level, rss, decop2, metering, mode3, barcode;
+  };
+  for (const Case& c : {Case{1, 0, 1, 0, 1, 1}, Case{0, 1, 0, 1, 0, 0}}) {
+    auto& a = host.current.Decode;
+    a.availDcdlevel = c.level;
+    a.availRss = c.rss;
+    a.availDecop2[2] = c.decop2;
+    a.availMetering = c.metering;
+    a.availMeterringmode3 = c.mode3;
+    a.availBarcode = c.barcode;
+    Opened o(PageId::Decode, host);
+    for (int id : {1240, 1037}) EXPECT_EQ(Shown(o.page, id), c.level != 0) << id;
+    for (int id : {1267, 1024}) EXPECT_EQ(Shown(o.page, id), c.rss != 0) << id;
+    for (int id : {1268, 1027}) EXPECT_EQ(Shown(o.page, id), c.decop2 != 0) << id;
+    EXPECT_FALSE(Shown(o.page, 1025));
+    for (int id : {1432, 1006, 1007}) EXPECT_EQ(Shown(o.page, id), c.metering != 0) << id;
+    EXPECT_EQ(Shown(o.page, 1008), c.mode3 != 0);
+    for (int id : {1234, 1015}) EXPECT_EQ(Shown(o.page, id), c.barcode != 0) << id;
+    for (int id : {1228, 1020}) EXPECT_FALSE(Shown(o.page, id)) << id;
+    EXPECT_EQ(static_cast<QGroupBox*>(o.page.Control(1268))->title().toStdString(),
+              LoadResString(11060) + "2");
+  }
+}
+
+TEST_F(DecodePageTest, ALevelOfZeroShowsTheModelLevelAndStoresIt) {
+  host.current.Decode.level = 0;
+  host.current.Decode.readingMode = 2;
+  Opened o(PageId::Decode, host);
+  EXPECT_EQ(o.page.Box(1037)->text(), "5");
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11843));
+  SETTINGS stored = host.current;
+  o.page.StoreSettings(&stored);
+  EXPECT_EQ(stored.Decode.level, 5);
+}
+
+TEST_F(DecodePageTest, RangesAreCheckedWhenABoxIsLeftAndTheHiddenLevelIsNot) {
+  Opened o(PageId::Decode, host);
+  Leave(o.page, 1037, "0");
+  ASSERT_EQ(host.messages.shown.size(), 1u);
+  EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 1 to 9");
+  EXPECT_EQ(o.page.Box(1037)->text(), "5");
+  host.messages.shown.clear();
+  o.page.Box(1015)->setText("16");
+  EXPECT_FALSE(o.page.ValidateSettings());
+  EXPECT_EQ(host.messages.shown.at(0).text, "Specify a value from 0 to 15");
+  EXPECT_EQ(o.page.Box(1015)->text(), "3");
+
+  host.current.Decode.availDcdlevel = 0;
+  Opened hidden(PageId::Decode, host);
+  hidden.page.Box(1037)->setText("0");
+  host.messages.shown.clear();
+  EXPECT_TRUE(hidden.page.ValidateSettings());
+  EXPECT_TRUE(host.messages.shown.empty());
+}
+
+TEST_F(DecodePageTest, TheRssMarginBoxDecidesTheOptionWhateverTheHiddenNumber) {
+  host.current.Decode.typeLevel[5] = 0;
+  Opened o(PageId::Decode, host);
+  o.page.Box(1020)->setText("9");
+  o.page.Button(1024)->click();
+  SETTINGS stored = host.current;
+  o.page.StoreSettings(&stored);
+  EXPECT_EQ(stored.Decode.typeLevel[5], 1);
+}
+
+TEST_F(DecodePageTest, LateOptionsAreStoredOnlyWithTheirKeys) {
+  host.current.Decode.availGhostwen = 1;
+  host.current.Decode.ghostWen = 1;
+  host.current.Decode.gdBarLess = 1;
+  Opened o(PageId::Decode, host);
+  EXPECT_TRUE(o.page.Button(1476)->isChecked());
+  EXPECT_FALSE(o.page.Button(1475)->isChecked());  // not loaded without its key
+  o.page.Button(1476)->click();
+  SETTINGS stored = host.current;
+  o.page.StoreSettings(&stored);
+  EXPECT_EQ(stored.Decode.ghostWen, 0);
+  EXPECT_EQ(stored.Decode.gdBarLess, 1);
+}
+
+class SpecialUsbPageTest : public ::testing::Test {
+ protected:
+  SpecialUsbPageTest() {
+    auto& a = host.current.SpUsb;
+    a.availUsbSuspended = a.availUsbDefault = a.availUsbAddress = a.availUsbConfigured = 1;
+    a.availUsbTransfer = a.availUsbWaittime = a.availUsbReset = a.availUsbDisconnect = 1;
+    a.availSpif = a.availSpifT = a.availSpifN = a.availSpifHidpos = 1;
+    host.defaults.SpUsb.suspendedTime = 11;
+    host.defaults.SpUsb.defaultTime = 22;
+    host.defaults.SpUsb.disconnectTime = 33;
+  }
+  FakePageHost host;
+};
+
+TEST_F(SpecialUsbPageTest, TheSimpleModeShowsTheAntiNoiseBlockAlone) {
+  host.current.SpUsb.availSpusbSimplemode = 1;
+  host.current.SpUsb.antinoiseChange = 1;
+  Opened o(PageId::SpUsb, host);
+  for (const ControlDecl& c : FamilyDPages().Find(PageId::SpUsb)->controls) {
+    const bool antiNoise = c.id == 1461 || c.id == 1026 || c.id == 1032 || c.id == 1462 ||
+                           c.id == 1019 || c.id == 1025;
+    EXPECT_EQ(Shown(o.page, c.id), antiNoise) << c.id;
+  }
+  o.page.Button(1026)->click();  // "Do not change" hides the option
+  for (int id : {1462, 1019, 1025}) EXPECT_FALSE(Shown(o.page, id)) << id;
+  o.page.Button(1032)->click();
+  for (int id : {1462, 1019, 1025}) EXPECT_TRUE(Shown(o.page, id)) << id;
+}
+
+TEST_F(SpecialUsbPageTest, TheFullFormFollowsItsKeys) {
+  host.current.SpUsb.availSpifT = 0;
+  host.current.SpUsb.availSpifT4 = 1;
+  host.current.SpUsb.availUsbReset = 0;
+  Opened o(PageId::SpUsb, host);
+  for (int id : {1461, 1026, 1032, 1462, 1019, 1025}) EXPECT_FALSE(Shown(o.page, id)) << id;
+  for (int id : {1422, 1445, 5050, 1423, 1011, 1022, 1034, 1454, 1451, 5044})
+    EXPECT_TRUE(Shown(o.page, id)) << id;
+  for (int id : {1013, 1023, 1024, 1033, 1450, 1030}) EXPECT_FALSE(Shown(o.page, id)) << id;
+}
+
+TEST_F(SpecialUsbPageTest, TimesOutOfRangeAreResetWithAWarningEachAndThePageIsLeft) {
+  Opened o(PageId::SpUsb, host);
+  o.page.Box(5050)->setText("256");
+  o.page.Box(5046)->setText("");
+  o.page.Box(5044)->setText("300");
+  EXPECT_TRUE(o.page.ValidateSettings());
+  ASSERT_EQ(host.messages.shown.size(), 3u);
+  for (const auto& m : host.messages.shown) EXPECT_EQ(m.text, "Specify a value from 0 to 255");
+  EXPECT_EQ(o.page.Box(5050)->text(), "11");
+  EXPECT_EQ(o.page.Box(5046)->text(), "22");
+  EXPECT_EQ(o.page.Box(5044)->text(), "33");
 }
 
 }  // namespace

@@ -70,6 +70,14 @@ void BM_PageSwitch(benchmark::State& state) {
   window.show();
   QApplication::processEvents();
   const int a = static_cast<int>(state.range(0)), b = static_cast<int>(state.range(1));
+  if (a >= Index(PageId::Decode) || b >= Index(PageId::Decode)) {
+    // The maintenance pages come with their command, all of them listed.
+    SETTINGS& current = window.CurrentSettings();
+    current.Head.availCtrlShiftS = 1;
+    current.DebuginfOut.availMode = current.SpUsb.availMode = 1;
+    current.Tec.availMode = current.Option.availMode = 1;
+    window.RunCommand(32796);
+  }
   QTreeWidgetItem* pages[2] = {window.FindPageTreeItem(a), window.FindPageTreeItem(b)};
   if (!pages[0] || !pages[1]) state.SkipWithError("page not in the tree");
   int i = 0;
@@ -80,10 +88,17 @@ void BM_PageSwitch(benchmark::State& state) {
   if (window.CurrentPageIndex() != a && window.CurrentPageIndex() != b)
     state.SkipWithError("no page shown");
 }
-// Symbology pages, then the double-read and power saving pages.
+// Symbology pages, the double-read and power saving pages, then the
+// reading, format and maintenance pages.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
+    ->Args({26, 32})
+    ->Args({27, 44})
+    ->Args({39, 53})
+    ->Args({55, 59})
+    ->Args({62, 65})
+    ->Args({66, 67})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();

@@ -427,19 +427,22 @@ TEST_F(MainWindowTest, MaintenancePagesFollowTheirModelKeys) {
   }
 }
 
-// The other maintenance pages: debug output, customer options and option bits.
+// The other maintenance pages: decode options (always), debug output,
+// special USB, customer options and option bits.
 TEST_F(MainWindowTest, MoreMaintenancePagesFollowTheirModelKeys) {
   struct Case {
-    uint8_t debug, tec, option;
+    uint8_t debug, usb, tec, option;
     std::vector<int> shown;
   };
-  const std::vector<int> pages = {62, 66, 67};
-  const Case cases[] = {{1, 0, 1, {62, 67}}, {0, 1, 0, {66}}, {1, 1, 1, {62, 66, 67}}};
+  const std::vector<int> pages = {59, 62, 65, 66, 67};
+  const Case cases[] = {
+      {1, 0, 0, 1, {59, 62, 67}}, {0, 1, 1, 0, {59, 65, 66}}, {1, 1, 1, 1, {59, 62, 65, 66, 67}}};
   for (const Case& c : cases) {
     auto w = Start("NVR45U07");
     SETTINGS& s = w->CurrentSettings();
     s.Head.availCtrlShiftS = 1;
     s.DebuginfOut.availMode = c.debug;
+    s.SpUsb.availMode = c.usb;
     s.Tec.availMode = c.tec;
     s.Option.availMode = c.option;
     for (int page : pages) EXPECT_EQ(w->FindPageTreeItem(page), nullptr) << page;

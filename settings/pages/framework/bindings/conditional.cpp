@@ -82,6 +82,45 @@ class UncheckedValidation : public Binding {
   bool whileTicked_;
 };
 
+// Checks that run only while the current record passes a test, or that
+// warn and correct without holding the page.
+class CheckGuard : public Binding {
+ public:
+  CheckGuard(RecordTest when, BindingPtr inner, bool warnOnly)
+      : when_(when), inner_(std::move(inner)), warnOnly_(warnOnly) {}
+  std::vector<int> Controls() const override { return inner_->Controls(); }
+  std::vector<int> TextIds() const override { return inner_->TextIds(); }
+  std::vector<std::vector<int>> ExclusiveGroups() const override {
+    return inner_->ExclusiveGroups();
+  }
+  void Build(PageControls& c) const override { inner_->Build(c); }
+  void Load(const SETTINGS& s, PageContext& ctx) const override { inner_->Load(s, ctx); }
+  void Store(SETTINGS& s, PageContext& ctx) const override { inner_->Store(s, ctx); }
+  void Texts(int link, PageContext& ctx) const override { inner_->Texts(link, ctx); }
+  void Enable(const SETTINGS& p, const SETTINGS& c, PageContext& ctx) const override {
+    inner_->Enable(p, c, ctx);
+  }
+  void Changed(int id, PageContext& ctx) const override { inner_->Changed(id, ctx); }
+  void FocusEntered(int id, PageContext& ctx) const override { inner_->FocusEntered(id, ctx); }
+  void FocusLeft(int id, PageContext& ctx) const override {
+    if (Runs(ctx)) inner_->FocusLeft(id, ctx);
+  }
+  bool ValidateFocused(PageContext& ctx) const override {
+    return !Runs(ctx) || inner_->ValidateFocused(ctx) || warnOnly_;
+  }
+  bool Validate(PageContext& ctx) const override {
+    return !Runs(ctx) || inner_->Validate(ctx) || warnOnly_;
+  }
+  bool CheckDefault(PageContext& ctx) const override { return inner_->CheckDefault(ctx); }
+  void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
+
+ private:
+  bool Runs(PageContext& ctx) const { return !when_ || when_(ctx.host.CurrentSettings()); }
+  RecordTest when_;
+  BindingPtr inner_;
+  bool warnOnly_;
+};
+
 }  // namespace
 
 BindingPtr ValidateUnlessChecked(int buttonId, BindingPtr inner) {
@@ -90,6 +129,14 @@ BindingPtr ValidateUnlessChecked(int buttonId, BindingPtr inner) {
 
 BindingPtr ValidateWhileChecked(int buttonId, BindingPtr inner) {
   return std::make_shared<UncheckedValidation>(buttonId, std::move(inner), true);
+}
+
+BindingPtr ValidateIf(RecordTest when, BindingPtr inner) {
+  return std::make_shared<CheckGuard>(when, std::move(inner), false);
+}
+
+BindingPtr WarnOnly(BindingPtr inner) {
+  return std::make_shared<CheckGuard>(nullptr, std::move(inner), true);
 }
 
 BindingPtr StoreConstant(FieldRef field, int value) {

@@ -18,6 +18,13 @@ BindingPtr ValidateUnlessChecked(int buttonId, BindingPtr inner);
 // The inner binding's checks run only while the button is ticked.
 BindingPtr ValidateWhileChecked(int buttonId, BindingPtr inner);
 
+// The inner binding's checks run only while the current record passes the
+// test (a box the model hides).
+BindingPtr ValidateIf(RecordTest when, BindingPtr inner);
+// The inner binding's checks warn and correct the box but never keep the
+// user on the page.
+BindingPtr WarnOnly(BindingPtr inner);
+
 // A store writes a fixed value into the field (with StoreIf: a field that
 // has no meaning while another setting is off).
 BindingPtr StoreConstant(FieldRef field, int value);

@@ -36,7 +36,26 @@ class SoundWordCaptionBinding : public Binding {
   int id_, textId_;
 };
 
+class SuffixCaptionBinding : public Binding {
+ public:
+  SuffixCaptionBinding(int id, int textId, std::string suffix)
+      : id_(id), textId_(textId), suffix_(std::move(suffix)) {}
+  std::vector<int> Controls() const override { return {id_}; }
+  std::vector<int> TextIds() const override { return {textId_}; }
+  void Texts(int, PageContext& ctx) const override {
+    ctx.controls.SetText(id_, LoadResString(textId_) + suffix_);
+  }
+
+ private:
+  int id_, textId_;
+  std::string suffix_;
+};
+
 }  // namespace
+
+BindingPtr SuffixCaption(int id, int textId, std::string suffix) {
+  return std::make_shared<SuffixCaptionBinding>(id, textId, std::move(suffix));
+}
 
 BindingPtr FlagCaption(int id, AvailRef flag, int textWhenOff, int textWhenOn) {
   return std::make_shared<FlagCaptionBinding>(id, flag, textWhenOff, textWhenOn);

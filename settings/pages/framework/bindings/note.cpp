@@ -57,7 +57,9 @@ class FocusNoteBinding : public Binding {
  public:
   FocusNoteBinding(int id, int textId) : id_(id), textId_(textId) {}
   std::vector<int> Controls() const override { return {id_, ctl::kNoteBox}; }
-  std::vector<int> TextIds() const override { return {textId_}; }
+  std::vector<int> TextIds() const override {
+    return textId_ ? std::vector<int>{textId_} : std::vector<int>{};
+  }
   void FocusEntered(int id, PageContext& ctx) const override {
     if (id == id_) ShowNote(textId_, ctx);
   }

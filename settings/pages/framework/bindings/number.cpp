@@ -44,6 +44,19 @@ class NumberBinding : public Binding {
   bool warnIfEmpty_;
 };
 
+class ZeroShowsDefaultBinding : public Binding {
+ public:
+  ZeroShowsDefaultBinding(int id, FieldRef field) : id_(id), field_(field) {}
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    if (field_.get(s) == 0)
+      ctx.controls.SetText(id_, std::to_string(field_.get(ctx.host.ModelDefaults())));
+  }
+
+ private:
+  int id_;
+  FieldRef field_;
+};
+
 class MultipleBinding : public Binding {
  public:
   MultipleBinding(int id, FieldRef field, int step) : id_(id), field_(field), step_(step) {}
@@ -89,6 +102,10 @@ class RoundUpBinding : public Binding {
 
 BindingPtr Number(int id, FieldRef field, int low, int high, bool warnIfEmpty) {
   return std::make_shared<NumberBinding>(id, field, low, high, warnIfEmpty);
+}
+
+BindingPtr ZeroShowsDefault(int id, FieldRef field) {
+  return std::make_shared<ZeroShowsDefaultBinding>(id, field);
 }
 
 BindingPtr Multiple(int id, FieldRef field, int step) {

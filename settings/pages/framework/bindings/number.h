@@ -8,6 +8,10 @@ namespace tarnel {
 // entry only when warnIfEmpty).
 BindingPtr Number(int id, FieldRef field, int low, int high, bool warnIfEmpty = true);
 
+// A loaded 0 (no value of the reader) shows the field's model default in
+// the box instead; a store then writes that value. Declare it after the box.
+BindingPtr ZeroShowsDefault(int id, FieldRef field);
+
 // The number in the box must be a multiple of `step`: otherwise it takes the
 // field's model default with the units warning, when the box is left and
 // when the page is checked (after the box's range check).
