@@ -34,6 +34,7 @@ const PageDeclaration& DirectionPage();
 const PageDeclaration& IlluminationPage();
 const PageDeclaration& DecodePage();
 const PageDeclaration& SpecialUsbPage();
+std::vector<const PageDeclaration*> SymbologyPages();
 
 namespace {
 
@@ -66,6 +67,7 @@ std::vector<const PageDeclaration*> Pages() {
                                              &IlluminationPage(),
                                              &DecodePage(),
                                              &SpecialUsbPage()};
+  for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

@@ -174,18 +174,6 @@ std::vector<PageDeclaration> Make() {
            Sum({F<&SETTINGS::Codabar, &CodabarValues::read>()})));
   add(Fact(PageId::Code39, "CFrameCode39", 152, 10016, O, O,
            Sum({F<&SETTINGS::Code39, &Code39Values::read>()})));
-  PageDeclaration& itf = add(Fact(PageId::Interleaved, "CFrameInterleaved", 153, 10015, O, O,
-                                  Sum({F<&SETTINGS::Interleaved, &InterleavedValues::read>()})));
-  itf.recheck = {
-      4, 2, 10065,
-      DigitPairDecl{1070, 1071, F<&SETTINGS::Interleaved, &InterleavedValues::minDigits>(),
-                    F<&SETTINGS::Interleaved, &InterleavedValues::maxDigits>(), 1, 99}};
-  PageDeclaration& stf = add(Fact(PageId::Standard, "CFrameStandard", 154, 10390, O, O,
-                                  Sum({F<&SETTINGS::Standard, &StandardValues::read>()})));
-  stf.recheck = {3, 1, 10066,
-                 DigitPairDecl{1070, 1071, F<&SETTINGS::Standard, &StandardValues::minDigits>(),
-                               F<&SETTINGS::Standard, &StandardValues::maxDigits>(), 1, 99},
-                 [](const SETTINGS& s) { return s.Standard.availRead != 0; }};
   add(Fact(PageId::Rss, "CFrameRss", 185, 11644, O, O, By(RssIcon)));
   add(Fact(PageId::Composite, "CFrameComposite", 186, 10604, O, O,
            Sum({F<&SETTINGS::Composite, &CompositeValues::read>()})))

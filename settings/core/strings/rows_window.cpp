@@ -132,11 +132,11 @@ constexpr plat::StringEntry kRows[] = {
     {10065,
      "Interleaved2of5 codes are included in bar code systems which are multi-read,\nthe minimum "
      "number of readable digits is limited to four digits, to prevent misreading.",
-     nullptr},
+     "Interleaved2of5は複数コード読取りの対象に含まれているため、\n誤読防止のため最小読取り桁数は4桁に制限されます。"},
     {10066,
      "Standard2of5 codes are included in bar code systems which are multi-read,\nthe minimum "
      "number of readable digits is limited to three digits, to prevent misreading.",
-     nullptr},
+     "Standard2of5は複数コード読取りの対象に含まれているため、\n誤読防止のため最小読取り桁数は3桁に制限されます。"},
     {ids::kCannotLoadDll, "Cannot load the DLL.", "DLLを読み込めません。"},
     {ids::kStatusBarNotCreated, "Status Bar not created!", nullptr},
     {ids::kCommandNotAvailable, "This command is not available yet.",

@@ -27,5 +27,6 @@ std::span<const plat::StringEntry> ReportFormatRows();
 std::span<const plat::StringEntry> AdfPageRows();
 std::span<const plat::StringEntry> ToolsRows();
 std::span<const plat::StringEntry> OutputRows();
+std::span<const plat::StringEntry> SymbologyPageRows();
 
 }  // namespace tarnel::strings

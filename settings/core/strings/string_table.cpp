@@ -31,7 +31,8 @@ std::vector<plat::StringEntry> CollectRows() {
                                                      strings::ReportFormatRows(),
                                                      strings::AdfPageRows(),
                                                      strings::ToolsRows(),
-                                                     strings::OutputRows()};
+                                                     strings::OutputRows(),
+                                                     strings::SymbologyPageRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;

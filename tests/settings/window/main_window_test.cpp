@@ -17,6 +17,7 @@
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/checks/symbology_use.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
@@ -83,7 +84,8 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
   auto w = Start("NVR45U07");
   EXPECT_EQ(w->ParamLength(), 193 * 16);
-  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21, 25, 26, 31, 32, 38, 44, 47, 53, 54}));
+  EXPECT_EQ(ShownPages(w->Tree()),
+            (std::vector<int>{10, 19, 21, 25, 26, 31, 32, 38, 44, 47, 53, 54}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
   EXPECT_EQ(w->PageCaption(), "MaxiCode");
   EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U - "));
@@ -252,6 +254,33 @@ TEST_F(MainWindowTest, DisablingMaxiCodeUsedByTheMagicKeyIsRefused) {
   EXPECT_EQ(w->CurrentSettings().MaxiCode.read, 1);
 }
 
+// Enabling a second linear symbology raises the 2 of 5 minimums through the
+// window's re-check, and the correction is stored.
+TEST_F(MainWindowTest, EnablingCode93RaisesTheInterleavedMinimum) {
+  auto w = Start("NVR45U07");
+  w->show();
+  SETTINGS& s = w->CurrentSettings();
+  s.Upcean.readUpcaEan13 = s.Upcean.readUpce = s.Upcean.readEan8 = 0;
+  s.Code128.read = s.Ean128.read = s.Codabar.read = s.Code39.read = s.Standard.read = 0;
+  s.Rss.dataBar = s.Rss.stacked = s.Rss.limited = s.Rss.expanded = s.Rss.expandedStacked = 0;
+  s.Rss.groupNonStacked = s.Rss.groupStacked = s.Composite.read = s.Stacked.enabled = 0;
+  s.Code93.read = 0;
+  s.Interleaved.read = 1;
+  s.Interleaved.minDigits = 2;
+  s.Interleaved.maxDigits = 20;
+  ASSERT_EQ(CountEnabledCodeTypes(s), 1);
+  Select(*w, 21);
+  ASSERT_EQ(w->CurrentPageIndex(), 21);
+  messages.shown.clear();
+  w->CurrentPage()->Button(1046)->click();
+  EXPECT_EQ(w->CurrentSettings().Code93.read, 1);
+  EXPECT_EQ(w->CurrentSettings().Interleaved.minDigits, 4);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].textId, 10065);
+  Select(*w, 19);
+  EXPECT_EQ(w->CurrentPage()->Box(1070)->text(), "4");
+}
+
 TEST_F(MainWindowTest, DefaultCommandsRestoreTheModelDefaults) {
   auto w = Start("NVR45U07");
   w->show();
@@ -313,7 +342,8 @@ TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
   EXPECT_EQ(0, std::memcmp(&w->CurrentSettings(), &before, sizeof before));
   EXPECT_EQ(w->CurrentSettings().Code93.minDigits, 11);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{10, 21, 25, 26, 31, 32, 38, 44, 47, 53, 54}));
+  EXPECT_EQ(ShownPages(w->Tree()),
+            (std::vector<int>{10, 19, 21, 25, 26, 31, 32, 38, 44, 47, 53, 54}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "settings/core/checks/field_checks.h"
+#include "settings/core/checks/symbology_use.h"
+#include "settings/core/strings/core_strings.h"
 
 namespace tarnel {
 namespace {
@@ -26,13 +28,20 @@ class DigitPairBinding : public Binding {
     if (id == d_.minId || id == d_.maxId) CheckSide(ctx, id == d_.minId);
   }
   bool ValidateFocused(PageContext& ctx) const override {
+    if (!d_.focusedFirst) return true;
     if (ctx.controls.HasFocus(d_.minId)) return CheckSide(ctx, true);
     if (ctx.controls.HasFocus(d_.maxId)) return CheckSide(ctx, false);
     return true;
   }
   bool Validate(PageContext& ctx) const override {
     auto min = ctx.controls.Edit(d_.minId), max = ctx.controls.Edit(d_.maxId);
-    return CheckEditPair(ctx.Ui(), *min, *max, d_.low, d_.high, Defaults(ctx), true);
+    const bool ok = CheckEditPair(ctx.Ui(), *min, *max, Low(ctx), d_.high, Defaults(ctx), true);
+    if (!ok) Explain(ctx);
+    return ok;
+  }
+  std::vector<int> TextIds() const override {
+    if (d_.explainTextId) return {d_.explainTextId};
+    return {};
   }
   void Sample(SETTINGS& s, int shift) const override {
     const int v = d_.low + shift % (d_.high - d_.low + 1);
@@ -45,19 +54,55 @@ class DigitPairBinding : public Binding {
     return RangeDefaults{d_.min.get(ctx.host.ModelDefaults()), d_.max.get(ctx.host.ModelDefaults()),
                          0};
   }
+  int Low(PageContext& ctx) const {
+    return d_.lowNow ? d_.lowNow(ctx.host.CurrentSettings(), ctx.controls) : d_.low;
+  }
+  void Explain(PageContext& ctx) const {
+    if (!d_.explainTextId || !d_.explainWhen ||
+        !d_.explainWhen(ctx.host.CurrentSettings(), ctx.controls))
+      return;
+    ctx.host.Messages().Show(plat::MsgKind::Information, LoadResString(d_.explainTextId),
+                             plat::MsgButtons::Ok, d_.explainTextId);
+  }
   bool CheckSide(PageContext& ctx, bool minSide) const {
     auto min = ctx.controls.Edit(d_.minId), max = ctx.controls.Edit(d_.maxId);
-    const bool ok = minSide
-                        ? CheckEditPairMin(ctx.Ui(), *min, *max, d_.low, d_.high, Defaults(ctx))
-                        : CheckEditPairMax(ctx.Ui(), *min, *max, d_.low, d_.high, Defaults(ctx));
-    if (!ok) ctx.controls.Focus(minSide ? d_.minId : d_.maxId);
+    const int low = Low(ctx);
+    const bool ok = minSide ? CheckEditPairMin(ctx.Ui(), *min, *max, low, d_.high, Defaults(ctx))
+                            : CheckEditPairMax(ctx.Ui(), *min, *max, low, d_.high, Defaults(ctx));
+    if (!ok) {
+      Explain(ctx);
+      ctx.controls.Focus(minSide ? d_.minId : d_.maxId);
+    }
     return ok;
   }
 
   DigitPairDecl d_;
 };
 
+// The record as the page shows it: its own reading from the radio.
+int CountWithOwnReading(const SETTINGS& current, FieldRef reading, bool on) {
+  SETTINGS s = current;
+  reading.set(s, on ? 1 : 0);
+  return CountEnabledCodeTypes(s);
+}
+
 }  // namespace
+
+PairCondition ManyRead(FieldRef reading, int enabledId) {
+  return [reading, enabledId](const SETTINGS& s, const PageControls& c) {
+    return CountWithOwnReading(s, reading, c.Checked(enabledId)) > 1;
+  };
+}
+
+LowerLimit MultiReadLow(FieldRef reading, int enabledId, int many, int one) {
+  return [reading, enabledId, many, one](const SETTINGS& s, const PageControls& c) {
+    return CountWithOwnReading(s, reading, c.Checked(enabledId)) > 1 ? many : one;
+  };
+}
+
+LowerLimit LowByAvail(AvailRef key, int on, int off) {
+  return [key, on, off](const SETTINGS& s, const PageControls&) { return key(s) ? on : off; };
+}
 
 BindingPtr DigitPair(DigitPairDecl decl) { return std::make_shared<DigitPairBinding>(decl); }
 

@@ -1,12 +1,27 @@
 #pragma once
+#include <functional>
+
 #include "settings/pages/framework/binding.h"
 
 namespace tarnel {
+
+// The lower limit of a pair at the moment of a check, from the current
+// record and the page's own controls.
+using LowerLimit = std::function<int(const SETTINGS& current, const PageControls&)>;
+using PairCondition = std::function<bool(const SETTINGS& current, const PageControls&)>;
 
 struct DigitPairDecl {
   int minId, maxId;
   FieldRef min, max;
   int low, high;
+  // A limit that moves (the number of read symbologies, a model key); the
+  // fixed `low` otherwise.
+  LowerLimit lowNow = nullptr;
+  // An explanation shown after a failed check while the condition holds.
+  PairCondition explainWhen = nullptr;
+  int explainTextId = 0;
+  // The page check first checks the box holding the focus on its own.
+  bool focusedFirst = true;
 };
 
 // A minimum/maximum pair of number boxes. Each side is checked when it loses
@@ -17,5 +32,13 @@ BindingPtr DigitPair(DigitPairDecl decl);
 // The pair's boxes as the window's minimum-digit re-check needs them.
 bool RecheckDigitPair(const DigitPairDecl& decl, PageControls& controls, int lower, int defaultMin,
                       int defaultMax);
+
+// Whether several symbologies are read, counting the page's own reading as
+// its "Enabled" radio shows it now.
+PairCondition ManyRead(FieldRef reading, int enabledId);
+// `many` while several symbologies are read, `one` otherwise.
+LowerLimit MultiReadLow(FieldRef reading, int enabledId, int many, int one);
+// `on` while the model offers the key (current record), `off` otherwise.
+LowerLimit LowByAvail(AvailRef key, int on, int off);
 
 }  // namespace tarnel

@@ -10,6 +10,22 @@ namespace {
 constexpr int kTextRefuseDisable = 10530;
 constexpr int kTextRefuseDefault = 10694;
 
+bool UsedElsewhere(PageContext& ctx, int codeType) {
+  return ctx.host.IsCodeTypeUsedElsewhere(ctx.host.CurrentSettings(), codeType);
+}
+
+// The refusal puts the button that was on back on.
+void Refuse(PageContext& ctx, int restoreId) {
+  ctx.host.Messages().Show(plat::MsgKind::Error, LoadResString(kTextRefuseDisable),
+                           plat::MsgButtons::Ok, kTextRefuseDisable);
+  ctx.controls.SetChecked(restoreId, true);
+}
+
+void RefuseDefault(PageContext& ctx) {
+  ctx.host.Messages().Show(plat::MsgKind::Error, LoadResString(kTextRefuseDefault),
+                           plat::MsgButtons::Ok, kTextRefuseDefault);
+}
+
 class ReadingBinding : public Binding {
  public:
   ReadingBinding(std::vector<ReadingRule> rules, bool commit)
@@ -36,8 +52,7 @@ class ReadingBinding : public Binding {
     for (const ReadingRule& r : rules_) {
       if (r.reading.get(ctx.host.ModelDefaults()) == r.offValue &&
           ctx.host.IsCodeTypeUsedElsewhere(ctx.host.CurrentSettings(), r.codeType)) {
-        ctx.host.Messages().Show(plat::MsgKind::Error, LoadResString(kTextRefuseDefault),
-                                 plat::MsgButtons::Ok, kTextRefuseDefault);
+        RefuseDefault(ctx);
         return false;
       }
     }
@@ -46,10 +61,9 @@ class ReadingBinding : public Binding {
 
  private:
   void Disabled(const ReadingRule& r, PageContext& ctx) const {
-    if (ctx.host.IsCodeTypeUsedElsewhere(ctx.host.CurrentSettings(), r.codeType)) {
-      ctx.host.Messages().Show(plat::MsgKind::Error, LoadResString(kTextRefuseDisable),
-                               plat::MsgButtons::Ok, kTextRefuseDisable);
-      ctx.controls.SetChecked(r.enabledId, true);
+    if (UsedElsewhere(ctx, r.codeType) ||
+        (r.alsoCodeType >= 0 && UsedElsewhere(ctx, r.alsoCodeType))) {
+      Refuse(ctx, r.enabledId);
       return;
     }
     const bool any = std::any_of(rules_.begin(), rules_.end(), [&](const ReadingRule& o) {
@@ -62,7 +76,88 @@ class ReadingBinding : public Binding {
   bool commit_;
 };
 
+class SiblingBinding : public Binding {
+ public:
+  SiblingBinding(int codeType, std::vector<SiblingReading> variants, bool checksDefault)
+      : codeType_(codeType), variants_(std::move(variants)), checksDefault_(checksDefault) {}
+
+  std::vector<int> Controls() const override {
+    std::vector<int> out;
+    for (const SiblingReading& v : variants_) out.insert(out.end(), {v.disabledId, v.enabledId});
+    return out;
+  }
+  std::vector<int> TextIds() const override { return {kTextRefuseDisable, kTextRefuseDefault}; }
+
+  void Changed(int id, PageContext& ctx) const override {
+    for (size_t i = 0; i < variants_.size(); ++i) {
+      const SiblingReading& v = variants_[i];
+      if (id == v.enabledId && ctx.controls.Checked(id)) ctx.host.SetPageIcon(Index(ctx.page), 1);
+      if (id != v.disabledId || !ctx.controls.Checked(id)) continue;
+      const bool othersOff = OthersOff(i, ctx);
+      if (othersOff && UsedElsewhere(ctx, codeType_)) {
+        ctx.controls.SetChecked(v.disabledId, false);
+        Refuse(ctx, v.enabledId);
+      } else if (othersOff) {
+        ctx.host.SetPageIcon(Index(ctx.page), 0);
+      }
+    }
+  }
+
+  bool CheckDefault(PageContext& ctx) const override {
+    if (!checksDefault_) return true;
+    for (const SiblingReading& v : variants_)
+      if (v.reading.get(ctx.host.ModelDefaults()) != 0) return true;
+    if (!UsedElsewhere(ctx, codeType_)) return true;
+    RefuseDefault(ctx);
+    return false;
+  }
+
+ private:
+  bool OthersOff(size_t self, PageContext& ctx) const {
+    for (size_t i = 0; i < variants_.size(); ++i) {
+      if (i == self) continue;
+      const SiblingReading& o = variants_[i];
+      const bool off = ctx.controls.Checked(o.disabledId) ||
+                       (o.offered && !o.offered(ctx.host.CurrentSettings()));
+      if (!off) return false;
+    }
+    return true;
+  }
+
+  int codeType_;
+  std::vector<SiblingReading> variants_;
+  bool checksDefault_;
+};
+
+class ReadingCheckBinding : public Binding {
+ public:
+  ReadingCheckBinding(int id, int codeType, FieldRef field)
+      : id_(id), codeType_(codeType), field_(field) {}
+  std::vector<int> Controls() const override { return {id_}; }
+  std::vector<int> TextIds() const override { return {kTextRefuseDisable, kTextRefuseDefault}; }
+  void Changed(int id, PageContext& ctx) const override {
+    if (id == id_ && !ctx.controls.Checked(id_) && UsedElsewhere(ctx, codeType_)) Refuse(ctx, id_);
+  }
+  bool CheckDefault(PageContext& ctx) const override {
+    if (field_.get(ctx.host.ModelDefaults()) != 0 || !UsedElsewhere(ctx, codeType_)) return true;
+    RefuseDefault(ctx);
+    return false;
+  }
+
+ private:
+  int id_, codeType_;
+  FieldRef field_;
+};
+
 }  // namespace
+
+BindingPtr SiblingReadings(int codeType, std::vector<SiblingReading> variants, bool checksDefault) {
+  return std::make_shared<SiblingBinding>(codeType, std::move(variants), checksDefault);
+}
+
+BindingPtr ReadingCheck(int checkId, int codeType, FieldRef field) {
+  return std::make_shared<ReadingCheckBinding>(checkId, codeType, field);
+}
 
 BindingPtr Readings(std::vector<ReadingRule> rules, bool commitOnEnable) {
   return std::make_shared<ReadingBinding>(std::move(rules), commitOnEnable);

@@ -1,0 +1,16 @@
+// The built symbology pages (besides MaxiCode and Code 93), in the order of
+// the page tree.
+#include <vector>
+
+#include "settings/pages/framework/page_declaration.h"
+
+namespace tarnel {
+
+const PageDeclaration& InterleavedPage();
+const PageDeclaration& StandardPage();
+
+std::vector<const PageDeclaration*> SymbologyPages() {
+  return {&InterleavedPage(), &StandardPage()};
+}
+
+}  // namespace tarnel
