@@ -241,6 +241,61 @@ TEST_F(PrintTest, PreviewShowsTheFrameAtCellSize18WhateverTheDialogSays) {
   EXPECT_EQ(printDialogs, 0);
 }
 
+ReportContext LabelContext() {
+  ReportContext context;
+  context.title = "Bluetooth CONNECT LABEL";
+  context.file.date = "2026/12/14";
+  context.file.datComment = "desk 4";
+  context.file.adfName = "old script.adf";  // left from the settings: the label names no file
+  context.file.modelText = "NVB41-BC07";
+  context.file.cellSize = 12;
+  context.output = ReportOutput::Printer;
+  return context;
+}
+
+TEST_F(PrintTest, AddressLabelPrintsTheAddressAndItsCodeInUpperCase) {
+  CPrjTarnelDlg& w = Start("NVB41BC07");
+  printDialogs = 0;
+  rig.env.runPrintDialog(w.Printer());  // the print setup chose the PDF file
+  ASSERT_TRUE(w.PrintConnectLabel(LabelContext(), "00a0b1c2d3e4", 1));
+  const std::string text = PdfText(pdf);
+  for (const char* expected :
+       {"Bluetooth CONNECT LABEL", "COMMENT: desk 4", "REVERSE CODES : Normal code",
+        "BLACK-AND-WHITE INVERTED CODES", "Address=00a0b1c2d3e4", "Page 1"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  EXPECT_EQ(text.find("old script"), std::string::npos);
+  const std::vector<std::string> codes = PdfCodes(pdf);
+  ASSERT_EQ(codes.size(), 1u);
+  EXPECT_EQ(codes[0], "%% ADDR00A0B1C2D3E4 %%");
+}
+
+TEST_F(PrintTest, LocalNameLabelPrintsTheNameWithoutACode) {
+  CPrjTarnelDlg& w = Start("NVB41BC07");
+  rig.env.runPrintDialog(w.Printer());
+  ASSERT_TRUE(w.PrintConnectLabel(LabelContext(), "Desk reader", 2));
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Bluetooth CONNECT LABEL"), std::string::npos);
+  EXPECT_NE(text.find("BLACK-AND-WHITE INVERTED CODES"), std::string::npos);
+  EXPECT_NE(text.find("LocalName=Desk reader"), std::string::npos);
+  EXPECT_EQ(text.find("REVERSE CODES"), std::string::npos);
+  const std::vector<std::string> codes = PdfCodes(pdf);
+  ASSERT_EQ(codes.size(), 1u);
+  EXPECT_EQ(codes[0], "");
+}
+
+TEST_F(PrintTest, LabelPreviewEncodesTheAddressAsTyped) {
+  CPrjTarnelDlg& w = Start("NVB41BC07");
+  w.PreviewConnectLabel("00a0b1c2d3e4");
+  ASSERT_EQ(previews.size(), 1u);
+  EXPECT_EQ(previewTitle, "");
+  const fs::path picture = dir / "label.png";
+  ASSERT_TRUE(previews[0]
+                  .scaled(previews[0].size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                  .save(QString::fromStdString(picture.string())));
+  EXPECT_EQ(testing::PictureCodes(picture), "%% ADDR00a0b1c2d3e4 %%");
+  EXPECT_EQ(printDialogs, 0);
+}
+
 }  // namespace
 }  // namespace tarnel
 
