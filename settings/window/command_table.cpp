@@ -28,7 +28,7 @@ constexpr CommandRow kCommands[] = {
      QStyle::SP_FileDialogDetailedView},
     {32801, 0, "", nullptr, E::Idle, G::None, 0},
     {32776, 10091, "(&T)", &W::OnPrintSetup, E::Idle, G::None, 0},
-    {32799, 11193, "(&W)", nullptr, E::Idle, G::None, 11193, "x-office-document",
+    {32799, 11193, "(&W)", &W::OnWriteSettingQrToWord, E::Idle, G::None, 11193, "x-office-document",
      QStyle::SP_FileIcon},
     {32810, 11195, "(&D)", &W::OnPreviewSettingQrCode, E::Idle, G::None, 11195,
      "document-print-preview", QStyle::SP_FileDialogContentsView},

@@ -57,6 +57,7 @@ class ChargerCommands;
 class DialogHelpKey;
 struct IdentifyOutcome;
 struct SettingDocumentSources;
+class WordDocument;
 
 // Modal results of the main window.
 enum WindowResult : int {
@@ -187,6 +188,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // The printer the print setup chose, shared by every print job.
   QPrinter& Printer();
   const ReportContext& OutputContext() const { return output_; }
+  // The setting barcodes and the report as a Word document.
+  void OnWriteSettingQrToWord();
 
   // IPageHost
   SETTINGS& CurrentSettings() override { return current_; }
@@ -295,6 +298,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool AdapterSubstitutionMissing() const;
   // Runs one print job on the shared printer; false when it could not start.
   bool PrintSettingDocument(ReportContext& context, int kind, const std::string& fileSuffix);
+  // The .docx path the user chooses ("" when cancelled).
+  std::string ChooseWordFile();
+  // Saved in one step and opened; a failure is reported and leaves no file.
+  bool SaveAndOpenWordDocument(const WordDocument& document, const std::string& path);
   // The preview picture in the barcode display dialog.
   void ShowPreview(const QImage& picture, const std::string& title);
 

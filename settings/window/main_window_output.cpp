@@ -197,7 +197,7 @@ bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
   output_.adfDocument = false;
   bool result = PrintSettingDocument(output_, 0, {});
   if (script) {
-    if (modelValues_.CompressSettingCodes && adfBlock_.size() > kMaxCompressedScriptBlock) {
+    if (modelValues_.CompressSettingCodes && adfBlock_.size() > kMaxScriptBlockForCodes) {
       messages_->Show(plat::MsgKind::Warning, LoadResString(ids::kScriptTooLongForCodes),
                       plat::MsgButtons::Ok, ids::kScriptTooLongForCodes);
     } else {

@@ -56,6 +56,8 @@ struct WindowEnvironment {
   std::function<bool(QPrinter&)> runPrintDialog;
   // Shows a preview picture in the barcode display dialog. Null: the dialog.
   std::function<void(const QImage& picture, const std::string& title)> showPreview;
+  // Opening a written document in the desktop's application; null: QDesktopServices.
+  std::function<void(const std::string& path)> openDocument;
   // Opening a help file; null: QDesktopServices.
   std::function<bool(const std::string& path)> openHelpFile;
 };

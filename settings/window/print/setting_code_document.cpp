@@ -61,8 +61,7 @@ void SettingCodeDocument::ShowError(int textId, const std::string& arg) {
 }
 
 bool SettingCodeDocument::ScriptTooLongForCodes() const {
-  return sources_.model.CompressSettingCodes &&
-         sources_.adfBlock.size() > kMaxCompressedScriptBlock;
+  return sources_.model.CompressSettingCodes && sources_.adfBlock.size() > kMaxScriptBlockForCodes;
 }
 
 int SettingCodeDocument::DrawSettingQrCodes(std::span<const uint8_t> data, int x, int y,

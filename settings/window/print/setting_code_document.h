@@ -15,25 +15,10 @@
 #include "settings/report/report_context.h"
 #include "settings/report/report_variant.h"
 #include "settings/report/setting_code_layout.h"
+#include "settings/report/setting_document_sources.h"
 #include "settings/window/print/printed_report.h"
 
 namespace tarnel {
-
-// What a document is made of.
-struct SettingDocumentSources {
-  const FamilyProfile& family;
-  const ReportVariant& variant;
-  ReportFlags flags;
-  const ModelWideValues& model;
-  const SETTINGS& current;
-  const SETTINGS& reference;
-  std::span<const uint8_t> paramImage;
-  std::span<const uint8_t> adfBlock;  // the converter's length
-  plat::IMessageBox* messages = nullptr;
-};
-
-// Compressed script frames of longer blocks are never printed or previewed.
-inline constexpr size_t kMaxCompressedScriptBlock = 1024;
 
 enum class PreviewMode { Param = 0, Script = 1, ParamAndScript = 2, ChargerOnly = 3 };
 enum class LabelKind { Address = 1, LocalName = 2 };

@@ -232,7 +232,7 @@ TEST_F(PrintTest, PreviewShowsTheFrameAtCellSize18WhateverTheDialogSays) {
   EXPECT_EQ(previews[0].size(), previews[1].size());
   EXPECT_EQ(previews[0], previews[1]);
   // Modules of two screen pixels; the decoder reads them at twice the size.
-  const fs::path picture = getenv("KEEP_PDF") ? fs::path("/tmp/preview.png") : dir / "preview.png";
+  const fs::path picture = dir / "preview.png";
   ASSERT_TRUE(previews[0]
                   .scaled(previews[0].size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                   .save(QString::fromStdString(picture.string())));
