@@ -6,6 +6,7 @@
 #include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/hex_text.h"
 #include "settings/link/protocol/para_reply.h"
+#include "tests/settings/link/protocol/reader_pictures.h"
 
 namespace sim {
 
@@ -178,10 +179,19 @@ std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
     FeedXmodem(out);
     return out;
   }
+  if (mode_ == Mode::PictureSend) {
+    FeedPictureSend(out);
+    return out;
+  }
   while (!pending_.empty() && !lineCut_) {
     bool incomplete = false;
     if (kind_ == Kind::Reader && TakeSoundCommand(out, &incomplete)) {
       if (mode_ == Mode::Xmodem) return out;
+      continue;
+    }
+    if (incomplete) break;
+    if (kind_ == Kind::Reader && TakePictureCommand(out, &incomplete)) {
+      if (mode_ == Mode::PictureSend) return out;
       continue;
     }
     if (incomplete) break;
@@ -493,6 +503,116 @@ std::string ReaderDevice::SoundTick() {
   if (length > firmware.size()) return finish("WavFile Receive NG!");
   sounds[soundSlot_].assign(firmware.begin(), firmware.begin() + length);
   return finish("WavFile WRITE OK!");
+}
+
+bool ReaderDevice::TakePictureCommand(std::vector<std::string>& out, bool* incomplete) {
+  static constexpr std::string_view kVer = "VER", kImage = "IMAGEOUT#";
+  const size_t at = !pending_.empty() && pending_[0] == STX ? 1 : 0;
+  const std::string_view rest = std::string_view(pending_).substr(at);
+  auto starts = [&](std::string_view prefix) {
+    const size_t m = std::min(rest.size(), prefix.size());
+    return rest.substr(0, m) == prefix.substr(0, m);
+  };
+  const bool image = starts(kImage), ver = starts(kVer);
+  if (!image && !ver) return false;
+  const size_t end = rest.find('\r');
+  if (end == std::string_view::npos) {
+    *incomplete = rest.size() < 64;
+    if (!*incomplete) pending_.erase(0, 1);
+    return false;
+  }
+  const std::string command(rest.substr(0, end));
+  if (command != kVer && command.rfind(kImage, 0) != 0) return false;
+  pending_.erase(0, at + end + 1);
+  frames.push_back(command);
+  if (command == kVer) {
+    if (!faults.silentVer) out.push_back("Ver " + identity.version + "\r");
+    return true;
+  }
+  const std::vector<std::string> f = [&] {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= command.size(); ++i)
+      if (i == command.size() || command[i] == '#') {
+        parts.push_back(command.substr(start, i - start));
+        start = i + 1;
+      }
+    return parts;
+  }();
+  // A fifth field "L" or "D" after the thumbnail field asks for a scan test.
+  if (f.size() == 6 && (f[5] == "L" || f[5] == "D"))
+    outgoing_ = ScanTestPictures(imageSizeType, scanTestPictures, scanTestData);
+  else
+    outgoing_ = CapturePictures(command, imageSizeType);
+  if (outgoing_.empty()) {
+    out.emplace_back(1, NAK);
+    return true;
+  }
+  if (faults.picturesSilent) return true;
+  for (auto& file : outgoing_) {
+    const size_t padded = (file.size() + 1023) / 1024 * 1024;
+    file.resize(padded, 0x1A);
+  }
+  mode_ = Mode::PictureSend;
+  sendBlock_ = 0;
+  sendStarted_ = false;
+  eotSent_ = false;
+  return true;
+}
+
+std::string ReaderDevice::PictureBlock() const {
+  const std::vector<uint8_t>& file = outgoing_.front();
+  std::string block(3, STX);
+  block[1] = static_cast<char>((sendBlock_ + 1) & 0xFF);
+  block[2] = static_cast<char>(255 - ((sendBlock_ + 1) & 0xFF));
+  const auto* data = file.data() + sendBlock_ * 1024;
+  block.append(reinterpret_cast<const char*>(data), 1024);
+  const uint16_t crc = XmodemCrc(data, 1024);
+  block += static_cast<char>(crc >> 8);
+  block += static_cast<char>(crc & 0xFF);
+  return block;
+}
+
+void ReaderDevice::FeedPictureSend(std::vector<std::string>& out) {
+  while (!pending_.empty() && mode_ == Mode::PictureSend) {
+    const char c = pending_[0];
+    pending_.erase(0, 1);
+    if (c == static_cast<char>(kCAN)) {
+      if (pending_.empty() || pending_[0] != c) continue;
+      pending_.erase(0, 1);
+      ++picturesCancelled;
+      outgoing_.clear();
+      mode_ = Mode::Command;
+      return;
+    }
+    if (!sendStarted_) {
+      if (c != 'C' && c != 'I') continue;
+      pictureStarts += c;
+      sendStarted_ = true;
+      sendBlock_ = 0;
+      eotSent_ = false;
+      out.push_back(PictureBlock());
+      continue;
+    }
+    if (c == NAK) {
+      out.push_back(eotSent_ ? std::string(1, EOT) : PictureBlock());
+      continue;
+    }
+    if (c != ACK) continue;
+    if (eotSent_) {
+      picturesSent.push_back(outgoing_.front());
+      outgoing_.erase(outgoing_.begin());
+      sendStarted_ = false;
+      if (outgoing_.empty()) mode_ = Mode::Command;
+      continue;
+    }
+    if (++sendBlock_ * 1024 >= outgoing_.front().size()) {
+      eotSent_ = true;
+      out.emplace_back(1, EOT);
+    } else {
+      out.push_back(PictureBlock());
+    }
+  }
 }
 
 ReaderIdentity IdentityOfRow(std::string_view identCode1, std::string_view identCode2,

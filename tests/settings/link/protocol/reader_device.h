@@ -66,6 +66,9 @@ struct DeviceFaults {
   bool nakIdf = false;         // the cradle NAKs "IDF"
   bool silentVerble = false;   // the cradle's module never answers "VERBLE"
   bool overlongRaw = false;    // raw replies of 9,000 bytes
+  // Pictures.
+  bool silentVer = false;       // no "Ver" reply to "VER"
+  bool picturesSilent = false;  // a picture command is taken, nothing is sent
 };
 
 class ReaderDevice {
@@ -110,6 +113,17 @@ class ReaderDevice {
   std::optional<RawForm> rawForm;
   std::string modelInfo = "VERS-QX50ASSY,f1,f2,f3,f4,QX50-F5,f6,f7,REV-F8,QX50F9,f10,F11,";
 
+  // The camera: 0 VGA, 1 WVGA, 2 SVGA; a scan test sends this many pictures
+  // with this test data, then a file that ends it.
+  int imageSizeType = 0;
+  int scanTestPictures = 2;
+  std::string scanTestData = "DCDOP#1#S#D#1#L#255#10#20#110#20#R#65280#5#5#90#60#E#";
+  // Every file sent by XMODEM for a picture command, as sent (padded to whole
+  // blocks with 0x1A); the start byte the receiver asked with.
+  std::vector<std::vector<uint8_t>> picturesSent;
+  std::string pictureStarts;
+  int picturesCancelled = 0;
+
   std::vector<std::string> frames;  // every command frame text, in order
   std::string events;               // compact trace: "S" sync, "D" detect, "E" EOT, ...
   int blocksAccepted = 0;
@@ -128,6 +142,10 @@ class ReaderDevice {
   // header and terminator; false while it may still be arriving or is not there.
   bool TakeSoundCommand(std::vector<std::string>& out, bool* incomplete);
   std::string SoundTick();
+  // "VER" and "IMAGEOUT#..." without framing, ended by CR.
+  bool TakePictureCommand(std::vector<std::string>& out, bool* incomplete);
+  void FeedPictureSend(std::vector<std::string>& out);
+  std::string PictureBlock() const;
   std::string Reply(const std::string& text) const;         // reader form: frame, ACK
   std::string ChargerReply(const std::string& text) const;  // charger form: ACK, frame
 
@@ -142,8 +160,13 @@ class ReaderDevice {
     BootWaitStart,
     Xmodem,
     BootWriting,
-    SoundWriting
+    SoundWriting,
+    PictureSend
   } mode_ = Mode::Command;
+  std::vector<std::vector<uint8_t>> outgoing_;  // files still to send, in order
+  size_t sendBlock_ = 0;                        // block of outgoing_[0] in flight
+  bool sendStarted_ = false;
+  bool eotSent_ = false;
   std::string pending_;
   std::vector<uint8_t> staged_;
   int nextOffset_ = 0;
