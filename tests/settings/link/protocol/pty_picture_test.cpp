@@ -43,7 +43,10 @@ class FakePictureDialog : public tarnel::IPictureToolUi {
 struct PictureRig : PtySessionRig {
   explicit PictureRig(int imageSizeType = 0)
       : PtySessionRig(ReaderDevice::Kind::Reader, LineSettings{115200, 8, 'N', 1}) {
-    reader.WithDevice([&](ReaderDevice& d) { return d.imageSizeType = imageSizeType; });
+    reader.WithDevice([&](ReaderDevice& d) {
+      d.camera = true;
+      return d.imageSizeType = imageSizeType;
+    });
     EXPECT_TRUE(StartReader(tarnel::kInterfaceRs232c));
     settings->Head.imageSizeType = imageSizeType;
     data.port = reader.PortPath();
@@ -57,6 +60,11 @@ struct PictureRig : PtySessionRig {
                  ? std::string(d.picturesSent[i].begin(), d.picturesSent[i].end())
                  : std::string();
     });
+  }
+  // Equal files, without printing binary bytes on a failure.
+  static ::testing::AssertionResult SameBytes(const std::string& a, const std::string& b) {
+    if (a == b) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a.size() << " bytes vs " << b.size() << " bytes";
   }
   std::vector<std::string> Frames() {
     return reader.WithDevice([](ReaderDevice& d) { return d.frames; });
@@ -81,9 +89,10 @@ TEST(PtyPicture, BmpWithThumbnailIsSavedWholeAndShown) {
   EXPECT_EQ(capture.ExpectedSize(), 307200);
   // The thumbnail first, into the data folder; then the picture.
   ASSERT_EQ(rig.dialog.shown.size(), 1u);
-  EXPECT_EQ(rig.dialog.shown[0], rig.Sent(0));
-  EXPECT_EQ(tarnel::testing::ReadFile(rig.folder.Path() + "/Thumb.bmp"), rig.Sent(0));
-  EXPECT_EQ(tarnel::testing::ReadFile(path), rig.Sent(1));
+  EXPECT_TRUE(PictureRig::SameBytes(rig.dialog.shown[0], rig.Sent(0)));
+  EXPECT_TRUE(PictureRig::SameBytes(tarnel::testing::ReadFile(rig.folder.Path() + "/Thumb.bmp"),
+                                    rig.Sent(0)));
+  EXPECT_TRUE(PictureRig::SameBytes(tarnel::testing::ReadFile(path), rig.Sent(1)));
   QImage picture(QString::fromStdString(path));
   EXPECT_EQ(picture.size(), QSize(640, 480));
   EXPECT_EQ(rig.dialog.captured, path);
@@ -106,7 +115,7 @@ TEST(PtyPicture, JpegWithoutThumbnailTakesTheFirstFileAsThePicture) {
   ASSERT_TRUE(capture.Start(path, choice));
   EXPECT_EQ(rig.Frames().back(), "IMAGEOUT#J#2#C#0");
   EXPECT_TRUE(rig.dialog.shown.empty());
-  EXPECT_EQ(tarnel::testing::ReadFile(path), rig.Sent(0));
+  EXPECT_TRUE(PictureRig::SameBytes(tarnel::testing::ReadFile(path), rig.Sent(0)));
   EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(376, 240));
 }
 
@@ -159,7 +168,8 @@ TEST(PtyPicture, ScanTestShowsEachPictureWithItsFiguresUntilTheEndFile) {
   ASSERT_TRUE(test.Start()) << (rig.messages.shown.empty() ? "" : rig.messages.shown.back().text);
   EXPECT_EQ(rig.Frames().back(), "IMAGEOUT#B#0#F#2#D");
   EXPECT_EQ(results, 2);
-  EXPECT_EQ(tarnel::testing::ReadFile(rig.folder.Path() + "/Thumb.jpg"), rig.Sent(1));
+  EXPECT_TRUE(PictureRig::SameBytes(tarnel::testing::ReadFile(rig.folder.Path() + "/Thumb.jpg"),
+                                    rig.Sent(1)));
   EXPECT_TRUE(rig.messages.shown.empty());
   EXPECT_FALSE(rig.comm.IsPortOpen());
   EXPECT_FALSE(test.Running());

@@ -190,7 +190,7 @@ std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
       continue;
     }
     if (incomplete) break;
-    if (kind_ == Kind::Reader && TakePictureCommand(out, &incomplete)) {
+    if (kind_ == Kind::Reader && camera && TakePictureCommand(out, &incomplete)) {
       if (mode_ == Mode::PictureSend) return out;
       continue;
     }
@@ -600,13 +600,14 @@ void ReaderDevice::FeedPictureSend(std::vector<std::string>& out) {
     }
     if (c != ACK) continue;
     if (eotSent_) {
-      picturesSent.push_back(outgoing_.front());
       outgoing_.erase(outgoing_.begin());
       sendStarted_ = false;
       if (outgoing_.empty()) mode_ = Mode::Command;
       continue;
     }
     if (++sendBlock_ * 1024 >= outgoing_.front().size()) {
+      // Every block is in: the file counts as sent from here.
+      if (!eotSent_) picturesSent.push_back(outgoing_.front());
       eotSent_ = true;
       out.emplace_back(1, EOT);
     } else {

@@ -115,6 +115,8 @@ class ReaderDevice {
 
   // The camera: 0 VGA, 1 WVGA, 2 SVGA; a scan test sends this many pictures
   // with this test data, then a file that ends it.
+  // Off: the reader ignores "VER" and "IMAGEOUT#..." (a reader without a camera).
+  bool camera = false;
   int imageSizeType = 0;
   int scanTestPictures = 2;
   std::string scanTestData = "DCDOP#1#S#D#1#L#255#10#20#110#20#R#65280#5#5#90#60#E#";

@@ -1,8 +1,11 @@
 // The simulated reader as a program of its own: prints its port path and
 // answers until it is interrupted.
-//   reader_sim_full [--model NAME] [--charger] [--no-firmware] [--fault NAME[=N]]...
+//   reader_sim_full [--model NAME] [--charger] [--no-firmware] [--camera[=TYPE]]
+//                   [--fault NAME[=N]]...
 // --model answers with the identification of that row of the model list
 // beside the program (ini/model.dat), so the tool finds a model it knows.
+// --camera answers image capture and scan test (VGA, or TYPE 1 WVGA, 2 SVGA)
+// on the line those tools use, 115200 8N1.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +20,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: reader_sim_full [--model NAME] [--charger] [--no-firmware] "
-               "[--fault NAME[=N]]...\n"
+               "[--camera[=TYPE]] [--fault NAME[=N]]...\n"
                "faults:\n%s",
                sim::DeviceFaultNames().c_str());
   return 2;
@@ -41,6 +44,7 @@ bool IdentityOfModel(const std::string& name, sim::ReaderIdentity& identity) {
 
 int main(int argc, char** argv) {
   bool charger = false, noFirmware = false;
+  int camera = -1;
   sim::DeviceFaults faults;
   sim::ReaderIdentity identity;
   for (int i = 1; i < argc; ++i) {
@@ -54,15 +58,22 @@ int main(int argc, char** argv) {
       charger = true;
     } else if (arg == "--no-firmware") {
       noFirmware = true;
+    } else if (arg == "--camera" || arg == "--camera=0" || arg == "--camera=1" ||
+               arg == "--camera=2") {
+      camera = arg.size() > 9 ? arg[9] - '0' : 0;
     } else if (arg == "--fault" && i + 1 < argc) {
       if (!sim::ApplyDeviceFault(faults, argv[++i])) return Usage();
     } else {
       return Usage();
     }
   }
-  sim::PtyReader reader(charger ? sim::ReaderDevice::Kind::Charger
-                                : sim::ReaderDevice::Kind::Reader);
+  sim::LineSettings line;
+  if (camera >= 0) line = sim::LineSettings{115200, 8, 'N', 1};
+  sim::PtyReader reader(
+      charger ? sim::ReaderDevice::Kind::Charger : sim::ReaderDevice::Kind::Reader, line);
   reader.WithDevice([&](sim::ReaderDevice& d) {
+    d.camera = camera >= 0;
+    d.imageSizeType = camera >= 0 ? camera : 0;
     d.faults = faults;
     d.identity = identity;
     d.noFirmware = noFirmware;
