@@ -170,10 +170,6 @@ std::vector<PageDeclaration> Make() {
            Sum({F<&SETTINGS::Ean128, &Ean128Values::read>()})));
   add(Fact(PageId::ISBT128, "CFrameISBT128", 5076, 12006, O, O,
            Sum({F<&SETTINGS::ISBT128, &ISBT128Values::read>()})));
-  add(Fact(PageId::Codabar, "CFrameCodabar", 151, 10018, O, O,
-           Sum({F<&SETTINGS::Codabar, &CodabarValues::read>()})));
-  add(Fact(PageId::Code39, "CFrameCode39", 152, 10016, O, O,
-           Sum({F<&SETTINGS::Code39, &Code39Values::read>()})));
   add(Fact(PageId::Rss, "CFrameRss", 185, 11644, O, O, By(RssIcon)));
   add(Fact(PageId::Composite, "CFrameComposite", 186, 10604, O, O,
            Sum({F<&SETTINGS::Composite, &CompositeValues::read>()})))

@@ -14,6 +14,31 @@ constexpr plat::StringEntry kRows[] = {
      "Note : in the case of multi-reading, the minimum number of readable digits is limited to "
      "three digits, to prevent misreading.",
      "注意：複数コード読取りの場合、誤読防止のため最小読取り桁数は3桁に制限されます。"},
+    // Codabar and Code 39.
+    {10245, "Disabled", "禁止"},
+    {11465, "Note : including start/stop codes.", "注意：スタート/ストップコードを含みます。"},
+    {11267, "Code32(PARAF)", "Code32(PARAF)"},
+    {11388,
+     "<Convert to Code32>\r\nCode39 codes are converted to Code32 and then transmitted if the "
+     "scanned data meets Code32 conversion conditions. When this function is enabled, priority is "
+     "given to the Code32 conversion conditions check, and other Code39 parameters (check digits, "
+     "no. of scan digits etc.) are ignored. If scanned data does not meet Code32 conversion "
+     "conditions, other Code39 parameters are checked.",
+     "<Code32への変換>\r\n読み取ったデータがCode32の変換条件を満たす場合、Code39をCode32に変換して"
+     "転送します。この機能が有効な場合はCode32の変換条件の判定が優先され、Code39の他の設定"
+     "（チェックデジット、読取り桁数など）は無視されます。変換条件を満たさない場合は、Code39の他の"
+     "設定で判定します。"},
+    {11389,
+     "<Leading \"A\" transmission>\r\nAn \"A\" is put before the Code32 data when it is "
+     "transmitted.",
+     "<先頭\"A\"転送>\r\nCode32のデータを転送するとき、先頭に\"A\"を付けます。"},
+    {11390,
+     "<Check digit check>\r\nA check digit check is performed after converting from Code39 to "
+     "Code32. If this function is enabled and the check digits after conversion are incorrect, "
+     "data is processed as Code39 without conversion.",
+     "<チェックデジットチェック>\r\nCode39からCode32に変換した後にチェックデジットを検査します。"
+     "この機能が有効で変換後のチェックデジットが正しくない場合、データは変換せずにCode39として"
+     "処理します。"},
 };
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 namespace tarnel {
 
+const PageDeclaration& CodabarPage();
+const PageDeclaration& Code39Page();
 const PageDeclaration& InterleavedPage();
 const PageDeclaration& StandardPage();
 
 std::vector<const PageDeclaration*> SymbologyPages() {
-  return {&InterleavedPage(), &StandardPage()};
+  return {&CodabarPage(), &Code39Page(), &InterleavedPage(), &StandardPage()};
 }
 
 }  // namespace tarnel

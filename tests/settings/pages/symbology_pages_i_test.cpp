@@ -123,5 +123,155 @@ TEST(TwoOfFivePages, MaximumBelowMinimumAndTheNoteBoxAndTheLengthGroup) {
   }
 }
 
+// --- Codabar and Code 39 ---------------------------------------------------------------
+
+TEST(CodabarPage, SeparatorRadiosStoreTheReverseOfTheirOrder) {
+  struct Case {
+    int loaded;
+    int checkedId;  // the radio a load selects
+  };
+  for (Case c : {Case{0, 1052}, Case{1, 1051}}) {
+    FakePageHost host;
+    host.current.Codabar.separatorRead = c.loaded;
+    auto page = Make(PageId::Codabar, host);
+    page->LoadSettings(host.current);
+    EXPECT_TRUE(page->Button(c.checkedId)->isChecked()) << c.loaded;
+  }
+  FakePageHost host;
+  auto page = Make(PageId::Codabar, host);
+  page->LoadSettings(host.current);
+  SETTINGS stored = host.current;
+  page->Button(1051)->click();  // "Disabled"
+  page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Codabar.separatorRead, 1);
+  page->Button(1052)->click();
+  page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Codabar.separatorRead, 0);
+}
+
+TEST(CodabarCode39Pages, DigitRangesAndTheStartStopCaptions) {
+  struct Case {
+    PageId page;
+    bool minDigit3;  // [CODE39] C39MINDIGIT3
+    const char* min;
+    const char* warning;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {PageId::Codabar, false, "2", "Specify a value from 3 to 99"},
+      {PageId::Codabar, false, "3", nullptr},
+      {PageId::Code39, false, "0", "Specify a value from 1 to 99"},
+      {PageId::Code39, false, "1", nullptr},
+      {PageId::Code39, true, "2", "Specify a value from 3 to 99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Index(c.page) == 17 ? "Codabar " : "Code39 ") + c.min);
+    FakePageHost host;
+    host.current.Code39.availC39mindigit3 = c.minDigit3;
+    host.current.Codabar.maxDigits = host.current.Code39.maxDigits = 40;
+    host.defaults.Codabar.minDigits = host.defaults.Code39.minDigits = 5;
+    host.defaults.Codabar.maxDigits = host.defaults.Code39.maxDigits = 40;
+    auto page = Make(c.page, host);
+    page->LoadSettings(host.current);
+    page->Box(ctl::kMinDigits)->setText(c.min);
+    EXPECT_EQ(page->ValidateSettings(), c.warning == nullptr);
+    if (c.warning) {
+      ASSERT_EQ(host.messages.shown.size(), 1u);
+      EXPECT_EQ(host.messages.shown[0].text, c.warning);
+    }
+  }
+  // Without the A/B/C/D choice the start/stop group offers "Enabled".
+  for (int enhance : {0, 1}) {
+    FakePageHost host;
+    host.current.Codabar.availStartstopEnhance = enhance;
+    host.current.Codabar.availStartstopCode = 1;
+    auto page = Make(PageId::Codabar, host);
+    page->SetTexts(1);
+    page->EnableByModel(&host.current);
+    EXPECT_EQ(page->Button(1068)->text().toStdString(), LoadResString(enhance ? 10246 : 10484));
+    EXPECT_EQ(page->Control(1069)->isHidden(), enhance == 0);
+  }
+}
+
+TEST(Code39Page, RefusalsCheckCode39ThenCode32) {
+  enum Action { DisableReading, ClearCode32 };
+  struct Case {
+    Action action;
+    std::vector<int> used;  // code types used elsewhere
+    bool refused;
+    std::vector<int> asked;  // code types asked, in order
+  };
+  const Case cases[] = {
+      {DisableReading, {}, false, {13, 14}},  {DisableReading, {13}, true, {13}},
+      {DisableReading, {14}, true, {13, 14}}, {ClearCode32, {14}, true, {14}},
+      {ClearCode32, {13}, false, {14}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.action << " used " << c.used.size());
+    FakePageHost host;
+    host.current.Code39.read = 1;
+    host.current.Code39.toCode32 = 1;
+    std::vector<int> asked;
+    host.usedElsewhere = [&](int t) {
+      asked.push_back(t);
+      return std::find(c.used.begin(), c.used.end(), t) != c.used.end();
+    };
+    auto page = Make(PageId::Code39, host);
+    page->LoadSettings(host.current);
+    page->Button(c.action == DisableReading ? ctl::kDisabled : 1014)->click();
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(TextIds(host), c.refused ? std::vector<int>{10530} : std::vector<int>{});
+    SETTINGS stored = host.current;
+    page->StoreSettings(&stored);
+    if (c.action == DisableReading) {
+      EXPECT_EQ(stored.Code39.read, c.refused ? 1 : 0);
+      if (!c.refused) EXPECT_EQ(host.icons.back(), std::make_pair(18, 0));
+    } else {
+      EXPECT_EQ(stored.Code39.toCode32, c.refused ? 1 : 0);
+    }
+  }
+}
+
+TEST(Code39Page, Code32IsGreyedWhileCode39IsNotReadAndItsOptionsWhileOff) {
+  FakePageHost host;
+  host.current.Code39.availCode32 = 1;
+  host.current.Code39.read = 1;
+  auto page = Make(PageId::Code39, host);
+  page->EnableByModel(&host.current);
+  page->LoadSettings(host.current);
+  auto enabled = [&](int id) { return page->Control(id)->isEnabled(); };
+  EXPECT_TRUE(enabled(1014));
+  EXPECT_FALSE(enabled(1015));  // conversion off
+  page->Button(1014)->click();
+  EXPECT_TRUE(enabled(1015) && enabled(1016));
+  EXPECT_TRUE(page->NoteBox()->toPlainText().startsWith("<Convert to Code32>\n"));
+  page->Button(ctl::kDisabled)->click();
+  for (int id : {1277, 1014, 1015, 1016}) EXPECT_FALSE(enabled(id)) << id;
+}
+
+TEST(Code39Page, DefaultChecksCode39ThenTheCode32Conversion) {
+  struct Case {
+    int defaultRead, defaultCode32;
+    std::vector<int> used;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {1, 1, {13, 14}, true},
+      {0, 1, {13}, false},
+      {1, 0, {14}, false},
+      {1, 0, {13}, true},
+  };
+  for (const Case& c : cases) {
+    FakePageHost host;
+    host.defaults.Code39.read = c.defaultRead;
+    host.defaults.Code39.toCode32 = c.defaultCode32;
+    host.usedElsewhere = [&](int t) {
+      return std::find(c.used.begin(), c.used.end(), t) != c.used.end();
+    };
+    auto page = Make(PageId::Code39, host);
+    EXPECT_EQ(page->CheckDefault(), c.accepted);
+    EXPECT_EQ(TextIds(host), c.accepted ? std::vector<int>{} : std::vector<int>{10694});
+  }
+}
+
 }  // namespace
 }  // namespace tarnel
