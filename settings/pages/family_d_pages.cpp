@@ -35,6 +35,9 @@ const PageDeclaration& IlluminationPage();
 const PageDeclaration& DecodePage();
 const PageDeclaration& SpecialUsbPage();
 std::vector<const PageDeclaration*> SymbologyPages();
+const PageDeclaration& PointScanningPage();
+const PageDeclaration& ReaderModePage();
+const PageDeclaration& ReadingSubjectPage();
 
 namespace {
 
@@ -66,7 +69,10 @@ std::vector<const PageDeclaration*> Pages() {
                                              &DirectionPage(),
                                              &IlluminationPage(),
                                              &DecodePage(),
-                                             &SpecialUsbPage()};
+                                             &SpecialUsbPage(),
+                                             &PointScanningPage(),
+                                             &ReaderModePage(),
+                                             &ReadingSubjectPage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),

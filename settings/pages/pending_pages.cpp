@@ -179,9 +179,6 @@ std::vector<PageDeclaration> Make() {
                 F<&SETTINGS::Ocr, &OcrValues::passportRead>()})));
 
   add(Fact(PageId::Stacked, "CFrameStacked", 176, 10511, O, T)).commitOnClose = true;
-  add(Fact(PageId::BarCodeRdrMode, "CFrameBarCodeRdrMode", 299, 10512, T, T));
-  add(Fact(PageId::MarkerPos, "CFrameMarkerPos", 181, 10518, T, T));
-  add(Fact(PageId::ReadTarget, "CFrameReadTarget", 210, 11064, T, N));
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
   add(Fact(PageId::Triger, "CFrameTriger", 140, 0, T, T)).treeText = TriggerName;
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;

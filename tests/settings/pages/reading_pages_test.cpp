@@ -257,5 +257,108 @@ TEST_F(IlluminationPageTest, SharesTheAutoSenseLevelAndTheEcoMode) {
   EXPECT_FALSE(light.page.Button(1422)->isChecked());
 }
 
+// Bar-code reader mode switches the others off with one warning; any
+// non-zero point-scanning value counts as on.
+TEST(ReaderModePage, SwitchingItOnTurnsPointScanningAndMultiLineReadingOff) {
+  struct Case {
+    int point, stacked;
+    const char* warning;  // nullptr: none
+    int pointAfter, stackedAfter;
+  };
+  for (const Case& c :
+       {Case{1, 1, "Multi-line barcode and point scanning mode disabled.", 0, 0},
+        Case{2, 1, "Multi-line barcode and point scanning mode disabled.", 0, 0},
+        Case{0, 1, "Multi-line barcode disabled.", 0, 0},
+        Case{2, 0, "Point scanning mode disabled.", 0, 0}, Case{0, 0, nullptr, 0, 0}}) {
+    FakePageHost host;
+    host.current.BarCodeRdrMode.availRead = 1;
+    host.current.MarkerPos.availRead = 1;
+    host.current.Stacked.availRead = 1;
+    host.current.MarkerPos.mode = c.point;
+    host.current.Stacked.enabled = c.stacked;
+    Opened o(PageId::BarCodeRdrMode, host);
+    o.page.Button(1046)->click();
+    EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11713));
+    ASSERT_EQ(host.messages.shown.size(), c.warning ? 1u : 0u) << c.point << c.stacked;
+    if (c.warning) {
+      EXPECT_EQ(host.messages.shown[0].text, c.warning);
+      EXPECT_EQ(host.messages.shown[0].kind, plat::MsgKind::Warning);
+    }
+    EXPECT_EQ(host.current.MarkerPos.mode, c.pointAfter);
+    EXPECT_EQ(host.current.Stacked.enabled, c.stackedAfter);
+  }
+}
+
+TEST(PointScanningPage, SwitchingItOnShowsTheMarkerOnceAndEndsReaderMode) {
+  FakePageHost host;
+  host.current.MarkerPos.availRead = 1;
+  host.current.MarkerPos.availMode2 = 1;
+  host.current.Blv.availMarker = 1;
+  host.current.BarCodeRdrMode.availRead = 1;
+  host.current.BarCodeRdrMode.read = 1;
+  Opened o(PageId::MarkerPos, host);
+  EXPECT_EQ(Caption(o.page, 1046), "Mode 1");
+  EXPECT_TRUE(Shown(o.page, 1072));
+  o.page.Button(1072)->click();
+  ASSERT_EQ(host.messages.shown.size(), 2u);
+  EXPECT_EQ(host.messages.shown[0].text, LoadResString(12166));
+  EXPECT_EQ(host.messages.shown[1].text, "Barcode reader mode disabled.");
+  EXPECT_EQ(host.current.Blv.marker, 1);
+  EXPECT_EQ(host.current.BarCodeRdrMode.read, 0);
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11975));
+  o.page.Button(1046)->click();
+  EXPECT_EQ(host.messages.shown.size(), 2u);
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11974));
+}
+
+TEST(PointScanningPage, WithoutModeTwoTheThirdRadioHidesAndWithoutTheReadKeyNoNote) {
+  struct Case {
+    uint8_t read, mode2;
+  };
+  for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
+    FakePageHost host;
+    host.current.MarkerPos.availRead = c.read;
+    host.current.MarkerPos.availMode2 = c.mode2;
+    host.current.MarkerPos.mode = c.mode2 ? 1 : 2;
+    Opened o(PageId::MarkerPos, host);
+    for (int id : {1139, 1045, 1046}) EXPECT_EQ(Enabled(o.page, id), c.read != 0) << id;
+    EXPECT_EQ(Shown(o.page, 1072), c.mode2 != 0);
+    EXPECT_EQ(Caption(o.page, 1046), c.mode2 ? "Mode 1" : "Enabled");
+    EXPECT_EQ(o.page.NoteBox()->toPlainText().isEmpty(), c.read == 0);
+    for (int id : {1045, 1046}) EXPECT_FALSE(o.page.Button(id)->isChecked() && !c.mode2);
+  }
+}
+
+TEST(ReadingSubjectPage, OcrModelsMentionPassportsAndKeysShowTheirControls) {
+  struct Case {
+    uint8_t read, lcd, filter, ocr;
+  };
+  for (const Case& c : {Case{1, 0, 1, 1}, Case{0, 1, 0, 0}}) {
+    FakePageHost host;
+    auto& a = host.current.ReadTarget;
+    a.availRead = c.read;
+    a.availLcd = c.lcd;
+    a.availFilter = c.filter;
+    host.current.Head.availOcr = c.ocr;
+    host.current.ReadTarget.filterSize = 2;
+    Opened o(PageId::ReadTarget, host);
+    EXPECT_EQ(Caption(o.page, 1045), LoadResString(c.ocr ? 12107 : 11066));
+    EXPECT_EQ(Caption(o.page, 1046), LoadResString(c.ocr ? 12108 : 11067));
+    for (int id : {1139, 1045, 1046, 1072}) EXPECT_EQ(Enabled(o.page, id), c.read != 0) << id;
+    EXPECT_EQ(Shown(o.page, 1072), c.lcd != 0);
+    for (int id : {1385, 1029, 1393, 1390}) EXPECT_EQ(Shown(o.page, id), c.filter != 0) << id;
+    o.page.SetTexts(0);
+    EXPECT_EQ(List(o.page, 1390)->count(), 3);
+    EXPECT_EQ(List(o.page, 1390)->currentText(), "Filter3");
+    EXPECT_TRUE(o.page.NoteBox()->toPlainText().isEmpty())
+        << o.page.NoteBox()->toPlainText().toStdString();
+    if (c.read) {
+      o.page.Button(1046)->click();
+      EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(),
+                LoadResString(c.ocr ? 12114 : 11080));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnel

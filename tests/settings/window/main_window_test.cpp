@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
   auto w = Start("NVR45U07");
   EXPECT_EQ(w->ParamLength(), 193 * 16);
   EXPECT_EQ(ShownPages(w->Tree()),
-            (std::vector<int>{10, 17, 18, 19, 21, 25, 26, 31, 32, 38, 44, 47, 53, 54}));
+            (std::vector<int>{10, 17, 18, 19, 21, 25, 26, 31, 32, 33, 34, 38, 44, 47, 53, 54}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
   EXPECT_EQ(w->PageCaption(), "MaxiCode");
   EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U - "));
@@ -343,7 +343,7 @@ TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
   EXPECT_EQ(w->CurrentSettings().Code93.minDigits, 11);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(ShownPages(w->Tree()),
-            (std::vector<int>{10, 17, 18, 19, 21, 25, 26, 31, 32, 38, 44, 47, 53, 54}));
+            (std::vector<int>{10, 17, 18, 19, 21, 25, 26, 31, 32, 33, 34, 38, 44, 47, 53, 54}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
 }
 

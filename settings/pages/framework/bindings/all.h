@@ -6,6 +6,7 @@
 #include "settings/pages/framework/bindings/combo.h"
 #include "settings/pages/framework/bindings/combo_by_name.h"
 #include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/cross_page.h"
 #include "settings/pages/framework/bindings/digit_pair.h"
 #include "settings/pages/framework/bindings/flag_caption.h"
 #include "settings/pages/framework/bindings/gate.h"

@@ -21,7 +21,9 @@ class RadioNotesBinding : public Binding {
         if (t) out.push_back(t);
     return out;
   }
-  void Load(const SETTINGS& s, PageContext& ctx) const override { Show(d_.field.get(s), ctx); }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    if (d_.onLoad) Show(d_.field.get(s), ctx);
+  }
   void Changed(int id, PageContext& ctx) const override {
     for (size_t i = 0; i < d_.ids.size(); ++i)
       if (d_.ids[i] == id && ctx.controls.Checked(id)) Show(static_cast<int>(i), ctx);

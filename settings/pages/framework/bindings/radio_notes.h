@@ -12,6 +12,7 @@ struct RadioNotesDecl {
   std::vector<int> textsWhenOff;
   std::vector<int> textsWhenOn;
   AvailRef flag = nullptr;  // null: always the first set
+  bool onLoad = true;       // false: only a click shows a note
 };
 BindingPtr RadioNotes(RadioNotesDecl decl);
 
