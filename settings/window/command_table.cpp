@@ -32,7 +32,7 @@ constexpr CommandRow kCommands[] = {
      QStyle::SP_FileIcon},
     {32810, 11195, "(&D)", &W::OnPreviewSettingQrCode, E::Idle, G::None, 11195,
      "document-print-preview", QStyle::SP_FileDialogContentsView},
-    {32813, 11463, "(&I)", nullptr, E::Idle, G::None, 0},
+    {32813, 11463, "(&I)", &W::OnReaderSettingsToWord, E::Idle, G::None, 0},
     {32819, 11616, "(&L)", &W::OnLoadSetData, E::Idle, G::LoadSetData, 0},
     {32785, 10092, "(&R)", &W::OnUpdateSetData, E::Idle, G::None, 10092, "document-send",
      QStyle::SP_ArrowForward},

@@ -190,6 +190,11 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   const ReportContext& OutputContext() const { return output_; }
   // The setting barcodes and the report as a Word document.
   void OnWriteSettingQrToWord();
+  // The connected reader's settings as a Word document; the window's
+  // settings stay as they were.
+  void OnReaderSettingsToWord();
+  void ReaderSettingsToWord();
+  void WriteReaderSettingsDocument();
 
   // IPageHost
   SETTINGS& CurrentSettings() override { return current_; }

@@ -6,10 +6,12 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
+#include "settings/link/commands/settings_transfer.h"
 #include "settings/report/word_document.h"
 #include "settings/report/word_setting_document.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/main_window.h"
+#include "settings/window/reader_work.h"
 
 namespace tarnel {
 namespace {
@@ -18,6 +20,7 @@ constexpr int kAdfModeScript = 4;
 constexpr int kWordCommandText = 11193;
 constexpr const char* kParamTitle = "The batch-process QRCode for parameter";
 constexpr const char* kScriptTitle = "The batch-process QRCode for ADF script";
+constexpr int kNoPurpose = 2;
 constexpr const char* kDocxFilter = "Word Document(*.docx)|*.docx||";
 
 bool EndsWithDocx(const std::string& path) {
@@ -113,6 +116,75 @@ void CPrjTarnelDlg::OnWriteSettingQrToWord() {
       part.WriteWordDocument(output_, 1);
     }
   }
+  SaveAndOpenWordDocument(document, path);
+}
+
+// --- The connected reader's settings to Word ---------------------------------
+
+void CPrjTarnelDlg::OnReaderSettingsToWord() {
+  ReaderWork work(*this);
+  ReaderSettingsToWord();
+}
+
+// The window's settings, file information, connected-reader record and
+// images are put back whatever happened.
+void CPrjTarnelDlg::ReaderSettingsToWord() {
+  if (!ValidatePage(currentIndex_)) return;
+  StorePage(currentIndex_);
+  const auto settings = std::make_unique<SETTINGS>(current_);
+  const SETTING_FILE_INFO info = info_;
+  const MTYPE_DATA connected = reader_.connectedReader;
+  const std::vector<uint8_t> image = outputImage_;
+  const std::vector<uint8_t> block = adfBlock_;
+  WriteReaderSettingsDocument();
+  current_ = *settings;
+  info_ = info;
+  reader_.connectedReader = connected;
+  outputImage_ = image;
+  adfBlock_ = block;
+  LoadPageFromSettings(current_, currentIndex_);
+}
+
+void CPrjTarnelDlg::WriteReaderSettingsDocument() {
+  CSettingInfo dialog(*messages_, english_, this);
+  dialog.SetDisplayChoices(true, true);
+  dialog.purpose = kNoPurpose;
+  dialog.version = info_.datVersion;
+  dialog.comment = info_.datComment;
+  dialog.reverseCode = info_.reverseCode;
+  dialog.whiteOnBlack = info_.whiteOnBlack;
+  if (info_.cellSize > 0) dialog.cellSize = info_.cellSize;
+  if (!RunSettingInfo(dialog)) return;
+  const std::string path = ChooseWordFile();
+  if (path.empty()) return;
+
+  std::vector<uint8_t> image = outputImage_;
+  auto loaded = std::make_unique<SETTINGS>(current_);
+  if (!transfer_->LoadSetData(image, *loaded, ImageEnv(), true)) return;
+  current_ = *loaded;
+  outputImage_ = image;
+  info_.presetFile =
+      std::string(current_.Datacmp.presetFile,
+                  strnlen(current_.Datacmp.presetFile, sizeof current_.Datacmp.presetFile));
+  info_.prefixCount = current_.Psfix.prefixCount;
+  info_.suffixCount = current_.Psfix.suffixCount;
+  info_.datVersion = dialog.version;
+  info_.datComment = dialog.comment;
+  LoadPageFromSettings(current_, currentIndex_);
+
+  WordDocument document;
+  document.SetFont("Arial", kWordCodeFontSize);
+  PrepareOutputContext(ReportOutput::Word, &dialog);
+  output_.title = kParamTitle;
+  output_.adfDocument = false;
+  adfBlock_.clear();
+  {
+    WordSettingDocument part(document, glyphor_, OutputSources(true, messages_));
+    part.WriteWordDocument(output_, 0);
+  }
+  if (current_.Adf.mode == kAdfModeScript)
+    messages_->Show(plat::MsgKind::Warning, LoadResString(ids::kReaderWordNoScript),
+                    plat::MsgButtons::Ok, ids::kReaderWordNoScript);
   SaveAndOpenWordDocument(document, path);
 }
 

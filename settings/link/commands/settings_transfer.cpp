@@ -250,7 +250,7 @@ Status SettingsTransfer::CommitStep(WriteRun&) {
 }
 
 Status SettingsTransfer::LoadSetData(std::vector<uint8_t>& image, SETTINGS& loaded,
-                                     const ParamImageEnv& env) {
+                                     const ParamImageEnv& env, bool readFailureLast) {
   auto fail = [&](Status status, std::initializer_list<int> texts, bool drop) {
     if (drop) session_.CloseReaderLink();
     for (int id : texts) ui_.Message(plat::MsgKind::Error, id);
@@ -292,7 +292,10 @@ Status SettingsTransfer::LoadSetData(std::vector<uint8_t>& image, SETTINGS& load
     return fail(mismatch, {ids::kVersionNotCorresponding, ids::kParameterReadFailed}, true);
 
   if (!ParamImageToSettings(image, loaded, env))
-    return fail(Status::Failed(StatusCode::NotConverted), {ids::kParameterConvertFailed}, false);
+    return readFailureLast ? fail(Status::Failed(StatusCode::NotConverted),
+                                  {ids::kParameterConvertFailed, ids::kParameterReadFailed}, false)
+                           : fail(Status::Failed(StatusCode::NotConverted),
+                                  {ids::kParameterConvertFailed}, false);
   session_.Link().DisconnectIfAutoClose();
   session_.ClearLogMasks();
   return Status::Done();

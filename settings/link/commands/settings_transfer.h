@@ -40,7 +40,10 @@ class SettingsTransfer {
   // The reader's parameter image into `loaded`: `image` holds the output
   // image and receives what the reader sent (nothing when the model does not
   // read it); `loaded` starts as the current settings.
-  Status LoadSetData(std::vector<uint8_t>& image, SETTINGS& loaded, const ParamImageEnv& env);
+  // `readFailureLast`: a failed conversion also ends with "Failed in the
+  // acquisition of the parameter" (the read-then-Word command).
+  Status LoadSetData(std::vector<uint8_t>& image, SETTINGS& loaded, const ParamImageEnv& env,
+                     bool readFailureLast = false);
 
   // The ADF block the last TransmitAdf wrote.
   const std::vector<uint8_t>& AdfImage() const { return adfImage_; }

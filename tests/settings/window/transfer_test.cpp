@@ -34,6 +34,7 @@
 #include "settings/window/start_function.h"
 #include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/window/docx_support.h"
 #include "tests/settings/window/window_rig.h"
 
 namespace tarnel {
@@ -721,6 +722,74 @@ TEST_F(TransferTest, AudioDownloadRefusesAReaderOfAnotherModel) {
   rig.messages.QueueAnswer(plat::MsgAnswer::No);
   W().IdentifyConnectedReader();
   EXPECT_EQ(rig.messages.shown.back().kind, plat::MsgKind::Confirmation);
+}
+
+// "Output a setting content of scanner to Word": the reader's settings go
+// into the document; the window's settings, file information, connected
+// reader and image stay as they were, also after a refusal.
+TEST_F(TransferTest, ReaderSettingsToWordWritesTheReadersSettingsAndKeepsTheWindows) {
+  std::vector<std::string> opened;
+  rig.env.openDocument = [&](const std::string& path) { opened.push_back(path); };
+  StartOnline("NVR45U07", kNvr45u);
+  const int before = W().CurrentSettings().Code93.minDigits;
+  W().CurrentSettings().Code93.minDigits = 9;
+  W().BuildParamImage();
+  const std::vector<uint8_t> readerImage = W().OutputImage();
+  W().CurrentSettings().Code93.minDigits = before;
+  W().BuildParamImage();
+  Device([&](ReaderDevice& d) { return d.image = readerImage, 0; });
+
+  const auto settings = std::make_unique<SETTINGS>(W().CurrentSettings());
+  const SETTING_FILE_INFO info = W().FileInfo();
+  const MTYPE_DATA connected = W().ConnectedReader();
+  const std::vector<uint8_t> image = W().OutputImage();
+  auto unchanged = [&](const char* when) {
+    EXPECT_EQ(std::memcmp(&W().CurrentSettings(), settings.get(), sizeof(SETTINGS)), 0) << when;
+    EXPECT_EQ(W().FileInfo().datVersion, info.datVersion) << when;
+    EXPECT_EQ(W().FileInfo().datComment, info.datComment) << when;
+    EXPECT_EQ(W().FileInfo().date, info.date) << when;
+    EXPECT_EQ(std::memcmp(&W().ConnectedReader(), &connected, sizeof(MTYPE_DATA)), 0) << when;
+    EXPECT_EQ(W().OutputImage(), image) << when;
+  };
+
+  const std::string docx = rig.folder.DataFolder() + "/reader.docx";
+  rig.chosenFiles = {docx};
+  W().RunCommand(32813);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{});
+  EXPECT_EQ(opened, std::vector<std::string>{docx});
+  unchanged("after the document");
+  const testing::DocxRead read = testing::ReadDocx(docx, rig.folder.DataFolder() + "/reader_media");
+  size_t heading = read.paragraphs.size();
+  for (size_t i = 0; i < read.paragraphs.size(); ++i)
+    if (read.paragraphs[i].text == "CODE93") heading = i;
+  ASSERT_LT(heading + 2, read.paragraphs.size());
+  const std::string& digits = read.paragraphs[heading + 2].text;
+  EXPECT_EQ(digits.substr(digits.size() - 2), "\t9") << digits;
+  EXPECT_EQ(read.inlineShapes, 3);
+
+  // A reader of another model: refused, nothing written, nothing changed.
+  Identify(kNvr41r);
+  const std::string refused = rig.folder.DataFolder() + "/refused.docx";
+  rig.chosenFiles = {refused};
+  rig.messages.shown.clear();
+  W().RunCommand(32813);
+  EXPECT_EQ(rig.Texts(), (std::vector<std::string>{
+                             "Model information is not corresponding.",
+                             "Failed in the acquisition of the parameter from a scanner."}));
+  EXPECT_FALSE(plat::FileExists(refused));
+  unchanged("after the refusal");
+
+  // A reader in ADF script mode: the document says the script is not in it.
+  Identify(kNvr45u);
+  W().CurrentSettings().Adf.mode = 4;
+  W().BuildParamImage();
+  const std::vector<uint8_t> scriptImage = W().OutputImage();
+  Device([&](ReaderDevice& d) { return d.image = scriptImage, 0; });
+  rig.chosenFiles = {rig.folder.DataFolder() + "/script.docx"};
+  rig.messages.shown.clear();
+  W().RunCommand(32813);
+  EXPECT_EQ(rig.Texts(),
+            std::vector<std::string>{"This function does not output ADF script settings."});
 }
 
 }  // namespace
