@@ -206,6 +206,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool English() const override { return english_; }
   bool ServiceOptions() const override { return extendedOptions_; }
   std::string SoundWord() const override { return modelValues_.SoundDeviceWord[0]; }
+  const FamilyProfile& Profile() const override { return kit_.profile; }
+  std::optional<std::vector<CHAR_CELL>> PickCells(const CellPickRequest& request) override;
+  bool PickPairs(PairPickRequest& request) override;
+  bool PickCodeMarks(CodeMarkPickRequest& request) override;
 
   // State for tests and the benchmark.
   int CurrentPageIndex() const { return currentIndex_; }

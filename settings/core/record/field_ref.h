@@ -99,8 +99,13 @@ constexpr CellsRef Cells() {
                 "a page edits value fields of its group only");
   using Array =
       std::remove_reference_t<decltype(std::declval<SETTINGS&>().*GroupMember.*CellsMember)>;
-  return CellsRef{[](SETTINGS& s) -> CHAR_CELL* { return (s.*GroupMember).*CellsMember; },
-                  static_cast<int>(std::extent_v<Array>)};
+  if constexpr (std::is_array_v<Array>) {
+    return CellsRef{[](SETTINGS& s) -> CHAR_CELL* { return (s.*GroupMember).*CellsMember; },
+                    static_cast<int>(std::extent_v<Array>)};
+  } else {
+    // A single cell is a string of one.
+    return CellsRef{[](SETTINGS& s) -> CHAR_CELL* { return &((s.*GroupMember).*CellsMember); }, 1};
+  }
 }
 
 // A text field of the record (a NUL-terminated character array).

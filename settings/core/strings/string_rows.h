@@ -28,5 +28,6 @@ std::span<const plat::StringEntry> AdfPageRows();
 std::span<const plat::StringEntry> ToolsRows();
 std::span<const plat::StringEntry> OutputRows();
 std::span<const plat::StringEntry> SymbologyPageRows();
+std::span<const plat::StringEntry> PickerRows();
 
 }  // namespace tarnel::strings

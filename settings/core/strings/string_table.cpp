@@ -32,7 +32,8 @@ std::vector<plat::StringEntry> CollectRows() {
                                                      strings::AdfPageRows(),
                                                      strings::ToolsRows(),
                                                      strings::OutputRows(),
-                                                     strings::SymbologyPageRows()};
+                                                     strings::SymbologyPageRows(),
+                                                     strings::PickerRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -81,6 +82,12 @@ void FramePage::Build() {
       case ControlKind::CheckBox:
         w = new QCheckBox(this);
         break;
+      case ControlKind::Button: {
+        auto* b = new QPushButton(this);
+        b->setAutoDefault(false);  // Enter on the page presses nothing
+        w = b;
+        break;
+      }
       case ControlKind::Combo: {
         auto* box = new QComboBox(this);
         connect(box, &QComboBox::activated, this, [this, id = c.id] { ControlChanged(id); });
@@ -99,6 +106,8 @@ void FramePage::Build() {
       case ControlKind::CellsBox: {
         auto* e = new QLineEdit(this);
         e->setReadOnly(true);
+        e->setAlignment(Qt::AlignCenter);
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
         w = e;
         break;
       }
@@ -249,6 +258,11 @@ void FramePage::SetEnabled(int id, bool on) {
 
 void FramePage::SetVisible(int id, bool on) {
   if (QWidget* w = Control(id)) w->setVisible(on);
+}
+
+bool FramePage::Shown(int id) const {
+  QWidget* w = Control(id);
+  return w && !w->isHidden();
 }
 
 bool FramePage::HasFocus(int id) const {

@@ -55,6 +55,7 @@ class FramePage : public QWidget, public PageControls {
   void SetText(int id, const std::string& text) override;
   void SetEnabled(int id, bool on) override;
   void SetVisible(int id, bool on) override;
+  bool Shown(int id) const override;
   bool HasFocus(int id) const override;
   void Focus(int id) override;
   std::unique_ptr<IEditField> Edit(int id) override;

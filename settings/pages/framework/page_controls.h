@@ -39,6 +39,8 @@ class PageControls {
   virtual void SetText(int id, const std::string& text) = 0;
   virtual void SetEnabled(int id, bool on) = 0;
   virtual void SetVisible(int id, bool on) = 0;
+  // Not hidden by the page (whether or not the page itself is on screen).
+  virtual bool Shown(int id) const { return Has(id); }
   virtual bool HasFocus(int id) const = 0;
   virtual void Focus(int id) = 0;
   // An edit box as the core field checks see it.

@@ -44,8 +44,9 @@ enum class ControlKind {
   Static,
   NoteBox,
   Slider,
-  Spin,  // up/down arrows beside an edit box
-  Grid,  // a text grid (CFlexGridCtrl)
+  Spin,    // up/down arrows beside an edit box
+  Grid,    // a text grid (CFlexGridCtrl)
+  Button,  // a push button
 };
 
 // A control of the page's layout; place and size in dialog units.

@@ -1,9 +1,13 @@
 #pragma once
 // What a page needs of the settings window that holds it. The window
 // implements it; page tests use a small fake.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/window_services.h"
+#include "settings/core/family_profile.h"
+#include "settings/core/pickers/picker_requests.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
@@ -24,6 +28,18 @@ class IPageHost {
   virtual bool ServiceOptions() const { return false; }
   // The model's sound device in running text ("Speaker" or "Beeper").
   virtual std::string SoundWord() const { return {}; }
+  // The family of the library that holds the page (character rules, keys).
+  virtual const FamilyProfile& Profile() const { return ProfileOf(Family::D); }
+  // The character pickers, run modally; nothing (Cancel) where the host
+  // has none. An OK may also write the special-key transfer setting into the
+  // current record.
+  virtual std::optional<std::vector<CHAR_CELL>> PickCells(const CellPickRequest&) {
+    return std::nullopt;
+  }
+  // On OK the request's pairs hold the result.
+  virtual bool PickPairs(PairPickRequest&) { return false; }
+  // On OK the request's marks hold the result.
+  virtual bool PickCodeMarks(CodeMarkPickRequest&) { return false; }
 };
 
 }  // namespace tarnel

@@ -1,7 +1,9 @@
 #pragma once
 // A settings window stand-in for page tests.
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,14 @@ class FakePageHost : public IPageHost {
   bool English() const override { return english; }
   bool ServiceOptions() const override { return serviceOptions; }
   std::string SoundWord() const override { return soundWord; }
+  // The single-string picker answers from the queue (Cancel when empty).
+  std::optional<std::vector<CHAR_CELL>> PickCells(const CellPickRequest& request) override {
+    pickRequests.push_back(request);
+    if (pickAnswers.empty()) return std::nullopt;
+    auto answer = pickAnswers.front();
+    pickAnswers.pop_front();
+    return answer;
+  }
 
   bool english = true;
   bool serviceOptions = false;
@@ -39,6 +49,8 @@ class FakePageHost : public IPageHost {
   int commits = 0;
   std::function<bool(int)> usedElsewhere;
   plat::RecordingMessageBox messages;
+  std::vector<CellPickRequest> pickRequests;
+  std::deque<std::optional<std::vector<CHAR_CELL>>> pickAnswers;
 };
 
 }  // namespace tarnel::testing

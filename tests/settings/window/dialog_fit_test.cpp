@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLayout>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,9 @@
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/pickers/select_ascii.h"
+#include "settings/window/pickers/select_ascii2.h"
+#include "settings/window/pickers/select_ascii4.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/layout_fit.h"
 
@@ -26,6 +30,24 @@ struct DialogCase {
 plat::RecordingMessageBox& Messages() {
   static plat::RecordingMessageBox box;
   return box;
+}
+
+// A keyboard-emulation reader with every picker option on show.
+SETTINGS& PickerSettings() {
+  static const std::unique_ptr<SETTINGS> s = [] {
+    auto p = std::make_unique<SETTINGS>();
+    std::memset(p.get(), 0, sizeof *p);
+    p->Bluetooth.profile = 1;
+    p->Keyboard.availSpecific = 1;
+    p->Markdig.availUsercodemark4 = 1;
+    p->ISBT128.availRead = 1;
+    return p;
+  }();
+  return *s;
+}
+
+std::vector<CHAR_CELL> EmptyCells(int n, int code) {
+  return std::vector<CHAR_CELL>(n, CHAR_CELL{{}, code});
 }
 
 const DialogCase kDialogs[] = {
@@ -52,6 +74,30 @@ const DialogCase kDialogs[] = {
        auto d = std::make_unique<CSettingInfo>(Messages(), english);
        d->SetDisplayChoices(true, true);
        d->OnInitDialog();
+       return d;
+     }},
+    {"SelectAscii",
+     [](bool) {
+       auto d = std::make_unique<CSelectAscii>(ProfileOf(Family::D), PickerSettings());
+       PickerOptions o;
+       o.capacity = 10;
+       o.codeType = -1;
+       o.heading = true;
+       o.specialAvailable = true;
+       d->SetCells(o, EmptyCells(10, kCellEnd).data());
+       return d;
+     }},
+    {"SelectAscii2",
+     [](bool) {
+       auto d = std::make_unique<CSelectAscii2>(ProfileOf(Family::D), Messages());
+       const auto cells = EmptyCells(16, kCellEnd);
+       d->SetCells(16, cells.data(), cells.data(), -1, false);
+       return d;
+     }},
+    {"SelectAscii4",
+     [](bool) {
+       auto d = std::make_unique<CSelectAscii4>(ProfileOf(Family::D), PickerSettings(), Messages());
+       d->SetCells(EmptyCells(kCodeMarkCells, kCellEmpty).data(), true);
        return d;
      }},
     {"SoundVolume", [](bool) { return std::make_unique<CDlgSoundVolSet>(); }},

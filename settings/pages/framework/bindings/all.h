@@ -16,6 +16,7 @@
 #include "settings/pages/framework/bindings/note.h"
 #include "settings/pages/framework/bindings/number.h"
 #include "settings/pages/framework/bindings/radio_notes.h"
+#include "settings/pages/framework/bindings/picked_cells.h"
 #include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/bindings/refusal.h"

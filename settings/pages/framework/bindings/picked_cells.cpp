@@ -1,0 +1,150 @@
+#include "settings/pages/framework/bindings/picked_cells.h"
+
+#include <algorithm>
+
+#include "settings/core/record/char_cell_text.h"
+#include "settings/core/record/char_cells.h"
+#include "settings/core/strings/core_strings.h"
+
+namespace tarnel {
+namespace {
+
+using Cells = std::vector<CHAR_CELL>;
+
+class PickedCellsBinding : public Binding {
+ public:
+  explicit PickedCellsBinding(PickedCellsDecl d) : d_(d) {}
+
+  std::vector<int> Controls() const override {
+    std::vector<int> ids{d_.boxId, d_.selectId};
+    if (d_.clearId) ids.push_back(d_.clearId);
+    return ids;
+  }
+  std::vector<int> TextIds() const override {
+    std::vector<int> ids{kReplaceQuestion, kDeleteQuestion};
+    if (d_.emptyWarningId) ids.push_back(d_.emptyWarningId);
+    return ids;
+  }
+
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    const CHAR_CELL* src = d_.cells.cells(const_cast<SETTINGS&>(s));
+    Cells kept(src, src + d_.cells.count);
+    // Special characters follow the current key-name display.
+    UpdateSpecificCharCellTexts(ctx.host.Profile(), s, kept.data(), static_cast<int>(kept.size()));
+    ctx.controls.Kept(d_.boxId) = std::move(kept);
+    Show(ctx);
+  }
+
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    if (const Cells* kept = Kept(ctx)) std::copy(kept->begin(), kept->end(), d_.cells.cells(s));
+  }
+
+  void Enable(const SETTINGS&, const SETTINGS&, PageContext& ctx) const override { Show(ctx); }
+
+  void Changed(int id, PageContext& ctx) const override {
+    if (id == d_.selectId)
+      Select(ctx);
+    else if (d_.clearId && id == d_.clearId)
+      ClearCells(ctx);
+    else if (d_.shownWhileChecked)
+      Show(ctx);  // a radio of the group may have changed
+  }
+
+  bool Validate(PageContext& ctx) const override {
+    if (!d_.emptyWarningId || !d_.shownWhileChecked) return true;
+    auto& c = ctx.controls;
+    if (!c.Checked(d_.shownWhileChecked) || !c.Shown(d_.shownWhileChecked)) return true;
+    if (Count(ctx) > 0) return true;
+    ctx.Ui().Message(plat::MsgKind::Warning, LoadResString(d_.emptyWarningId), plat::MsgButtons::Ok,
+                     d_.emptyWarningId);
+    return false;
+  }
+
+  void Sample(SETTINGS& s, int shift) const override {
+    CHAR_CELL* cells = d_.cells.cells(s);
+    const int end = d_.options.end255 ? kCellEmpty : kCellEnd;
+    for (int i = 0; i < d_.cells.count; ++i) {
+      SetCellText(cells[i], {});
+      cells[i].code = end;
+    }
+    const int code = 'A' + shift % 26;
+    SetCellText(cells[0], std::string(1, static_cast<char>(code)));
+    cells[0].code = code;
+  }
+
+ private:
+  const Cells* Kept(PageContext& ctx) const {
+    return std::any_cast<Cells>(&ctx.controls.Kept(d_.boxId));
+  }
+  int Count(PageContext& ctx) const {
+    const Cells* kept = Kept(ctx);
+    if (!kept) return 0;
+    const int end = d_.options.end255 ? kCellEmpty : kCellEnd;
+    int n = 0;
+    while (n < static_cast<int>(kept->size()) && (*kept)[n].code != end) ++n;
+    return n;
+  }
+  bool Showing(PageContext& ctx) const {
+    return !d_.shownWhileChecked || ctx.controls.Checked(d_.shownWhileChecked);
+  }
+  void Show(PageContext& ctx) const {
+    const Cells* kept = Kept(ctx);
+    std::string text;
+    if (kept && Showing(ctx)) {
+      const SETTINGS& s = ctx.host.CurrentSettings();
+      const int n = static_cast<int>(kept->size());
+      text = d_.options.end255 ? FormatCharCellsEnd255(ctx.host.Profile(), s, kept->data(), n)
+                               : FormatCharCells(ctx.host.Profile(), s, kept->data(), n);
+    }
+    ctx.controls.SetText(d_.boxId, text);
+  }
+  bool BoxEmpty(PageContext& ctx) const { return ctx.controls.Text(d_.boxId).empty(); }
+  bool Ask(int textId, PageContext& ctx) const {
+    if (!textId) return true;
+    return ctx.Ui().Message(plat::MsgKind::Confirmation, LoadResString(textId),
+                            plat::MsgButtons::OkCancel, textId) == plat::MsgAnswer::Ok;
+  }
+
+  void Select(PageContext& ctx) const {
+    const SETTINGS& s = ctx.host.CurrentSettings();
+    CellPickRequest request;
+    request.options = d_.options;
+    request.options.capacity = std::min(d_.options.capacity, d_.cells.count);
+    request.options.specialAvailable = IsSpecificCharAvailable(s);
+    request.options.homeEnd = s.Head.availSpkeyHe == 1;
+    request.options.backSpace = s.Head.availSpkeyBs == 1;
+    if (const Cells* kept = Kept(ctx)) request.cells = *kept;
+    request.cells.resize(std::max<size_t>(request.cells.size(), kPickerBoxes),
+                         CHAR_CELL{{}, d_.options.end255 ? kCellEmpty : kCellEnd});
+    std::optional<Cells> result = ctx.host.PickCells(request);
+    if (!result) return;
+    const int end = d_.options.end255 ? kCellEmpty : kCellEnd;
+    const bool hasCharacter = !result->empty() && (*result)[0].code != end;
+    if (!Ask(QuestionBeforeTaking(d_.confirm, BoxEmpty(ctx), hasCharacter), ctx)) return;
+    Cells kept = Kept(ctx) ? *Kept(ctx) : Cells(d_.cells.count);
+    const int n = std::min<int>(request.options.capacity, static_cast<int>(result->size()));
+    std::copy(result->begin(), result->begin() + n, kept.begin());
+    ctx.controls.Kept(d_.boxId) = std::move(kept);
+    Show(ctx);
+  }
+
+  void ClearCells(PageContext& ctx) const {
+    if (!Ask(QuestionBeforeClearing(d_.confirm, BoxEmpty(ctx)), ctx)) return;
+    Cells kept(d_.cells.count);
+    const int end = d_.options.end255 ? kCellEmpty : kCellEnd;
+    for (CHAR_CELL& c : kept) {
+      SetCellText(c, {});
+      c.code = end;
+    }
+    ctx.controls.Kept(d_.boxId) = std::move(kept);
+    Show(ctx);
+  }
+
+  PickedCellsDecl d_;
+};
+
+}  // namespace
+
+BindingPtr PickedCells(PickedCellsDecl decl) { return std::make_shared<PickedCellsBinding>(decl); }
+
+}  // namespace tarnel

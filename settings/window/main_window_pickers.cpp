@@ -1,0 +1,37 @@
+// The character pickers the pages open, run modally over the main window.
+#include "settings/window/main_window.h"
+#include "settings/window/pickers/select_ascii.h"
+#include "settings/window/pickers/select_ascii2.h"
+#include "settings/window/pickers/select_ascii4.h"
+
+namespace tarnel {
+
+std::optional<std::vector<CHAR_CELL>> CPrjTarnelDlg::PickCells(const CellPickRequest& request) {
+  CSelectAscii dialog(kit_.profile, current_, this);
+  dialog.SetCells(request.options, request.cells.data());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  std::vector<CHAR_CELL> result(request.options.capacity);
+  dialog.GetCells(result.data());
+  return result;
+}
+
+bool CPrjTarnelDlg::PickPairs(PairPickRequest& request) {
+  CSelectAscii2 dialog(kit_.profile, *messages_, this);
+  dialog.SetCells(request.capacity, request.search.data(), request.conversion.data(),
+                  request.codeType, request.heading, request.start);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  dialog.GetCells(request.search.data(), request.conversion.data());
+  return true;
+}
+
+bool CPrjTarnelDlg::PickCodeMarks(CodeMarkPickRequest& request) {
+  CSelectAscii4 dialog(kit_.profile, current_, *messages_, this);
+  dialog.SetCells(request.marks.data(), request.specialAvailable);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  std::vector<CHAR_CELL> result(request.marks.size(), CHAR_CELL{{}, kCellEmpty});
+  dialog.GetCells(result.data());
+  request.marks = std::move(result);
+  return true;
+}
+
+}  // namespace tarnel
