@@ -66,7 +66,7 @@ const PageDeclaration& CodabarPage() {
            Radios({kSeparatorOff, kSeparatorOn},
                   Field<&SETTINGS::Codabar, &CodabarValues::separatorRead>(), {1, 0}),
            DigitPair({ctl::kMinDigits, ctl::kMaxDigits, kMin, kMax, 3, 99}),
-           AvailCaption(kLower, kEnhance, 10246, 10484),
+           FlagCaption(kLower, kEnhance, 10484, 10246),
            Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
                 WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availRead>()}), GateMode::Hide),
            Gate({kCheckGroup, kCheckOff, kCheckOn},

@@ -49,28 +49,7 @@ class ArgsCaptionBinding : public Binding {
   CaptionArgs args_;
 };
 
-// The caption chosen by an availability byte of the current record.
-class AvailCaptionBinding : public Binding {
- public:
-  AvailCaptionBinding(int id, AvailRef key, int on, int off)
-      : id_(id), key_(key), on_(on), off_(off) {}
-  std::vector<int> Controls() const override { return {id_}; }
-  std::vector<int> TextIds() const override { return {on_, off_}; }
-  void Texts(int, PageContext& ctx) const override {
-    ctx.controls.SetText(id_, LoadResString(key_(ctx.host.CurrentSettings()) ? on_ : off_));
-  }
-
- private:
-  int id_;
-  AvailRef key_;
-  int on_, off_;
-};
-
 }  // namespace
-
-BindingPtr AvailCaption(int id, AvailRef key, int textWhenOn, int textWhenOff) {
-  return std::make_shared<AvailCaptionBinding>(id, key, textWhenOn, textWhenOff);
-}
 
 BindingPtr LinkCaption(int id, std::array<int, 3> textIdByLink) {
   return std::make_shared<LinkCaptionBinding>(id, textIdByLink);

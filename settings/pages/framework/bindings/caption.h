@@ -11,10 +11,6 @@ namespace tarnel {
 // id 0 leaves it empty).
 BindingPtr LinkCaption(int id, std::array<int, 3> textIdByLink);
 
-// The caption chosen by whether the model offers a function (an
-// availability byte of the current record).
-BindingPtr AvailCaption(int id, AvailRef key, int textWhenOn, int textWhenOff);
-
 // A caption filled with arguments taken from the current record.
 using CaptionArgs = std::function<std::vector<std::string>(const SETTINGS&)>;
 BindingPtr Caption(int id, int textId, CaptionArgs args);
