@@ -147,16 +147,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::oLV, "CFrameoLV", 238, 11515, O, T,
            Sum({F<&SETTINGS::oLV, &oLVValues::readSquare>(),
                 F<&SETTINGS::oLV, &oLVValues::readRect>()})));
-  add(Fact(
-      PageId::Pdf, "CFramePdf", 172, 10508, T, O,
-      Sum({F<&SETTINGS::Pdf, &PdfValues::read>(), F<&SETTINGS::Pdf, &PdfValues::readMicro>()})));
-  add(Fact(PageId::DataMatrix, "CFrameDataMatrix", 173, 10509, O, O,
-           Sum({F<&SETTINGS::DataMatrix, &DataMatrixValues::readSquare>(),
-                F<&SETTINGS::DataMatrix, &DataMatrixValues::readRect>()})));
-  add(Fact(PageId::Aztec, "CFrameAztec", 244, 11548, O, T,
-           Sum({F<&SETTINGS::Aztec, &AztecValues::readFull>(),
-                F<&SETTINGS::Aztec, &AztecValues::readCompact>(),
-                F<&SETTINGS::Aztec, &AztecValues::readRunes>()})));
   add(Fact(PageId::Upcean, "CFrameUpcean", 137, 10115, T, O,
            Sum({F<&SETTINGS::Upcean, &UpceanValues::readUpcaEan13>(),
                 F<&SETTINGS::Upcean, &UpceanValues::readUpce>(),

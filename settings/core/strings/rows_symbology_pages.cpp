@@ -39,6 +39,15 @@ constexpr plat::StringEntry kRows[] = {
      "<チェックデジットチェック>\r\nCode39からCode32に変換した後にチェックデジットを検査します。"
      "この機能が有効で変換後のチェックデジットが正しくない場合、データは変換せずにCode39として"
      "処理します。"},
+    // Data Matrix and Aztec.
+    {10432, "Readable code No.", "読取り可能コードNo."},
+    {10433, "Minimum readable code No.", "最小読取りコードNo."},
+    {10434, "Maximum readable code No.", "最大読取りコードNo."},
+    {10436, "Code No.", "コードNo."},
+    {10437, "ROWxCOL", "行x列"},
+    {11551, "Runes Reading", "ルーン読取り"},
+    {11556, "Full-Range Reading Layer", "フルレンジ読取りレイヤ"},
+    {11557, "Compact Reading Layer", "コンパクト読取りレイヤ"},
 };
 
 }  // namespace

@@ -6,13 +6,17 @@
 
 namespace tarnel {
 
+const PageDeclaration& PdfPage();
+const PageDeclaration& DataMatrixPage();
+const PageDeclaration& AztecPage();
 const PageDeclaration& CodabarPage();
 const PageDeclaration& Code39Page();
 const PageDeclaration& InterleavedPage();
 const PageDeclaration& StandardPage();
 
 std::vector<const PageDeclaration*> SymbologyPages() {
-  return {&CodabarPage(), &Code39Page(), &InterleavedPage(), &StandardPage()};
+  return {&PdfPage(),    &DataMatrixPage(),  &AztecPage(),   &CodabarPage(),
+          &Code39Page(), &InterleavedPage(), &StandardPage()};
 }
 
 }  // namespace tarnel

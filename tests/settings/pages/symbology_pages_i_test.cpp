@@ -123,6 +123,173 @@ TEST(TwoOfFivePages, MaximumBelowMinimumAndTheNoteBoxAndTheLengthGroup) {
   }
 }
 
+// --- PDF417, Data Matrix, Aztec ---------------------------------------------------------
+
+// One click on a reading radio and what follows.
+struct Click {
+  int id;
+  bool refused;   // ERROR 10530 and the variant's "Enabled" again
+  int restoreId;  // the "Enabled" radio a refusal selects again
+};
+
+struct SiblingCase {
+  const char* name;
+  PageId page;
+  void (*prepare)(SETTINGS&);
+  std::vector<Click> clicks;
+  int iconAfter;  // the last icon set, -1 none
+};
+
+TEST(SiblingReadings, DisabledIsRefusedOnlyWhenEveryOtherVariantCountsAsOff) {
+  const SiblingCase cases[] = {
+      {"PDF417 micro then main",
+       PageId::Pdf,
+       [](SETTINGS& s) { s.Pdf.read = s.Pdf.readMicro = 1; },
+       {{1047, false, 0}, {1045, true, 1046}},
+       -1},
+      {"Data Matrix hidden rect off",
+       PageId::DataMatrix,
+       [](SETTINGS& s) { s.DataMatrix.readSquare = 1; },
+       {{1222, true, 1223}},
+       -1},
+      {"Data Matrix hidden rect on",
+       PageId::DataMatrix,
+       [](SETTINGS& s) { s.DataMatrix.readSquare = s.DataMatrix.readRect = 1; },
+       {{1222, false, 0}},
+       -1},
+      {"Aztec without full range",
+       PageId::Aztec,
+       [](SETTINGS& s) {
+         s.Aztec.readFull = s.Aztec.readCompact = 1;
+         s.Aztec.availCompactRead = 1;
+       },
+       {{1361, true, 1362}},
+       -1},
+      {"Aztec both offered",
+       PageId::Aztec,
+       [](SETTINGS& s) {
+         s.Aztec.readFull = s.Aztec.readCompact = 1;
+         s.Aztec.availCompactRead = s.Aztec.availFullRead = 1;
+       },
+       {{1361, false, 0}, {1359, true, 1360}},
+       -1},
+  };
+  for (const SiblingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePageHost host;
+    c.prepare(host.current);
+    host.usedElsewhere = [](int) { return true; };
+    auto page = Make(c.page, host);
+    page->LoadSettings(host.current);
+    for (const Click& k : c.clicks) {
+      host.messages.shown.clear();
+      page->Button(k.id)->click();
+      EXPECT_EQ(TextIds(host), k.refused ? std::vector<int>{10530} : std::vector<int>{}) << k.id;
+      if (k.refused) EXPECT_TRUE(page->Button(k.restoreId)->isChecked()) << k.id;
+    }
+    EXPECT_TRUE(host.icons.empty());
+  }
+  // Not used elsewhere: the icon goes off with the last variant only.
+  FakePageHost host;
+  host.current.Pdf.read = host.current.Pdf.readMicro = 1;
+  auto page = Make(PageId::Pdf, host);
+  page->LoadSettings(host.current);
+  page->Button(1045)->click();
+  EXPECT_TRUE(host.icons.empty());
+  page->Button(1047)->click();
+  ASSERT_EQ(host.icons.size(), 1u);
+  EXPECT_EQ(host.icons[0], std::make_pair(8, 0));
+  page->Button(1048)->click();
+  EXPECT_EQ(host.icons.back(), std::make_pair(8, 1));
+}
+
+TEST(SiblingReadings, DefaultIsRefusedWhenNoVariantIsReadByDefault) {
+  struct Case {
+    PageId page;
+    void (*defaults)(SETTINGS&);
+    bool accepted;
+  };
+  const Case cases[] = {
+      {PageId::Pdf, [](SETTINGS&) {}, false},
+      {PageId::Pdf, [](SETTINGS& d) { d.Pdf.readMicro = 1; }, true},
+      {PageId::DataMatrix, [](SETTINGS&) {}, false},
+      {PageId::DataMatrix, [](SETTINGS& d) { d.DataMatrix.readRect = 1; }, true},
+      {PageId::Aztec, [](SETTINGS&) {}, true},  // no check of its own
+  };
+  for (const Case& c : cases) {
+    FakePageHost host;
+    c.defaults(host.defaults);
+    host.usedElsewhere = [](int) { return true; };
+    auto page = Make(c.page, host);
+    EXPECT_EQ(page->CheckDefault(), c.accepted) << Index(c.page);
+  }
+}
+
+TEST(PdfPage, LoftPdfIsStoredOffUnlessBothVariantsAreRead) {
+  struct Case {
+    int pdf, micro;
+    bool serviceOptions;
+    int stored;
+  };
+  for (Case c :
+       {Case{0, 1, false, 0}, Case{1, 0, true, 0}, Case{1, 1, true, 1}, Case{1, 1, false, 1}}) {
+    FakePageHost host;
+    host.serviceOptions = c.serviceOptions;
+    host.current.Pdf.availLoftpdf = 1;
+    host.current.Pdf.read = c.pdf;
+    host.current.Pdf.readMicro = c.micro;
+    host.current.Pdf.readLoftPdf = 1;
+    auto page = Make(PageId::Pdf, host);
+    page->LoadSettings(host.current);
+    SETTINGS stored = host.current;
+    page->StoreSettings(&stored);
+    EXPECT_EQ(stored.Pdf.readLoftPdf, c.stored) << c.pdf << c.micro;
+    EXPECT_EQ(page->Control(1141)->isHidden(), !c.serviceOptions);
+    EXPECT_EQ(page->Control(1049)->isEnabled(), c.pdf && c.micro);
+  }
+  // Switching a variant off forces LoftPDF off at once.
+  FakePageHost host;
+  host.current.Pdf.availLoftpdf = 1;
+  host.current.Pdf.read = host.current.Pdf.readMicro = host.current.Pdf.readLoftPdf = 1;
+  auto page = Make(PageId::Pdf, host);
+  page->LoadSettings(host.current);
+  page->Button(1047)->click();
+  SETTINGS stored = host.current;
+  page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Pdf.readLoftPdf, 0);
+}
+
+TEST(DataMatrixPage, CodeNumberTablesAndTheMultipleReadingGroup) {
+  FakePageHost host;
+  auto page = Make(PageId::DataMatrix, host);
+  page->SetTexts(1);
+  std::vector<std::string> row3;
+  for (int c = 0; c < 8; ++c) row3.push_back(page->GridText(1027, 3, c));
+  EXPECT_EQ(row3,
+            (std::vector<std::string>{"3", "14x14", "9", "26x26", "15", "52x52", "21", "104x104"}));
+  EXPECT_EQ(page->GridText(1027, 0, 0), "Code No.");
+  EXPECT_EQ(page->GridText(1027, 0, 7), "ROWxCOL");
+  EXPECT_EQ(page->GridText(1228, 6, 1), "16x48");
+  auto* grid = qobject_cast<CFlexGridCtrl*>(page->Control(1027));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetRows(), 7);
+  EXPECT_EQ(grid->GetCols(), 8);
+  EXPECT_EQ(grid->FixedRows(), 1);
+  EXPECT_EQ(grid->ColAlignment(3), 4);
+
+  struct Case {
+    bool multiread, serviceOptions, shown;
+  };
+  for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    FakePageHost h;
+    h.serviceOptions = c.serviceOptions;
+    h.current.DataMatrix.availMultiread = c.multiread;
+    auto p = Make(PageId::DataMatrix, h);
+    p->EnableByModel(&h.current);
+    EXPECT_EQ(!p->Control(1271)->isHidden(), c.shown) << c.multiread << c.serviceOptions;
+  }
+}
+
 // --- Codabar and Code 39 ---------------------------------------------------------------
 
 TEST(CodabarPage, SeparatorRadiosStoreTheReverseOfTheirOrder) {
