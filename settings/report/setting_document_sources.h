@@ -24,6 +24,10 @@ struct SettingDocumentSources {
   plat::IMessageBox* messages = nullptr;
 };
 
+// The titles of the two documents (as printed, also in Japanese).
+inline constexpr const char* kParamDocumentTitle = "The batch-process QRCode for parameter";
+inline constexpr const char* kScriptDocumentTitle = "The batch-process QRCode for ADF script";
+
 // Compressed script frames of longer blocks are never printed or previewed;
 // the Word document leaves out every script part of a longer block.
 inline constexpr size_t kMaxScriptBlockForCodes = 1024;

@@ -301,6 +301,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // information and the options of a Setting Information dialog.
   void PrepareOutputContext(ReportOutput output, const CSettingInfo* options);
   ReportFlags OutputReportFlags() const;
+  bool AskDocumentInfo(CSettingInfo& param, CSettingInfo* script);
+  bool AskPreviewOptions(CSettingInfo& dialog);
   // What a setting-barcode document is made of; `withImages`: the images of
   // the last build (not for the connection label).
   SettingDocumentSources OutputSources(bool withImages, plat::IMessageBox* messages) const;

@@ -29,8 +29,7 @@ namespace {
 
 constexpr int kAdfModeScript = 4;
 constexpr int kAdapterUsbHid = 3;
-constexpr const char* kParamTitle = "The batch-process QRCode for parameter";
-constexpr const char* kScriptTitle = "The batch-process QRCode for ADF script";
+constexpr int kNoPurpose = 2;        // the Setting Information caption names no file kind
 constexpr int kDisplayHeight = 573;  // the display dialog's height
 constexpr int kPreviewWidth = 900;
 constexpr int kPreviewStartHeight = 4000;
@@ -146,6 +145,45 @@ SettingDocumentSources CPrjTarnelDlg::OutputSources(bool withImages,
       messages};
 }
 
+// The parameter document's Setting Information and, in script mode, the
+// script document's with the first one's options; version and comment are
+// kept on OK. False on Cancel of either.
+bool CPrjTarnelDlg::AskDocumentInfo(CSettingInfo& param, CSettingInfo* script) {
+  param.SetDisplayChoices(true, true);
+  param.purpose = 0;
+  param.version = info_.datVersion;
+  param.comment = info_.datComment;
+  param.reverseCode = info_.reverseCode;
+  param.whiteOnBlack = info_.whiteOnBlack;
+  if (info_.cellSize > 0) param.cellSize = info_.cellSize;
+  if (!RunSettingInfo(param)) return false;
+  info_.datVersion = param.version;
+  info_.datComment = param.comment;
+  if (!script) return true;
+  script->SetDisplayChoices(true, true);
+  script->purpose = 1;
+  script->version = info_.adfVersion;
+  script->comment = info_.adfComment;
+  script->reverseCode = param.reverseCode;
+  script->whiteOnBlack = param.whiteOnBlack;
+  script->cellSize = param.cellSize;
+  if (!RunSettingInfo(*script)) return false;
+  info_.adfVersion = script->version;
+  info_.adfComment = script->comment;
+  return true;
+}
+
+// The preview form: version and comment "-" and fixed, the options shown.
+bool CPrjTarnelDlg::AskPreviewOptions(CSettingInfo& dialog) {
+  dialog.SetDisplayChoices(true, false);
+  dialog.purpose = kNoPurpose;
+  dialog.version = "-";
+  dialog.comment = "-";
+  dialog.reverseCode = info_.reverseCode;
+  dialog.whiteOnBlack = info_.whiteOnBlack;
+  return RunSettingInfo(dialog);
+}
+
 void CPrjTarnelDlg::OnPrintSettingQr() { PrintSettingQrCodes(0); }
 
 bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
@@ -154,30 +192,8 @@ bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
   const bool script = current_.Adf.mode == kAdfModeScript;
 
   CSettingInfo paramInfo(*messages_, english_, this);
-  paramInfo.SetDisplayChoices(true, true);
-  paramInfo.purpose = 0;
-  paramInfo.version = info_.datVersion;
-  paramInfo.comment = info_.datComment;
-  paramInfo.reverseCode = info_.reverseCode;
-  paramInfo.whiteOnBlack = info_.whiteOnBlack;
-  if (info_.cellSize > 0) paramInfo.cellSize = info_.cellSize;
-  if (!RunSettingInfo(paramInfo)) return true;
-  info_.datVersion = paramInfo.version;
-  info_.datComment = paramInfo.comment;
-
   CSettingInfo scriptInfo(*messages_, english_, this);
-  if (script) {
-    scriptInfo.SetDisplayChoices(true, true);
-    scriptInfo.purpose = 1;
-    scriptInfo.version = info_.adfVersion;
-    scriptInfo.comment = info_.adfComment;
-    scriptInfo.reverseCode = paramInfo.reverseCode;
-    scriptInfo.whiteOnBlack = paramInfo.whiteOnBlack;
-    scriptInfo.cellSize = paramInfo.cellSize;
-    if (!RunSettingInfo(scriptInfo)) return true;
-    info_.adfVersion = scriptInfo.version;
-    info_.adfComment = scriptInfo.comment;
-  }
+  if (!AskDocumentInfo(paramInfo, script ? &scriptInfo : nullptr)) return true;
 
   messages_->Show(plat::MsgKind::Information, LoadResString(ids::kToolA4Paper),
                   plat::MsgButtons::Ok, ids::kToolA4Paper);
@@ -193,7 +209,7 @@ bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
   if (script && !BuildAdfImage()) return true;
 
   PrepareOutputContext(ReportOutput::Printer, &paramInfo);
-  output_.title = kParamTitle;
+  output_.title = kParamDocumentTitle;
   output_.adfDocument = false;
   bool result = PrintSettingDocument(output_, 0, {});
   if (script) {
@@ -202,7 +218,7 @@ bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
                       plat::MsgButtons::Ok, ids::kScriptTooLongForCodes);
     } else {
       PrepareOutputContext(ReportOutput::Printer, &scriptInfo);
-      output_.title = kScriptTitle;
+      output_.title = kScriptDocumentTitle;
       output_.adfDocument = true;
       result = PrintSettingDocument(output_, 1, "_ADF");
     }
@@ -249,13 +265,7 @@ void CPrjTarnelDlg::OnPrintSetup() {
 void CPrjTarnelDlg::OnPreviewSettingQrCode() {
   if (!CheckBeforeOutput()) return;
   CSettingInfo options(*messages_, english_, this);
-  options.SetDisplayChoices(true, false);
-  options.purpose = 2;
-  options.version = "-";
-  options.comment = "-";
-  options.reverseCode = info_.reverseCode;
-  options.whiteOnBlack = info_.whiteOnBlack;
-  if (!RunSettingInfo(options)) return;
+  if (!AskPreviewOptions(options)) return;
   const bool script = current_.Adf.mode == kAdfModeScript;
   BuildParamImage();
   adfBlock_.clear();
@@ -317,13 +327,7 @@ bool CPrjTarnelDlg::PrintConnectLabel(ReportContext context, const std::string& 
 
 void CPrjTarnelDlg::PreviewConnectLabel(const std::string& address) {
   CSettingInfo options(*messages_, english_, this);
-  options.SetDisplayChoices(true, false);
-  options.purpose = 2;
-  options.version = "-";
-  options.comment = "-";
-  options.reverseCode = info_.reverseCode;
-  options.whiteOnBlack = info_.whiteOnBlack;
-  if (!RunSettingInfo(options)) return;
+  if (!AskPreviewOptions(options)) return;
   PrepareOutputContext(ReportOutput::Preview, &options);
   QImage picture(kPreviewWidth, kPreviewStartHeight, QImage::Format_Grayscale8);
   picture.fill(Qt::white);

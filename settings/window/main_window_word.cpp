@@ -7,6 +7,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
 #include "settings/link/commands/settings_transfer.h"
+#include "settings/report/setting_document_sources.h"
 #include "settings/report/word_document.h"
 #include "settings/report/word_setting_document.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kAdfModeScript = 4;
 constexpr int kWordCommandText = 11193;
-constexpr const char* kParamTitle = "The batch-process QRCode for parameter";
-constexpr const char* kScriptTitle = "The batch-process QRCode for ADF script";
 constexpr int kNoPurpose = 2;
 constexpr const char* kDocxFilter = "Word Document(*.docx)|*.docx||";
 
@@ -62,33 +61,10 @@ void CPrjTarnelDlg::OnWriteSettingQrToWord() {
   const bool script = current_.Adf.mode == kAdfModeScript;
 
   CSettingInfo paramInfo(*messages_, english_, this);
-  paramInfo.SetDisplayChoices(true, true);
-  paramInfo.purpose = 0;
-  paramInfo.version = info_.datVersion;
-  paramInfo.comment = info_.datComment;
-  paramInfo.reverseCode = info_.reverseCode;
-  paramInfo.whiteOnBlack = info_.whiteOnBlack;
-  if (info_.cellSize > 0) paramInfo.cellSize = info_.cellSize;
-  if (!RunSettingInfo(paramInfo)) return;
   CSettingInfo scriptInfo(*messages_, english_, this);
-  if (script) {
-    scriptInfo.SetDisplayChoices(true, true);
-    scriptInfo.purpose = 1;
-    scriptInfo.version = info_.adfVersion;
-    scriptInfo.comment = info_.adfComment;
-    scriptInfo.reverseCode = paramInfo.reverseCode;
-    scriptInfo.whiteOnBlack = paramInfo.whiteOnBlack;
-    scriptInfo.cellSize = paramInfo.cellSize;
-    if (!RunSettingInfo(scriptInfo)) return;
-  }
+  if (!AskDocumentInfo(paramInfo, script ? &scriptInfo : nullptr)) return;
   const std::string path = ChooseWordFile();
   if (path.empty()) return;
-  info_.datVersion = paramInfo.version;
-  info_.datComment = paramInfo.comment;
-  if (script) {
-    info_.adfVersion = scriptInfo.version;
-    info_.adfComment = scriptInfo.comment;
-  }
 
   BuildParamImage();
   adfBlock_.clear();
@@ -97,7 +73,7 @@ void CPrjTarnelDlg::OnWriteSettingQrToWord() {
   WordDocument document;
   document.SetFont("Arial", kWordCodeFontSize);
   PrepareOutputContext(ReportOutput::Word, &paramInfo);
-  output_.title = kParamTitle;
+  output_.title = kParamDocumentTitle;
   output_.adfDocument = false;
   {
     WordSettingDocument part(document, glyphor_, OutputSources(true, messages_));
@@ -110,7 +86,7 @@ void CPrjTarnelDlg::OnWriteSettingQrToWord() {
     } else {
       document.InsertPageBreak();
       PrepareOutputContext(ReportOutput::Word, &scriptInfo);
-      output_.title = kScriptTitle;
+      output_.title = kScriptDocumentTitle;
       output_.adfDocument = true;
       WordSettingDocument part(document, glyphor_, OutputSources(true, messages_));
       part.WriteWordDocument(output_, 1);
@@ -175,7 +151,7 @@ void CPrjTarnelDlg::WriteReaderSettingsDocument() {
   WordDocument document;
   document.SetFont("Arial", kWordCodeFontSize);
   PrepareOutputContext(ReportOutput::Word, &dialog);
-  output_.title = kParamTitle;
+  output_.title = kParamDocumentTitle;
   output_.adfDocument = false;
   adfBlock_.clear();
   {
