@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -333,6 +335,17 @@ class PrintedReportTest : public ::testing::Test {
   fs::path pdf = fs::path(rig.folder.DataFolder()) / "report.pdf";
   std::vector<testing::PdfWord> words;
 };
+
+TEST_F(PrintedReportTest, FacesResolveToTheInstalledMetricCompatibleFaces) {
+  const QFont english = PrintFont(PrintFontUse::Body, 300, true);
+  const QFont japanese = PrintFont(PrintFontUse::Body, 300, false);
+  EXPECT_EQ(QFontInfo(english).family(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(japanese).family(), "IPAPGothic");
+  // 2.8 mm at 300 dpi is a character cell of 33 dots.
+  EXPECT_NEAR(QFontMetrics(english).height(), 33, 1);
+  EXPECT_TRUE(PrintFont(PrintFontUse::Title, 300, true).bold());
+  EXPECT_FALSE(english.bold());
+}
 
 TEST_F(PrintedReportTest, ColumnsFillLeftThenRightThenANewPageWithItsHeader) {
   int count = 0;
