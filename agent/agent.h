@@ -49,6 +49,10 @@ class Agent {
   int ConvertConfigDatToTxt(const std::string& settingFile, const std::string& textFile);
   int ConvertAdfDatToTxt(const std::string& adfFile, const std::string& textFile);
 
+  // A file by XMODEM-1K: 0 sent, 1 file not opened (or stopped), 3 link
+  // not opened or transfer failed, 6 file not read.
+  int SendXmodem(const std::string& path);
+
   std::span<const uint8_t> ParamImage() const { return paramImage_; }
 
  private:

@@ -36,6 +36,8 @@ class AgentLink {
   void SetHidMode(bool hid) { comm_.SetHidMode(hid); }
   bool HidMode() const { return comm_.HidMode(); }
   void SetClock(plat::IClock* clock);
+  // Called once per wait cycle of the link's own loops (XMODEM).
+  void SetPump(plat::IPump* pump) { comm_.SetServices(pump, clock_); }
   // Longest wait per poll cycle (1 ms; 0 never waits, for fuzzing).
   void SetPollSliceMs(int ms) {
     comm_.SetPollSliceMs(ms);

@@ -61,6 +61,10 @@ int UpdateScannerPellux(const char* adfFile);
 int ConvertConfigDatToTxt(const char* settingFile, const char* textFile);
 int ConvertAdfDatToTxt(const char* adfFile, const char* textFile);
 
+/* A file by XMODEM-1K: 0 sent, 1 file not opened or stopped, 3 link not
+ * opened or transfer failed, 6 file not read. */
+int SendXmodem(const char* path);
+
 /* Raw commands: 0 done, 1 link not opened, 2 time-out. */
 int SendCommandWithResponse(const char* command, int length, char* reply, int* replyLength,
                             int timeoutMs);

@@ -12,6 +12,7 @@
 
 #include "agent/agent.h"
 #include "agent/agent_codes.h"
+#include "agent/agent_xmodem.h"
 #include "agent/cradle_check.h"
 #include "agent/voskel.h"
 #include "platform/files.h"
@@ -232,4 +233,8 @@ VOSKEL_EXPORT int ConvertAdfDatToTxt(const char* adfFile, const char* textFile) 
   return Guarded(int{voskel::kConvertNoModel}, [&](Agent& a) {
     return a.ConvertAdfDatToTxt(PathArg(adfFile), PathArg(textFile));
   });
+}
+
+VOSKEL_EXPORT int SendXmodem(const char* path) {
+  return Guarded(int{voskel::kXmodemFailed}, [&](Agent& a) { return a.SendXmodem(PathArg(path)); });
 }

@@ -31,7 +31,8 @@ static const char* const kNames[] = {"SetCommIF",
                                      "GetAdfDatFromScanner",
                                      "UpdateScannerPellux",
                                      "ConvertConfigDatToTxt",
-                                     "ConvertAdfDatToTxt"};
+                                     "ConvertAdfDatToTxt",
+                                     "SendXmodem"};
 
 typedef int (*IntOfInt)(int);
 typedef int (*LineFn)(const char*, const char*, const char*, const char*);

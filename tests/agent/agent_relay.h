@@ -1,0 +1,38 @@
+#pragma once
+// An agent whose COM3 is one side of a paced relay, at the real clock, for
+// peers that are real programs (lrzsz) or scripted devices on the other side.
+#include <memory>
+#include <string>
+
+#include "agent/agent.h"
+#include "tests/agent/agent_fixture.h"
+#include "tests/reader_sim/paced_relay.h"
+
+namespace voskel::testing {
+
+// 115200 baud: about 11,520 bytes a second, 2 ms on the wire.
+inline constexpr uint32_t kRelayBytesPerSecond = 11520;
+inline constexpr uint32_t kRelayLatencyMs = 2;
+
+class AgentOnRelay {
+ public:
+  explicit AgentOnRelay(uint32_t bytesPerSecond = kRelayBytesPerSecond)
+      : relay(bytesPerSecond, kRelayLatencyMs) {
+    WriteModelData(folder.Path());
+    started = relay.Start();
+    AgentConfig config;
+    config.ports[3] = relay.SidePath();
+    config.logEnabled = false;
+    agent = std::make_unique<Agent>(
+        config, Agent::Places{folder.Path(), plat::JoinPath(folder.Path(), "usb")});
+    SetCommIF(agent->State(), 1);
+    SetLineConfiguration(agent->State(), "115200", "8", "1", "NONE");
+  }
+
+  tarnel::testing::TempFolder folder;
+  sim::PacedRelay relay;
+  bool started = false;
+  std::unique_ptr<Agent> agent;
+};
+
+}  // namespace voskel::testing
