@@ -53,6 +53,13 @@ class Agent {
   // not opened or transfer failed, 6 file not read.
   int SendXmodem(const std::string& path);
 
+  // Firmware of the reader, the cradle and the cradle's Bluetooth module.
+  int UpdateScannerFirmware(const std::string& file);
+  int UpdateScannerFirmwareNoCheck(const std::string& file);
+  int UpdateCradleFirmware(const std::string& file);
+  int UpdateCradleModuleFirmware(const std::string& file);
+  bool GetModelInfoFromSyq(const std::string& file, char* model, char* version);
+
   std::span<const uint8_t> ParamImage() const { return paramImage_; }
 
  private:
@@ -63,6 +70,8 @@ class Agent {
   // Leave setting mode, end the session, close; returns `code`.
   int LeaveEndClose(ReaderOps& ops, int code);
   int CloseWith(int code);
+  // Closes; 0 on success, 1 after a stop, else `base` plus the step result.
+  int RewriteOutcome(int result, int base);
   ConversionPlaces Conversion() const { return {places_.programFolder, places_.libraryFolder}; }
   bool OpenLink();
   // The raw exchange with the link opened and closed around it.

@@ -61,6 +61,14 @@ int UpdateScannerPellux(const char* adfFile);
 int ConvertConfigDatToTxt(const char* settingFile, const char* textFile);
 int ConvertAdfDatToTxt(const char* adfFile, const char* textFile);
 
+/* Firmware rewrite (result codes in the README). */
+int UpdateScannerFirmware(const char* file);
+int UpdateScannerFirmware_NoChk(const char* file);
+int UpdateCradleFirmware(const char* file);
+int UpdateCradleBTmoduleFirmware(const char* file);
+/* Model name (8) and version (7) a firmware file is made for. */
+bool GetModelInfoFromSYQ(const char* file, char* model, char* version);
+
 /* A file by XMODEM-1K: 0 sent, 1 file not opened or stopped, 3 link not
  * opened or transfer failed, 6 file not read. */
 int SendXmodem(const char* path);

@@ -238,3 +238,28 @@ VOSKEL_EXPORT int ConvertAdfDatToTxt(const char* adfFile, const char* textFile) 
 VOSKEL_EXPORT int SendXmodem(const char* path) {
   return Guarded(int{voskel::kXmodemFailed}, [&](Agent& a) { return a.SendXmodem(PathArg(path)); });
 }
+
+VOSKEL_EXPORT int UpdateScannerFirmware(const char* file) {
+  return Guarded(int{voskel::kFirmwareFileMissing},
+                 [&](Agent& a) { return a.UpdateScannerFirmware(PathArg(file)); });
+}
+
+VOSKEL_EXPORT int UpdateScannerFirmware_NoChk(const char* file) {
+  return Guarded(int{voskel::kFirmwareFileMissing},
+                 [&](Agent& a) { return a.UpdateScannerFirmwareNoCheck(PathArg(file)); });
+}
+
+VOSKEL_EXPORT int UpdateCradleFirmware(const char* file) {
+  return Guarded(int{voskel::kCradleFileMissing},
+                 [&](Agent& a) { return a.UpdateCradleFirmware(PathArg(file)); });
+}
+
+VOSKEL_EXPORT int UpdateCradleBTmoduleFirmware(const char* file) {
+  return Guarded(int{voskel::kModuleFileMissing},
+                 [&](Agent& a) { return a.UpdateCradleModuleFirmware(PathArg(file)); });
+}
+
+VOSKEL_EXPORT bool GetModelInfoFromSYQ(const char* file, char* model, char* version) {
+  return Guarded(false,
+                 [&](Agent& a) { return a.GetModelInfoFromSyq(PathArg(file), model, version); });
+}

@@ -73,7 +73,7 @@ TEST(VoskelLibrary, DynamicSymbolsArePlainCNames) {
     EXPECT_TRUE(std::regex_match(name, std::regex("[A-Za-z][A-Za-z0-9_]*"))) << name;
     EXPECT_EQ(name.rfind("_Z", 0), std::string::npos) << name;
   }
-  EXPECT_EQ(count, 27) << symbols;
+  EXPECT_EQ(count, 32) << symbols;
 }
 
 }  // namespace

@@ -32,7 +32,12 @@ static const char* const kNames[] = {"SetCommIF",
                                      "UpdateScannerPellux",
                                      "ConvertConfigDatToTxt",
                                      "ConvertAdfDatToTxt",
-                                     "SendXmodem"};
+                                     "SendXmodem",
+                                     "UpdateScannerFirmware",
+                                     "UpdateScannerFirmware_NoChk",
+                                     "UpdateCradleFirmware",
+                                     "UpdateCradleBTmoduleFirmware",
+                                     "GetModelInfoFromSYQ"};
 
 typedef int (*IntOfInt)(int);
 typedef int (*LineFn)(const char*, const char*, const char*, const char*);

@@ -1,0 +1,141 @@
+#include "tests/agent/scripted_boot.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "tests/reader_sim/child_process.h"
+#include "tests/reader_sim/pty_pair.h"
+#include "tests/settings/link/link_test_support.h"
+
+namespace voskel::testing {
+namespace {
+
+constexpr char EOT = 0x04, ACK = 0x06, STX = 0x02, CAN = 0x18;
+constexpr int kBoundMs = 120000;
+
+void MakeRaw(int fd) {
+  termios t{};
+  if (::tcgetattr(fd, &t) != 0) return;
+  ::cfmakeraw(&t);
+  ::tcsetattr(fd, TCSANOW, &t);
+}
+
+void Put(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+// Reads until `collected` holds `end` after `start`, within the bound.
+bool ReadUntil(int fd, std::string& collected, std::string_view start, std::string_view end) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBoundMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    const size_t at = collected.find(start);
+    if (at != std::string::npos && collected.find(end, at + start.size()) != std::string::npos)
+      return true;
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10) <= 0) continue;
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) collected.append(buffer, static_cast<size_t>(n));
+  }
+  return false;
+}
+
+void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace
+
+ScriptedBoot::ScriptedBoot(std::string peerPath, std::string folder, BootScript script)
+    : peerPath_(std::move(peerPath)), folder_(std::move(folder)), script_(std::move(script)) {
+  thread_ = std::thread([this] { Run(); });
+}
+
+ScriptedBoot::~ScriptedBoot() { Join(); }
+
+void ScriptedBoot::Join() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void ScriptedBoot::Run() {
+  const int fd = ::open(peerPath_.c_str(), O_RDWR | O_NOCTTY);
+  if (fd < 0) return;
+  MakeRaw(fd);
+  if (!ReadUntil(fd, command, "REWRITE_PROGRAM_", script_.commandEnd)) {
+    ::close(fd);
+    return;
+  }
+  Put(fd, "OK");
+  Pause(50);
+  Put(fd, script_.startText);
+
+  if (script_.refuseFile) {
+    // Asks for the file as a receiver does, until its first block starts.
+    std::string block;
+    for (int i = 0; i < 300 && block.find(STX) == std::string::npos; ++i) {
+      Put(fd, "C");
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 200) <= 0) continue;
+      char buffer[2048];
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) block.append(buffer, static_cast<size_t>(n));
+    }
+    Put(fd, std::string(2, CAN));
+    Pause(100);
+    Put(fd, "MACHINE VERSION ERROR !\r");
+    Pause(300);
+    ::close(fd);
+    return;
+  }
+
+  // rx works on a terminal of its own; the bytes pass through here.
+  sim::PtyPair rxLine;
+  if (!rxLine.Open()) {
+    ::close(fd);
+    return;
+  }
+  sim::ChildProcess rx;
+  rx.Start({"rx", "-c", "received.bin"}, rxLine.SlavePath(), folder_, folder_ + "/rx.log");
+  std::atomic<bool> done{false};
+  std::thread waiter([&] {
+    rxExit = rx.Wait(kBoundMs);
+    done = true;
+  });
+  bool eotOpen = false;  // an EOT came that rx has not acknowledged yet
+  char buffer[4096];
+  const auto pass = [&](int from, int to, bool fromTool) {
+    const ssize_t n = ::read(from, buffer, sizeof buffer);
+    if (n <= 0) return;
+    for (ssize_t i = 0; i < n; ++i) {
+      if (fromTool && buffer[i] == EOT) eotOpen = true;
+      if (!fromTool && buffer[i] == ACK) eotOpen = false;
+    }
+    Put(to, std::string_view(buffer, static_cast<size_t>(n)));
+  };
+  while (!done) {
+    pollfd p[2] = {{fd, POLLIN, 0}, {rxLine.Master(), POLLIN, 0}};
+    if (::poll(p, 2, 10) <= 0) continue;
+    if (p[0].revents & POLLIN) pass(fd, rxLine.Master(), true);
+    if (p[1].revents & POLLIN) pass(rxLine.Master(), fd, false);
+  }
+  waiter.join();
+  pollfd last{rxLine.Master(), POLLIN, 0};
+  while (::poll(&last, 1, 20) > 0 && (last.revents & POLLIN)) pass(rxLine.Master(), fd, false);
+  if (eotOpen) Put(fd, std::string(1, ACK));
+  received = tarnel::testing::ReadFile(folder_ + "/received.bin");
+
+  Pause(50);
+  Put(fd, script_.afterTransfer);
+  Pause(50);
+  Put(fd, script_.result);
+  Pause(300);
+  ::close(fd);
+}
+
+}  // namespace voskel::testing
