@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "agent/agent_exchange.h"
 #include "agent/agent_xmodem.h"
@@ -67,17 +68,20 @@ void SendCommand(AgentLink& link, const tarnel::PORT_CONFIG& port, const std::st
 }  // namespace
 
 bool WaitForReplyText(AgentLink& link, std::string_view success, std::string_view failure,
-                      uint32_t timeoutMs) {
-  std::string collected;
+                      uint32_t timeoutMs, std::string* carry) {
+  std::string collected = carry ? std::exchange(*carry, {}) : std::string();
+  size_t found = std::string::npos;
   const auto outcome = link.WaitFor(
       collected,
       [&](std::string_view got) {
-        if (got.find(success) != std::string_view::npos) return 1;
+        if ((found = got.find(success)) != std::string_view::npos) return 1;
         if (got.find(failure) != std::string_view::npos) return 0;
         return ReaderSession::kPending;
       },
       timeoutMs, kCollectBytes);
-  return outcome.matched() && outcome.value == 1;
+  const bool ok = outcome.matched() && outcome.value == 1;
+  if (ok && carry) *carry = collected.substr(found + success.size());
+  return ok;
 }
 
 int RunFirmwareRewrite(AgentLink& link, AgentState& state, const RewriteRequest& request) {
@@ -110,13 +114,14 @@ int RunFirmwareRewrite(AgentLink& link, AgentState& state, const RewriteRequest&
                  ? kRewriteMachineVersion
                  : kRewriteTransferFailed;
     const bool cradle = request.target == RewriteTarget::Cradle;
+    std::string carry;
     if (!WaitForReplyText(link, cradle ? kCradleWriting : kWriting,
-                          cradle ? kCradleCommunicationError : kCommunicationError,
-                          kWritingStartMs))
+                          cradle ? kCradleCommunicationError : kCommunicationError, kWritingStartMs,
+                          &carry))
       return kRewriteNotWriting;
     if (cradle) return kRewriteDone;
-    return WaitForReplyText(link, kWriteOk, kWriteNg, kWriteResultMs) ? kRewriteDone
-                                                                      : kRewriteWriteFailed;
+    return WaitForReplyText(link, kWriteOk, kWriteNg, kWriteResultMs, &carry) ? kRewriteDone
+                                                                              : kRewriteWriteFailed;
   } catch (...) {
     return kRewriteException;
   }

@@ -36,9 +36,11 @@ int RunFirmwareRewrite(AgentLink& link, AgentState& state, const RewriteRequest&
 
 // The device texts, CRs included: true when `success` arrives first; false
 // on `failure` (an empty one matches the first bytes that do not hold
-// `success`), the time-out, or more than 8,500 bytes.
+// `success`), the time-out, or more than 8,500 bytes. With `carry`, the
+// wait starts from the bytes a previous wait left and leaves what followed
+// its success text: a device may send its next text in the same burst.
 bool WaitForReplyText(AgentLink& link, std::string_view success, std::string_view failure,
-                      uint32_t timeoutMs);
+                      uint32_t timeoutMs, std::string* carry = nullptr);
 
 // The file's header names `model` (compared over the given name's length).
 // An empty name matches nothing: the check is skipped only where the caller

@@ -22,7 +22,8 @@ class AgentOnRelay {
     started = relay.Start();
     AgentConfig config;
     config.ports[3] = relay.SidePath();
-    config.logEnabled = false;
+    config.logEnabled = true;
+    config.logPath = plat::JoinPath(folder.Path(), "Voskel.log");
     agent = std::make_unique<Agent>(
         config, Agent::Places{folder.Path(), plat::JoinPath(folder.Path(), "usb")});
     SetCommIF(agent->State(), 1);

@@ -173,6 +173,8 @@ TEST(BootProgram, NormalSpeedSuffixOnRs232c) {
 TEST(BootProgram, RamErrorStillTransfers) {
   BootScript script;
   script.startText = "RAM ERROR !";
+  // The write result may come in the same burst as the writing text.
+  script.burst = true;
   const RelayRun run = RunNoCheck(script, 0, "");
   EXPECT_EQ(run.command, "REWRITE_PROGRAM_\r");
   EXPECT_EQ(run.result, kOk);

@@ -131,9 +131,13 @@ void ScriptedBoot::Run() {
   received = tarnel::testing::ReadFile(folder_ + "/received.bin");
 
   Pause(50);
-  Put(fd, script_.afterTransfer);
-  Pause(50);
-  Put(fd, script_.result);
+  if (script_.burst) {
+    Put(fd, script_.afterTransfer + script_.result);
+  } else {
+    Put(fd, script_.afterTransfer);
+    Pause(200);
+    Put(fd, script_.result);
+  }
   Pause(300);
   ::close(fd);
 }

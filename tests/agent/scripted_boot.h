@@ -16,6 +16,7 @@ struct BootScript {
   bool refuseFile = false;  // CAN CAN at the first block, then the machine version text
   std::string afterTransfer = "SYSTEM PROGRAM WRITING...\r";
   std::string result = "SYSTEM PROGRAM WRITE OK\rSYSTEM PROGRAM RESTARTS AUTOMATICALLY\r";
+  bool burst = false;  // the closing texts in one write
 };
 
 class ScriptedBoot {
