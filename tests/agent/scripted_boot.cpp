@@ -87,7 +87,8 @@ void ScriptedBoot::Run() {
       if (n > 0) block.append(buffer, static_cast<size_t>(n));
     }
     Put(fd, std::string(2, CAN));
-    Pause(100);
+    // Well after the sender has taken the CAN: the text is for the next wait.
+    Pause(500);
     Put(fd, "MACHINE VERSION ERROR !\r");
     Pause(300);
     ::close(fd);
