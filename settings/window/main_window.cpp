@@ -243,6 +243,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
 
   hiddenPages_ = false;
   extendedOptions_ = false;
+  secondServiceOptions_ = false;
   newFirmwareItemAdded_ = false;
   SetMainWindowTitle();
   SetAllTexts(roles::LinkType(current_));

@@ -210,6 +210,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   std::optional<std::vector<CHAR_CELL>> PickCells(const CellPickRequest& request) override;
   bool PickPairs(PairPickRequest& request) override;
   bool PickCodeMarks(CodeMarkPickRequest& request) override;
+  bool SecondServiceOptions() const override { return secondServiceOptions_; }
 
   // State for tests and the benchmark.
   int CurrentPageIndex() const { return currentIndex_; }
@@ -382,7 +383,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
 
   // Run-time flags.
   bool hiddenPages_ = false;
-  bool extendedOptions_ = false;
+  bool extendedOptions_ = false;       // the service-options switch (Ctrl+F1)
+  bool secondServiceOptions_ = false;  // shows the trigger's presentation mode
   bool newFirmwareItemAdded_ = false;
   bool helpSuppressCtrlF1_ = false;
   bool helpSuppressAltF1_ = false;

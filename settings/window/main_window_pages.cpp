@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "settings/core/checks/field_checks.h"
+#include "settings/core/checks/mode_combination.h"
 #include "settings/core/checks/symbology_use.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/record_roles.h"
@@ -364,11 +365,7 @@ bool CPrjTarnelDlg::CommitCurrentPage() {
 
 bool CPrjTarnelDlg::IsModeCombinationAllowed(const SETTINGS* s, int readingMode,
                                              int magicKeyMode) const {
-  if (magicKeyMode == 2 && s->Magickey.availMagicReadonoffContonly && readingMode != 3 &&
-      readingMode != 4)
-    return false;
-  if (magicKeyMode == 6 && (readingMode == 5 || readingMode == 6)) return false;
-  return true;
+  return ModeCombinationAllowed(*s, readingMode, magicKeyMode);
 }
 
 // --- Default ------------------------------------------------------------------------

@@ -118,6 +118,18 @@ void FramePage::Build() {
         w = l;
         break;
       }
+      case ControlKind::Cell: {
+        auto* l = new QLabel(this);
+        l->setFrameShape(QFrame::Box);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->setContentsMargins(0, 0, 0, 0);
+        QFont small = font();
+        small.setPointSize(8);
+        l->setFont(small);
+        w = l;
+        break;
+      }
       case ControlKind::NoteBox: {
         auto* n = new QPlainTextEdit(this);
         n->setReadOnly(true);
@@ -263,6 +275,14 @@ void FramePage::SetVisible(int id, bool on) {
 bool FramePage::Shown(int id) const {
   QWidget* w = Control(id);
   return w && !w->isHidden();
+}
+
+void FramePage::Place(int id, int x, int y, int w, int h) {
+  QWidget* c = Control(id);
+  if (!c) return;
+  const plat::DialogUnits du(font());
+  c->setGeometry(x < 0 ? c->x() : du.X(x), y < 0 ? c->y() : du.Y(y), w < 0 ? c->width() : du.X(w),
+                 h < 0 ? c->height() : du.Y(h));
 }
 
 bool FramePage::HasFocus(int id) const {

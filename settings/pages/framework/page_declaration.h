@@ -47,6 +47,7 @@ enum class ControlKind {
   Spin,    // up/down arrows beside an edit box
   Grid,    // a text grid (CFlexGridCtrl)
   Button,  // a push button
+  Cell,    // a framed read-only cell in a small font (the message-layout strip)
 };
 
 // A control of the page's layout; place and size in dialog units.

@@ -40,6 +40,8 @@ class IPageHost {
   virtual bool PickPairs(PairPickRequest&) { return false; }
   // On OK the request's marks hold the result.
   virtual bool PickCodeMarks(CodeMarkPickRequest&) { return false; }
+  // The second service-options switch, which shows the trigger's presentation mode.
+  virtual bool SecondServiceOptions() const { return false; }
 };
 
 }  // namespace tarnel

@@ -39,9 +39,11 @@ class FakePageHost : public IPageHost {
     pickAnswers.pop_front();
     return answer;
   }
+  bool SecondServiceOptions() const override { return secondServiceOptions; }
 
   bool english = true;
   bool serviceOptions = false;
+  bool secondServiceOptions = false;
   std::string soundWord = "Beeper";
   SETTINGS current;
   SETTINGS defaults;

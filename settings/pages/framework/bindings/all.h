@@ -9,6 +9,7 @@
 #include "settings/pages/framework/bindings/cross_page.h"
 #include "settings/pages/framework/bindings/digit_pair.h"
 #include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/format_strip.h"
 #include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/grid_table.h"
 #include "settings/pages/framework/bindings/hex_box.h"

@@ -26,6 +26,18 @@ class GateBinding : public Binding {
   GateMode mode_;
 };
 
+class HiddenAtStartBinding : public Binding {
+ public:
+  explicit HiddenAtStartBinding(std::vector<int> ids) : ids_(std::move(ids)) {}
+  std::vector<int> Controls() const override { return ids_; }
+  void Build(PageControls& c) const override {
+    for (int id : ids_) c.SetVisible(id, false);
+  }
+
+ private:
+  std::vector<int> ids_;
+};
+
 const SETTINGS& Pick(RecordChoice r, const SETTINGS& passed, const SETTINGS& current) {
   return r == RecordChoice::Passed ? passed : current;
 }
@@ -34,6 +46,10 @@ const SETTINGS& Pick(RecordChoice r, const SETTINGS& passed, const SETTINGS& cur
 
 BindingPtr Gate(std::vector<int> ids, GateCondition when, GateMode mode) {
   return std::make_shared<GateBinding>(std::move(ids), std::move(when), mode);
+}
+
+BindingPtr HiddenAtStart(std::vector<int> ids) {
+  return std::make_shared<HiddenAtStartBinding>(std::move(ids));
 }
 
 GateCondition WhenAvail(std::vector<AvailRef> anyOf, RecordChoice record) {

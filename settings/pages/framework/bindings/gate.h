@@ -15,6 +15,10 @@ using GateCondition =
 // Controls enabled (Grey) or shown (Hide) while the condition holds.
 BindingPtr Gate(std::vector<int> ids, GateCondition when, GateMode mode = GateMode::Grey);
 
+// Controls hidden until a page rule shows them (alternatives sharing one
+// place, options behind a switch).
+BindingPtr HiddenAtStart(std::vector<int> ids);
+
 // Any of the availability bytes is on.
 GateCondition WhenAvail(std::vector<AvailRef> anyOf, RecordChoice record = RecordChoice::Passed);
 // The field holds one of the values.

@@ -1,0 +1,92 @@
+#include "settings/pages/framework/bindings/format_strip.h"
+
+#include <array>
+
+#include "settings/core/record/record_roles.h"
+#include "settings/core/strings/core_strings.h"
+
+namespace tarnel {
+namespace {
+
+using namespace strip;
+
+constexpr int kCellTop = 11;
+constexpr int kCellHeight = 20;
+
+struct CellPlace {
+  int id;
+  int textId;
+  int x, w;          // without the scanner id cell
+  int xScan, wScan;  // with it
+};
+
+// In message order; the scanner id cell only on models that send one.
+constexpr std::array<CellPlace, 9> kCells = {{
+    {kHeader, 10334, 4, 33, 4, 29},
+    {kScannerId, 11278, 0, 0, 34, 39},
+    {kFirst, 10336, 38, 39, 74, 35},
+    {kSecond, 10335, 78, 43, 110, 39},
+    {kDigits, 10337, 122, 41, 150, 37},
+    {kData, 10338, 164, 53, 188, 43},
+    {kSuffix, 10339, 218, 35, 232, 31},
+    {kTerminator, 10340, 254, 43, 264, 39},
+    {kBcc, 10520, 298, 30, 304, 24},
+}};
+constexpr int kPrefixText = 10336;
+constexpr int kCodeMarkText = 10335;
+
+class FormatStripBinding : public Binding {
+ public:
+  std::vector<int> Controls() const override {
+    std::vector<int> ids{kGroup};
+    for (const CellPlace& c : kCells) ids.push_back(c.id);
+    return ids;
+  }
+  std::vector<int> TextIds() const override {
+    std::vector<int> ids{10323};
+    for (const CellPlace& c : kCells) ids.push_back(c.textId);
+    return ids;
+  }
+  // Before a model is known the strip has no scanner id cell.
+  void Build(PageControls& c) const override { Lay(c, false); }
+  void Texts(int, PageContext& ctx) const override {
+    for (const CellPlace& c : kCells) ctx.controls.SetText(c.id, LoadResString(c.textId));
+  }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    const bool markFirst = s.Markdig.markPosition == 0;
+    ctx.controls.SetText(kFirst, LoadResString(markFirst ? kCodeMarkText : kPrefixText));
+    ctx.controls.SetText(kSecond, LoadResString(markFirst ? kPrefixText : kCodeMarkText));
+  }
+  void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
+    Lay(ctx.controls, passed.ScannerId.availScanMode != 0);
+    ctx.controls.SetVisible(
+        kBcc, passed.Markdig.availBccTrans != 0 && roles::InterfaceKind(current) == 0);
+  }
+
+ private:
+  static void Lay(PageControls& c, bool scannerId) {
+    for (const CellPlace& cell : kCells) {
+      if (cell.id == kScannerId) {
+        c.SetVisible(kScannerId, scannerId);
+        if (!scannerId) continue;
+      }
+      const int x = scannerId ? cell.xScan : cell.x;
+      const int w = scannerId ? cell.wScan : cell.w;
+      c.Place(cell.id, x, -1, w, -1);
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<ControlDecl> FormatStripControls(int top) {
+  std::vector<ControlDecl> out{{kGroup, ControlKind::GroupBox, 10323, 0, top, 332, 36}};
+  for (const CellPlace& c : kCells)
+    out.push_back({c.id, ControlKind::Cell, 0, c.id == kScannerId ? c.xScan : c.x, top + kCellTop,
+                   c.id == kScannerId ? c.wScan : c.w, kCellHeight});
+  return out;
+}
+
+BindingPtr FormatStrip() { return std::make_shared<FormatStripBinding>(); }
+
+}  // namespace tarnel
