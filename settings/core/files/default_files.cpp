@@ -88,6 +88,13 @@ bool SettleImage(std::vector<uint8_t>& image, SETTINGS& settings, const ParamIma
 
 }  // namespace
 
+void ApplyFactoryValues(SETTINGS& s) {
+  s.Serial.ctsTime = 10;  // 1 s
+  s.Serial.ackNakTime = 10;
+  s.Bluetooth.ackNakTime = 10;
+  s.Triger.shutterTime = 10;  // 1 ms
+}
+
 int DefaultFileLineCount(const ModelRow& row) {
   for (const auto& m : kShortModels)
     if (row.modelName == m.modelName) return m.lines;
@@ -110,6 +117,7 @@ DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocumen
   InitSettings(*settings, ProfileOf(family));
   ModelWideValues wide;
   ApplyModelDefinition({}, definition, *settings, wide, ProfileOf(family));
+  ApplyFactoryValues(*settings);
 
   std::vector<uint8_t> image(format.ImageBytes(), 0);
   ParamImageEnv env = ImageEnvFor(ProfileOf(family), lines);

@@ -7,12 +7,18 @@
 
 #include "platform/ini_profile.h"
 #include "settings/core/model/model_row.h"
+#include "settings/core/record/settings_record.h"
 
 namespace tarnel {
 
 // Parameter-image lines a model uses: its family's image unless the model
 // is one of the sample models with a shorter block.
 int DefaultFileLineCount(const ModelRow& row);
+
+// What a reader ships with where 0 is no setting it accepts (the time-outs,
+// the shutter time): the pages restore these when a typed value is refused,
+// so the defaults must lie in the pages' ranges.
+void ApplyFactoryValues(SETTINGS& s);
 
 struct DefaultFilesResult {
   bool ok = false;

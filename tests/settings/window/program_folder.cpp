@@ -11,6 +11,7 @@
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
+#include "settings/core/files/default_files.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
@@ -57,6 +58,7 @@ bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::strin
   ModelWideValues wide;
   InitSettings(s, ProfileOf(Family::D));
   if (!LoadModelDefinition({}, s, wide, model, ProfileOf(Family::D))) return false;
+  ApplyFactoryValues(s);
   std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes(), 0);
   SettingsToParamImage(image, s);
   SETTING_FILE_INFO info;
