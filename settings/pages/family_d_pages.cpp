@@ -38,6 +38,9 @@ std::vector<const PageDeclaration*> SymbologyPages();
 const PageDeclaration& PointScanningPage();
 const PageDeclaration& ReaderModePage();
 const PageDeclaration& ReadingSubjectPage();
+const PageDeclaration& SerialPage();
+const PageDeclaration& KeyboardPage();
+const PageDeclaration& ScannerIdPage();
 
 namespace {
 
@@ -72,7 +75,10 @@ std::vector<const PageDeclaration*> Pages() {
                                              &SpecialUsbPage(),
                                              &PointScanningPage(),
                                              &ReaderModePage(),
-                                             &ReadingSubjectPage()};
+                                             &ReadingSubjectPage(),
+                                             &SerialPage(),
+                                             &KeyboardPage(),
+                                             &ScannerIdPage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),

@@ -5,6 +5,7 @@
 
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/interface/interface_names.h"
 
 namespace tarnel {
 namespace {
@@ -31,30 +32,6 @@ constexpr FieldRef F() {
 }
 
 // --- tree texts that follow the link type or the model ---------------------------
-
-std::string SerialName(const SETTINGS& s, const std::string&) {
-  switch (roles::LinkType(s)) {
-    case 0:
-      return LoadResString(10111);
-    case 1:
-      return LoadResString(s.Triger.availExternal ? 11906 : 10110);
-    case 2:
-      return roles::ViaCradle(s) ? LoadResString(10111) + " (" + LoadResString(12039) + ")"
-                                 : LoadResString(10962);
-  }
-  return {};
-}
-
-std::string KeyboardName(const SETTINGS& s, const std::string&) {
-  switch (roles::LinkType(s)) {
-    case 0:
-      return LoadResString(10112);
-    case 2:
-      return roles::ViaCradle(s) ? LoadResString(10112) + " (" + LoadResString(12039) + ")"
-                                 : std::string();
-  }
-  return {};
-}
 
 std::string BluetoothKeyboardName(const SETTINGS& s, const std::string&) {
   return roles::BluetoothViaCradle(s) ? LoadResString(12041) : std::string();
@@ -90,13 +67,6 @@ std::string HeadTermSuffix(const SETTINGS& s) {
 
 // --- icons of the interface pages ---------------------------------------------------
 
-bool SerialIcon(const SETTINGS& s) {
-  return roles::InterfaceKind(s) == 0 && (!roles::ViaCradle(s) || roles::CradleSubMode(s) != 0);
-}
-bool KeyboardIcon(const SETTINGS& s) {
-  return roles::ViaCradle(s) ? (roles::CradleSubMode(s) != 0 && roles::InterfaceKind(s) == 1)
-                             : (roles::InterfaceKind(s) == 1 && s.Head.availKey);
-}
 bool BluetoothKeyboardIcon(const SETTINGS& s) {
   return roles::CradleSubMode(s) == 0 && roles::InterfaceKind(s) == 1;
 }
@@ -124,14 +94,6 @@ std::vector<PageDeclaration> Make() {
   std::vector<PageDeclaration> v;
   auto add = [&](PageDeclaration p) -> PageDeclaration& { return v.emplace_back(std::move(p)); };
 
-  PageDeclaration& serial = add(Fact(PageId::Serial, "CFrameSerial", 136, 0, O, T, By(SerialIcon)));
-  serial.treeText = SerialName;
-  serial.cradleAlternate = PageId::UoUsbserial;
-  serial.lineCombos = {1028, 1030, 1029, 1005};
-  PageDeclaration& keyboard =
-      add(Fact(PageId::Keyboard, "CFrameKeyboard", 139, 0, T, T, By(KeyboardIcon)));
-  keyboard.treeText = KeyboardName;
-  keyboard.cradleAlternate = PageId::UoUsbhid;
   add(Fact(PageId::BluetoothKeyboard, "CFrameBluetoothKeyboard", 312, 12041, N, N,
            By(BluetoothKeyboardIcon)))
       .treeText = BluetoothKeyboardName;
@@ -176,7 +138,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::Psfix, "CFramePsfix", 144, 10127, T, T));
   add(Fact(PageId::HeadTerm, "CFrameHeadTerm", 208, 11035, O, T)).captionSuffix = HeadTermSuffix;
   add(Fact(PageId::Markdig, "CFrameMarkdig", 145, 11040, T, T));
-  add(Fact(PageId::ScannerId, "CFrameScannerId", 220, 11462, T, T));
   add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
   add(Fact(PageId::Adf, "CFrameAdf", 184, 10517, O, T)).storeReloads = true;
   add(Fact(PageId::Pellux, "CFramePellux", 213, 11123, O, T)).ownLoad = true;

@@ -29,5 +29,6 @@ std::span<const plat::StringEntry> ToolsRows();
 std::span<const plat::StringEntry> OutputRows();
 std::span<const plat::StringEntry> SymbologyPageRows();
 std::span<const plat::StringEntry> PickerRows();
+std::span<const plat::StringEntry> InterfacePageRows();
 
 }  // namespace tarnel::strings

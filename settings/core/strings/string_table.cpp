@@ -33,7 +33,8 @@ std::vector<plat::StringEntry> CollectRows() {
                                                      strings::ToolsRows(),
                                                      strings::OutputRows(),
                                                      strings::SymbologyPageRows(),
-                                                     strings::PickerRows()};
+                                                     strings::PickerRows(),
+                                                     strings::InterfacePageRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;

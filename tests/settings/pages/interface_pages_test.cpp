@@ -1,0 +1,261 @@
+// The interface pages: serial line, USB keyboard and the scanner id page
+// with its message-layout strip.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/page_set.h"
+#include "tests/settings/pages/fake_page_host.h"
+
+namespace tarnel {
+namespace {
+
+using testing::FakePageHost;
+
+bool Shown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
+QComboBox* List(const FramePage& page, int id) { return static_cast<QComboBox*>(page.Control(id)); }
+void LeaveBox(FramePage& page, int id) {
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(page.Box(id), &out);
+}
+
+// An RS-232C reader with the usual line offers.
+void SerialModel(SETTINGS& s, int link = 1) {
+  s.Head.interfaceType = link;
+  auto& a = s.Serial;
+  a.availBps = a.availParity = a.availDatabit = a.availStopbit = 1;
+  a.availCts = a.availCtsTime = a.availAcknak = a.availAcknakRectime = a.availRts = 1;
+  a.avail4800bps = 1;
+  s.Serial.ctsTime = 5;
+  s.Serial.ackNakTime = 7;
+}
+
+struct SerialRig {
+  FakePageHost host;
+  std::unique_ptr<FramePage> page;
+  explicit SerialRig(int link = 1) {
+    SerialModel(host.current, link);
+    host.defaults = host.current;
+    page = std::make_unique<FramePage>(*FamilyDPages().Find(PageId::Serial), host);
+    page->SetTexts(link);
+    page->EnableByModel(&host.current);
+  }
+};
+
+TEST(SerialPage, SpeedListStartsAtTheModelsSlowestSpeedAndStoresFullListIndexes) {
+  SerialRig rig;
+  rig.host.current.Serial.avail4800bps = 0;
+  rig.page->SetTexts(1);
+  QComboBox* speeds = List(*rig.page, 1028);
+  ASSERT_EQ(speeds->count(), 5);
+  EXPECT_EQ(speeds->itemText(0), "9600");
+
+  rig.host.current.Serial.baudIndex = 7;
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_EQ(speeds->currentText(), "115200");
+  speeds->setCurrentIndex(0);
+  SETTINGS stored = rig.host.current;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Serial.baudIndex, 3);
+
+  // A speed the model does not list (1200) shows no choice and is kept.
+  rig.host.current.Serial.baudIndex = 0;
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_EQ(speeds->currentIndex(), -1);
+  stored.Serial.baudIndex = 5;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Serial.baudIndex, 0);
+}
+
+TEST(SerialPage, SpeedListOffsetFollowsTheSlowSpeedFlags) {
+  struct Case {
+    uint8_t b1200, b2400, b4800;
+    const char* first;
+  };
+  for (const Case& c : {Case{1, 1, 1, "1200"}, Case{1, 0, 1, "4800"}, Case{0, 1, 1, "2400"},
+                        Case{1, 1, 0, "9600"}}) {
+    SerialRig rig;
+    auto& a = rig.host.current.Serial;
+    a.avail1200bps = c.b1200;
+    a.avail2400bps = c.b2400;
+    a.avail4800bps = c.b4800;
+    rig.page->SetTexts(1);
+    EXPECT_EQ(List(*rig.page, 1028)->itemText(0).toStdString(), c.first);
+  }
+}
+
+TEST(SerialPage, UsbComHidesTheLineAndRtsAndLeavesThemStoredAsTheyAre) {
+  SerialRig rig(0);
+  for (int id : {1121, 1028, 1122, 1029, 1123, 1030, 1124, 1005, 1172, 1034, 1035})
+    EXPECT_FALSE(Shown(*rig.page, id)) << id;
+  const int usbTop = rig.page->Control(1155)->y();
+  rig.host.current.Serial.baudIndex = 6;
+  rig.host.current.Serial.rtsControl = 1;
+  rig.page->LoadSettings(rig.host.current);
+  SETTINGS stored = rig.host.current;
+  stored.Serial.baudIndex = 2;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Serial.baudIndex, 2);
+  EXPECT_EQ(stored.Serial.ackNakTime, 7);
+
+  rig.host.current.Head.interfaceType = 1;
+  rig.page->SetTexts(1);
+  for (int id : {1121, 1028, 1122, 1029, 1123, 1030, 1124, 1005, 1172, 1034, 1035})
+    EXPECT_TRUE(Shown(*rig.page, id)) << id;
+  EXPECT_GT(rig.page->Control(1155)->y(), usbTop);
+}
+
+TEST(SerialPage, TimeOutBoxesRestoreTheModelDefault) {
+  SerialRig rig;
+  rig.page->LoadSettings(rig.host.current);
+  QLineEdit* cts = rig.page->Box(1037);
+  cts->setText("0");
+  LeaveBox(*rig.page, 1037);
+  ASSERT_EQ(rig.host.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.host.messages.shown[0].text, "Specify a value from 1 to 99");
+  EXPECT_EQ(cts->text(), "5");
+
+  cts->setText("");
+  LeaveBox(*rig.page, 1037);
+  EXPECT_EQ(rig.host.messages.shown.size(), 1u);  // an empty box is refilled quietly
+  EXPECT_EQ(cts->text(), "5");
+
+  rig.page->Box(1038)->setText("100");  // the box takes two digits: "10"
+  EXPECT_EQ(rig.page->Box(1038)->text(), "10");
+  rig.page->Box(1038)->setText("0");
+  EXPECT_FALSE(rig.page->ValidateSettings());
+  EXPECT_EQ(rig.page->Box(1038)->text(), "7");
+  EXPECT_TRUE(rig.page->ValidateSettings());
+}
+
+TEST(SerialPage, RtsDataReadyNeedsTheModelTheRecordOrTheServiceSwitch) {
+  struct Case {
+    uint8_t real;
+    int loaded;
+    bool service, enabled;
+  };
+  for (const Case& c : {Case{1, 0, false, true}, Case{0, 0, false, false}, Case{0, 1, false, true},
+                        Case{0, 0, true, true}}) {
+    SerialRig rig;
+    rig.host.serviceOptions = c.service;
+    rig.host.current.Serial.availRtsReal = c.real;
+    rig.host.current.Serial.rtsControl = c.loaded;
+    rig.page->LoadSettings(rig.host.current);
+    rig.page->EnableByModel(&rig.host.current);
+    EXPECT_EQ(rig.page->Control(1035)->isEnabled(), c.enabled) << int(c.real) << c.loaded;
+  }
+}
+
+// --- USB keyboard --------------------------------------------------------------
+
+struct KeyboardRig {
+  FakePageHost host;
+  std::unique_ptr<FramePage> page;
+  KeyboardRig() {
+    SETTINGS& s = host.current;
+    s.Head.interfaceType = 0;
+    s.Keyboard.availNumkey = s.Keyboard.availUtf = s.Keyboard.availCzech = 1;
+    s.Keyboard.availSpecific = s.Keyboard.availType = s.Keyboard.availScanCode = 1;
+    page = std::make_unique<FramePage>(*FamilyDPages().Find(PageId::Keyboard), host);
+    page->SetTexts(0);
+    page->EnableByModel(&host.current);
+  }
+};
+
+TEST(KeyboardPage, LoadingSwitchesOffWhatKeyboardOutputCannotUse) {
+  KeyboardRig rig;
+  rig.host.current.Triger.mode = 4;
+  rig.host.current.Menu.restrictQrMenu = 1;
+  rig.page->LoadSettings(rig.host.current);
+  ASSERT_EQ(rig.host.messages.shown.size(), 2u);
+  EXPECT_EQ(rig.host.messages.shown[0].textId, 11848);
+  EXPECT_EQ(rig.host.messages.shown[0].kind, plat::MsgKind::Warning);
+  EXPECT_EQ(rig.host.messages.shown[1].textId, 11999);
+  EXPECT_EQ(rig.host.current.Triger.mode, 3);
+  EXPECT_EQ(rig.host.current.Menu.restrictQrMenu, 0);
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_EQ(rig.host.messages.shown.size(), 2u);
+}
+
+TEST(KeyboardPage, TypeListFollowsTheModelAndTheLink) {
+  KeyboardRig rig;
+  QComboBox* types = List(*rig.page, 1002);
+  ASSERT_EQ(types->count(), 10);
+  EXPECT_EQ(types->itemText(8).toStdString(), LoadResString(11733));
+  rig.page->SetTexts(1);
+  EXPECT_EQ(types->itemText(8).toStdString(), LoadResString(10172));
+}
+
+TEST(KeyboardPage, Utf16TypeSwitchesSpecialKeysOffWithAWarning) {
+  KeyboardRig rig;
+  rig.host.current.Keyboard.specialKeyTransfer = 1;
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_TRUE(rig.page->Button(1093)->isChecked());
+  QComboBox* types = List(*rig.page, 1002);
+  types->setCurrentIndex(8);
+  emit types->activated(8);
+  ASSERT_EQ(rig.host.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.host.messages.shown[0].textId, 11996);
+  EXPECT_TRUE(rig.page->Button(1094)->isChecked());
+  EXPECT_FALSE(rig.page->Control(1093)->isEnabled());
+  SETTINGS stored = rig.host.current;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Keyboard.specialKeyTransfer, 0);
+  EXPECT_EQ(stored.Keyboard.keyboardType, 8);
+
+  types->setCurrentIndex(0);
+  emit types->activated(0);
+  EXPECT_TRUE(rig.page->Control(1093)->isEnabled());
+  EXPECT_TRUE(rig.page->Button(1094)->isChecked());
+}
+
+TEST(KeyboardPage, RemoteWakeupBoxWritesBothValues) {
+  KeyboardRig rig;
+  rig.host.current.Keyboard.availRemoteWakeup = 1;
+  rig.page->SetTexts(0);
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_TRUE(Shown(*rig.page, 1014));
+  rig.page->Button(1014)->click();
+  SETTINGS stored = rig.host.current;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Keyboard.remoteWakeup, 1);
+  EXPECT_EQ(stored.Keyboard.remoteWakeupCom, 1);
+}
+
+// --- scanner id and the strip ----------------------------------------------------
+
+TEST(ScannerIdPage, StripFollowsTheCodeMarkPositionTheScannerIdAndTheBcc) {
+  FakePageHost host;
+  host.current.ScannerId.availScanMode = 1;
+  host.current.Markdig.availBccTrans = 1;
+  FramePage page(*FamilyDPages().Find(PageId::ScannerId), host);
+  page.SetTexts(1);
+  page.EnableByModel(&host.current);
+  host.current.Markdig.markPosition = 0;
+  page.LoadSettings(host.current);
+  EXPECT_EQ(page.Text(1200), LoadResString(10335));
+  EXPECT_EQ(page.Text(1201), LoadResString(10336));
+  EXPECT_TRUE(Shown(page, 1207));
+  EXPECT_TRUE(Shown(page, 1206));
+  EXPECT_LT(page.Control(1207)->x(), page.Control(1200)->x());
+
+  host.current.Markdig.markPosition = 1;
+  host.current.Bluetooth.profile = 1;  // keyboard output: no BCC
+  page.LoadSettings(host.current);
+  EXPECT_EQ(page.Text(1200), LoadResString(10336));
+  EXPECT_FALSE(Shown(page, 1206));
+
+  host.current.ScannerId.availScanMode = 0;
+  page.EnableByModel(&host.current);
+  EXPECT_FALSE(Shown(page, 1207));
+  EXPECT_FALSE(Shown(page, 1240));
+}
+
+}  // namespace
+}  // namespace tarnel
