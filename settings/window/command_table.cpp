@@ -51,8 +51,8 @@ constexpr CommandRow kCommands[] = {
     // Tools
     {32784, 10105, "(&H)", nullptr, E::Idle, G::None, 10105, "network-transmit-receive",
      QStyle::SP_DriveNetIcon},
-    {32794, 10641, "(&I)", nullptr, E::Idle, G::ImageCapture, 0},
-    {32814, 11400, "(&D)", nullptr, E::Idle, G::ScanTest, 0},
+    {32794, 10641, "(&I)", &W::OnImageCapture, E::Idle, G::ImageCapture, 0},
+    {32814, 11400, "(&D)", &W::OnScanTest, E::Idle, G::ScanTest, 0},
     {32816, 11603, "(&M)", &W::OnAudioDownload, E::Idle, G::SoundDownload, 11603,
      "audio-volume-high", QStyle::SP_MediaVolume},
     {32786, 10101, "(&U)", &W::OnUpdateScannerFirmware, E::Idle, G::None, 0},

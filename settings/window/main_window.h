@@ -167,6 +167,13 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void OnAudioDownload();
   // What "Audio Download" handed its dialog last.
   const COMM_DATA& LastAudioCommData() const { return lastAudioCommData_; }
+  // "Image capturing" and "Scan test": the instruction, then the tool dialog
+  // on this window's link at 115200 8N1, no header, CR.
+  void OnImageCapture();
+  void OnScanTest();
+  // The line the picture tools are handed and the instruction text before them.
+  COMM_DATA PictureToolCommData() const;
+  int PictureToolInstructionText() const;
   void SetStatusText(const std::string& text);
   // Runs a menu or accelerator command by id (its row in the command table);
   // false for an unknown, unbuilt or currently disabled command.

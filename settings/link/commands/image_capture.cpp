@@ -55,6 +55,7 @@ bool ImageCapture::Start(const std::string& path, const CaptureChoice& choice) {
 bool ImageCapture::CaptureImage(const std::string& path, const CaptureChoice& choice) {
   PORT_CONFIG cfg;
   FillCommParams(&cfg, commData_, interfaceType_);
+  link_.ClearAbort();
   if (!picture_link::OpenLine(link_, cfg)) return Fail(picture_link::OpenFailureText(link_));
   if (!picture_link::Handshake(link_, cfg, false)) {
     Fail(picture_link::HandshakeFailureText(interfaceType_));
@@ -74,7 +75,9 @@ bool ImageCapture::CaptureImage(const std::string& path, const CaptureChoice& ch
     }
     link_.PumpedPause(picture_link::kSettleMs);
     unsigned size = 0;
-    std::unique_ptr<uint8_t[]> file = link_.XmodemReceive(&size, true);
+    // A stop between two files would be forgotten by the next receive.
+    std::unique_ptr<uint8_t[]> file;
+    if (!link_.AbortRequested()) file = link_.XmodemReceive(&size, true);
     if (!file) {
       picture_link::DrainAfterFailure(link_, commData_.port);
       return Fail(ids::kToolCaptureFailed);

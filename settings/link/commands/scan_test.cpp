@@ -62,6 +62,7 @@ bool ScanTest::Start() {
 bool ScanTest::RunScanTest() {
   PORT_CONFIG cfg;
   FillCommParams(&cfg, commData_, interfaceType_);
+  link_.ClearAbort();
   if (!picture_link::OpenLine(link_, cfg)) return Fail(ids::kInvalidPort);
   if (!picture_link::Handshake(link_, cfg, true)) {
     Fail(picture_link::HandshakeFailureText(interfaceType_));
@@ -72,13 +73,10 @@ bool ScanTest::RunScanTest() {
   picture_link::SendFramed(link_, cfg, BuildTestCommand(areaTest_), true);
   link_.PumpedPause(picture_link::kSettleMs);
   for (;;) {
-    // A stop between two pictures: the next receive would forget it.
-    if (quietAbort_) {
-      picture_link::DrainAfterFailure(link_, commData_.port);
-      return false;
-    }
     unsigned size = 0;
-    std::unique_ptr<uint8_t[]> file = link_.XmodemReceive(&size, false);
+    // A stop between two pictures would be forgotten by the next receive.
+    std::unique_ptr<uint8_t[]> file;
+    if (!quietAbort_ && !link_.AbortRequested()) file = link_.XmodemReceive(&size, false);
     if (!file) {
       picture_link::DrainAfterFailure(link_, commData_.port);
       if (quietAbort_) return false;

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/link/tools/dlg_dcd_test_mode.h"
+#include "settings/link/tools/dlg_img_capture.h"
 #include "settings/link/tools/dlg_sound_dl.h"
 #include "settings/link/tools/dlg_sound_vol_set.h"
 #include "settings/window/dialogs/dlg_message.h"
@@ -109,6 +111,21 @@ const DialogCase kDialogs[] = {
        list[2] = {1, "/sounds/a rather long sound file name for the list.wav", 123456, 0};
        return std::make_unique<CDlgSoundDL>(*settings, launch, plat::UiServices{},
                                             ProtocolTimings::FamilyD(), nullptr, list);
+     }},
+    {"ImageCapture",
+     [](bool) {
+       static const std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
+       static CSerialComm link;
+       static ServicesUi ui{plat::UiServices{}};
+       settings->ImgCapture.availSoftriger = 1;
+       return std::make_unique<CDlgImgCapture>(link, ui, *settings, "/data");
+     }},
+    {"ScanTest",
+     [](bool) {
+       static const std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
+       static CSerialComm link;
+       static ServicesUi ui{plat::UiServices{}};
+       return std::make_unique<CDlgDcdTestMode>(link, ui, *settings, "/data");
      }},
     {"Version",
      [](bool english) {

@@ -610,3 +610,46 @@ TEST_F(MainWindowTest, WindowAndItsPagesFitTheirTextsInBothLanguages) {
 
 }  // namespace
 }  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// Image capture and scan test ask the user to set the reader to 115200 8N1,
+// no header, CR, and hand exactly that to their dialogs, whatever is stored.
+TEST_F(MainWindowTest, PictureToolsHandTheirOwnLineAndInstruction) {
+  auto w = Start("NVR45U07");
+  SETTINGS& s = w->CurrentSettings();
+  s.Serial.baudIndex = 3;
+  s.Serial.dataBitsIndex = 0;
+  s.Serial.stopBitsIndex = 1;
+  s.Serial.parityIndex = 2;
+  s.HeadTerm.header = 1;
+  s.HeadTerm.terminator = 3;
+  struct Case {
+    int link;
+    uint8_t terminatorNone;
+    int text;
+    uint8_t baudIndex;
+  } cases[] = {
+      {1, 0, 10705, 7}, {1, 1, 11249, 7}, {0, 0, 10706, 7},
+      {0, 1, 11250, 7}, {2, 0, 11019, 8}, {2, 1, 11251, 8},
+  };
+  for (const Case& c : cases) {
+    s.Head.interfaceType = c.link;
+    s.Markdig.availTerminatornoneR = c.terminatorNone;
+    EXPECT_EQ(w->PictureToolInstructionText(), c.text) << c.link;
+    const COMM_DATA data = w->PictureToolCommData();
+    EXPECT_EQ(data.port, launch::Str(Library().working.port));
+    EXPECT_EQ(data.baudIndex, c.baudIndex);
+    EXPECT_EQ(data.dataBitsIndex, 1);
+    EXPECT_EQ(data.stopBitsIndex, 0);
+    EXPECT_EQ(data.parityIndex, 0);
+    EXPECT_EQ(data.headerMode, 0);
+    EXPECT_EQ(data.terminatorMode, 1);
+  }
+  const std::string usbCr = LoadResString(10706);
+  EXPECT_NE(usbCr.find("Terminator : CR"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarnel

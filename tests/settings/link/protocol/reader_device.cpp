@@ -181,7 +181,7 @@ std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
   }
   if (mode_ == Mode::PictureSend) {
     FeedPictureSend(out);
-    return out;
+    if (mode_ == Mode::PictureSend) return out;
   }
   while (!pending_.empty() && !lineCut_) {
     bool incomplete = false;
@@ -576,6 +576,13 @@ std::string ReaderDevice::PictureBlock() const {
 void ReaderDevice::FeedPictureSend(std::vector<std::string>& out) {
   while (!pending_.empty() && mode_ == Mode::PictureSend) {
     const char c = pending_[0];
+    // A new command instead of a start request: the tool gave up on the
+    // files still queued (a stopped scan test).
+    if (!sendStarted_ && c != 'C' && c != 'I' && c != static_cast<char>(kCAN)) {
+      outgoing_.clear();
+      mode_ = Mode::Command;
+      return;
+    }
     pending_.erase(0, 1);
     if (c == static_cast<char>(kCAN)) {
       if (pending_.empty() || pending_[0] != c) continue;

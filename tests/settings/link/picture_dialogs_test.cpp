@@ -1,0 +1,260 @@
+// The image capture and scan test dialogs, offscreen, against the simulated
+// reader's camera on a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <memory>
+
+#include "settings/core/strings/tools_ids.h"
+#include "settings/link/tools/dlg_dcd_test_mode.h"
+#include "settings/link/tools/dlg_img_capture.h"
+#include "settings/link/tools/dlg_img_disp.h"
+#include "settings/link/tools/link_texts.h"
+#include "tests/settings/link/hook_pump.h"
+#include "tests/settings/link/link_test_support.h"
+#include "tests/settings/link/protocol/pty_reader.h"
+
+namespace tarnel {
+namespace {
+
+struct CameraRig {
+  explicit CameraRig(int imageSizeType = 0)
+      : reader(sim::ReaderDevice::Kind::Reader, sim::LineSettings{115200, 8, 'N', 1}) {
+    reader.WithDevice([&](sim::ReaderDevice& d) {
+      d.camera = true;
+      return d.imageSizeType = imageSizeType;
+    });
+    EXPECT_TRUE(reader.StartDevice());
+    std::memset(settings.get(), 0, sizeof(SETTINGS));
+    settings->Head.interfaceType = kInterfaceRs232c;
+    settings->Head.imageSizeType = imageSizeType;
+    comm.BindInterfaceType(&settings->Head.interfaceType);
+    comm.BindImageSizeType(&settings->Head.imageSizeType);
+    comm.SetServices(&pump, &clock);
+    data.port = reader.PortPath();
+    data.baudIndex = 7;
+    data.dataBitsIndex = 1;
+    data.terminatorMode = 1;
+  }
+  ~CameraRig() { reader.StopDevice(); }
+  std::string Sent(size_t i) {
+    return reader.WithDevice([&](sim::ReaderDevice& d) {
+      return i < d.picturesSent.size()
+                 ? std::string(d.picturesSent[i].begin(), d.picturesSent[i].end())
+                 : std::string();
+    });
+  }
+
+  sim::PtyReader reader;
+  std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
+  plat::RecordingMessageBox messages;
+  sim::HookPump pump;
+  plat::SteadyClock clock;
+  CSerialComm comm;
+  plat::UiServices services{&messages, nullptr, &pump, &clock, nullptr};
+  ServicesUi ui{services};
+  testing::TempFolder folder;
+  COMM_DATA data;
+};
+
+template <typename T>
+T* Get(QWidget* dialog, int id) {
+  T* w = Control<T>(dialog, id);
+  EXPECT_NE(w, nullptr) << "control " << id;
+  return w;
+}
+
+TEST(CaptureDialogTest, ChoicesFollowTheRulesAndBuildTheCommand) {
+  CameraRig rig(1);
+  CDlgImgCapture dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+  dlg.show();
+  EXPECT_EQ(dlg.windowTitle(), "Image capturing");
+  EXPECT_EQ(Get<QAbstractButton>(&dlg, 1010)->text(), "1/1WVGA");
+  EXPECT_FALSE(Get<QGroupBox>(&dlg, 1254)->isVisible());
+  EXPECT_FALSE(Get<QAbstractButton>(&dlg, 1009)->isEnabled());
+  EXPECT_FALSE(Get<QPushButton>(&dlg, 1029)->isVisible());
+  Get<QAbstractButton>(&dlg, 1007)->click();
+  EXPECT_TRUE(Get<QGroupBox>(&dlg, 1254)->isVisible());
+  Get<QAbstractButton>(&dlg, 1011)->click();
+  Get<QAbstractButton>(&dlg, 1009)->click();
+  Get<QAbstractButton>(&dlg, 1014)->click();
+  EXPECT_EQ(BuildCaptureCommand(dlg.Choice()), "IMAGEOUT#J#2#C#0");
+  // Back to 1/1: "Full" again, "Center" off.
+  Get<QAbstractButton>(&dlg, 1010)->click();
+  EXPECT_FALSE(Get<QAbstractButton>(&dlg, 1009)->isEnabled());
+  EXPECT_EQ(BuildCaptureCommand(dlg.Choice()), "IMAGEOUT#J#0#F#0");
+  // Escape does not close it.
+  QTest::keyClick(&dlg, Qt::Key_Escape);
+  EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST(CaptureDialogTest, StartSavesThePictureWholeAndShowsIt) {
+  CameraRig rig;
+  CDlgImgCapture dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+  dlg.SetCommData(rig.data);
+  const std::string path = rig.folder.Path() + "/shot.bmp";
+  std::string initialFolder;
+  dlg.chooseTarget = [&](const std::string&, bool jpeg, const std::string& folder) {
+    EXPECT_FALSE(jpeg);
+    initialFolder = folder;
+    return path;
+  };
+  QSize shown;
+  dlg.runPictureWindow = [&](CDlgImgDisp& window) {
+    window.show();
+    shown = window.size();
+    EXPECT_EQ(window.Picture().Width(), 640);
+    EXPECT_EQ(window.Picture().Height(), 480);
+  };
+  dlg.show();
+  Get<QPushButton>(&dlg, 1027)->click();
+  EXPECT_EQ(initialFolder, rig.folder.Path() + "/SettingFiles");
+  ASSERT_EQ(testing::ReadFile(path).size(), rig.Sent(1).size());
+  EXPECT_TRUE(testing::ReadFile(path) == rig.Sent(1));
+  EXPECT_TRUE(dlg.Thumbnail().HasPicture());
+  EXPECT_EQ(dlg.Thumbnail().Width(), 80);
+  EXPECT_FALSE(shown.isEmpty());
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.back().textId, ids::kToolCaptureSaved);
+  EXPECT_TRUE(Get<QPushButton>(&dlg, 1027)->isEnabled());
+  EXPECT_EQ(rememberedImagePath, path);
+  // The next JPEG capture suggests the same name with its own extension.
+  std::string suggested;
+  dlg.chooseTarget = [&](const std::string& s, bool, const std::string&) {
+    suggested = s;
+    return std::string();
+  };
+  Get<QAbstractButton>(&dlg, 1007)->click();
+  Get<QPushButton>(&dlg, 1027)->click();
+  EXPECT_EQ(suggested, rig.folder.Path() + "/shot.jpg");
+}
+
+TEST(CaptureDialogTest, ThumbnailTargetIsRefusedAndACloseWaitsForTheCapture) {
+  CameraRig rig;
+  CDlgImgCapture dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+  dlg.SetCommData(rig.data);
+  int pictureWindows = 0;
+  dlg.runPictureWindow = [&](CDlgImgDisp&) { ++pictureWindows; };
+  dlg.chooseTarget = [&](const std::string&, bool, const std::string&) {
+    return rig.folder.Path() + "/Thumb.jpg";
+  };
+  dlg.show();
+  Get<QPushButton>(&dlg, 1027)->click();
+  ASSERT_EQ(rig.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.messages.shown[0].textId, ids::kToolNotAFileName);
+  EXPECT_TRUE(rig.reader.WithDevice([](sim::ReaderDevice& d) { return d.frames.empty(); }));
+
+  // A close while the picture comes: the capture ends (cut), then the dialog closes.
+  dlg.chooseTarget = [&](const std::string&, bool, const std::string&) {
+    return rig.folder.Path() + "/late.bmp";
+  };
+  bool closeAsked = false, visibleAfterClose = false;
+  rig.pump.hook = [&] {
+    if (!closeAsked && dlg.Thumbnail().HasPicture()) {
+      closeAsked = true;
+      dlg.close();
+      visibleAfterClose = dlg.isVisible();
+    }
+  };
+  Get<QPushButton>(&dlg, 1027)->click();
+  EXPECT_TRUE(closeAsked);
+  EXPECT_TRUE(visibleAfterClose);
+  EXPECT_EQ(pictureWindows, 0);
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_FALSE(dlg.ClosePending());
+  EXPECT_EQ(rig.messages.shown.back().textId, ids::kToolCaptureFailed);
+  EXPECT_FALSE(rig.comm.IsPortOpen());
+}
+
+TEST(ScanTestDialogTest, ShowsThePictureWithItsFiguresAndTheResult) {
+  CameraRig rig;
+  CDlgDcdTestMode dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+  dlg.SetCommData(rig.data);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  EXPECT_EQ(dlg.size(), QSize(556, 431));
+  EXPECT_EQ(dlg.PictureArea()->geometry(), QRect(117, 30, 322, 242));
+  QPushButton* start = Get<QPushButton>(&dlg, 1027);
+  EXPECT_EQ(start->text(), "Start");
+  QString duringTest;
+  rig.pump.hook = [&] { duringTest = start->text(); };
+  start->click();
+  EXPECT_EQ(duringTest, "Abort");
+  EXPECT_EQ(start->text(), "Start");
+  EXPECT_TRUE(rig.messages.shown.empty());
+  EXPECT_TRUE(dlg.Picture().HasPicture());
+  QLabel* result = Get<QLabel>(&dlg, 1254);
+  EXPECT_EQ(result->text(), "Scan succeed");
+  EXPECT_EQ(result->palette().color(QPalette::Window), QColor(100, 255, 255));
+  // The end file emptied the figures; the last picture stays. Draw the
+  // example figures again to see them over the picture.
+  const QImage shot = dlg.PictureArea()->grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+}
+
+TEST(ScanTestDialogTest, AbortEndsQuietlyAndACloseWaitsForTheTest) {
+  CameraRig rig;
+  rig.reader.WithDevice([](sim::ReaderDevice& d) { return d.scanTestPictures = 1000; });
+  CDlgDcdTestMode dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+  dlg.SetCommData(rig.data);
+  dlg.show();
+  QPushButton* start = Get<QPushButton>(&dlg, 1027);
+  int pictures = 0;
+  bool drawn = false;
+  rig.pump.hook = [&] {
+    if (!dlg.Picture().HasPicture()) return;
+    if (++pictures == 1) {
+      // The figures of the example over the picture: a red line, a green box.
+      const QImage shot = dlg.PictureArea()->grab().toImage();
+      drawn = QColor(shot.pixel(1 + 50, 1 + 20)) == QColor(255, 0, 0) &&
+              QColor(shot.pixel(1 + 5, 1 + 30)) == QColor(0, 255, 0);
+    }
+    if (pictures == 3) start->click();  // Abort
+  };
+  start->click();
+  EXPECT_TRUE(drawn);
+  EXPECT_TRUE(rig.messages.shown.empty());
+  EXPECT_EQ(start->text(), "Start");
+  EXPECT_TRUE(dlg.isVisible());
+
+  bool closed = false;
+  rig.pump.hook = [&] {
+    if (!closed && dlg.Picture().HasPicture()) {
+      closed = true;
+      dlg.close();
+      EXPECT_TRUE(dlg.isVisible());
+    }
+  };
+  start->click();
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_TRUE(rig.messages.shown.empty());
+  EXPECT_FALSE(rig.comm.IsPortOpen());
+}
+
+TEST(ImageWindowTest, SizedToThePictureAtTheTopRight) {
+  testing::TempFolder folder;
+  QImage picture(640, 480, QImage::Format_Grayscale8);
+  picture.fill(128);
+  const QString path = QString::fromStdString(folder.Path() + "/p.bmp");
+  ASSERT_TRUE(picture.save(path));
+  CDlgImgDisp window;
+  ASSERT_TRUE(window.LoadImage(path.toStdString()));
+  EXPECT_FALSE(window.LoadImage(folder.Path() + "/missing.bmp"));
+  window.show();
+  EXPECT_EQ(window.windowTitle(), "Capture Image");
+  const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  EXPECT_EQ(window.width(), 663 + 2 * border);
+  EXPECT_EQ(window.y(), window.screen()->geometry().y());
+  EXPECT_EQ(window.x() + window.width(), window.screen()->geometry().right() + 1);
+  EXPECT_EQ(Control<QWidget>(&window, 1250)->geometry(), QRect(10, 10, 643, 483));
+}
+
+}  // namespace
+}  // namespace tarnel
