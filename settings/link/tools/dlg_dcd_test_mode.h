@@ -6,7 +6,7 @@
 
 #include "settings/core/record/settings_record.h"
 #include "settings/link/commands/scan_test.h"
-#include "settings/window/controls/image_ctrl.h"
+#include "settings/link/tools/image_ctrl.h"
 
 class QLabel;
 class QPushButton;

@@ -9,7 +9,7 @@
 
 #include "settings/core/record/settings_record.h"
 #include "settings/link/commands/image_capture.h"
-#include "settings/window/controls/image_ctrl.h"
+#include "settings/link/tools/image_ctrl.h"
 
 class QAbstractButton;
 class QButtonGroup;

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <string>
 
-#include "settings/window/controls/image_ctrl.h"
+#include "settings/link/tools/image_ctrl.h"
 
 namespace tarnel {
 

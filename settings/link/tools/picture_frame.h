@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <functional>
 
-#include "settings/window/controls/image_ctrl.h"
+#include "settings/link/tools/image_ctrl.h"
 
 class QPainter;
 

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "platform/files.h"
-#include "settings/window/controls/image_ctrl.h"
+#include "settings/link/tools/image_ctrl.h"
 #include "settings/window/controls/spin_button_ex.h"
 #include "settings/window/controls/static_ex.h"
 #include "settings/window/dialogs/dlg_message.h"

@@ -1,4 +1,4 @@
-#include "settings/window/controls/image_ctrl.h"
+#include "settings/link/tools/image_ctrl.h"
 
 #include <QPainter>
 
