@@ -35,6 +35,7 @@ const PageDeclaration& IlluminationPage();
 const PageDeclaration& DecodePage();
 const PageDeclaration& SpecialUsbPage();
 std::vector<const PageDeclaration*> SymbologyPages();
+std::vector<const PageDeclaration*> SymbologyPagesII();
 const PageDeclaration& PointScanningPage();
 const PageDeclaration& ReaderModePage();
 const PageDeclaration& ReadingSubjectPage();
@@ -80,6 +81,7 @@ std::vector<const PageDeclaration*> Pages() {
                                              &KeyboardPage(),
                                              &ScannerIdPage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
+  for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

@@ -116,10 +116,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::UpceanAddon, "CFrameUpceanAddon", 219, 11261, T, O,
            Sum({F<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon2>(),
                 F<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon5>()})));
-  add(Fact(PageId::Code128, "CFrameCode128", 147, 10020, O, O,
-           Sum({F<&SETTINGS::Code128, &Code128Values::read>()})));
-  add(Fact(PageId::Ean128, "CFrameEan128", 150, 11651, O, O,
-           Sum({F<&SETTINGS::Ean128, &Ean128Values::read>()})));
   add(Fact(PageId::ISBT128, "CFrameISBT128", 5076, 12006, O, O,
            Sum({F<&SETTINGS::ISBT128, &ISBT128Values::read>()})));
   add(Fact(PageId::Rss, "CFrameRss", 185, 11644, O, O, By(RssIcon)));

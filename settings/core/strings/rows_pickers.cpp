@@ -29,6 +29,11 @@ constexpr plat::StringEntry kRows[] = {
     {12005, "ISBT 128(concatenation)", "ISBT 128(連結)"},
     {10063, "Replace?", "置き換えますか？"},
     {10064, "Delete?", "削除しますか？"},
+    // Code 128 and GS1-128 pages.
+    {10232, "Note : excluding start/stop codes and 1-digit check digit.",
+     "注意:スタート/ストップコードと1桁のチェックデジットを除きます。"},
+    {11684, "Specify a user-defined FNC1 conversion characters.",
+     "ユーザー定義のFNC1変換文字を指定してください。"},
 };
 
 }  // namespace

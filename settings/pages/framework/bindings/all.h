@@ -12,6 +12,7 @@
 #include "settings/pages/framework/bindings/format_strip.h"
 #include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/grid_table.h"
+#include "settings/pages/framework/bindings/height_gate.h"
 #include "settings/pages/framework/bindings/hex_box.h"
 #include "settings/pages/framework/bindings/hex_byte.h"
 #include "settings/pages/framework/bindings/note.h"
