@@ -78,10 +78,19 @@ bool ModelFrom(const plat::IniDocument& doc, READER_INFO& record) {
 }  // namespace
 
 std::string AgentModelText(const READER_INFO& reader) {
-  std::string model(FieldView(reader.reportedModel));
-  if (model.size() < 7) model.resize(7, ' ');
-  std::string text = "XXXXXXXX" + model + std::string(FieldView(reader.interfaceLetter)) +
-                     ":X.XX." + std::string(FieldView(reader.lastTwo));
+  // The reader's label as its model-list row carries it, so that the model
+  // look-ups of both libraries find the file's row; without one, the label
+  // is built from the reported name and the interface letter.
+  const std::string_view row = FieldView(reader.paramVersion);
+  std::string label;
+  if (const size_t colon = row.find(':'); colon != std::string_view::npos) {
+    label = std::string(row.substr(0, colon));
+  } else {
+    label = std::string(FieldView(reader.reportedModel));
+    if (label.size() < 7) label.resize(7, ' ');
+    label += FieldView(reader.interfaceLetter);
+  }
+  std::string text = "XXXXXXXX" + label + ":X.XX." + std::string(FieldView(reader.lastTwo));
   if (text.size() > kModelValueChars) text.resize(kModelValueChars);
   return text;
 }

@@ -22,7 +22,8 @@ inline constexpr std::string_view kAutoReflectData = "00400000000000000000000000
 
 enum FileReadResult : int { kFileRead = 0, kFileMissing = 1, kFileRefused = 2 };
 
-// The plain Model text of a file the agent writes for `reader`.
+// The plain Model text of a file the agent writes for `reader`: "XXXXXXXX",
+// the reader's label, ":X.XX." and the version's two digits.
 std::string AgentModelText(const READER_INFO& reader);
 // Characters 1-4 to the code, 5-8 to column 8, the rest to the parameter
 // version; false when the rest does not fit the record.

@@ -105,6 +105,14 @@ TEST(ConfigFile, SettingsLibraryFileReadsHere) {
   EXPECT_STREQ(record.paramVersion, "QX50R  :QX50R07");
 }
 
+// The label of the reader's row, so that both libraries find the row again.
+TEST(ConfigFile, ModelTextCarriesTheReadersLabel) {
+  READER_INFO r = Reader();
+  EXPECT_EQ(AgentModelText(r), "XXXXXXXXQX50R  R:X.XX.07");
+  CopyField(r.paramVersion, "QX50R  :QX50R07");
+  EXPECT_EQ(AgentModelText(r), "XXXXXXXXQX50R  :X.XX.07");
+}
+
 // The Bluetooth marker line never makes a 194th line.
 TEST(ConfigFile, BluetoothMarkerOnlyBelowTheLineLimit) {
   struct Case {

@@ -65,7 +65,7 @@ TEST(ConfigTransfer, ReadIntoAFileAndWriteItBack) {
   const plat::IniDocument doc = plat::IniDocument::Load(path);
   EXPECT_EQ(doc.GetInt("PARAMETERS", "Count", -1), 193);
   EXPECT_EQ(tarnel::UnscrambleModelText(doc.GetString("SCANNERINFO", "Model")),
-            "XXXXXXXXQX50R  R:X.XX.07");
+            "XXXXXXXXQX50R  :X.XX.07");
   tarnel::SETTING_FILE_INFO info;
   std::vector<uint8_t> theirs(3088);
   ASSERT_TRUE(tarnel::ReadDatFile(path, info, theirs, true, tarnel::kFamilyDFileFormat));
@@ -292,6 +292,20 @@ TEST(ConfigTransfer, TrafficLogMasksThePin) {
   EXPECT_EQ(log.find("50494E3132333435"), std::string::npos);
   EXPECT_NE(log.find(std::string(16, '*')), std::string::npos);
   EXPECT_EQ(pty.agent->ParamImage()[469], 'P');
+}
+
+// No settings library beside the agent: the read still writes its file.
+TEST(ConfigTransfer, ConversionWithoutTheFamilyLibrary) {
+  AgentOnPty pty;
+  ASSERT_TRUE(pty.started);
+  const std::string path = plat::JoinPath(pty.folder.Path(), "r.dat");
+  const std::string text = plat::JoinPath(pty.folder.Path(), "r.txt");
+  EXPECT_EQ(pty.agent->GetScannerConfiguration(path, text), 1140);
+  EXPECT_TRUE(plat::IsRegularFile(path));
+  EXPECT_FALSE(plat::FileExists(text));
+  EXPECT_EQ(pty.agent->ConvertConfigDatToTxt(path, text), kConvertNoLibrary);
+  EXPECT_EQ(pty.agent->ConvertConfigDatToTxt(pty.folder.Path() + "/none.dat", text),
+            kConvertNoModel);
 }
 
 TEST(AdfTransfer, FailuresGiveTheirCodes) {

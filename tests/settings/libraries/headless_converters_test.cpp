@@ -165,5 +165,31 @@ TEST_F(HeadlessExports, FamiliesAAndBConvertNothingYet) {
   }
 }
 
+// The agent library finds the family's settings library beside itself and
+// converts through it, in a program without a display.
+TEST_F(HeadlessExports, AgentConvertsThroughTheFamilyLibrary) {
+  const std::string text = folder + "/listing.txt";
+  EXPECT_EQ(Run("Voskel.so", "ConvertConfigDatToTxt", WriteUserDatFile(), text), "0\n");
+  EXPECT_EQ(ReadWholeFile(text), ReadWholeFile(tarnel_test::SourceFolder() +
+                                               "/tests/settings/report/listing/rs232c.txt"));
+
+  // Family A has no ADF converter.
+  EXPECT_EQ(Run("Voskel.so", "ConvertAdfDatToTxt", BinFolder() + "/DefaultFiles/TLA20U10.adf",
+                folder + "/a.txt"),
+            "2\n");
+  // A file without a Model value, one of no known family, one the library refuses.
+  const std::string noModel = folder + "/nomodel.dat";
+  ASSERT_TRUE(plat::WriteFileAtomically(noModel, "[PARAMETERS]\r\nCount=1\r\n"));
+  EXPECT_EQ(Run("Voskel.so", "ConvertConfigDatToTxt", noModel, text), "1\n");
+  EXPECT_EQ(
+      Run("Voskel.so", "ConvertConfigDatToTxt", BinFolder() + "/DefaultFiles/NVR45U07.dat", text),
+      "4\n");
+  const std::string damaged = WriteUserDatFile();
+  std::string content = ReadWholeFile(damaged);
+  content.replace(content.find("Data5="), 6, "Data5=0\r\nX=");
+  ASSERT_TRUE(plat::WriteFileAtomically(damaged, content));
+  EXPECT_EQ(Run("Voskel.so", "ConvertConfigDatToTxt", damaged, text), "3\n");
+}
+
 }  // namespace
 }  // namespace tarnel
