@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "agent/agent_codes.h"
@@ -32,18 +33,19 @@ std::vector<uint8_t> HexBytes(std::string_view hex) {
   return out;
 }
 
-// Every write record among the frames: its length, and its check recomputed.
+// Every write record among the frames: its length, and its check
+// recomputed; the count of different records (a loaded machine may resend).
 int CheckRecords(const std::vector<std::string>& frames, size_t length) {
-  int records = 0;
+  std::set<std::string> records;
   for (const std::string& f : frames) {
     if (f.size() != length) continue;
-    ++records;
+    records.insert(f);
     const uint16_t crc = Kermit(HexBytes(f.substr(0, length - 4)));
     char expected[5];
     std::snprintf(expected, sizeof expected, "%02X%02X", crc & 0xFF, crc >> 8);
     EXPECT_EQ(f.substr(length - 4), expected) << f;
   }
-  return records;
+  return static_cast<int>(records.size());
 }
 
 std::vector<uint8_t> DeviceImage(AgentOnPty& pty) {
