@@ -187,7 +187,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void OnPrintSettingQr();
   void OnPrintSetup();
   void OnPreviewSettingQrCode();
-  // `context` as the Bluetooth dialog prepared it; `kind` 1 address, 2 local name.
+  // `context` as the Bluetooth dialog prepared it; `kind` 0 adapter number, 1 address,
+  // 2 local name.
   bool PrintConnectLabel(ReportContext context, const std::string& labelText, int kind);
   void PreviewConnectLabel(const std::string& address);
   // The ADF block of the settings (script mode); false after the converter's message.

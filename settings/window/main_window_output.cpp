@@ -319,8 +319,10 @@ bool CPrjTarnelDlg::PrintConnectLabel(ReportContext context, const std::string& 
   out.SelectReportFont();
   const SettingDocumentSources sources = OutputSources(false, messages_);
   SettingCodeDocument document(out, glyphor_, sources);
-  const bool printed = document.PrintConnectLabelPage(
-      context, labelText, kind == 2 ? LabelKind::LocalName : LabelKind::Address);
+  const bool printed = document.PrintConnectLabelPage(context, labelText,
+                                                      kind == 2   ? LabelKind::LocalName
+                                                      : kind == 0 ? LabelKind::AdapterNumber
+                                                                  : LabelKind::Address);
   painter.end();
   return printed;
 }

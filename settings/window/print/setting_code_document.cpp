@@ -10,6 +10,7 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/report/address_label_code.h"
+#include "settings/report/connect_label.h"
 #include "settings/report/setting_code_frames.h"
 #include "settings/report/settings_report.h"
 #include "settings/report/symbol_split.h"
@@ -213,13 +214,18 @@ bool SettingCodeDocument::PrintConnectLabelPage(ReportContext& context,
   out_.SelectReportFont();
   x += out_.TwoBlanksWidth();
   y = CaptionLines(context, x, y, kind == LabelKind::Address);
-  y = out_.PlainLine((kind == LabelKind::Address ? "Address=" : "LocalName=") + labelText, x, y);
+  const char* name = kind == LabelKind::Address     ? "Address="
+                     : kind == LabelKind::LocalName ? "LocalName="
+                                                    : "UO41=";
+  y = out_.PlainLine(name + labelText, x, y);
   if (kind == LabelKind::Address) {
     const CodeBytes code = AddressLabelCode(labelText, true);
     if (code.ok())
       DrawSettingQrCodes(code.bytes, x, y, context, true);
     else
       ShowError(code.errorId, code.errorArg);
+  } else if (kind == LabelKind::AdapterNumber) {
+    DrawSettingQrCodes(ConnectLabelCode(labelText, kLabelAdapterNumber), x, y, context, true);
   }
   out_.PrintPageFooter(context.pageNumber);
   ++context.pageNumber;

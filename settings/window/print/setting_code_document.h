@@ -21,7 +21,7 @@
 namespace tarnel {
 
 enum class PreviewMode { Param = 0, Script = 1, ParamAndScript = 2, ChargerOnly = 3 };
-enum class LabelKind { Address = 1, LocalName = 2 };
+enum class LabelKind { AdapterNumber = 0, Address = 1, LocalName = 2 };
 
 class SettingCodeDocument {
  public:

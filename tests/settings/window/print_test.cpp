@@ -285,6 +285,18 @@ TEST_F(PrintTest, LocalNameLabelPrintsTheNameWithoutACode) {
   EXPECT_EQ(codes[0], "");
 }
 
+TEST_F(PrintTest, AdapterLabelPrintsTheNumberAndItsCode) {
+  CPrjTarnelDlg& w = Start("NVB41BC07");
+  rig.env.runPrintDialog(w.Printer());
+  ASSERT_TRUE(w.PrintConnectLabel(LabelContext(), "1234567890123456", 0));
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("UO41=1234567890123456"), std::string::npos);
+  EXPECT_EQ(text.find("REVERSE CODES"), std::string::npos);
+  const std::vector<std::string> codes = PdfCodes(pdf);
+  ASSERT_EQ(codes.size(), 1u);
+  EXPECT_EQ(codes[0], "1234567890123456");
+}
+
 TEST_F(PrintTest, LabelPreviewEncodesTheAddressAsTyped) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
   w.PreviewConnectLabel("00a0b1c2d3e4");
