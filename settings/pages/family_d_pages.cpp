@@ -42,6 +42,7 @@ const PageDeclaration& ReadingSubjectPage();
 const PageDeclaration& SerialPage();
 const PageDeclaration& KeyboardPage();
 const PageDeclaration& ScannerIdPage();
+const PageDeclaration& TriggerPage();
 
 namespace {
 
@@ -79,7 +80,8 @@ std::vector<const PageDeclaration*> Pages() {
                                              &ReadingSubjectPage(),
                                              &SerialPage(),
                                              &KeyboardPage(),
-                                             &ScannerIdPage()};
+                                             &ScannerIdPage(),
+                                             &TriggerPage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   auto built = [&](PageId id) {

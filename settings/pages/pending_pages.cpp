@@ -41,13 +41,6 @@ std::string BluetoothSdkName(const SETTINGS& s, const std::string&) {
   return roles::BluetoothViaCradle(s) ? LoadResString(12042) : std::string();
 }
 
-std::string TriggerName(const SETTINGS& s, const std::string&) {
-  return LoadResString(s.Head.availNoTrigger        ? 11564
-                       : s.Triger.availExternal     ? 11907
-                       : s.Triger.availTsdispchange ? 11990
-                                                    : 10255);
-}
-
 std::string SignalName(const SETTINGS& s, const std::string& soundWord) {
   if (s.Blv.availMarker && !s.Blv.availBeeper && !s.Blv.availLedDisp) return LoadResString(11911);
   std::string text = FormatResString(11074, {soundWord});
@@ -128,7 +121,6 @@ std::vector<PageDeclaration> Make() {
 
   add(Fact(PageId::Stacked, "CFrameStacked", 176, 10511, O, T)).commitOnClose = true;
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
-  add(Fact(PageId::Triger, "CFrameTriger", 140, 0, T, T)).treeText = TriggerName;
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
   add(Fact(PageId::Blv, "CFrameBlv", 142, 0, T, T)).treeText = SignalName;
   add(Fact(PageId::Psfix, "CFramePsfix", 144, 10127, T, T));

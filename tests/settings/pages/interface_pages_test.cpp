@@ -257,5 +257,116 @@ TEST(ScannerIdPage, StripFollowsTheCodeMarkPositionTheScannerIdAndTheBcc) {
   EXPECT_FALSE(Shown(page, 1240));
 }
 
+// --- trigger and reading mode -----------------------------------------------------
+
+namespace trigger {
+
+struct TriggerRig {
+  FakePageHost host;
+  std::unique_ptr<FramePage> page;
+  TriggerRig() {
+    auto& t = host.current.Triger;
+    t.availMode = t.availHandsFree = t.availIfchanged = t.availContinuous1 = 1;
+    t.availContinuous2 = t.availAutopowlevel = t.availStandMode = 1;
+    t.availIndirect = t.availExternal = t.availExposure = t.availTiming = 0;
+    host.current.Triger.shutterTime = 10;
+    host.defaults = host.current;
+    page = std::make_unique<FramePage>(*FamilyDPages().Find(PageId::Triger), host);
+    page->SetTexts(host.current.Head.interfaceType);
+    page->EnableByModel(&host.current);
+  }
+};
+
+TEST(TriggerPage, AutoSenseOnABluetoothReaderSwitchesAutoPowerOffOffOnce) {
+  TriggerRig rig;
+  rig.host.current.Head.interfaceType = 2;
+  rig.host.current.ConsCurrent.autoPowerOff = 30;
+  rig.page->LoadSettings(rig.host.current);
+  rig.page->Button(1019)->click();
+  ASSERT_EQ(rig.host.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.host.messages.shown[0].textId, 10985);
+  EXPECT_EQ(rig.host.current.ConsCurrent.autoPowerOff, 0);
+  rig.page->Button(1111)->click();
+  rig.page->Button(1019)->click();
+  EXPECT_EQ(rig.host.messages.shown.size(), 1u);
+
+  // A wired reader keeps its power-off time.
+  TriggerRig wired;
+  wired.host.current.ConsCurrent.autoPowerOff = 30;
+  wired.page->LoadSettings(wired.host.current);
+  wired.page->Button(1019)->click();
+  EXPECT_TRUE(wired.host.messages.shown.empty());
+  EXPECT_EQ(wired.host.current.ConsCurrent.autoPowerOff, 30);
+}
+
+TEST(TriggerPage, StoringAModeSwitchesOffAMagicKeyFunctionItCannotServe) {
+  struct Case {
+    int mode, function, stored;
+    uint8_t contOnly;
+  };
+  for (const Case& c :
+       {Case{5, 6, 0, 0}, Case{6, 6, 0, 0}, Case{3, 2, 2, 1}, Case{0, 2, 0, 1}, Case{4, 6, 6, 0}}) {
+    TriggerRig rig;
+    rig.host.current.Triger.mode = c.mode;
+    rig.host.current.Magickey.mode = c.function;
+    rig.host.current.Magickey.availMagicReadonoffContonly = c.contOnly;
+    rig.page->LoadSettings(rig.host.current);
+    SETTINGS stored = rig.host.current;
+    rig.page->StoreSettings(&stored);
+    EXPECT_EQ(stored.Triger.mode, c.mode);
+    EXPECT_EQ(stored.Magickey.mode, c.stored) << c.mode << " " << c.function;
+  }
+}
+
+TEST(TriggerPage, AnalogGainIsChosenByExactValueAndAnUnknownValueIsKept) {
+  for (int gain : {0, 6, 12, 1, 3}) {
+    TriggerRig rig;
+    rig.host.current.Triger.analogGain = gain;
+    rig.page->LoadSettings(rig.host.current);
+    const int index = List(*rig.page, 1004)->currentIndex();
+    EXPECT_EQ(index, gain == 0 ? 0 : gain == 6 ? 1 : gain == 12 ? 2 : -1) << gain;
+    SETTINGS stored = rig.host.current;
+    stored.Triger.analogGain = 99;
+    rig.page->StoreSettings(&stored);
+    EXPECT_EQ(stored.Triger.analogGain, gain);
+  }
+}
+
+TEST(TriggerPage, TheChosenModeShowsItsOptionGroups) {
+  TriggerRig rig;
+  rig.host.current.Triger.availNgErrsend = 1;
+  rig.host.current.Triger.standOperation = 1;  // auto sense on the stand
+  rig.page->EnableByModel(&rig.host.current);
+  rig.host.current.Triger.mode = 1;
+  rig.page->LoadSettings(rig.host.current);
+  for (int id : {1129, 1222, 1375}) EXPECT_FALSE(Shown(*rig.page, id)) << id;
+  rig.page->Button(1171)->click();
+  for (int id : {1129, 1222, 1375}) EXPECT_TRUE(Shown(*rig.page, id)) << id;
+  rig.page->Button(1019)->click();
+  EXPECT_FALSE(Shown(*rig.page, 1222));
+  EXPECT_TRUE(Shown(*rig.page, 1129));
+  // Power save "Disabled" stores 0 whatever the slider shows.
+  rig.page->Button(1025)->click();
+  SETTINGS stored = rig.host.current;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Triger.autoSensePowerSave, 0);
+  EXPECT_EQ(stored.Triger.mode, 5);
+}
+
+TEST(TriggerPage, AModelWithoutModeKeyHidesTheModesAndStillStoresTheMode) {
+  TriggerRig rig;
+  rig.host.current.Triger.availMode = 0;
+  rig.page->EnableByModel(&rig.host.current);
+  rig.host.current.Triger.mode = 7;
+  rig.page->LoadSettings(rig.host.current);
+  for (int id : {1153, 1111, 1120}) EXPECT_FALSE(Shown(*rig.page, id));
+  SETTINGS stored = rig.host.current;
+  stored.Triger.mode = 0;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Triger.mode, 7);
+}
+
+}  // namespace trigger
+
 }  // namespace
 }  // namespace tarnel
