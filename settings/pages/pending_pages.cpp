@@ -67,13 +67,6 @@ bool BluetoothSdkIcon(const SETTINGS& s) {
   return roles::CradleSubMode(s) == 0 && roles::InterfaceKind(s) == 0;
 }
 bool BluetoothIcon(const SETTINGS& s) { return roles::InterfaceKind(s) == 0; }
-bool RssIcon(const SETTINGS& s) {
-  const auto& r = s.Rss;
-  const int sum = r.availRssDetail
-                      ? r.dataBar + r.stacked + r.limited + r.expanded + r.expandedStacked
-                      : r.groupNonStacked + r.groupStacked;
-  return sum != 0;
-}
 bool AdapterSerialIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 0; }
 bool AdapterUsbComIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 2; }
 bool AdapterUsbHidIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 3; }
@@ -111,7 +104,6 @@ std::vector<PageDeclaration> Make() {
                 F<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon5>()})));
   add(Fact(PageId::ISBT128, "CFrameISBT128", 5076, 12006, O, O,
            Sum({F<&SETTINGS::ISBT128, &ISBT128Values::read>()})));
-  add(Fact(PageId::Rss, "CFrameRss", 185, 11644, O, O, By(RssIcon)));
   add(Fact(PageId::Composite, "CFrameComposite", 186, 10604, O, O,
            Sum({F<&SETTINGS::Composite, &CompositeValues::read>()})))
       .commitOnClose = true;

@@ -34,6 +34,14 @@ constexpr plat::StringEntry kRows[] = {
      "注意:スタート/ストップコードと1桁のチェックデジットを除きます。"},
     {11684, "Specify a user-defined FNC1 conversion characters.",
      "ユーザー定義のFNC1変換文字を指定してください。"},
+    // GS1 DataBar page.
+    {11706, "Reading GS1 DataBar, GS1 DataBar Truncated, GS1 DataBar Limited, GS1 DataBar Expanded",
+     "GS1 DataBar, GS1 DataBar Truncated, GS1 DataBar Limited, GS1 DataBar Expanded の読取り"},
+    {11707,
+     "Reading GS1 DataBar Stacked, GS1 DataBar Stacked Omnidirectional, GS1 DataBar Expanded "
+     "Stacked",
+     "GS1 DataBar Stacked, GS1 DataBar Stacked Omnidirectional, GS1 DataBar Expanded Stacked "
+     "の読取り"},
 };
 
 }  // namespace

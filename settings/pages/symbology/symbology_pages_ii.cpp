@@ -8,7 +8,10 @@ namespace tarnel {
 
 const PageDeclaration& Code128Page();
 const PageDeclaration& Ean128Page();
+const PageDeclaration& RssPage();
 
-std::vector<const PageDeclaration*> SymbologyPagesII() { return {&Code128Page(), &Ean128Page()}; }
+std::vector<const PageDeclaration*> SymbologyPagesII() {
+  return {&Code128Page(), &Ean128Page(), &RssPage()};
+}
 
 }  // namespace tarnel

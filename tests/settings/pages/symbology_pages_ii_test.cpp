@@ -125,5 +125,125 @@ TEST(Code128Pages, PickedCharacterIsStoredWhateverTheTransmission) {
   EXPECT_FALSE(host.pickRequests[0].options.end255);
 }
 
+// --- GS1 DataBar -----------------------------------------------------------------
+
+void RssModel(SETTINGS& s, bool detailed) {
+  auto& a = static_cast<RssAvail&>(s.Rss);
+  a.availRss14 = a.availRss14Stacked = 1;
+  a.availRssDetail14 = a.availRssDetailStacked = a.availRssDetailLimit = 1;
+  a.availRssDetailExp = a.availRssDetailExpStacked = 1;
+  a.availReadDigitMin = a.availReadDigitMax = 1;
+  a.availRssDetail = detailed;
+}
+
+TEST(RssPage, OnlyTheShownFormsReadingsAreLoadedAndStored) {
+  for (bool detailed : {false, true}) {
+    SCOPED_TRACE(detailed);
+    FakePageHost host;
+    RssModel(host.current, detailed);
+    auto& r = host.current.Rss;
+    r.groupNonStacked = r.groupStacked = 1;
+    r.dataBar = r.stacked = r.limited = r.expanded = r.expandedStacked = 1;
+    r.minDigits = 2;
+    r.maxDigits = 40;
+    auto page = Make(PageId::Rss, host);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    EXPECT_EQ(page->Control(1139)->isHidden(), detailed);
+    EXPECT_EQ(page->Control(1368)->isHidden(), !detailed);
+    page->Button(detailed ? 1010 : 1045)->click();  // Disabled
+    page->Button(detailed ? 1012 : 1008)->click();
+    SETTINGS out = host.current;
+    page->StoreSettings(&out);
+    EXPECT_EQ(out.Rss.groupNonStacked, detailed ? 1 : 0);
+    EXPECT_EQ(out.Rss.groupStacked, detailed ? 1 : 0);
+    EXPECT_EQ(out.Rss.dataBar, detailed ? 0 : 1);
+    EXPECT_EQ(out.Rss.expanded, 1);
+    EXPECT_EQ(out.Rss.minDigits, 2);  // stored in both forms
+  }
+}
+
+TEST(RssPage, DigitChecksOnlyInTheDetailedForm) {
+  for (bool detailed : {false, true}) {
+    FakePageHost host;
+    RssModel(host.current, detailed);
+    host.defaults.Rss.minDigits = 1;
+    host.defaults.Rss.maxDigits = 50;
+    host.current.Rss.fnc1 = 0;
+    auto page = Make(PageId::Rss, host);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    page->Box(ctl::kMinDigits)->setText("60");
+    EXPECT_EQ(page->ValidateSettings(), !detailed) << detailed;
+  }
+}
+
+struct RssRefusalCase {
+  bool detailed;
+  std::vector<int> clicks;  // radios clicked in order
+  bool usedElsewhere;
+  std::vector<int> messages;
+  std::vector<std::pair<int, int>> icons;
+};
+
+TEST(RssPage, RefusalsAndIconFollowTheForm) {
+  const RssRefusalCase cases[] = {
+      // Grouped: the last "Disabled" is refused while DataBar is used elsewhere.
+      {false, {1045}, true, {}, {}},
+      {false, {1045, 1008}, true, {10530}, {}},
+      {false, {1045, 1008}, false, {}, {{22, 0}}},
+      {false, {1046}, false, {}, {{22, 1}}},
+      // Detailed: never refused; the stacked switches leave the icon alone.
+      {true, {1010, 1014, 1006}, true, {}, {{22, 0}}},
+      {true, {1012, 1373}, false, {}, {}},
+      {true, {1010, 1011}, false, {}, {{22, 1}}},
+  };
+  for (const RssRefusalCase& c : cases) {
+    FakePageHost host;
+    RssModel(host.current, c.detailed);
+    auto& r = host.current.Rss;
+    r.groupNonStacked = r.groupStacked = 1;
+    r.dataBar = r.stacked = r.limited = r.expanded = r.expandedStacked = 1;
+    host.usedElsewhere = [&](int type) { return c.usedElsewhere && type == 17; };
+    auto page = Make(PageId::Rss, host);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    for (int id : c.clicks) page->Button(id)->click();
+    EXPECT_EQ(TextIds(host), c.messages);
+    EXPECT_EQ(host.icons, c.icons);
+  }
+}
+
+TEST(RssPage, StackedVariantsGreyWithTheirBaseVariant) {
+  FakePageHost host;
+  RssModel(host.current, true);
+  auto& r = host.current.Rss;
+  r.dataBar = r.expanded = 1;
+  auto page = Make(PageId::Rss, host);
+  page->EnableByModel(&host.current);
+  page->LoadSettings(host.current);
+  EXPECT_TRUE(page->Control(1012)->isEnabled());
+  page->Button(1010)->click();
+  EXPECT_FALSE(page->Control(1012)->isEnabled());
+  page->Button(1006)->click();
+  EXPECT_FALSE(page->Control(1018)->isEnabled());
+}
+
+TEST(RssPage, EmptyUserFnc1IsRefusedOnlyInTheDetailedForm) {
+  for (bool detailed : {false, true}) {
+    FakePageHost host;
+    RssModel(host.current, detailed);
+    host.current.Rss.fnc1 = 2;
+    host.current.Rss.fnc1Char = Cell("", kCellEnd);
+    host.current.Rss.minDigits = 1;
+    host.current.Rss.maxDigits = 20;
+    auto page = Make(PageId::Rss, host);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    EXPECT_EQ(page->ValidateSettings(), !detailed);
+    EXPECT_EQ(TextIds(host), detailed ? std::vector<int>{11684} : std::vector<int>{});
+  }
+}
+
 }  // namespace
 }  // namespace tarnel

@@ -78,8 +78,12 @@ class ReadingBinding : public Binding {
 
 class SiblingBinding : public Binding {
  public:
-  SiblingBinding(int codeType, std::vector<SiblingReading> variants, bool checksDefault)
-      : codeType_(codeType), variants_(std::move(variants)), checksDefault_(checksDefault) {}
+  SiblingBinding(int codeType, std::vector<SiblingReading> variants, bool checksDefault,
+                 bool commit)
+      : codeType_(codeType),
+        variants_(std::move(variants)),
+        checksDefault_(checksDefault),
+        commit_(commit) {}
 
   std::vector<int> Controls() const override {
     std::vector<int> out;
@@ -91,10 +95,13 @@ class SiblingBinding : public Binding {
   void Changed(int id, PageContext& ctx) const override {
     for (size_t i = 0; i < variants_.size(); ++i) {
       const SiblingReading& v = variants_[i];
-      if (id == v.enabledId && ctx.controls.Checked(id)) ctx.host.SetPageIcon(Index(ctx.page), 1);
+      if (id == v.enabledId && ctx.controls.Checked(id)) {
+        ctx.host.SetPageIcon(Index(ctx.page), 1);
+        if (commit_) ctx.host.CommitCurrentPage();
+      }
       if (id != v.disabledId || !ctx.controls.Checked(id)) continue;
       const bool othersOff = OthersOff(i, ctx);
-      if (othersOff && UsedElsewhere(ctx, codeType_)) {
+      if (othersOff && codeType_ >= 0 && UsedElsewhere(ctx, codeType_)) {
         ctx.controls.SetChecked(v.disabledId, false);
         Refuse(ctx, v.enabledId);
       } else if (othersOff) {
@@ -127,6 +134,7 @@ class SiblingBinding : public Binding {
   int codeType_;
   std::vector<SiblingReading> variants_;
   bool checksDefault_;
+  bool commit_;
 };
 
 class ReadingCheckBinding : public Binding {
@@ -151,8 +159,10 @@ class ReadingCheckBinding : public Binding {
 
 }  // namespace
 
-BindingPtr SiblingReadings(int codeType, std::vector<SiblingReading> variants, bool checksDefault) {
-  return std::make_shared<SiblingBinding>(codeType, std::move(variants), checksDefault);
+BindingPtr SiblingReadings(int codeType, std::vector<SiblingReading> variants, bool checksDefault,
+                           bool commitOnEnable) {
+  return std::make_shared<SiblingBinding>(codeType, std::move(variants), checksDefault,
+                                          commitOnEnable);
 }
 
 BindingPtr ReadingCheck(int checkId, int codeType, FieldRef field) {

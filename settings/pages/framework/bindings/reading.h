@@ -31,8 +31,10 @@ struct SiblingReading {
 // variant counts as off (its "Disabled" selected, or not offered) and the
 // code type is used elsewhere; the icon goes off with the last variant. With
 // checksDefault, Default is refused when the model default reads no variant
-// and the code type is used elsewhere.
-BindingPtr SiblingReadings(int codeType, std::vector<SiblingReading> variants, bool checksDefault);
+// and the code type is used elsewhere. With commitOnEnable, "Enabled"
+// commits the page (a linear symbology). A code type of -1 refuses nothing.
+BindingPtr SiblingReadings(int codeType, std::vector<SiblingReading> variants, bool checksDefault,
+                           bool commitOnEnable = false);
 
 // A check box that makes a code type readable (a conversion): clearing it is
 // refused while the code type is used elsewhere, and so is a Default whose

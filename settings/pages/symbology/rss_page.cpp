@@ -1,0 +1,201 @@
+// GS1 DataBar page. Two forms by the model: the grouped one (non-stacked and
+// stacked variants read together) and the detailed one (each variant, the
+// Limited edition, readable digits and the FNC1 transmission). Only the
+// shown form's readings are loaded and stored; the rest of the record stays.
+#include "settings/core/strings/core_strings.h"
+#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/page_declaration.h"
+
+namespace tarnel {
+namespace {
+
+constexpr int kCodeType = 17;
+// Grouped form.
+constexpr int kGroupA = 1139, kGroupAOff = 1045, kGroupAOn = 1046;
+constexpr int kGroupB = 1227, kGroupBOff = 1008, kGroupBOn = 1009;
+// Detailed form.
+constexpr int kOuterLeft = 1375, kOuterRight = 1374;
+constexpr int kDataBar = 1368, kDataBarOff = 1010, kDataBarOn = 1011;
+constexpr int kStacked = 1369, kStackedOff = 1012, kStackedOn = 1013;
+constexpr int kLimited = 1370, kLimitedOff = 1014, kLimitedOn = 1015;
+constexpr int kEdition = 1429, kEdition2006 = 1019, kEdition2011 = 1020;
+constexpr int kExpanded = 1371, kExpandedOff = 1006, kExpandedOn = 1007;
+constexpr int kExpStacked = 1372, kExpStackedOff = 1373, kExpStackedOn = 1018;
+constexpr int kFnc1Group = 1148, kFnc1Off = 1109, kFnc1Gs = 1114, kFnc1User = 1115;
+constexpr int kCharFrame = 1434, kCharBox = 1426, kSelect = 1427, kClear = 1428;
+
+template <auto M>
+constexpr FieldRef R() {
+  return Field<&SETTINGS::Rss, M>();
+}
+template <auto M>
+constexpr AvailRef A() {
+  return Avail<&SETTINGS::Rss, M>();
+}
+
+bool Detailed(const SETTINGS& s) { return s.Rss.availRssDetail != 0; }
+bool Grouped(const SETTINGS& s) { return !Detailed(s); }
+
+GateCondition WhenDetailed(bool on) {
+  return
+      [on](const SETTINGS& p, const SETTINGS&, const PageControls&) { return Detailed(p) == on; };
+}
+
+// Default is refused when the model default of the shown form reads no
+// variant while another setting uses GS1 DataBar.
+class RssDefaultCheck : public Binding {
+ public:
+  std::vector<int> TextIds() const override { return {10694}; }
+  bool CheckDefault(PageContext& ctx) const override {
+    const SETTINGS& d = ctx.host.ModelDefaults();
+    const auto& r = d.Rss;
+    const int sum = Detailed(d) ? r.dataBar + r.stacked + r.limited + r.expanded + r.expandedStacked
+                                : r.groupNonStacked + r.groupStacked;
+    if (sum != 0 || !ctx.host.IsCodeTypeUsedElsewhere(ctx.host.CurrentSettings(), kCodeType))
+      return true;
+    ctx.host.Messages().Show(plat::MsgKind::Error, LoadResString(10694), plat::MsgButtons::Ok,
+                             10694);
+    return false;
+  }
+};
+
+// The edition radios carry the standard's names, the same in every language.
+class EditionCaptions : public Binding {
+ public:
+  void Texts(int, PageContext& ctx) const override {
+    ctx.controls.SetText(kEdition2006, "ISO/IEC 24724:2006");
+    ctx.controls.SetText(kEdition2011, "ISO/IEC\n24724:2011");
+  }
+};
+
+bool RssIcon(const SETTINGS& s) {
+  const auto& r = s.Rss;
+  const int sum = Detailed(s) ? r.dataBar + r.stacked + r.limited + r.expanded + r.expandedStacked
+                              : r.groupNonStacked + r.groupStacked;
+  return sum != 0;
+}
+
+}  // namespace
+
+const PageDeclaration& RssPage() {
+  using V = RssValues;
+  using Av = RssAvail;
+  static const PageDeclaration page{
+      .id = PageId::Rss,
+      .className = "CFrameRss",
+      .dialogId = 185,
+      .treeTextId = 11644,
+      .validate = CheckKind::Own,
+      .checkDefault = CheckKind::Own,
+      .icon = {.rule = RssIcon},
+      .widthDu = 345,
+      .heightDu = 365,
+      .controls = {{kGroupA, ControlKind::GroupBox, 11706, 0, 0, 340, 34},
+                   {kGroupAOff, ControlKind::Radio, 10034, 9, 10, 80, 10},
+                   {kGroupAOn, ControlKind::Radio, 10033, 9, 21, 80, 10},
+                   {kGroupB, ControlKind::GroupBox, 11707, 0, 38, 340, 34},
+                   {kGroupBOff, ControlKind::Radio, 10034, 9, 48, 80, 10},
+                   {kGroupBOn, ControlKind::Radio, 10033, 9, 59, 80, 10},
+                   {kOuterLeft, ControlKind::GroupBox, 11645, 0, 78, 150, 96},
+                   {kDataBar, ControlKind::GroupBox, 11645, 6, 88, 138, 36},
+                   {kDataBarOff, ControlKind::Radio, 10034, 12, 99, 100, 10},
+                   {kDataBarOn, ControlKind::Radio, 10033, 12, 110, 100, 10},
+                   {kStacked, ControlKind::GroupBox, 11646, 6, 130, 138, 36},
+                   {kStackedOff, ControlKind::Radio, 10034, 12, 141, 100, 10},
+                   {kStackedOn, ControlKind::Radio, 10033, 12, 152, 100, 10},
+                   {kLimited, ControlKind::GroupBox, 11647, 0, 180, 150, 86},
+                   {kLimitedOff, ControlKind::Radio, 10034, 9, 191, 100, 10},
+                   {kLimitedOn, ControlKind::Radio, 10033, 9, 202, 100, 10},
+                   {kEdition, ControlKind::GroupBox, 0, 6, 214, 138, 48},
+                   {kEdition2006, ControlKind::Radio, 0, 12, 222, 125, 10},
+                   {kEdition2011, ControlKind::Radio, 0, 12, 236, 125, 20},
+                   {kOuterRight, ControlKind::GroupBox, 11648, 156, 78, 184, 236},
+                   {kExpanded, ControlKind::GroupBox, 11648, 162, 88, 172, 36},
+                   {kExpandedOff, ControlKind::Radio, 10034, 168, 99, 100, 10},
+                   {kExpandedOn, ControlKind::Radio, 10033, 168, 110, 100, 10},
+                   {kExpStacked, ControlKind::GroupBox, 11649, 162, 128, 172, 36},
+                   {kExpStackedOff, ControlKind::Radio, 10034, 168, 139, 100, 10},
+                   {kExpStackedOn, ControlKind::Radio, 10033, 168, 150, 100, 10},
+                   {ctl::kLengthGroup, ControlKind::GroupBox, 10220, 162, 168, 172, 46},
+                   {ctl::kMinLabel, ControlKind::Static, 10227, 168, 182, 125, 8},
+                   {ctl::kMinDigits, ControlKind::NumberBox, 0, 302, 180, 24, 12, 2},
+                   {ctl::kMaxLabel, ControlKind::Static, 10228, 168, 198, 125, 8},
+                   {ctl::kMaxDigits, ControlKind::NumberBox, 0, 302, 196, 24, 12, 2},
+                   {kFnc1Group, ControlKind::GroupBox, 10231, 162, 218, 172, 90},
+                   {kFnc1Off, ControlKind::Radio, 10233, 168, 229, 100, 10},
+                   {kFnc1Gs, ControlKind::Radio, 10234, 168, 240, 100, 10},
+                   {kFnc1User, ControlKind::Radio, 11036, 168, 251, 100, 10},
+                   {kCharFrame, ControlKind::GroupBox, 0, 166, 262, 164, 42},
+                   {kCharBox, ControlKind::CellsBox, 0, 172, 276, 50, 12},
+                   {kSelect, ControlKind::Button, 10290, 226, 275, 48, 14},
+                   {kClear, ControlKind::Button, 10291, 278, 275, 48, 14},
+                   {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 320, 340, 40}},
+      .bindings =
+          {StoreIf(Grouped,
+                   LoadIf(Grouped, Radios({kGroupAOff, kGroupAOn}, R<&V::groupNonStacked>()))),
+           StoreIf(Grouped,
+                   LoadIf(Grouped, Radios({kGroupBOff, kGroupBOn}, R<&V::groupStacked>()))),
+           StoreIf(Detailed, LoadIf(Detailed, Radios({kDataBarOff, kDataBarOn}, R<&V::dataBar>()))),
+           StoreIf(Detailed, LoadIf(Detailed, Radios({kStackedOff, kStackedOn}, R<&V::stacked>()))),
+           StoreIf(Detailed, LoadIf(Detailed, Radios({kLimitedOff, kLimitedOn}, R<&V::limited>()))),
+           StoreIf(Detailed,
+                   LoadIf(Detailed, Radios({kExpandedOff, kExpandedOn}, R<&V::expanded>()))),
+           StoreIf(Detailed, LoadIf(Detailed, Radios({kExpStackedOff, kExpStackedOn},
+                                                     R<&V::expandedStacked>()))),
+           Radios({kEdition2006, kEdition2011}, R<&V::limitedStandard>()),
+           Radios({kFnc1Off, kFnc1Gs, kFnc1User}, R<&V::fnc1>()),
+           ValidateIf(Detailed, DigitPair({ctl::kMinDigits, ctl::kMaxDigits, R<&V::minDigits>(),
+                                           R<&V::maxDigits>(), 1, 99})),
+           PickedCells({.boxId = kCharBox,
+                        .selectId = kSelect,
+                        .clearId = kClear,
+                        .cells = Cells<&SETTINGS::Rss, &V::fnc1Char>(),
+                        .options = {.capacity = 1, .tableSwitch = true},
+                        .shownWhileChecked = kFnc1User,
+                        .emptyWarningId = 11684}),
+           // The grouped form refuses its last "Disabled"; the detailed one
+           // refuses none, and its stacked switches leave the icon alone.
+           SiblingReadings(kCodeType,
+                           {{kGroupAOff, kGroupAOn, R<&V::groupNonStacked>()},
+                            {kGroupBOff, kGroupBOn, R<&V::groupStacked>()}},
+                           false, true),
+           SiblingReadings(-1,
+                           {{kDataBarOff, kDataBarOn, R<&V::dataBar>()},
+                            {kLimitedOff, kLimitedOn, R<&V::limited>()},
+                            {kExpandedOff, kExpandedOn, R<&V::expanded>()}},
+                           false, true),
+           std::make_shared<RssDefaultCheck>(), std::make_shared<EditionCaptions>(),
+           Gate({kGroupA, kGroupB, kGroupAOff, kGroupAOn, kGroupBOff, kGroupBOn},
+                WhenDetailed(false), GateMode::Hide),
+           Gate({kGroupAOff, kGroupAOn}, WhenAvail({A<&Av::availRss14>()})),
+           Gate({kGroupBOff, kGroupBOn}, WhenAvail({A<&Av::availRss14Stacked>()})),
+           Gate({kOuterLeft,      kDataBar,        kDataBarOff,
+                 kDataBarOn,      kStacked,        kStackedOff,
+                 kStackedOn,      kLimited,        kLimitedOff,
+                 kLimitedOn,      kOuterRight,     kExpanded,
+                 kExpandedOff,    kExpandedOn,     kExpStacked,
+                 kExpStackedOff,  kExpStackedOn,   ctl::kLengthGroup,
+                 ctl::kMinLabel,  ctl::kMinDigits, ctl::kMaxLabel,
+                 ctl::kMaxDigits, kFnc1Group,      kFnc1Off,
+                 kFnc1Gs,         kFnc1User,       kCharFrame,
+                 kCharBox,        kSelect,         kClear},
+                WhenDetailed(true), GateMode::Hide),
+           Gate({kEdition, kEdition2006, kEdition2011},
+                AllOf({WhenDetailed(true), WhenAvail({A<&Av::availRssDetailLimitType>()})}),
+                GateMode::Hide),
+           Gate({kDataBarOff, kDataBarOn}, WhenAvail({A<&Av::availRssDetail14>()})),
+           Gate({kLimitedOff, kLimitedOn}, WhenAvail({A<&Av::availRssDetailLimit>()})),
+           Gate({kExpandedOff, kExpandedOn}, WhenAvail({A<&Av::availRssDetailExp>()})),
+           // The stacked variants follow their base variant.
+           Gate({kStacked, kStackedOff, kStackedOn},
+                AllOf({WhenAvail({A<&Av::availRssDetailStacked>()}), WhenChecked(kDataBarOn)})),
+           Gate({kExpStacked, kExpStackedOff, kExpStackedOn},
+                AllOf({WhenAvail({A<&Av::availRssDetailExpStacked>()}), WhenChecked(kExpandedOn)})),
+           Gate({ctl::kMinLabel, ctl::kMinDigits}, WhenAvail({A<&Av::availReadDigitMin>()})),
+           Gate({ctl::kMaxLabel, ctl::kMaxDigits}, WhenAvail({A<&Av::availReadDigitMax>()})),
+           Gate({kCharBox, kSelect, kClear}, WhenChecked(kFnc1User))},
+  };
+  return page;
+}
+
+}  // namespace tarnel
