@@ -90,11 +90,6 @@ std::vector<PageDeclaration> Make() {
 
   add(Fact(PageId::QrCode, "CFrameQrCode", 171, 10507, O, T,
            Sum({F<&SETTINGS::QrCode, &QrCodeValues::readOff>()}, true)));
-  add(Fact(PageId::TessikCode, "CFrameTessikCode", 300, 11876, O, T,
-           Sum({F<&SETTINGS::TessikCode, &TessikCodeValues::read>()})));
-  add(Fact(PageId::oLV, "CFrameoLV", 238, 11515, O, T,
-           Sum({F<&SETTINGS::oLV, &oLVValues::readSquare>(),
-                F<&SETTINGS::oLV, &oLVValues::readRect>()})));
   add(Fact(PageId::Upcean, "CFrameUpcean", 137, 10115, T, O,
            Sum({F<&SETTINGS::Upcean, &UpceanValues::readUpcaEan13>(),
                 F<&SETTINGS::Upcean, &UpceanValues::readUpce>(),

@@ -93,6 +93,20 @@ void ApplyFactoryValues(SETTINGS& s) {
   s.Serial.ackNakTime = 10;
   s.Bluetooth.ackNakTime = 10;
   s.Triger.shutterTime = 10;  // 1 ms
+  // Readable ranges as wide as the reader allows: the setting pages check
+  // their boxes against these defaults.
+  s.QrCode.minVersion = 1, s.QrCode.maxVersion = 40;
+  s.QrCode.microMinVersion = 1, s.QrCode.microMaxVersion = 4;
+  s.oLV.squareMinVersion = 1, s.oLV.squareMaxVersion = 61;
+  s.oLV.rectMinVersion = 1, s.oLV.rectMaxVersion = 15;
+  s.DataMatrix.squareMinCode = 1, s.DataMatrix.squareMaxCode = 24;
+  s.DataMatrix.rectMinCode = 1, s.DataMatrix.rectMaxCode = 6;
+  s.Aztec.fullMinLayer = 1, s.Aztec.fullMaxLayer = 32;
+  s.Aztec.compactMinLayer = 1, s.Aztec.compactMaxLayer = 4;
+  s.Interleaved.minDigits = 4, s.Interleaved.maxDigits = 99;
+  s.Standard.minDigits = 3, s.Standard.maxDigits = 99;
+  s.Codabar.minDigits = 3, s.Codabar.maxDigits = 99;
+  s.Code39.minDigits = 1, s.Code39.maxDigits = 99;
 }
 
 int DefaultFileLineCount(const ModelRow& row) {

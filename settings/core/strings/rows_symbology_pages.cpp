@@ -48,6 +48,35 @@ constexpr plat::StringEntry kRows[] = {
     {11551, "Runes Reading", "ルーン読取り"},
     {11556, "Full-Range Reading Layer", "フルレンジ読取りレイヤ"},
     {11557, "Compact Reading Layer", "コンパクト読取りレイヤ"},
+    // Tessik and oLV.
+    {11875, "Reading Tessik", "Tessik読取り"},
+    {11874, "Tessik readable code version", "Tessik読取り可能バージョン"},
+    {10426, "Minimum readable code version", "最小読取りバージョン"},
+    {10427, "Maximum readable code version", "最大読取りバージョン"},
+    {11881,
+     "Note : Tessik does not accept a number less than 2. This is the same as that for QR code.",
+     "注意：Tessikは2未満の値を受け付けません。QRコードと共通の設定です。"},
+    {12179, "Edit/Non-edit mode for split oLVCodes(\"Structured Append\")",
+     "分割oLVコードの編集/非編集モード(\"連結\")"},
+    {11518, "oLV(Square) readable code version", "oLV(正方形)読取り可能バージョン"},
+    {11519, "oLV(Rect.) readable code version", "oLV(長方形)読取り可能バージョン"},
+    {11869,
+     "<Non-edit mode>\r\nEach time a single split oLVCode is read, the scanner sends the data "
+     "read to the host PC.",
+     "<非編集モード>\r\n分割されたoLVコードを1つ読み取るごとに、読み取ったデータをホストPCへ"
+     "送信します。"},
+    {11870,
+     "<Edit mode>\r\nThe scanner accumulates and edits split oLVCodes read and then sends the "
+     "edited data to the host PC. If the total data volume of split oLVCodes exceeds 8 kilobytes, "
+     "a read error will result and the accumulated data will be discarded.",
+     "<編集モード>\r\n読み取った分割oLVコードを蓄積して編集し、編集後のデータをホストPCへ送信"
+     "します。分割oLVコードのデータ量の合計が8キロバイトを超えると読取りエラーとなり、蓄積した"
+     "データは破棄されます。"},
+    {12181,
+     "<Batch Edit mode>\r\nIf all the split codes of a oLVCode to be scanned lie within the "
+     "readable area, the scanner reads them all once and then edits and sends them to the host PC.",
+     "<一括編集モード>\r\n読み取るoLVコードの分割コードがすべて読取り範囲内にある場合、一度に"
+     "すべてを読み取り、編集してホストPCへ送信します。"},
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 namespace tarnel {
 
+const PageDeclaration& TessikPage();
+const PageDeclaration& OlvPage();
 const PageDeclaration& PdfPage();
 const PageDeclaration& DataMatrixPage();
 const PageDeclaration& AztecPage();
@@ -15,8 +17,8 @@ const PageDeclaration& InterleavedPage();
 const PageDeclaration& StandardPage();
 
 std::vector<const PageDeclaration*> SymbologyPages() {
-  return {&PdfPage(),    &DataMatrixPage(),  &AztecPage(),   &CodabarPage(),
-          &Code39Page(), &InterleavedPage(), &StandardPage()};
+  return {&TessikPage(),  &OlvPage(),    &PdfPage(),         &DataMatrixPage(), &AztecPage(),
+          &CodabarPage(), &Code39Page(), &InterleavedPage(), &StandardPage()};
 }
 
 }  // namespace tarnel

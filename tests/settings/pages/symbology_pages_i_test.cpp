@@ -157,6 +157,22 @@ TEST(SiblingReadings, DisabledIsRefusedOnlyWhenEveryOtherVariantCountsAsOff) {
        [](SETTINGS& s) { s.DataMatrix.readSquare = s.DataMatrix.readRect = 1; },
        {{1222, false, 0}},
        -1},
+      {"oLV rect then square",
+       PageId::oLV,
+       [](SETTINGS& s) {
+         s.oLV.readSquare = s.oLV.readRect = 1;
+         s.oLV.availSquareRead = s.oLV.availRectRead = 1;
+       },
+       {{1011, false, 0}, {1009, true, 1010}},
+       -1},
+      {"oLV without square",
+       PageId::oLV,
+       [](SETTINGS& s) {
+         s.oLV.readSquare = s.oLV.readRect = 1;
+         s.oLV.availRectRead = 1;
+       },
+       {{1011, true, 1012}},
+       -1},
       {"Aztec without full range",
        PageId::Aztec,
        [](SETTINGS& s) {
@@ -288,6 +304,55 @@ TEST(DataMatrixPage, CodeNumberTablesAndTheMultipleReadingGroup) {
     p->EnableByModel(&h.current);
     EXPECT_EQ(!p->Control(1271)->isHidden(), c.shown) << c.multiread << c.serviceOptions;
   }
+}
+
+// --- Tessik and oLV ----------------------------------------------------------------------
+
+TEST(TessikPage, NeverRefusedAndSharesTheQrVersionRange) {
+  FakePageHost host;
+  host.current.TessikCode.read = 1;
+  host.current.QrCode.minVersion = 3;
+  host.current.QrCode.maxVersion = 30;
+  host.usedElsewhere = [](int) { return true; };
+  auto page = Make(PageId::TessikCode, host);
+  page->LoadSettings(host.current);
+  EXPECT_EQ(page->Box(1015)->text(), "3");
+  page->Button(1432)->click();
+  EXPECT_TRUE(host.messages.shown.empty());
+  EXPECT_EQ(host.icons.back(), std::make_pair(6, 0));
+  page->Box(1016)->setText("12");
+  SETTINGS stored = host.current;
+  page->StoreSettings(&stored);
+  EXPECT_EQ(stored.QrCode.maxVersion, 12);
+  EXPECT_EQ(stored.TessikCode.read, 0);
+  EXPECT_TRUE(page->CheckDefault());
+}
+
+TEST(OlvPage, CaptionsFollowTheLanguageAndTheNoteBoxStartsEmpty) {
+  for (plat::Language language : {plat::Language::English, plat::Language::Japanese}) {
+    SetLanguage(language);
+    FakePageHost host;
+    auto page = Make(PageId::oLV, host);
+    page->SetTexts(1);
+    EXPECT_EQ(page->Button(1009)->text().toStdString(), LoadResString(10221));
+    EXPECT_EQ(page->Button(1008)->text().toStdString(), LoadResString(10424));
+    page->Button(1007)->click();
+    EXPECT_EQ(page->NoteBox()->toPlainText().toStdString().substr(0, 1), "<");
+    page->LoadSettings(host.current);
+    EXPECT_TRUE(page->NoteBox()->toPlainText().isEmpty());
+  }
+  SetLanguage(plat::Language::English);
+  // The edit-mode radios need the square shape too.
+  FakePageHost host;
+  host.current.oLV.availOlvEdit = host.current.oLV.availEditmode1 = 1;
+  auto page = Make(PageId::oLV, host);
+  page->EnableByModel(&host.current);
+  EXPECT_FALSE(page->Control(1323)->isHidden());
+  EXPECT_TRUE(page->Control(1006)->isHidden());
+  host.current.oLV.availSquareRead = 1;
+  page->EnableByModel(&host.current);
+  EXPECT_FALSE(page->Control(1006)->isHidden());
+  EXPECT_TRUE(page->Control(1007)->isHidden());
 }
 
 // --- Codabar and Code 39 ---------------------------------------------------------------

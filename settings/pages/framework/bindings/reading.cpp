@@ -11,7 +11,8 @@ constexpr int kTextRefuseDisable = 10530;
 constexpr int kTextRefuseDefault = 10694;
 
 bool UsedElsewhere(PageContext& ctx, int codeType) {
-  return ctx.host.IsCodeTypeUsedElsewhere(ctx.host.CurrentSettings(), codeType);
+  return codeType != kNoCodeType &&
+         ctx.host.IsCodeTypeUsedElsewhere(ctx.host.CurrentSettings(), codeType);
 }
 
 // The refusal puts the button that was on back on.
@@ -50,8 +51,7 @@ class ReadingBinding : public Binding {
 
   bool CheckDefault(PageContext& ctx) const override {
     for (const ReadingRule& r : rules_) {
-      if (r.reading.get(ctx.host.ModelDefaults()) == r.offValue &&
-          ctx.host.IsCodeTypeUsedElsewhere(ctx.host.CurrentSettings(), r.codeType)) {
+      if (r.reading.get(ctx.host.ModelDefaults()) == r.offValue && UsedElsewhere(ctx, r.codeType)) {
         RefuseDefault(ctx);
         return false;
       }

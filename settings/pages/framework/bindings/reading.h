@@ -3,6 +3,10 @@
 
 namespace tarnel {
 
+// The code type of a symbology no other setting can use: its "Disabled" is
+// never refused and its default never checked.
+inline constexpr int kNoCodeType = -1;
+
 // A reading on/off pair of a symbology page.
 struct ReadingRule {
   int disabledId, enabledId;
