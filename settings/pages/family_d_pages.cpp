@@ -21,7 +21,6 @@ const PageDeclaration& PowerSavingPage();
 const PageDeclaration& OutputSignalPage();
 const PageDeclaration& VoltagePage();
 const PageDeclaration& BatteryPage();
-const PageDeclaration& GtinPage();
 const PageDeclaration& MenuPage();
 const PageDeclaration& CodeInfoPage();
 const PageDeclaration& MultiLineFormatPage();
@@ -43,6 +42,7 @@ const PageDeclaration& SerialPage();
 const PageDeclaration& KeyboardPage();
 const PageDeclaration& ScannerIdPage();
 const PageDeclaration& TriggerPage();
+std::vector<const PageDeclaration*> AdfPages();
 
 namespace {
 
@@ -62,7 +62,6 @@ std::vector<const PageDeclaration*> Pages() {
                                              &OutputSignalPage(),
                                              &VoltagePage(),
                                              &BatteryPage(),
-                                             &GtinPage(),
                                              &MenuPage(),
                                              &CodeInfoPage(),
                                              &MultiLineFormatPage(),
@@ -84,6 +83,7 @@ std::vector<const PageDeclaration*> Pages() {
                                              &TriggerPage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
+  for (const PageDeclaration* p : AdfPages()) out.push_back(p);
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

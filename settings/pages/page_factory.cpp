@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "settings/pages/adf/frame_pellux.h"
+
 namespace tarnel {
 namespace {
 
@@ -12,9 +14,15 @@ struct Hooked {
   FramePage* (*create)(const PageDeclaration&, IPageHost&, QWidget*);
 };
 
-// None yet: every built page is its declaration alone.
+template <class Page>
+FramePage* Make(const PageDeclaration& d, IPageHost& host, QWidget* parent) {
+  return new Page(d, host, parent);
+}
+
 const std::vector<Hooked>& HookedPages() {
-  static const std::vector<Hooked> pages;
+  static const std::vector<Hooked> pages = {
+      {"CFramePellux", &Make<CFramePellux>},
+  };
   return pages;
 }
 

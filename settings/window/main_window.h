@@ -92,6 +92,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool StorePage(int index);
   void LoadPage(int index);
   bool LoadPageFromSettings(SETTINGS settings, int index);
+  // The pages loaded through their own road (the ADF script page): loaded
+  // when `index` is theirs.
+  bool LoadScriptPage(SETTINGS settings, int index);
   bool ValidatePage(int index);
   bool CheckDefaultPage(int index);
   bool EnableAllPages(const SETTINGS* settings);
@@ -118,6 +121,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // Reader commands: the window's steps around the command objects. While
   // one runs, the window takes no other command.
   void OnUpdateSetData();
+  // The ADF script page's Transmit.
+  void TransmitAdfScript();
   void OnLoadSetData();
   void OnReconnect();
   // Before a tool or a firmware write: the reader's model made current.
@@ -219,6 +224,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool PickPairs(PairPickRequest& request) override;
   bool PickCodeMarks(CodeMarkPickRequest& request) override;
   bool SecondServiceOptions() const override { return secondServiceOptions_; }
+  void RunHostCommand(HostCommand command) override;
 
   // State for tests and the benchmark.
   int CurrentPageIndex() const { return currentIndex_; }

@@ -157,6 +157,23 @@ void CPrjTarnelDlg::OpenAdfFile() {
   messages_->Show(plat::MsgKind::Information, LoadResString(ids::kCompleted), plat::MsgButtons::Ok,
                   ids::kCompleted);
   AfterSettingsLoaded();
+  LoadScriptPage(current_, currentIndex_);
+  SetMainWindowTitle();
+}
+
+void CPrjTarnelDlg::RunHostCommand(HostCommand command) {
+  switch (command) {
+    case HostCommand::OpenAdfFile:
+      StorePage(currentIndex_);
+      OpenAdfFile();
+      break;
+    case HostCommand::SaveAdfFile:
+      if (SaveSettingFile()) SetMainWindowTitle();
+      break;
+    case HostCommand::TransmitAdf:
+      TransmitAdfScript();
+      break;
+  }
 }
 
 // --- Save ------------------------------------------------------------------------

@@ -101,6 +101,21 @@ bool CPrjTarnelDlg::LoadPageFromSettings(SETTINGS settings, int index) {
   return true;
 }
 
+bool CPrjTarnelDlg::LoadScriptPage(SETTINGS settings, int index) {
+  const PageDeclaration* declaration = Pages().Find(PageAt(index));
+  if (!declaration || !declaration->ownLoad) return true;
+  if (FramePage* page = GetPage(index)) page->LoadSettings(settings);
+  return true;
+}
+
+// Pages with a road of their own that the window drops what they show
+// beyond the record from (the script page's test result).
+static void ResetOwnLoadPages(const PageSet& pages, CPrjTarnelDlg& window) {
+  for (const PageDeclaration* declaration : pages.pages)
+    if (declaration->ownLoad)
+      if (FramePage* page = window.GetPage(declaration->id)) page->ResetTransient();
+}
+
 bool CPrjTarnelDlg::ValidatePage(int index) {
   const PageDeclaration* declaration = Pages().Find(PageAt(index));
   if (!declaration || declaration->validate == CheckKind::NotCalled) return true;
@@ -245,6 +260,7 @@ void CPrjTarnelDlg::ActivateTreePage() {
   StorePage(currentIndex_);
   currentIndex_ = d;
   LoadPageFromSettings(s, d);
+  LoadScriptPage(s, d);
   ShowPage(GetPage(d));
   ChooseInterfaceOfPage(id, item);
 }
@@ -374,6 +390,8 @@ void CPrjTarnelDlg::OnDefaultAll() {
   current_ = reference_;
   outputImage_ = baseImage_;
   LoadPage(currentIndex_);
+  ResetOwnLoadPages(Pages(), *this);
+  LoadScriptPage(current_, currentIndex_);
   UpdatePageIcons(&current_);
   using P = PageId;
   const PageId shown = PageAt(currentIndex_);
@@ -398,6 +416,10 @@ void CPrjTarnelDlg::OnDefaultAll() {
 void CPrjTarnelDlg::OnDefaultSelected() {
   if (!CheckDefaultPage(currentIndex_)) return;
   LoadPageFromSettings(reference_, currentIndex_);
+  if (const PageDeclaration* shown = Pages().Find(PageAt(currentIndex_));
+      shown && shown->ownLoad)
+    if (FramePage* page = GetPage(currentIndex_)) page->ResetTransient();
+  LoadScriptPage(reference_, currentIndex_);
   // Only the fields the page edits take their defaults; the output image
   // follows them.
   BuildParamImage();

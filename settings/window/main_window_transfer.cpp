@@ -186,6 +186,13 @@ void CPrjTarnelDlg::OnUpdateSetData() {
   transfer_->UpdateSetData(request);
 }
 
+void CPrjTarnelDlg::TransmitAdfScript() {
+  ReaderWork work(*this);
+  if (!ValidatePage(currentIndex_)) return;
+  StorePage(currentIndex_);
+  transfer_->UpdateAdf();
+}
+
 // The output image: the base image with the settings written over it.
 void CPrjTarnelDlg::BuildParamImage() {
   StorePage(currentIndex_);

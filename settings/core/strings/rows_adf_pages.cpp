@@ -159,6 +159,7 @@ constexpr plat::StringEntry kRows[] = {
     {11164, "Only numbers can be entered", "数字のみ入力できます"},
     {11165, "The No. of characters can be specified up to 50", "文字数は50個まで指定できます"},
     {11167, "too many chars", "文字数が多すぎます"},
+    {19301, "(aborted: the output up to the stop)", "(中断: 中断までの出力)"},
     {11177, "Error:Create Thread", "エラー:スレッドを作成できません"},
     {11178, "Error", "エラー"},
 };

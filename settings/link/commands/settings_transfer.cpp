@@ -66,13 +66,27 @@ Status SettingsTransfer::UpdateSetData(const SendRequest& request) {
       result = TransmitParameters(0, request);
     }
   }
-  // The link is kept only while the settings ask the reader to keep it.
+  ReleaseLink();
+  return result;
+}
+
+Status SettingsTransfer::UpdateAdf() {
+  if (Status opened = session_.OpenLinkForCommand(); !opened) {
+    ui_.Message(plat::MsgKind::Error, opened.textId);
+    return opened;
+  }
+  const Status result = TransmitAdf(0);
+  ReleaseLink();
+  return result;
+}
+
+// The link is kept only while the settings ask the reader to keep it.
+void SettingsTransfer::ReleaseLink() {
   if (settings_.Bluetooth.settingsChange == 1)
     session_.Link().DisconnectIfAutoClose();
   else
     session_.Link().Disconnect();
   session_.ClearLogMasks();
-  return result;
 }
 
 Status SettingsTransfer::TransmitParameters(int combined, const SendRequest& request) {

@@ -33,6 +33,9 @@ class SettingsTransfer {
   // The menu command: opens the link, asks what to send when an ADF script
   // is in use, sends, and releases the link as the settings ask.
   Status UpdateSetData(const SendRequest& request);
+  // The ADF script page's Transmit: the ADF script alone, on a link opened
+  // and released as for the menu command.
+  Status UpdateAdf();
   // One half of a send; `combined` 1 for the halves of a send of both.
   Status TransmitParameters(int combined, const SendRequest& request);
   Status TransmitAdf(int combined);
@@ -69,6 +72,7 @@ class SettingsTransfer {
   void AfterSend(const MTYPE_DATA& identified, const Status& result);
   void EndTransfer();
   void UpdateLaunchBaudFromSettings();
+  void ReleaseLink();
 
   ReaderSession& session_;
   const SETTINGS& settings_;

@@ -151,6 +151,24 @@ void FramePage::Build() {
       case ControlKind::Grid:
         w = new CFlexGridCtrl(this);
         break;
+      case ControlKind::LineBox: {
+        auto* e = new QLineEdit(this);
+        if (c.maxChars > 0) e->setMaxLength(c.maxChars);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this, [this, id = c.id] { ControlChanged(id); });
+        w = e;
+        break;
+      }
+      case ControlKind::TextBox: {
+        auto* t = new QPlainTextEdit(this);
+        t->setLineWrapMode(QPlainTextEdit::NoWrap);
+        t->installEventFilter(this);
+        connect(t, &QPlainTextEdit::textChanged, this, [this, id = c.id] {
+          if (!loading_) ControlChanged(id);
+        });
+        w = t;
+        break;
+      }
       case ControlKind::Slider: {
         auto* s = new QSlider(Qt::Horizontal, this);
         connect(s, &QSlider::valueChanged, this, [this, id = c.id] {
@@ -296,6 +314,7 @@ void FramePage::Focus(int id) {
 
 std::unique_ptr<IEditField> FramePage::Edit(int id) {
   if (QLineEdit* e = Box(id)) return std::make_unique<LineEditField>(e);
+  if (auto* t = qobject_cast<QPlainTextEdit*>(Control(id))) return std::make_unique<PlainTextField>(t);
   return std::make_unique<TextField>();
 }
 
@@ -371,6 +390,7 @@ void FramePage::ControlChanged(int id) {
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings) b->Changed(id, ctx);
   RunGates();
+  OnChanged(id);
 }
 
 // The check of the box holding the focus first, then every binding's own.

@@ -36,6 +36,8 @@ class FramePage : public QWidget, public PageControls {
   bool RecheckDigits(int lower, int defaultMin, int defaultMax);
   // A found serial line preselects the line combos (-1: leave one as it is).
   void PreselectLine(const std::vector<int>& indexes);
+  // What the page shows beyond the record (a test result) is dropped.
+  virtual void ResetTransient() {}
 
   QWidget* Control(int id) const;
   QLineEdit* Box(int id) const;
@@ -71,6 +73,8 @@ class FramePage : public QWidget, public PageControls {
   virtual void OnTexts(int /*linkType*/) {}
   virtual void OnEnable(const SETTINGS&) {}
   virtual bool OnValidate() { return true; }
+  // The user changed control `id`; runs after the bindings.
+  virtual void OnChanged(int /*id*/) {}
 
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

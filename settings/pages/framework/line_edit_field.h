@@ -1,6 +1,7 @@
 #pragma once
 // A line edit as the core field checks see it.
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "settings/core/checks/edit_field.h"
 
@@ -14,6 +15,19 @@ class LineEditField : public IEditField {
 
  private:
   QLineEdit* box_;
+};
+
+// A multi-line text box, whole.
+class PlainTextField : public IEditField {
+ public:
+  explicit PlainTextField(QPlainTextEdit* box) : box_(box) {}
+  std::string GetText() const override { return box_->toPlainText().toStdString(); }
+  void SetText(const std::string& text) override {
+    box_->setPlainText(QString::fromStdString(text));
+  }
+
+ private:
+  QPlainTextEdit* box_;
 };
 
 }  // namespace tarnel

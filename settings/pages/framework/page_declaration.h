@@ -44,10 +44,12 @@ enum class ControlKind {
   Static,
   NoteBox,
   Slider,
-  Spin,    // up/down arrows beside an edit box
-  Grid,    // a text grid (CFlexGridCtrl)
-  Button,  // a push button
-  Cell,    // a framed read-only cell in a small font (the message-layout strip)
+  Spin,     // up/down arrows beside an edit box
+  Grid,     // a text grid (CFlexGridCtrl)
+  Button,   // a push button
+  Cell,     // a framed read-only cell in a small font (the message-layout strip)
+  LineBox,  // a one-line text box; every edit is a change
+  TextBox,  // a multi-line text box; every edit is a change
 };
 
 // A control of the page's layout; place and size in dialog units.

@@ -12,6 +12,13 @@
 
 namespace tarnel {
 
+// What a page may ask the window to do for it.
+enum class HostCommand {
+  OpenAdfFile,  // the Open road of an ADF script file
+  SaveAdfFile,  // save the ADF script file being edited
+  TransmitAdf,  // send the ADF script alone to the reader
+};
+
 class IPageHost {
  public:
   virtual ~IPageHost() = default;
@@ -42,6 +49,7 @@ class IPageHost {
   virtual bool PickCodeMarks(CodeMarkPickRequest&) { return false; }
   // The second service-options switch, which shows the trigger's presentation mode.
   virtual bool SecondServiceOptions() const { return false; }
+  virtual void RunHostCommand(HostCommand) {}
 };
 
 }  // namespace tarnel

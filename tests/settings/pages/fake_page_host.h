@@ -41,10 +41,13 @@ class FakePageHost : public IPageHost {
   }
   bool SecondServiceOptions() const override { return secondServiceOptions; }
 
+  void RunHostCommand(HostCommand command) override { commands.push_back(command); }
+
   bool english = true;
   bool serviceOptions = false;
   bool secondServiceOptions = false;
   std::string soundWord = "Beeper";
+  std::vector<HostCommand> commands;
   SETTINGS current;
   SETTINGS defaults;
   std::vector<std::pair<int, int>> icons;
