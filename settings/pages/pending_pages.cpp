@@ -99,9 +99,6 @@ std::vector<PageDeclaration> Make() {
                 F<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon5>()})));
   add(Fact(PageId::ISBT128, "CFrameISBT128", 5076, 12006, O, O,
            Sum({F<&SETTINGS::ISBT128, &ISBT128Values::read>()})));
-  add(Fact(PageId::Composite, "CFrameComposite", 186, 10604, O, O,
-           Sum({F<&SETTINGS::Composite, &CompositeValues::read>()})))
-      .commitOnClose = true;
   add(Fact(PageId::Ocr, "CFrameOcr", 198, 10745, O, O,
            Sum({F<&SETTINGS::Ocr, &OcrValues::readIsbn>(), F<&SETTINGS::Ocr, &OcrValues::readT>(),
                 F<&SETTINGS::Ocr, &OcrValues::passportRead>()})));

@@ -42,6 +42,12 @@ constexpr plat::StringEntry kRows[] = {
      "Stacked",
      "GS1 DataBar Stacked, GS1 DataBar Stacked Omnidirectional, GS1 DataBar Expanded Stacked "
      "の読取り"},
+    // GS1 Composite page.
+    {11656, "GS1 DataBar/2Dcode", "GS1 DataBar/2次元コード"},
+    {10608, "UPC/EAN/2Dcode", "UPC/EAN/2次元コード"},
+    {11654, "GS1-128/2Dcode", "GS1-128/2次元コード"},
+    {10692, "Specify more than one composite.", "合成シンボルを1つ以上指定してください。"},
+    {10676, "Specify a 2Dcode in the composite.", "合成シンボルの2次元コードを指定してください。"},
 };
 
 }  // namespace

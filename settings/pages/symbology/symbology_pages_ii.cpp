@@ -9,9 +9,10 @@ namespace tarnel {
 const PageDeclaration& Code128Page();
 const PageDeclaration& Ean128Page();
 const PageDeclaration& RssPage();
+const PageDeclaration& CompositePage();
 
 std::vector<const PageDeclaration*> SymbologyPagesII() {
-  return {&Code128Page(), &Ean128Page(), &RssPage()};
+  return {&Code128Page(), &Ean128Page(), &RssPage(), &CompositePage()};
 }
 
 }  // namespace tarnel

@@ -245,5 +245,78 @@ TEST(RssPage, EmptyUserFnc1IsRefusedOnlyInTheDetailedForm) {
   }
 }
 
+// --- GS1 Composite ---------------------------------------------------------------
+
+void CompositeModel(SETTINGS& s, bool fnc1) {
+  auto& a = static_cast<CompositeAvail&>(s.Composite);
+  a.availRead = a.availReadRss = a.availReadUpcean = a.availReadEan128 = 1;
+  a.availFnc1 = fnc1;
+}
+
+struct CompositeCase {
+  const char* name;
+  int read;
+  std::vector<int> ticked;  // check boxes ticked in the record
+  int fnc1;
+  std::vector<int> messages;
+  int commits;
+};
+
+TEST(CompositePage, ChecksRunInOrderAndCommitOnlyAfterAllPassed) {
+  const CompositeCase cases[] = {
+      {"reading without linear", 1, {}, 0, {10692}, 0},
+      {"linear without 2D", 1, {1014, 1018, 1019}, 0, {10676}, 0},
+      {"linear without 2D while off", 0, {1021}, 0, {10676}, 0},
+      {"user FNC1 empty", 1, {1021, 1024}, 2, {11684}, 0},
+      {"complete", 1, {1014, 1016}, 1, {}, 1},
+      {"off and empty FNC1 hidden", 0, {}, 2, {}, 1},
+  };
+  for (const CompositeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePageHost host;
+    CompositeModel(host.current, true);
+    host.current.Composite.read = c.read;
+    host.current.Composite.fnc1 = c.fnc1;
+    host.current.Composite.fnc1Char = Cell("", kCellEnd);
+    auto page = Make(PageId::Composite, host);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    for (int id : c.ticked) page->Button(id)->setChecked(true);
+    EXPECT_EQ(page->ValidateSettings(), c.messages.empty());
+    EXPECT_EQ(TextIds(host), c.messages);
+    EXPECT_EQ(host.commits, c.commits);
+  }
+}
+
+TEST(CompositePage, ReadingShowsComponentsAndDisablingDropsIncompleteOnes) {
+  FakePageHost host;
+  CompositeModel(host.current, false);
+  auto& r = host.current.Composite;
+  r.read = 0;
+  r.dataBar = 1;
+  r.dataBarCcA = 1;  // complete
+  r.upcEan = 1;      // no 2D
+  r.gs1128CcB = 1;   // 2D without its linear box
+  auto page = Make(PageId::Composite, host);
+  page->EnableByModel(&host.current);
+  page->LoadSettings(host.current);
+  EXPECT_TRUE(page->Control(1228)->isHidden());
+  EXPECT_TRUE(page->Control(1148)->isHidden());
+  page->Button(ctl::kEnabled)->click();
+  EXPECT_FALSE(page->Control(1228)->isHidden());
+  EXPECT_FALSE(page->Control(1015)->isHidden());
+  EXPECT_TRUE(page->Control(1022)->isHidden());  // GS1-128 not ticked
+  EXPECT_TRUE(page->Control(1148)->isHidden());  // no FNC1 on this model
+  EXPECT_EQ(host.icons, (std::vector<std::pair<int, int>>{{23, 1}}));
+  page->Button(ctl::kDisabled)->click();
+  SETTINGS out = host.current;
+  page->StoreSettings(&out);
+  EXPECT_EQ(out.Composite.dataBar, 1);
+  EXPECT_EQ(out.Composite.dataBarCcA, 1);
+  EXPECT_EQ(out.Composite.upcEan, 0);
+  EXPECT_EQ(out.Composite.gs1128CcB, 0);
+  EXPECT_TRUE(page->Control(1014)->isHidden());
+}
+
 }  // namespace
 }  // namespace tarnel
