@@ -99,9 +99,6 @@ std::vector<PageDeclaration> Make() {
                 F<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon5>()})));
   add(Fact(PageId::ISBT128, "CFrameISBT128", 5076, 12006, O, O,
            Sum({F<&SETTINGS::ISBT128, &ISBT128Values::read>()})));
-  add(Fact(PageId::Ocr, "CFrameOcr", 198, 10745, O, O,
-           Sum({F<&SETTINGS::Ocr, &OcrValues::readIsbn>(), F<&SETTINGS::Ocr, &OcrValues::readT>(),
-                F<&SETTINGS::Ocr, &OcrValues::passportRead>()})));
 
   add(Fact(PageId::Stacked, "CFrameStacked", 176, 10511, O, T)).commitOnClose = true;
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));

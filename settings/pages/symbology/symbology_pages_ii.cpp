@@ -10,9 +10,10 @@ const PageDeclaration& Code128Page();
 const PageDeclaration& Ean128Page();
 const PageDeclaration& RssPage();
 const PageDeclaration& CompositePage();
+const PageDeclaration& OcrPage();
 
 std::vector<const PageDeclaration*> SymbologyPagesII() {
-  return {&Code128Page(), &Ean128Page(), &RssPage(), &CompositePage()};
+  return {&Code128Page(), &Ean128Page(), &RssPage(), &CompositePage(), &OcrPage()};
 }
 
 }  // namespace tarnel

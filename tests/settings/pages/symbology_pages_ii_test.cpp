@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <memory>
 
 #include "settings/core/record/char_cells.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/pages/page_factory.h"
 #include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
@@ -316,6 +318,117 @@ TEST(CompositePage, ReadingShowsComponentsAndDisablingDropsIncompleteOnes) {
   EXPECT_EQ(out.Composite.upcEan, 0);
   EXPECT_EQ(out.Composite.gs1128CcB, 0);
   EXPECT_TRUE(page->Control(1014)->isHidden());
+}
+
+// --- OCR --------------------------------------------------------------------------
+
+void OcrModel(SETTINGS& s) {
+  auto& a = static_cast<OcrAvail&>(s.Ocr);
+  a.availIsbn = a.availT = a.availMethod = a.availPassport = 1;
+  a.availReadkind = a.availQuestion = a.availOutput = 1;
+}
+
+struct PassportCase {
+  int inverted;  // black-and-white inverted reading
+  bool mirror;   // the model's mirror function
+  int reverse;   // reverse-code reading
+  bool allowed;
+};
+
+TEST(OcrPage, PassportReadingFollowsTheReversedAndInvertedPages) {
+  const PassportCase cases[] = {
+      {0, false, 0, true}, {1, false, 0, false}, {0, false, 1, false},
+      {0, true, 0, false}, {0, true, 1, true},   {1, true, 1, false},
+  };
+  for (const PassportCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.inverted << c.mirror << c.reverse);
+    FakePageHost host;
+    OcrModel(host.current);
+    host.current.WbReversal.mode = c.inverted;
+    host.current.Head.availMirror = c.mirror;
+    host.current.FrReversal.mode = c.reverse;
+    auto page = Make(PageId::Ocr, host);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    std::string note = LoadResString(12106);
+    std::erase(note, '\r');
+    EXPECT_EQ(page->NoteBox()->toPlainText().toStdString(), note);
+    EXPECT_TRUE(page->Control(1433)->isHidden());
+    page->Button(1260)->click();
+    EXPECT_EQ(page->Button(1260)->isChecked(), c.allowed);
+    EXPECT_EQ(page->Button(1249)->isChecked(), !c.allowed);
+    EXPECT_EQ(page->Control(1433)->isHidden(), !c.allowed);
+    EXPECT_EQ(TextIds(host), c.allowed ? std::vector<int>{} : std::vector<int>{12105});
+  }
+}
+
+struct OcrReadingCase {
+  const char* name;
+  int isbn, t, passport;
+  bool usedElsewhere;
+  int click;
+  std::vector<int> messages;
+  int lastIcon;  // -1: none set
+};
+
+TEST(OcrPage, IsbnAndTRefuseTogetherAndTheIconSumsAllThree) {
+  const OcrReadingCase cases[] = {
+      {"ISBN off while T on", 1, 1, 0, true, 1234, {}, 1},
+      {"ISBN off, T off, used", 1, 0, 0, true, 1234, {10530}, -1},
+      {"ISBN off, T off", 1, 0, 0, false, 1234, {}, 0},
+      {"ISBN off, passport on", 1, 0, 1, false, 1234, {}, 1},
+      {"passport off, ISBN on", 1, 0, 1, false, 1249, {}, 1},
+      {"passport off alone", 0, 0, 1, false, 1249, {}, 0},
+  };
+  for (const OcrReadingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePageHost host;
+    OcrModel(host.current);
+    host.current.Ocr.readIsbn = c.isbn;
+    host.current.Ocr.readT = c.t;
+    host.current.Ocr.passportRead = c.passport;
+    host.usedElsewhere = [&](int type) { return c.usedElsewhere && type == 21; };
+    auto page = Make(PageId::Ocr, host);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    page->Button(c.click)->click();
+    EXPECT_EQ(TextIds(host), c.messages);
+    if (c.lastIcon < 0) {
+      EXPECT_TRUE(page->Button(1235)->isChecked());
+    } else {
+      ASSERT_FALSE(host.icons.empty());
+      EXPECT_EQ(host.icons.back().second, c.lastIcon);
+    }
+  }
+}
+
+TEST(OcrPage, CountryCheckIsStoredInvertedAndLevelsAreTen) {
+  FakePageHost host;
+  OcrModel(host.current);
+  host.current.Ocr.countryCheck = 1;
+  host.current.Ocr.passportScanLevel = 9;
+  auto page = Make(PageId::Ocr, host);
+  page->SetTexts(0);
+  page->EnableByModel(&host.current);
+  page->LoadSettings(host.current);
+  EXPECT_FALSE(page->Button(1014)->isChecked());
+  EXPECT_EQ(page->Index(1433), 9);
+  SETTINGS out = host.current;
+  out.Ocr.countryCheck = 7;
+  page->StoreSettings(&out);
+  EXPECT_EQ(out.Ocr.countryCheck, 1);
+  EXPECT_EQ(out.Ocr.passportScanLevel, 9);
+}
+
+TEST(OcrPage, IsbnAndTAreAbsentWhenNeitherIsOffered) {
+  FakePageHost host;
+  OcrModel(host.current);
+  host.current.Ocr.availIsbn = host.current.Ocr.availT = 0;
+  auto page = Make(PageId::Ocr, host);
+  page->EnableByModel(&host.current);
+  EXPECT_TRUE(page->Control(1232)->isHidden());
+  EXPECT_TRUE(page->Control(1233)->isHidden());
+  EXPECT_FALSE(page->Control(1238)->isHidden());  // the method follows its own key
 }
 
 }  // namespace
