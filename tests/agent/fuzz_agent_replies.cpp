@@ -1,14 +1,17 @@
 // The agent library against a reader that answers arbitrary bytes over the
-// HID link: identification, cradle identification and the raw commands must
-// end with a result code, never a fault or an over-read.
+// HID link: identification, cradle identification, the raw commands, the
+// configuration and ADF transfers and the firmware rewrite must end with a
+// result code, never a fault or an over-read.
 #include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "agent/agent.h"
+#include "agent/setting_files.h"
 #include "platform/files.h"
 #include "tests/settings/link/fake_hid_backend.h"
 
@@ -23,6 +26,17 @@ void WriteModelList() {
   plat::MakeFolders(plat::JoinPath(g_folder, "ini"));
   plat::WriteFileAtomically(plat::JoinPath(g_folder, "ini/model.dat"),
                             "1\tD\tA\tB\tQX50R07\tN\tC7\tC8\tQX50R  :QX50R07\tR\n");
+  // Files the writes send: a reader's configuration and ADF script, a firmware file.
+  voskel::READER_INFO reader{};
+  voskel::CopyField(reader.paramVersion, "QX50R  :QX50R07");
+  std::vector<uint8_t> image(voskel::kConfigImageBytes, 0x5A);
+  voskel::WriteConfigDat(plat::JoinPath(g_folder, "in.dat"), image, 64, reader, 0);
+  std::vector<uint8_t> block(160, 0);
+  block[144] = '[';
+  block[145] = '1';
+  block[146] = ']';
+  voskel::WriteAdfDat(plat::JoinPath(g_folder, "in.adf"), block, reader);
+  plat::WriteFileAtomically(plat::JoinPath(g_folder, "fw.syq"), std::string(300, 'F'));
 }
 
 }  // namespace
@@ -56,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   char a[8600], b[256], c[256], d[256], e[256], f[256];
   int count = 0;
-  switch (choice % 6) {
+  const auto at = [](const char* name) { return plat::JoinPath(g_folder, name); };
+  switch (choice % 11) {
     case 0:
       agent.GetScannerInfo(a, b, c, d);
       break;
@@ -74,8 +89,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 4:
       agent.CheckScannerConnection(a);
       break;
-    default:
+    case 5:
       agent.GetVersion(a);
+      break;
+    case 6:
+      agent.GetConfigDatFromScanner(at("out.dat"));
+      break;
+    case 7:
+      agent.GetAdfDatFromScanner(at("out.adf"));
+      break;
+    case 8:
+      agent.UpdateScannerConfiguration(at("in.dat"));
+      break;
+    case 9:
+      agent.UpdateScannerPellux(at("in.adf"));
+      break;
+    default:
+      agent.UpdateScannerFirmwareNoCheck(at("fw.syq"));
       break;
   }
   return 0;
