@@ -1,0 +1,143 @@
+// Transfers of the agent library through a relay paced like a 115200 baud
+// line. Configuration write: the tool's time per record beyond the record's
+// time on the line. XMODEM-1K of 1 MiB: the agent to `rx -c`, and lrzsz
+// `sx -k` to `rx -c` on the same link for comparison.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "agent/agent.h"
+#include "agent/agent_xmodem.h"
+#include "platform/files.h"
+#include "tests/reader_sim/child_process.h"
+#include "tests/reader_sim/paced_relay.h"
+#include "tests/settings/link/link_test_support.h"
+#include "tests/settings/link/protocol/reader_device.h"
+
+namespace {
+
+constexpr uint32_t kBaud = 115200;
+constexpr uint32_t kBytesPerSecond = kBaud / 10;
+constexpr double kByteUs = 1e6 * 10 / kBaud;
+constexpr int kRecords = 193;
+constexpr size_t kXmodemBytes = 1024 * 1024;
+
+class FarReader {
+ public:
+  explicit FarReader(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd_ >= 0) thread_ = std::thread([this] { Run(); });
+  }
+  ~FarReader() {
+    running_ = false;
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Ok() const { return fd_ >= 0; }
+  sim::ReaderDevice device;
+
+ private:
+  void Run() {
+    char buffer[4096];
+    while (running_) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 5) <= 0) continue;
+      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n <= 0) continue;
+      for (const std::string& chunk : device.Feed({buffer, static_cast<size_t>(n)}))
+        (void)!::write(fd_, chunk.data(), chunk.size());
+    }
+  }
+  int fd_ = -1;
+  std::atomic<bool> running_{true};
+  std::thread thread_;
+};
+
+void BM_ConfigurationRecords(benchmark::State& state) {
+  sim::PacedRelay relay(kBytesPerSecond, 0);
+  if (!relay.Start()) return state.SkipWithError("no pseudo-terminal");
+  FarReader reader(relay.PeerPath());
+  if (!reader.Ok()) return state.SkipWithError("far terminal");
+  voskel::AgentConfig config;
+  config.ports[3] = relay.SidePath();
+  voskel::Agent agent(config, {});
+  voskel::SetCommIF(agent.State(), 1);
+  agent.Link().SetHidMode(false);
+  if (!agent.Link().Open(agent.State().port) ||
+      !agent.Link().ConfigureLine("115200", "8", "1", "NONE"))
+    return state.SkipWithError("port");
+  std::vector<uint8_t> image(voskel::kConfigImageBytes, 0x3C);
+  voskel::ReaderOps ops(agent.Link(), agent.State(), {});
+  // STX, 42 characters, ETX out (byte by byte on a COM port), ACK back.
+  const double lineUs = kByteUs * (44 + 1);
+  double toolUs = 0;
+  for (auto _ : state) {
+    if (!ops.EnterSettingMode()) return state.SkipWithError("SET");
+    const auto start = std::chrono::steady_clock::now();
+    for (int r = 0; r < kRecords; ++r)
+      if (!ops.SendConfigRecord(r * 16, image)) return state.SkipWithError("record");
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    toolUs += us / kRecords - lineUs;
+    if (!ops.CommitWrite()) return state.SkipWithError("commit");
+  }
+  state.counters["line_us_per_record"] = lineUs;
+  state.counters["tool_us_per_record"] =
+      benchmark::Counter(toolUs, benchmark::Counter::kAvgIterations);
+  agent.Link().Close();
+}
+BENCHMARK(BM_ConfigurationRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+std::string WriteRandomFile(const std::string& folder) {
+  std::mt19937 rng(7);
+  std::string data(kXmodemBytes, '\0');
+  for (char& c : data) c = static_cast<char>(rng());
+  const std::string path = plat::JoinPath(folder, "file.bin");
+  plat::WriteFileAtomically(path, data);
+  return path;
+}
+
+void BM_AgentXmodemToRx(benchmark::State& state) {
+  tarnel::testing::TempFolder folder;
+  const std::string file = WriteRandomFile(folder.Path());
+  for (auto _ : state) {
+    sim::PacedRelay relay(kBytesPerSecond, 2);
+    if (!relay.Start()) return state.SkipWithError("no pseudo-terminal");
+    voskel::AgentConfig config;
+    config.ports[3] = relay.SidePath();
+    voskel::Agent agent(config, {});
+    voskel::SetCommIF(agent.State(), 1);
+    sim::ChildProcess rx;
+    rx.Start({"rx", "-c", "received.bin"}, relay.PeerPath(), folder.Path());
+    (void)agent.SendXmodem(file);
+    rx.Wait(600000);
+  }
+  state.counters["bytes"] = kXmodemBytes;
+}
+BENCHMARK(BM_AgentXmodemToRx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_SxToRx(benchmark::State& state) {
+  tarnel::testing::TempFolder folder;
+  const std::string file = WriteRandomFile(folder.Path());
+  const std::string out = plat::JoinPath(folder.Path(), "out");
+  plat::MakeFolders(out);
+  for (auto _ : state) {
+    sim::PacedRelay relay(kBytesPerSecond, 2);
+    if (!relay.Start()) return state.SkipWithError("no pseudo-terminal");
+    sim::ChildProcess rx, sx;
+    rx.Start({"rx", "-c", "received.bin"}, relay.PeerPath(), out);
+    sx.Start({"sx", "-k", "file.bin"}, relay.SidePath(), folder.Path());
+    sx.Wait(600000);
+    rx.Wait(600000);
+  }
+  state.counters["bytes"] = kXmodemBytes;
+}
+BENCHMARK(BM_SxToRx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
