@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -94,15 +95,22 @@ void BM_ConfigurationRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_ConfigurationRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+size_t XmodemBytes() {
+  const char* bytes = std::getenv("VOSKEL_BENCH_BYTES");  // a shorter run
+  return bytes ? std::strtoul(bytes, nullptr, 10) : kXmodemBytes;
+}
+
 std::string WriteRandomFile(const std::string& folder) {
   std::mt19937 rng(7);
-  std::string data(kXmodemBytes, '\0');
+  std::string data(XmodemBytes(), '\0');
   for (char& c : data) c = static_cast<char>(rng());
   const std::string path = plat::JoinPath(folder, "file.bin");
   plat::WriteFileAtomically(path, data);
   return path;
 }
 
+// Timed until rx has the file: rx may swallow its last ACK as it exits, and
+// the sender's retries of the end of transfer are no part of the transfer.
 void BM_AgentXmodemToRx(benchmark::State& state) {
   tarnel::testing::TempFolder folder;
   const std::string file = WriteRandomFile(folder.Path());
@@ -115,12 +123,18 @@ void BM_AgentXmodemToRx(benchmark::State& state) {
     voskel::SetCommIF(agent.State(), 1);
     sim::ChildProcess rx;
     rx.Start({"rx", "-c", "received.bin"}, relay.PeerPath(), folder.Path());
-    (void)agent.SendXmodem(file);
-    rx.Wait(600000);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread sender([&] { (void)agent.SendXmodem(file); });
+    const int received = rx.Wait(600000);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    agent.State().xmodemAbort = 1;
+    sender.join();
+    if (received != 0) return state.SkipWithError("rx failed");
   }
-  state.counters["bytes"] = kXmodemBytes;
+  state.counters["bytes"] = static_cast<double>(XmodemBytes());
 }
-BENCHMARK(BM_AgentXmodemToRx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_AgentXmodemToRx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_SxToRx(benchmark::State& state) {
   tarnel::testing::TempFolder folder;
@@ -130,13 +144,18 @@ void BM_SxToRx(benchmark::State& state) {
   for (auto _ : state) {
     sim::PacedRelay relay(kBytesPerSecond, 2);
     if (!relay.Start()) return state.SkipWithError("no pseudo-terminal");
+    // The sender first: it is ready when the receiver asks.
     sim::ChildProcess rx, sx;
-    rx.Start({"rx", "-c", "received.bin"}, relay.PeerPath(), out);
-    sx.Start({"sx", "-k", "file.bin"}, relay.SidePath(), folder.Path());
-    sx.Wait(600000);
-    rx.Wait(600000);
+    sx.Start({"sx", "-k", "file.bin"}, relay.SidePath(), folder.Path(), folder.Path() + "/sx.log");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    rx.Start({"rx", "-c", "received.bin"}, relay.PeerPath(), out, folder.Path() + "/rx.log");
+    const int sent = sx.Wait(600000), received = rx.Wait(600000);
+    if (sent != 0 || received != 0) {
+      state.SkipWithError(tarnel::testing::ReadFile(folder.Path() + "/rx.log").c_str());
+      break;
+    }
   }
-  state.counters["bytes"] = kXmodemBytes;
+  state.counters["bytes"] = static_cast<double>(XmodemBytes());
 }
 BENCHMARK(BM_SxToRx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
