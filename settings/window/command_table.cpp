@@ -49,8 +49,8 @@ constexpr CommandRow kCommands[] = {
     {32783, 0, "", &W::OnDefaultAll, E::Idle, G::None, 0},
     {32782, 0, "", &W::OnDefaultSelected, E::Idle, G::None, 0},
     // Tools
-    {32784, 10105, "(&H)", nullptr, E::Idle, G::None, 10105, "network-transmit-receive",
-     QStyle::SP_DriveNetIcon},
+    {32784, 10105, "(&H)", &W::OnCommunicationCheck, E::Idle, G::None, 10105,
+     "network-transmit-receive", QStyle::SP_DriveNetIcon},
     {32794, 10641, "(&I)", &W::OnImageCapture, E::Idle, G::ImageCapture, 0},
     {32814, 11400, "(&D)", &W::OnScanTest, E::Idle, G::ScanTest, 0},
     {32816, 11603, "(&M)", &W::OnAudioDownload, E::Idle, G::SoundDownload, 11603,

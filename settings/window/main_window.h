@@ -176,6 +176,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // on this window's link at 115200 8N1, no header, CR.
   void OnImageCapture();
   void OnScanTest();
+  // "Communication check": the terminal on this window's link.
+  void OnCommunicationCheck();
   // The line the picture tools are handed and the instruction text before them.
   COMM_DATA PictureToolCommData() const;
   int PictureToolInstructionText() const;

@@ -1,11 +1,12 @@
-// The reader tools of the Tools menu: image capturing and the scan test.
-// Both ask the user to set the reader to the tools' line first and then work
-// on this window's link.
+// The reader tools of the Tools menu: the communication check terminal,
+// image capturing and the scan test. The picture tools ask the user to set
+// the reader to their line first; all work on this window's link.
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/tools_ids.h"
 #include "settings/link/tools/dlg_dcd_test_mode.h"
 #include "settings/link/tools/dlg_img_capture.h"
+#include "settings/link/tools/dlg_terminal.h"
 #include "settings/window/dialogs/dlg_message.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
@@ -37,6 +38,13 @@ COMM_DATA CPrjTarnelDlg::PictureToolCommData() const {
   data.headerMode = 0;
   data.terminatorMode = 1;
   return data;
+}
+
+void CPrjTarnelDlg::OnCommunicationCheck() {
+  CDlgTerminal terminal(this);
+  terminal.SetMessageBox(messages_);
+  terminal.SetSessionData(Library().working, &current_, &comm_);
+  terminal.exec();
 }
 
 void CPrjTarnelDlg::OnImageCapture() {

@@ -10,6 +10,7 @@
 #include "settings/link/tools/dlg_dcd_test_mode.h"
 #include "settings/link/tools/dlg_img_capture.h"
 #include "settings/link/tools/dlg_sound_dl.h"
+#include "settings/link/tools/dlg_terminal.h"
 #include "settings/link/tools/dlg_sound_vol_set.h"
 #include "settings/window/dialogs/dlg_message.h"
 #include "settings/window/dialogs/dlg_splash.h"
@@ -127,6 +128,7 @@ const DialogCase kDialogs[] = {
        static ServicesUi ui{plat::UiServices{}};
        return std::make_unique<CDlgDcdTestMode>(link, ui, *settings, "/data");
      }},
+    {"Terminal", [](bool) { return std::make_unique<CDlgTerminal>(); }},
     {"Version",
      [](bool english) {
        static const testing::ProgramFolder folder;

@@ -1,0 +1,117 @@
+// The communication check terminal, offscreen, reading a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/link/tools/dlg_terminal.h"
+#include "tests/reader_sim/pty_pair.h"
+
+namespace tarnel {
+namespace {
+
+struct TerminalRig {
+  TerminalRig() {
+    EXPECT_TRUE(pty.Open());
+    std::memset(settings.get(), 0, sizeof(SETTINGS));
+    settings->Head.interfaceType = kInterfaceRs232c;
+    settings->Serial.baudIndex = 7;
+    settings->Serial.dataBitsIndex = 1;
+    settings->HeadTerm.terminator = 1;
+    std::strncpy(start.port, pty.SlavePath().c_str(), sizeof start.port - 1);
+  }
+  void Write(std::string_view bytes) {
+    ASSERT_EQ(::write(pty.Master(), bytes.data(), bytes.size()),
+              static_cast<ssize_t>(bytes.size()));
+  }
+  // Waits (bounded) until the view shows `text`.
+  bool Shows(CDlgTerminal& dlg, const QString& text) {
+    for (int i = 0; i < 400; ++i) {
+      QCoreApplication::processEvents();
+      if (dlg.View()->toPlainText() == text) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  sim::PtyPair pty;
+  std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
+  START_DATA start{};
+  CSerialComm link;
+  plat::RecordingMessageBox messages;
+};
+
+TEST(TerminalDialogTest, ShowsControlBytesAndBreaksAfterTheTerminator) {
+  TerminalRig rig;
+  CDlgTerminal dlg;
+  dlg.SetMessageBox(&rig.messages);
+  dlg.SetSessionData(rig.start, rig.settings.get(), &rig.link);
+  dlg.show();
+  EXPECT_TRUE(dlg.Receiving());
+  EXPECT_TRUE(dlg.View()->isReadOnly());
+  EXPECT_EQ(dlg.windowTitle(),
+            "Communication check - Connected to " + QString::fromStdString(rig.pty.SlavePath()));
+  EXPECT_EQ(dlg.StatusText(0), "Transmission speed : 115200");
+  EXPECT_EQ(dlg.StatusText(1), "Parity : NONE");
+  EXPECT_EQ(dlg.StatusText(2), "Data bit : 8");
+  EXPECT_EQ(dlg.StatusText(3), "Stop bit : 1");
+  rig.Write("AB\r");
+  EXPECT_TRUE(rig.Shows(dlg, "AB[0D]\n")) << dlg.View()->toPlainText().toStdString();
+  // A double-byte character split over two writes is shown once, whole.
+  rig.Write("\x82");
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  rig.Write(
+      "\xA0"
+      "\x7f\r");
+  EXPECT_TRUE(rig.Shows(dlg, QString::fromUtf8("AB[0D]\nあ[7F][0D]\n")));
+  // Escape does not close it.
+  QTest::keyClick(&dlg, Qt::Key_Escape);
+  EXPECT_TRUE(dlg.isVisible());
+  // Closing stops the reading thread and closes the port.
+  dlg.close();
+  EXPECT_FALSE(dlg.Receiving());
+  EXPECT_FALSE(rig.link.IsPortOpen());
+  EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+TEST(TerminalDialogTest, KeyboardModeReadsNothingAndTakesTyping) {
+  TerminalRig rig;
+  rig.settings->Bluetooth.profile = 1;
+  rig.settings->HeadTerm.keyboardHeader = 0;
+  rig.settings->HeadTerm.keyboardTerminator = 3;
+  CDlgTerminal dlg;
+  dlg.SetSessionData(rig.start, rig.settings.get(), &rig.link);
+  dlg.show();
+  EXPECT_FALSE(rig.link.IsPortOpen());
+  EXPECT_FALSE(dlg.View()->isReadOnly());
+  EXPECT_EQ(dlg.windowTitle(), "Communication check - Keyboard interface");
+  EXPECT_EQ(dlg.StatusText(1), "Header : NONE");
+  EXPECT_EQ(dlg.StatusText(2), "Terminator : CR(Ctrl+M)");
+  QTest::keyClicks(dlg.View(), "12ab");
+  EXPECT_EQ(dlg.View()->toPlainText(), "12ab");
+  dlg.OnMenuClose();
+  EXPECT_FALSE(dlg.Receiving());
+}
+
+TEST(TerminalDialogTest, APortThatCannotOpenIsReportedAndNothingIsRead) {
+  TerminalRig rig;
+  std::strcpy(rig.start.port, "/nonexistent/tty");
+  CDlgTerminal dlg;
+  dlg.SetMessageBox(&rig.messages);
+  dlg.SetSessionData(rig.start, rig.settings.get(), &rig.link);
+  dlg.show();
+  ASSERT_EQ(rig.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.messages.shown[0].textId, ids::kInvalidPort);
+  EXPECT_FALSE(dlg.Receiving());
+  EXPECT_EQ(dlg.windowTitle(), "Communication check - ");
+}
+
+}  // namespace
+}  // namespace tarnel
