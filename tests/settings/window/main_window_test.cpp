@@ -387,10 +387,8 @@ TEST_F(MainWindowTest, ToolBarAndMenusFollowTheModel) {
   EXPECT_EQ(w->Command(32777)->text(), "Exit(&X)");
   EXPECT_EQ(w->Command(32783)->text(), "Default(All items)");
   EXPECT_EQ(w->Command(32780)->toolTip(), "Options");
-  // Commands of later parts are present but greyed; the reader and file
-  // commands run.
-  EXPECT_FALSE(w->Command(32784)->isEnabled());
-  for (int id : {32780, 32785, 32809, 32819, 32798, 32773, 32771, 32772, 32793})
+  // The reader, tool and file commands run.
+  for (int id : {32780, 32785, 32809, 32819, 32798, 32773, 32771, 32772, 32793, 32784})
     EXPECT_TRUE(w->Command(id)->isEnabled()) << id;
 }
 
