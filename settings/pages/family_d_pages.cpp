@@ -43,44 +43,31 @@ const PageDeclaration& KeyboardPage();
 const PageDeclaration& ScannerIdPage();
 const PageDeclaration& TriggerPage();
 std::vector<const PageDeclaration*> AdfPages();
+const PageDeclaration& PrefixSuffixPage();
+const PageDeclaration& HeaderTerminatorPage();
 
 namespace {
 
 using P = PageId;
 
 std::vector<const PageDeclaration*> Pages() {
-  std::vector<const PageDeclaration*> out = {&MaxiCodePage(),
-                                             &Code93Page(),
-                                             &CodeLevelPage(),
-                                             &PreProcessPage(),
-                                             &TouchAndGoPage(),
-                                             &AutoSenseLevelPage(),
-                                             &DoubleReadPage(),
-                                             &ReadingTimePage(),
-                                             &ExposurePage(),
-                                             &PowerSavingPage(),
-                                             &OutputSignalPage(),
-                                             &VoltagePage(),
-                                             &BatteryPage(),
-                                             &MenuPage(),
-                                             &CodeInfoPage(),
-                                             &MultiLineFormatPage(),
-                                             &DebugOutputPage(),
-                                             &CustomerPage(),
-                                             &OptionBitsPage(),
-                                             &FrontRearReversalPage(),
-                                             &LightOnDarkPage(),
-                                             &DirectionPage(),
-                                             &IlluminationPage(),
-                                             &DecodePage(),
-                                             &SpecialUsbPage(),
-                                             &PointScanningPage(),
-                                             &ReaderModePage(),
-                                             &ReadingSubjectPage(),
-                                             &SerialPage(),
-                                             &KeyboardPage(),
-                                             &ScannerIdPage(),
-                                             &TriggerPage()};
+  std::vector<const PageDeclaration*> out = {&MaxiCodePage(),     &Code93Page(),
+                                             &CodeLevelPage(),    &PreProcessPage(),
+                                             &TouchAndGoPage(),   &AutoSenseLevelPage(),
+                                             &DoubleReadPage(),   &ReadingTimePage(),
+                                             &ExposurePage(),     &PowerSavingPage(),
+                                             &OutputSignalPage(), &VoltagePage(),
+                                             &BatteryPage(),      &MenuPage(),
+                                             &CodeInfoPage(),     &MultiLineFormatPage(),
+                                             &DebugOutputPage(),  &CustomerPage(),
+                                             &OptionBitsPage(),   &FrontRearReversalPage(),
+                                             &LightOnDarkPage(),  &DirectionPage(),
+                                             &IlluminationPage(), &DecodePage(),
+                                             &SpecialUsbPage(),   &PointScanningPage(),
+                                             &ReaderModePage(),   &ReadingSubjectPage(),
+                                             &SerialPage(),       &KeyboardPage(),
+                                             &ScannerIdPage(),    &TriggerPage(),
+                                             &PrefixSuffixPage(), &HeaderTerminatorPage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   for (const PageDeclaration* p : AdfPages()) out.push_back(p);

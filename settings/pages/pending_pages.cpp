@@ -51,13 +51,6 @@ std::string SignalName(const SETTINGS& s, const std::string& soundWord) {
 
 std::string NoName(const SETTINGS&, const std::string&) { return {}; }
 
-// A header/terminator page of a reader via its charger names the interface
-// its data leaves by.
-std::string HeadTermSuffix(const SETTINGS& s) {
-  if (!roles::BluetoothViaCradle(s)) return {};
-  return " (" + LoadResString(roles::InterfaceKind(s) == 0 ? 11906 : 10081) + ")";
-}
-
 // --- icons of the interface pages ---------------------------------------------------
 
 bool BluetoothKeyboardIcon(const SETTINGS& s) {
@@ -104,8 +97,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
   add(Fact(PageId::Blv, "CFrameBlv", 142, 0, T, T)).treeText = SignalName;
-  add(Fact(PageId::Psfix, "CFramePsfix", 144, 10127, T, T));
-  add(Fact(PageId::HeadTerm, "CFrameHeadTerm", 208, 11035, O, T)).captionSuffix = HeadTermSuffix;
   add(Fact(PageId::Markdig, "CFrameMarkdig", 145, 11040, T, T));
   add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
   add(Fact(PageId::Adf, "CFrameAdf", 184, 10517, O, T)).storeReloads = true;

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_set.h"
@@ -367,6 +368,147 @@ TEST(TriggerPage, AModelWithoutModeKeyHidesTheModesAndStillStoresTheMode) {
 }
 
 }  // namespace trigger
+
+// --- prefix and suffix, header and terminator ---------------------------------------
+
+namespace format {
+
+std::vector<CHAR_CELL> Chars(const std::string& text, int capacity, int end) {
+  std::vector<CHAR_CELL> cells(10, CHAR_CELL{{}, end});
+  for (size_t i = 0; i < text.size() && i < static_cast<size_t>(capacity); ++i) {
+    SetCellText(cells[i], std::string(1, text[i]));
+    cells[i].code = static_cast<unsigned char>(text[i]);
+  }
+  return cells;
+}
+
+void Put(CHAR_CELL* cells, int count, const std::string& text, int end) {
+  const auto c = Chars(text, count, end);
+  std::copy(c.begin(), c.begin() + count, cells);
+}
+
+struct PsfixRig {
+  FakePageHost host;
+  std::unique_ptr<FramePage> page;
+  PsfixRig() {
+    host.current.Psfix.availPrefix = host.current.Psfix.availSuffix = 1;
+    Put(host.current.Psfix.prefix, 8, "", kCellEnd);
+    Put(host.current.Psfix.suffix, 8, "", kCellEnd);
+    page = std::make_unique<FramePage>(*FamilyDPages().Find(PageId::Psfix), host);
+    page->SetTexts(1);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+  }
+  void Pick(const std::string& text) {
+    host.pickAnswers.push_back(Chars(text, 5, kCellEnd));
+    page->Button(1026)->click();
+  }
+};
+
+TEST(PrefixSuffixPage, PickingAsksReplaceOrDeleteOnlyOverAChangedString) {
+  PsfixRig rig;
+  auto& shown = rig.host.messages.shown;
+  rig.Pick("AB");  // over an empty string: nothing asked
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(rig.page->Box(1092)->text(), "AB");
+  rig.Pick("AB");  // the same again: nothing asked
+  EXPECT_TRUE(shown.empty());
+  rig.Pick("XY");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Replace?");
+  EXPECT_EQ(shown[0].kind, plat::MsgKind::Confirmation);
+  rig.host.messages.QueueAnswer(plat::MsgAnswer::Cancel);
+  rig.Pick("");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].text, "Delete?");
+  EXPECT_EQ(rig.page->Box(1092)->text(), "XY");  // Cancel keeps the string
+  EXPECT_EQ(rig.host.pickRequests.back().options.capacity, 5);
+
+  SETTINGS stored = rig.host.current;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Psfix.prefix[0].code, 'X');
+  EXPECT_EQ(stored.Psfix.prefix[2].code, kCellEnd);
+  EXPECT_EQ(stored.Psfix.prefixCount, 2);
+}
+
+TEST(PrefixSuffixPage, CountsStayWithinTheModelsCapacity) {
+  PsfixRig rig;
+  Put(rig.host.current.Psfix.prefix, 8, "ABCDEFGH", kCellEnd);  // from an eight-cell model
+  rig.page->LoadSettings(rig.host.current);
+  SETTINGS stored = rig.host.current;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Psfix.prefixCount, 5);
+  stored.Psfix.availPrefix3 = 1;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Psfix.prefixCount, 8);
+}
+
+struct HeadTermRig {
+  FakePageHost host;
+  std::unique_ptr<FramePage> page;
+  HeadTermRig(uint8_t terminatorNone = 1) {
+    auto& m = host.current.Markdig;
+    m.availHeader = m.availTerminator = m.availUserselect = m.availBccTrans = 1;
+    m.availTerminatornone = terminatorNone;
+    m.availTerminatornoneR = 1;
+    host.current.Keyboard.availHeader = host.current.Keyboard.availTerminator = 1;
+    page = std::make_unique<FramePage>(*FamilyDPages().Find(PageId::HeadTerm), host);
+    page->SetTexts(1);
+    page->EnableByModel(&host.current);
+  }
+};
+
+TEST(HeaderTerminatorPage, ANoneTerminatorKeepsItsReceiveTerminator) {
+  for (uint8_t none : {1, 0}) {
+    HeadTermRig rig(none);
+    rig.host.current.HeadTerm.terminator = 6;
+    rig.page->LoadSettings(rig.host.current);
+    EXPECT_EQ(List(*rig.page, 1010)->currentIndex(), none ? 4 : -1);
+    SETTINGS stored = rig.host.current;
+    stored.HeadTerm.terminator = 0;
+    rig.page->StoreSettings(&stored);
+    EXPECT_EQ(stored.HeadTerm.terminator, 6) << int(none);
+  }
+  HeadTermRig rig;
+  rig.host.serviceOptions = true;
+  rig.host.current.HeadTerm.terminator = 6;
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_TRUE(Shown(*rig.page, 1122));
+  EXPECT_TRUE(rig.page->Button(1008)->isChecked());
+  rig.page->Button(1009)->click();
+  SETTINGS stored = rig.host.current;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.HeadTerm.terminator, 7);
+  // Keyboard output: the keyboard form, no receive terminator, no BCC.
+  rig.host.current.Bluetooth.profile = 1;
+  rig.page->LoadSettings(rig.host.current);
+  for (int id : {1122, 1119, 1120, 1206}) EXPECT_FALSE(Shown(*rig.page, id)) << id;
+  for (int id : {1159, 1160}) EXPECT_TRUE(Shown(*rig.page, id)) << id;
+}
+
+TEST(HeaderTerminatorPage, UserDefinedStringsUseTheCellEditor) {
+  HeadTermRig rig;
+  Put(rig.host.current.HeadTerm.headerChars, 4, "", kCellEmpty);
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_FALSE(Shown(*rig.page, 1024));
+  rig.page->Button(1018)->click();
+  EXPECT_TRUE(Shown(*rig.page, 1024));
+  EXPECT_FALSE(Shown(*rig.page, 1005));
+  rig.host.pickAnswers.push_back(Chars("#", 4, kCellEmpty));
+  rig.page->Button(1034)->click();
+  EXPECT_TRUE(rig.host.messages.shown.empty());
+  rig.host.pickAnswers.push_back(Chars("", 4, kCellEmpty));
+  rig.page->Button(1034)->click();
+  ASSERT_EQ(rig.host.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.host.messages.shown[0].text, "Delete?");
+  EXPECT_TRUE(rig.host.pickRequests.back().options.end255);
+  SETTINGS stored = rig.host.current;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.HeadTerm.headerUser, 1);
+  EXPECT_EQ(stored.HeadTerm.headerChars[0].code, kCellEmpty);
+}
+
+}  // namespace format
 
 }  // namespace
 }  // namespace tarnel

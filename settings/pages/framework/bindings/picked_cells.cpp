@@ -1,6 +1,7 @@
 #include "settings/pages/framework/bindings/picked_cells.h"
 
 #include <algorithm>
+#include <span>
 
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/record/char_cells.h"
@@ -109,7 +110,8 @@ class PickedCellsBinding : public Binding {
     const SETTINGS& s = ctx.host.CurrentSettings();
     CellPickRequest request;
     request.options = d_.options;
-    request.options.capacity = std::min(d_.options.capacity, d_.cells.count);
+    const int capacity = d_.capacityOf ? d_.capacityOf(s) : d_.options.capacity;
+    request.options.capacity = std::min(capacity, d_.cells.count);
     request.options.specialAvailable = IsSpecificCharAvailable(s);
     request.options.homeEnd = s.Head.availSpkeyHe == 1;
     request.options.backSpace = s.Head.availSpkeyBs == 1;
@@ -120,7 +122,11 @@ class PickedCellsBinding : public Binding {
     if (!result) return;
     const int end = d_.options.end255 ? kCellEmpty : kCellEnd;
     const bool hasCharacter = !result->empty() && (*result)[0].code != end;
-    if (!Ask(QuestionBeforeTaking(d_.confirm, BoxEmpty(ctx), hasCharacter), ctx)) return;
+    // Picking the string shown again changes nothing and asks nothing.
+    const bool same =
+        static_cast<int>(result->size()) >= request.options.capacity &&
+        CompareCharCells(request.cells.data(), result->data(), request.options.capacity);
+    if (!same && !Ask(QuestionBeforeTaking(d_.confirm, BoxEmpty(ctx), hasCharacter), ctx)) return;
     Cells kept = Kept(ctx) ? *Kept(ctx) : Cells(d_.cells.count);
     const int n = std::min<int>(request.options.capacity, static_cast<int>(result->size()));
     std::copy(result->begin(), result->begin() + n, kept.begin());
@@ -130,9 +136,11 @@ class PickedCellsBinding : public Binding {
 
   void ClearCells(PageContext& ctx) const {
     if (!Ask(QuestionBeforeClearing(d_.confirm, BoxEmpty(ctx)), ctx)) return;
-    Cells kept(d_.cells.count);
+    // Cells past the model's capacity keep their values.
+    const int capacity = d_.capacityOf ? d_.capacityOf(ctx.host.CurrentSettings()) : d_.cells.count;
+    Cells kept = Kept(ctx) ? *Kept(ctx) : Cells(d_.cells.count);
     const int end = d_.options.end255 ? kCellEmpty : kCellEnd;
-    for (CHAR_CELL& c : kept) {
+    for (CHAR_CELL& c : std::span(kept).first(std::min<size_t>(capacity, kept.size()))) {
       SetCellText(c, {});
       c.code = end;
     }

@@ -19,6 +19,8 @@ struct PickedCellsDecl {
   // The box shows the string only while this button is checked (0: always);
   // the string is kept and stored either way.
   int shownWhileChecked = 0;
+  // The usable cells by the model (null: the options' capacity).
+  int (*capacityOf)(const SETTINGS&) = nullptr;
   // With this warning, an empty string is refused while `shownWhileChecked`
   // is checked and not hidden by the page (a refusal the user can act on).
   int emptyWarningId = 0;
