@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "agent/model_lookup.h"
+#include "settings/core/files/adf_block_layout.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/control_bytes.h"
@@ -169,7 +170,10 @@ bool ReaderOps::ReadConfiguration(std::span<uint8_t> image, int* count) {
 
 bool ReaderOps::ReadAdfBlock(std::vector<uint8_t>& block) {
   std::string reply;
-  if (!exchange_.QueryReader(kCmdParaAdf, reply) || reply.size() % 32 != 0) return false;
+  // Nothing beyond the reader's block is taken.
+  if (!exchange_.QueryReader(kCmdParaAdf, reply) || reply.size() % 32 != 0 ||
+      reply.size() / 2 > kAdfBlockBytes)
+    return false;
   std::vector<uint8_t> bytes(reply.size() / 2);
   for (size_t i = 0; i < bytes.size(); ++i) {
     const int byte = HexPairValue(reply[2 * i], reply[2 * i + 1]);

@@ -371,6 +371,13 @@ TEST(AdfTransfer, FailuresGiveTheirCodes) {
   ASSERT_TRUE(pty.started);
   pty.Device([](sim::ReaderDevice& d) { return d.faults.shortParaLength = true; });
   EXPECT_EQ(pty.agent->GetAdfDatFromScanner(pty.folder.Path() + "/x.adf"), 1170);
+  pty.Device([](sim::ReaderDevice& d) {
+    d.faults.shortParaLength = false;
+    d.adf.resize(4240 + 16);
+    return 0;
+  });
+  EXPECT_EQ(pty.agent->GetAdfDatFromScanner(pty.folder.Path() + "/x.adf"), 1170);
+  EXPECT_FALSE(plat::FileExists(pty.folder.Path() + "/x.adf"));
 }
 
 }  // namespace
