@@ -14,6 +14,8 @@ ScriptTestRunner::~ScriptTestRunner() {
     pending_.reset();
   }
   wake_.notify_all();
+  keeperWake_.notify_all();
+  if (keeper_.joinable()) keeper_.join();
   if (!thread_.joinable()) return;
   // A stop asked for just before a run starts is cleared by that start:
   // ask again until the worker has ended.
@@ -40,13 +42,41 @@ bool ScriptTestRunner::Start(ScriptTestRequest request) {
   pending_ = std::move(request);
   busy_ = true;
   stopAsked_ = false;
+  stopWanted_ = false;
   wake_.notify_one();
   return true;
 }
 
+// The interpreter clears its stop flag when a run starts, so a stop asked
+// for just then would be lost: the keeper repeats it until the run ends.
 void ScriptTestRunner::Stop() {
-  stopAsked_ = true;
+  {
+    std::lock_guard lock(mutex_);
+    stopAsked_ = true;
+    if (!busy_) return;
+    stopWanted_ = true;
+    if (!keeper_.joinable()) {
+      try {
+        keeper_ = std::thread([this] { Keep(); });
+      } catch (const std::system_error&) {
+        // The single request below still reaches a run already going.
+      }
+    }
+  }
+  keeperWake_.notify_one();
   interpreter_.requestStop();
+}
+
+void ScriptTestRunner::Keep() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    keeperWake_.wait(lock, [&] { return quit_ || stopWanted_; });
+    if (quit_) return;
+    lock.unlock();
+    interpreter_.requestStop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    lock.lock();
+  }
 }
 
 bool ScriptTestRunner::Busy() const {
@@ -92,6 +122,7 @@ void ScriptTestRunner::Work() {
       std::lock_guard lock(mutex_);
       if (quit_) return;
       busy_ = pending_.has_value();
+      stopWanted_ = false;
     }
     done_(result);
   }

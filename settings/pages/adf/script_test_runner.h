@@ -54,6 +54,7 @@ class ScriptTestRunner {
  private:
   bool EnsureThread();
   void Work();
+  void Keep();
 
   Done done_;
   mutable std::mutex mutex_;
@@ -61,11 +62,14 @@ class ScriptTestRunner {
   std::optional<ScriptTestRequest> pending_;
   bool busy_ = false;
   bool quit_ = false;
+  bool stopWanted_ = false;  // a stop the keeper repeats until the run ends
+  std::condition_variable keeperWake_;
   std::atomic<bool> stopAsked_{false};
   std::atomic<bool> exited_{false};
   // Written by the worker only; Stop reaches it through its atomic flag.
   CAdformat interpreter_;
   std::thread thread_;
+  std::thread keeper_;
 };
 
 }  // namespace tarnel

@@ -154,6 +154,20 @@ TEST(ScriptTestRunner, AStopEndsARunawayLoopQuicklyWithItsPartialOutput) {
   EXPECT_EQ(results.At(1).output, "ABC");
 }
 
+// A stop that comes while a run is starting is not lost.
+TEST(ScriptTestRunner, AStopRightAfterTheStartEndsTheRun) {
+  Results results;
+  ScriptTestRunner runner([&](const ScriptTestResult& r) { results.Add(r); });
+  const std::string bigInput(200000, 'x');
+  for (size_t i = 0; i < 50; ++i) {
+    ASSERT_TRUE(runner.Start(Request("[W1,]", i % 2 ? bigInput : "A")));
+    if (i % 3 == 1) std::this_thread::yield();
+    runner.Stop();
+    ASSERT_TRUE(results.WaitFor(i + 1, 2s)) << i;
+    EXPECT_TRUE(results.At(i).aborted) << i;
+  }
+}
+
 TEST(ScriptTestRunner, AnErrorReportsItsMessageAndByteOnce) {
   Results results;
   ScriptTestRunner runner([&](const ScriptTestResult& r) { results.Add(r); });
