@@ -12,6 +12,8 @@
 #include "settings/link/tools/dlg_sound_dl.h"
 #include "settings/link/tools/dlg_terminal.h"
 #include "settings/link/tools/dlg_sound_vol_set.h"
+#include "settings/window/dialogs/dlg_bluetooth_sp.h"
+#include "settings/window/dialogs/dlg_cnnct_lbl_print.h"
 #include "settings/window/dialogs/dlg_message.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
@@ -129,6 +131,23 @@ const DialogCase kDialogs[] = {
        return std::make_unique<CDlgDcdTestMode>(link, ui, *settings, "/data");
      }},
     {"Terminal", [](bool) { return std::make_unique<CDlgTerminal>(); }},
+    {"BluetoothSpecific",
+     [](bool) {
+       auto d = std::make_unique<CDlgBluetoothSP>(Messages(), true, true);
+       BluetoothBlock block{};
+       block.connectionDevice = 1;
+       block.availMode = block.availBluetoothAutodis = block.availBluetoothStarttime = 1;
+       block.availLocaldevid = block.availBluetoothSwkbtmr = block.availBluetoothSniffmode = 1;
+       block.availBluetoothBuffClear = 1;
+       d->SetBluetoothData(block);
+       return d;
+     }},
+    {"ConnectLabel",
+     [](bool) {
+       auto d = std::make_unique<CDlgCnnctLblPrint>(Messages());
+       d->SetConnectionData("1234567890ab", 1);
+       return d;
+     }},
     {"Version",
      [](bool english) {
        static const testing::ProgramFolder folder;

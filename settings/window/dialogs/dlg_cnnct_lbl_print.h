@@ -1,0 +1,56 @@
+#pragma once
+// The connection-label dialog: the destination, a comment and the symbol
+// options; Print collects them for the label print, Copy puts the label's
+// QR code on the clipboard.
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "platform/window_services.h"
+#include "settings/report/glyphor_pro.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tarnel {
+
+class CDlgCnnctLblPrint : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CDlgCnnctLblPrint(plat::IMessageBox& messages, QWidget* parent = nullptr);
+
+  void SetConnectionData(const std::string& destination, int kind);
+  // The library's print dialog; true when it ends with OK.
+  std::function<bool()> runPrintDialog;
+
+  void OnPrint();
+  void OnCopy();
+
+  std::string destination;
+  std::string comment;
+  int kind = 1;
+  int reverseCode = 0;
+  int whiteOnBlack = 0;
+  int cellSize = 10;
+
+  const CGlyphorPro& Symbol() const { return glyphor_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool Validate();
+  int CellSizeOfRow() const;
+
+  plat::IMessageBox& messages_;
+  CGlyphorPro glyphor_;
+  QLineEdit* destinationEdit_;
+  QPlainTextEdit* commentEdit_;
+  QCheckBox* whiteOnBlackBox_;
+  QCheckBox* reverseBox_;
+  QComboBox* cellList_;
+};
+
+}  // namespace tarnel
