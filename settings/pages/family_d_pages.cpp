@@ -45,6 +45,7 @@ const PageDeclaration& TriggerPage();
 std::vector<const PageDeclaration*> AdfPages();
 const PageDeclaration& PrefixSuffixPage();
 const PageDeclaration& HeaderTerminatorPage();
+const PageDeclaration& CodeMarkPage();
 
 namespace {
 
@@ -67,7 +68,8 @@ std::vector<const PageDeclaration*> Pages() {
                                              &ReaderModePage(),   &ReadingSubjectPage(),
                                              &SerialPage(),       &KeyboardPage(),
                                              &ScannerIdPage(),    &TriggerPage(),
-                                             &PrefixSuffixPage(), &HeaderTerminatorPage()};
+                                             &PrefixSuffixPage(), &HeaderTerminatorPage(),
+                                             &CodeMarkPage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   for (const PageDeclaration* p : AdfPages()) out.push_back(p);

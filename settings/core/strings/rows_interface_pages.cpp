@@ -85,6 +85,13 @@ constexpr plat::StringEntry kRows[] = {
     {10337, "Number of digits", "桁数"},
     {10339, "Suffix", "サフィックス"},
     {10520, "BCC", "BCC"},
+    // Code mark and digits.
+    {10735, "Output mode", "出力モード"},
+    {10573, "Note 1: Data without the header is not transmitted regardless of the setting.",
+     "注1：ヘッダのないデータは、設定にかかわらず送信されません。"},
+    {12184, "Note 2: Refer to the \"CODE ID MARK\" in the HELP.",
+     "注2：ヘルプの「コードIDマーク」を参照してください。"},
+    {12185, "Note 2", "注2"},
     // Header and terminator.
     {11201,
      "When set to terminator \"None\", \r\nthe terminator when data is received will be "

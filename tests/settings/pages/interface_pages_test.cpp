@@ -510,5 +510,87 @@ TEST(HeaderTerminatorPage, UserDefinedStringsUseTheCellEditor) {
 
 }  // namespace format
 
+// --- code mark and digits ----------------------------------------------------------
+
+namespace marks {
+
+int GridRows(const FramePage& page) {
+  int rows = 0;
+  while (!page.GridText(1191, rows, 0).empty()) ++rows;
+  return rows;
+}
+
+struct MarkRig {
+  FakePageHost host;
+  std::unique_ptr<FramePage> page;
+  MarkRig() {
+    auto& m = host.current.Markdig;
+    m.availType = m.availCodetype3 = m.availCodetype4 = m.availCodetypeuser = m.availPosition = 1;
+    for (CHAR_CELL& c : m.codeMarks) c = CHAR_CELL{{}, kCellEmpty};
+    page = std::make_unique<FramePage>(*FamilyDPages().Find(PageId::Markdig), host);
+    page->SetTexts(1);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+  }
+};
+
+TEST(CodeMarkPage, TheTableListsTheModelsCodeTypesWithTheMarksOfTheChosenSet) {
+  MarkRig rig;
+  EXPECT_EQ(GridRows(*rig.page), 1 + 47);
+  EXPECT_EQ(rig.page->GridText(1191, 1, 0), LoadResString(10001));
+  EXPECT_EQ(rig.page->GridText(1191, 47, 0), LoadResString(10510));
+  EXPECT_EQ(rig.page->GridText(1191, 1, 1), "A");
+  rig.page->Button(1039)->click();
+  EXPECT_EQ(rig.page->GridText(1191, 1, 1), "]X0");
+  int notes = 0;
+  for (int r = 1; r <= 47; ++r) notes += rig.page->GridText(1191, r, 1) == "Note 2";
+  EXPECT_EQ(notes, 12);
+  EXPECT_TRUE(Shown(*rig.page, 1148));
+  rig.page->Button(1036)->click();
+  EXPECT_FALSE(Shown(*rig.page, 1148));
+
+  rig.host.current.Standard.availRead = rig.host.current.Head.availOcr = 1;
+  rig.page->SetTexts(1);
+  EXPECT_EQ(GridRows(*rig.page), 1 + 50);
+}
+
+TEST(CodeMarkPage, UserMarksShowTwoCharactersAndClearAlwaysAsks) {
+  MarkRig rig;
+  CHAR_CELL* marks = rig.host.current.Markdig.codeMarks;
+  for (int k = 0; k < 3; ++k) {
+    SetCellText(marks[k], std::string(1, static_cast<char>('a' + k)));
+    marks[k].code = 'a' + k;
+  }
+  rig.host.current.Markdig.markType = 4;
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_EQ(rig.page->GridText(1191, 1, 1), "ab");
+  EXPECT_EQ(rig.page->GridText(1191, 13, 1), "-");  // a separate add-on row
+  EXPECT_TRUE(Shown(*rig.page, 1185));
+
+  rig.host.messages.QueueAnswer(plat::MsgAnswer::Ok);
+  rig.page->Button(1044)->click();
+  rig.page->Button(1044)->click();  // an empty table still asks
+  ASSERT_EQ(rig.host.messages.shown.size(), 2u);
+  EXPECT_EQ(rig.host.messages.shown[1].text, "Delete?");
+  SETTINGS stored = rig.host.current;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Markdig.codeMarks[0].code, kCellEmpty);
+}
+
+TEST(CodeMarkPage, BeforePrefixSwapsTheStripAtOnce) {
+  MarkRig rig;
+  rig.page->Button(1015)->click();
+  EXPECT_EQ(rig.page->Text(1200), LoadResString(10336));
+  rig.page->Button(1014)->click();
+  EXPECT_EQ(rig.page->Text(1200), LoadResString(10335));
+  EXPECT_EQ(rig.page->Text(1201), LoadResString(10336));
+  SETTINGS stored = rig.host.current;
+  stored.Markdig.markPosition = 1;
+  rig.page->StoreSettings(&stored);
+  EXPECT_EQ(stored.Markdig.markPosition, 0);
+}
+
+}  // namespace marks
+
 }  // namespace
 }  // namespace tarnel
