@@ -46,6 +46,7 @@ std::vector<const PageDeclaration*> AdfPages();
 const PageDeclaration& PrefixSuffixPage();
 const PageDeclaration& HeaderTerminatorPage();
 const PageDeclaration& CodeMarkPage();
+const PageDeclaration& SignalPage();
 
 namespace {
 
@@ -69,7 +70,7 @@ std::vector<const PageDeclaration*> Pages() {
                                              &SerialPage(),       &KeyboardPage(),
                                              &ScannerIdPage(),    &TriggerPage(),
                                              &PrefixSuffixPage(), &HeaderTerminatorPage(),
-                                             &CodeMarkPage()};
+                                             &CodeMarkPage(),     &SignalPage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   for (const PageDeclaration* p : AdfPages()) out.push_back(p);

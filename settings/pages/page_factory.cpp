@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settings/pages/adf/frame_pellux.h"
+#include "settings/pages/operation/signal_page_hooks.h"
 
 namespace tarnel {
 namespace {
@@ -22,6 +23,7 @@ FramePage* Make(const PageDeclaration& d, IPageHost& host, QWidget* parent) {
 const std::vector<Hooked>& HookedPages() {
   static const std::vector<Hooked> pages = {
       {"CFramePellux", &Make<CFramePellux>},
+      {"CFrameBlv", &Make<CFrameBlv>},
   };
   return pages;
 }

@@ -41,14 +41,6 @@ std::string BluetoothSdkName(const SETTINGS& s, const std::string&) {
   return roles::BluetoothViaCradle(s) ? LoadResString(12042) : std::string();
 }
 
-std::string SignalName(const SETTINGS& s, const std::string& soundWord) {
-  if (s.Blv.availMarker && !s.Blv.availBeeper && !s.Blv.availLedDisp) return LoadResString(11911);
-  std::string text = FormatResString(11074, {soundWord});
-  if (s.Blv.availVibrator || s.Blv.availVibratorEna) text += LoadResString(11781);
-  if (s.Blv.availMarker) text += LoadResString(11782);
-  return text;
-}
-
 std::string NoName(const SETTINGS&, const std::string&) { return {}; }
 
 // --- icons of the interface pages ---------------------------------------------------
@@ -96,7 +88,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::Stacked, "CFrameStacked", 176, 10511, O, T)).commitOnClose = true;
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
-  add(Fact(PageId::Blv, "CFrameBlv", 142, 0, T, T)).treeText = SignalName;
   add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
   add(Fact(PageId::Adf, "CFrameAdf", 184, 10517, O, T)).storeReloads = true;
   add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, O, T)).sameObjectAs =

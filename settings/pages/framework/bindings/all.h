@@ -15,6 +15,7 @@
 #include "settings/pages/framework/bindings/height_gate.h"
 #include "settings/pages/framework/bindings/hex_box.h"
 #include "settings/pages/framework/bindings/hex_byte.h"
+#include "settings/pages/framework/bindings/kept_values.h"
 #include "settings/pages/framework/bindings/note.h"
 #include "settings/pages/framework/bindings/number.h"
 #include "settings/pages/framework/bindings/radio_notes.h"
@@ -26,3 +27,4 @@
 #include "settings/pages/framework/bindings/shown_while_checked.h"
 #include "settings/pages/framework/bindings/slider.h"
 #include "settings/pages/framework/bindings/spin.h"
+#include "settings/pages/framework/bindings/zero_or_item.h"

@@ -12,7 +12,8 @@ class CrossPageBinding : public Binding {
   std::vector<int> Controls() const override { return {id_}; }
   std::vector<int> TextIds() const override {
     std::vector<int> out;
-    for (const CrossRule& r : rules_) out.push_back(r.textId);
+    for (const CrossRule& r : rules_)
+      if (r.textId) out.push_back(r.textId);
     return out;
   }
   void Changed(int id, PageContext& ctx) const override {
@@ -20,8 +21,9 @@ class CrossPageBinding : public Binding {
     SETTINGS& current = ctx.host.CurrentSettings();
     for (const CrossRule& r : rules_) {
       if (!r.when(current)) continue;
-      ctx.host.Messages().Show(plat::MsgKind::Warning, LoadResString(r.textId),
-                               plat::MsgButtons::Ok, r.textId);
+      if (r.textId)
+        ctx.host.Messages().Show(plat::MsgKind::Warning, LoadResString(r.textId),
+                                 plat::MsgButtons::Ok, r.textId);
       r.apply(current);
       if (firstOnly_) return;
     }

@@ -8,7 +8,7 @@ namespace tarnel {
 // made. The other page shows it when next loaded.
 struct CrossRule {
   bool (*when)(const SETTINGS& current);
-  int textId;
+  int textId;  // 0: the change is made without a word
   void (*apply)(SETTINGS& current);
 };
 

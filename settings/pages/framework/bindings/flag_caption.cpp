@@ -2,6 +2,7 @@
 
 #include "platform/string_table.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {
 namespace {
@@ -22,18 +23,58 @@ class FlagCaptionBinding : public Binding {
   int off_, on_;
 };
 
+std::string Word(const IPageHost& host, WordCase form) {
+  std::string w = host.SoundWord();
+  for (char& c : w) {
+    if (form == WordCase::Upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (form == WordCase::Lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return w;
+}
+
+// Every "%s" of the text takes the word.
+std::string WithWord(int textId, const std::string& word) {
+  std::string text = LoadResString(textId);
+  for (size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + word.size()))
+    text.replace(at, 2, word);
+  return text;
+}
+
 class SoundWordCaptionBinding : public Binding {
  public:
-  SoundWordCaptionBinding(int id, int textId) : id_(id), textId_(textId) {}
+  SoundWordCaptionBinding(int id, int textId, WordCase form)
+      : id_(id), textId_(textId), form_(form) {}
   std::vector<int> Controls() const override { return {id_}; }
   std::vector<int> TextIds() const override { return {textId_}; }
   void Texts(int, PageContext& ctx) const override {
-    ctx.controls.SetText(id_,
-                         plat::FormatMessageText(LoadResString(textId_), {ctx.host.SoundWord()}));
+    ctx.controls.SetText(id_, WithWord(textId_, Word(ctx.host, form_)));
   }
 
  private:
   int id_, textId_;
+  WordCase form_;
+};
+
+class SoundWordNoteBinding : public Binding {
+ public:
+  SoundWordNoteBinding(int id, int textId, WordCase form, int clear)
+      : id_(id), textId_(textId), form_(form), clear_(clear) {}
+  std::vector<int> Controls() const override { return {id_, ctl::kNoteBox}; }
+  std::vector<int> TextIds() const override {
+    return clear_ ? std::vector<int>{textId_, clear_} : std::vector<int>{textId_};
+  }
+  void Changed(int id, PageContext& ctx) const override {
+    if (id != id_) return;
+    if (ctx.controls.Checked(id_))
+      ctx.controls.SetText(ctl::kNoteBox, WithWord(textId_, Word(ctx.host, form_)));
+    else
+      ctx.controls.SetText(ctl::kNoteBox, clear_ ? LoadResString(clear_) : std::string());
+  }
+
+ private:
+  int id_, textId_;
+  WordCase form_;
+  int clear_;
 };
 
 class SuffixCaptionBinding : public Binding {
@@ -61,8 +102,12 @@ BindingPtr FlagCaption(int id, AvailRef flag, int textWhenOff, int textWhenOn) {
   return std::make_shared<FlagCaptionBinding>(id, flag, textWhenOff, textWhenOn);
 }
 
-BindingPtr SoundWordCaption(int id, int textId) {
-  return std::make_shared<SoundWordCaptionBinding>(id, textId);
+BindingPtr SoundWordCaption(int id, int textId, WordCase form) {
+  return std::make_shared<SoundWordCaptionBinding>(id, textId, form);
+}
+
+BindingPtr SoundWordNote(int id, int textId, WordCase form, int textWhenClear) {
+  return std::make_shared<SoundWordNoteBinding>(id, textId, form, textWhenClear);
 }
 
 }  // namespace tarnel
