@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
+#include "settings/pages/adf/script_text.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
@@ -649,6 +651,27 @@ TEST_F(MainWindowTest, PictureToolsHandTheirOwnLineAndInstruction) {
   }
   const std::string usbCr = LoadResString(10706);
   EXPECT_NE(usbCr.find("Terminator : CR"), std::string::npos);
+}
+
+// The ADF script page is loaded on its own road when it becomes current, and
+// the Default command drops the result of its last test.
+TEST_F(MainWindowTest, TheScriptPageLoadsOnItsOwnRoadAndDefaultDropsItsResult) {
+  auto w = Start("NVR41R08");
+  SETTINGS& s = w->CurrentSettings();
+  s.Adf.mode = 4;
+  std::strcpy(s.Pellux.script, "[1]");
+  ASSERT_NE(w->FindPageTreeItem(Index(PageId::Pellux)), nullptr);
+  Select(*w, Index(PageId::Pellux));
+  ASSERT_EQ(w->CurrentPageIndex(), Index(PageId::Pellux));
+  FramePage* page = w->GetPage(PageId::Pellux);
+  auto* script = qobject_cast<QPlainTextEdit*>(page->Control(1005));
+  auto* result = qobject_cast<QPlainTextEdit*>(page->Control(1011));
+  EXPECT_EQ(script->toPlainText(), "[1]");
+  result->setPlainText("an old result");
+  w->OnDefaultAll();
+  EXPECT_EQ(result->toPlainText(), "");
+  EXPECT_EQ(script->toPlainText().toStdString(),
+            script_text::FromRecord(w->ModelDefaults().Pellux.script));
 }
 
 }  // namespace
