@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/files.h"
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
@@ -26,6 +27,9 @@ struct FileCloser {
 bool LoadCharCellsFromFile(const plat::UiServices& ui, const FamilyProfile& family,
                            const std::string& path, int capacity, CHAR_CELL* cells, int codeType) {
   ClearCharCells(cells, capacity);
+  // Only a regular file: opening a FIFO would wait for a writer, and a
+  // device never ends.
+  if (!plat::IsRegularFile(path)) return false;
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return false;
   uint8_t bytes[kMaxPresetBytes];

@@ -10,7 +10,8 @@
 namespace tarnel {
 
 // False (cells left cleared or filled up to the refused character) when the
-// file is missing or unreadable, empty, longer than `capacity`, or holds a
+// path is no regular file (a FIFO or a device is not opened), or the file is
+// unreadable, empty, longer than `capacity`, or holds a
 // character the code type does not take; the last three are reported.
 bool LoadCharCellsFromFile(const plat::UiServices& ui, const FamilyProfile& family,
                            const std::string& path, int capacity, CHAR_CELL* cells, int codeType);

@@ -1,6 +1,7 @@
 #include "settings/core/record/char_cells.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -217,6 +218,11 @@ TEST_F(CharCells, PresetDataFileChecks) {
   box.shown.clear();
   EXPECT_FALSE(LoadCharCellsFromFile(ui, d, (dir / "none.txt").string(), 99, cells, kCodabar));
   EXPECT_FALSE(LoadCharCellsFromFile(ui, d, dir.string(), 99, cells, kCodabar));  // a folder
+  // A FIFO without a writer and a device are refused at once, unopened.
+  const std::string fifo = (dir / "preset.fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(LoadCharCellsFromFile(ui, d, fifo, 99, cells, kCodabar));
+  EXPECT_FALSE(LoadCharCellsFromFile(ui, d, "/dev/zero", 99, cells, kCodabar));
   EXPECT_TRUE(box.shown.empty());
   EXPECT_EQ(cells[0].code, kCellEnd);
 }
