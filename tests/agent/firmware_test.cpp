@@ -124,6 +124,13 @@ TEST(CradleFirmware, DoneOnceWritingStarted) {
   EXPECT_EQ(pty.agent->UpdateCradleModuleFirmware(WriteFirmware(pty.folder.Path(), "QXBT01")), kOk);
   EXPECT_EQ(pty.agent->UpdateCradleModuleFirmware(WriteFirmware(pty.folder.Path(), "QXBT02")), kOk);
   EXPECT_EQ(pty.agent->UpdateCradleModuleFirmware(WriteFirmware(pty.folder.Path(), "QXBT0")), 901);
+  // A longer module name that agrees in its first six characters only.
+  pty.Device([](sim::ReaderDevice& d) {
+    d.charger.verble = "BLE,QXBT01AB,0123456789ABCDEFBTRW01,x,";
+    return 0;
+  });
+  EXPECT_EQ(pty.agent->UpdateCradleModuleFirmware(WriteFirmware(pty.folder.Path(), "QXBT01CD")),
+            903);
 }
 
 // A boot program that hands the line to rx -c.
