@@ -367,6 +367,16 @@ TEST(TriggerPage, AModelWithoutModeKeyHidesTheModesAndStillStoresTheMode) {
   EXPECT_EQ(stored.Triger.mode, 7);
 }
 
+// The camera boxes of a model without them hold no value the page checks.
+TEST(TriggerPage, HiddenExposureBoxesDoNotHoldThePage) {
+  TriggerRig rig;
+  rig.host.current.Triger.shutterTime = 0;
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_FALSE(Shown(*rig.page, 1448));
+  EXPECT_TRUE(rig.page->ValidateSettings());
+  EXPECT_TRUE(rig.host.messages.shown.empty());
+}
+
 }  // namespace trigger
 
 // --- prefix and suffix, header and terminator ---------------------------------------

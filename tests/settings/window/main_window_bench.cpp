@@ -89,7 +89,8 @@ void BM_PageSwitch(benchmark::State& state) {
     state.SkipWithError("no page shown");
 }
 // Symbology pages, the double-read and power saving pages, then the
-// reading, format and maintenance pages.
+// reading, format and maintenance pages, then the interface, trigger and
+// data-format pages.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
@@ -101,6 +102,10 @@ BENCHMARK(BM_PageSwitch)
     ->Args({33, 34})
     ->Args({62, 65})
     ->Args({66, 67})
+    ->Args({51, 10})
+    ->Args({41, 49})
+    ->Args({49, 50})
+    ->Args({50, 51})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();

@@ -20,6 +20,7 @@
 #include "platform/ini_profile.h"
 #include "settings/core/checks/symbology_use.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/pages/adf/script_text.h"
@@ -572,9 +573,6 @@ TEST_F(MainWindowTest, TheLibraryExportsStartTheWindowAndEndAtOnceOnABadFlag) {
     qputenv("XDG_DATA_HOME", saved);
 }
 
-}  // namespace
-}  // namespace tarnel
-
 namespace tarnel {
 namespace {
 
@@ -673,6 +671,39 @@ TEST_F(MainWindowTest, TheScriptPageLoadsOnItsOwnRoadAndDefaultDropsItsResult) {
   EXPECT_EQ(script->toPlainText().toStdString(),
             script_text::FromRecord(w->ModelDefaults().Pellux.script));
 }
+
+}  // namespace
+}  // namespace tarnel
+
+namespace round_trip {
+
+// Every built page loaded from a sample model's default settings and stored
+// back without user action leaves the record byte for byte as it was.
+class DefaultRecordRoundTrip : public MainWindowTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DefaultRecordRoundTrip, EveryBuiltPageStoresBackWhatItLoaded) {
+  auto w = Start(GetParam());
+  ASSERT_TRUE(w);
+  for (int index = 1; index <= kPageCount; ++index) {
+    if (!w->GetPage(index)) continue;
+    auto before = std::make_unique<SETTINGS>(w->CurrentSettings());
+    w->LoadPage(index);
+    w->StorePage(index);
+    // Through the charger, the header and terminator page hands the charger's
+    // conversion to the reader's own header and terminator on every store.
+    if (index == Index(PageId::HeadTerm) && roles::CradleSubMode(*before) != 0)
+      before->UoHeadTerm = w->CurrentSettings().UoHeadTerm;
+    EXPECT_EQ(0, std::memcmp(before.get(), &w->CurrentSettings(), sizeof(SETTINGS)))
+        << GetParam() << " page " << index;
+  }
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, DefaultRecordRoundTrip,
+                         ::testing::Values("NVR41R07", "NVR41R08", "NVR45U07", "NVB41BC07"));
+
+}  // namespace round_trip
 
 }  // namespace
 }  // namespace tarnel

@@ -76,10 +76,16 @@ class UncheckedValidation : public Binding {
   void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
 
  private:
-  bool Skipped(PageContext& ctx) const { return ctx.controls.Checked(buttonId_) != whileTicked_; }
+  bool Skipped(PageContext& ctx) const {
+    if (whileShown_) return !ctx.controls.Shown(buttonId_);
+    return ctx.controls.Checked(buttonId_) != whileTicked_;
+  }
   int buttonId_;
   BindingPtr inner_;
   bool whileTicked_;
+
+ public:
+  bool whileShown_ = false;
 };
 
 // Checks that run only while the current record passes a test, or that
@@ -125,6 +131,12 @@ class CheckGuard : public Binding {
 
 BindingPtr ValidateUnlessChecked(int buttonId, BindingPtr inner) {
   return std::make_shared<UncheckedValidation>(buttonId, std::move(inner), false);
+}
+
+BindingPtr ValidateWhileShown(int id, BindingPtr inner) {
+  auto b = std::make_shared<UncheckedValidation>(id, std::move(inner), true);
+  b->whileShown_ = true;
+  return b;
 }
 
 BindingPtr ValidateWhileChecked(int buttonId, BindingPtr inner) {

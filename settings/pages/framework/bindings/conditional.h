@@ -17,6 +17,9 @@ BindingPtr LoadIf(RecordTest when, BindingPtr inner);
 BindingPtr ValidateUnlessChecked(int buttonId, BindingPtr inner);
 // The inner binding's checks run only while the button is ticked.
 BindingPtr ValidateWhileChecked(int buttonId, BindingPtr inner);
+// The inner binding's checks run only while the control is shown (a box of
+// an option group the model or the chosen mode hides).
+BindingPtr ValidateWhileShown(int id, BindingPtr inner);
 
 // The inner binding's checks run only while the current record passes the
 // test (a box the model hides).
