@@ -518,6 +518,21 @@ TEST(HeaderTerminatorPage, UserDefinedStringsUseTheCellEditor) {
   EXPECT_EQ(stored.HeadTerm.headerChars[0].code, kCellEmpty);
 }
 
+TEST(HeaderTerminatorPage, ThroughTheChargerAStoreHandsTheConversionToTheReader) {
+  for (int keyboard : {0, 1}) {
+    HeadTermRig rig;
+    rig.host.current.Head.viaCradle = 1;
+    rig.host.current.Bluetooth.profile = keyboard;
+    rig.host.current.UoHeadTerm.headerLead.code = 'X';
+    rig.page->LoadSettings(rig.host.current);
+    SETTINGS stored = rig.host.current;
+    rig.page->StoreSettings(&stored);
+    EXPECT_EQ(stored.UoHeadTerm.headerLead.code, kCellEmpty);
+    EXPECT_EQ(stored.UoHeadTerm.headerOn, keyboard);
+    EXPECT_EQ(stored.UoHeadTerm.terminatorOn, keyboard);
+  }
+}
+
 }  // namespace format
 
 // --- code mark and digits ----------------------------------------------------------
