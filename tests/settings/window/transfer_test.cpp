@@ -425,6 +425,22 @@ TEST_F(TransferTest, ScannerInformationShowsTheReaderAndOffersItsModel) {
   EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R - "));
 }
 
+TEST_F(TransferTest, ScannerInformationWithASilentReaderShowsTheErrorThenDashes) {
+  std::vector<std::string> shown;
+  rig.env.showScannerInfo = [&](const ScannerInfo& row, const std::string&) {
+    shown.push_back(BuildScannerInfoText(row));
+  };
+  StartOnline("NVR45U07", kNvr45u);
+  Device([](ReaderDevice& d) { return d.faults.silent = true; });
+  W().RunCommand(32793);
+  ASSERT_EQ(rig.messages.shown.size(), 1u) << ::testing::PrintToString(rig.Texts());
+  EXPECT_EQ(rig.messages.shown[0].textId, 11030);
+  ASSERT_EQ(shown.size(), 1u);
+  for (const char* line : {"Product name        : -", "Firmware Version   : -",
+                           "Parameter Version  : -", "Serial Number        : -"})
+    EXPECT_NE(shown[0].find(line), std::string::npos) << shown[0];
+}
+
 TEST_F(TransferTest, ReconnectToAReaderOfAnotherFamilyHandsOverToItsLibrary) {
   StartOnline("NVR45U07", kNvr45u);
   Identify(kTla20r);
