@@ -75,13 +75,6 @@ std::vector<PageDeclaration> Make() {
 
   add(Fact(PageId::QrCode, "CFrameQrCode", 171, 10507, O, T,
            Sum({F<&SETTINGS::QrCode, &QrCodeValues::readOff>()}, true)));
-  add(Fact(PageId::Upcean, "CFrameUpcean", 137, 10115, T, O,
-           Sum({F<&SETTINGS::Upcean, &UpceanValues::readUpcaEan13>(),
-                F<&SETTINGS::Upcean, &UpceanValues::readUpce>(),
-                F<&SETTINGS::Upcean, &UpceanValues::readEan8>()})));
-  add(Fact(PageId::UpceanAddon, "CFrameUpceanAddon", 219, 11261, T, O,
-           Sum({F<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon2>(),
-                F<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon5>()})));
   add(Fact(PageId::ISBT128, "CFrameISBT128", 5076, 12006, O, O,
            Sum({F<&SETTINGS::ISBT128, &ISBT128Values::read>()})));
 

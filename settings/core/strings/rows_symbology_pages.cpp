@@ -77,6 +77,14 @@ constexpr plat::StringEntry kRows[] = {
      "readable area, the scanner reads them all once and then edits and sends them to the host PC.",
      "<一括編集モード>\r\n読み取るoLVコードの分割コードがすべて読取り範囲内にある場合、一度に"
      "すべてを読み取り、編集してホストPCへ送信します。"},
+    // UPC/EAN and add-ons.
+    {10235, "Transmission of check digit", "チェックデジット転送"},
+    {10482, "Add-on setting", "アドオン設定"},
+    {11693, "Notes:---",
+     "注意：コード種別と、メイン(リニア)"
+     "部分の先頭から3桁までを指定します。空欄はワイルドカードです。"},
+    {10531, "Select more than one UPC/EAN code to read.",
+     "読み取るUPC/EANコードを1つ以上選択してください。"},
 };
 
 }  // namespace

@@ -11,14 +11,17 @@ const PageDeclaration& OlvPage();
 const PageDeclaration& PdfPage();
 const PageDeclaration& DataMatrixPage();
 const PageDeclaration& AztecPage();
+const PageDeclaration& UpceanPage();
+const PageDeclaration& UpceanAddonPage();
 const PageDeclaration& CodabarPage();
 const PageDeclaration& Code39Page();
 const PageDeclaration& InterleavedPage();
 const PageDeclaration& StandardPage();
 
 std::vector<const PageDeclaration*> SymbologyPages() {
-  return {&TessikPage(),  &OlvPage(),    &PdfPage(),         &DataMatrixPage(), &AztecPage(),
-          &CodabarPage(), &Code39Page(), &InterleavedPage(), &StandardPage()};
+  return {&TessikPage(), &OlvPage(),         &PdfPage(),         &DataMatrixPage(),
+          &AztecPage(),  &UpceanPage(),      &UpceanAddonPage(), &CodabarPage(),
+          &Code39Page(), &InterleavedPage(), &StandardPage()};
 }
 
 }  // namespace tarnel

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <memory>
 
 #include "settings/core/strings/core_strings.h"
@@ -353,6 +354,106 @@ TEST(OlvPage, CaptionsFollowTheLanguageAndTheNoteBoxStartsEmpty) {
   page->EnableByModel(&host.current);
   EXPECT_FALSE(page->Control(1006)->isHidden());
   EXPECT_TRUE(page->Control(1007)->isHidden());
+}
+
+// --- UPC/EAN and add-ons -----------------------------------------------------------------
+
+TEST(UpceanPages, TheLastReadingOffTurnsTheAddOnsOffWithoutTouchingTheModel) {
+  FakePageHost host;
+  SETTINGS& s = host.current;
+  s.Upcean.readUpcaEan13 = s.Upcean.readUpce = 1;
+  s.UpceanAddon.readAddon2 = s.UpceanAddon.readAddon5 = 1;
+  s.UpceanAddon.availReadAddon2 = s.UpceanAddon.availReadAddon5 = 1;
+  s.UpceanAddon.availSetAddon = 1;
+  auto page = Make(PageId::Upcean, host);
+  page->LoadSettings(s);
+  page->Button(1047)->click();  // UPC-E off, UPC-A/EAN-13 still read
+  EXPECT_EQ(host.icons, (std::vector<std::pair<int, int>>{{12, 1}}));  // still on
+  EXPECT_EQ(s.UpceanAddon.readAddon2, 1);
+  host.icons.clear();
+  page->Button(1211)->click();  // the last one
+  EXPECT_EQ(host.icons, (std::vector<std::pair<int, int>>{{12, 0}, {13, 0}}));
+  EXPECT_EQ(s.UpceanAddon.readAddon2, 0);
+  EXPECT_EQ(s.UpceanAddon.readAddon5, 0);
+  EXPECT_EQ(s.UpceanAddon.availReadAddon2, 1);
+  EXPECT_EQ(s.UpceanAddon.availReadAddon5, 1);
+
+  // The add-on page, loaded once page 12 is stored, greys its settings.
+  page->StoreSettings(&s);
+  auto addon = Make(PageId::UpceanAddon, host);
+  addon->EnableByModel(&s);
+  addon->LoadSettings(s);
+  for (int id : {1178, 1213, 1278, 1002}) EXPECT_FALSE(addon->Control(id)->isEnabled()) << id;
+  // Enabling an add-on now is refused with a warning.
+  addon->Button(1054)->click();
+  EXPECT_EQ(TextIds(host), std::vector<int>{10531});
+  EXPECT_TRUE(addon->Button(1051)->isChecked() && addon->Button(1053)->isChecked());
+  // With a UPC/EAN reading back the settings follow the add-on readings.
+  s.Upcean.readEan8 = 1;
+  addon->Button(1052)->click();
+  EXPECT_EQ(host.icons.back(), std::make_pair(13, 1));
+  EXPECT_TRUE(addon->Control(1002)->isEnabled());
+  addon->Button(1051)->click();
+  EXPECT_EQ(host.icons.back(), std::make_pair(13, 0));
+  EXPECT_FALSE(addon->Control(1002)->isEnabled());
+}
+
+TEST(UpceanPages, AddOnDigitBoxesTakeOneDigitAndStoreItPlusOne) {
+  FakePageHost host;
+  int* entry2 = &host.current.UpceanAddon.addonData[4];
+  entry2[0] = 3;
+  entry2[1] = 1;
+  entry2[2] = 0;
+  entry2[3] = 10;
+  host.current.UpceanAddon.availDataAddon = 1;
+  auto page = Make(PageId::UpceanAddon, host);
+  page->SetTexts(1);
+  page->LoadSettings(host.current);
+  EXPECT_EQ(page->Text(1232), "");  // combos report no caption text
+  EXPECT_EQ(page->Index(1232), 3);
+  EXPECT_EQ(page->Box(5046)->text(), "0");
+  EXPECT_EQ(page->Box(1429)->text(), "");
+  EXPECT_EQ(page->Box(1430)->text(), "9");
+  EXPECT_EQ(page->Text(1231), "Code 2");
+
+  QTest::keyClicks(page->Box(1429), "x");
+  EXPECT_EQ(page->Box(1429)->text(), "");
+  QTest::keyClicks(page->Box(1429), "7");
+  EXPECT_EQ(page->Box(1429)->text(), "7");
+  page->Box(5046)->clear();
+  SETTINGS stored = host.current;
+  page->StoreSettings(&stored);
+  EXPECT_EQ(stored.UpceanAddon.addonData[5], 0);
+  EXPECT_EQ(stored.UpceanAddon.addonData[6], 8);
+  EXPECT_EQ(stored.UpceanAddon.addonData[7], 10);
+}
+
+TEST(UpceanPages, RefusalsAndTheDefaultCheckOfBothPages) {
+  // Disabling EAN-8 asks for its own code type.
+  FakePageHost host;
+  host.current.Upcean.readEan8 = 1;
+  host.usedElsewhere = [](int t) { return t == 9; };
+  auto page = Make(PageId::Upcean, host);
+  page->LoadSettings(host.current);
+  page->Button(1049)->click();
+  EXPECT_EQ(TextIds(host), std::vector<int>{10530});
+  EXPECT_TRUE(page->Button(1050)->isChecked());
+
+  struct Case {
+    int defaultUpce;
+    int used;
+    bool accepted;
+  };
+  for (Case c : {Case{0, 8, false}, Case{1, 8, true}, Case{0, 9, false}, Case{0, 0, true}}) {
+    for (PageId id : {PageId::Upcean, PageId::UpceanAddon}) {
+      FakePageHost h;
+      h.defaults.Upcean.readUpcaEan13 = 1;
+      h.defaults.Upcean.readUpce = c.defaultUpce;
+      h.usedElsewhere = [&](int t) { return t == c.used; };
+      auto p = Make(id, h);
+      EXPECT_EQ(p->CheckDefault(), c.accepted) << Index(id) << " " << c.used;
+    }
+  }
 }
 
 // --- Codabar and Code 39 ---------------------------------------------------------------

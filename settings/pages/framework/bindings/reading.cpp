@@ -157,7 +157,29 @@ class ReadingCheckBinding : public Binding {
   FieldRef field_;
 };
 
+class ReadingDefaultsBinding : public Binding {
+ public:
+  explicit ReadingDefaultsBinding(std::vector<ReadingDefault> r) : readings_(std::move(r)) {}
+  std::vector<int> TextIds() const override { return {kTextRefuseDefault}; }
+  bool CheckDefault(PageContext& ctx) const override {
+    for (const ReadingDefault& r : readings_) {
+      if (r.reading.get(ctx.host.ModelDefaults()) == 0 && UsedElsewhere(ctx, r.codeType)) {
+        RefuseDefault(ctx);
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::vector<ReadingDefault> readings_;
+};
+
 }  // namespace
+
+BindingPtr ReadingDefaults(std::vector<ReadingDefault> readings) {
+  return std::make_shared<ReadingDefaultsBinding>(std::move(readings));
+}
 
 BindingPtr SiblingReadings(int codeType, std::vector<SiblingReading> variants, bool checksDefault,
                            bool commitOnEnable) {

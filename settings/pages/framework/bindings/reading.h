@@ -45,4 +45,12 @@ BindingPtr SiblingReadings(int codeType, std::vector<SiblingReading> variants, b
 // model default is clear.
 BindingPtr ReadingCheck(int checkId, int codeType, FieldRef field);
 
+// The default check of readings edited on another page: Default is refused
+// when a reading whose model default is off is used elsewhere.
+struct ReadingDefault {
+  int codeType;
+  FieldRef reading;
+};
+BindingPtr ReadingDefaults(std::vector<ReadingDefault> readings);
+
 }  // namespace tarnel
