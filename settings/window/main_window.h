@@ -197,7 +197,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // `context` as the Bluetooth dialog prepared it; `kind` 0 adapter number, 1 address,
   // 2 local name.
   bool PrintConnectLabel(ReportContext context, const std::string& labelText, int kind);
-  void PreviewConnectLabel(const std::string& address);
+  // IPageHost: the label print dialog's request in the report context of a label.
+  bool PrintConnectLabel(const ConnectLabelRequest& request) override;
+  void PreviewConnectLabel(const std::string& address) override;
   // The ADF block of the settings (script mode); false after the converter's message.
   bool BuildAdfImage();
   // The printer the print setup chose, shared by every print job.

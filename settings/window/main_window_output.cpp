@@ -327,6 +327,25 @@ bool CPrjTarnelDlg::PrintConnectLabel(ReportContext context, const std::string& 
   return printed;
 }
 
+// The copy of the report context the Bluetooth dialog hands over: title,
+// today's date, the label's comment and options, no version or file name.
+bool CPrjTarnelDlg::PrintConnectLabel(const ConnectLabelRequest& request) {
+  ReportContext context;
+  context.file = info_;
+  context.file.date = TodayText();
+  context.file.datComment = request.comment;
+  context.file.datVersion.clear();
+  context.file.datName.clear();
+  context.file.reverseCode = request.reverseCode;
+  context.file.whiteOnBlack = request.whiteOnBlack;
+  context.file.cellSize = request.cellSize;
+  context.title = "Bluetooth CONNECT LABEL";
+  context.output = ReportOutput::Printer;
+  context.pageNumber = 1;
+  context.columnCounter = 1;
+  return PrintConnectLabel(context, request.text, request.kind);
+}
+
 void CPrjTarnelDlg::PreviewConnectLabel(const std::string& address) {
   CSettingInfo options(*messages_, english_, this);
   if (!AskPreviewOptions(options)) return;

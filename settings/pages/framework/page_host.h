@@ -19,6 +19,16 @@ enum class HostCommand {
   TransmitAdf,  // send the ADF script alone to the reader
 };
 
+// A Bluetooth connection label as the label print dialog leaves it.
+struct ConnectLabelRequest {
+  std::string text;  // the destination: adapter number, address or local name
+  int kind = 1;      // 0 adapter number, 1 address, 2 local name
+  std::string comment;
+  int reverseCode = 0;
+  int whiteOnBlack = 0;
+  int cellSize = 10;
+};
+
 class IPageHost {
  public:
   virtual ~IPageHost() = default;
@@ -50,6 +60,11 @@ class IPageHost {
   // The second service-options switch, which shows the trigger's presentation mode.
   virtual bool SecondServiceOptions() const { return false; }
   virtual void RunHostCommand(HostCommand) {}
+  // The connection label printed on the printer of the print setup; true
+  // when printed. The window reports its own failures.
+  virtual bool PrintConnectLabel(const ConnectLabelRequest&) { return false; }
+  // The address label's code shown on screen, encoded as typed.
+  virtual void PreviewConnectLabel(const std::string& /*address*/) {}
 };
 
 }  // namespace tarnel

@@ -297,6 +297,22 @@ TEST_F(PrintTest, AdapterLabelPrintsTheNumberAndItsCode) {
   EXPECT_EQ(codes[0], "1234567890123456");
 }
 
+TEST_F(PrintTest, PagesAskForTheLabelThroughTheirHost) {
+  CPrjTarnelDlg& w = Start("NVB41BC07");
+  rig.env.runPrintDialog(w.Printer());
+  IPageHost& host = w;
+  ConnectLabelRequest request;
+  request.text = "00a0b1c2d3e4";
+  request.comment = "desk 4";
+  request.whiteOnBlack = 1;
+  request.cellSize = 12;
+  ASSERT_TRUE(host.PrintConnectLabel(request));
+  const std::string text = PdfText(pdf);
+  for (const char* expected : {"Bluetooth CONNECT LABEL", "COMMENT: desk 4",
+                               "White cells/bars on black background", "Address=00a0b1c2d3e4"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
 TEST_F(PrintTest, LabelPreviewEncodesTheAddressAsTyped) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
   w.PreviewConnectLabel("00a0b1c2d3e4");
