@@ -73,8 +73,6 @@ std::vector<PageDeclaration> Make() {
   sdk.treeText = BluetoothSdkName;
   sdk.storeSkipped = true;
 
-  add(Fact(PageId::QrCode, "CFrameQrCode", 171, 10507, O, T,
-           Sum({F<&SETTINGS::QrCode, &QrCodeValues::readOff>()}, true)));
   add(Fact(PageId::ISBT128, "CFrameISBT128", 5076, 12006, O, O,
            Sum({F<&SETTINGS::ISBT128, &ISBT128Values::read>()})));
 

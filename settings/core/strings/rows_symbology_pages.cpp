@@ -85,6 +85,46 @@ constexpr plat::StringEntry kRows[] = {
      "部分の先頭から3桁までを指定します。空欄はワイルドカードです。"},
     {10531, "Select more than one UPC/EAN code to read.",
      "読み取るUPC/EANコードを1つ以上選択してください。"},
+    // QR Code.
+    {10421, "Edit/Non-edit mode for split QRCodes(\"Structured Append\")",
+     "分割QRコードの編集/非編集モード(\"連結\")"},
+    {10425, "QRCode readable code version", "QRコード読取り可能バージョン"},
+    {10429, "MicroQR readable code version", "マイクロQR読取り可能バージョン"},
+    {10561, "Note : Model 1 does not accept a number larger than 15 (recognized as 14).",
+     "注意：モデル1は15より大きい値を受け付けません(14として認識)。"},
+    {11880,
+     "Note : Model 1 does not accept a number larger than 15 (recognized as 14).This is the same "
+     "as that for Tessik.",
+     "注意：モデル1は15より大きい値を受け付けません(14として認識)。Tessikと共通の設定です。"},
+    {11450, "Soiled QR code scanning", "汚れQRコード読取り"},
+    {10558,
+     "<Non-edit mode>\r\nEach time a single split QRCode is read, the scanner sends the data read "
+     "to the host PC.",
+     "<非編集モード>\r\n分割されたQRコードを1つ読み取るごとに、読み取ったデータをホストPCへ"
+     "送信します。"},
+    {10559,
+     "<Edit mode>\r\nThe scanner accumulates and edits split QRCodes read and then sends the "
+     "edited data to the host PC. If the total data volume of split QRCodes exceeds 8 kilobytes, a "
+     "read error will result and the accumulated data will be discarded.",
+     "<編集モード>\r\n読み取った分割QRコードを蓄積して編集し、編集後のデータをホストPCへ送信"
+     "します。分割QRコードのデータ量の合計が8キロバイトを超えると読取りエラーとなり、蓄積した"
+     "データは破棄されます。"},
+    {10560,
+     "<Batch Edit mode>\r\nIf all the split codes of a QRCode to be scanned lie within the "
+     "readable area, the scanner reads them all once and then edits and sends them to the host PC.",
+     "<一括編集モード>\r\n読み取るQRコードの分割コードがすべて読取り範囲内にある場合、一度に"
+     "すべてを読み取り、編集してホストPCへ送信します。"},
+    {11457,
+     "<Soiled QR code scanning permitted>\r\nThis is effective for scanning codes with missing "
+     "finder pattern.",
+     "<汚れQRコード読取り許可>\r\nファインダパターンが欠けたコードの読取りに有効です。"},
+    {11746,
+     "<Reading QR : Disabled>\r\nReading QR, MicroQR and VEQA becomes disabled.\r\nNote : "
+     "Except QR code parameter menu and batch-process QRCode.",
+     "<QR読取り：禁止>\r\nQR、マイクロQR、VEQAの読取りが禁止になります。\r\n注意：QRコードの"
+     "パラメータメニューと一括処理QRコードは除きます。"},
+    {11433, "Perform VEQA Encryption key settings at VEQA Setting.",
+     "VEQAの暗号キー設定はVEQA設定で行ってください。"},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace tarnel {
 
+const PageDeclaration& QrCodePage();
 const PageDeclaration& TessikPage();
 const PageDeclaration& OlvPage();
 const PageDeclaration& PdfPage();
@@ -19,7 +20,7 @@ const PageDeclaration& InterleavedPage();
 const PageDeclaration& StandardPage();
 
 std::vector<const PageDeclaration*> SymbologyPages() {
-  return {&TessikPage(), &OlvPage(),         &PdfPage(),         &DataMatrixPage(),
+  return {&QrCodePage(), &TessikPage(), &OlvPage(),         &PdfPage(),         &DataMatrixPage(),
           &AztecPage(),  &UpceanPage(),      &UpceanAddonPage(), &CodabarPage(),
           &Code39Page(), &InterleavedPage(), &StandardPage()};
 }

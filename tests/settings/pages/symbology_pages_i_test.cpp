@@ -307,6 +307,70 @@ TEST(DataMatrixPage, CodeNumberTablesAndTheMultipleReadingGroup) {
   }
 }
 
+// --- QR Code --------------------------------------------------------------------------
+
+TEST(QrCodePage, NotReadingGreysEveryOtherControlAndTheRefusalKeepsIt) {
+  FakePageHost host;
+  host.current.QrCode.readOff = 1;  // not read
+  host.current.QrCode.availRead = host.current.QrCode.availVersion = 1;
+  auto page = Make(PageId::QrCode, host);
+  page->EnableByModel(&host.current);
+  page->LoadSettings(host.current);
+  for (int id : {1210, 1211, 1015, 1016, 1216, 1218, 1222, 1225, 1238, 1147})
+    EXPECT_FALSE(page->Control(id)->isEnabled()) << id;
+  EXPECT_TRUE(page->Control(1241)->isEnabled());
+  page->Button(1241)->click();
+  EXPECT_TRUE(page->Control(1015)->isEnabled());
+  EXPECT_EQ(host.icons.back(), std::make_pair(5, 1));
+
+  host.usedElsewhere = [](int t) { return t == 1; };
+  page->Button(1239)->click();
+  EXPECT_EQ(TextIds(host), std::vector<int>{10530});
+  EXPECT_TRUE(page->Button(1241)->isChecked());
+  EXPECT_TRUE(page->Control(1015)->isEnabled());
+  SETTINGS stored = host.current;
+  page->StoreSettings(&stored);
+  EXPECT_EQ(stored.QrCode.readOff, 0);
+}
+
+TEST(QrCodePage, AVeqaReadingWhileTheKeyGroupsAreHiddenWarnsAndShowsThem) {
+  FakePageHost host;
+  SETTINGS& s = host.current;
+  s.QrCode.availReadVeqa = s.QrCode.availUnmatch = s.QrCode.availOutput = 1;
+  auto page = Make(PageId::QrCode, host);
+  page->EnableByModel(&s);
+  page->LoadSettings(s);  // VEQA not read: key groups hidden
+  EXPECT_TRUE(page->Control(1226)->isHidden());
+  page->Button(1225)->click();
+  EXPECT_EQ(TextIds(host), std::vector<int>{11433});
+  EXPECT_FALSE(page->Control(1226)->isHidden());
+  EXPECT_FALSE(page->Control(1240)->isHidden());
+  page->Button(1224)->click();  // already shown: no second warning
+  EXPECT_EQ(TextIds(host).size(), 1u);
+  page->Button(1223)->click();
+  EXPECT_TRUE(page->Control(1226)->isHidden());
+  // Without the mismatch group the warning comes at every such choice.
+  s.QrCode.availUnmatch = 0;
+  page->EnableByModel(&s);
+  page->Button(1224)->click();
+  page->Button(1225)->click();
+  EXPECT_EQ(TextIds(host).size(), 3u);
+}
+
+TEST(QrCodePage, QrCodeAndTessikShowTheSameVersionRange) {
+  FakePageHost host;
+  host.current.QrCode.minVersion = 2;
+  host.current.QrCode.maxVersion = 30;
+  auto qr = Make(PageId::QrCode, host);
+  auto tessik = Make(PageId::TessikCode, host);
+  qr->LoadSettings(host.current);
+  qr->Box(1016)->setText("25");
+  qr->StoreSettings(&host.current);
+  tessik->LoadSettings(host.current);
+  EXPECT_EQ(tessik->Box(1015)->text(), "2");
+  EXPECT_EQ(tessik->Box(1016)->text(), "25");
+}
+
 // --- Tessik and oLV ----------------------------------------------------------------------
 
 TEST(TessikPage, NeverRefusedAndSharesTheQrVersionRange) {

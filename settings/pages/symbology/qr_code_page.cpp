@@ -1,0 +1,162 @@
+// QR Code page: QR Code reading (0 = read), structured-append edit mode, the
+// QR Code and Micro QR version ranges (the QR range shared with Tessik),
+// soiled QR scanning with the service options, and VEQA reading with its key
+// groups. While QR Code is not read every other control is greyed.
+#include <any>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/page_declaration.h"
+
+namespace tarnel {
+namespace {
+
+constexpr int kReadGroup = 1426, kReadOn = 1241, kReadOff = 1239;
+constexpr int kEditGroup = 1210, kNonEdit = 1211, kEdit = 1212, kBatch = 1047;
+constexpr int kVersions = 1213, kMinLabel = 1214, kMaxLabel = 1215, kMin = 1015, kMax = 1016;
+constexpr int kMicroGroup = 1216, kMicroOff = 1217, kMicroOn = 1218;
+constexpr int kMicroVersions = 1219, kMicroMinLabel = 1220, kMicroMaxLabel = 1221;
+constexpr int kMicroMin = 1017, kMicroMax = 1018;
+constexpr int kSoiledGroup = 1238, kSoiledOn = 1237, kSoiledOff = 1236;
+constexpr int kVeqaGroup = 1222, kVeqaOff = 1223, kVeqaOnly = 1224, kVeqaOn = 1225;
+constexpr int kMismatchGroup = 1226, kNoSend = 1228, kPublicOnly = 1229;
+constexpr int kMatchGroup = 1240, kBoth = 1114, kPrivateOnly = 1115;
+constexpr int kTextKeySettings = 11433;
+
+bool VeqaRead(const PageControls& c) { return c.Checked(kVeqaOnly) || c.Checked(kVeqaOn); }
+
+// Choosing a VEQA reading while the key-mismatch group is hidden first
+// points the user to the VEQA key settings; the groups then show.
+class VeqaKeysBinding : public Binding {
+ public:
+  std::vector<int> Controls() const override { return {kVeqaOnly, kVeqaOn, kMismatchGroup}; }
+  std::vector<int> TextIds() const override { return {kTextKeySettings}; }
+  void Changed(int id, PageContext& ctx) const override {
+    if ((id != kVeqaOnly && id != kVeqaOn) || !ctx.controls.Checked(id)) return;
+    const bool* shown = std::any_cast<bool>(&ctx.controls.Kept(kMismatchGroup));
+    if (shown && *shown) return;
+    ctx.host.Messages().Show(plat::MsgKind::Warning, LoadResString(kTextKeySettings),
+                             plat::MsgButtons::Ok, kTextKeySettings);
+  }
+  // Remembers whether the key-mismatch group shows now.
+  void Enable(const SETTINGS&, const SETTINGS& current, PageContext& ctx) const override {
+    ctx.controls.Kept(kMismatchGroup) = current.QrCode.availUnmatch != 0 && VeqaRead(ctx.controls);
+  }
+};
+
+}  // namespace
+
+const PageDeclaration& QrCodePage() {
+  using V = QrCodeValues;
+  using A = QrCodeAvail;
+  constexpr auto kReadOffField = Field<&SETTINGS::QrCode, &V::readOff>();
+  constexpr auto kRead = Avail<&SETTINGS::QrCode, &A::availRead>();
+  constexpr auto kCode = 1;
+  auto editMode = [&](AvailRef key) { return AllOf({WhenAvail({key}), WhenAvail({kRead})}); };
+  auto keyGroup = [](AvailRef key) {
+    return AllOf(
+        {WhenAvail({key}, RecordChoice::Current),
+         [](const SETTINGS&, const SETTINGS&, const PageControls& c) { return VeqaRead(c); }});
+  };
+  const GateMode hide = GateMode::Hide;
+  static const PageDeclaration page{
+      .id = PageId::QrCode,
+      .className = "CFrameQrCode",
+      .dialogId = 171,
+      .treeTextId = 10507,
+      .validate = CheckKind::Own,
+      .checkDefault = CheckKind::AlwaysTrue,
+      .icon = {{kReadOffField}, true},
+      .widthDu = 347,
+      .heightDu = 300,
+      .controls = {{kReadGroup, ControlKind::GroupBox, 11745, 0, 0, 170, 34},
+                   {kReadOn, ControlKind::Radio, 10222, 9, 10, 80, 10},
+                   {kReadOff, ControlKind::Radio, 10221, 9, 21, 80, 10},
+                   {kSoiledGroup, ControlKind::GroupBox, 11450, 0, 39, 170, 34},
+                   {kSoiledOn, ControlKind::Radio, 10222, 9, 49, 80, 10},
+                   {kSoiledOff, ControlKind::Radio, 10221, 9, 60, 80, 10},
+                   {kVersions, ControlKind::GroupBox, 10425, 174, 0, 170, 73},
+                   {kMinLabel, ControlKind::Static, 10426, 182, 15, 125, 8},
+                   {kMin, ControlKind::NumberBox, 0, 312, 13, 24, 12, 2},
+                   {kMaxLabel, ControlKind::Static, 10427, 182, 30, 125, 8},
+                   {kMax, ControlKind::NumberBox, 0, 312, 28, 24, 12, 2},
+                   {ctl::kNoteStatic, ControlKind::Static, 0, 182, 44, 156, 26},
+                   {kEditGroup, ControlKind::GroupBox, 10421, 0, 78, 344, 24},
+                   {kNonEdit, ControlKind::Radio, 10422, 9, 89, 100, 10},
+                   {kEdit, ControlKind::Radio, 10423, 115, 89, 100, 10},
+                   {kBatch, ControlKind::Radio, 10424, 221, 89, 110, 10},
+                   {kMicroGroup, ControlKind::GroupBox, 10428, 0, 107, 170, 34},
+                   {kMicroOff, ControlKind::Radio, 10221, 9, 117, 80, 10},
+                   {kMicroOn, ControlKind::Radio, 10222, 9, 128, 80, 10},
+                   {kMicroVersions, ControlKind::GroupBox, 10429, 174, 107, 170, 46},
+                   {kMicroMinLabel, ControlKind::Static, 10426, 182, 122, 125, 8},
+                   {kMicroMin, ControlKind::NumberBox, 0, 312, 120, 24, 12, 1},
+                   {kMicroMaxLabel, ControlKind::Static, 10427, 182, 137, 125, 8},
+                   {kMicroMax, ControlKind::NumberBox, 0, 312, 135, 24, 12, 1},
+                   {kVeqaGroup, ControlKind::GroupBox, 11405, 0, 158, 170, 45},
+                   {kVeqaOff, ControlKind::Radio, 10221, 9, 168, 150, 10},
+                   {kVeqaOnly, ControlKind::Radio, 11406, 9, 179, 150, 10},
+                   {kVeqaOn, ControlKind::Radio, 10222, 9, 190, 150, 10},
+                   {kMismatchGroup, ControlKind::GroupBox, 11407, 174, 158, 170, 34},
+                   {kNoSend, ControlKind::Radio, 11409, 182, 168, 150, 10},
+                   {kPublicOnly, ControlKind::Radio, 11408, 182, 179, 150, 10},
+                   {kMatchGroup, ControlKind::GroupBox, 11413, 0, 208, 170, 34},
+                   {kBoth, ControlKind::Radio, 11479, 9, 218, 155, 10},
+                   {kPrivateOnly, ControlKind::Radio, 11480, 9, 229, 155, 10},
+                   {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 250, 340, 40}},
+      .bindings = {Radios({kReadOn, kReadOff}, kReadOffField),
+                   Radios({kNonEdit, kEdit, kBatch}, Field<&SETTINGS::QrCode, &V::editMode>()),
+                   Radios({kMicroOff, kMicroOn}, Field<&SETTINGS::QrCode, &V::readMicro>()),
+                   Radios({kSoiledOn, kSoiledOff}, Field<&SETTINGS::QrCode, &V::soiledScan>()),
+                   Radios({kVeqaOff, kVeqaOnly, kVeqaOn}, Field<&SETTINGS::QrCode, &V::readVeqa>()),
+                   Radios({kNoSend, kPublicOnly}, Field<&SETTINGS::QrCode, &V::keyMismatch>()),
+                   Radios({kBoth, kPrivateOnly}, Field<&SETTINGS::QrCode, &V::keyMatch>()),
+                   DigitPair({kMin, kMax, Field<&SETTINGS::QrCode, &V::minVersion>(),
+                              Field<&SETTINGS::QrCode, &V::maxVersion>(), 1, 40}),
+                   DigitPair({kMicroMin, kMicroMax, Field<&SETTINGS::QrCode, &V::microMinVersion>(),
+                              Field<&SETTINGS::QrCode, &V::microMaxVersion>(), 1, 4}),
+                   FlagCaption(ctl::kNoteStatic,
+                               Avail<&SETTINGS::TessikCode, &TessikCodeAvail::availRead>(), 10561,
+                               11880),
+                   Gate({kReadGroup, kReadOn, kReadOff},
+                        WhenAvail({Avail<&SETTINGS::QrCode, &A::availSpqr>()}), hide),
+                   Gate({kEditGroup}, WhenAvail({kRead}), hide),
+                   Gate({kNonEdit}, editMode(Avail<&SETTINGS::QrCode, &A::availEditmode1>()), hide),
+                   Gate({kEdit}, editMode(Avail<&SETTINGS::QrCode, &A::availEditmode2>()), hide),
+                   Gate({kBatch}, editMode(Avail<&SETTINGS::QrCode, &A::availEditmode3>()), hide),
+                   Gate({kVersions, kMinLabel, kMaxLabel, kMin, kMax, ctl::kNoteStatic},
+                        WhenAvail({Avail<&SETTINGS::QrCode, &A::availVersion>()}), hide),
+                   Gate({kMicroGroup, kMicroOff, kMicroOn},
+                        WhenAvail({Avail<&SETTINGS::QrCode, &A::availReadMicro>()}), hide),
+                   Gate({kMicroVersions, kMicroMinLabel, kMicroMaxLabel, kMicroMin, kMicroMax},
+                        WhenAvail({Avail<&SETTINGS::QrCode, &A::availMicroVersion>()}), hide),
+                   ServiceOptionsGate({kSoiledGroup, kSoiledOn, kSoiledOff},
+                                      WhenAvail({Avail<&SETTINGS::QrCode, &A::availDcdqrSlaena>()}),
+                                      Never()),
+                   Gate({kVeqaGroup, kVeqaOff, kVeqaOnly, kVeqaOn},
+                        WhenAvail({Avail<&SETTINGS::QrCode, &A::availReadVeqa>()}), hide),
+                   Gate({kMismatchGroup, kNoSend, kPublicOnly},
+                        keyGroup(Avail<&SETTINGS::QrCode, &A::availUnmatch>()), hide),
+                   Gate({kMatchGroup, kBoth, kPrivateOnly},
+                        keyGroup(Avail<&SETTINGS::QrCode, &A::availOutput>()), hide),
+                   // Not reading QR Code makes every other setting of the page moot.
+                   Gate({kEditGroup,     kNonEdit,   kEdit,       kBatch,         kVersions,
+                         kMinLabel,      kMaxLabel,  kMin,        kMax,           ctl::kNoteStatic,
+                         kMicroGroup,    kMicroOff,  kMicroOn,    kMicroVersions, kMicroMinLabel,
+                         kMicroMaxLabel, kMicroMin,  kMicroMax,   kSoiledGroup,   kSoiledOn,
+                         kSoiledOff,     kVeqaGroup, kVeqaOff,    kVeqaOnly,      kVeqaOn,
+                         kMismatchGroup, kNoSend,    kPublicOnly, kMatchGroup,    kBoth,
+                         kPrivateOnly},
+                        WhenChecked(kReadOn)),
+                   Readings({{kReadOff, kReadOn, kCode, kReadOffField, 1}}),
+                   std::make_shared<VeqaKeysBinding>(),
+                   LoadNote(Field<&SETTINGS::QrCode, &V::editMode>(), {10558, 10559, 10560}, 0),
+                   Note(kNonEdit, 10558), Note(kEdit, 10559), Note(kBatch, 10560),
+                   Note(kMicroOff, 0), Note(kMicroOn, 0), Note(kSoiledOff, 0),
+                   Note(kSoiledOn, 11457), Note(kReadOn, 0), Note(kReadOff, 11746),
+                   Note(kVeqaOff, 0), Note(kVeqaOnly, 0), Note(kVeqaOn, 0)},
+  };
+  return page;
+}
+
+}  // namespace tarnel
