@@ -73,8 +73,6 @@ std::vector<PageDeclaration> Make() {
   sdk.treeText = BluetoothSdkName;
   sdk.storeSkipped = true;
 
-  add(Fact(PageId::ISBT128, "CFrameISBT128", 5076, 12006, O, O,
-           Sum({F<&SETTINGS::ISBT128, &ISBT128Values::read>()})));
 
   add(Fact(PageId::Stacked, "CFrameStacked", 176, 10511, O, T)).commitOnClose = true;
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));

@@ -227,6 +227,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   std::optional<std::vector<CHAR_CELL>> PickCells(const CellPickRequest& request) override;
   bool PickPairs(PairPickRequest& request) override;
   bool PickCodeMarks(CodeMarkPickRequest& request) override;
+  bool EditIsbtIdTable(uint8_t* flags) override;
   bool SecondServiceOptions() const override { return secondServiceOptions_; }
   void RunHostCommand(HostCommand command) override;
 

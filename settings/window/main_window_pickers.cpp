@@ -1,5 +1,6 @@
 // The character pickers the pages open, run modally over the main window.
 #include "settings/window/main_window.h"
+#include "settings/window/pickers/dlg_isbt128_def.h"
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
@@ -31,6 +32,13 @@ bool CPrjTarnelDlg::PickCodeMarks(CodeMarkPickRequest& request) {
   std::vector<CHAR_CELL> result(request.marks.size(), CHAR_CELL{{}, kCellEmpty});
   dialog.GetCells(result.data());
   request.marks = std::move(result);
+  return true;
+}
+
+bool CPrjTarnelDlg::EditIsbtIdTable(uint8_t* flags) {
+  CDlgISBT128Def dialog(flags, *messages_, this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  dialog.GetFlags(flags);
   return true;
 }
 

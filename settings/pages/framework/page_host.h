@@ -57,6 +57,9 @@ class IPageHost {
   virtual bool PickPairs(PairPickRequest&) { return false; }
   // On OK the request's marks hold the result.
   virtual bool PickCodeMarks(CodeMarkPickRequest&) { return false; }
+  // The ISBT 128 ID table on a copy of the readable-structure flags; on OK
+  // the copy holds the result (at least one set).
+  virtual bool EditIsbtIdTable(uint8_t* /*flags of kIsbtStructureFlags*/) { return false; }
   // The second service-options switch, which shows the trigger's presentation mode.
   virtual bool SecondServiceOptions() const { return false; }
   virtual void RunHostCommand(HostCommand) {}

@@ -8,12 +8,13 @@ namespace tarnel {
 
 const PageDeclaration& Code128Page();
 const PageDeclaration& Ean128Page();
+const PageDeclaration& Isbt128Page();
 const PageDeclaration& RssPage();
 const PageDeclaration& CompositePage();
 const PageDeclaration& OcrPage();
 
 std::vector<const PageDeclaration*> SymbologyPagesII() {
-  return {&Code128Page(), &Ean128Page(), &RssPage(), &CompositePage(), &OcrPage()};
+  return {&Code128Page(), &Ean128Page(), &Isbt128Page(), &RssPage(), &CompositePage(), &OcrPage()};
 }
 
 }  // namespace tarnel

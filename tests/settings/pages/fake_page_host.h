@@ -53,6 +53,10 @@ class FakePageHost : public IPageHost {
   std::vector<std::pair<int, int>> icons;
   int commits = 0;
   std::function<bool(int)> usedElsewhere;
+  // The ISBT 128 ID table: edits the copy it is given; nothing means Cancel.
+  bool EditIsbtIdTable(uint8_t* flags) override { return idTable && idTable(flags); }
+  std::function<bool(uint8_t*)> idTable;
+
   plat::RecordingMessageBox messages;
   std::vector<CellPickRequest> pickRequests;
   std::deque<std::optional<std::vector<CHAR_CELL>>> pickAnswers;

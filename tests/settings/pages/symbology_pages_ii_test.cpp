@@ -431,5 +431,99 @@ TEST(OcrPage, IsbnAndTAreAbsentWhenNeitherIsOffered) {
   EXPECT_FALSE(page->Control(1238)->isHidden());  // the method follows its own key
 }
 
+// --- ISBT 128 -----------------------------------------------------------------------
+
+void IsbtModel(SETTINGS& s, bool merge, bool advanced) {
+  auto& a = static_cast<ISBT128Avail&>(s.ISBT128);
+  a.availRead = a.availReadDigitMin = a.availReadDigitMax = a.availFnc1 = 1;
+  a.availMergeread = merge;
+  a.availMergeadvanced = advanced;
+}
+
+struct IsbtTableCase {
+  const char* name;
+  int output;  // 0 as read, 1 both, 2 as specified
+  bool concat;
+  bool anyTable;
+  bool refused;
+};
+
+TEST(Isbt128Page, ConcatenationNeedsAnEnabledTableWhenOutputFollowsThem) {
+  const IsbtTableCase cases[] = {
+      {"as specified, no table", 2, true, false, true},
+      {"both, no table", 1, true, false, true},
+      {"as read, no table", 0, true, false, false},
+      {"as specified, a table", 2, true, true, false},
+      {"concatenation off", 2, false, false, false},
+  };
+  for (const IsbtTableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePageHost host;
+    IsbtModel(host.current, true, true);
+    auto& v = host.current.ISBT128;
+    v.minDigits = 1;
+    v.maxDigits = 50;
+    v.concatRead = c.concat;
+    v.concatOutput = c.output;
+    v.concatTimeout = 5;
+    v.concatCount = 3;
+    v.concatEntries[4].enabled = c.anyTable;
+    auto page = Make(PageId::ISBT128, host);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    EXPECT_EQ(page->ValidateSettings(), !c.refused);
+    EXPECT_EQ(TextIds(host), c.refused ? std::vector<int>{12151} : std::vector<int>{});
+  }
+}
+
+TEST(Isbt128Page, IdTableCancelLeavesTheFlagsAndOkWritesThem) {
+  FakePageHost host;
+  IsbtModel(host.current, false, false);
+  host.current.ISBT128.idSelect = 1;
+  host.current.ISBT128.structureFlags[3] = 1;
+  auto page = Make(PageId::ISBT128, host);
+  page->EnableByModel(&host.current);
+  page->LoadSettings(host.current);
+  EXPECT_TRUE(page->Control(1026)->isEnabled());
+  host.idTable = [](uint8_t* flags) {
+    std::fill(flags, flags + kIsbtStructureFlags, 0);  // all unchecked, then Cancel
+    return false;
+  };
+  page->Button(1026)->click();
+  EXPECT_EQ(host.current.ISBT128.structureFlags[3], 1);
+  host.idTable = [](uint8_t* flags) {
+    flags[3] = 0;
+    flags[7] = 1;
+    return true;
+  };
+  page->Button(1026)->click();
+  EXPECT_EQ(host.current.ISBT128.structureFlags[3], 0);
+  EXPECT_EQ(host.current.ISBT128.structureFlags[7], 1);
+}
+
+TEST(Isbt128Page, ConcatenationStoresByTheModelAndKeepsTablesAsRead) {
+  for (int form = 0; form < 3; ++form) {  // no merge, basic, advanced
+    SCOPED_TRACE(form);
+    FakePageHost host;
+    IsbtModel(host.current, form > 0, form == 2);
+    auto& v = host.current.ISBT128;
+    v.concatRead = 1;
+    v.concatOutput = 0;
+    v.concatCount = 7;
+    v.concatTimeout = 4;
+    v.concatEntries[2].enabled = 1;
+    auto page = Make(PageId::ISBT128, host);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    EXPECT_EQ(page->Control(1495)->isHidden(), form == 0);
+    SETTINGS out = host.current;
+    out.ISBT128.concatCount = 9;
+    out.ISBT128.concatEntries[2].enabled = 0;
+    page->StoreSettings(&out);
+    EXPECT_EQ(out.ISBT128.concatCount, form == 0 ? 9 : form == 1 ? 2 : 7);
+    EXPECT_EQ(out.ISBT128.concatEntries[2].enabled, form == 0 ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace tarnel

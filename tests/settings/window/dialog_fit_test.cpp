@@ -18,6 +18,7 @@
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/pickers/dlg_isbt128_def.h"
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
@@ -104,6 +105,11 @@ const DialogCase kDialogs[] = {
        auto d = std::make_unique<CSelectAscii4>(ProfileOf(Family::D), PickerSettings(), Messages());
        d->SetCells(EmptyCells(kCodeMarkCells, kCellEmpty).data(), true);
        return d;
+     }},
+    {"IsbtIdTable",
+     [](bool) {
+       static const uint8_t flags[kIsbtStructureFlags] = {1};
+       return std::make_unique<CDlgISBT128Def>(flags, Messages());
      }},
     {"SoundVolume", [](bool) { return std::make_unique<CDlgSoundVolSet>(); }},
     {"SoundDownload",

@@ -15,6 +15,7 @@
 #include "settings/core/vocab/char_names.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/window/pickers/char_grid.h"
+#include "settings/window/pickers/dlg_isbt128_def.h"
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
@@ -231,6 +232,27 @@ TEST_F(Pickers, CodeMarksSeparateRowsBasicMarksAndConfirmation) {
   dialog.GetCells(marks.data());
   EXPECT_EQ(marks[3].code, 'F');
   EXPECT_EQ(marks[kCodeMarkTypes + 3].code, 'F');
+}
+
+TEST_F(Pickers, IsbtIdTableRefusesNoneAndWorksOnACopy) {
+  uint8_t flags[kIsbtStructureFlags] = {};
+  flags[0] = flags[66] = 1;
+  CDlgISBT128Def dialog(flags, messages);
+  EXPECT_EQ(dialog.List()->item(0, 0)->checkState(), Qt::Checked);
+  EXPECT_EQ(dialog.List()->item(1, 0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(dialog.List()->item(66, 1)->text(), "S002");
+  dialog.OnAllClear();
+  dialog.OnOK();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].textId, 12052);
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_EQ(flags[0], 1);  // the record's flags are untouched
+  dialog.List()->item(5, 0)->setCheckState(Qt::Checked);
+  dialog.OnOK();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  dialog.GetFlags(flags);
+  EXPECT_EQ(flags[0], 0);
+  EXPECT_EQ(flags[5], 1);
 }
 
 }  // namespace
