@@ -13,6 +13,7 @@
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
+#include "settings/window/pickers/select_ascii.h"
 #include "tests/settings/window/program_folder.h"
 
 namespace tarnel {
@@ -106,6 +107,9 @@ BENCHMARK(BM_PageSwitch)
     ->Args({41, 49})
     ->Args({49, 50})
     ->Args({50, 51})
+    ->Args({14, 15})
+    ->Args({16, 22})
+    ->Args({23, 24})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();
@@ -133,6 +137,22 @@ void BM_PageSwitchFirstVisit(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+// Opening the single-string picker: built, filled and shown.
+void BM_OpenPicker(benchmark::State& state) {
+  auto settings = std::make_unique<SETTINGS>();
+  std::memset(settings.get(), 0, sizeof *settings);
+  std::vector<CHAR_CELL> cells(10, CHAR_CELL{{}, kCellEnd});
+  PickerOptions options;
+  options.capacity = 10;
+  for (auto _ : state) {
+    CSelectAscii picker(ProfileOf(Family::D), *settings);
+    picker.SetCells(options, cells.data());
+    picker.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenPicker)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+
 BENCHMARK(BM_PageSwitchFirstVisit)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
