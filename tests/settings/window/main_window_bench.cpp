@@ -28,13 +28,30 @@ struct Setup {
     // script group; the model is timed without its script page meanwhile.
     const std::string ini = folder.Path() + "/ini/NVB41BC07.ini";
     plat::WriteProfileString(ini, "ADF_SCRIPT", "ADF_SCRIPT", "OFF");
+    // Every symbology page in the tree.
+    const char* const symbologies[][2] = {{"QR", "READ"},
+                                          {"Tessik", "READ"},
+                                          {"OLV", "SQUARE_READ"},
+                                          {"OLV", "RECT_READ"},
+                                          {"PDF", "READ"},
+                                          {"DATAMATRIX", "READ_SQUARE"},
+                                          {"AZTEC", "FULL_READ"},
+                                          {"AZTEC", "COMPACT_READ"},
+                                          {"INTERLEAVED_2_OF_5", "READ"},
+                                          {"STANDARD_2_OF_5", "READ"}};
+    for (const auto& k : symbologies) plat::WriteProfileString(ini, k[0], k[1], "ON");
     env.messages = &messages;
     env.programFolder = folder.Path();
     env.dataFolder = folder.DataFolder();
     std::vector<MTYPE_DATA> rows;
     launch::ReadModelList(launch::ModelListPath(folder.Path()), rows);
-    for (const MTYPE_DATA& r : rows)
-      if (launch::Str(r.modelName) == "NVB41BC07") Library().launch.model = r;
+    for (const MTYPE_DATA& r : rows) {
+      if (launch::Str(r.modelName) != "NVB41BC07") continue;
+      Library().launch.model = r;
+      // Again, now that the model reads every symbology.
+      testing::ProgramFolder::WriteDefaultFile(folder.Path(), "NVB41BC07",
+                                               launch::Str(r.paramVersion));
+    }
     launch::SetText(Library().launch.modelName, "NVB41BC07");
     Library().offline = 1;
   }
@@ -82,16 +99,19 @@ void BM_PageSwitch(benchmark::State& state) {
   QTreeWidgetItem* pages[2] = {window.FindPageTreeItem(a), window.FindPageTreeItem(b)};
   if (!pages[0] || !pages[1]) state.SkipWithError("page not in the tree");
   int i = 0;
+  s.messages.shown.clear();
   for (auto _ : state) {
     window.Tree()->setCurrentItem(pages[i ^= 1]);
     QApplication::processEvents();
   }
+  // A page whose check refuses the switch shows a message and stays.
+  if (!s.messages.shown.empty()) state.SkipWithError(s.messages.shown.back().text.c_str());
   if (window.CurrentPageIndex() != a && window.CurrentPageIndex() != b)
     state.SkipWithError("no page shown");
 }
 // Symbology pages, the double-read and power saving pages, then the
 // reading, format and maintenance pages, then the interface, trigger and
-// data-format pages.
+// data-format pages, then the 2D, UPC/EAN, Codabar, Code 39 and 2 of 5 pages.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
@@ -110,6 +130,12 @@ BENCHMARK(BM_PageSwitch)
     ->Args({14, 15})
     ->Args({16, 22})
     ->Args({23, 24})
+    ->Args({5, 6})
+    ->Args({7, 8})
+    ->Args({9, 11})
+    ->Args({12, 13})
+    ->Args({17, 18})
+    ->Args({19, 20})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();
