@@ -1,6 +1,7 @@
 // The character pickers the pages open, run modally over the main window.
 #include "settings/window/main_window.h"
 #include "settings/window/pickers/dlg_isbt128_def.h"
+#include "settings/window/pickers/dlg_isbt128_output_tbl.h"
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
@@ -39,6 +40,13 @@ bool CPrjTarnelDlg::EditIsbtIdTable(uint8_t* flags) {
   CDlgISBT128Def dialog(flags, *messages_, this);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.GetFlags(flags);
+  return true;
+}
+
+bool CPrjTarnelDlg::EditIsbtOutputTables(Isbt128ConcatEntry* tables, bool advanced) {
+  CDlgISBT128OutputTbl dialog(tables, advanced, *messages_, this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  dialog.GetTables(tables);
   return true;
 }
 

@@ -60,6 +60,11 @@ class IPageHost {
   // The ISBT 128 ID table on a copy of the readable-structure flags; on OK
   // the copy holds the result (at least one set).
   virtual bool EditIsbtIdTable(uint8_t* /*flags of kIsbtStructureFlags*/) { return false; }
+  // The ISBT 128 output tables on a copy of kIsbtConcatEntries tables; on OK
+  // the copy holds the edited tables.
+  virtual bool EditIsbtOutputTables(Isbt128ConcatEntry* /*tables*/, bool /*advanced*/) {
+    return false;
+  }
   // The second service-options switch, which shows the trigger's presentation mode.
   virtual bool SecondServiceOptions() const { return false; }
   virtual void RunHostCommand(HostCommand) {}

@@ -56,6 +56,13 @@ class OutputTables : public Binding {
     std::copy(std::begin(s.ISBT128.concatEntries), std::end(s.ISBT128.concatEntries), t.begin());
     ctx.controls.Kept(kOutputTable) = t;
   }
+  // The dialog edits a copy of the page's tables; Cancel leaves them.
+  void Changed(int id, PageContext& ctx) const override {
+    Tables* t = std::any_cast<Tables>(&ctx.controls.Kept(kOutputTable));
+    if (id != kOutputTable || !t) return;
+    Tables copy = *t;
+    if (ctx.host.EditIsbtOutputTables(copy.data(), Advanced(ctx.host.CurrentSettings()))) *t = copy;
+  }
   void Store(SETTINGS& s, PageContext& ctx) const override {
     if (!Merge(s)) return;
     if (const Tables* t = std::any_cast<Tables>(&ctx.controls.Kept(kOutputTable)))

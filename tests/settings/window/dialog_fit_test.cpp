@@ -10,8 +10,8 @@
 #include "settings/link/tools/dlg_dcd_test_mode.h"
 #include "settings/link/tools/dlg_img_capture.h"
 #include "settings/link/tools/dlg_sound_dl.h"
-#include "settings/link/tools/dlg_terminal.h"
 #include "settings/link/tools/dlg_sound_vol_set.h"
+#include "settings/link/tools/dlg_terminal.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/dialogs/dlg_cnnct_lbl_print.h"
 #include "settings/window/dialogs/dlg_message.h"
@@ -19,6 +19,7 @@
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/pickers/dlg_isbt128_def.h"
+#include "settings/window/pickers/dlg_isbt128_output_tbl.h"
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
@@ -110,6 +111,16 @@ const DialogCase kDialogs[] = {
      [](bool) {
        static const uint8_t flags[kIsbtStructureFlags] = {1};
        return std::make_unique<CDlgISBT128Def>(flags, Messages());
+     }},
+    {"IsbtOutputTables",
+     [](bool) {
+       static const Isbt128ConcatEntry tables[kIsbtConcatEntries] = {};
+       return std::make_unique<CDlgISBT128OutputTbl>(tables, true, Messages());
+     }},
+    {"IsbtOutputTablesTwoLabels",
+     [](bool) {
+       static const Isbt128ConcatEntry tables[kIsbtConcatEntries] = {};
+       return std::make_unique<CDlgISBT128OutputTbl>(tables, false, Messages());
      }},
     {"SoundVolume", [](bool) { return std::make_unique<CDlgSoundVolSet>(); }},
     {"SoundDownload",
