@@ -56,6 +56,10 @@ class FakePageHost : public IPageHost {
   // The ISBT 128 ID table: edits the copy it is given; nothing means Cancel.
   bool EditIsbtIdTable(uint8_t* flags) override { return idTable && idTable(flags); }
   std::function<bool(uint8_t*)> idTable;
+  bool EditIsbtOutputTables(Isbt128ConcatEntry* tables, bool advanced) override {
+    return outputTables && outputTables(tables, advanced);
+  }
+  std::function<bool(Isbt128ConcatEntry*, bool)> outputTables;
 
   plat::RecordingMessageBox messages;
   std::vector<CellPickRequest> pickRequests;

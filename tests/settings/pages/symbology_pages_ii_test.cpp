@@ -525,5 +525,37 @@ TEST(Isbt128Page, ConcatenationStoresByTheModelAndKeepsTablesAsRead) {
   }
 }
 
+TEST(Isbt128Page, OutputTablesCancelLeavesThemAndOkKeepsThemForTheStore) {
+  FakePageHost host;
+  IsbtModel(host.current, true, false);
+  host.current.ISBT128.concatRead = 1;
+  host.current.ISBT128.concatOutput = 2;
+  host.current.ISBT128.concatEntries[1].enabled = 1;
+  auto page = Make(PageId::ISBT128, host);
+  page->EnableByModel(&host.current);
+  page->LoadSettings(host.current);
+  ASSERT_TRUE(page->Control(1027)->isEnabled());
+  bool advanced = true;
+  host.outputTables = [&](Isbt128ConcatEntry* tables, bool form) {
+    advanced = form;
+    tables[1].enabled = 0;
+    return false;
+  };
+  page->Button(1027)->click();
+  EXPECT_FALSE(advanced);
+  SETTINGS out = host.current;
+  page->StoreSettings(&out);
+  EXPECT_EQ(out.ISBT128.concatEntries[1].enabled, 1);
+  host.outputTables = [](Isbt128ConcatEntry* tables, bool) {
+    tables[1].enabled = 0;
+    tables[4].enabled = 1;
+    return true;
+  };
+  page->Button(1027)->click();
+  page->StoreSettings(&out);
+  EXPECT_EQ(out.ISBT128.concatEntries[1].enabled, 0);
+  EXPECT_EQ(out.ISBT128.concatEntries[4].enabled, 1);
+}
+
 }  // namespace
 }  // namespace tarnel

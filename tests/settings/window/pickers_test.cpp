@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/window/pickers/char_grid.h"
 #include "settings/window/pickers/dlg_isbt128_def.h"
+#include "settings/window/pickers/dlg_isbt128_output_tbl.h"
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
@@ -253,6 +256,50 @@ TEST_F(Pickers, IsbtIdTableRefusesNoneAndWorksOnACopy) {
   dialog.GetFlags(flags);
   EXPECT_EQ(flags[0], 0);
   EXPECT_EQ(flags[5], 1);
+}
+
+TEST_F(Pickers, IsbtOutputTablesKeepEachItemAndCheckEveryTable) {
+  Isbt128ConcatEntry tables[kIsbtConcatEntries] = {};
+  tables[0] = {.enabled = 1, .itemCount = 2};
+  tables[0].itemKinds[0] = tables[0].itemKinds[1] = 2;
+  tables[0].itemValues[0] = 5;
+  tables[0].itemValues[1] = 0x85;
+  tables[3] = {.enabled = 1, .itemCount = 1};
+  tables[3].itemKinds[0] = 1;
+  tables[3].itemValues[0] = 1;
+  CDlgISBT128OutputTbl dialog(tables, false, messages);
+  EXPECT_EQ(dialog.OrderList()->item(1)->text(), dialog.Grid()->item(5, 8)->text());
+
+  dialog.IsbtList()->selectRow(4);  // "005" against ASCII code 5
+  dialog.OnAddIsbt();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].textId, 12152);
+  EXPECT_EQ(dialog.OrderList()->count(), 2);
+
+  dialog.OrderList()->setCurrentRow(0);
+  dialog.OnDelete();
+  dialog.IsbtList()->selectRow(39);
+  dialog.OrderList()->setCurrentRow(0);
+  dialog.OnAddIsbt();  // "U001" before the selected item
+  dialog.OnOK();       // table 4, not shown, still holds one item
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1].textId, 12080);
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_EQ(dialog.TableNumber()->value(), 4);
+  EXPECT_EQ(tables[0].itemValues[0], 5);  // the caller's tables are untouched
+
+  dialog.OrderList()->clearSelection();
+  dialog.IsbtList()->selectRow(1);
+  dialog.OnAddIsbt();
+  dialog.OnOK();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  dialog.GetTables(tables);
+  EXPECT_EQ(tables[0].itemCount, 2);
+  EXPECT_EQ(tables[0].itemKinds[0], 1);
+  EXPECT_EQ(tables[0].itemValues[0], 101);
+  EXPECT_EQ(tables[0].itemKinds[1], 2);
+  EXPECT_EQ(tables[0].itemValues[1], 0x85);
+  EXPECT_EQ(tables[3].itemValues[1], 2);
 }
 
 }  // namespace
