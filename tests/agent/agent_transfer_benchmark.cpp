@@ -3,11 +3,7 @@
 // time on the line. XMODEM-1K of 1 MiB: the agent to `rx -c`, and lrzsz
 // `sx -k` to `rx -c` on the same link for comparison.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -19,7 +15,7 @@
 #include "tests/reader_sim/child_process.h"
 #include "tests/reader_sim/paced_relay.h"
 #include "tests/settings/link/link_test_support.h"
-#include "tests/settings/link/protocol/reader_device.h"
+#include "tests/settings/link/protocol/far_reader.h"
 
 namespace {
 
@@ -29,41 +25,10 @@ constexpr double kByteUs = 1e6 * 10 / kBaud;
 constexpr int kRecords = 193;
 constexpr size_t kXmodemBytes = 1024 * 1024;
 
-class FarReader {
- public:
-  explicit FarReader(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd_ >= 0) thread_ = std::thread([this] { Run(); });
-  }
-  ~FarReader() {
-    running_ = false;
-    if (thread_.joinable()) thread_.join();
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool Ok() const { return fd_ >= 0; }
-  sim::ReaderDevice device;
-
- private:
-  void Run() {
-    char buffer[4096];
-    while (running_) {
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, 5) <= 0) continue;
-      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-      if (n <= 0) continue;
-      for (const std::string& chunk : device.Feed({buffer, static_cast<size_t>(n)}))
-        (void)!::write(fd_, chunk.data(), chunk.size());
-    }
-  }
-  int fd_ = -1;
-  std::atomic<bool> running_{true};
-  std::thread thread_;
-};
-
 void BM_ConfigurationRecords(benchmark::State& state) {
   sim::PacedRelay relay(kBytesPerSecond, 0);
   if (!relay.Start()) return state.SkipWithError("no pseudo-terminal");
-  FarReader reader(relay.PeerPath());
+  sim::FarReader reader(relay.PeerPath());
   if (!reader.Ok()) return state.SkipWithError("far terminal");
   voskel::AgentConfig config;
   config.ports[3] = relay.SidePath();

@@ -3,18 +3,13 @@
 // (10 bits a byte, 1 ms each way), against the line's XMODEM-1K ceiling:
 // 1,024 payload bytes for every 1,029-byte block at 11,520 bytes a second.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 #include "settings/link/commands/image_capture.h"
 #include "tests/reader_sim/paced_relay.h"
 #include "tests/settings/link/link_test_support.h"
-#include "tests/settings/link/protocol/reader_device.h"
+#include "tests/settings/link/protocol/far_reader.h"
 
 namespace sim {
 namespace {
@@ -29,49 +24,16 @@ class NoDialog : public tarnel::IPictureToolUi {
   void RunCapturedPicture() override {}
 };
 
-// The reader's command layer on the far end of the paced line.
-class FarReader {
- public:
-  explicit FarReader(const std::string& path) {
-    device.camera = true;
-    device.imageSizeType = 2;
-    fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY);
-    thread_ = std::thread([this] { Run(); });
-  }
-  ~FarReader() {
-    running_ = false;
-    thread_.join();
-    if (fd_ >= 0) ::close(fd_);
-  }
-  ReaderDevice device;
-
- private:
-  void Run() {
-    char buffer[4096];
-    while (running_ && fd_ >= 0) {
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, 5) <= 0) continue;
-      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-      if (n <= 0) continue;
-      for (const std::string& chunk : device.Feed(std::string_view(buffer, n)))
-        for (size_t done = 0; done < chunk.size();) {
-          const ssize_t w = ::write(fd_, chunk.data() + done, chunk.size() - done);
-          if (w > 0) done += static_cast<size_t>(w);
-        }
-    }
-  }
-  int fd_ = -1;
-  std::atomic<bool> running_{true};
-  std::thread thread_;
-};
-
 void BM_CaptureSvgaBmpAt115200(benchmark::State& state) {
   PacedRelay relay(11520, 1);
   if (!relay.Start()) {
     state.SkipWithError("relay");
     return;
   }
-  FarReader far(relay.PeerPath());
+  ReaderDevice camera;
+  camera.camera = true;
+  camera.imageSizeType = 2;
+  FarReader far(relay.PeerPath(), std::move(camera));
   tarnel::testing::TempFolder folder;
   tarnel::CSerialComm link;
   link.SetInterfaceType(tarnel::kInterfaceRs232c);
