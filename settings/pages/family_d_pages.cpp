@@ -40,6 +40,7 @@ const PageDeclaration& ReaderModePage();
 const PageDeclaration& ReadingSubjectPage();
 const PageDeclaration& SerialPage();
 const PageDeclaration& KeyboardPage();
+const PageDeclaration& BluetoothPage();
 const PageDeclaration& ScannerIdPage();
 const PageDeclaration& TriggerPage();
 std::vector<const PageDeclaration*> AdfPages();
@@ -70,7 +71,8 @@ std::vector<const PageDeclaration*> Pages() {
                                              &SerialPage(),       &KeyboardPage(),
                                              &ScannerIdPage(),    &TriggerPage(),
                                              &PrefixSuffixPage(), &HeaderTerminatorPage(),
-                                             &CodeMarkPage(),     &SignalPage()};
+                                             &CodeMarkPage(),     &SignalPage(),
+                                             &BluetoothPage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   for (const PageDeclaration* p : AdfPages()) out.push_back(p);

@@ -5,7 +5,6 @@
 
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
-#include "settings/pages/interface/interface_names.h"
 
 namespace tarnel {
 namespace {
@@ -51,7 +50,6 @@ bool BluetoothKeyboardIcon(const SETTINGS& s) {
 bool BluetoothSdkIcon(const SETTINGS& s) {
   return roles::CradleSubMode(s) == 0 && roles::InterfaceKind(s) == 0;
 }
-bool BluetoothIcon(const SETTINGS& s) { return roles::InterfaceKind(s) == 0; }
 bool AdapterSerialIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 0; }
 bool AdapterUsbComIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 2; }
 bool AdapterUsbHidIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 3; }
@@ -73,7 +71,6 @@ std::vector<PageDeclaration> Make() {
   sdk.treeText = BluetoothSdkName;
   sdk.storeSkipped = true;
 
-
   add(Fact(PageId::Stacked, "CFrameStacked", 176, 10511, O, T)).commitOnClose = true;
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
@@ -87,8 +84,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::UoUsbhid, "CFrameUoUsbhid", 206, 10988, T, N, By(AdapterUsbHidIcon)));
   add(Fact(PageId::UoBluetooth, "CFrameUoBluetooth", 200, 10962, O, N));
   add(Fact(PageId::UoHeadTerm, "CFrameUoHeadTerm", 205, 11035, O, N));
-  add(Fact(PageId::Bluetooth, "CFrameBluetooth", 110, 0, T, T, By(BluetoothIcon))).treeText =
-      SerialName;
   return v;
 }
 

@@ -229,6 +229,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool PickCodeMarks(CodeMarkPickRequest& request) override;
   bool EditIsbtIdTable(uint8_t* flags) override;
   bool EditIsbtOutputTables(Isbt128ConcatEntry* tables, bool advanced) override;
+  bool EditBluetoothSpecific(BluetoothBlock& block) override;
   bool SecondServiceOptions() const override { return secondServiceOptions_; }
   void RunHostCommand(HostCommand command) override;
 

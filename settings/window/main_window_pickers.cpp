@@ -1,4 +1,6 @@
-// The character pickers the pages open, run modally over the main window.
+// The character pickers and the other dialogs the pages open, run modally
+// over the main window.
+#include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/main_window.h"
 #include "settings/window/pickers/dlg_isbt128_def.h"
 #include "settings/window/pickers/dlg_isbt128_output_tbl.h"
@@ -47,6 +49,22 @@ bool CPrjTarnelDlg::EditIsbtOutputTables(Isbt128ConcatEntry* tables, bool advanc
   CDlgISBT128OutputTbl dialog(tables, advanced, *messages_, this);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.GetTables(tables);
+  return true;
+}
+
+// The label preview and print of the dialog are the window's own.
+bool CPrjTarnelDlg::EditBluetoothSpecific(BluetoothBlock& block) {
+  CDlgBluetoothSP dialog(*messages_, current_.Bluetooth.availBluetoothLocalname != 0,
+                         extendedOptions_, this);
+  dialog.previewConnectLabel = [this](const std::string& address) { PreviewConnectLabel(address); };
+  dialog.printConnectLabel = [this](const ConnectLabelChoice& choice) {
+    PrintConnectLabel(ConnectLabelRequest{choice.destination, choice.kind, choice.comment,
+                                          choice.reverseCode, choice.whiteOnBlack,
+                                          choice.cellSize});
+  };
+  dialog.SetBluetoothData(block);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  dialog.GetBluetoothData(&block);
   return true;
 }
 

@@ -79,6 +79,89 @@ constexpr plat::StringEntry kRows[] = {
      "mode. Disable the setting.",
      "USBキーボードモードではQRコードパラメータメニューの制限を有効にできません。設定を無効に"
      "します。"},
+    // Bluetooth.
+    {11753, "Communication protocol", "通信プロトコル"},
+    {11244, "Security function", "セキュリティ機能"},
+    {11760,
+     "Change the Bluetooth settings. \r\nUncheck this if you want to keep the current "
+     "communication settings.",
+     "Bluetooth設定を変更します。\r\n現在の通信設定のままにする場合は、選択を解除してください。"},
+    {11761, "Keeps the Bluetooth settings. \r\nChanges by the Quorell 2D become invalid.",
+     "Bluetooth設定を保持します。\r\nQuorell 2Dによる変更は無効になります。"},
+    {11969,
+     "When iAP is selected, the following settings are invalid.\r\n - Header / Terminator\r\n - "
+     "Bcc",
+     "iAPを選択すると、次の設定は無効になります。\r\n - ヘッダ / ターミネータ\r\n - BCC"},
+    {11107, "<Non-acknowledge mode>\r\nThe read data is transmitted as it is.",
+     "<無手順モード>\r\n読み取ったデータをそのまま送信します。"},
+    {11108,
+     "<ACK/NAK mode>\r\nThe read data is transmitted and the response from hosts (computer etc.) "
+     "performs the processing after that.The response to a scanner is the following two "
+     "kinds.\r\n - ACK:Normal end\r\n - NAK:Retransmission of message",
+     "<ACK/NAKモード>\r\n読み取ったデータを送信し、ホスト（コンピュータ等）からの応答により以降の"
+     "処理を行います。スキャナへの応答は次の2種類です。\r\n - ACK:正常終了\r\n - NAK:"
+     "メッセージの再送"},
+    {11109,
+     "<Data Packaging mode (to host)>\r\nThe read data is packetized, it transmits and the "
+     "response from hosts (computer etc.) performs the processing after that. In order to use "
+     "this setup, it is necessary to prepare the application which analyzes the packet which "
+     "received by the host side and returns a response to a scanner.\r\n - ACK:Normal end\r\n - "
+     "NAK:Retransmission of message",
+     "<データパケットモード (ホスト向け)>\r\n読み取ったデータをパケット化して送信し、ホスト"
+     "（コンピュータ等）からの応答により以降の処理を行います。この設定を使用するには、ホスト側で"
+     "受信したパケットを解析してスキャナに応答を返すアプリケーションが必要です。\r\n - ACK:正常"
+     "終了\r\n - NAK:メッセージの再送"},
+    {11110,
+     "<Data Packaging mode (to UO)>\r\nThe read data is packetized and it is transmitted.\r\nWhen "
+     "the packaging data transmitted from the scanner is analyzed by the communication adapter "
+     "and it is able to receive normally, data is transmitted to hosts (computer etc.).This "
+     "function can be used only when connecting with a communication adapter.",
+     "<データパケットモード (UO向け)>\r\n読み取ったデータをパケット化して送信します。\r\n"
+     "スキャナから送信されたパケットデータを通信アダプタが解析し、正常に受信できた場合に、ホスト"
+     "（コンピュータ等）へデータを送信します。この機能は通信アダプタと接続する場合にのみ使用"
+     "できます。"},
+    {11496, "When scanner was connected to UO, Connected mode is Data Packing mode(to host).",
+     "スキャナをUOに接続した場合、接続モードはデータパケットモード (ホスト向け) になります。"},
+    {11191,
+     "<Connect to the charger>\r\nSelect when the charger is the slave. When connecting to the "
+     "charger, read the barcode on the reverse side of the charger.",
+     "<充電器に接続>\r\n充電器をスレーブとする場合に選択します。充電器に接続するときは、充電器の"
+     "裏面のバーコードを読み取ってください。"},
+    {11252,
+     "<PIN code>\r\nPairing is performed with a shared PIN code. Enter an alphanumeric "
+     "character or a symbol of less than 8 digits.",
+     "<PINコード>\r\n共通のPINコードでペアリングを行います。8桁以下の英数字または記号を入力して"
+     "ください。"},
+    {11866,
+     "<PIN code>\r\nPairing is performed with a shared PIN code. Enter 1 to 8 letters or digits.",
+     "<PINコード>\r\n共通のPINコードでペアリングを行います。1～8桁の英数字を入力してください。"},
+    {11763,
+     "<Fast transfer mode>\r\nThe reader sends its data to the host faster. Choose it only when "
+     "the host receives every character at this speed.",
+     "<高速転送モード>\r\nスキャナからホストへデータを高速に送信します。ホストがこの速度で"
+     "すべての文字を受信できる場合にのみ選択してください。"},
+    {11764,
+     "<Virtual keyboard>\r\nThe reader shows or hides the on-screen keyboard of the iPhone or "
+     "iPad.",
+     "<仮想キーボード>\r\nスキャナからiPhoneまたはiPadの画面上のキーボードを表示または非表示"
+     "にします。"},
+    {11883,
+     "<Press and hold a magic key>\r\nPressing and holding a magic key shows or hides the "
+     "virtual keyboard.",
+     "<マジックキー長押し>"
+     "\r\nマジックキーを長押しすると仮想キーボードを表示または非表示にします。"},
+    {11884,
+     "<Press a trigger twice>\r\nPressing the trigger twice shows or hides the virtual keyboard.",
+     "<トリガ2回押し>\r\nトリガを2回押すと仮想キーボードを表示または非表示にします。"},
+    {11849,
+     "<Data transmission interval>\r\nThe interval between two keys the reader sends to the host.",
+     "<データ送信間隔>\r\nスキャナがホストへ送信するキーとキーの間隔です。"},
+    {11817, "The Switching Auto sense mode of Auto stand mode goes into Auto.",
+     "オートスタンドモードのオートセンス切替を自動にしました。"},
+    {11467, "Data verification read mode change to Regular read mode.",
+     "照合読み取りモードを通常読み取りモードに変更しました。"},
+    {11245, "Only a skilled and knowledgeable technician can use this setting.",
+     "この設定は、知識のある技術者のみが使用してください。"},
     // Message-layout strip.
     {10323, "Data transmission format", "データ送信フォーマット"},
     {10336, "Prefix", "プリフィックス"},

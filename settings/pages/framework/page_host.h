@@ -12,6 +12,8 @@
 
 namespace tarnel {
 
+using BluetoothBlock = decltype(SETTINGS::Bluetooth);
+
 // What a page may ask the window to do for it.
 enum class HostCommand {
   OpenAdfFile,  // the Open road of an ADF script file
@@ -73,6 +75,9 @@ class IPageHost {
   virtual bool PrintConnectLabel(const ConnectLabelRequest&) { return false; }
   // The address label's code shown on screen, encoded as typed.
   virtual void PreviewConnectLabel(const std::string& /*address*/) {}
+  // The Bluetooth specific settings, run modally on a copy of the Bluetooth
+  // group; on OK the copy holds what the dialog edits. False: Cancel.
+  virtual bool EditBluetoothSpecific(BluetoothBlock& /*block*/) { return false; }
 };
 
 }  // namespace tarnel

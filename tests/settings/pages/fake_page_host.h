@@ -60,6 +60,11 @@ class FakePageHost : public IPageHost {
     return outputTables && outputTables(tables, advanced);
   }
   std::function<bool(Isbt128ConcatEntry*, bool)> outputTables;
+  // The Bluetooth specific settings: edits the copy it is given; nothing means Cancel.
+  bool EditBluetoothSpecific(BluetoothBlock& block) override {
+    return bluetoothSpecific && bluetoothSpecific(block);
+  }
+  std::function<bool(BluetoothBlock&)> bluetoothSpecific;
 
   plat::RecordingMessageBox messages;
   std::vector<CellPickRequest> pickRequests;
