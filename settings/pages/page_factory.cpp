@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "settings/pages/adf/frame_adf.h"
 #include "settings/pages/adf/frame_pellux.h"
 #include "settings/pages/operation/signal_page_hooks.h"
 
@@ -23,6 +24,7 @@ FramePage* Make(const PageDeclaration& d, IPageHost& host, QWidget* parent) {
 const std::vector<Hooked>& HookedPages() {
   static const std::vector<Hooked> pages = {
       {"CFramePellux", &Make<CFramePellux>},
+      {"CFrameAdf", &Make<CFrameAdf>},
       {"CFrameBlv", &Make<CFrameBlv>},
   };
   return pages;

@@ -75,7 +75,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
   add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
-  add(Fact(PageId::Adf, "CFrameAdf", 184, 10517, O, T)).storeReloads = true;
   add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, O, T)).sameObjectAs =
       PageId::Read2prevent;
   add(Fact(PageId::ChargerSheet, "CFrameUO41", 214, 0, N, N)).treeText = NoName;

@@ -8,7 +8,10 @@ namespace tarnel {
 
 const PageDeclaration& GtinPage();
 const PageDeclaration& PelluxPage();
+const PageDeclaration& AdfRulePage();
 
-std::vector<const PageDeclaration*> AdfPages() { return {&GtinPage(), &PelluxPage()}; }
+std::vector<const PageDeclaration*> AdfPages() {
+  return {&GtinPage(), &AdfRulePage(), &PelluxPage()};
+}
 
 }  // namespace tarnel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "settings/core/checks/field_checks.h"
+#include "settings/core/vocab/symbology_list.h"
 
 namespace tarnel::adf_rule {
 namespace {
@@ -12,6 +13,10 @@ constexpr int kTextSameBlock = 10527;
 constexpr int kTextNoBlock = 10525;
 constexpr int kMaxBlock = 99;
 constexpr int kMaxPosition = 8192;
+constexpr int kTextStartAfterEnd = 10933;
+constexpr int kMaxDigits = 9999;
+constexpr int kMaxZeroPadded = 99;
+constexpr int kZeroPadding = 1;
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
@@ -130,6 +135,132 @@ PositionsCheck ValidateSeparatePositions(std::array<std::string, 4> texts, int b
     check.ok = false;
   }
   return check;
+}
+
+int LeadingNumber(const std::string& text) {
+  int value = 0;
+  for (size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
+    value = value * 10 + (text[i] - '0');
+  return value;
+}
+
+PositionTexts LoadPositions(const AdfValues& adf) {
+  const int start = adf.startPosition;
+  int end = adf.endPosition;
+  if (end == 0) end = adf.extractType == kZeroPadding ? kMaxZeroPadded : kMaxDigits;
+  const int digits = adf.startMode == kStartAt ? end - start + 1 : end;
+  return {std::to_string(start == 0 ? 1 : start), std::to_string(digits), std::to_string(end)};
+}
+
+void StorePositions(AdfValues& adf, int startKind, int endKind, const PositionTexts& texts) {
+  const int digits = LeadingNumber(texts[kDigitsEdit]);
+  switch (startKind) {
+    case kFirstChar:
+      adf.startPosition = 1;
+      adf.endPosition = digits;
+      break;
+    case kLastChar:
+      adf.startPosition = 0;
+      adf.endPosition = digits;
+      break;
+    case kStartAt:
+      adf.startPosition = LeadingNumber(texts[kStartEdit]);
+      if (endKind == kEndToLast) adf.endPosition = 0;
+      if (endKind == kEndDigits) adf.endPosition = digits + adf.startPosition - 1;
+      if (endKind == kEndAt) adf.endPosition = LeadingNumber(texts[kEndEdit]);
+      break;
+    default:
+      break;
+  }
+}
+
+PositionCheck CheckPositionEdit(PositionTexts texts, int startKind, int endKind, int index, int max,
+                                bool warn) {
+  PositionCheck check;
+  auto fail = [&](int textId, int low, int high) {
+    check.ok = false;
+    if (textId) check.messages.push_back({-1, "", textId, low, high});
+  };
+  if (index < 0 || index > 2) {
+    check.texts = texts;
+    return check;
+  }
+  const int fallback = index == kStartEdit ? 1 : max;
+  std::string own = Trimmed(texts[index]);
+  if (own.empty()) own = std::to_string(fallback);
+  if (!IsDigitsInRange(own, 1, max)) {
+    texts[index] = std::to_string(fallback);
+    check.texts = texts;
+    fail(kTextRange, 1, max);
+    return check;
+  }
+  texts[index] = own;
+  const int s = LeadingNumber(texts[kStartEdit]);
+  const int d = LeadingNumber(texts[kDigitsEdit]);
+  const int e = LeadingNumber(texts[kEndEdit]);
+  const bool startAt = startKind == kStartAt;
+  if (index == kEndEdit && startAt && endKind == kEndAt) {
+    if (e < s) {
+      texts[kEndEdit] = std::to_string(s);
+      texts[kDigitsEdit] = "1";
+      fail(warn ? kTextStartAfterEnd : 0, 0, 0);
+    } else {
+      texts[kDigitsEdit] = std::to_string(e - s + 1);
+    }
+  } else if (index == kDigitsEdit && startAt && endKind == kEndDigits) {
+    if (s - 1 + d > max) {
+      texts[kDigitsEdit] = std::to_string(max - s + 1);
+      texts[kEndEdit] = std::to_string(max);
+      fail(warn ? kTextRange : 0, 1, max - s + 1);
+    } else {
+      texts[kEndEdit] = std::to_string(s - 1 + d);
+    }
+  } else if (index == kStartEdit) {
+    if (endKind == kEndDigits) {
+      if (s - 1 + d > max) {
+        texts[kStartEdit] = std::to_string(max - d + 1);
+        texts[kEndEdit] = std::to_string(max);
+        fail(warn ? kTextRange : 0, 1, max - d + 1);
+      } else {
+        texts[kEndEdit] = std::to_string(s - 1 + d);
+      }
+    } else if (endKind == kEndAt) {
+      if (s > e) {
+        texts[kStartEdit] = std::to_string(e);
+        texts[kDigitsEdit] = "1";
+        fail(warn ? kTextStartAfterEnd : 0, 0, 0);
+      } else {
+        texts[kDigitsEdit] = std::to_string(e - s + 1);
+      }
+    }
+  }
+  check.texts = texts;
+  return check;
+}
+
+int ModeNoteText(int editMode, bool ocrModel) {
+  static constexpr int kPlain[] = {10936, 10577, 10578, 11394, 11173, 11393};
+  static constexpr int kOcr[] = {10936, 12110, 10578, 12111, 11173, 12112};
+  if (editMode < 0 || editMode > 5) return 0;
+  return ocrModel ? kOcr[editMode] : kPlain[editMode];
+}
+
+std::vector<std::string> CodeTypeNames(const FamilyProfile& family, const SETTINGS& s) {
+  const int count = s.Head.availCode93Plus ? 21 : 20;
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.emplace_back(CodeTypeName(family, i));
+  // Highest first, so that the earlier positions still hold.
+  const bool dropped[] = {
+      !s.Standard.availRead,
+      !s.Head.availCode32,
+      !s.Aztec.availFullRead && !s.Aztec.availCompactRead && !s.Aztec.availRunesRead,
+      !s.oLV.availSquareRead && !s.oLV.availRectRead,
+  };
+  const int positions[] = {kStf, kCode32, kAztec, kOlv};
+  for (int i = 0; i < 4; ++i)
+    if (dropped[i] && positions[i] < static_cast<int>(names.size()))
+      names.erase(names.begin() + positions[i]);
+  return names;
 }
 
 bool EndGtinConversion(SETTINGS& current, int editMode) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel::adf_rule {
@@ -82,6 +83,39 @@ struct PositionsCheck {
   bool ok = true;
 };
 PositionsCheck ValidateSeparatePositions(std::array<std::string, 4> texts, int blocks);
+
+// The start (0), digits (1) and end (2) edits of data string extraction.
+using PositionTexts = std::array<std::string, 3>;
+enum PositionEdit : int { kStartEdit = 0, kDigitsEdit = 1, kEndEdit = 2 };
+enum StartKind : int { kFirstChar = 0, kLastChar = 1, kStartAt = 2 };
+enum EndKind : int { kEndToLast = 0, kEndDigits = 1, kEndAt = 2 };
+
+// The position edits as a load fills them: no end (0) reaches the last
+// character, 99 with zero padding.
+PositionTexts LoadPositions(const AdfValues& adf);
+// A store by the checked kinds (-1 none: the fields are left as they are).
+void StorePositions(AdfValues& adf, int startKind, int endKind, const PositionTexts& texts);
+
+// The check of position edit `index`: the range 1..max (an empty edit takes
+// its default silently), then the start, digits and end kept consistent.
+// Warnings other than the range warning only with `warn`.
+struct PositionCheck {
+  PositionTexts texts;
+  std::vector<Finding> messages;  // edit unused; 10024 with its range or 10933
+  bool ok = true;
+};
+PositionCheck CheckPositionEdit(PositionTexts texts, int startKind, int endKind, int index, int max,
+                                bool warn);
+
+// The leading decimal digits of a text as a number; 0 without any.
+int LeadingNumber(const std::string& text);
+
+// The explanation of an edit mode in the note box (0: empty), with the
+// texts of OCR models where they differ.
+int ModeNoteText(int editMode, bool ocrModel);
+
+// The code-type names the condition list offers on the current model.
+std::vector<std::string> CodeTypeNames(const FamilyProfile& family, const SETTINGS& current);
 
 // Choosing an edit mode other than non-edit ends GTIN conversion on a model
 // that reads GTIN, because the reader cannot do both; true when it was on

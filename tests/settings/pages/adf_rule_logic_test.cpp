@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "settings/core/vocab/symbology_list.h"
+
 namespace tarnel::adf_rule {
 namespace {
 
@@ -133,6 +135,116 @@ TEST(AdfRuleSorting, SeparatePositionsIncreaseAndLeaveRoomForTheLaterOnes) {
   ASSERT_EQ(check.findings.size(), 2u);
   EXPECT_EQ(check.findings[0].newText, "1");
   EXPECT_EQ(check.findings[1].newText, "2");
+}
+
+// Leaving a position edit: its range first, then the start, digits and end
+// kept consistent; only the range warning shows without `warn`.
+TEST(AdfRulePositions, LeavingAnEditKeepsStartDigitsAndEndConsistent) {
+  struct Case {
+    PositionTexts texts;
+    int start, end, index, max;
+    bool warn;
+    PositionTexts after;
+    bool ok;
+    std::vector<int> messages;
+  };
+  const Case cases[] = {
+      // Digits beyond the maximum are cut to what is left after the start.
+      {{"10", "9995", "0"},
+       kStartAt,
+       kEndDigits,
+       kDigitsEdit,
+       9999,
+       true,
+       {"10", "9990", "9999"},
+       false,
+       {10024}},
+      {{"10", "9995", "0"},
+       kStartAt,
+       kEndDigits,
+       kDigitsEdit,
+       9999,
+       false,
+       {"10", "9990", "9999"},
+       false,
+       {}},
+      {{"10", "5", "0"},
+       kStartAt,
+       kEndDigits,
+       kDigitsEdit,
+       9999,
+       true,
+       {"10", "5", "14"},
+       true,
+       {}},
+      // An end before the start moves to the start.
+      {{"10", "5", "4"}, kStartAt, kEndAt, kEndEdit, 9999, true, {"10", "1", "10"}, false, {10933}},
+      {{"10", "5", "30"}, kStartAt, kEndAt, kEndEdit, 9999, true, {"10", "21", "30"}, true, {}},
+      // A start after the end moves to the end; a start that leaves too few
+      // digits moves back.
+      {{"40", "5", "30"},
+       kStartAt,
+       kEndAt,
+       kStartEdit,
+       9999,
+       true,
+       {"30", "1", "30"},
+       false,
+       {10933}},
+      {{"98", "5", "0"},
+       kFirstChar,
+       kEndDigits,
+       kStartEdit,
+       99,
+       true,
+       {"95", "5", "99"},
+       false,
+       {10024}},
+      // An empty edit takes its default silently; a bad one with the warning.
+      {{"", "5", "30"}, kStartAt, kEndAt, kStartEdit, 9999, true, {"1", "30", "30"}, true, {}},
+      {{"1", "x", "30"},
+       kStartAt,
+       kEndDigits,
+       kDigitsEdit,
+       99,
+       false,
+       {"1", "99", "30"},
+       false,
+       {10024}},
+      {{"1", "150", "30"},
+       kFirstChar,
+       kEndDigits,
+       kDigitsEdit,
+       9999,
+       true,
+       {"1", "150", "30"},
+       true,
+       {}},
+  };
+  for (const Case& c : cases) {
+    const PositionCheck check = CheckPositionEdit(c.texts, c.start, c.end, c.index, c.max, c.warn);
+    std::vector<int> messages;
+    for (const Finding& f : check.messages) messages.push_back(f.textId);
+    EXPECT_EQ(check.texts, c.after) << c.texts[0] << "/" << c.texts[1] << "/" << c.texts[2];
+    EXPECT_EQ(check.ok, c.ok) << c.texts[0] << "/" << c.texts[1] << "/" << c.texts[2];
+    EXPECT_EQ(messages, c.messages) << c.texts[0] << "/" << c.texts[1] << "/" << c.texts[2];
+  }
+}
+
+TEST(AdfRuleCodeTypes, TheListLeavesOutWhatTheModelDoesNotRead) {
+  SETTINGS s;
+  std::memset(&s, 0, sizeof s);
+  const FamilyProfile& d = ProfileOf(Family::D);
+  std::vector<std::string> names = CodeTypeNames(d, s);
+  ASSERT_EQ(names.size(), 16u);
+  EXPECT_EQ(names[2], "PDF417");
+  EXPECT_EQ(names[5], "UPC-A/EAN-13");
+  EXPECT_EQ(names.back(), "Code93");  // ISBT 128 only with Code 93+
+  s.Head.availCode93Plus = s.Head.availCode32 = s.Standard.availRead = 1;
+  s.Aztec.availRunesRead = s.oLV.availRectRead = 1;
+  names = CodeTypeNames(d, s);
+  ASSERT_EQ(names.size(), 21u);
+  for (int i = 0; i < 21; ++i) EXPECT_EQ(names[i], CodeTypeName(d, i));
 }
 
 // The reverse of the GTIN page's rule: an edit mode ends GTIN conversion

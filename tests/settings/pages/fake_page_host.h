@@ -40,6 +40,13 @@ class FakePageHost : public IPageHost {
     return answer;
   }
   bool SecondServiceOptions() const override { return secondServiceOptions; }
+  // The pair picker: edits the request it is given; nothing means Cancel.
+  bool PickPairs(PairPickRequest& request) override {
+    pairRequests.push_back(request);
+    return pickPairs && pickPairs(request);
+  }
+  std::function<bool(PairPickRequest&)> pickPairs;
+  std::vector<PairPickRequest> pairRequests;
 
   void RunHostCommand(HostCommand command) override { commands.push_back(command); }
 

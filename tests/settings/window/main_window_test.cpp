@@ -87,9 +87,10 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
   auto w = Start("NVR45U07");
   EXPECT_EQ(w->ParamLength(), 193 * 16);
-  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17,
-                                                     18, 19, 21, 22, 23, 24, 25, 26, 31, 32, 33, 34,
-                                                     38, 41, 43, 44, 47, 49, 50, 51, 52, 53, 54}));
+  EXPECT_EQ(
+      ShownPages(w->Tree()),
+      (std::vector<int>{1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24,
+                        25, 26, 31, 32, 33, 34, 38, 41, 43, 44, 47, 49, 50, 51, 52, 53, 54, 57}));
   EXPECT_EQ(w->CurrentPageIndex(), 1);
   EXPECT_EQ(w->PageCaption(), "USB-COM");
   EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U - "));
@@ -347,9 +348,10 @@ TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
   EXPECT_EQ(0, std::memcmp(&w->CurrentSettings(), &before, sizeof before));
   EXPECT_EQ(w->CurrentSettings().Code93.minDigits, 11);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(ShownPages(w->Tree()), (std::vector<int>{1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17,
-                                                     18, 19, 21, 22, 23, 24, 25, 26, 31, 32, 33, 34,
-                                                     38, 41, 43, 44, 47, 49, 50, 51, 52, 53, 54}));
+  EXPECT_EQ(
+      ShownPages(w->Tree()),
+      (std::vector<int>{1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24,
+                        25, 26, 31, 32, 33, 34, 38, 41, 43, 44, 47, 49, 50, 51, 52, 53, 54, 57}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
 }
 
@@ -670,6 +672,50 @@ TEST_F(MainWindowTest, TheScriptPageLoadsOnItsOwnRoadAndDefaultDropsItsResult) {
   EXPECT_EQ(result->toPlainText(), "");
   EXPECT_EQ(script->toPlainText().toStdString(),
             script_text::FromRecord(w->ModelDefaults().Pellux.script));
+}
+
+// The rule page and the GTIN page each end the other's setting, and the
+// script page shows its controls only for the rule page's script mode.
+TEST_F(MainWindowTest, TheRulePageAndTheGtinPageEndEachOthersSetting) {
+  auto w = Start("NVR41R08");
+  SETTINGS& s = w->CurrentSettings();
+  s.Gtin.convert = 1;
+  s.Adf.mode = 0;
+  messages.shown.clear();
+  auto ids = [&] {
+    std::vector<int> out;
+    for (const auto& m : messages.shown) out.push_back(m.textId);
+    messages.shown.clear();
+    return out;
+  };
+  Select(*w, Index(PageId::Adf));
+  ASSERT_EQ(w->CurrentPageIndex(), Index(PageId::Adf));
+  FramePage* rule = w->GetPage(PageId::Adf);
+  rule->Button(1049)->click();  // ADF script mode
+  EXPECT_EQ(ids(), std::vector<int>{11226});
+  EXPECT_EQ(s.Gtin.convert, 0);
+
+  Select(*w, Index(PageId::Pellux));
+  ASSERT_EQ(w->CurrentPageIndex(), Index(PageId::Pellux));
+  FramePage* script = w->GetPage(PageId::Pellux);
+  EXPECT_FALSE(script->Control(1005)->isHidden());
+  EXPECT_TRUE(script->Control(1204)->isHidden());
+
+  Select(*w, Index(PageId::Gtin));
+  ASSERT_EQ(w->CurrentPageIndex(), Index(PageId::Gtin));
+  FramePage* gtin = w->GetPage(PageId::Gtin);
+  EXPECT_TRUE(gtin->Button(1045)->isChecked());
+  gtin->Button(1046)->click();
+  EXPECT_EQ(ids(), std::vector<int>{11225});
+  EXPECT_EQ(s.Adf.mode, 0);
+
+  Select(*w, Index(PageId::Pellux));
+  EXPECT_TRUE(script->Control(1005)->isHidden());
+  EXPECT_FALSE(script->Control(1204)->isHidden());
+  Select(*w, Index(PageId::Adf));
+  ASSERT_EQ(w->CurrentPageIndex(), Index(PageId::Adf));
+  EXPECT_TRUE(rule->Button(1211)->isChecked());
+  EXPECT_TRUE(ids().empty());
 }
 
 }  // namespace
