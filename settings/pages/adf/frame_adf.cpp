@@ -25,7 +25,9 @@ bool Confirmed(IPageHost& host, int textId) {
 
 CFrameAdf::CFrameAdf(const PageDeclaration& declaration, IPageHost& host, QWidget* parent)
     : FramePage(declaration, host, parent) {
-  if (QWidget* grid = Control(adf_ctl::kGrid)) grid->installEventFilter(this);
+  // Clicks reach the grid's viewport.
+  if (auto* grid = qobject_cast<CFlexGridCtrl*>(Control(adf_ctl::kGrid)))
+    grid->viewport()->installEventFilter(this);
 }
 
 // The grid shows its characters in Arial in English.
@@ -38,7 +40,8 @@ void CFrameAdf::SetGrid(int id, const GridContents& grid) {
 }
 
 bool CFrameAdf::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Control(adf_ctl::kGrid) && event->type() == QEvent::MouseButtonPress)
+  auto* grid = qobject_cast<CFlexGridCtrl*>(Control(adf_ctl::kGrid));
+  if (grid && watched == grid->viewport() && event->type() == QEvent::MouseButtonPress)
     gridClicked_ = true;
   return FramePage::eventFilter(watched, event);
 }

@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <set>
 
 #include "settings/core/record/char_cells.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/pages/adf/adf_rule_ids.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
@@ -117,11 +119,33 @@ TEST_F(AdfRulePageTest, EachEditModeShowsExactlyItsGroups) {
     for (int id : groups)
       if (Shown(id)) shown.insert(id);
     EXPECT_EQ(shown, c.shown) << c.mode << " " << c.method << " " << c.aiMode;
-    // Groups sharing a place never show together, in either language.
-    page->show();
-    for (const std::string& problem : testing_support::LayoutProblems(*page))
-      ADD_FAILURE() << c.mode << " " << c.method << ": " << problem;
   }
+}
+
+// The groups sharing a place never show together, and every mode's texts
+// fit, in both languages.
+TEST_F(AdfRulePageTest, EveryModeFitsInBothLanguages) {
+  host.current.Adf.availCutType = host.current.Adf.availIncludeStsp = 1;
+  for (plat::Language language : {plat::Language::English, plat::Language::Japanese}) {
+    SetLanguage(language);
+    host.english = language == plat::Language::English;
+    Remake();
+    page->show();
+    const int cases[][3] = {{1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {1, 2, 1},
+                            {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}};
+    for (const auto& c : cases) {
+      host.current.Adf.mode = c[0];
+      host.current.Adf.extractMode = c[1];
+      host.current.Adf.aiSeparateMode = c[2];
+      host.current.Adf.blockCount = 3;
+      for (int k = 0; k < 3; ++k) host.current.Adf.aiEnabled[k] = 1;
+      Load();
+      for (const std::string& problem : testing_support::LayoutProblems(*page))
+        ADD_FAILURE() << c[0] << " " << c[1] << " " << c[2] << " (" << host.english
+                      << "): " << problem;
+    }
+  }
+  SetLanguage(plat::Language::English);
 }
 
 TEST_F(AdfRulePageTest, ChoosingAnEditModeEndsGtinConversionOnceWithOneWarning) {
@@ -390,6 +414,27 @@ TEST_F(AdfRulePageTest, ThePairPickerEditsTheGridAndChangesAreConfirmed) {
   EXPECT_EQ(Messages(), std::vector<int>{10064});
   EXPECT_EQ(page->GridText(kGrid, 1, 0), "");
   EXPECT_EQ(Stored().Adf.searchCount, 0);
+}
+
+// A click on the grid names the cell the picker starts at, for one SELECT.
+TEST_F(AdfRulePageTest, TheClickedGridCellIsWhereThePickerStarts) {
+  host.current.Adf.mode = 3;
+  Load();
+  page->show();
+  auto* grid = qobject_cast<CFlexGridCtrl*>(page->Control(kGrid));
+  QPoint at(-1, -1);
+  for (int y = 0; y < grid->viewport()->height() && at.x() < 0; y += 2)
+    for (int x = 0; x < grid->viewport()->width() && at.x() < 0; x += 4)
+      if (grid->CellAt(QPoint(x, y)) == std::make_pair(2, 1)) at = QPoint(x, y);
+  ASSERT_GE(at.x(), 0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(grid->viewport(), &press);
+  Click(kSelect);
+  ASSERT_TRUE(host.pairRequests.back().start.has_value());
+  EXPECT_EQ(*host.pairRequests.back().start, (PairCell{2, kConversionRow}));
+  Click(kSelect);
+  EXPECT_FALSE(host.pairRequests.back().start.has_value());
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ void BM_PageSwitch(benchmark::State& state) {
 // Symbology pages, the double-read and power saving pages, then the
 // reading, format and maintenance pages, then the interface, trigger and
 // data-format pages, then the 2D, UPC/EAN, Codabar, Code 39 and 2 of 5 pages,
-// then the data-editing rule page with the GTIN and ADF script pages.
+// then the data-editing rule page with the GTIN and the reading pages.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
@@ -138,7 +138,7 @@ BENCHMARK(BM_PageSwitch)
     ->Args({17, 18})
     ->Args({19, 20})
     ->Args({54, 57})
-    ->Args({57, 58})
+    ->Args({26, 57})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();
