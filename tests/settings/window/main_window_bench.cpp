@@ -143,6 +143,58 @@ BENCHMARK(BM_PageSwitch)
     ->Repetitions(9)
     ->ReportAggregatesOnly();
 
+// The Bluetooth page, which a Bluetooth reader without its charger shows in
+// the place of the serial page: the sample model started without its charger.
+void BM_BluetoothPageSwitch(benchmark::State& state) {
+  Setup& s = Shared();
+  static testing::ProgramFolder direct;
+  static const bool prepared = plat::WriteProfileString(direct.Path() + "/ini/NVB41BC07.ini",
+                                                        "SERIALTYPE", "ATTACHED_CRADLE", "OFF");
+  // The model definitions are read from the program folder; the other
+  // benchmarks keep theirs.
+  struct Folder {
+    explicit Folder(const std::string& path, std::string back) : back(std::move(back)) {
+      plat::SetProgramFolderForTests(path);
+    }
+    ~Folder() { plat::SetProgramFolderForTests(back); }
+    std::string back;
+  } folder(direct.Path(), s.folder.Path());
+  WindowEnvironment env = s.env;
+  env.programFolder = direct.Path();
+  env.dataFolder = direct.DataFolder();
+  CPrjTarnelDlg window(FamilyDKit(), env);
+  if (!prepared || window.StartUp()) {
+    state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
+                                                 : s.messages.shown.back().text.c_str());
+    return;
+  }
+  window.show();
+  QApplication::processEvents();
+  const int other = static_cast<int>(state.range(0));
+  QTreeWidgetItem* pages[2] = {window.FindPageTreeItem(Index(PageId::Bluetooth)),
+                               window.FindPageTreeItem(other)};
+  if (!pages[0] || !pages[1]) {
+    state.SkipWithError("page not in the tree");
+    return;
+  }
+  int i = 0;
+  s.messages.shown.clear();
+  for (auto _ : state) {
+    window.Tree()->setCurrentItem(pages[i ^= 1]);
+    QApplication::processEvents();
+  }
+  if (!s.messages.shown.empty()) state.SkipWithError(s.messages.shown.back().text.c_str());
+  const int shown = window.CurrentPageIndex();
+  if (shown != Index(PageId::Bluetooth) && shown != other) state.SkipWithError("no page shown");
+}
+// With the trigger page and with the header and terminator page.
+BENCHMARK(BM_BluetoothPageSwitch)
+    ->Arg(Index(PageId::Triger))
+    ->Arg(Index(PageId::HeadTerm))
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
+
 // The first visit of a page: a new window each time, timed from the tree
 // click to the page shown (its first show polishes and lays out its controls).
 void BM_PageSwitchFirstVisit(benchmark::State& state) {
