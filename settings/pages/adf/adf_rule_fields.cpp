@@ -9,6 +9,7 @@
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/pages/adf/adf_rule_ids.h"
 #include "settings/pages/adf/adf_rule_logic.h"
+#include "settings/pages/adf/adf_rule_view.h"
 
 namespace tarnel::adf_rule {
 namespace {
@@ -18,15 +19,6 @@ using namespace adf_ctl;
 constexpr int kTextSearchHeading = 11048;
 constexpr int kTextReplaceHeading = 11049;
 constexpr int kPairs = 16;
-
-int CheckedOf(const PageControls& c, std::initializer_list<int> ids) {
-  int i = 0;
-  for (int id : ids) {
-    if (c.Checked(id)) return i;
-    ++i;
-  }
-  return -1;
-}
 
 // The code type is stored as its row in the full name list, since the
 // model's list leaves names out; a name the list lacks keeps its value.
@@ -124,10 +116,10 @@ class PositionsBinding : public Binding {
  private:
   // The radios are loaded before the edits.
   static int StartKind(const PageControls& c) {
-    return CheckedOf(c, {kFromFirst, kFromLast, kFromPosition});
+    return CheckedIndex(c, {kFromFirst, kFromLast, kFromPosition});
   }
   static int EndKind(const PageControls& c) {
-    return CheckedOf(c, {kToLast, kToDigits, kToPosition});
+    return CheckedIndex(c, {kToLast, kToDigits, kToPosition});
   }
 };
 
