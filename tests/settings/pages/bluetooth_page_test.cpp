@@ -309,6 +309,13 @@ TEST(BluetoothPage, NewPinReplacesTheWholeFieldAndAnUntouchedOneKeepsItsBytes) {
   rig.page->Box(kPinBox)->setText("xy");
   const char expected[9] = {'x', 'y'};
   EXPECT_EQ(0, std::memcmp(rig.Stored().Bluetooth.pinCode, expected, 9));
+
+  // Nine bytes without an end: eight are shown, none is read past the field.
+  Rig full([](SETTINGS& s) { std::memcpy(s.Bluetooth.pinCode, "ABCDEFGHI", 9); });
+  EXPECT_EQ(full.page->Box(kPinBox)->text(), "ABCDEFGH");
+  EXPECT_EQ(0, std::memcmp(full.Stored().Bluetooth.pinCode, "ABCDEFGHI", 9));
+  full.page->Box(kPinBox)->setText("ABCDEFGZ");
+  EXPECT_EQ(0, std::memcmp(full.Stored().Bluetooth.pinCode, "ABCDEFGZ", 9));
 }
 
 // Checked while shown: the page cannot be left with no time-out or 0.
