@@ -1,6 +1,8 @@
 #include "settings/pages/adf/frame_adf.h"
 
 #include <QEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/record/char_cells.h"
@@ -25,6 +27,11 @@ bool Confirmed(IPageHost& host, int textId) {
 
 CFrameAdf::CFrameAdf(const PageDeclaration& declaration, IPageHost& host, QWidget* parent)
     : FramePage(declaration, host, parent) {
+  // The block boundaries take digits only.
+  for (int id : adf_ctl::kSeparate)
+    if (QLineEdit* box = Box(id))
+      box->setValidator(
+          new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
   // Clicks reach the grid's viewport.
   if (auto* grid = qobject_cast<CFlexGridCtrl*>(Control(adf_ctl::kGrid)))
     grid->viewport()->installEventFilter(this);

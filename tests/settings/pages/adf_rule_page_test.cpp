@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QValidator>
 #include <set>
 
 #include "settings/core/record/char_cells.h"
@@ -287,6 +288,10 @@ TEST_F(AdfRulePageTest, BlockSortingPositionsIncreaseWithRoomForTheLaterOnes) {
   ASSERT_EQ(host.messages.shown.size(), 1u);
   EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 6 to 8192");
   EXPECT_TRUE(page->ValidateSettings());
+  // The boundaries take digits only.
+  QString typed = QStringLiteral("12a");
+  int at = 0;
+  EXPECT_EQ(page->Box(kSeparate[0])->validator()->validate(typed, at), QValidator::Invalid);
   // Only the edits of the blocks in use show.
   EXPECT_TRUE(Shown(kSeparate[1]));
   EXPECT_FALSE(Shown(kSeparate[2]));
