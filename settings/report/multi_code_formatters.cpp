@@ -76,20 +76,17 @@ int SettingsReport::ReportMultiLineBarcode(const SETTINGS& cur, const SETTINGS& 
     const StackedLine& now = cur.Stacked.line[i];
     const StackedLine& before = ref.Stacked.line[i];
     const std::string label = TextOf(Id(kLineLabels[i]));
-    y = ReportItem(MarkIfChanged(now.codeType, before.codeType) + label,
-                   CodeTypeText(family_, now.codeType), x, y, context);
-    const std::string chars = Characters(family_, cur, now.ident);
-    y = ReportItem(MarkIfTextChanged(chars, Characters(family_, ref, before.ident)) + label +
+    y = ReportItem(MarkIfChanged(now.code, before.code) + label, CodeTypeText(family_, now.code), x,
+                   y, context);
+    const std::string chars = Characters(family_, cur, now.heading);
+    y = ReportItem(MarkIfTextChanged(chars, Characters(family_, ref, before.heading)) + label +
                        TextOf(Id(10721)),
                    chars, x, y, context);
-    if (now.codeType == kUpcaEan13 || now.codeType == kUpce || now.codeType == kEan8) continue;
-    constexpr int kMax = 0, kMin = 1;  // the order the line record keeps them in
-    y = ReportItem(
-        MarkIfChanged(now.pageValues[kMin], before.pageValues[kMin]) + label + TextOf(Id(10714)),
-        std::to_string(now.pageValues[kMin]), x, y, context);
-    y = ReportItem(
-        MarkIfChanged(now.pageValues[kMax], before.pageValues[kMax]) + label + TextOf(Id(10715)),
-        std::to_string(now.pageValues[kMax]), x, y, context);
+    if (now.code == kUpcaEan13 || now.code == kUpce || now.code == kEan8) continue;
+    y = ReportItem(MarkIfChanged(now.minDigits, before.minDigits) + label + TextOf(Id(10714)),
+                   std::to_string(now.minDigits), x, y, context);
+    y = ReportItem(MarkIfChanged(now.maxDigits, before.maxDigits) + label + TextOf(Id(10715)),
+                   std::to_string(now.maxDigits), x, y, context);
   }
   return y;
 }

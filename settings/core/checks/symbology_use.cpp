@@ -79,8 +79,8 @@ std::vector<int> CodeTypeUsers(const FamilyProfile& family, const SETTINGS& r, i
                                bool foldUpcEan) {
   std::vector<int> users;
   const auto& lines = r.Stacked.line;
-  if (r.Stacked.enabled == 1 && (codeType == lines[0].codeType || codeType == lines[1].codeType ||
-                                 (r.Stacked.thirdLine == 1 && codeType == lines[2].codeType)))
+  if (r.Stacked.enabled == 1 && (codeType == lines[0].code || codeType == lines[1].code ||
+                                 (r.Stacked.thirdLine == 1 && codeType == lines[2].code)))
     users.push_back(ids::kUseMultiLineReading);
   const bool fold = foldUpcEan || !family.foldMagicKeyOnRequest;
   const int folded = FoldMagicKeyCode(codeType, fold);

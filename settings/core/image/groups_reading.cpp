@@ -10,10 +10,6 @@
 
 namespace tarnel {
 
-// Page values of a multi-line record that the image carries.
-inline constexpr int kStackedMaxDigits = 0;
-inline constexpr int kStackedMinDigits = 1;
-
 namespace {
 
 // Two heading cells with their count byte: writing puts the count and the
@@ -61,11 +57,11 @@ void StackedLinesRow(CodecRun& run, const Row&) {
         continue;
       }
       const StackedLine& line = st.line[k];
-      r[0] = CodeLetterOf(line.codeType);
-      r[1] = static_cast<uint8_t>(CountCellsBeforeEnd(line.ident, 2));
-      WriteHeading(r + 2, line.ident);
-      r[4] = static_cast<uint8_t>(line.pageValues[kStackedMaxDigits]);
-      r[5] = static_cast<uint8_t>(line.pageValues[kStackedMinDigits]);
+      r[0] = CodeLetterOf(line.code);
+      r[1] = static_cast<uint8_t>(CountCellsBeforeEnd(line.heading, 2));
+      WriteHeading(r + 2, line.heading);
+      r[4] = static_cast<uint8_t>(line.maxDigits);
+      r[5] = static_cast<uint8_t>(line.minDigits);
     }
     return;
   }
@@ -73,11 +69,11 @@ void StackedLinesRow(CodecRun& run, const Row&) {
   for (int k = 0; k < 3; ++k) {
     const uint8_t* r = b + 6 * k;
     StackedLine& line = st.line[k];
-    line.codeType = CodeTypeOfLetter(r[0]);
-    if (line.codeType >= 0) ++known;
-    ReadHeading(line.ident, r + 2, r[1]);
-    line.pageValues[kStackedMaxDigits] = r[4];
-    line.pageValues[kStackedMinDigits] = r[5];
+    line.code = CodeTypeOfLetter(r[0]);
+    if (line.code >= 0) ++known;
+    ReadHeading(line.heading, r + 2, r[1]);
+    line.maxDigits = r[4];
+    line.minDigits = r[5];
   }
   st.thirdLine = known < 2 ? -1 : known - 2;
 }

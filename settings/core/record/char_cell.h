@@ -25,9 +25,11 @@ inline constexpr int kCodeMarkCells = kCodeMarkTypes * 4;
 
 // One line record of multi-line reading.
 struct StackedLine {
-  int32_t codeType;  // index into the 22-row symbology list, -1 none
-  CHAR_CELL ident[2];
-  int32_t pageValues[3];
+  int32_t code;  // index into the 22-row symbology list, -1 none
+  CHAR_CELL heading[2];
+  int32_t minDigits;
+  int32_t maxDigits;
+  int32_t spare;  // no page shows it
 };
 
 }  // namespace tarnel

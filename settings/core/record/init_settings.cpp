@@ -20,9 +20,9 @@ bool InitSettings(SETTINGS& s, const FamilyProfile& family) {
   ClearCharCells(s.Magickey.chars, 10);
   ClearCharCells(s.Adf.searchChars, 16);
   ClearCharCells(s.Adf.convertChars, 16);
-  for (auto& line : s.Stacked.line) ClearCharCells(line.ident, 2);
+  for (auto& line : s.Stacked.line) ClearCharCells(line.heading, 2);
   ClearCharCells(s.Datacmp.presetData, 99);
-  for (auto& line : s.Stacked.line) line.codeType = -1;
+  for (auto& line : s.Stacked.line) line.code = -1;
   s.Magickey.readCode1 = -1;
   s.Magickey.readCode2 = -1;
   s.Magickey.codeRef3 = -1;

@@ -212,8 +212,8 @@ TEST_F(SymbologyUse, UsedElsewhereNamesTheSetting) {
   EXPECT_FALSE(IsCodeTypeUsedElsewhere(d, s, 10));
 
   s.Stacked.enabled = 1;
-  s.Stacked.line[0].codeType = 10;
-  s.Stacked.line[2].codeType = 13;
+  s.Stacked.line[0].code = 10;
+  s.Stacked.line[2].code = 13;
   EXPECT_TRUE(IsCodeTypeUsedElsewhere(d, s, 10));
   EXPECT_FALSE(IsCodeTypeUsedElsewhere(d, s, 13));  // third line only with three lines
   s.Stacked.thirdLine = 1;
@@ -222,7 +222,7 @@ TEST_F(SymbologyUse, UsedElsewhereNamesTheSetting) {
   s.Datacmp.mode = 1;
   s.Datacmp.presetOn = 1;
   s.Datacmp.presetCode = 8;
-  s.Stacked.line[1].codeType = 8;
+  s.Stacked.line[1].code = 8;
   EXPECT_TRUE(RefuseWhenCodeTypeUsed(ui, d, s, 8, ids::kCannotDisableUsed));
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text,

@@ -34,9 +34,9 @@ TEST(InitSettings, FreshRecordHasDefaults) {
     EXPECT_EQ(c.text[0], 0);
   }
   for (const auto& line : s.Stacked.line) {
-    EXPECT_EQ(line.codeType, -1);
-    EXPECT_EQ(line.ident[0].code, kCellEnd);
-    EXPECT_EQ(line.ident[1].code, kCellEnd);
+    EXPECT_EQ(line.code, -1);
+    EXPECT_EQ(line.heading[0].code, kCellEnd);
+    EXPECT_EQ(line.heading[1].code, kCellEnd);
   }
   EXPECT_EQ(s.Magickey.readCode1, -1);
   EXPECT_EQ(s.Magickey.readCode2, -1);

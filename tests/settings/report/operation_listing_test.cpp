@@ -249,9 +249,9 @@ void ThreeLines(SETTINGS& s) {
   s.Stacked.thirdLine = 1;
   const int types[] = {1, 8, 13};
   for (int i = 0; i < 3; ++i) {
-    s.Stacked.line[i].codeType = types[i];
-    s.Stacked.line[i].ident[0] = {"A", 'A'};
-    s.Stacked.line[i].ident[1] = {"", 256};
+    s.Stacked.line[i].code = types[i];
+    s.Stacked.line[i].heading[0] = {"A", 'A'};
+    s.Stacked.line[i].heading[1] = {"", 256};
   }
 }
 
@@ -259,9 +259,9 @@ TEST(MultiCodeListing, ThreeLinesWithoutDigitsForUpcE) {
   auto cur = FreshRecord(), ref = FreshRecord();
   ThreeLines(*cur);
   ThreeLines(*ref);
-  cur->Stacked.line[1].ident[0] = {"B", 'B'};
-  cur->Stacked.line[2].pageValues[0] = 20;  // the maximum
-  ref->Stacked.line[2].pageValues[0] = 20;
+  cur->Stacked.line[1].heading[0] = {"B", 'B'};
+  cur->Stacked.line[2].maxDigits = 20;
+  ref->Stacked.line[2].maxDigits = 20;
   const std::vector<std::string> expected = {
       "MULTI-LINE BARCODE",
       " \tReading\tEnabled",

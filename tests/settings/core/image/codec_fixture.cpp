@@ -42,8 +42,8 @@ SETTINGS FreshRecord() {
   ClearCells(s.Adf.searchChars, 16, kCellEnd);
   ClearCells(s.Adf.convertChars, 16, kCellEnd);
   for (StackedLine& line : s.Stacked.line) {
-    ClearCells(line.ident, 2, kCellEnd);
-    line.codeType = -1;
+    ClearCells(line.heading, 2, kCellEnd);
+    line.code = -1;
   }
   ClearCells(s.Datacmp.presetData, 99, kCellEnd);
   s.Magickey.readCode1 = s.Magickey.readCode2 = s.Magickey.codeRef3 = -1;

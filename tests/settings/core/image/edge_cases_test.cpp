@@ -307,8 +307,8 @@ const EdgeCase kReadingControl[] = {
      [] {
        SETTINGS s = FullyEnabledRecord();
        s.Stacked.thirdLine = -1;
-       s.Stacked.line[0].codeType = 1;
-       s.Stacked.line[1].codeType = 3;
+       s.Stacked.line[0].code = 1;
+       s.Stacked.line[1].code = 3;
        const Image image = Write(s, 0xEE);
        EXPECT_EQ(image[192], 'Q');
        for (int n = 198; n < 210; ++n) EXPECT_EQ(image[n], 0) << n;
@@ -318,7 +318,7 @@ const EdgeCase kReadingControl[] = {
     {"a multi-line code of -1 writes the letter byte 0",
      [] {
        SETTINGS s = FullyEnabledRecord();
-       s.Stacked.line[2].codeType = -1;
+       s.Stacked.line[2].code = -1;
        EXPECT_EQ(Write(s, 0xEE)[204], 0);
      }},
     {"multiple-code count 6 writes 255; a byte of 5 reads as 0",
@@ -791,7 +791,7 @@ const EdgeCase kRangeChecks[] = {
        s.Magickey.readCode1 = 50;
        s.Datacmp.presetCode = -7;
        s.Adf.aiCodes[0] = 500;
-       s.Stacked.line[0].codeType = 1000;
+       s.Stacked.line[0].code = 1000;
        s.HeadTerm.keyboardHeader = 40;
        Image image = Write(s, 0xEE);
        EXPECT_EQ(image[32] >> 4, 0);
