@@ -183,6 +183,35 @@ bool CheckEditPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& 
   return result;
 }
 
+bool CheckDigitPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit,
+                    int lowest, int highest, RangeDefaults defaults, bool fix) {
+  bool result = true;
+  IEditField* edits[2] = {&minEdit, &maxEdit};
+  const int whenEmpty[2] = {lowest, highest};
+  const int defaultValues[2] = {defaults.minDefault, defaults.maxDefault};
+  for (int i = 0; i < 2; ++i) {
+    std::string text = Trim(edits[i]->GetText());
+    if (text.empty() && fix) {
+      text = std::to_string(whenEmpty[i]);
+      edits[i]->SetText(text);
+    }
+    if (IsDigitsInRange(text, lowest, highest)) continue;
+    result = false;
+    if (!fix) continue;
+    edits[i]->SetText(std::to_string(defaultValues[i]));
+    ShowRangeWarning(ui, lowest, highest);
+  }
+  const std::string maxText = maxEdit.GetText();
+  if (LeadingDecimal(minEdit.GetText()) > LeadingDecimal(maxText)) {
+    result = false;
+    if (fix) {
+      minEdit.SetText(maxText);
+      ShowPairWarning(ui);
+    }
+  }
+  return result;
+}
+
 bool CheckPinCodeText(const plat::UiServices& ui, const FamilyProfile& family, IEditField& edit,
                       const SETTINGS& record) {
   const bool alnumOnly =

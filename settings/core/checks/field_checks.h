@@ -36,6 +36,13 @@ bool CheckEditPairMax(const plat::UiServices& ui, IEditField& minEdit, IEditFiel
                       int max, RangeDefaults defaults);
 bool CheckEditPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
                    int max, RangeDefaults defaults, bool warn);
+// The digit range of a multi-line line or a multiple-code code. With fix, an
+// empty side takes its limit silently, a refused side its default with the
+// range warning, and a minimum above the maximum the maximum's text with the
+// pair warning; without fix nothing changes and nothing is shown. Every step
+// runs; false when any found a fault.
+bool CheckDigitPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit,
+                    int lowest, int highest, RangeDefaults defaults, bool fix);
 
 // 1 to 8 characters; letters and digits only when the model checks PINs
 // (Bluetooth.availBluetoothPincodeCheck), else printable ASCII; never a

@@ -105,6 +105,45 @@ TEST_F(FieldChecks, PairChecksKeepMinimumBelowMaximum) {
   EXPECT_TRUE(box.shown.empty());
 }
 
+// The multi-line/multiple-code digit check: with fix, empty sides take their
+// limits silently, refused sides their defaults with the range warning, and
+// the order is checked even after a refusal; without fix nothing changes.
+TEST_F(FieldChecks, CheckDigitPairCases) {
+  struct Case {
+    std::string min, max;
+    bool fix;
+    bool result;
+    std::string minAfter, maxAfter;
+    std::vector<int> shown;
+  };
+  const int range = ids::kRangeWarning, pair = ids::kPairWarning;
+  const Case cases[] = {
+      {" 5 ", "20", true, true, " 5 ", "20", {}},
+      {"", "", true, true, "3", "99", {}},
+      {"2", "20", true, false, "7", "20", {range}},
+      {"x", "200", true, false, "7", "30", {range, range}},
+      {"20", "10", true, false, "10", "10", {pair}},
+      // The refused maximum's default lies below the minimum: both warnings.
+      {"50", "0", true, false, "30", "30", {range, pair}},
+      {"", "10", false, false, "", "10", {}},
+      {"20", "10", false, false, "20", "10", {}},
+      {"5", "20", false, true, "5", "20", {}},
+  };
+  for (const Case& c : cases) {
+    box.shown.clear();
+    TextField min(c.min), max(c.max);
+    EXPECT_EQ(CheckDigitPair(ui, min, max, 3, 99, {7, 30, 0}, c.fix), c.result)
+        << c.min << "/" << c.max;
+    EXPECT_EQ(min.GetText(), c.minAfter) << c.min << "/" << c.max;
+    EXPECT_EQ(max.GetText(), c.maxAfter) << c.min << "/" << c.max;
+    EXPECT_EQ(ShownIds(), c.shown) << c.min << "/" << c.max;
+  }
+  box.shown.clear();
+  TextField min("2"), max("20");
+  CheckDigitPair(ui, min, max, 3, 99, {7, 30, 0}, true);
+  EXPECT_EQ(box.shown[0].text, "Specify a value from 3 to 99");
+}
+
 TEST_F(FieldChecks, NumberPredicates) {
   EXPECT_FALSE(IsDigitsInRange("", 0, 9));
   EXPECT_FALSE(IsDigitsInRange(" 5", 0, 9));
