@@ -37,6 +37,7 @@ std::vector<const PageDeclaration*> SymbologyPages();
 std::vector<const PageDeclaration*> SymbologyPagesII();
 const PageDeclaration& PointScanningPage();
 const PageDeclaration& ReaderModePage();
+const PageDeclaration& MultiLinePage();
 const PageDeclaration& ReadingSubjectPage();
 const PageDeclaration& SerialPage();
 const PageDeclaration& KeyboardPage();
@@ -72,7 +73,7 @@ std::vector<const PageDeclaration*> Pages() {
                                              &ScannerIdPage(),    &TriggerPage(),
                                              &PrefixSuffixPage(), &HeaderTerminatorPage(),
                                              &CodeMarkPage(),     &SignalPage(),
-                                             &BluetoothPage()};
+                                             &BluetoothPage(),    &MultiLinePage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   for (const PageDeclaration* p : AdfPages()) out.push_back(p);

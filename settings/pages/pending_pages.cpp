@@ -71,7 +71,6 @@ std::vector<PageDeclaration> Make() {
   sdk.treeText = BluetoothSdkName;
   sdk.storeSkipped = true;
 
-  add(Fact(PageId::Stacked, "CFrameStacked", 176, 10511, O, T)).commitOnClose = true;
   add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
   add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;

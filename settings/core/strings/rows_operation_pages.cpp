@@ -151,6 +151,17 @@ constexpr plat::StringEntry kRows[] = {
     {11812, "USB disconnect time", "USB切断時間"},
     {12130, "USB-TEC4", "USB-TEC4"},
     {12136, "HID-POS", "HID-POS"},
+    // Multi-line reading.
+    {10444, "Specify code type/heading characters", "コード種/先頭文字指定"},
+    {10526, "Designate a code.", "コードを指定してください。"},
+    {10549, "Note : Wildcard is indicated by '?'.", "注：ワイルドカードは'?'で表します。"},
+    {10562,
+     "<Multi-line barcord reading>\r\nTwo or three barcodes stacked above each other are read "
+     "in one attempt and their data are transmitted together. Choose the symbology of each "
+     "line, the heading characters its data must begin with and its readable digits.",
+     "<多段バーコード読取り>\r\n上下に並んだ2段または3段のバーコードを1回で読み取り、"
+     "そのデータをまとめて送信します。各段のコード種、データの先頭文字、読取り桁数を指定して"
+     "ください。"},
     // Point scanning, bar-code reader mode and reading subject.
     {10448, "Barcode reader mode", "バーコードリーダモード"},
     {10534, "Point scanning mode disabled.", "ポイント読取りモードを無効にしました。"},

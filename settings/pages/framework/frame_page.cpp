@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,6 +91,7 @@ void FramePage::Build() {
       }
       case ControlKind::Combo: {
         auto* box = new QComboBox(this);
+        box->installEventFilter(this);
         connect(box, &QComboBox::activated, this, [this, id = c.id] { ControlChanged(id); });
         w = box;
         break;
@@ -314,7 +316,8 @@ void FramePage::Focus(int id) {
 
 std::unique_ptr<IEditField> FramePage::Edit(int id) {
   if (QLineEdit* e = Box(id)) return std::make_unique<LineEditField>(e);
-  if (auto* t = qobject_cast<QPlainTextEdit*>(Control(id))) return std::make_unique<PlainTextField>(t);
+  if (auto* t = qobject_cast<QPlainTextEdit*>(Control(id)))
+    return std::make_unique<PlainTextField>(t);
   return std::make_unique<TextField>();
 }
 
@@ -458,7 +461,9 @@ bool FramePage::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
   }
-  if (event->type() == QEvent::FocusOut && !validating_) {
+  // A list's own drop-down taking the focus is no leaving.
+  if (event->type() == QEvent::FocusOut && !validating_ &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     // Putting the focus back must not run the check of the box it leaves.
     validating_ = true;
     for (const auto& [id, w] : controls_) {

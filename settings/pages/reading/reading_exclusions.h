@@ -36,4 +36,9 @@ inline std::vector<CrossRule> ReaderModeOn() {
           {PointScanning, 10534, [](SETTINGS& s) { s.MarkerPos.mode = 0; }}};
 }
 
+// Switching multi-line reading on: bar-code reader mode goes off.
+inline std::vector<CrossRule> MultiLineOn() {
+  return {{ReaderMode, 10535, [](SETTINGS& s) { s.BarCodeRdrMode.read = 0; }}};
+}
+
 }  // namespace tarnel::exclusions

@@ -112,7 +112,8 @@ void BM_PageSwitch(benchmark::State& state) {
 // Symbology pages, the double-read and power saving pages, then the
 // reading, format and maintenance pages, then the interface, trigger and
 // data-format pages, then the 2D, UPC/EAN, Codabar, Code 39 and 2 of 5 pages,
-// then the data-editing rule page with the GTIN and the reading pages.
+// then the data-editing rule page with the GTIN and the reading pages, then
+// the multi-line reading page.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
@@ -139,6 +140,7 @@ BENCHMARK(BM_PageSwitch)
     ->Args({19, 20})
     ->Args({54, 57})
     ->Args({26, 57})
+    ->Args({29, 33})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();

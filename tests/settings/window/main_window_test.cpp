@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -258,6 +259,43 @@ TEST_F(MainWindowTest, DisablingMaxiCodeUsedByTheMagicKeyIsRefused) {
   EXPECT_EQ(w->FindPageTreeItem(10)->data(0, Qt::UserRole + 1).toInt(), 1);
   Select(*w, 21);
   EXPECT_EQ(w->CurrentSettings().MaxiCode.read, 1);
+}
+
+// Switching multi-line reading on ends bar-code reader mode; leaving the page
+// switches its lines' symbologies on, and their pages then refuse to
+// disable them.
+TEST_F(MainWindowTest, MultiLineLinesKeepTheirSymbologiesRead) {
+  auto w = Start("NVR45U07");
+  w->show();
+  SETTINGS& s = w->CurrentSettings();
+  s.BarCodeRdrMode.availRead = 1;
+  s.BarCodeRdrMode.read = 1;
+  s.Code128.read = 0;
+  Select(*w, 29);
+  ASSERT_EQ(w->CurrentPageIndex(), 29);
+  w->CurrentPage()->Button(1046)->click();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, plat::MsgKind::Warning);
+  EXPECT_EQ(messages.shown[0].textId, 10535);
+  EXPECT_EQ(w->CurrentSettings().BarCodeRdrMode.read, 0);
+  const std::pair<int, const char*> lines[] = {{1230, "Code128"}, {1232, "Code39"}};
+  for (const auto& [id, name] : lines) {
+    auto* list = static_cast<QComboBox*>(w->CurrentPage()->Control(id));
+    list->setCurrentIndex(list->findText(name));
+    Q_EMIT list->activated(list->currentIndex());
+  }
+  messages.shown.clear();
+  Select(*w, 14);
+  ASSERT_EQ(w->CurrentPageIndex(), 14);
+  EXPECT_EQ(w->CurrentSettings().Code128.read, 1);
+  EXPECT_EQ(w->CurrentSettings().Stacked.line[0].minDigits, 1);  // an empty range takes 1 to 99
+  EXPECT_EQ(w->CurrentSettings().Stacked.line[0].maxDigits, 99);
+  messages.shown.clear();
+  w->CurrentPage()->Button(1045)->click();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, plat::MsgKind::Error);
+  EXPECT_EQ(messages.shown[0].textId, 10530);
+  EXPECT_TRUE(w->CurrentPage()->Button(1046)->isChecked());
 }
 
 // Enabling a second linear symbology raises the 2 of 5 minimums through the
