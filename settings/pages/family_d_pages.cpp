@@ -49,6 +49,7 @@ const PageDeclaration& PrefixSuffixPage();
 const PageDeclaration& HeaderTerminatorPage();
 const PageDeclaration& CodeMarkPage();
 const PageDeclaration& SignalPage();
+const PageDeclaration& BluetoothKeyboardPage();
 
 namespace {
 
@@ -77,6 +78,7 @@ std::vector<const PageDeclaration*> Pages() {
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   for (const PageDeclaration* p : AdfPages()) out.push_back(p);
+  out.push_back(&BluetoothKeyboardPage());
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

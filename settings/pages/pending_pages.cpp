@@ -32,10 +32,6 @@ constexpr FieldRef F() {
 
 // --- tree texts that follow the link type or the model ---------------------------
 
-std::string BluetoothKeyboardName(const SETTINGS& s, const std::string&) {
-  return roles::BluetoothViaCradle(s) ? LoadResString(12041) : std::string();
-}
-
 std::string BluetoothSdkName(const SETTINGS& s, const std::string&) {
   return roles::BluetoothViaCradle(s) ? LoadResString(12042) : std::string();
 }
@@ -44,9 +40,6 @@ std::string NoName(const SETTINGS&, const std::string&) { return {}; }
 
 // --- icons of the interface pages ---------------------------------------------------
 
-bool BluetoothKeyboardIcon(const SETTINGS& s) {
-  return roles::CradleSubMode(s) == 0 && roles::InterfaceKind(s) == 1;
-}
 bool BluetoothSdkIcon(const SETTINGS& s) {
   return roles::CradleSubMode(s) == 0 && roles::InterfaceKind(s) == 0;
 }
@@ -63,9 +56,6 @@ std::vector<PageDeclaration> Make() {
   std::vector<PageDeclaration> v;
   auto add = [&](PageDeclaration p) -> PageDeclaration& { return v.emplace_back(std::move(p)); };
 
-  add(Fact(PageId::BluetoothKeyboard, "CFrameBluetoothKeyboard", 312, 12041, N, N,
-           By(BluetoothKeyboardIcon)))
-      .treeText = BluetoothKeyboardName;
   PageDeclaration& sdk =
       add(Fact(PageId::BluetoothSdk, "CFrameBluetoothSDK", 313, 12042, N, N, By(BluetoothSdkIcon)));
   sdk.treeText = BluetoothSdkName;

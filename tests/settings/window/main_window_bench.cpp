@@ -113,7 +113,8 @@ void BM_PageSwitch(benchmark::State& state) {
 // reading, format and maintenance pages, then the interface, trigger and
 // data-format pages, then the 2D, UPC/EAN, Codabar, Code 39 and 2 of 5 pages,
 // then the data-editing rule page with the GTIN and the reading pages, then
-// the multi-line reading page.
+// the multi-line reading page, then the USB keyboard and Bluetooth keyboard
+// pages.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
@@ -141,6 +142,7 @@ BENCHMARK(BM_PageSwitch)
     ->Args({54, 57})
     ->Args({26, 57})
     ->Args({29, 33})
+    ->Args({2, 3})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();

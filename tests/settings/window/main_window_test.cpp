@@ -778,6 +778,14 @@ TEST_P(DefaultRecordRoundTrip, EveryBuiltPageStoresBackWhatItLoaded) {
     // conversion to the reader's own header and terminator on every store.
     if (index == Index(PageId::HeadTerm) && roles::CradleSubMode(*before) != 0)
       before->UoHeadTerm = w->CurrentSettings().UoHeadTerm;
+    // The Bluetooth keyboard page stands for keyboard output to a PC or a
+    // phone: the keyboard profile, and a PC in place of the charger.
+    if (index == Index(PageId::BluetoothKeyboard)) {
+      auto& b = before->Bluetooth;
+      b.profile = 1;
+      if (b.connectionDevice == 0) b.connectionDevice = 1;
+      if (!b.availDevideWindowsAndroid) b.windowsAndroid = 0;
+    }
     EXPECT_EQ(0, std::memcmp(before.get(), &w->CurrentSettings(), sizeof(SETTINGS)))
         << GetParam() << " page " << index;
   }
