@@ -50,6 +50,8 @@ const PageDeclaration& HeaderTerminatorPage();
 const PageDeclaration& CodeMarkPage();
 const PageDeclaration& SignalPage();
 const PageDeclaration& BluetoothKeyboardPage();
+const PageDeclaration& UoUsbhidPage();
+const PageDeclaration& UoHeadTermPage();
 
 namespace {
 
@@ -74,7 +76,8 @@ std::vector<const PageDeclaration*> Pages() {
                                              &ScannerIdPage(),    &TriggerPage(),
                                              &PrefixSuffixPage(), &HeaderTerminatorPage(),
                                              &CodeMarkPage(),     &SignalPage(),
-                                             &BluetoothPage(),    &MultiLinePage()};
+                                             &BluetoothPage(),    &MultiLinePage(),
+                                             &UoUsbhidPage(),     &UoHeadTermPage()};
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   for (const PageDeclaration* p : AdfPages()) out.push_back(p);

@@ -45,7 +45,6 @@ bool BluetoothSdkIcon(const SETTINGS& s) {
 }
 bool AdapterSerialIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 0; }
 bool AdapterUsbComIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 2; }
-bool AdapterUsbHidIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 3; }
 
 IconRule Sum(std::vector<FieldRef> fields, bool onWhenZero = false) {
   return IconRule{std::move(fields), onWhenZero};
@@ -69,9 +68,7 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::ChargerSheet, "CFrameUO41", 214, 0, N, N)).treeText = NoName;
   add(Fact(PageId::UoSerial, "CFrameUoSerial", 201, 10110, T, N, By(AdapterSerialIcon)));
   add(Fact(PageId::UoUsbserial, "CFrameUoUsbserial", 202, 10111, T, N, By(AdapterUsbComIcon)));
-  add(Fact(PageId::UoUsbhid, "CFrameUoUsbhid", 206, 10988, T, N, By(AdapterUsbHidIcon)));
   add(Fact(PageId::UoBluetooth, "CFrameUoBluetooth", 200, 10962, O, N));
-  add(Fact(PageId::UoHeadTerm, "CFrameUoHeadTerm", 205, 11035, O, N));
   return v;
 }
 

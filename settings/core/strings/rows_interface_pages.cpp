@@ -162,6 +162,35 @@ constexpr plat::StringEntry kRows[] = {
      "照合読み取りモードを通常読み取りモードに変更しました。"},
     {11245, "Only a skilled and knowledgeable technician can use this setting.",
      "この設定は、知識のある技術者のみが使用してください。"},
+    // Communications adapter: USB keyboard.
+    {11506, "The keyboard type becomes Japanese (106 keyboard).",
+     "キーボードタイプが日本語(106キーボード)になります。"},
+    {11507, "The kanji conversion is prohibited.", "漢字変換は禁止されます。"},
+    {11856, "Kanji in the data are sent as they are, without the host's kanji input.",
+     "データ中の漢字をホストの漢字入力を使わずにそのまま送信します。"},
+    // Communications adapter: header and terminator conversion.
+    {10989, "Search string", "検索文字列"},
+    {10990, "Replace string", "置換文字列"},
+    {10991, "Header conversion", "ヘッダ変換"},
+    {10992, "Terminator conversion", "ターミネータ変換"},
+    {11186, "Settings can be performed when the UO ", "UOのインタフェース設定が"},
+    {10993, "interface setting is USB keyboard.", "USBキーボードのとき設定できます。"},
+    {11210, "Please set to the character sequence before substitution.",
+     "置換前の文字列を設定してください。"},
+    {11246,
+     "<Header conversion>\r\nThe adapter replaces the search character at the head of the data "
+     "with the replace string.\r\nSearch string: 1 character, ASCII code from 00h to 7Fh\r\n"
+     "Replace string: up to 4 characters, ASCII code from 00h to 7Fh and %sh to FDh",
+     "<ヘッダ変換>\r\nデータ先頭の検索文字を置換文字列に置き換えます。\r\n"
+     "検索文字列：1文字、ASCIIコード00h～7Fh\r\n"
+     "置換文字列：4文字まで、ASCIIコード00h～7Fhおよび%sh～FDh"},
+    {11247,
+     "<Terminator conversion>\r\nThe adapter replaces the search character at the end of the "
+     "data with the replace string.\r\nSearch string: 1 character, ASCII code from 00h to 7Fh\r\n"
+     "Replace string: up to 4 characters, ASCII code from 00h to 7Fh and %sh to FDh",
+     "<ターミネータ変換>\r\nデータ末尾の検索文字を置換文字列に置き換えます。\r\n"
+     "検索文字列：1文字、ASCIIコード00h～7Fh\r\n"
+     "置換文字列：4文字まで、ASCIIコード00h～7Fhおよび%sh～FDh"},
     // Message-layout strip.
     {10323, "Data transmission format", "データ送信フォーマット"},
     {10336, "Prefix", "プリフィックス"},

@@ -114,7 +114,7 @@ void BM_PageSwitch(benchmark::State& state) {
 // data-format pages, then the 2D, UPC/EAN, Codabar, Code 39 and 2 of 5 pages,
 // then the data-editing rule page with the GTIN and the reading pages, then
 // the multi-line reading page, then the USB keyboard and Bluetooth keyboard
-// pages.
+// pages, then the adapter's USB keyboard and conversion pages.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
@@ -143,6 +143,7 @@ BENCHMARK(BM_PageSwitch)
     ->Args({26, 57})
     ->Args({29, 33})
     ->Args({2, 3})
+    ->Args({72, 76})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();
