@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTabBar>
 #include <algorithm>
 #include <utility>
 
@@ -171,6 +172,15 @@ void FramePage::Build() {
         w = t;
         break;
       }
+      case ControlKind::Tabs: {
+        auto* t = new QTabBar(this);
+        t->setExpanding(false);
+        connect(t, &QTabBar::currentChanged, this, [this, id = c.id] {
+          if (!loading_) ControlChanged(id);
+        });
+        w = t;
+        break;
+      }
       case ControlKind::Slider: {
         auto* s = new QSlider(Qt::Horizontal, this);
         connect(s, &QSlider::valueChanged, this, [this, id = c.id] {
@@ -241,6 +251,7 @@ int FramePage::Index(int id) const {
   QWidget* w = Control(id);
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
   if (auto* s = qobject_cast<QAbstractSlider*>(w)) return s->value();
+  if (auto* t = qobject_cast<QTabBar*>(w)) return t->currentIndex();
   return -1;
 }
 
@@ -255,9 +266,22 @@ void FramePage::SetIndex(int id, int index) {
   QWidget* w = Control(id);
   if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(index < c->count() ? index : -1);
   if (auto* s = qobject_cast<QAbstractSlider*>(w)) s->setValue(index);
+  if (auto* t = qobject_cast<QTabBar*>(w)) t->setCurrentIndex(index);
 }
 
 void FramePage::SetItems(int id, const std::vector<std::string>& items) {
+  if (auto* t = qobject_cast<QTabBar*>(Control(id))) {
+    const bool wasLoading = std::exchange(loading_, true);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+      if (i < t->count())
+        t->setTabText(i, Q(items[i]));
+      else
+        t->addTab(Q(items[i]));
+    }
+    while (t->count() > static_cast<int>(items.size())) t->removeTab(t->count() - 1);
+    loading_ = wasLoading;
+    return;
+  }
   auto* c = qobject_cast<QComboBox*>(Control(id));
   if (!c) return;
   c->clear();

@@ -50,6 +50,7 @@ enum class ControlKind {
   Cell,     // a framed read-only cell in a small font (the message-layout strip)
   LineBox,  // a one-line text box; every edit is a change
   TextBox,  // a multi-line text box; every edit is a change
+  Tabs,     // a row of tabs (the items); choosing another tab is a change
 };
 
 // A control of the page's layout; place and size in dialog units.
