@@ -52,6 +52,7 @@ const PageDeclaration& SignalPage();
 const PageDeclaration& BluetoothKeyboardPage();
 const PageDeclaration& UoUsbhidPage();
 const PageDeclaration& UoHeadTermPage();
+const PageDeclaration& MultipleCodePage();
 
 namespace {
 
@@ -78,6 +79,7 @@ std::vector<const PageDeclaration*> Pages() {
                                              &CodeMarkPage(),     &SignalPage(),
                                              &BluetoothPage(),    &MultiLinePage(),
                                              &UoUsbhidPage(),     &UoHeadTermPage()};
+  out.push_back(&MultipleCodePage());
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   for (const PageDeclaration* p : AdfPages()) out.push_back(p);

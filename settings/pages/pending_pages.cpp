@@ -60,7 +60,6 @@ std::vector<PageDeclaration> Make() {
   sdk.treeText = BluetoothSdkName;
   sdk.storeSkipped = true;
 
-  add(Fact(PageId::MltCodeRead, "CFrameMltCodeRead", 302, 11942, O, T));
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
   add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
   add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, O, T)).sameObjectAs =

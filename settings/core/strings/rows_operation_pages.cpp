@@ -31,6 +31,26 @@ constexpr plat::StringEntry kRows[] = {
     {11785, "Change detection number of areas", nullptr},
     {11786, "Minimum brightness difference", nullptr},
     {11787, "Brightness difference threshold score", nullptr},
+    // Multiple-code reading.
+    {10544, "Code", "コード"},
+    {11931, "Multi-line barcode setting disabled.", "多段バーコード設定を禁止にしました。"},
+    {11932, "Readable version", "読取りバージョン"},
+    {11933, "Readable code no.", "読取りコード番号"},
+    {11934, "Readable layer", "読取りレイヤー"},
+    {11935,
+     "The reader reads the chosen number of codes in one reading and sends their data together, "
+     "in the order of the codes. Describe each code on its tab: its symbology, the heading "
+     "characters its data begins with and its readable range.",
+     "指定した数のコードを一度に読み取り、コードの順にまとめて送信します。各コードのタブで、"
+     "コード種、データの先頭文字、読取り範囲を指定してください。"},
+    {11936,
+     "Please specify the readable range that doesn't overlap with code %d.\r\n\r\nCode%d\r\n"
+     "Min:%d\r\nMax:%d\r\n\r\nThe same readable range allows.",
+     "コード%dと重ならない読取り範囲を指定してください。\r\n\r\nコード%d\r\n最小:%d\r\n"
+     "最大:%d\r\n\r\n同じ読取り範囲は指定できます。"},
+    {11938, "Min", "最小"},
+    {11939, "Max", "最大"},
+    {11940, "Multiple codes reading timer", "複数コード読取りタイマー"},
     // Double-read prevention.
     {10617, "Period of double-read prevention (x 100 ms)", nullptr},
     {10618, "Double-read enabled", nullptr},

@@ -40,6 +40,7 @@ struct Setup {
                                           {"INTERLEAVED_2_OF_5", "READ"},
                                           {"STANDARD_2_OF_5", "READ"}};
     for (const auto& k : symbologies) plat::WriteProfileString(ini, k[0], k[1], "ON");
+    plat::WriteProfileString(ini, "MLTCODEREAD", "MODE", "ON");
     env.messages = &messages;
     env.programFolder = folder.Path();
     env.dataFolder = folder.DataFolder();
@@ -114,7 +115,8 @@ void BM_PageSwitch(benchmark::State& state) {
 // data-format pages, then the 2D, UPC/EAN, Codabar, Code 39 and 2 of 5 pages,
 // then the data-editing rule page with the GTIN and the reading pages, then
 // the multi-line reading page, then the USB keyboard and Bluetooth keyboard
-// pages, then the adapter's USB keyboard and conversion pages.
+// pages, then the adapter's USB keyboard and conversion pages, then the
+// multiple-code reading page.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
@@ -144,6 +146,7 @@ BENCHMARK(BM_PageSwitch)
     ->Args({29, 33})
     ->Args({2, 3})
     ->Args({72, 76})
+    ->Args({40, 38})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();
