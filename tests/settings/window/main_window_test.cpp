@@ -793,7 +793,8 @@ TEST_P(DefaultRecordRoundTrip, EveryBuiltPageStoresBackWhatItLoaded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleModels, DefaultRecordRoundTrip,
-                         ::testing::Values("NVR41R07", "NVR41R08", "NVR45U07", "NVB41BC07"));
+                         ::testing::Values("NVR41R07", "NVR41R08", "NVR45U07", "NVB41BC07",
+                                           "NVB45B07"));
 
 }  // namespace round_trip
 

@@ -211,6 +211,13 @@ TEST(PageTree, SampleModelsShowExactlyTheirItems) {
         23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 45, 47,
         49, 50, 51, 52, 53, 54, 56, 57, 58, 69, 70, 71, 72, 73, 74, 75, 76},
        {"USB-COM (VIA CHARGER)", "USB KEYBOARD (VIA CHARGER)", "BLUETOOTH KEYBOARD(HOGP)"}},
+      // Bluetooth reader without a charger, with the communications adapter:
+      // its Bluetooth page first and the charger settings.
+      {"NVB45B07",
+       {77, 3,  4,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
+        23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 45, 47,
+        49, 50, 51, 52, 53, 54, 56, 57, 58, 69, 70, 71, 72, 73, 74, 75, 76},
+       {"Bluetooth", "", ""}},
   };
   for (const Sample& sample : samples) {
     SETTINGS s;
