@@ -53,6 +53,8 @@ const PageDeclaration& BluetoothKeyboardPage();
 const PageDeclaration& UoUsbhidPage();
 const PageDeclaration& UoHeadTermPage();
 const PageDeclaration& MultipleCodePage();
+const PageDeclaration& BluetoothSdkPage();
+const PageDeclaration& UoBluetoothPage();
 
 namespace {
 
@@ -84,6 +86,8 @@ std::vector<const PageDeclaration*> Pages() {
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
   for (const PageDeclaration* p : AdfPages()) out.push_back(p);
   out.push_back(&BluetoothKeyboardPage());
+  out.push_back(&BluetoothSdkPage());
+  out.push_back(&UoBluetoothPage());
   auto built = [&](PageId id) {
     return std::any_of(out.begin(), out.end(),
                        [&](const PageDeclaration* p) { return p->id == id; });

@@ -32,17 +32,10 @@ constexpr FieldRef F() {
 
 // --- tree texts that follow the link type or the model ---------------------------
 
-std::string BluetoothSdkName(const SETTINGS& s, const std::string&) {
-  return roles::BluetoothViaCradle(s) ? LoadResString(12042) : std::string();
-}
-
 std::string NoName(const SETTINGS&, const std::string&) { return {}; }
 
 // --- icons of the interface pages ---------------------------------------------------
 
-bool BluetoothSdkIcon(const SETTINGS& s) {
-  return roles::CradleSubMode(s) == 0 && roles::InterfaceKind(s) == 0;
-}
 bool AdapterSerialIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 0; }
 bool AdapterUsbComIcon(const SETTINGS& s) { return roles::AdapterHostInterface(s) == 2; }
 
@@ -55,11 +48,6 @@ std::vector<PageDeclaration> Make() {
   std::vector<PageDeclaration> v;
   auto add = [&](PageDeclaration p) -> PageDeclaration& { return v.emplace_back(std::move(p)); };
 
-  PageDeclaration& sdk =
-      add(Fact(PageId::BluetoothSdk, "CFrameBluetoothSDK", 313, 12042, N, N, By(BluetoothSdkIcon)));
-  sdk.treeText = BluetoothSdkName;
-  sdk.storeSkipped = true;
-
   add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
   add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
   add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, O, T)).sameObjectAs =
@@ -67,7 +55,6 @@ std::vector<PageDeclaration> Make() {
   add(Fact(PageId::ChargerSheet, "CFrameUO41", 214, 0, N, N)).treeText = NoName;
   add(Fact(PageId::UoSerial, "CFrameUoSerial", 201, 10110, T, N, By(AdapterSerialIcon)));
   add(Fact(PageId::UoUsbserial, "CFrameUoUsbserial", 202, 10111, T, N, By(AdapterUsbComIcon)));
-  add(Fact(PageId::UoBluetooth, "CFrameUoBluetooth", 200, 10962, O, N));
   return v;
 }
 

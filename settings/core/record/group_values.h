@@ -685,10 +685,14 @@ struct UoUsbhidValues {
 };
 
 struct UoBluetoothValues {
-  int32_t linkRole;
   int32_t splitPackets;
+  // Where the adapter connects as central: 12 hexadecimal digits or a name.
+  char destination[kBtDestinationChars];
+  int32_t destinationIsAddress;
+  int32_t linkRole;  // 1 central, 2 peripheral, 0 neither
+  int32_t iwtc;
   uint8_t clearBufferOnBreak;
-  uint8_t seriesCommOff;
+  uint8_t seriesCommOff;  // stored inverted: 0 while its box is ticked
 };
 
 struct UoHeadTermValues {

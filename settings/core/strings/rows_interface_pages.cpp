@@ -61,6 +61,27 @@ constexpr plat::StringEntry kRows[] = {
      "データの各バイトを2桁の16進文字で送信します。"},
     {11241, "Kanji in the data are sent through the host's kanji input.",
      "データ中の漢字をホストの漢字入力で送信します。"},
+    // Bluetooth keyboard and the adapter's Bluetooth side.
+    {11113,
+     "<Clear the transfer buffer when the Bluetooth link is broken>\r\nThere is an option "
+     "specifying whether a break in the Bluetooth link during a data transfer automatically "
+     "clears the transfer buffer. Leaving it disabled, the default setting, resumes data output "
+     "when the Bluetooth link is restored.",
+     "<Bluetoothリンク切断時に送信バッファをクリアする>\r\nデータ送信中にBluetoothリンクが切断"
+     "されたとき、送信バッファを自動でクリアするかどうかを指定します。無効（初期設定）のままに"
+     "すると、Bluetoothリンクが回復したときにデータの出力を再開します。"},
+    {11118, "Reception of split packets", "分割パケットの受信"},
+    {11119, "Clear the transfer buffer when the Bluetooth link is broken",
+     "Bluetoothリンク切断時に送信バッファをクリアする"},
+    {11120, "Communicates with LM/RV/JN series", "LM/RV/JNシリーズと通信する"},
+    {11121,
+     "<Reception of split packets>\r\nThe adapter joins data that reaches it in several packets "
+     "before it sends the data on.",
+     "<分割パケットの受信>\r\n複数のパケットに分かれて届いたデータを結合してから送信します。"},
+    {11122,
+     "<Communicates with LM/RV/JN series>\r\nChoose this when the adapter works with a reader "
+     "of the LM/RV/JN series.",
+     "<LM/RV/JNシリーズと通信する>\r\nLM/RV/JNシリーズのスキャナと組み合わせるときに選択します。"},
     {11704, "The interval between two packets of keys the reader sends.",
      "スキャナが送信するキーのパケット間隔です。"},
     {11772, "Data setting", "データ設定"},

@@ -308,6 +308,10 @@ std::string FramePage::Text(int id) const {
 
 void FramePage::SetText(int id, const std::string& text) { SetCaption(Control(id), Q(text)); }
 
+void FramePage::SetTextLimit(int id, int chars) {
+  if (QLineEdit* e = Box(id)) e->setMaxLength(chars);
+}
+
 void FramePage::SetEnabled(int id, bool on) {
   if (QWidget* w = Control(id)) w->setEnabled(on);
 }
@@ -416,6 +420,8 @@ void FramePage::ControlChanged(int id) {
   if (loading_) return;
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings) b->Changed(id, ctx);
+  const auto& now = declaration_.storeOnClick;
+  if (std::find(now.begin(), now.end(), id) != now.end()) StoreSettings(&host_.CurrentSettings());
   RunGates();
   OnChanged(id);
 }

@@ -55,6 +55,7 @@ class FramePage : public QWidget, public PageControls {
   void SetStep(int id, int step) override;
   std::string Text(int id) const override;
   void SetText(int id, const std::string& text) override;
+  void SetTextLimit(int id, int chars) override;
   void SetEnabled(int id, bool on) override;
   void SetVisible(int id, bool on) override;
   bool Shown(int id) const override;

@@ -37,6 +37,8 @@ class PageControls {
   // The contents of an edit box, or the caption of any other control.
   virtual std::string Text(int id) const = 0;
   virtual void SetText(int id, const std::string& text) = 0;
+  // Edit boxes: the most characters the user may type.
+  virtual void SetTextLimit(int /*id*/, int /*chars*/) {}
   virtual void SetEnabled(int id, bool on) = 0;
   virtual void SetVisible(int id, bool on) = 0;
   // Not hidden by the page (whether or not the page itself is on screen).

@@ -113,6 +113,9 @@ struct PageDeclaration {
   bool storeReloads = false;   // a store is followed by a load from the same record
   bool ownLoad = false;        // loaded through its own road, not the dispatch
   bool commitOnClose = false;  // a close that saves commits the page first
+  // A click on one of these controls stores the page into the current record
+  // at once.
+  std::vector<int> storeOnClick;
   DigitRecheck recheck;
   // The serial line combos (speed, data bits, parity, stop bits) that a found
   // line preselects.
@@ -122,8 +125,9 @@ struct PageDeclaration {
   std::vector<ControlDecl> controls;
   std::vector<BindingPtr> bindings;
   bool keyboardFilter = true;  // Enter and Esc do nothing on the page
+  bool placeholder = false;    // a page without controls, built all the same
 
-  bool Built() const { return !controls.empty(); }
+  bool Built() const { return placeholder || !controls.empty(); }
 };
 
 }  // namespace tarnel

@@ -151,5 +151,15 @@ TEST(BluetoothKeyboardPage, SpecialKeyNoteNamesTheModelsFirstSpecialCode) {
   }
 }
 
+TEST(BluetoothSdkPage, IsAPlaceWithoutControls) {
+  const PageDeclaration* d = FamilyDPages().Find(PageId::BluetoothSdk);
+  ASSERT_TRUE(d && d->Built());
+  EXPECT_TRUE(d->storeSkipped);
+  FakePageHost host;
+  std::unique_ptr<FramePage> page(CreatePage(*d, host, nullptr));
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty());
+}
+
 }  // namespace
 }  // namespace tarnel

@@ -41,6 +41,8 @@ struct Setup {
                                           {"STANDARD_2_OF_5", "READ"}};
     for (const auto& k : symbologies) plat::WriteProfileString(ini, k[0], k[1], "ON");
     plat::WriteProfileString(ini, "MLTCODEREAD", "MODE", "ON");
+    // Both pages of a reader that reaches its host directly over Bluetooth.
+    plat::WriteProfileString(ini, "HOST_CONNECTION", "DIRECT_BT_SDK", "ON");
     env.messages = &messages;
     env.programFolder = folder.Path();
     env.dataFolder = folder.DataFolder();
@@ -114,9 +116,9 @@ void BM_PageSwitch(benchmark::State& state) {
 // reading, format and maintenance pages, then the interface, trigger and
 // data-format pages, then the 2D, UPC/EAN, Codabar, Code 39 and 2 of 5 pages,
 // then the data-editing rule page with the GTIN and the reading pages, then
-// the multi-line reading page, then the USB keyboard and Bluetooth keyboard
-// pages, then the adapter's USB keyboard and conversion pages, then the
-// multiple-code reading page.
+// the multi-line reading page, then the USB keyboard, Bluetooth keyboard,
+// Bluetooth SDK and adapter Bluetooth pages, then the adapter's USB keyboard
+// and conversion pages, then the multiple-code reading page.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
@@ -145,6 +147,8 @@ BENCHMARK(BM_PageSwitch)
     ->Args({26, 57})
     ->Args({29, 33})
     ->Args({2, 3})
+    ->Args({3, 4})
+    ->Args({3, 74})
     ->Args({72, 76})
     ->Args({40, 38})
     ->Unit(benchmark::kMicrosecond)
