@@ -118,7 +118,7 @@ const PageDeclaration& UoBluetoothPage() {
       .checkDefault = CheckKind::NotCalled,
       .storeOnClick = {1017, 1018},
       .widthDu = 335,
-      .heightDu = 180,
+      .heightDu = 240,
       .controls = {{1153, ControlKind::GroupBox, 10953, 0, 0, 164, 34},
                    {kCentral, ControlKind::Radio, 10954, 8, 11, 74, 10},
                    {kPeripheral, ControlKind::Radio, 10955, 84, 11, 74, 10},
