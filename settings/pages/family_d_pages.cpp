@@ -55,6 +55,8 @@ const PageDeclaration& UoHeadTermPage();
 const PageDeclaration& MultipleCodePage();
 const PageDeclaration& BluetoothSdkPage();
 const PageDeclaration& UoBluetoothPage();
+const PageDeclaration& MagicKeyPage();
+const PageDeclaration& DataComparePage();
 
 namespace {
 
@@ -80,7 +82,8 @@ std::vector<const PageDeclaration*> Pages() {
                                              &PrefixSuffixPage(), &HeaderTerminatorPage(),
                                              &CodeMarkPage(),     &SignalPage(),
                                              &BluetoothPage(),    &MultiLinePage(),
-                                             &UoUsbhidPage(),     &UoHeadTermPage()};
+                                             &UoUsbhidPage(),     &UoHeadTermPage(),
+                                             &MagicKeyPage(),     &DataComparePage()};
   out.push_back(&MultipleCodePage());
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);

@@ -48,8 +48,6 @@ std::vector<PageDeclaration> Make() {
   std::vector<PageDeclaration> v;
   auto add = [&](PageDeclaration p) -> PageDeclaration& { return v.emplace_back(std::move(p)); };
 
-  add(Fact(PageId::Magickey, "CFrameMagickey", 143, 10121, O, T)).commitOnClose = true;
-  add(Fact(PageId::Datacmp, "CFrameDatacmp", 146, 10133, O, T)).commitOnClose = true;
   add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, O, T)).sameObjectAs =
       PageId::Read2prevent;
   add(Fact(PageId::ChargerSheet, "CFrameUO41", 214, 0, N, N)).treeText = NoName;

@@ -232,6 +232,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool EditBluetoothSpecific(BluetoothBlock& block) override;
   bool SecondServiceOptions() const override { return secondServiceOptions_; }
   void RunHostCommand(HostCommand command) override;
+  std::string ChooseDataFile(const std::string& proposedPath) override;
 
   // State for tests and the benchmark.
   int CurrentPageIndex() const { return currentIndex_; }

@@ -83,6 +83,14 @@ std::string CPrjTarnelDlg::ChooseFile(const FileChoice& choice) {
   return dialog.selectedFiles().first().toStdString();
 }
 
+std::string CPrjTarnelDlg::ChooseDataFile(const std::string& proposedPath) {
+  FileChoice choice;
+  choice.filter = "Data File(*.*)|*.*||";
+  choice.proposedPath = proposedPath;
+  choice.initialFolder = SettingFilesFolder();
+  return ChooseFile(choice);
+}
+
 // Which files to save: both ticked at first, at least one stays ticked.
 std::optional<SendChoice> CPrjTarnelDlg::AskSaveChoice() {
   return RunSendChoiceDialog(this, roles::LinkType(current_), false);

@@ -24,32 +24,41 @@ struct FileCloser {
 
 }  // namespace
 
-bool LoadCharCellsFromFile(const plat::UiServices& ui, const FamilyProfile& family,
-                           const std::string& path, int capacity, CHAR_CELL* cells, int codeType) {
+PresetFileStatus ReadPresetFile(const FamilyProfile& family, const std::string& path, int capacity,
+                                CHAR_CELL* cells, int codeType) {
   ClearCharCells(cells, capacity);
   // Only a regular file: opening a FIFO would wait for a writer, and a
   // device never ends.
-  if (!plat::IsRegularFile(path)) return false;
+  if (!plat::IsRegularFile(path)) return PresetFileStatus::NotRead;
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return false;
+  if (!file) return PresetFileStatus::NotRead;
   uint8_t bytes[kMaxPresetBytes];
   size_t n = std::fread(bytes, 1, sizeof bytes, file.get());
-  if (n < sizeof bytes && std::ferror(file.get())) return false;
-  if (n == 0 || static_cast<int>(n) > capacity) {
+  if (n < sizeof bytes && std::ferror(file.get())) return PresetFileStatus::NotRead;
+  if (n == 0 || static_cast<int>(n) > capacity) return PresetFileStatus::WrongLength;
+  BytesToCharCellsEx(cells, static_cast<int>(n), bytes, false);
+  for (size_t i = 0; i < n; ++i)
+    if (!IsValidCharForCodeType(family, codeType, cells[i].code, false))
+      return PresetFileStatus::CharNotSupported;
+  return PresetFileStatus::Read;
+}
+
+void ReportPresetFile(const plat::UiServices& ui, const FamilyProfile& family,
+                      PresetFileStatus status, int codeType) {
+  if (status == PresetFileStatus::WrongLength)
     ShowResMessage(ui, plat::MsgKind::Warning, ids::kPresetDigits,
                    LoadResString(ids::kPresetDigits));
-    return false;
-  }
-  BytesToCharCellsEx(cells, static_cast<int>(n), bytes, false);
-  for (size_t i = 0; i < n; ++i) {
-    if (!IsValidCharForCodeType(family, codeType, cells[i].code, false)) {
-      ShowResMessage(ui, plat::MsgKind::Warning, ids::kPresetCharNotSupported,
-                     FormatResString(ids::kPresetCharNotSupported,
-                                     {std::string(CodeTypeName(family, codeType))}));
-      return false;
-    }
-  }
-  return true;
+  if (status == PresetFileStatus::CharNotSupported)
+    ShowResMessage(ui, plat::MsgKind::Warning, ids::kPresetCharNotSupported,
+                   FormatResString(ids::kPresetCharNotSupported,
+                                   {std::string(CodeTypeName(family, codeType))}));
+}
+
+bool LoadCharCellsFromFile(const plat::UiServices& ui, const FamilyProfile& family,
+                           const std::string& path, int capacity, CHAR_CELL* cells, int codeType) {
+  const PresetFileStatus status = ReadPresetFile(family, path, capacity, cells, codeType);
+  ReportPresetFile(ui, family, status, codeType);
+  return status == PresetFileStatus::Read;
 }
 
 }  // namespace tarnel

@@ -24,9 +24,9 @@
   X(kPinReserved, 11117) \
   X(kCannotDisableUsed, 10530) \
   X(kCannotDefaultUsed, 10694) \
-  X(kPresetDigits, 90010) /* ours: texts without a number of their own */ \
-  X(kPresetCharNotSupported, 90011) \
-  X(kModelDefinitionMissing, 90020) \
+  X(kPresetDigits, 10588) \
+  X(kPresetCharNotSupported, 10587) \
+  X(kModelDefinitionMissing, 90020) /* ours from here: texts without a number of their own */ \
   X(kModelNameInvalid, 90021) \
   X(kModelDefinitionUnreadable, 90022) \
   X(kHelpFileMissing, 90030) \

@@ -29,16 +29,17 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void SetCaption(QWidget* w, const QString& text) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->setText(text);
+  if (auto* n = qobject_cast<QPlainTextEdit*>(w)) return n->setPlainText(text);
+  // A caption of two lines breaks at its "\n".
+  QString caption = text;
+  caption.remove(QLatin1Char('\r'));
   if (auto* g = qobject_cast<QGroupBox*>(w))
-    g->setTitle(text);
+    g->setTitle(caption);
   else if (auto* b = qobject_cast<QAbstractButton*>(w))
-    b->setText(text);
+    b->setText(caption);
   else if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(text);
-  else if (auto* e = qobject_cast<QLineEdit*>(w))
-    e->setText(text);
-  else if (auto* n = qobject_cast<QPlainTextEdit*>(w))
-    n->setPlainText(text);
+    l->setText(caption);
 }
 
 // A frame whose top edge runs through the middle of the title line.
@@ -92,7 +93,7 @@ void FramePage::Build() {
       }
       case ControlKind::Combo: {
         auto* box = new QComboBox(this);
-        box->installEventFilter(this);
+        box->installEventFilter(this);  // leaving a list may change other settings
         connect(box, &QComboBox::activated, this, [this, id = c.id] { ControlChanged(id); });
         w = box;
         break;

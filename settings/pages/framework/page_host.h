@@ -70,6 +70,9 @@ class IPageHost {
   // The second service-options switch, which shows the trigger's presentation mode.
   virtual bool SecondServiceOptions() const { return false; }
   virtual void RunHostCommand(HostCommand) {}
+  // An open-file dialog for an existing data file of any name, at the
+  // proposed path or in the setting files folder; "" when cancelled.
+  virtual std::string ChooseDataFile(const std::string& /*proposedPath*/) { return {}; }
   // The connection label printed on the printer of the print setup; true
   // when printed. The window reports its own failures.
   virtual bool PrintConnectLabel(const ConnectLabelRequest&) { return false; }

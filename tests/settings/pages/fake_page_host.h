@@ -49,6 +49,12 @@ class FakePageHost : public IPageHost {
   std::vector<PairPickRequest> pairRequests;
 
   void RunHostCommand(HostCommand command) override { commands.push_back(command); }
+  std::string ChooseDataFile(const std::string& proposedPath) override {
+    proposedPaths.push_back(proposedPath);
+    return chosenFile;
+  }
+  std::vector<std::string> proposedPaths;
+  std::string chosenFile;  // "": the dialog is cancelled
 
   bool english = true;
   bool serviceOptions = false;

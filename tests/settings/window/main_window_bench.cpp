@@ -118,7 +118,8 @@ void BM_PageSwitch(benchmark::State& state) {
 // then the data-editing rule page with the GTIN and the reading pages, then
 // the multi-line reading page, then the USB keyboard, Bluetooth keyboard,
 // Bluetooth SDK and adapter Bluetooth pages, then the adapter's USB keyboard
-// and conversion pages, then the multiple-code reading page.
+// and conversion pages, then the multiple-code reading page, then the
+// trigger and magic key pages and the data comparison page.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
@@ -151,6 +152,8 @@ BENCHMARK(BM_PageSwitch)
     ->Args({3, 74})
     ->Args({72, 76})
     ->Args({40, 38})
+    ->Args({41, 42})
+    ->Args({54, 56})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();

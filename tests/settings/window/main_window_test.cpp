@@ -89,9 +89,9 @@ TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
   auto w = Start("NVR45U07");
   EXPECT_EQ(w->ParamLength(), 193 * 16);
   EXPECT_EQ(ShownPages(w->Tree()),
-            (std::vector<int>{1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21,
-                              22, 23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 43, 44,
-                              47, 49, 50, 51, 52, 53, 54, 57, 69, 72, 73, 74, 75, 76}));
+            (std::vector<int>{1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
+                              23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 47,
+                              49, 50, 51, 52, 53, 54, 56, 57, 69, 72, 73, 74, 75, 76}));
   EXPECT_EQ(w->CurrentPageIndex(), 1);
   EXPECT_EQ(w->PageCaption(), "USB-COM");
   EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U - "));
@@ -387,9 +387,9 @@ TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
   EXPECT_EQ(w->CurrentSettings().Code93.minDigits, 11);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(ShownPages(w->Tree()),
-            (std::vector<int>{1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21,
-                              22, 23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 43, 44,
-                              47, 49, 50, 51, 52, 53, 54, 57, 69, 72, 73, 74, 75, 76}));
+            (std::vector<int>{1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
+                              23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 47,
+                              49, 50, 51, 52, 53, 54, 56, 57, 69, 72, 73, 74, 75, 76}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
 }
 

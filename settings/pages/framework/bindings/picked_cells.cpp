@@ -19,6 +19,7 @@ class PickedCellsBinding : public Binding {
   std::vector<int> Controls() const override {
     std::vector<int> ids{d_.boxId, d_.selectId};
     if (d_.clearId) ids.push_back(d_.clearId);
+    ids.insert(ids.end(), d_.cellBoxIds.begin(), d_.cellBoxIds.end());
     return ids;
   }
   std::vector<int> TextIds() const override {
@@ -90,6 +91,10 @@ class PickedCellsBinding : public Binding {
   }
   void Show(PageContext& ctx) const {
     const Cells* kept = Kept(ctx);
+    if (!d_.cellBoxIds.empty()) {
+      ShowEachCell(ctx, kept);
+      return;
+    }
     std::string text;
     if (kept && Showing(ctx)) {
       const SETTINGS& s = ctx.host.CurrentSettings();
@@ -98,6 +103,15 @@ class PickedCellsBinding : public Binding {
                                : FormatCharCells(ctx.host.Profile(), s, kept->data(), n);
     }
     ctx.controls.SetText(d_.boxId, text);
+  }
+  void ShowEachCell(PageContext& ctx, const Cells* kept) const {
+    const SETTINGS& s = ctx.host.CurrentSettings();
+    for (size_t i = 0; i < d_.cellBoxIds.size(); ++i) {
+      std::string text;
+      if (kept && i < kept->size() && Showing(ctx))
+        text = FormatCharCells(ctx.host.Profile(), s, &(*kept)[i], 1);
+      ctx.controls.SetText(d_.cellBoxIds[i], text);
+    }
   }
   bool BoxEmpty(PageContext& ctx) const { return ctx.controls.Text(d_.boxId).empty(); }
   bool Ask(int textId, PageContext& ctx) const {

@@ -24,6 +24,9 @@ struct PickedCellsDecl {
   // With this warning, an empty string is refused while `shownWhileChecked`
   // is checked and not hidden by the page (a refusal the user can act on).
   int emptyWarningId = 0;
+  // Each cell in a box of its own, in order (boxId names the first); none:
+  // the whole string in boxId.
+  std::vector<int> cellBoxIds;
 };
 BindingPtr PickedCells(PickedCellsDecl decl);
 
