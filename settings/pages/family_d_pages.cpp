@@ -57,6 +57,9 @@ const PageDeclaration& BluetoothSdkPage();
 const PageDeclaration& UoBluetoothPage();
 const PageDeclaration& MagicKeyPage();
 const PageDeclaration& DataComparePage();
+const PageDeclaration& ChargerSheetPage();
+const PageDeclaration& UoSerialPage();
+const PageDeclaration& UoUsbserialPage();
 
 namespace {
 
@@ -83,7 +86,9 @@ std::vector<const PageDeclaration*> Pages() {
                                              &CodeMarkPage(),     &SignalPage(),
                                              &BluetoothPage(),    &MultiLinePage(),
                                              &UoUsbhidPage(),     &UoHeadTermPage(),
-                                             &MagicKeyPage(),     &DataComparePage()};
+                                             &MagicKeyPage(),     &DataComparePage(),
+                                             &ChargerSheetPage(), &UoSerialPage(),
+                                             &UoUsbserialPage()};
   out.push_back(&MultipleCodePage());
   for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
   for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);

@@ -1,6 +1,5 @@
 #include "settings/window/main_window.h"
 
-#include <QPrinter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -8,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QUrl>
@@ -245,6 +245,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   extendedOptions_ = false;
   secondServiceOptions_ = false;
   newFirmwareItemAdded_ = false;
+  adapterSetup_ = false;
   SetMainWindowTitle();
   SetAllTexts(roles::LinkType(current_));
   EnableAllPages(&current_);

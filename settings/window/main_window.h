@@ -112,6 +112,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // The kit's pages; none for a kit that brings no page set.
   const PageSet& Pages() const;
   void ExpandCradlePages();
+  void CollapseCradlePages();
+  // Set when an adapter model was chosen on the charger sheet; cleared by a
+  // model application.
+  bool AdapterSetupChosen() const { return adapterSetup_; }
   // False when a minimum had to be corrected.
   bool RecheckMinimumDigits();
   bool IsModeCombinationAllowed(const SETTINGS* settings, int readingMode, int magicKeyMode) const;
@@ -231,6 +235,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool EditIsbtOutputTables(Isbt128ConcatEntry* tables, bool advanced) override;
   bool EditBluetoothSpecific(BluetoothBlock& block) override;
   bool SecondServiceOptions() const override { return secondServiceOptions_; }
+  AdapterModel ChosenAdapter() const override;
+  void AdapterChoiceChanged(bool ticked) override;
   void RunHostCommand(HostCommand command) override;
   std::string ChooseDataFile(const std::string& proposedPath) override;
 
@@ -408,6 +414,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool extendedOptions_ = false;       // the service-options switch (Ctrl+F1)
   bool secondServiceOptions_ = false;  // shows the trigger's presentation mode
   bool newFirmwareItemAdded_ = false;
+  bool adapterSetup_ = false;  // the settings also go on to an adapter
   bool helpSuppressCtrlF1_ = false;
   bool helpSuppressAltF1_ = false;
   bool loadSetDataAllowed_ = false;

@@ -16,6 +16,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/core/ui/res_message.h"
+#include "settings/pages/adapter/charger_sheet.h"
 #include "settings/pages/page_set.h"
 #include "settings/window/main_window.h"
 
@@ -228,6 +229,31 @@ void CPrjTarnelDlg::ExpandCradlePages() {
   }
 }
 
+void CPrjTarnelDlg::CollapseCradlePages() {
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* top = tree_->topLevelItem(i);
+    if (top->data(0, kDataRole).toInt() != kChargerCategory) continue;
+    for (int c = 0; c < top->childCount(); ++c) top->child(c)->setExpanded(false);
+    top->setExpanded(false);
+  }
+}
+
+// The charger sheet's buttons are the choice; without the sheet there is none.
+AdapterModel CPrjTarnelDlg::ChosenAdapter() const {
+  const FramePage* sheet = pages_[kChargerCategory];
+  return sheet ? ChosenAdapterOf(*sheet) : AdapterModel::None;
+}
+
+void CPrjTarnelDlg::AdapterChoiceChanged(bool ticked) {
+  if (!ticked) {
+    CollapseCradlePages();
+    return;
+  }
+  ExpandCradlePages();
+  adapterSetup_ = true;
+  FixCradleUnsupportedSettings();
+}
+
 QString CPrjTarnelDlg::PageCaption() const { return caption_->text(); }
 
 void CPrjTarnelDlg::OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before) {
@@ -416,8 +442,7 @@ void CPrjTarnelDlg::OnDefaultAll() {
 void CPrjTarnelDlg::OnDefaultSelected() {
   if (!CheckDefaultPage(currentIndex_)) return;
   LoadPageFromSettings(reference_, currentIndex_);
-  if (const PageDeclaration* shown = Pages().Find(PageAt(currentIndex_));
-      shown && shown->ownLoad)
+  if (const PageDeclaration* shown = Pages().Find(PageAt(currentIndex_)); shown && shown->ownLoad)
     if (FramePage* page = GetPage(currentIndex_)) page->ResetTransient();
   LoadScriptPage(reference_, currentIndex_);
   // Only the fields the page edits take their defaults; the output image

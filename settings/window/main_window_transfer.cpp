@@ -168,6 +168,7 @@ bool CPrjTarnelDlg::FollowIdentification(const IdentifyOutcome& outcome, int app
 
 // The adapter hint belongs to models whose tree shows the adapter pages.
 bool CPrjTarnelDlg::AdapterHintShown() const {
+  if (!adapterSetup_) return false;
   const QTreeWidgetItem* item = FindPageTreeItem(PageId::UoSerial);
   return item && !item->isHidden() && (!item->parent() || !item->parent()->isHidden());
 }
@@ -420,8 +421,13 @@ bool CPrjTarnelDlg::ReloadPresetFile() {
   return true;
 }
 
-// The adapter picture sheet decides what a cradle cannot carry; without it
-// (no page 68 built) nothing needs changing.
-void CPrjTarnelDlg::FixCradleUnsupportedSettings() {}
+// What the adapter chosen on the charger sheet cannot carry is changed or
+// reported; the warnings are the window's.
+void CPrjTarnelDlg::FixCradleUnsupportedSettings() {
+  for (const AdapterWarning& w : FixAdapterUnsupported(current_, reference_, ChosenAdapter()))
+    messages_->Show(plat::MsgKind::Warning,
+                    LoadResString(w.textId) + "\n" + LoadResString(w.secondLineId),
+                    plat::MsgButtons::Ok, w.textId);
+}
 
 }  // namespace tarnel

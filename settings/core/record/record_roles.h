@@ -14,7 +14,9 @@ inline int CradleSubMode(const SETTINGS& s) { return s.Head.viaCradle; }
 // 0 serial or SDK, 1 keyboard.
 inline int32_t& InterfaceKind(SETTINGS& s) { return s.Bluetooth.profile; }
 inline int InterfaceKind(const SETTINGS& s) { return s.Bluetooth.profile; }
-inline int BluetoothConnection(const SETTINGS& s) { return s.Bluetooth.connectKind; }
+// The service of the reader's own Bluetooth link, as read from the reader:
+// 0 serial (SPP), 1 keyboard (HID), 2 iAP.
+inline int BluetoothConnection(const SETTINGS& s) { return s.Bluetooth.service; }
 inline int32_t& KeyboardSpecificKeyTransfer(SETTINGS& s) { return s.Keyboard.specialKeyTransfer; }
 // 0 serial, 2 USB-COM, 3 USB-HID.
 inline int32_t& AdapterHostInterface(SETTINGS& s) { return s.UoSerial.hostInterface; }

@@ -16,6 +16,50 @@ constexpr plat::StringEntry kRows[] = {
     {11576, "Reconnect", "再接続"},
     {11770, "CTS signal monitoring time", "CTS信号監視時間"},
     {11771, "ACK/NAK response confirmation time", "ACK/NAK応答確認時間"},
+    // Communications adapter: setup sheet, RS-232C page and what the
+    // adapters cannot carry.
+    {11184, "Perform UO42/UO41 settings", "UO42/UO41の設定を行う"},
+    {11858, "Perform UO52 settings", "UO52の設定を行う"},
+    {11868,
+     "To set up the communications adapter (UO), click \"Perform UO42/UO41 settings\" or "
+     "\"Perform UO52 settings\" to show its setting items. After updating the settings data to "
+     "the scanner, set the UO as follows.\n"
+     " (1) If Bluetooth wireless communication is established,\n"
+     "       hold the trigger down for approximately 5 seconds to interrupt the wireless "
+     "connection.\n"
+     " (2) Hold down the UO \"SETUP\" button to allow settings to be made.\n"
+     "       UO: LED changes to flashing orange.\n"
+     " (3) Read the barcode on the reverse side of the UO.\n"
+     "       Scanner: The %s will sound three times.\n"
+     "       UO: Please wait until the LED lights up green.\n"
+     " (4) Push the trigger switch to connect to the UO.\n"
+     "       Scanner: The %s will sound twice.\n"
+     "       UO: Connection is complete when the blue LED lights up.",
+     "通信アダプタ(UO)を設定するには、「UO42/UO41の設定を行う」または「UO52の設定を行う」を"
+     "クリックして設定項目を表示します。設定データをスキャナに更新した後、次の手順でUOを設定して"
+     "ください。\n"
+     " (1) Bluetooth無線通信が確立している場合は、\n"
+     "       トリガを約5秒間押し続けて無線接続を切断します。\n"
+     " (2) UOの「SETUP」ボタンを押し続けて設定可能な状態にします。\n"
+     "       UO：LEDがオレンジ色の点滅に変わります。\n"
+     " (3) UOの裏面のバーコードを読み取ります。\n"
+     "       スキャナ：%sが3回鳴ります。\n"
+     "       UO：LEDが緑色に点灯するまでお待ちください。\n"
+     " (4) トリガスイッチを押してUOに接続します。\n"
+     "       スキャナ：%sが2回鳴ります。\n"
+     "       UO：青色LEDが点灯すると接続完了です。"},
+    {11857, "Parity none and data bit 7bit combination is not supported.",
+     "パリティなしとデータビット7ビットの組み合わせはサポートされていません。"},
+    {11859, "RS-232C parity none and data bit 7bit combination is not supported by UO52.",
+     "UO52はRS-232Cのパリティなしとデータビット7ビットの組み合わせをサポートしていません。"},
+    {11860,
+     "Header/terminator replacement strings HOME and END are not supported by UO42 and UO41.",
+     "UO42およびUO41はヘッダ/ターミネータの置換文字列HOMEとENDをサポートしていません。"},
+    {11861, "USB keybord kanji mode is not supported by UO42 and UO41.",
+     "UO42およびUO41はUSBキーボードの漢字モードをサポートしていません。"},
+    {11862, "Data bit is changed to 8bit.", "データビットを8ビットに変更します。"},
+    {11863, "Header/terminator is set to default.", "ヘッダ/ターミネータをデフォルトに戻します。"},
+    {11864, "Setting is disabled.", "この設定は無効です。"},
     // USB keyboard.
     {10067,
      "Only a skilled and knowledgeable technician can use this setting.\nFailure to do so could "

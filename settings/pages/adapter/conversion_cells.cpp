@@ -6,7 +6,6 @@
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
-#include "settings/pages/adapter/adapter_setup.h"
 
 namespace tarnel {
 namespace {
@@ -84,7 +83,7 @@ class ConversionCellsBinding : public Binding {
     request.options.tableSwitch = d_.replaceString;
     request.options.specialAvailable = IsSpecificCharAvailable(s);
     // The UO52 adapter also types HOME and END; no adapter types BackSpace.
-    request.options.homeEnd = AdapterSetUpOf(ctx.host) == AdapterSetUp::Uo52;
+    request.options.homeEnd = ctx.host.ChosenAdapter() == AdapterModel::Uo52;
     request.options.backSpace = false;
     if (const Cells* kept = Kept(ctx)) request.cells = *kept;
     request.cells.resize(std::max<size_t>(request.cells.size(), kPickerBoxes),

@@ -8,7 +8,6 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/ui/res_message.h"
-#include "settings/pages/adapter/adapter_setup.h"
 #include "settings/pages/adapter/conversion_cells.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
@@ -72,7 +71,7 @@ const Conversion kConversions[] = {
      Avail<&SETTINGS::UoHeadTerm, &UoHeadTermAvail::availTerminator>()},
 };
 
-bool Uo52(const IPageHost& host) { return AdapterSetUpOf(host) == AdapterSetUp::Uo52; }
+bool Uo52(const IPageHost& host) { return host.ChosenAdapter() == AdapterModel::Uo52; }
 
 // The adapter's serial interfaces (RS-232C, USB-COM) take no conversion.
 bool SerialHost(const SETTINGS& s) {

@@ -22,6 +22,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
 #include "settings/pages/framework/line_edit_field.h"
+#include "settings/pages/framework/step_pictures.h"
 
 namespace tarnel {
 namespace {
@@ -91,6 +92,16 @@ void FramePage::Build() {
         w = b;
         break;
       }
+      case ControlKind::PushCheck: {
+        auto* b = new QPushButton(this);
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        w = b;
+        break;
+      }
+      case ControlKind::Picture:
+        w = new QLabel(this);
+        break;
       case ControlKind::Combo: {
         auto* box = new QComboBox(this);
         box->installEventFilter(this);  // leaving a list may change other settings
@@ -195,6 +206,8 @@ void FramePage::Build() {
       connect(b, &QAbstractButton::clicked, this, [this, id = c.id] { ControlChanged(id); });
     w->setObjectName(QString::number(c.id));
     w->setGeometry(du.Rect(c.x, c.y, c.w, c.h));
+    if (c.kind == ControlKind::Picture)
+      static_cast<QLabel*>(w)->setPixmap(StepPicture(c.picture, w->size()));
     if (c.kind != ControlKind::NoteBox)
       controlsBottom_ = std::max(controlsBottom_, w->geometry().bottom());
     controls_[c.id] = w;

@@ -44,13 +44,15 @@ enum class ControlKind {
   Static,
   NoteBox,
   Slider,
-  Spin,     // up/down arrows beside an edit box
-  Grid,     // a text grid (CFlexGridCtrl)
-  Button,   // a push button
-  Cell,     // a framed read-only cell in a small font (the message-layout strip)
-  LineBox,  // a one-line text box; every edit is a change
-  TextBox,  // a multi-line text box; every edit is a change
-  Tabs,     // a row of tabs (the items); choosing another tab is a change
+  Spin,       // up/down arrows beside an edit box
+  Grid,       // a text grid (CFlexGridCtrl)
+  Button,     // a push button
+  Cell,       // a framed read-only cell in a small font (the message-layout strip)
+  LineBox,    // a one-line text box; every edit is a change
+  TextBox,    // a multi-line text box; every edit is a change
+  Tabs,       // a row of tabs (the items); choosing another tab is a change
+  PushCheck,  // a check box drawn as a push button that stays pressed
+  Picture,    // a picture of the system's own (ControlDecl::picture)
 };
 
 // A control of the page's layout; place and size in dialog units.
@@ -60,6 +62,7 @@ struct ControlDecl {
   int textId;  // fixed caption; 0: none or set by a binding
   int x, y, w, h;
   int maxChars = 0;  // edit boxes: text limit
+  int picture = 0;   // pictures: the bitmap number
 };
 
 // Whether the window calls the page's check: not at all (the answer is

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/window_services.h"
+#include "settings/core/checks/adapter_support.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/pickers/picker_requests.h"
 #include "settings/core/record/settings_record.h"
@@ -81,6 +82,11 @@ class IPageHost {
   // The Bluetooth specific settings, run modally on a copy of the Bluetooth
   // group; on OK the copy holds what the dialog edits. False: Cancel.
   virtual bool EditBluetoothSpecific(BluetoothBlock& /*block*/) { return false; }
+  // The adapter model ticked on the charger sheet: the adapter pages allow
+  // only what it supports.
+  virtual AdapterModel ChosenAdapter() const { return AdapterModel::None; }
+  // The charger sheet ticked an adapter model, or cleared the ticked one.
+  virtual void AdapterChoiceChanged(bool /*ticked*/) {}
 };
 
 }  // namespace tarnel

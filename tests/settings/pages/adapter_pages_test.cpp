@@ -10,7 +10,6 @@
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
-#include "settings/pages/adapter/adapter_setup.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
@@ -20,12 +19,6 @@ namespace tarnel {
 namespace {
 
 using testing::FakePageHost;
-
-// A settings window whose adapter setup sheet has a box ticked.
-struct AdapterHost : FakePageHost, IAdapterSetUpSource {
-  AdapterSetUp AdapterSetUpChoice() const override { return adapterSetUp; }
-  AdapterSetUp adapterSetUp = AdapterSetUp::None;
-};
 
 bool Shown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
 QComboBox* List(const FramePage& page, int id) { return static_cast<QComboBox*>(page.Control(id)); }
@@ -168,7 +161,7 @@ std::vector<CHAR_CELL> Cells(const std::string& text, int end = kCellEmpty) {
 }
 
 struct ConversionRig {
-  AdapterHost host;
+  FakePageHost host;
   std::unique_ptr<FramePage> page;
   explicit ConversionRig(int hostInterface = 3, bool english = true) {
     host.english = english;
@@ -300,7 +293,7 @@ TEST(AdapterConversionPage, PickingFillsOneCellPerBoxAndAsksOverAChangedString) 
   EXPECT_EQ(stored.UoHeadTerm.headerChars[1].code, 'Y');
   EXPECT_EQ(stored.UoHeadTerm.headerChars[2].code, 255);
 
-  rig.host.adapterSetUp = AdapterSetUp::Uo52;
+  rig.host.adapter = AdapterModel::Uo52;
   rig.Pick(1032, "");
   EXPECT_TRUE(rig.host.pickRequests.back().options.homeEnd);
 }
@@ -331,19 +324,19 @@ TEST(AdapterConversionPage, ClearAsksOnlyOverAStringAndEndsItWith256) {
 
 TEST(AdapterConversionPage, ExplanationsNameTheAdaptersFirstSpecialCode) {
   struct Case {
-    AdapterSetUp adapter;
+    AdapterModel adapter;
     int headerOn, terminatorOn;
     const char* heading;
     const char* range;
   } cases[] = {
-      {AdapterSetUp::Uo52, 1, 1, "<Header conversion>", "E5h to FDh"},
-      {AdapterSetUp::Uo41, 1, 0, "<Header conversion>", "E7h to FDh"},
-      {AdapterSetUp::None, 0, 1, "<Terminator conversion>", "E7h to FDh"},
-      {AdapterSetUp::Uo52, 0, 1, "<Terminator conversion>", "E5h to FDh"},
+      {AdapterModel::Uo52, 1, 1, "<Header conversion>", "E5h to FDh"},
+      {AdapterModel::Uo42Uo41, 1, 0, "<Header conversion>", "E7h to FDh"},
+      {AdapterModel::None, 0, 1, "<Terminator conversion>", "E7h to FDh"},
+      {AdapterModel::Uo52, 0, 1, "<Terminator conversion>", "E5h to FDh"},
   };
   for (const Case& c : cases) {
     ConversionRig rig;
-    rig.host.adapterSetUp = c.adapter;
+    rig.host.adapter = c.adapter;
     rig.host.current.UoHeadTerm.headerOn = c.headerOn;
     rig.host.current.UoHeadTerm.terminatorOn = c.terminatorOn;
     rig.page->LoadSettings(rig.host.current);

@@ -78,6 +78,10 @@ class FakePageHost : public IPageHost {
     return bluetoothSpecific && bluetoothSpecific(block);
   }
   std::function<bool(BluetoothBlock&)> bluetoothSpecific;
+  AdapterModel ChosenAdapter() const override { return adapter; }
+  void AdapterChoiceChanged(bool ticked) override { adapterChoices.push_back(ticked); }
+  AdapterModel adapter = AdapterModel::None;
+  std::vector<bool> adapterChoices;
 
   plat::RecordingMessageBox messages;
   std::vector<CellPickRequest> pickRequests;

@@ -9,6 +9,7 @@
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/pages/page_tree.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
@@ -99,7 +100,16 @@ void BM_PageSwitch(benchmark::State& state) {
     current.Tec.availMode = current.Option.availMode = 1;
     window.RunCommand(32796);
   }
-  QTreeWidgetItem* pages[2] = {window.FindPageTreeItem(a), window.FindPageTreeItem(b)};
+  // The charger sheet is the charger category's own item.
+  auto find = [&](int page) {
+    if (page != kChargerCategory) return window.FindPageTreeItem(page);
+    QTreeWidgetItem* found = nullptr;
+    for (int i = 0; i < window.Tree()->topLevelItemCount(); ++i)
+      if (window.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() == page)
+        found = window.Tree()->topLevelItem(i);
+    return found;
+  };
+  QTreeWidgetItem* pages[2] = {find(a), find(b)};
   if (!pages[0] || !pages[1]) state.SkipWithError("page not in the tree");
   int i = 0;
   s.messages.shown.clear();
@@ -119,7 +129,8 @@ void BM_PageSwitch(benchmark::State& state) {
 // the multi-line reading page, then the USB keyboard, Bluetooth keyboard,
 // Bluetooth SDK and adapter Bluetooth pages, then the adapter's USB keyboard
 // and conversion pages, then the multiple-code reading page, then the
-// trigger and magic key pages and the data comparison page.
+// trigger and magic key pages and the data comparison page,
+// then the charger sheet and the adapter's RS-232C and USB-COM pages.
 BENCHMARK(BM_PageSwitch)
     ->Args({10, 21})
     ->Args({38, 47})
@@ -144,6 +155,8 @@ BENCHMARK(BM_PageSwitch)
     ->Args({12, 13})
     ->Args({17, 18})
     ->Args({19, 20})
+    ->Args({68, 70})
+    ->Args({70, 71})
     ->Args({54, 57})
     ->Args({26, 57})
     ->Args({29, 33})

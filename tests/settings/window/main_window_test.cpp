@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <deque>
 
 #include "launch_data/model_list.h"
 #include "platform/dynamic_library.h"
@@ -25,6 +26,8 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/pages/adf/script_text.h"
+#include "settings/pages/page_set.h"
+#include "settings/pages/page_tree.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
@@ -91,7 +94,7 @@ TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
   EXPECT_EQ(ShownPages(w->Tree()),
             (std::vector<int>{1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
                               23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 47,
-                              49, 50, 51, 52, 53, 54, 56, 57, 69, 72, 73, 74, 75, 76}));
+                              49, 50, 51, 52, 53, 54, 56, 57, 69, 70, 71, 72, 73, 74, 75, 76}));
   EXPECT_EQ(w->CurrentPageIndex(), 1);
   EXPECT_EQ(w->PageCaption(), "USB-COM");
   EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U - "));
@@ -389,7 +392,7 @@ TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
   EXPECT_EQ(ShownPages(w->Tree()),
             (std::vector<int>{1,  2,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
                               23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 47,
-                              49, 50, 51, 52, 53, 54, 56, 57, 69, 72, 73, 74, 75, 76}));
+                              49, 50, 51, 52, 53, 54, 56, 57, 69, 70, 71, 72, 73, 74, 75, 76}));
   EXPECT_EQ(w->CurrentPageIndex(), 10);
 }
 
@@ -797,6 +800,176 @@ INSTANTIATE_TEST_SUITE_P(SampleModels, DefaultRecordRoundTrip,
                                            "NVB45B07"));
 
 }  // namespace round_trip
+
+}  // namespace
+}  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// Family D's kit with a plain stand-in for every page not built yet, so
+// that every interface and adapter item is in the tree.
+struct WholeTreeKit {
+  std::deque<PageDeclaration> standIns;
+  PageSet pages = FamilyDPages();
+  FamilyKit kit = FamilyDKit();
+  WholeTreeKit() {
+    for (const PageDeclaration*& p : pages.pages) {
+      if (p->Built()) continue;
+      PageDeclaration& d = standIns.emplace_back(*p);
+      d.controls = {{ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}};
+      d.bindings.clear();
+      d.widthDu = 335;
+      d.heightDu = 263;
+      p = &d;
+    }
+    kit.pages = &pages;
+  }
+  WholeTreeKit(const WholeTreeKit&) = delete;
+};
+
+class InterfaceChoiceTest : public MainWindowTest {
+ protected:
+  std::unique_ptr<CPrjTarnelDlg> StartWhole(const std::string& model) {
+    Library().launch = LaunchFor(folder.Path(), model);
+    Library().offline = 1;
+    auto w = std::make_unique<CPrjTarnelDlg>(whole.kit, env);
+    EXPECT_FALSE(w->StartUp().has_value());
+    return w;
+  }
+  static int Image(CPrjTarnelDlg& w, int page) {
+    QTreeWidgetItem* item = w.FindPageTreeItem(page);
+    return item ? item->data(0, Qt::UserRole + 1).toInt() : -1;
+  }
+  WholeTreeKit whole;
+};
+
+// Through the charger: each interface item chooses the charger side and the
+// kind of interface, and lights its own icon only; each adapter interface
+// item chooses the adapter's host interface the same way.
+TEST_F(InterfaceChoiceTest, CradleItemsWriteTheChoiceAndTheIconsFollow) {
+  plat::WriteProfileString(folder.Path() + "/ini/NVB41BC07.ini", "HOST_CONNECTION", "DIRECT_BT_SDK",
+                           "ON");
+  auto w = StartWhole("NVB41BC07");
+  struct Case {
+    int page;
+    int subMode, kind, specialKey, host;  // -1: left as it was
+  } cases[] = {
+      {1, 1, 0, -1, -1},   {2, 1, 1, 1, -1},    {3, 0, 1, -1, -1},   {4, 0, 0, -1, -1},
+      {70, -1, -1, -1, 0}, {71, -1, -1, -1, 2}, {72, -1, -1, -1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    ASSERT_NE(w->FindPageTreeItem(c.page), nullptr);
+    // Away first, then a record that differs in every value the item sets.
+    Select(*w, 49);
+    SETTINGS& s = w->CurrentSettings();
+    roles::CradleSubMode(s) = c.subMode == 1 ? 0 : 1;
+    roles::InterfaceKind(s) = c.kind == 1 ? 0 : 1;
+    roles::KeyboardSpecificKeyTransfer(s) = 0;
+    roles::AdapterHostInterface(s) = 1;
+    const SETTINGS before = s;
+    Select(*w, c.page);
+    ASSERT_EQ(w->CurrentPageIndex(), c.page);
+    auto expect = [](int want, int had) { return want < 0 ? had : want; };
+    EXPECT_EQ(roles::CradleSubMode(s), expect(c.subMode, roles::CradleSubMode(before)));
+    EXPECT_EQ(roles::InterfaceKind(s), expect(c.kind, roles::InterfaceKind(before)));
+    EXPECT_EQ(roles::KeyboardSpecificKeyTransfer(s), expect(c.specialKey, 0));
+    EXPECT_EQ(roles::AdapterHostInterface(s), expect(c.host, 1));
+    const std::vector<int> group =
+        c.page < 70 ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{70, 71, 72};
+    for (int other : group) EXPECT_EQ(Image(*w, other), other == c.page ? 1 : 0) << other;
+  }
+  // Pages 1 and 2 are the adapter's USB pages through the charger.
+  EXPECT_EQ(w->GetPage(1), w->GetPage(71));
+  EXPECT_EQ(w->GetPage(2), w->GetPage(72));
+}
+
+// Without the charger the interface items choose the kind of interface; a
+// Bluetooth reader's own item takes it from the service read from it.
+TEST_F(InterfaceChoiceTest, DirectItemsWriteTheInterfaceKind) {
+  auto usb = StartWhole("NVR45U07");
+  for (int page : {2, 1}) {
+    Select(*usb, page);
+    EXPECT_EQ(roles::InterfaceKind(usb->CurrentSettings()), page - 1);
+    EXPECT_EQ(Image(*usb, page), 1);
+    EXPECT_EQ(Image(*usb, 3 - page), 0);
+  }
+  auto bt = StartWhole("NVB45B07");
+  ASSERT_NE(bt->FindPageTreeItem(77), nullptr);
+  struct Case {
+    int service, kindBefore, kindAfter;
+  } cases[] = {{0, 1, 0}, {1, 0, 1}, {2, 1, 1}, {2, 0, 0}};
+  for (const Case& c : cases) {
+    Select(*bt, 49);
+    bt->CurrentSettings().Bluetooth.service = c.service;
+    roles::InterfaceKind(bt->CurrentSettings()) = c.kindBefore;
+    Select(*bt, 77);
+    EXPECT_EQ(roles::InterfaceKind(bt->CurrentSettings()), c.kindAfter) << c.service;
+  }
+}
+
+QTreeWidgetItem* ChargerCategory(CPrjTarnelDlg& w) {
+  for (int i = 0; i < w.Tree()->topLevelItemCount(); ++i)
+    if (w.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() == kChargerCategory)
+      return w.Tree()->topLevelItem(i);
+  return nullptr;
+}
+
+bool ChargerOpen(CPrjTarnelDlg& w) {
+  QTreeWidgetItem* category = ChargerCategory(w);
+  bool open = category->isExpanded();
+  for (int c = 0; c < category->childCount(); ++c) open = open && category->child(c)->isExpanded();
+  return open;
+}
+
+// The charger sheet: its buttons open and close the charger settings,
+// choose the adapter whose limits the settings then keep, and the adapter's
+// RS-232C page refuses what the UO52 cannot take.
+TEST_F(MainWindowTest, ChargerSheetOpensTheChargerSettingsAndKeepsTheAdaptersLimits) {
+  auto w = Start("NVB45B07");
+  QTreeWidgetItem* category = ChargerCategory(*w);
+  ASSERT_NE(category, nullptr);
+  EXPECT_FALSE(category->isExpanded());
+  w->Tree()->setCurrentItem(category);
+  ASSERT_EQ(w->CurrentPage(), w->GetPage(kChargerCategory));
+  FramePage& sheet = *w->CurrentPage();
+  SETTINGS& s = w->CurrentSettings();
+  s.UoSerial.dataBitsIndex = 0;
+  s.UoSerial.parityIndex = 0;
+  s.UoUsbhid.kanjiMode = 1;
+
+  sheet.Button(1026)->click();
+  EXPECT_TRUE(ChargerOpen(*w));
+  EXPECT_TRUE(w->AdapterSetupChosen());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "USB keybord kanji mode is not supported by UO42 and UO41.\nSetting is disabled.");
+  EXPECT_EQ(s.UoUsbhid.kanjiMode, 1);
+
+  sheet.Button(1027)->click();
+  EXPECT_FALSE(sheet.Button(1026)->isChecked());
+  EXPECT_TRUE(ChargerOpen(*w));
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1].textId, 11859);
+  EXPECT_EQ(s.UoSerial.dataBitsIndex, 1);
+  EXPECT_EQ(w->ChosenAdapter(), AdapterModel::Uo52);  // the adapter pages read it
+
+  // 8 data bits now; going to 7 without parity is refused.
+  Select(*w, 70);
+  auto* dataBits = qobject_cast<QComboBox*>(w->CurrentPage()->Control(1030));
+  dataBits->setCurrentIndex(0);
+  emit dataBits->activated(0);
+  ASSERT_EQ(messages.shown.size(), 3u);
+  EXPECT_EQ(messages.shown[2].textId, 11857);
+  EXPECT_EQ(dataBits->currentIndex(), 1);
+
+  w->Tree()->setCurrentItem(category);
+  sheet.Button(1027)->click();
+  EXPECT_FALSE(category->isExpanded());
+  EXPECT_EQ(messages.shown.size(), 3u);
+  EXPECT_EQ(w->ChosenAdapter(), AdapterModel::None);
+}
 
 }  // namespace
 }  // namespace tarnel
