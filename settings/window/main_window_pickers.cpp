@@ -46,7 +46,7 @@ bool CPrjTarnelDlg::EditIsbtIdTable(uint8_t* flags) {
 }
 
 bool CPrjTarnelDlg::EditIsbtOutputTables(Isbt128ConcatEntry* tables, bool advanced) {
-  CDlgISBT128OutputTbl dialog(tables, advanced, *messages_, this);
+  CDlgISBT128OutputTbl dialog(tables, advanced, FirstSpecificName(current_), *messages_, this);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.GetTables(tables);
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "settings/core/record/char_cells.h"
 #include "settings/core/vocab/char_names.h"
 
 namespace tarnel {
@@ -62,14 +63,20 @@ IsbtOutputItem IsbtStructureItem(int row) {
   return {1, static_cast<uint8_t>(value)};
 }
 
-std::string GetCharName(int code) {
+int FirstSpecificName(const SETTINGS& s) {
+  if (!IsSpecificTransferOn(s)) return kNoSpecificNames;
+  return s.Head.availSpkeyHe == 1 ? 229 : 231;
+}
+
+std::string GetCharName(int code, int firstSpecific) {
   if (code < 128) return ControlCharName(code);
+  if (code >= firstSpecific && code <= kLastSpecificKey) return SpecificCharName(code);
   if (code < 255) return ExtendedCharName(code);
   return {};
 }
 
-std::string IsbtItemText(const IsbtOutputItem& item) {
-  if (item.kind == 2) return GetCharName(item.value);
+std::string IsbtItemText(const IsbtOutputItem& item, int firstSpecific) {
+  if (item.kind == 2) return GetCharName(item.value, firstSpecific);
   char text[8];
   if (item.value <= 100)
     std::snprintf(text, sizeof text, "%03d", item.value);

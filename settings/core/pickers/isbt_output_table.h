@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settings/core/record/group_values.h"
+#include "settings/core/record/settings_record.h"
 
 namespace tarnel {
 
@@ -26,9 +27,14 @@ using IsbtOutputTables = std::array<Isbt128ConcatEntry, kIsbtConcatEntries>;
 const char* IsbtCompoundMessage(int index);  // 0..41
 // The item of row 0..66 of the data structure list.
 IsbtOutputItem IsbtStructureItem(int row);
-// "005", "U003", "S001" for data structures; the character's name otherwise.
-std::string IsbtItemText(const IsbtOutputItem& item);
-std::string GetCharName(int code);
+// Codes from the returned one to 253 show the specific-character names: a
+// keyboard output that transfers specific characters. kNoSpecificNames: none.
+inline constexpr int kNoSpecificNames = 256;
+int FirstSpecificName(const SETTINGS& s);
+// "005", "U003", "S001" for data structures; the character's name otherwise,
+// the same as its cell in the character grid.
+std::string IsbtItemText(const IsbtOutputItem& item, int firstSpecific = kNoSpecificNames);
+std::string GetCharName(int code, int firstSpecific = kNoSpecificNames);
 
 enum class IsbtAdd { Added, SameNumber, Full };
 // Inserts before `at`, or appends when `at` is outside the list. A data

@@ -53,8 +53,9 @@ QGroupBox* RadioGroup(int id, int title, QRadioButton*& a, int aId, int aText, Q
 }  // namespace
 
 CDlgISBT128OutputTbl::CDlgISBT128OutputTbl(const Isbt128ConcatEntry* tables, bool advanced,
-                                           plat::IMessageBox& messages, QWidget* parent)
-    : QDialog(parent), advanced_(advanced), messages_(messages) {
+                                           int firstSpecific, plat::IMessageBox& messages,
+                                           QWidget* parent)
+    : QDialog(parent), advanced_(advanced), firstSpecific_(firstSpecific), messages_(messages) {
   std::copy(tables, tables + kIsbtConcatEntries, tables_.begin());
   setObjectName("CDlgISBT128OutputTbl");
   setWindowTitle(T(12060));
@@ -101,7 +102,7 @@ CDlgISBT128OutputTbl::CDlgISBT128OutputTbl(const Isbt128ConcatEntry* tables, boo
   grid_->setVerticalHeaderLabels(digits);
   for (int c = 0; c < 16; ++c)
     for (int r = 0; r < 16; ++r) {
-      auto* cell = new QTableWidgetItem(Q(GetCharName(16 * c + r)));
+      auto* cell = new QTableWidgetItem(Q(GetCharName(16 * c + r, firstSpecific_)));
       cell->setTextAlignment(Qt::AlignCenter);
       grid_->setItem(r, c, cell);
     }
@@ -195,7 +196,8 @@ void CDlgISBT128OutputTbl::StoreTable(int n) {
 
 void CDlgISBT128OutputTbl::ShowItems() {
   orderList_->clear();
-  for (const IsbtOutputItem& item : items_) orderList_->addItem(Q(IsbtItemText(item)));
+  for (const IsbtOutputItem& item : items_)
+    orderList_->addItem(Q(IsbtItemText(item, firstSpecific_)));
 }
 
 int CDlgISBT128OutputTbl::InsertionPoint() const {

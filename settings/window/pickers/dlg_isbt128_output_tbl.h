@@ -23,8 +23,9 @@ namespace tarnel {
 class CDlgISBT128OutputTbl : public QDialog {
   Q_OBJECT
  public:
-  CDlgISBT128OutputTbl(const Isbt128ConcatEntry* tables, bool advanced, plat::IMessageBox& messages,
-                       QWidget* parent = nullptr);
+  // `firstSpecific`: see FirstSpecificName.
+  CDlgISBT128OutputTbl(const Isbt128ConcatEntry* tables, bool advanced, int firstSpecific,
+                       plat::IMessageBox& messages, QWidget* parent = nullptr);
 
   void OnAddIsbt();
   void OnAddAscii();
@@ -47,6 +48,7 @@ class CDlgISBT128OutputTbl : public QDialog {
   IsbtOutputTables tables_{};
   std::vector<IsbtOutputItem> items_;
   bool advanced_;
+  int firstSpecific_;
   int current_ = 0;
   plat::IMessageBox& messages_;
   QSpinBox* number_;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include "settings/core/vocab/char_names.h"
 
 namespace tarnel {
 namespace {
@@ -52,6 +55,38 @@ TEST(IsbtOutputTable, StructureRowsAndTexts) {
   EXPECT_EQ(IsbtItemText(C('A')), "A");
   EXPECT_EQ(GetCharName(0xFF), "");
   EXPECT_STREQ(IsbtCompoundMessage(41), "042:[001][002][003][005][010][012][014][027]");
+}
+
+// A keyboard output that transfers specific characters names 229 (or 231) to
+// 253 as keys, in the grid and in the output order alike.
+TEST(IsbtOutputTable, SpecificCharacterNamesFollowTheKeyboardOutput) {
+  InitSpecificCharNames();
+  struct Case {
+    const char* name;
+    int profile, usbTransfer, bluetoothTransfer, firstCodePage;
+    int first;
+  };
+  const Case cases[] = {
+      {"no transfer", 1, 0, 0, 1, kNoSpecificNames},
+      {"USB transfer, code page byte 1", 1, 1, 0, 1, 229},
+      {"Bluetooth transfer", 1, 0, 1, 0, 231},
+      {"not a keyboard output", 0, 1, 1, 1, kNoSpecificNames},
+  };
+  for (const Case& c : cases) {
+    auto s = std::make_unique<SETTINGS>();
+    s->Bluetooth.profile = c.profile;
+    s->Keyboard.specialKeyTransfer = c.usbTransfer;
+    s->Bluetooth.specialKeyTransfer = c.bluetoothTransfer;
+    s->Head.availSpkeyHe = c.firstCodePage;
+    EXPECT_EQ(FirstSpecificName(*s), c.first) << c.name;
+  }
+  ASSERT_FALSE(SpecificCharName(229).empty());
+  EXPECT_EQ(GetCharName(229, 229), SpecificCharName(229));
+  EXPECT_EQ(GetCharName(253, 231), SpecificCharName(253));
+  EXPECT_EQ(GetCharName(230, 231), ExtendedCharName(230));
+  EXPECT_EQ(GetCharName(254, 229), ExtendedCharName(254));
+  EXPECT_EQ(GetCharName(229), ExtendedCharName(229));
+  EXPECT_EQ(IsbtItemText(C(240), 229), SpecificCharName(240));
 }
 
 TEST(IsbtOutputTable, WriteZeroesTheRestAndReadsBack) {

@@ -115,12 +115,12 @@ const DialogCase kDialogs[] = {
     {"IsbtOutputTables",
      [](bool) {
        static const Isbt128ConcatEntry tables[kIsbtConcatEntries] = {};
-       return std::make_unique<CDlgISBT128OutputTbl>(tables, true, Messages());
+       return std::make_unique<CDlgISBT128OutputTbl>(tables, true, 229, Messages());
      }},
     {"IsbtOutputTablesTwoLabels",
      [](bool) {
        static const Isbt128ConcatEntry tables[kIsbtConcatEntries] = {};
-       return std::make_unique<CDlgISBT128OutputTbl>(tables, false, Messages());
+       return std::make_unique<CDlgISBT128OutputTbl>(tables, false, kNoSpecificNames, Messages());
      }},
     {"SoundVolume", [](bool) { return std::make_unique<CDlgSoundVolSet>(); }},
     {"SoundDownload",

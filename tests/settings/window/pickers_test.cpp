@@ -263,12 +263,14 @@ TEST_F(Pickers, IsbtOutputTablesKeepEachItemAndCheckEveryTable) {
   tables[0] = {.enabled = 1, .itemCount = 2};
   tables[0].itemKinds[0] = tables[0].itemKinds[1] = 2;
   tables[0].itemValues[0] = 5;
-  tables[0].itemValues[1] = 0x85;
+  tables[0].itemValues[1] = 0xE5;
   tables[3] = {.enabled = 1, .itemCount = 1};
   tables[3].itemKinds[0] = 1;
   tables[3].itemValues[0] = 1;
-  CDlgISBT128OutputTbl dialog(tables, false, messages);
-  EXPECT_EQ(dialog.OrderList()->item(1)->text(), dialog.Grid()->item(5, 8)->text());
+  CDlgISBT128OutputTbl dialog(tables, false, 229, messages);
+  // A specific character shows its key name in the list as in the grid.
+  EXPECT_EQ(dialog.OrderList()->item(1)->text().toStdString(), SpecificCharName(0xE5));
+  EXPECT_EQ(dialog.OrderList()->item(1)->text(), dialog.Grid()->item(5, 14)->text());
 
   dialog.IsbtList()->selectRow(4);  // "005" against ASCII code 5
   dialog.OnAddIsbt();
@@ -298,7 +300,7 @@ TEST_F(Pickers, IsbtOutputTablesKeepEachItemAndCheckEveryTable) {
   EXPECT_EQ(tables[0].itemKinds[0], 1);
   EXPECT_EQ(tables[0].itemValues[0], 101);
   EXPECT_EQ(tables[0].itemKinds[1], 2);
-  EXPECT_EQ(tables[0].itemValues[1], 0x85);
+  EXPECT_EQ(tables[0].itemValues[1], 0xE5);
   EXPECT_EQ(tables[3].itemValues[1], 2);
 }
 
