@@ -113,6 +113,9 @@ CDlgISBT128OutputTbl::CDlgISBT128OutputTbl(const Isbt128ConcatEntry* tables, boo
   addIsbt_ = MakeButton(1026, ">>", this);
   addAscii_ = MakeButton(1027, ">>", this);
   delete_ = MakeButton(1029, T(12079), this);
+  explanation_ = Named(new QPlainTextEdit(this), 1190);
+  explanation_->setReadOnly(true);
+  explanation_->setMaximumHeight(explanation_->fontMetrics().lineSpacing() * 4);
   auto* ok = MakeButton(1, T(10069), this);
   auto* cancel = MakeButton(2, T(10070), this);
 
@@ -146,6 +149,7 @@ CDlgISBT128OutputTbl::CDlgISBT128OutputTbl(const Isbt128ConcatEntry* tables, boo
   lists->setColumnStretch(0, 3);
   lists->setColumnStretch(2, 1);
   layout->addLayout(lists, 1);
+  layout->addWidget(explanation_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
@@ -158,6 +162,9 @@ CDlgISBT128OutputTbl::CDlgISBT128OutputTbl(const Isbt128ConcatEntry* tables, boo
   connect(ok, &QPushButton::clicked, this, &CDlgISBT128OutputTbl::OnOK);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(enabled_, &QCheckBox::toggled, this, &CDlgISBT128OutputTbl::UpdateControls);
+  connect(enabled_, &QCheckBox::clicked, this, [this] { Explain(12154); });
+  connect(anyOrder_, &QRadioButton::clicked, this, [this] { Explain(12155); });
+  connect(outputOrder_, &QRadioButton::clicked, this, [this] { Explain(12156); });
   connect(compound_, &QRadioButton::toggled, this, &CDlgISBT128OutputTbl::UpdateControls);
   connect(number_, &QSpinBox::valueChanged, this, [this](int number) {
     StoreTable(current_);
@@ -265,5 +272,11 @@ void CDlgISBT128OutputTbl::OnOK() {
 void CDlgISBT128OutputTbl::GetTables(Isbt128ConcatEntry* tables) const {
   std::copy(tables_.begin(), tables_.end(), tables);
 }
+
+void CDlgISBT128OutputTbl::Explain(int textId) {
+  explanation_->setPlainText(T(textId).replace(QStringLiteral("\r\n"), "\n"));
+}
+
+QString CDlgISBT128OutputTbl::Explanation() const { return explanation_->toPlainText(); }
 
 }  // namespace tarnel

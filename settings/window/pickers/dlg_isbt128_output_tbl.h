@@ -3,6 +3,7 @@
 // the caller takes the tables back on OK only. Without the advanced settings
 // only table 1 is edited, as a two-label form.
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <vector>
 
 #include "platform/window_services.h"
@@ -37,6 +38,7 @@ class CDlgISBT128OutputTbl : public QDialog {
   QTableWidget* Grid() const { return grid_; }
   QListWidget* OrderList() const { return orderList_; }
   QSpinBox* TableNumber() const { return number_; }
+  QString Explanation() const;
 
  private:
   void LoadTable(int n);
@@ -44,6 +46,7 @@ class CDlgISBT128OutputTbl : public QDialog {
   void UpdateControls();
   void ShowItems();
   int InsertionPoint() const;
+  void Explain(int textId);
 
   IsbtOutputTables tables_{};
   std::vector<IsbtOutputItem> items_;
@@ -72,6 +75,7 @@ class CDlgISBT128OutputTbl : public QDialog {
   QTableWidget* isbtList_;
   QTableWidget* grid_;
   QListWidget* orderList_;
+  QPlainTextEdit* explanation_;
   QPushButton* addIsbt_;
   QPushButton* addAscii_;
   QPushButton* delete_;

@@ -258,6 +258,23 @@ TEST_F(Pickers, IsbtIdTableRefusesNoneAndWorksOnACopy) {
   EXPECT_EQ(flags[5], 1);
 }
 
+TEST_F(Pickers, IsbtOutputTablesExplainEnabledAndReadingOrder) {
+  Isbt128ConcatEntry tables[kIsbtConcatEntries] = {};
+  CDlgISBT128OutputTbl dialog(tables, true, kNoSpecificNames, messages);
+  EXPECT_TRUE(dialog.Explanation().isEmpty());
+  const std::pair<const char*, const char*> cases[] = {
+      {"1014", "<Enabled>\n"},
+      {"1008", "<Reading order Any>\nIt can be read in any order."},
+      {"1009", "<Reading order Output order>\n"},
+  };
+  for (const auto& [control, opening] : cases) {
+    auto* button = dialog.findChild<QAbstractButton*>(control);
+    ASSERT_NE(button, nullptr) << control;
+    button->click();
+    EXPECT_TRUE(dialog.Explanation().startsWith(opening)) << control;
+  }
+}
+
 TEST_F(Pickers, IsbtOutputTablesKeepEachItemAndCheckEveryTable) {
   Isbt128ConcatEntry tables[kIsbtConcatEntries] = {};
   tables[0] = {.enabled = 1, .itemCount = 2};
