@@ -4,16 +4,13 @@
 // window does it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 #include <vector>
 
 #include "settings/core/checks/multi_code_rules.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/vocab/symbology_list.h"
-#include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
-#include "tests/settings/pages/fake_page_host.h"
+#include "tests/settings/pages/page_bench_support.h"
 
 namespace tarnel {
 namespace {
@@ -46,14 +43,6 @@ BENCHMARK(BM_OverlapRuleTenCodes)
     ->Repetitions(9)
     ->ReportAggregatesOnly();
 
-std::unique_ptr<FramePage> Make(testing::FakePageHost& host, PageId id) {
-  std::unique_ptr<FramePage> page(CreatePage(*FamilyDPages().Find(id), host, nullptr));
-  page->SetTexts(0);
-  page->EnableByModel(&host.current);
-  page->LoadSettings(host.current);
-  return page;
-}
-
 void Ready(testing::FakePageHost& host) {
   auto& m = host.current.MltCodeRead;
   m.availMode = 1;
@@ -67,7 +56,7 @@ void Ready(testing::FakePageHost& host) {
 void BM_MultipleCodePageCheck(benchmark::State& state) {
   testing::FakePageHost host;
   Ready(host);
-  auto page = Make(host, PageId::MltCodeRead);
+  auto page = testing::MakeReadyPage(host, PageId::MltCodeRead);
   for (auto _ : state) {
     if (!page->ValidateSettings()) state.SkipWithError("refused");
   }
@@ -81,19 +70,7 @@ BENCHMARK(BM_MultipleCodePageCheck)
 void BM_MultipleCodePageSwitch(benchmark::State& state) {
   testing::FakePageHost host;
   Ready(host);
-  std::unique_ptr<FramePage> pages[2] = {Make(host, PageId::MltCodeRead), Make(host, PageId::Menu)};
-  pages[0]->show();
-  QApplication::processEvents();
-  int shown = 0;
-  for (auto _ : state) {
-    pages[shown]->StoreSettings(&host.current);
-    const int next = shown ^ 1;
-    pages[next]->LoadSettings(host.current);
-    pages[shown]->hide();
-    pages[next]->show();
-    QApplication::processEvents();
-    shown = next;
-  }
+  testing::SwitchPages(state, host, PageId::MltCodeRead, PageId::Menu);
 }
 BENCHMARK(BM_MultipleCodePageSwitch)
     ->Unit(benchmark::kMicrosecond)
@@ -103,11 +80,4 @@ BENCHMARK(BM_MultipleCodePageSwitch)
 }  // namespace
 }  // namespace tarnel
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tarnel::testing::RunPageBenchmarks(argc, argv); }

@@ -13,9 +13,7 @@
 
 #include "settings/pages/adf/frame_pellux.h"
 #include "settings/pages/adf/script_page_ids.h"
-#include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
-#include "tests/settings/pages/fake_page_host.h"
+#include "tests/settings/pages/page_bench_support.h"
 
 namespace tarnel {
 namespace {
@@ -35,18 +33,10 @@ void Ready(testing::FakePageHost& host) {
               "[X2,0,O]");
 }
 
-std::unique_ptr<FramePage> Make(testing::FakePageHost& host, PageId id) {
-  std::unique_ptr<FramePage> page(CreatePage(*FamilyDPages().Find(id), host, nullptr));
-  page->SetTexts(0);
-  page->EnableByModel(&host.current);
-  page->LoadSettings(host.current);
-  return page;
-}
-
 void BM_ScriptTestClickToResult(benchmark::State& state) {
   testing::FakePageHost host;
   Ready(host);
-  auto owned = Make(host, PageId::Pellux);
+  auto owned = testing::MakeReadyPage(host, PageId::Pellux);
   auto* page = static_cast<CFramePellux*>(owned.get());
   page->show();
   std::string input;
@@ -73,19 +63,7 @@ void BM_ScriptPageSwitch(benchmark::State& state) {
   testing::FakePageHost host;
   Ready(host);
   host.current.Gtin.availRead = 1;
-  std::unique_ptr<FramePage> pages[2] = {Make(host, PageId::Pellux), Make(host, PageId::Gtin)};
-  pages[0]->show();
-  QApplication::processEvents();
-  int shown = 0;
-  for (auto _ : state) {
-    pages[shown]->StoreSettings(&host.current);
-    const int next = shown ^ 1;
-    pages[next]->LoadSettings(host.current);
-    pages[shown]->hide();
-    pages[next]->show();
-    QApplication::processEvents();
-    shown = next;
-  }
+  testing::SwitchPages(state, host, PageId::Pellux, PageId::Gtin);
 }
 BENCHMARK(BM_ScriptPageSwitch)
     ->Unit(benchmark::kMicrosecond)
@@ -95,11 +73,4 @@ BENCHMARK(BM_ScriptPageSwitch)
 }  // namespace
 }  // namespace tarnel
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tarnel::testing::RunPageBenchmarks(argc, argv); }
