@@ -48,10 +48,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
+  // A fresh device per input: what one input sent must not pile up over a run.
   static tarnel::testing::FakeHidBackend backend;
+  backend = tarnel::testing::FakeHidBackend();
   tarnel::SetHidBackendForTests(&backend);
   backend.devices = {{"fuzz", tarnel::HidDeviceId{}.vendorId, tarnel::HidDeviceId{}.productId}};
-  backend.reports.clear();
   const uint8_t choice = data[0], framing = data[1];
   // The rest as reports: a length byte (possibly a wrong one), then data.
   for (size_t pos = 2; pos < size;) {
