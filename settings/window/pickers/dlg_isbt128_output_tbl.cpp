@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -107,6 +108,19 @@ CDlgISBT128OutputTbl::CDlgISBT128OutputTbl(const Isbt128ConcatEntry* tables, boo
       grid_->setItem(r, c, cell);
     }
   grid_->resizeColumnsToContents();
+  // Opened at its own size the lists would show a row or two: give each
+  // several rows, and the grid its 16 columns up to a width any screen has.
+  const int row = fontMetrics().height() + 6;
+  for (QTableWidget* table : {isbtList_, grid_})
+    table->verticalHeader()->setDefaultSectionSize(row);
+  const int frame = 2 * grid_->frameWidth();
+  const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  isbtList_->setMinimumHeight(isbtList_->horizontalHeader()->sizeHint().height() + 6 * row + frame +
+                              bar);
+  grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() + 8 * row + frame + bar);
+  grid_->setMinimumWidth(std::min(grid_->horizontalHeader()->length() +
+                                      grid_->verticalHeader()->sizeHint().width() + frame + bar,
+                                  640));
 
   orderLabel_ = Named(new QLabel(T(12077), this), 1526);
   orderList_ = Named(new QListWidget(this), 1472);

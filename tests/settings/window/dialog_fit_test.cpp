@@ -185,6 +185,9 @@ TEST_P(DialogFit, TextsFitAndControlsDoNotOverlap) {
   dialog->show();
   for (const std::string& problem : testing_support::LayoutProblems(*dialog))
     ADD_FAILURE() << dialogCase.name << (english ? " (English): " : " (Japanese): ") << problem;
+  if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+    dialog->grab().save(QString::fromUtf8(folder) + "/" + dialogCase.name +
+                        (english ? "_English" : "_Japanese") + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFit,
