@@ -132,11 +132,13 @@ constexpr plat::StringEntry kRows[] = {
     {10065,
      "Interleaved2of5 codes are included in bar code systems which are multi-read,\nthe minimum "
      "number of readable digits is limited to four digits, to prevent misreading.",
-     "Interleaved2of5は複数コード読取りの対象に含まれているため、\n誤読防止のため最小読取り桁数は4桁に制限されます。"},
+     "Interleaved2of5は複数コード読取りの対象に含まれているため、\n誤読防止のため最小読取り桁数は4"
+     "桁に制限されます。"},
     {10066,
      "Standard2of5 codes are included in bar code systems which are multi-read,\nthe minimum "
      "number of readable digits is limited to three digits, to prevent misreading.",
-     "Standard2of5は複数コード読取りの対象に含まれているため、\n誤読防止のため最小読取り桁数は3桁に制限されます。"},
+     "Standard2of5は複数コード読取りの対象に含まれているため、\n誤読防止のため最小読取り桁数は3桁に"
+     "制限されます。"},
     {ids::kCannotLoadDll, "Cannot load the DLL.", "DLLを読み込めません。"},
     {ids::kStatusBarNotCreated, "Status Bar not created!", nullptr},
     {ids::kCommandNotAvailable, "This command is not available yet.",
@@ -156,9 +158,10 @@ constexpr plat::StringEntry kRows[] = {
     // Reader and setting-file commands, Setting Information.
     {ids::kVersionRange, "Specify a version from 1.00 to 99.99.",
      "バージョンは1.00～99.99の範囲で指定してください。"},
-    {ids::kCommentTooLong, "Comment shall be given within %d characters.", nullptr},
-    {ids::kWhiteOnBlack, "White cells/bars on black background", nullptr},
-    {ids::kReverseCode, "Reverse code", nullptr},
+    {ids::kCommentTooLong, "Comment shall be given within %d characters.",
+     "コメントは%d文字以内で入力してください。"},
+    {ids::kWhiteOnBlack, "White cells/bars on black background", "黒地に白のセル/バー"},
+    {ids::kReverseCode, "Reverse code", "反転コード"},
     {ids::kCellSize, "Cell size", "セルサイズ"},
     {ids::kCellSmall, "Small", "小"},
     {ids::kCellMiddle, "Middle", "中"},
@@ -172,18 +175,23 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kPresetMissing, "No preset registration file is found.",
      "プリセット登録ファイルが見つかりません。"},
     {ids::kParameterReadFailed, "Failed in the acquisition of the parameter from a scanner.",
-     nullptr},
-    {ids::kParameterConvertFailed, "Failed in the conversion of the parameter.", nullptr},
-    {ids::kModelNotCorresponding, "Model information is not corresponding.", nullptr},
-    {ids::kVersionNotCorresponding, "Parameter version is not corresponding.", nullptr},
-    {ids::kAdfNotRead, "This function does not read ADF script settings.", nullptr},
+     "スキャナからのパラメータの取得に失敗しました。"},
+    {ids::kParameterConvertFailed, "Failed in the conversion of the parameter.",
+     "パラメータの変換に失敗しました。"},
+    {ids::kModelNotCorresponding, "Model information is not corresponding.",
+     "機種情報が一致しません。"},
+    {ids::kVersionNotCorresponding, "Parameter version is not corresponding.",
+     "パラメータバージョンが一致しません。"},
+    {ids::kAdfNotRead, "This function does not read ADF script settings.",
+     "この機能ではADFスクリプトの設定は読み込みません。"},
     {ids::kConfigWriteFailed,
      "The application settings could not be written.\nCheck the data folder and try again.",
      "アプリケーション設定を書き込めませんでした。\nデータフォルダを確認してください。"},
     {ids::kModelSwitchQuestion,
      "The connected scanner is another model (%s).\nSwitching to it discards the current "
      "settings that are not saved. Continue?",
-     nullptr},
+     "接続されているスキャナは別の機種(%s)"
+     "です。\n切り替えると、保存していない現在の設定は破棄されます。続行しますか？"},
 };
 
 }  // namespace

@@ -76,7 +76,9 @@ TEST(LibraryStrings, AreaTextsComeFromTheOneTableInItsLanguage) {
   };
   const Case cases[] = {
       {ids::kStop, "Stop", "中止"},
-      {ids::kUpdateCompleted, "Update completed.", "Update completed."},
+      {ids::kUpdateCompleted, "Update completed.", "更新が完了しました。"},
+      // Without a Japanese text the English one stands in.
+      {ids::kStatusBarNotCreated, "Status Bar not created!", "Status Bar not created!"},
       {ids::kConfigFileSaveFailed, "Configuration file save is failed.",
        "設定ファイルの保存に失敗しました。"},
       {ids::kCannotLoadDll, "Cannot load the DLL.", "DLLを読み込めません。"},
