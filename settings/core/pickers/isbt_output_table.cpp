@@ -65,7 +65,7 @@ IsbtOutputItem IsbtStructureItem(int row) {
 
 int FirstSpecificName(const SETTINGS& s) {
   if (!IsSpecificTransferOn(s)) return kNoSpecificNames;
-  return s.Head.availSpkeyHe == 1 ? 229 : 231;
+  return FirstCodePageSpecificCode(s);
 }
 
 std::string GetCharName(int code, int firstSpecific) {

@@ -89,9 +89,11 @@ bool IsSpecificTransferOn(const SETTINGS& s) {
          s.Bluetooth.profile == 1;
 }
 
+int FirstCodePageSpecificCode(const SETTINGS& s) { return s.Head.availSpkeyHe == 1 ? 229 : 231; }
+
 int FirstSpecificCode(const FamilyProfile& family, const SETTINGS& s) {
   if (family.hasBackSpaceKey && s.Head.availSpkeyBs == 1) return 228;
-  return s.Head.availSpkeyHe == 1 ? 229 : 231;
+  return FirstCodePageSpecificCode(s);
 }
 
 bool IsSpecificCharAvailable(const SETTINGS& s) {

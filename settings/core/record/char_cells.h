@@ -30,6 +30,8 @@ bool CharCellsToBytes(const CHAR_CELL* cells, int count, uint8_t* bytes);
 bool IsSpecificTransferOn(const SETTINGS& s);  // a transfer box on and HID profile
 // 228 (where the family has the BackSpace key), 229 or 231.
 int FirstSpecificCode(const FamilyProfile& family, const SETTINGS& s);
+// 229 or 231, from the model's first code-page byte alone.
+int FirstCodePageSpecificCode(const SETTINGS& s);
 bool IsSpecificCharAvailable(const SETTINGS& s);
 bool IsSpecificCharEnabled(const SETTINGS& s);
 void UpdateSpecificCharCellTexts(const FamilyProfile& family, const SETTINGS& s, CHAR_CELL* cells,

@@ -3,14 +3,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/isbt_structures.h"
+#include "settings/window/pickers/table_rows.h"
 
 namespace tarnel {
 namespace {
@@ -49,16 +48,7 @@ CDlgISBT128Def::CDlgISBT128Def(const uint8_t* flags, plat::IMessageBox& messages
     for (const std::string* text : {&r.number, &r.first, &r.second, &r.third, &r.comment})
       list_->setItem(i, column++, new QTableWidgetItem(Q(*text)));
   }
-  // One line a row, every column in view up to a width any screen has, and
-  // ten rows: opened at its own size the list showed four, cut short.
-  list_->setWordWrap(false);
-  list_->resizeColumnsToContents();
-  const int row = fontMetrics().height() + 6;
-  list_->verticalHeader()->setDefaultSectionSize(row);
-  const int frame = 2 * list_->frameWidth();
-  const int bar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  list_->setMinimumWidth(std::min(list_->horizontalHeader()->length() + frame + bar, 720));
-  list_->setMinimumHeight(list_->horizontalHeader()->sizeHint().height() + 10 * row + frame + bar);
+  OpenWithRows(*list_, 10, 720);
   allCheck_ = MakeButton(1026, T(12049), this);
   allClear_ = MakeButton(1027, T(12050), this);
   ok_ = MakeButton(1, T(10069), this);

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/isbt_structures.h"
+#include "settings/window/pickers/table_rows.h"
 
 namespace tarnel {
 namespace {
@@ -91,7 +91,6 @@ CDlgISBT128OutputTbl::CDlgISBT128OutputTbl(const Isbt128ConcatEntry* tables, boo
          {&rows[i].number, &rows[i].first, &rows[i].second, &rows[i].third, &rows[i].comment})
       isbtList_->setItem(i, column++, new QTableWidgetItem(Q(*text)));
   }
-  isbtList_->resizeColumnsToContents();
 
   asciiLabel_ = Named(new QLabel(T(12076), this), 1525);
   grid_ = Named(new QTableWidget(16, 16, this), 1471);
@@ -107,20 +106,8 @@ CDlgISBT128OutputTbl::CDlgISBT128OutputTbl(const Isbt128ConcatEntry* tables, boo
       cell->setTextAlignment(Qt::AlignCenter);
       grid_->setItem(r, c, cell);
     }
-  grid_->resizeColumnsToContents();
-  // Opened at its own size the lists would show a row or two: give each
-  // several rows, and the grid its 16 columns up to a width any screen has.
-  const int row = fontMetrics().height() + 6;
-  for (QTableWidget* table : {isbtList_, grid_})
-    table->verticalHeader()->setDefaultSectionSize(row);
-  const int frame = 2 * grid_->frameWidth();
-  const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  isbtList_->setMinimumHeight(isbtList_->horizontalHeader()->sizeHint().height() + 6 * row + frame +
-                              bar);
-  grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() + 8 * row + frame + bar);
-  grid_->setMinimumWidth(std::min(grid_->horizontalHeader()->length() +
-                                      grid_->verticalHeader()->sizeHint().width() + frame + bar,
-                                  640));
+  OpenWithRows(*isbtList_, 6);
+  OpenWithRows(*grid_, 8, 640);
 
   orderLabel_ = Named(new QLabel(T(12077), this), 1526);
   orderList_ = Named(new QListWidget(this), 1472);
