@@ -19,10 +19,11 @@ constexpr int kSideMargin = 1140;
 constexpr int kHeaderDistance = 570;
 constexpr int kLinesPerPage = 45;
 constexpr int kLinePitch = (kPageHeight - kTopMargin - kSideMargin) / kLinesPerPage;
-// Paragraphs: left-aligned, nothing before or after, lines at least 10 pt.
+// Paragraphs: nothing before or after, lines at least 10 pt, left-aligned;
+// in the order the schema gives (spacing before jc), or Word refuses the file.
 constexpr const char* kParagraphProperties =
-    "<w:jc w:val=\"left\"/><w:spacing w:before=\"0\" w:beforeLines=\"0\" w:after=\"0\" "
-    "w:afterLines=\"0\" w:line=\"200\" w:lineRule=\"atLeast\"/>";
+    "<w:spacing w:before=\"0\" w:beforeLines=\"0\" w:after=\"0\" w:afterLines=\"0\" "
+    "w:line=\"200\" w:lineRule=\"atLeast\"/><w:jc w:val=\"left\"/>";
 
 constexpr const char* kContentTypes =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
