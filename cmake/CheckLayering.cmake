@@ -15,14 +15,24 @@ set(forbidden_settings/report "launcher/" "modelselect/" "agent/" "settings/wind
 # The setting barcodes are core code too: no windows, pages or programs.
 set(forbidden_settings/report "launcher/" "modelselect/" "agent/" "settings/window/"
                               "settings/pages/" "settings/libraries/")
+# The window is used by the libraries only; its shared frame knows no
+# family's own folder: a family plugs in through its window kit.
+set(forbidden_settings/window "modelselect/" "agent/" "settings/libraries/")
+set(shared_only_settings/window "settings/window/family_a/" "settings/window/family_b/"
+                                  "settings/window/family_d/")
 
 set(bad "")
-foreach(dir IN ITEMS settings/core settings/link settings/link/protocol settings/report)
+foreach(dir IN ITEMS settings/core settings/link settings/link/protocol settings/report
+                     settings/window)
   file(GLOB_RECURSE files ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
   foreach(f IN LISTS files)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    set(forbidden ${forbidden_${dir}})
+    if(NOT f MATCHES "/family_[a-z]+/")
+      list(APPEND forbidden ${shared_only_${dir}})
+    endif()
     foreach(line IN LISTS lines)
-      foreach(prefix IN LISTS forbidden_${dir})
+      foreach(prefix IN LISTS forbidden)
         string(FIND "${line}" "\"${prefix}" at)
         if(NOT at EQUAL -1)
           file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})

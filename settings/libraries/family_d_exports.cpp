@@ -4,13 +4,15 @@
 #include "platform/files.h"
 #include "settings/kit/family_kit.h"
 #include "settings/libraries/headless_converters.h"
+#include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/start_function.h"
 
 #define QUORELL_EXPORT extern "C" __attribute__((visibility("default")))
 
 QUORELL_EXPORT int32_t StartTarnelD(START_DATA* record, int32_t offline) {
   try {
-    return tarnel::RunSettingsLibrary(tarnel::FamilyDKit(), record, offline);
+    return tarnel::RunSettingsLibrary(tarnel::FamilyDKit(), tarnel::FamilyDWindowKit(), record,
+                                      offline);
   } catch (...) {
     // Nothing may cross the library boundary; the launcher goes back to
     // model selection.

@@ -1,15 +1,18 @@
 #pragma once
 // The main window's commands, one row each: dispatch, menu caption, enabling,
 // tool-bar tip and the model keys that show or hide the menu item all come
-// from the row. The menu and tool-bar layouts only list command ids.
+// from the row. The menu and tool-bar layouts only list command ids. Each
+// family's window kit brings its rows and layouts; the window builds its
+// menus, keys and tool bar from them.
 #include <span>
 
 namespace tarnel {
 
 class CPrjTarnelDlg;
 
-// Commands the window names outside the table (items removed at start-up,
-// composed captions, insertion points).
+// Commands the window's frame names outside the table (items removed at
+// start-up, composed captions, insertion points). A kit without one of them
+// simply has no such item.
 namespace cmd {
 inline constexpr int kSaveScannerInfo = 32790;   // removed item; its key does nothing
 inline constexpr int kCopySettingQr = 32801;     // removed item
@@ -35,14 +38,17 @@ enum class ModelGate {
   ScanTest,       // [DECODE_TEST_MODE] TEST_MODE
   SoundDownload,  // [SOUND_DL] MODE
   LoadSetData,    // tarnelapp.ini [MENU] LOADSETDATA
-  Charger,        // the family-D library's charger commands
 };
+
+// What a command runs: a window member (RunMember, command_handlers.h) or a
+// family's own function over the window.
+using CommandHandler = void (*)(CPrjTarnelDlg&);
 
 struct CommandRow {
   int id;
-  int textId;                    // caption text; 0: the caption is composed elsewhere
-  const char* suffix;            // keyboard mnemonic after the caption
-  void (CPrjTarnelDlg::*run)();  // nullptr: not built, the item stays greyed
+  int textId;          // caption text; 0: the caption is composed elsewhere
+  const char* suffix;  // keyboard mnemonic after the caption
+  CommandHandler run;  // nullptr: not built, the item stays greyed
   EnabledWhen enabled;
   ModelGate gate;
   int tipId;  // tool-bar tip text; 0: the command has no tool-bar button
@@ -52,25 +58,37 @@ struct CommandRow {
   int standardPixmap = -1;
 };
 
-std::span<const CommandRow> CommandTable();
-const CommandRow* FindCommand(int id);
-
 // Menu layout: per popup, its caption and its command ids (0: separator).
 struct PopupLayout {
   int textId;
   const char* suffix;
   std::span<const int> commands;
+  // Where a gated item that comes back with the model goes: before the item
+  // of this command, or at the popup's top when 0.
+  int gatedBefore = 0;
 };
-std::span<const PopupLayout> MenuLayout();
 
-// Accelerator table 169: Qt key combination -> command id.
+// Accelerator table: Qt key combination -> command id.
 struct KeyBinding {
   int keys;  // Qt::Key | Qt::KeyboardModifier bits
   int command;
 };
-std::span<const KeyBinding> Accelerators();
 
-// Tool bar: ids in button order (0: separator); with sound download or without.
-std::span<const int> ToolBarLayout(bool soundDownload);
+// A family's commands and where they sit.
+struct CommandSet {
+  std::span<const CommandRow> rows;
+  std::span<const PopupLayout> menu;
+  std::span<const KeyBinding> keys;
+  // Tool bar: ids in button order (0: separator); with sound download or without.
+  std::span<const int> toolBar;
+  std::span<const int> toolBarWithSound;
+
+  const CommandRow* Find(int id) const;
+  std::span<const int> ToolBar(bool soundDownload) const {
+    return soundDownload ? toolBarWithSound : toolBar;
+  }
+  // The popup whose layout lists the command; -1 when none does.
+  int PopupOf(int id) const;
+};
 
 }  // namespace tarnel

@@ -67,8 +67,9 @@ class DesktopHelpOpener : public IHelpOpener {
 
 }  // namespace
 
-CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment, QWidget* parent)
-    : QDialog(parent), kit_(kit), env_(std::move(environment)) {
+CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& windowKit,
+                             WindowEnvironment environment, QWidget* parent)
+    : QDialog(parent), kit_(kit), windowKit_(windowKit), env_(std::move(environment)) {
   setObjectName("CPrjTarnelDlg");
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   if (env_.messages) {

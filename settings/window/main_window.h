@@ -27,6 +27,7 @@
 #include "settings/report/glyphor_pro.h"
 #include "settings/report/report_context.h"
 #include "settings/window/command_table.h"
+#include "settings/window/family_window_kit.h"
 #include "settings/window/page_tree_model.h"
 #include "settings/window/window_environment.h"
 
@@ -53,8 +54,8 @@ class ReaderSession;
 class SerialCommLink;
 class SettingsTransfer;
 class WindowCommandUi;
-class ChargerCommands;
 class DialogHelpKey;
+class ICommandUi;
 struct IdentifyOutcome;
 struct SettingDocumentSources;
 class WordDocument;
@@ -76,8 +77,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   Q_OBJECT
 
  public:
-  explicit CPrjTarnelDlg(const FamilyKit& kit, WindowEnvironment environment = {},
-                         QWidget* parent = nullptr);
+  CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& windowKit,
+                WindowEnvironment environment = {}, QWidget* parent = nullptr);
   ~CPrjTarnelDlg() override;
 
   // The start-up road: an end code when the window ends before it is used,
@@ -132,6 +133,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // Before a tool or a firmware write: the reader's model made current.
   bool IdentifyConnectedReader(bool forTool = false);
   bool ReaderBusy() const { return readerBusy_; }
+  // The scope of one reader command (reader_work.h).
+  class ReaderWork;
   // Firmware commands: confirmation, identification, line and file, rewrite.
   void OnUpdateScannerFirmware();
   void UpdateScannerFirmware();
@@ -169,10 +172,6 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void OnAltF1();
   void OnRemovedCommand() {}  // the key of a removed item does nothing
   void OnScannerInformation();
-  void OnChargerInformation();
-  void OnUpdateChargerFirmware();
-  void OnUpdateChargerBtModule();
-  void OnChargerNiMhMode();
   void OnAudioDownload();
   // What "Audio Download" handed its dialog last.
   const COMM_DATA& LastAudioCommData() const { return lastAudioCommData_; }
@@ -262,6 +261,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   const MTYPE_DATA& ConnectedReader() const { return reader_.connectedReader; }
   CSerialComm& Link() { return comm_; }
   ReaderSession& Session() { return *session_; }
+  ReaderState& Reader() { return reader_; }
+  ICommandUi& CommandUi();
+  // The family's commands, menus, tool bars and keys.
+  const CommandSet& Commands() const { return windowKit_.commands; }
   bool HiddenPages() const { return hiddenPages_; }
 
  protected:
@@ -281,6 +284,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void CreateShortcuts();
   void SetMenuTexts();
   void RemoveHiddenMenuItems();
+  // Takes the command's item out of every popup.
+  void RemoveMenuItem(int id);
   void UpdateMenusByModel();
   void UpdateToolBar();
   void UpdateCommandStates();
@@ -317,9 +322,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   std::string SettingFilesFolder() const;
   void AfterSettingsLoaded();
   bool SaveBeforeClose();
-  void RunChargerCommand(Status (ChargerCommands::*command)());
   void CreateSession();
-  class ReaderWork;
   // How the setting files of this family are read for the model row.
   // `wide`: the model values its conversions use (default: the applied model's).
   SettingFileContext FileContextFor(const MTYPE_DATA& row,
@@ -346,6 +349,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void ShowPreview(const QImage& picture, const std::string& title);
 
   const FamilyKit& kit_;
+  const FamilyWindowKit& windowKit_;
   // The applied model's definition values outside the record.
   ModelWideValues modelValues_;
   WindowEnvironment env_;
@@ -401,7 +405,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   QGroupBox* pageFrame_ = nullptr;
   QLabel* caption_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
-  std::array<QMenu*, 4> popups_{};
+  std::vector<QMenu*> popups_;
   std::map<int, QAction*> commands_;
   QToolBar* toolBar_ = nullptr;
   QStatusBar* statusBar_ = nullptr;

@@ -36,12 +36,13 @@ QAction* CPrjTarnelDlg::Command(int id) const {
 
 bool CPrjTarnelDlg::MenuHasCommand(int popup, int id) const {
   QAction* action = Command(id);
-  return action && popups_[popup] && popups_[popup]->actions().contains(action);
+  return action && popup >= 0 && popup < static_cast<int>(popups_.size()) &&
+         popups_[popup]->actions().contains(action);
 }
 
-// One action per command row; the menus hold those of menu 129.
+// One action per command row; the menus hold those of the kit's layout.
 void CPrjTarnelDlg::CreateMenus() {
-  for (const CommandRow& row : CommandTable()) {
+  for (const CommandRow& row : Commands().rows) {
     auto* action = new QAction(this);
     action->setData(row.id);
     connect(action, &QAction::triggered, this, [this, id = row.id] { RunCommand(id); });
@@ -49,54 +50,59 @@ void CPrjTarnelDlg::CreateMenus() {
   }
   menuBar_ = new QMenuBar(this);
   menuBar_->setNativeMenuBar(false);
-  const auto layout = MenuLayout();
-  for (size_t p = 0; p < layout.size(); ++p) {
-    popups_[p] = menuBar_->addMenu(QString());
-    for (int id : layout[p].commands) {
+  for (const PopupLayout& layout : Commands().menu) {
+    QMenu* popup = popups_.emplace_back(menuBar_->addMenu(QString()));
+    for (int id : layout.commands) {
       if (id == 0)
-        popups_[p]->addSeparator();
-      else
-        popups_[p]->addAction(Command(id));
+        popup->addSeparator();
+      else if (QAction* action = Command(id))
+        popup->addAction(action);
     }
   }
 }
 
 bool CPrjTarnelDlg::RunCommand(int id) {
-  const CommandRow* row = FindCommand(id);
+  const CommandRow* row = Commands().Find(id);
   if (!row || !row->run || !CommandAllowed(*row)) return false;
-  (this->*row->run)();
+  row->run(*this);
   return true;
 }
 
 bool CPrjTarnelDlg::CommandAllowed(const CommandRow& row) const {
-  if (row.enabled == EnabledWhen::Idle && readerBusy_) return false;
-  return row.gate != ModelGate::Charger || kit_.profile.letter == 'D';
+  return row.enabled != EnabledWhen::Idle || !readerBusy_;
 }
 
 void CPrjTarnelDlg::UpdateCommandStates() {
-  for (const CommandRow& row : CommandTable())
+  for (const CommandRow& row : Commands().rows)
     Command(row.id)->setEnabled(row.run && CommandAllowed(row));
 }
 
+void CPrjTarnelDlg::RemoveMenuItem(int id) {
+  QAction* action = Command(id);
+  if (!action) return;
+  for (QMenu* popup : popups_) popup->removeAction(action);
+}
+
 void CPrjTarnelDlg::SetMenuTexts() {
-  popups_[0]->removeAction(Command(cmd::kSaveScannerInfo));
-  for (QMenu* popup : popups_) popup->removeAction(Command(cmd::kMaintenancePages));
-  const auto layout = MenuLayout();
+  RemoveMenuItem(cmd::kSaveScannerInfo);
+  RemoveMenuItem(cmd::kMaintenancePages);
+  const auto layout = Commands().menu;
   for (size_t p = 0; p < layout.size(); ++p)
     popups_[p]->setTitle(Caption(layout[p].textId, layout[p].suffix));
-  for (const CommandRow& row : CommandTable())
+  for (const CommandRow& row : Commands().rows)
     if (row.textId) Command(row.id)->setText(Caption(row.textId, row.suffix));
   const QString defaultText = LoadResQString(ids::kDefault);
-  Command(cmd::kDefaultAll)->setText(defaultText + "(" + LoadResQString(ids::kAllItems) + ")");
-  Command(cmd::kDefaultSelected)
-      ->setText(defaultText + "(" + LoadResQString(ids::kSelectedItemOnly) + ")");
+  if (QAction* all = Command(cmd::kDefaultAll))
+    all->setText(defaultText + "(" + LoadResQString(ids::kAllItems) + ")");
+  if (QAction* selected = Command(cmd::kDefaultSelected))
+    selected->setText(defaultText + "(" + LoadResQString(ids::kSelectedItemOnly) + ")");
   RemoveHiddenMenuItems();
   UpdateCommandStates();
 }
 
 void CPrjTarnelDlg::RemoveHiddenMenuItems() {
-  popups_[2]->removeAction(Command(cmd::kWriteNewFirmware));
-  popups_[0]->removeAction(Command(cmd::kCopySettingQr));
+  RemoveMenuItem(cmd::kWriteNewFirmware);
+  RemoveMenuItem(cmd::kCopySettingQr);
 }
 
 bool CPrjTarnelDlg::GateOpen(ModelGate gate) const {
@@ -111,38 +117,34 @@ bool CPrjTarnelDlg::GateOpen(ModelGate gate) const {
       return current_.SoundDL.availMode != 0;
     case ModelGate::LoadSetData:
       return loadSetDataAllowed_;
-    case ModelGate::Charger:
-      return kit_.profile.letter == 'D';
   }
   return true;
 }
 
-// Gated items come and go with the model: the tool items at the top of the
-// Tools popup, the file items before "Update set data", the charger items
-// where the resource has them.
+// Gated items come and go with the model; one that comes back goes where
+// its popup's layout says (the tool items at the top of the Tools popup, the
+// file items before "Update set data").
 void CPrjTarnelDlg::UpdateMenusByModel() {
-  const auto layout = MenuLayout();
+  const auto layout = Commands().menu;
   for (size_t p = 0; p < layout.size(); ++p) {
     QMenu* popup = popups_[p];
     for (int id : layout[p].commands) {
-      const CommandRow* row = id ? FindCommand(id) : nullptr;
+      const CommandRow* row = id ? Commands().Find(id) : nullptr;
       if (!row || row->gate == ModelGate::None) continue;
       QAction* action = Command(id);
       const bool on = GateOpen(row->gate);
       const bool present = popup->actions().contains(action);
       if (!on && present) popup->removeAction(action);
       if (!on || present) continue;
-      QAction* before = nullptr;
-      if (p == 2 && row->gate != ModelGate::Charger)
-        before = popup->actions().value(0);
-      else if (p == 0)
-        before = Command(cmd::kUpdateSetData);
+      QAction* before =
+          layout[p].gatedBefore ? Command(layout[p].gatedBefore) : popup->actions().value(0);
       popup->insertAction(before, action);
     }
   }
-  QMenu* file = popups_[0];
-  if (!file->actions().contains(Command(cmd::kSettingsToWord)))
-    file->insertAction(Command(cmd::kUpdateSetData), Command(cmd::kSettingsToWord));
+  const int file = Commands().PopupOf(cmd::kSettingsToWord);
+  QAction* toWord = Command(cmd::kSettingsToWord);
+  if (file >= 0 && !popups_[file]->actions().contains(toWord))
+    popups_[file]->insertAction(Command(cmd::kUpdateSetData), toWord);
 }
 
 void CPrjTarnelDlg::CreateToolBar() {
@@ -152,7 +154,7 @@ void CPrjTarnelDlg::CreateToolBar() {
   const int desktop = style()->pixelMetric(QStyle::PM_SmallIconSize);
   toolBar_->setIconSize(desktop > 16 ? QSize(desktop, desktop) : QSize(16, 15));
   toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  for (const CommandRow& row : CommandTable()) {
+  for (const CommandRow& row : Commands().rows) {
     if (!row.icon) continue;
     const QIcon fallback =
         style()->standardIcon(static_cast<QStyle::StandardPixmap>(row.standardPixmap));
@@ -164,14 +166,15 @@ void CPrjTarnelDlg::CreateToolBar() {
 // Resource 256 with sound download, else 129; each button tells its command.
 void CPrjTarnelDlg::UpdateToolBar() {
   toolBar_->clear();
-  for (int id : ToolBarLayout(current_.SoundDL.availMode != 0)) {
+  for (int id : Commands().ToolBar(current_.SoundDL.availMode != 0)) {
     if (id == 0) {
       toolBar_->addSeparator();
       continue;
     }
     QAction* action = Command(id);
+    if (!action) continue;
     toolBar_->addAction(action);
-    action->setToolTip(LoadResQString(FindCommand(id)->tipId));
+    action->setToolTip(LoadResQString(Commands().Find(id)->tipId));
   }
 }
 
@@ -193,7 +196,7 @@ void CPrjTarnelDlg::CreateStatusBar() {
 }
 
 void CPrjTarnelDlg::CreateShortcuts() {
-  for (const KeyBinding& key : Accelerators()) {
+  for (const KeyBinding& key : Commands().keys) {
     auto* shortcut = new QShortcut(QKeySequence(key.keys), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, [this, id = key.command] { RunCommand(id); });

@@ -457,9 +457,10 @@ void CPrjTarnelDlg::OnDefaultSelected() {
 
 void CPrjTarnelDlg::ShowMaintenancePages() {
   if (!newFirmwareItemAdded_) {
-    if (current_.Head.availNewwrite && popups_[2]) {
+    const int tools = Commands().PopupOf(cmd::kWriteNewFirmware);
+    if (current_.Head.availNewwrite && tools >= 0) {
       // Its caption comes from its command row, like every item's.
-      popups_[2]->addAction(Command(cmd::kWriteNewFirmware));
+      popups_[tools]->addAction(Command(cmd::kWriteNewFirmware));
     }
     newFirmwareItemAdded_ = true;
   }

@@ -22,7 +22,6 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/kit/launch_rows.h"
-#include "settings/link/commands/charger_commands.h"
 #include "settings/link/commands/identity_record.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/settings_transfer.h"
@@ -74,6 +73,8 @@ void CPrjTarnelDlg::CreateSession() {
   identification_ = std::make_unique<ReaderIdentification>(
       *session_, Library().working, reader_, *commandUi_, models, kit_.profile.letter);
 }
+
+ICommandUi& CPrjTarnelDlg::CommandUi() { return *commandUi_; }
 
 void CPrjTarnelDlg::ShowOpenError() { ReportError(session_->OpenErrorId()); }
 
@@ -321,7 +322,7 @@ void CPrjTarnelDlg::PreselectSerialLine(const COMM_DATA& line, const std::string
                        offered(s.availParity == 1, parity), offered(s.availStopbit == 1, stop)});
 }
 
-// --- Scanner information and the charger commands -----------------------------
+// --- Scanner information ------------------------------------------------------
 
 void CPrjTarnelDlg::OnScannerInformation() {
   ReaderWork work(*this);
@@ -366,26 +367,6 @@ void CPrjTarnelDlg::OnScannerInformation() {
   outcome.next = identification_->HandsOver(row) ? NextStep::HandOver : NextStep::ApplyModel;
   FollowIdentification(outcome, 1);
 }
-
-void CPrjTarnelDlg::RunChargerCommand(Status (ChargerCommands::*command)()) {
-  ReaderWork work(*this);
-  ChargerCommands charger(*session_, current_, Library().working, reader_, *commandUi_);
-  (charger.*command)();
-}
-
-void CPrjTarnelDlg::OnChargerInformation() {
-  RunChargerCommand(&ChargerCommands::OnChargerInformation);
-}
-
-void CPrjTarnelDlg::OnUpdateChargerFirmware() {
-  RunChargerCommand(&ChargerCommands::OnUpdateChargerFirmware);
-}
-
-void CPrjTarnelDlg::OnUpdateChargerBtModule() {
-  RunChargerCommand(&ChargerCommands::OnUpdateChargerBtModule);
-}
-
-void CPrjTarnelDlg::OnChargerNiMhMode() { RunChargerCommand(&ChargerCommands::OnChargerNiMhMode); }
 
 // --- preset file and cradle fix-ups --------------------------------------------
 

@@ -14,14 +14,14 @@ int32_t MapWindowResult(int modalResult, START_DATA* caller) {
   return 0;
 }
 
-int32_t RunSettingsLibrary(const FamilyKit& kit, START_DATA* record, int32_t offline,
-                           WindowEnvironment environment) {
+int32_t RunSettingsLibrary(const FamilyKit& kit, const FamilyWindowKit& windowKit,
+                           START_DATA* record, int32_t offline, WindowEnvironment environment) {
   LibraryGlobals& lib = Library();
   lib.launch = record ? *record : START_DATA{};
   lib.offline = offline;
   int result = 0;
   {
-    CPrjTarnelDlg window(kit, std::move(environment));
+    CPrjTarnelDlg window(kit, windowKit, std::move(environment));
     result = window.Run();
   }
   return MapWindowResult(result, record);

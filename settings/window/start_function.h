@@ -5,12 +5,13 @@
 
 #include "launch_data/launch_records.h"
 #include "settings/kit/family_kit.h"
+#include "settings/window/family_window_kit.h"
 #include "settings/window/window_environment.h"
 
 namespace tarnel {
 
-int32_t RunSettingsLibrary(const FamilyKit& kit, START_DATA* record, int32_t offline,
-                           WindowEnvironment environment = {});
+int32_t RunSettingsLibrary(const FamilyKit& kit, const FamilyWindowKit& windowKit,
+                           START_DATA* record, int32_t offline, WindowEnvironment environment = {});
 
 // 3 stays 3; 4 copies the library launch record back to the caller and gives
 // 1; every other modal result gives 0.

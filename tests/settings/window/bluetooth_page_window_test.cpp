@@ -15,6 +15,7 @@
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/library_globals.h"
+#include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/main_window.h"
 #include "tests/settings/window/program_folder.h"
 
@@ -48,7 +49,7 @@ struct Windows {
     start.model = row;
     Library().launch = start;
     Library().offline = 1;
-    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
+    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), env);
     EXPECT_FALSE(w->StartUp().has_value());
     return w;
   }

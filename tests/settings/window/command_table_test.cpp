@@ -23,6 +23,7 @@
 #include "settings/link/protocol/dialogs/dlg_scanner_info.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "tests/settings/window/program_folder.h"
@@ -30,9 +31,11 @@
 namespace tarnel {
 namespace {
 
+const CommandSet& Commands() { return FamilyDWindowKit().commands; }
+
 std::set<int> MenuIds() {
   std::set<int> ids;
-  for (const PopupLayout& popup : MenuLayout())
+  for (const PopupLayout& popup : Commands().menu)
     for (int id : popup.commands)
       if (id) ids.insert(id);
   return ids;
@@ -40,7 +43,7 @@ std::set<int> MenuIds() {
 
 TEST(CommandTable, RowsAreUniqueAndEveryLaidOutIdHasARowWithTexts) {
   std::set<int> seen;
-  for (const CommandRow& row : CommandTable()) {
+  for (const CommandRow& row : Commands().rows) {
     EXPECT_TRUE(seen.insert(row.id).second) << "two rows for " << row.id;
     if (row.textId) {
       EXPECT_FALSE(LoadResString(row.textId).empty()) << row.id;
@@ -49,15 +52,16 @@ TEST(CommandTable, RowsAreUniqueAndEveryLaidOutIdHasARowWithTexts) {
       EXPECT_FALSE(LoadResString(row.tipId).empty()) << row.id;
     }
   }
-  for (const PopupLayout& popup : MenuLayout()) EXPECT_FALSE(LoadResString(popup.textId).empty());
+  for (const PopupLayout& popup : Commands().menu)
+    EXPECT_FALSE(LoadResString(popup.textId).empty());
   const std::set<int> menuIds = MenuIds();
   std::vector<int> laidOut(menuIds.begin(), menuIds.end());
   for (bool sound : {false, true})
-    for (int id : ToolBarLayout(sound)) laidOut.push_back(id);
-  for (const KeyBinding& key : Accelerators()) laidOut.push_back(key.command);
+    for (int id : Commands().ToolBar(sound)) laidOut.push_back(id);
+  for (const KeyBinding& key : Commands().keys) laidOut.push_back(key.command);
   for (int id : laidOut) {
     if (id) {
-      EXPECT_NE(FindCommand(id), nullptr) << id;
+      EXPECT_NE(Commands().Find(id), nullptr) << id;
     }
   }
 }
@@ -66,12 +70,12 @@ TEST(CommandTable, EveryBuiltCommandIsReachable) {
   std::set<int> reachable = MenuIds();
   // Items the window removes at start-up are reached only by their keys.
   for (int removed : {32790, 32796, 32801, 32797}) reachable.erase(removed);
-  for (const KeyBinding& key : Accelerators()) reachable.insert(key.command);
+  for (const KeyBinding& key : Commands().keys) reachable.insert(key.command);
   // "Write new scanner firmware" comes back with the maintenance pages.
   if (reachable.count(32796) || reachable.count(32821)) reachable.insert(32797);
   // Second bindings of Open and Update set data, issued by nothing else.
   const std::set<int> secondBindings = {32804, 32809};
-  for (const CommandRow& row : CommandTable()) {
+  for (const CommandRow& row : Commands().rows) {
     if (row.run && !secondBindings.count(row.id)) {
       EXPECT_TRUE(reachable.count(row.id)) << row.id << " has a handler but no item or key";
     }
@@ -110,7 +114,7 @@ class CommandWindowTest : public ::testing::Test {
     s.model = RowOf(folder.Path(), model);
     Library().launch = s;
     Library().offline = 1;
-    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
+    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), env);
     EXPECT_FALSE(w->StartUp().has_value());
     return w;
   }

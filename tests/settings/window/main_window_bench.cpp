@@ -13,6 +13,7 @@
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
+#include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/main_window.h"
 #include "settings/window/pickers/select_ascii.h"
 #include "tests/settings/window/program_folder.h"
@@ -69,7 +70,7 @@ Setup& Shared() {
 void BM_StartUpToShownTree(benchmark::State& state) {
   Setup& s = Shared();
   for (auto _ : state) {
-    CPrjTarnelDlg window(FamilyDKit(), s.env);
+    CPrjTarnelDlg window(FamilyDKit(), FamilyDWindowKit(), s.env);
     if (window.StartUp())
       state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
                                                    : s.messages.shown.back().text.c_str());
@@ -85,7 +86,7 @@ BENCHMARK(BM_StartUpToShownTree)
 
 void BM_PageSwitch(benchmark::State& state) {
   Setup& s = Shared();
-  CPrjTarnelDlg window(FamilyDKit(), s.env);
+  CPrjTarnelDlg window(FamilyDKit(), FamilyDWindowKit(), s.env);
   if (window.StartUp())
     state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
                                                  : s.messages.shown.back().text.c_str());
@@ -190,7 +191,7 @@ void BM_BluetoothPageSwitch(benchmark::State& state) {
   WindowEnvironment env = s.env;
   env.programFolder = direct.Path();
   env.dataFolder = direct.DataFolder();
-  CPrjTarnelDlg window(FamilyDKit(), env);
+  CPrjTarnelDlg window(FamilyDKit(), FamilyDWindowKit(), env);
   if (!prepared || window.StartUp()) {
     state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
                                                  : s.messages.shown.back().text.c_str());
@@ -229,7 +230,7 @@ void BM_PageSwitchFirstVisit(benchmark::State& state) {
   Setup& s = Shared();
   for (auto _ : state) {
     state.PauseTiming();
-    auto window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), s.env);
+    auto window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), s.env);
     if (window->StartUp())
       state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
                                                    : s.messages.shown.back().text.c_str());
@@ -278,7 +279,7 @@ struct FileWindow {
       dialog.OnOK();
       return dialog.result() == QDialog::Accepted;
     };
-    window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
+    window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), env);
     started = !window->StartUp();
     window->show();
     QApplication::processEvents();

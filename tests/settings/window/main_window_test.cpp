@@ -1,3 +1,4 @@
+#include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/main_window.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<CPrjTarnelDlg> Start(const std::string& model) {
     Library().launch = LaunchFor(folder.Path(), model);
     Library().offline = 1;
-    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
+    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), env);
     std::optional<int> end = w->StartUp();
     EXPECT_FALSE(end.has_value()) << (end ? *end : 0) << " "
                                   << (messages.shown.empty() ? "" : messages.shown.back().text);
@@ -131,7 +132,7 @@ TEST_F(MainWindowTest, InterfaceLetterChoosesTheHidLink) {
     Library().launch = LaunchFor(folder.Path(), "NVR45U07");
     launch::SetText(Library().launch.configInterface, letter);
     Library().offline = 1;
-    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
+    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), env);
     ASSERT_FALSE(w->StartUp().has_value());
     EXPECT_EQ(w->Link().HidMode(), std::string_view(letter) != "C") << '"' << letter << '"';
   }
@@ -363,7 +364,7 @@ TEST_F(MainWindowTest, OptionsPickingAFamilyAModelEndsWithTheCallersRecordRewrit
   };
   START_DATA caller = LaunchFor(folder.Path(), "NVR45U07");
   QTimer::singleShot(0, [] { Library().mainWindow->RunCommand(32780); });
-  EXPECT_EQ(RunSettingsLibrary(FamilyDKit(), &caller, 1, env), 1);
+  EXPECT_EQ(RunSettingsLibrary(FamilyDKit(), FamilyDWindowKit(), &caller, 1, env), 1);
   EXPECT_EQ(launch::Str(caller.modelName), "TLA20R10");
   EXPECT_EQ(launch::Str(caller.port), "/dev/ttyUSB3");
   EXPECT_EQ(launch::Str(caller.model.family), "A");
@@ -399,12 +400,12 @@ TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
 TEST_F(MainWindowTest, StartUpErrorsEndWithADefinedResult) {
   Library().launch = LaunchFor(folder.Path(), "NVR45U07");
   Library().offline = 7;
-  EXPECT_EQ(CPrjTarnelDlg(FamilyDKit(), env).StartUp(), std::optional<int>(kResultOk));
+  EXPECT_EQ(CPrjTarnelDlg(FamilyDKit(), FamilyDWindowKit(), env).StartUp(), std::optional<int>(kResultOk));
   EXPECT_TRUE(messages.shown.empty());
 
   Library().offline = 1;
   std::remove((folder.Path() + "/ini/model.dat").c_str());
-  EXPECT_EQ(CPrjTarnelDlg(FamilyDKit(), env).StartUp(), std::optional<int>(kResultOk));
+  EXPECT_EQ(CPrjTarnelDlg(FamilyDKit(), FamilyDWindowKit(), env).StartUp(), std::optional<int>(kResultOk));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Scanner Model selection file not found.");
   EXPECT_EQ(MapWindowResult(kResultOk, nullptr), 0);
@@ -550,7 +551,7 @@ TEST_F(MainWindowTest, OnlineStartOnAPortThatCannotOpenGoesBackToModelSelection)
   Library().launch = LaunchFor(folder.Path(), "NVR45U07");
   launch::SetText(Library().launch.port, folder.Path() + "/no-such-port");
   Library().offline = 0;
-  CPrjTarnelDlg w(FamilyDKit(), env);
+  CPrjTarnelDlg w(FamilyDKit(), FamilyDWindowKit(), env);
   EXPECT_EQ(w.StartUp(), std::optional<int>(kResultBack));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Invalid port number.");
@@ -625,7 +626,7 @@ TEST_F(MainWindowTest, AKitWithoutPagesStartsWithAnEmptyTree) {
   Library().offline = 1;
   FamilyKit bare = FamilyDKit();
   bare.pages = nullptr;
-  CPrjTarnelDlg w(bare, env);
+  CPrjTarnelDlg w(bare, FamilyDWindowKit(), env);
   EXPECT_FALSE(w.StartUp().has_value());
   EXPECT_TRUE(ShownPages(w.Tree()).empty());
   EXPECT_EQ(w.CurrentPage(), nullptr);
@@ -833,7 +834,7 @@ class InterfaceChoiceTest : public MainWindowTest {
   std::unique_ptr<CPrjTarnelDlg> StartWhole(const std::string& model) {
     Library().launch = LaunchFor(folder.Path(), model);
     Library().offline = 1;
-    auto w = std::make_unique<CPrjTarnelDlg>(whole.kit, env);
+    auto w = std::make_unique<CPrjTarnelDlg>(whole.kit, FamilyDWindowKit(), env);
     EXPECT_FALSE(w->StartUp().has_value());
     return w;
   }

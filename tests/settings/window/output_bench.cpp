@@ -12,6 +12,7 @@
 #include "platform/ini_profile.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
+#include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/main_window.h"
 #include "tests/settings/window/program_folder.h"
 
@@ -49,7 +50,7 @@ struct Setup {
       if (launch::Str(r.modelName) == model) Library().launch.model = r;
     launch::SetText(Library().launch.modelName, model.c_str());
     Library().offline = 1;
-    window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), env);
+    window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), env);
     if (window->StartUp()) window.reset();
     if (window) window->CurrentSettings().Head.viaCradle = 1;  // with the charger section
   }

@@ -142,7 +142,7 @@ TEST_F(TransferTest, ReaderOfAnotherFamilyHandsItsRowToTheCaller) {
   Identify(kTla20r);
   Library().launch = testing::LaunchFor(rig.folder.Path(), "NVR45U07", reader.PortPath());
   START_DATA record = Library().launch;
-  EXPECT_EQ(RunSettingsLibrary(FamilyDKit(), &record, 0, rig.env), 1);
+  EXPECT_EQ(RunSettingsLibrary(FamilyDKit(), FamilyDWindowKit(), &record, 0, rig.env), 1);
   EXPECT_EQ(launch::Str(record.modelName), "TLA20R10");
   EXPECT_EQ(launch::Str(record.model.family), "A");
   EXPECT_EQ(launch::Str(record.port), reader.PortPath());

@@ -9,6 +9,7 @@
 
 #include "launch_data/launch_records.h"
 #include "platform/window_services.h"
+#include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/main_window.h"
 #include "tests/settings/window/program_folder.h"
 

@@ -1,0 +1,14 @@
+#pragma once
+// What one family's main window does differently, handed to the window
+// beside the family kit by the library's export: its commands with their
+// menus, tool bars and keys. The frame (menus built from the layout,
+// dispatch, page tree and page area, busy state) stays the window's.
+#include "settings/window/command_table.h"
+
+namespace tarnel {
+
+struct FamilyWindowKit {
+  const CommandSet& commands;
+};
+
+}  // namespace tarnel
