@@ -17,6 +17,11 @@ void SimReader::SetLine(const LineSettings& line) {
   line_ = line;
 }
 
+void SimReader::AcceptAnyLine() {
+  std::lock_guard lock(mutex_);
+  anyLine_ = true;
+}
+
 SimReader::~SimReader() { Stop(); }
 
 bool SimReader::Start() {
@@ -175,7 +180,7 @@ void SimReader::Handle(int master, std::string_view bytes) {
   bool accepted = false;
   {
     std::lock_guard lock(mutex_);
-    accepted = seen == line_;
+    accepted = anyLine_ || seen == line_;
     lastSeen_ = seen;
     if (accepted) received_.append(bytes);
   }

@@ -35,6 +35,9 @@ class SimReader {
   const LineSettings& Line() const { return line_; }
   // The device moves to another line (a reader that switches speed).
   void SetLine(const LineSettings& line);
+  // A device on a USB or Bluetooth serial link: the line settings mean
+  // nothing on its side, so it takes bytes at any.
+  void AcceptAnyLine();
 
   void SetScript(std::vector<Step> steps);
   size_t StepsDone() const { return stepsDone_; }
@@ -67,6 +70,7 @@ class SimReader {
   void CountStep(uint64_t generation);
 
   LineSettings line_;
+  bool anyLine_ = false;
   PtyPair pty_;
   std::thread thread_;
   std::atomic<bool> running_{false};

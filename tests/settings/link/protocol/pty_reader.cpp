@@ -12,6 +12,11 @@ PtyReader::PtyReader(ReaderDevice::Kind kind, LineSettings line) : SimReader(lin
 PtyReader::~PtyReader() { StopDevice(); }
 
 bool PtyReader::StartDevice() {
+  {
+    std::lock_guard<std::mutex> lock(deviceMutex_);
+    if (device_.anyLine) AcceptAnyLine();
+    FollowLine();
+  }
   if (!Start()) return false;
   ticking_ = true;
   ticker_ = std::thread([this] { Ticker(); });

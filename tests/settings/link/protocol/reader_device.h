@@ -101,6 +101,9 @@ class ReaderDevice {
   // A serial reader takes the working line after a synchronisation; a
   // Bluetooth one stays on its own.
   bool takesWorkingLine = true;
+  // A reader on a USB or Bluetooth serial link: the line settings mean
+  // nothing on its side, it takes bytes at any.
+  bool anyLine = false;
 
   std::vector<uint8_t> image;     // committed parameter image
   std::vector<uint8_t> adf;       // committed ADF image

@@ -2,17 +2,18 @@
 // answers until it is interrupted.
 //   reader_sim_full [--model NAME] [--charger] [--no-firmware] [--camera[=TYPE]]
 //                   [--fault NAME[=N]]...
-// --model answers with the identification of that row of the model list
-// beside the program (ini/model.dat), so the tool finds a model it knows.
-// --camera answers image capture and scan test (VGA, or TYPE 1 WVGA, 2 SVGA)
-// on the line those tools use, 115200 8N1.
+// --model makes it the reader of that row of the model list beside the
+// program (ini/model.dat): its identification, its link and camera, and the
+// definition's rewrite names. --camera answers image capture and scan test
+// (VGA, or TYPE 1 WVGA, 2 SVGA) on the line those tools use, 115200 8N1.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
-#include "launch_data/model_list.h"
 #include "platform/files.h"
+#include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 
 namespace {
@@ -26,32 +27,20 @@ int Usage() {
   return 2;
 }
 
-// The identification replies of a listed model.
-bool IdentityOfModel(const std::string& name, sim::ReaderIdentity& identity) {
-  std::vector<MTYPE_DATA> rows;
-  if (!launch::ReadModelList(launch::ModelListPath(plat::ProgramFolder()), rows)) return false;
-  for (const MTYPE_DATA& row : rows) {
-    if (name != row.modelName) continue;
-    const std::string serial = identity.serial;
-    identity = sim::IdentityOfRow(row.identCode1, row.identCode2, row.paramVersion);
-    identity.serial = serial;
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   bool charger = false, noFirmware = false;
   int camera = -1;
   sim::DeviceFaults faults;
-  sim::ReaderIdentity identity;
+  std::optional<sim::ModelReader> model;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--model" && i + 1 < argc) {
-      if (!IdentityOfModel(argv[++i], identity)) {
-        std::fprintf(stderr, "model %s is not in the model list\n", argv[i]);
+      std::string error;
+      model.emplace();
+      if (!sim::LoadModelReader(plat::ProgramFolder(), argv[++i], *model, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
       }
     } else if (arg == "--charger") {
@@ -67,15 +56,18 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  sim::LineSettings line;
-  if (camera >= 0) line = sim::LineSettings{115200, 8, 'N', 1};
-  sim::PtyReader reader(
-      charger ? sim::ReaderDevice::Kind::Charger : sim::ReaderDevice::Kind::Reader, line);
+  sim::PtyReader reader(charger ? sim::ReaderDevice::Kind::Charger
+                                : sim::ReaderDevice::Kind::Reader);
+  // The pseudo-terminal listens where the device does: the sound download
+  // and the high-speed rewrite move the line to 115200.
+  reader.FollowDeviceLine();
   reader.WithDevice([&](sim::ReaderDevice& d) {
+    if (model) sim::BecomeModel(*model, d);
+    // The picture tools ask the user to set the reader to 115200 8N1.
+    if (camera >= 0) d.SetOwnLine({"115200", "8", "1", "NONE"});
     d.camera = camera >= 0;
     d.imageSizeType = camera >= 0 ? camera : 0;
     d.faults = faults;
-    d.identity = identity;
     d.noFirmware = noFirmware;
     return 0;
   });

@@ -1,0 +1,207 @@
+// Every road the tool offers a sample model, tried with the real command
+// object against the simulated reader program (reader_sim_full --model), as
+// a user without a reader would: a table of models by roads, each pair that
+// the model's definition offers run once.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/link/comm_settings.h"
+#include "settings/link/commands/firmware_rewrite.h"
+#include "settings/link/commands/image_capture.h"
+#include "settings/link/commands/scan_test.h"
+#include "settings/link/commands/sound_download.h"
+#include "settings/link/protocol/firmware_header_scramble.h"
+#include "settings/link/protocol/reply_fields.h"
+#include "tests/reader_sim/road_rig.h"
+#include "tests/settings/link/link_test_support.h"
+#include "tests/settings/link/protocol/sound_rig.h"
+
+namespace sim {
+namespace {
+
+using tarnel::SETTINGS;
+
+// The reader's own line, header and terminator, as the window hands them to
+// the firmware and sound commands.
+tarnel::COMM_DATA SerialCommData(const RoadRig& rig) {
+  tarnel::COMM_DATA data;
+  data.port = rig.program.PortPath();
+  data.baudIndex = static_cast<uint8_t>(rig.settings.Serial.baudIndex);
+  data.dataBitsIndex = static_cast<uint8_t>(rig.settings.Serial.dataBitsIndex);
+  data.stopBitsIndex = static_cast<uint8_t>(rig.settings.Serial.stopBitsIndex);
+  data.parityIndex = static_cast<uint8_t>(rig.settings.Serial.parityIndex);
+  data.headerMode = rig.settings.HeadTerm.header;
+  data.terminatorMode = rig.settings.HeadTerm.terminator;
+  if (data.terminatorMode >= 4 && rig.settings.Markdig.availTerminatornoneR == 0)
+    data.terminatorMode = 1;
+  if (rig.LinkType() == tarnel::kInterfaceBluetooth) {
+    data.baudIndex = static_cast<uint8_t>(rig.launch.btBaudIndex);
+    data.dataBitsIndex = static_cast<uint8_t>(rig.launch.btDataBitsIndex);
+    data.stopBitsIndex = static_cast<uint8_t>(rig.launch.btStopBitsIndex);
+    data.parityIndex = static_cast<uint8_t>(rig.launch.btParityIndex);
+  }
+  return data;
+}
+
+// The line the picture tools' instruction asks the user to set: 115200 8N1, CR.
+tarnel::COMM_DATA PictureToolCommData(const RoadRig& rig) {
+  tarnel::COMM_DATA data;
+  data.port = rig.program.PortPath();
+  data.baudIndex = rig.LinkType() == tarnel::kInterfaceBluetooth ? 8 : 7;
+  data.dataBitsIndex = 1;
+  data.terminatorMode = 1;
+  return data;
+}
+
+// A firmware file of the model, in a folder of the test.
+std::string FirmwareFile(const std::string& folder, std::string_view model) {
+  const auto header = tarnel::MakeFirmwareHeader(model, "1.30");
+  std::string bytes(header.begin(), header.end());
+  for (size_t i = 0; i < 20000; ++i) bytes.push_back(static_cast<char>((i * 131) >> 3));
+  const std::string path = folder + "/" + std::string(model) + ".syq";
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+class PictureDialog : public tarnel::IPictureToolUi {
+ public:
+  void SetRunning(bool) override {}
+  bool ShowReceivedPicture(const std::string&) override { return ++shown, true; }
+  bool LoadCapturedPicture(const std::string& path) override { return captured = path, true; }
+  void RunCapturedPicture() override {}
+  int shown = 0;
+  std::string captured;
+};
+
+// Width and height of an uncompressed BMP file, from its header.
+std::pair<int, int> BmpSize(const std::string& bytes) {
+  auto le32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return static_cast<int>(v);
+  };
+  if (bytes.size() < 26 || bytes.compare(0, 2, "BM") != 0) return {0, 0};
+  return {le32(18), le32(22)};
+}
+
+struct Road {
+  const char* name;
+  bool (*offered)(const SETTINGS& s);
+  // Arguments for the program beyond --model.
+  std::vector<std::string> (*programArgs)(const SETTINGS& s);
+  // Runs the road; an empty text when it went through, else what went wrong.
+  std::function<std::string(RoadRig&, const std::string& folder)> run;
+};
+
+bool Always(const SETTINGS&) { return true; }
+bool Rs232c(const SETTINGS& s) { return s.Head.interfaceType == tarnel::kInterfaceRs232c; }
+std::vector<std::string> NoArgs(const SETTINGS&) { return {}; }
+std::vector<std::string> CameraArgs(const SETTINGS& s) {
+  return {"--camera=" + std::to_string(s.Head.imageSizeType)};
+}
+
+std::string Outcome(const RoadRig& rig, const tarnel::Status& status) {
+  if (!status) return "failed: " + rig.LastText();
+  for (const auto& m : rig.messages.shown)
+    if (m.kind == plat::MsgKind::Error) return "reported an error: " + m.text;
+  return {};
+}
+
+std::string RunSound(RoadRig& rig) {
+  FakeSoundDialog dialog;
+  tarnel::SoundList list{};
+  list[2] = {1, WavFile("road.wav", 20000), 20000, 0};
+  tarnel::SoundDownload download(*rig.session, rig.settings, rig.launch, rig.host, dialog, list);
+  download.SetCommData(SerialCommData(rig), rig.LinkType());
+  return Outcome(rig, download.RunDownload(false, 2));
+}
+
+const Road kRoads[] = {
+    {"SoundRs232c", [](const SETTINGS& s) { return s.SoundDL.availMode != 0 && Rs232c(s); }, NoArgs,
+     [](RoadRig& rig, const std::string&) { return RunSound(rig); }},
+    {"SoundUsbCom",
+     [](const SETTINGS& s) {
+       return s.SoundDL.availMode != 0 && s.Head.interfaceType == tarnel::kInterfaceUsb;
+     },
+     NoArgs, [](RoadRig& rig, const std::string&) { return RunSound(rig); }},
+    {"ImageCapture", [](const SETTINGS& s) { return s.ImgCapture.availMode != 0; }, CameraArgs,
+     [](RoadRig& rig, const std::string& folder) -> std::string {
+       PictureDialog dialog;
+       tarnel::ImageCapture capture(rig.comm, rig.host, dialog, folder, rig.LinkType(),
+                                    rig.settings.Head.imageSizeType);
+       capture.SetCommData(PictureToolCommData(rig));
+       const std::string path = folder + "/capture.bmp";
+       if (!capture.Start(path, tarnel::CaptureChoice{})) return "failed: " + rig.LastText();
+       const auto [width, height] = BmpSize(tarnel::testing::ReadFile(path));
+       static constexpr int kWidths[] = {640, 752, 800}, kHeights[] = {480, 480, 600};
+       const int type = rig.settings.Head.imageSizeType;
+       if (dialog.shown != 1 || width != kWidths[type] || height != kHeights[type])
+         return "saved a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
+       return {};
+     }},
+    {"ScanTest", [](const SETTINGS& s) { return s.DcdTestMode.availTestMode != 0; }, CameraArgs,
+     [](RoadRig& rig, const std::string& folder) -> std::string {
+       PictureDialog dialog;
+       tarnel::ScanTest test(rig.comm, rig.host, dialog, folder, rig.LinkType(),
+                             rig.settings.Head.imageSizeType,
+                             rig.settings.DcdTestMode.availArea == 1);
+       test.SetCommData(PictureToolCommData(rig));
+       if (!test.Start()) return "failed: " + rig.LastText();
+       if (dialog.shown == 0 || test.Data().result != 1) return "showed no test picture";
+       return {};
+     }},
+};
+
+struct Trial {
+  std::string model;
+  const Road* road;
+};
+
+void PrintTo(const Trial& trial, std::ostream* out) {
+  *out << trial.model << " " << trial.road->name;
+}
+
+std::vector<Trial> OfferedRoads() {
+  std::vector<Trial> trials;
+  for (const std::string& model : SampleModels()) {
+    ModelReader record;
+    if (!LoadModelRecord(model, record)) continue;
+    for (const Road& road : kRoads)
+      if (road.offered(*record.settings)) trials.push_back({model, &road});
+  }
+  return trials;
+}
+
+class ReaderRoad : public ::testing::TestWithParam<Trial> {};
+
+TEST_P(ReaderRoad, GoesThroughAgainstTheSimulatedReader) {
+  const Trial& trial = GetParam();
+  ModelReader record;
+  ASSERT_TRUE(LoadModelRecord(trial.model, record));
+  RoadRig rig(trial.model, trial.road->programArgs(*record.settings));
+  ASSERT_TRUE(rig.Ready()) << "reader_sim_full did not start for " << trial.model;
+  tarnel::testing::TempFolder folder;
+  EXPECT_EQ(trial.road->run(rig, folder), "");
+  EXPECT_FALSE(rig.comm.IsPortOpen()) << "the command leaves the port closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, ReaderRoad, ::testing::ValuesIn(OfferedRoads()),
+                         [](const ::testing::TestParamInfo<Trial>& info) {
+                           return info.param.model + "_" + info.param.road->name;
+                         });
+
+// A road no sample model offers would drop out of the table unseen.
+TEST(ReaderRoads, EveryRoadHasASampleModel) {
+  const std::vector<Trial> trials = OfferedRoads();
+  for (const Road& road : kRoads)
+    EXPECT_TRUE(std::any_of(trials.begin(), trials.end(), [&](const Trial& t) {
+      return t.road == &road;
+    })) << road.name;
+}
+
+}  // namespace
+}  // namespace sim

@@ -1,0 +1,34 @@
+#pragma once
+// The simulated reader as its own program (reader_sim_full beside the test
+// program): started with arguments, its printed port path read back, and
+// stopped the way a user stops it (SIGTERM) when the test ends.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace sim {
+
+class SimProgram {
+ public:
+  SimProgram() = default;
+  SimProgram(const SimProgram&) = delete;
+  SimProgram& operator=(const SimProgram&) = delete;
+  ~SimProgram();
+
+  // Starts `program` with `args`; true once it printed its port path.
+  bool Start(const std::string& program, const std::vector<std::string>& args);
+  const std::string& PortPath() const { return portPath_; }
+  // Stops it; its exit code, or -1 when it had to be killed or died of a signal.
+  int Stop();
+
+ private:
+  pid_t pid_ = -1;
+  int output_ = -1;
+  std::string portPath_;
+};
+
+// reader_sim_full of this build, beside the running test program.
+std::string ReaderSimFullPath();
+
+}  // namespace sim

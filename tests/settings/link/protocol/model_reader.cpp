@@ -1,0 +1,77 @@
+#include "tests/settings/link/protocol/model_reader.h"
+
+#include "launch_data/model_list.h"
+#include "platform/files.h"
+#include "platform/ini_profile.h"
+#include "settings/core/family_profile.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/file_product_rules.h"
+#include "settings/core/image/image_family.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/model_definition.h"
+#include "settings/core/record/init_settings.h"
+#include "settings/link/comm_settings.h"
+
+namespace sim {
+
+namespace {
+
+tarnel::Family FamilyOfLetter(char letter) {
+  return letter == 'A' ? tarnel::Family::A : letter == 'B' ? tarnel::Family::B : tarnel::Family::D;
+}
+
+}  // namespace
+
+bool LoadModelReader(const std::string& folder, const std::string& name, ModelReader& model,
+                     std::string& error) {
+  std::vector<MTYPE_DATA> rows;
+  if (!launch::ReadModelList(launch::ModelListPath(folder), rows)) {
+    error = "no model list in " + folder;
+    return false;
+  }
+  const MTYPE_DATA* row = nullptr;
+  for (const MTYPE_DATA& r : rows)
+    if (name == launch::Str(r.modelName)) row = &r;
+  if (!row) {
+    error = "model " + name + " is not in the model list";
+    return false;
+  }
+  model.row = *row;
+  const tarnel::Family family = FamilyOfLetter(row->family[0]);
+  const tarnel::FamilyProfile& profile = tarnel::ProfileOf(family);
+  const std::string definition = plat::JoinPath(plat::JoinPath(folder, "ini"), name + ".ini");
+  if (!plat::IsRegularFile(definition)) {
+    error = "no model definition " + definition;
+    return false;
+  }
+  tarnel::SETTINGS& settings = *model.settings;
+  tarnel::InitSettings(settings, profile);
+  tarnel::ModelWideValues wide;
+  tarnel::ApplyModelDefinition({}, plat::IniDocument::Load(definition), settings, wide, profile);
+
+  const tarnel::SettingFileFormat& format = tarnel::SettingFileFormatOf(family);
+  model.image.assign(format.ImageBytes(), 0);
+  const std::string dat = plat::JoinPath(plat::JoinPath(folder, "DefaultFiles"), name + ".dat");
+  tarnel::SETTING_FILE_INFO info;
+  if (!tarnel::ReadDatFile(dat, info, model.image, false, format) ||
+      !tarnel::ParamImageToSettings(model.image, settings,
+                                    tarnel::ImageEnvFor(profile, info.lineCount))) {
+    error = "no readable default setting file " + dat;
+    return false;
+  }
+  return true;
+}
+
+void BecomeModel(const ModelReader& model, ReaderDevice& device) {
+  const std::string serial = device.identity.serial;
+  device.identity =
+      IdentityOfRow(model.row.identCode1, model.row.identCode2, model.row.paramVersion);
+  device.identity.serial = serial;
+  const tarnel::SETTINGS& s = *model.settings;
+  const bool serialLine = s.Head.interfaceType == tarnel::kInterfaceRs232c;
+  device.anyLine = !serialLine;
+  device.soundAtFastLine = serialLine;
+  device.takesWorkingLine = s.Head.interfaceType != tarnel::kInterfaceBluetooth;
+}
+
+}  // namespace sim
