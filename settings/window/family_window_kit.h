@@ -1,14 +1,17 @@
 #pragma once
 // What one family's main window does differently, handed to the window
 // beside the family kit by the library's export: its commands with their
-// menus, tool bars and keys. The frame (menus built from the layout,
-// dispatch, page tree and page area, busy state) stays the window's.
+// menus, tool bars and keys, and the steps it does its own way. The frame
+// (menus built from the layout, dispatch, page tree and page area, busy
+// state) stays the window's.
 #include "settings/window/command_table.h"
+#include "settings/window/window_family_hooks.h"
 
 namespace tarnel {
 
 struct FamilyWindowKit {
   const CommandSet& commands;
+  const WindowFamilyHooks& hooks;
 };
 
 }  // namespace tarnel

@@ -171,8 +171,7 @@ std::optional<int> CPrjTarnelDlg::StartUp() {
   comm_.SetAutoClose(comClose_);
   comm_.SetLogEnabled(config.logEnabled);
   comm_.SetLogFolder(dataFolder_);
-  const std::string_view letter = launch::Text(Library().launch.configInterface);
-  comm_.SetHidMode(letter != "C");  // an empty letter too
+  Hooks().ChooseLinkKind(*this, Library().launch);
 
   std::vector<MTYPE_DATA> models;
   if (!launch::ReadModelList(launch::ModelListPath(programFolder_), models)) {
@@ -187,7 +186,7 @@ std::optional<int> CPrjTarnelDlg::StartUp() {
   lib.working.btStopBitsIndex = config.btStopBitsIndex;
   if (lib.offline != 0 && lib.offline != 1) return kResultOk;
   models.clear();
-  if (lib.offline == 0) return StartOnline();
+  if (lib.offline == 0) return Hooks().StartOnline(*this);
   if (!ApplyModel(0)) return kResultOk;
   return std::nullopt;
 }
@@ -256,6 +255,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   UpdateToolBar();
   UpdatePageIcons(&current_);
   ActivateTreePage();
+  Hooks().ModelApplied(*this);
   (void)flag;
   return true;
 }
@@ -394,7 +394,7 @@ void CPrjTarnelDlg::OnOptions() {
     return;
   }
   SaveAppConfig();
-  comm_.SetHidMode(launch::Text(lib.working.configInterface) != "C");
+  Hooks().ChooseLinkKind(*this, lib.working);
   const std::string model = launch::Str(lib.working.modelName);
   const bool sameModel =
       model == launch::Str(before.modelName) &&
@@ -408,7 +408,7 @@ void CPrjTarnelDlg::OnOptions() {
   if (launch::Text(row.interfaceKind) == "B" &&
       !kit_.fileRules.ConnectsThroughCharger(launch::Text(row.productName)) &&
       RunBluetoothConnection())
-    comm_.DisconnectIfAutoClose();
+    Hooks().ReleaseReaderLink(*this);
   // A model of another family runs in that family's library.
   if (launch::Text(row.family) != std::string_view(&kit_.profile.letter, 1)) {
     lib.launch = lib.working;

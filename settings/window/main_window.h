@@ -68,11 +68,6 @@ enum WindowResult : int {
   kResultOtherFamily = 4
 };
 
-// The interface item of a reader via its charger, and the adapter item, that
-// fit a record.
-PageId CradleInterfacePage(const SETTINGS& s);
-PageId AdapterHostPage(const SETTINGS& s);
-
 class CPrjTarnelDlg : public QDialog, public IPageHost {
   Q_OBJECT
 
@@ -90,6 +85,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // Page dispatch by page index.
   FramePage* GetPage(int index) const;
   FramePage* GetPage(PageId id) const { return GetPage(Index(id)); }
+  // The page's own object, also where the charger shows another one.
+  FramePage* OwnPage(PageId id) const { return pages_[Index(id)]; }
+  PageId ShownPage() const { return PageAt(currentIndex_); }
   bool StorePage(int index);
   void LoadPage(int index);
   bool LoadPageFromSettings(SETTINGS settings, int index);
@@ -105,6 +103,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   QTreeWidgetItem* FindPageTreeItem(PageId id) const { return FindPageTreeItem(Index(id)); }
   void SelectTreeItem(QTreeWidgetItem* item);
   void SetTreeItemImage(QTreeWidgetItem* item, int image);
+  void SetPageIcon(PageId id, int image) { SetPageIcon(Index(id), image); }
   void UpdatePageIcons(const SETTINGS* settings);
   void ActivateTreePage();
   bool ShowPage(FramePage* page);
@@ -143,8 +142,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // Menus, tool bar, tree and page take no input while busy; the commands
   // that may not run then are greyed.
   void SetReaderBusy(bool busy);
-  // The output image: the base image with the settings written over it.
+  // The output image: the base image with the settings written over it, the
+  // family's way; WriteSettingsIntoImage is the converter plan's plain build.
   void BuildParamImage();
+  void WriteSettingsIntoImage();
   bool ReloadPresetFile();
   void FixCradleUnsupportedSettings();
 
@@ -262,6 +263,13 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   CSerialComm& Link() { return comm_; }
   ReaderSession& Session() { return *session_; }
   ReaderState& Reader() { return reader_; }
+  ReaderIdentification& Identification() { return *identification_; }
+  // The Bluetooth connection dialog on the working record's line settings;
+  // false when it was not confirmed.
+  bool RunBluetoothConnection();
+  // The message of a port that did not open.
+  void ShowOpenError();
+  const WindowFamilyHooks& Hooks() const { return windowKit_.hooks; }
   ICommandUi& CommandUi();
   // The family's commands, menus, tool bars and keys.
   const CommandSet& Commands() const { return windowKit_.commands; }
@@ -301,19 +309,14 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool IsPageBuilt(int index) const;
   bool RunModelSelection(START_DATA& working);
   void ReportError(int textId);
-  std::optional<int> StartOnline();
   // What the window does after an identification: apply the model, hand
   // over, close, show the probed line.
   bool FollowIdentification(const IdentifyOutcome& outcome, int applyFlag);
   bool AdapterHintShown() const;
-  bool RunBluetoothConnection();
   COMM_DATA FirmwareCommData() const;
   COMM_DATA SerialCommData() const;
   void EndFirmwareCommand();
-  void PreselectSerialLine(const COMM_DATA& line, const std::string& identCode2);
   void ReselectInterfacePage();
-  void ChooseInterfaceOfPage(PageId id, QTreeWidgetItem* item);
-  void ShowOpenError();
   // The save road shared by the four save routines.
   bool SaveFile(bool adf, bool saveAs);
   bool RunSettingInfo(CSettingInfo& dialog);

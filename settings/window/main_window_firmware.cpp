@@ -61,10 +61,7 @@ void CPrjTarnelDlg::EndFirmwareCommand() {
 
 void CPrjTarnelDlg::OnUpdateScannerFirmware() {
   ReaderWork work(*this);
-  if (!comm_.OpenPersistentPort(launch::Str(Library().working.port))) {
-    ShowOpenError();
-    return;
-  }
+  if (!Hooks().OpenReaderLink(*this)) return;
   UpdateScannerFirmware();
   comm_.Disconnect();
 }
@@ -110,10 +107,7 @@ void CPrjTarnelDlg::UpdateScannerFirmware() {
 
 void CPrjTarnelDlg::OnWriteNewFirmware() {
   ReaderWork work(*this);
-  if (!comm_.OpenPersistentPort(launch::Str(Library().working.port))) {
-    ShowOpenError();
-    return;
-  }
+  if (!Hooks().OpenReaderLink(*this)) return;
   WriteNewFirmware();
   comm_.Disconnect();
 }

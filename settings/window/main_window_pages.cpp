@@ -52,22 +52,6 @@ QIcon TreeIcon(int image) {
 
 }  // namespace
 
-PageId CradleInterfacePage(const SETTINGS& s) {
-  const bool keyboard = roles::InterfaceKind(s) != 0;
-  if (roles::CradleSubMode(s) != 0) return keyboard ? PageId::Keyboard : PageId::Serial;
-  return keyboard ? PageId::BluetoothKeyboard : PageId::BluetoothSdk;
-}
-
-PageId AdapterHostPage(const SETTINGS& s) {
-  switch (roles::AdapterHostInterface(s)) {
-    case 2:
-      return PageId::UoUsbserial;
-    case 3:
-      return PageId::UoUsbhid;
-  }
-  return PageId::UoSerial;
-}
-
 const PageSet& CPrjTarnelDlg::Pages() const {
   static const PageSet none;
   return kit_.pages ? *kit_.pages : none;
@@ -288,67 +272,7 @@ void CPrjTarnelDlg::ActivateTreePage() {
   LoadPageFromSettings(s, d);
   LoadScriptPage(s, d);
   ShowPage(GetPage(d));
-  ChooseInterfaceOfPage(id, item);
-}
-
-// The interface item chosen is the interface the reader uses; the icons of
-// the interface items follow at once.
-void CPrjTarnelDlg::ChooseInterfaceOfPage(PageId id, QTreeWidgetItem* item) {
-  using P = PageId;
-  SETTINGS& s = current_;
-  const bool cradle = roles::BluetoothViaCradle(s);
-  auto choose = [&](int subMode, int kind) {
-    roles::CradleSubMode(s) = static_cast<uint8_t>(subMode);
-    roles::InterfaceKind(s) = kind;
-  };
-  if (cradle) {
-    switch (id) {
-      case P::Serial:
-        choose(1, 0);
-        break;
-      case P::Keyboard:
-        choose(1, 1);
-        roles::KeyboardSpecificKeyTransfer(s) = 1;
-        break;
-      case P::BluetoothKeyboard:
-        choose(0, 1);
-        break;
-      case P::BluetoothSdk:
-        choose(0, 0);
-        break;
-      default:
-        break;
-    }
-  } else {
-    if (roles::LinkType(s) == 2) {
-      if (roles::BluetoothConnection(s) == 0) roles::InterfaceKind(s) = 0;
-      if (roles::BluetoothConnection(s) == 1) roles::InterfaceKind(s) = 1;
-    }
-    if (id == P::Serial) roles::InterfaceKind(s) = 0;
-    if (id == P::Keyboard) roles::InterfaceKind(s) = 1;
-  }
-  constexpr std::pair<P, int> kAdapterHosts[] = {
-      {P::UoSerial, 0}, {P::UoUsbserial, 2}, {P::UoUsbhid, 3}};
-  for (auto [page, host] : kAdapterHosts)
-    if (id == page) roles::AdapterHostInterface(s) = host;
-
-  constexpr P kCradleItems[] = {P::Serial, P::Keyboard, P::BluetoothKeyboard, P::BluetoothSdk};
-  const bool cradleItem =
-      std::find(std::begin(kCradleItems), std::end(kCradleItems), id) != std::end(kCradleItems);
-  if (cradle && cradleItem) {
-    for (P page : kCradleItems) SetPageIcon(Index(page), page == id ? kImageOn : kImageOff);
-  } else if (s.Head.availKey && (id == P::Serial || id == P::Keyboard)) {
-    SetTreeItemImage(item, kImageOn);
-    QTreeWidgetItem* parent = item->parent();
-    int at = parent ? parent->indexOfChild(item) : -1;
-    QTreeWidgetItem* sibling = parent ? parent->child(id == P::Serial ? at + 1 : at - 1) : nullptr;
-    SetTreeItemImage(sibling, kImageOff);
-  }
-  const bool adapterItem = std::any_of(std::begin(kAdapterHosts), std::end(kAdapterHosts),
-                                       [&](const auto& a) { return a.first == id; });
-  if (adapterItem)
-    for (auto [page, host] : kAdapterHosts)
-      SetPageIcon(Index(page), page == id ? kImageOn : kImageOff);
+  Hooks().PageActivated(*this, id, item);
 }
 
 bool CPrjTarnelDlg::ShowPage(FramePage* page) {
@@ -419,23 +343,9 @@ void CPrjTarnelDlg::OnDefaultAll() {
   ResetOwnLoadPages(Pages(), *this);
   LoadScriptPage(current_, currentIndex_);
   UpdatePageIcons(&current_);
-  using P = PageId;
-  const PageId shown = PageAt(currentIndex_);
-  const bool cradle = roles::BluetoothViaCradle(current_);
-  PageId target = P::None;
-  if (!cradle && (shown == P::Serial || shown == P::Keyboard || shown == P::Bluetooth)) {
-    QTreeWidgetItem* first = tree_->topLevelItemCount() ? tree_->topLevelItem(0) : nullptr;
-    if (first && first->childCount()) {
-      int at = roles::InterfaceKind(current_) == 0 ? 0 : 1;
-      SelectTreeItem(first->child(std::min(at, first->childCount() - 1)));
-    }
-  } else if (cradle && (shown == P::Serial || shown == P::Keyboard ||
-                        shown == P::BluetoothKeyboard || shown == P::BluetoothSdk)) {
-    target = CradleInterfacePage(current_);
-  } else if (shown == P::UoSerial || shown == P::UoUsbserial || shown == P::UoUsbhid) {
-    target = AdapterHostPage(current_);
-  }
-  if (target != P::None) SelectTreeItem(FindPageTreeItem(target));
+  // Where the shown page is one of several alternatives, the one that fits
+  // the defaults is shown.
+  SelectTreeItem(Hooks().PageFittingSettings(*this, SettingsArrival::Defaults));
   ActivateTreePage();
 }
 

@@ -40,11 +40,6 @@ namespace {
 
 constexpr int kAdfModeScript = 4;
 
-// A digit of the reader's line text, or -1.
-int DigitAt(std::string_view text, size_t at) {
-  return at < text.size() && text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1;
-}
-
 }  // namespace
 
 void CPrjTarnelDlg::SetReaderBusy(bool busy) {
@@ -78,43 +73,7 @@ ICommandUi& CPrjTarnelDlg::CommandUi() { return *commandUi_; }
 
 void CPrjTarnelDlg::ShowOpenError() { ReportError(session_->OpenErrorId()); }
 
-// --- online start -----------------------------------------------------------
-
-std::optional<int> CPrjTarnelDlg::StartOnline() {
-  LibraryGlobals& lib = Library();
-  ReaderWork work(*this);
-  auto abandon = [&] {
-    comm_.Disconnect();
-    return std::optional<int>(kResultBack);
-  };
-  if (!comm_.OpenPersistentPort(launch::Str(lib.working.port))) {
-    ShowOpenError();
-    return abandon();
-  }
-  ApplyModel(0);  // the model's interface decides the connection dialog
-  if (roles::LinkType(current_) == kLinkBluetooth && !roles::ViaCradle(current_) &&
-      !RunBluetoothConnection())
-    return abandon();
-
-  // The applied model has told the link its kind: a Bluetooth port is the
-  // one kept open across the exchanges.
-  if (!comm_.OpenPersistentPort(launch::Str(lib.working.port))) {
-    ShowOpenError();
-    return abandon();
-  }
-  const IdentifyOutcome outcome = identification_->StartOnline();
-  if (comm_.IsPortOpen()) comm_.Close();
-  if (!outcome.status) return abandon();
-  if (outcome.next == NextStep::HandOver) {
-    lib.launch = lib.working;
-    comm_.Disconnect();
-    return kResultOtherFamily;
-  }
-  comm_.DisconnectIfAutoClose();
-  if (!ApplyModel(0)) return kResultOk;
-  if (outcome.reader.lineFound) PreselectSerialLine(outcome.reader.line, outcome.reader.identCode2);
-  return std::nullopt;
-}
+// --- online start and identification -----------------------------------------
 
 // The Bluetooth connection dialog on the working record's line settings and
 // the link's port-closing switch; OK takes both back.
@@ -161,7 +120,8 @@ bool CPrjTarnelDlg::FollowIdentification(const IdentifyOutcome& outcome, int app
       break;
   }
   if (!outcome.status) return false;
-  if (outcome.reader.lineFound) PreselectSerialLine(outcome.reader.line, outcome.reader.identCode2);
+  if (outcome.reader.lineFound)
+    Hooks().ShowIdentifiedLine(*this, outcome.reader.line, outcome.reader.identCode2);
   return true;
 }
 
@@ -195,11 +155,15 @@ void CPrjTarnelDlg::TransmitAdfScript() {
   transfer_->UpdateAdf();
 }
 
+void CPrjTarnelDlg::WriteSettingsIntoImage() {
+  BuildOutputImage(kit_.image, paramLength_ / kParamLineBytes, modelValues_, baseImage_,
+                   outputImage_, current_, defaultBluetoothPin_.c_str());
+}
+
 // The output image: the base image with the settings written over it.
 void CPrjTarnelDlg::BuildParamImage() {
   StorePage(currentIndex_);
-  BuildOutputImage(kit_.image, paramLength_ / kParamLineBytes, modelValues_, baseImage_,
-                   outputImage_, current_, defaultBluetoothPin_.c_str());
+  Hooks().BuildParamImage(*this);
   info_.presetFile =
       std::string(current_.Datacmp.presetFile,
                   strnlen(current_.Datacmp.presetFile, sizeof current_.Datacmp.presetFile));
@@ -233,41 +197,22 @@ void CPrjTarnelDlg::OnLoadSetData() {
   LoadPage(currentIndex_);
 }
 
-// After settings came in: the interface item that fits them becomes current.
+// After settings came in: the item that fits them becomes current.
 void CPrjTarnelDlg::ReselectInterfacePage() {
-  const SETTINGS& s = current_;
-  auto activate = [&](QTreeWidgetItem* item) {
-    if (!item) return;
+  if (QTreeWidgetItem* item = Hooks().PageFittingSettings(*this, SettingsArrival::FromReader)) {
     SelectTreeItem(item);
     ActivateTreePage();
-  };
-  using P = PageId;
-  const PageId shown = PageAt(currentIndex_);
-  if (!roles::ViaCradle(s)) {
-    if (shown == P::Serial || shown == P::Keyboard) {
-      QTreeWidgetItem* category = tree_->topLevelItem(0);
-      QTreeWidgetItem* first = category ? category->child(0) : nullptr;
-      activate(roles::InterfaceKind(s) != 0 && category ? category->child(1) : first);
-    }
-  } else if (shown == P::Serial || shown == P::Keyboard || shown == P::BluetoothKeyboard ||
-             shown == P::BluetoothSdk) {
-    activate(FindPageTreeItem(CradleInterfacePage(s)));
   }
-  if (shown == P::UoSerial || shown == P::UoUsbserial || shown == P::UoUsbhid)
-    activate(FindPageTreeItem(AdapterHostPage(s)));
 }
 
 // --- Reconnect and the identification of the tools ------------------------------
 
 void CPrjTarnelDlg::OnReconnect() {
   ReaderWork work(*this);
-  if (!comm_.OpenPersistentPort(launch::Str(Library().working.port))) {
-    ShowOpenError();
-    return;
-  }
+  if (!Hooks().OpenReaderLink(*this)) return;
   const IdentifyOutcome outcome = identification_->Reconnect();
   if (comm_.IsPortOpen()) comm_.Close();
-  comm_.DisconnectIfAutoClose();
+  Hooks().ReleaseReaderLink(*this);
   FollowIdentification(outcome, 1);
 }
 
@@ -292,44 +237,11 @@ bool CPrjTarnelDlg::IdentifyConnectedReader(bool forTool) {
   return FollowIdentification(outcome, 1);
 }
 
-// The reader's line settings shown on the serial page; only its controls
-// change, the settings take them when the page is stored.
-void CPrjTarnelDlg::PreselectSerialLine(const COMM_DATA& line, const std::string& identCode2) {
-  const auto& s = current_.Serial;
-  int baud = line.baudIndex == 0xFF ? -1 : line.baudIndex;
-  int dataBits = line.dataBitsIndex, parity = line.parityIndex, stop = line.stopBitsIndex;
-  const size_t colon = identCode2.find(':');
-  if (s.avail232ccninfo == 1) {
-    if (colon != std::string::npos && identCode2.size() >= colon + 6) {
-      const int tens = DigitAt(identCode2, colon + 1), ones = DigitAt(identCode2, colon + 2);
-      baud = tens < 0 || ones < 0 ? -1 : tens * 10 + ones;
-      dataBits = DigitAt(identCode2, colon + 3);
-      parity = DigitAt(identCode2, colon + 4);
-      parity = parity == 2 ? 1 : parity == 4 ? 2 : parity;
-      stop = DigitAt(identCode2, colon + 5);
-    } else {
-      stop = -1;
-    }
-  } else {
-    stop = -1;
-  }
-  if (baud >= 0)
-    baud -= s.avail4800bps != 1 ? 3 : s.avail2400bps != 1 ? 2 : s.avail1200bps == 1 ? 0 : 1;
-  FramePage* page = pages_[Index(PageId::Serial)];
-  if (!page) return;
-  auto offered = [](bool on, int index) { return on ? index : -1; };
-  page->PreselectLine({offered(s.availBps == 1, baud), offered(s.availDatabit == 1, dataBits),
-                       offered(s.availParity == 1, parity), offered(s.availStopbit == 1, stop)});
-}
-
 // --- Scanner information ------------------------------------------------------
 
 void CPrjTarnelDlg::OnScannerInformation() {
   ReaderWork work(*this);
-  if (!comm_.OpenPersistentPort(launch::Str(Library().working.port))) {
-    ShowOpenError();
-    return;
-  }
+  if (!Hooks().OpenReaderLink(*this)) return;
   IdentifyOutcome outcome;
   outcome.status = identification_->IdentifyReaderRow(&outcome.reader);
   if (comm_.IsPortOpen()) comm_.Close();
@@ -342,7 +254,7 @@ void CPrjTarnelDlg::OnScannerInformation() {
     reader_.connected = false;
     ClearIdentity(reader_.connectedReader);
     commandUi_->ShowScannerInfo(ScannerInfo{}, "");
-    comm_.DisconnectIfAutoClose();
+    Hooks().ReleaseReaderLink(*this);
     return;
   }
   const MTYPE_DATA& row = outcome.reader.row;
@@ -353,7 +265,7 @@ void CPrjTarnelDlg::OnScannerInformation() {
   START_DATA& working = Library().working;
   if (launch::Text(row.modelName) == launch::Text(working.model.modelName)) {
     reader_.connected = true;
-    comm_.DisconnectIfAutoClose();
+    Hooks().ReleaseReaderLink(*this);
     return;
   }
   const bool change = commandUi_->Message(plat::MsgKind::Confirmation, ids::kChangeModelQuestion,

@@ -1,12 +1,15 @@
 #include "settings/window/family_d/family_d_window_kit.h"
 
 #include "settings/window/family_d/family_d_commands.h"
+#include "settings/window/family_d/family_d_window_hooks.h"
 
 namespace tarnel {
 
 const FamilyWindowKit& FamilyDWindowKit() {
+  static const FamilyDWindowHooks hooks;
   static const FamilyWindowKit kit{
       .commands = FamilyDCommands(),
+      .hooks = hooks,
   };
   return kit;
 }

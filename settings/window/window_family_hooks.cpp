@@ -1,0 +1,25 @@
+#include "settings/window/window_family_hooks.h"
+
+#include "settings/window/main_window.h"
+
+namespace tarnel {
+
+// A family without a choice of its own keeps the link's kind as it is.
+void WindowFamilyHooks::ChooseLinkKind(CPrjTarnelDlg&, const START_DATA&) const {}
+
+void WindowFamilyHooks::ModelApplied(CPrjTarnelDlg&) const {}
+
+void WindowFamilyHooks::PageActivated(CPrjTarnelDlg&, PageId, QTreeWidgetItem*) const {}
+
+QTreeWidgetItem* WindowFamilyHooks::PageFittingSettings(CPrjTarnelDlg&, SettingsArrival) const {
+  return nullptr;
+}
+
+void WindowFamilyHooks::ShowIdentifiedLine(CPrjTarnelDlg&, const COMM_DATA&,
+                                           const std::string&) const {}
+
+void WindowFamilyHooks::BuildParamImage(CPrjTarnelDlg& window) const {
+  window.WriteSettingsIntoImage();
+}
+
+}  // namespace tarnel

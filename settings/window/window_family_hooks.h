@@ -1,0 +1,54 @@
+#pragma once
+// The steps of the main window that a family does its own way. The window
+// runs its frame and calls these where a family's form differs; each is
+// handed the window and reaches it through its public members.
+#include <optional>
+#include <string>
+
+#include "launch_data/launch_records.h"
+#include "settings/link/comm_settings.h"
+#include "settings/pages/framework/page_id.h"
+
+class QTreeWidgetItem;
+
+namespace tarnel {
+
+class CPrjTarnelDlg;
+
+// Why new settings reached the window.
+enum class SettingsArrival {
+  Defaults,    // "Default (all items)"
+  FromReader,  // "Load set data"
+};
+
+class WindowFamilyHooks {
+ public:
+  virtual ~WindowFamilyHooks() = default;
+
+  // Start-up and Options: the kind of link the launch record asks for.
+  virtual void ChooseLinkKind(CPrjTarnelDlg& window, const START_DATA& working) const;
+  // The online start-up after the model list was read: an end code, or
+  // nothing when the window is ready.
+  virtual std::optional<int> StartOnline(CPrjTarnelDlg& window) const = 0;
+  // After a model was applied: its records, texts, tree and menus in place.
+  virtual void ModelApplied(CPrjTarnelDlg& window) const;
+  // A page item became current: the choice it stands for (the interface in
+  // use, its icons).
+  virtual void PageActivated(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) const;
+  // The item that shows the new settings best when the shown page is one of
+  // several alternatives; null keeps the selection.
+  virtual QTreeWidgetItem* PageFittingSettings(CPrjTarnelDlg& window,
+                                               SettingsArrival arrival) const;
+  // After an identification: the reader's line settings shown on the page
+  // that edits them (`identCode2`: the reader's second identification text).
+  virtual void ShowIdentifiedLine(CPrjTarnelDlg& window, const COMM_DATA& line,
+                                  const std::string& identCode2) const;
+  // The output image: the base image with the settings written over it.
+  virtual void BuildParamImage(CPrjTarnelDlg& window) const;
+  // A reader command's link: opened before its exchanges (false after the
+  // message), released after them.
+  virtual bool OpenReaderLink(CPrjTarnelDlg& window) const = 0;
+  virtual void ReleaseReaderLink(CPrjTarnelDlg& window) const = 0;
+};
+
+}  // namespace tarnel
