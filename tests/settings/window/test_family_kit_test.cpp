@@ -1,0 +1,177 @@
+// A family made only of kits: its pages, tree, image plan, texts, command
+// row and window hooks reach the codec, the tree builder and the main
+// window without an edit of shared code.
+#include "tests/support/test_family_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "launch_data/model_list.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/core/record/init_settings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/main_window.h"
+#include "settings/window/page_tree_model.h"
+#include "tests/settings/window/program_folder.h"
+#include "tests/support/test_window_kit.h"
+
+namespace tarnel {
+namespace {
+
+using namespace testing_support;
+
+// The image bytes that differ from an all-zero image.
+std::vector<int> ChangedBytes(const std::vector<uint8_t>& image) {
+  std::vector<int> at;
+  for (size_t i = 0; i < image.size(); ++i)
+    if (image[i]) at.push_back(static_cast<int>(i));
+  return at;
+}
+
+TEST(TestFamilyKit, TheImagePlanRunsItsOwnTwoStepsWithTheirGate) {
+  ParamImageEnv env;
+  env.family = &TestFamilyImage();
+  struct Case {
+    uint8_t triggerOffered;
+    std::vector<int> written;
+  };
+  for (const Case& c : {Case{1, {kTestModeByte, kTestOneShotByte}}, Case{0, {kTestModeByte}}}) {
+    SETTINGS s{};
+    s.TchAndGo.highSpeed = 1;
+    s.Triger.oneShot = 1;
+    s.Triger.availMode = c.triggerOffered;
+    std::vector<uint8_t> image(TestFamilyImage().imageSize, 0);
+    ASSERT_TRUE(SettingsToParamImage(image, s, env));
+    EXPECT_EQ(ChangedBytes(image), c.written) << int(c.triggerOffered);
+    SETTINGS back{};
+    back.Triger.availMode = c.triggerOffered;
+    ASSERT_TRUE(ParamImageToSettings(image, back, env));
+    EXPECT_EQ(back.TchAndGo.highSpeed, 1);
+    EXPECT_EQ(back.Triger.oneShot, c.triggerOffered ? 1 : 0);
+  }
+}
+
+TEST(TestFamilyKit, TheTreeBuilderLaysOutItsCategoryWithTheSharedAndTheOwnPage) {
+  SetFamilyStringRows(TestFamilyKit().stringRows);
+  SETTINGS s{};
+  InitSettings(s, TestFamilyKit().profile);
+  const PageNames names = MakePageNames(TestFamilyPages(), s, "");
+  const PageTree tree = BuildPageTree(TestFamilyPages(), s, names, false, nullptr);
+  SetFamilyStringRows({});
+  ASSERT_EQ(tree.items.size(), 1u);
+  EXPECT_EQ(tree.items[0].text, "TEST FAMILY");
+  ASSERT_EQ(tree.items[0].children.size(), 2u);
+  EXPECT_EQ(tree.items[0].children[0].data, Index(kTestSharedPage));
+  EXPECT_EQ(tree.items[0].children[0].text, LoadResString(11563));
+  EXPECT_EQ(tree.items[0].children[1].data, Index(kTestOwnPage));
+  EXPECT_EQ(tree.items[0].children[1].text, "Test family page");
+}
+
+MTYPE_DATA RowOf(const std::string& folder, const std::string& model) {
+  std::vector<MTYPE_DATA> rows;
+  launch::ReadModelList(launch::ModelListPath(folder), rows);
+  for (const MTYPE_DATA& r : rows)
+    if (launch::Str(r.modelName) == model) return r;
+  ADD_FAILURE() << "no row " << model;
+  return {};
+}
+
+class TestFamilyWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env.messages = &messages;
+    env.programFolder = folder.Path();
+    env.dataFolder = folder.DataFolder();
+    START_DATA s{};
+    launch::SetText(s.port, "/dev/ttyS0");
+    launch::SetText(s.modelName, "NVR45U07");
+    launch::SetText(s.baud, "38400");
+    launch::SetText(s.configInterface, "C");
+    s.model = RowOf(folder.Path(), "NVR45U07");
+    Library().launch = s;
+    Library().offline = 1;
+    TestWindowSeen() = {};
+    window = std::make_unique<CPrjTarnelDlg>(TestFamilyKit(), TestWindowKit(), env);
+    EXPECT_FALSE(window->StartUp().has_value());
+  }
+  void TearDown() override {
+    window.reset();
+    SetFamilyStringRows({});
+  }
+  testing::ProgramFolder folder;
+  plat::RecordingMessageBox messages;
+  WindowEnvironment env;
+  std::unique_ptr<CPrjTarnelDlg> window;
+};
+
+TEST_F(TestFamilyWindow, TheTreeShowsItsPagesAndActivationReachesItsHooks) {
+  EXPECT_EQ(TestWindowSeen().modelsApplied, 1);
+  QTreeWidget* tree = window->Tree();
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem* category = tree->topLevelItem(0);
+  EXPECT_EQ(category->text(0), "TEST FAMILY");
+  ASSERT_EQ(category->childCount(), 2);
+  EXPECT_EQ(window->CurrentPageIndex(), Index(kTestSharedPage));
+  tree->setCurrentItem(category->child(1));
+  EXPECT_EQ(window->CurrentPageIndex(), Index(kTestOwnPage));
+  EXPECT_EQ(window->PageCaption(), "Test family page");
+  EXPECT_EQ(TestWindowSeen().activated.back(), kTestOwnPage);
+  EXPECT_TRUE(messages.shown.empty());
+
+  // The own page's control edits its field.
+  auto* box = window->CurrentPage()->findChild<QAbstractButton*>("1001");
+  ASSERT_NE(box, nullptr);
+  box->setChecked(!box->isChecked());
+  const int ticked = box->isChecked() ? 1 : 0;
+  tree->setCurrentItem(category->child(0));
+  EXPECT_EQ(window->CurrentSettings().Triger.oneShot, ticked);
+}
+
+TEST_F(TestFamilyWindow, ItsCommandRowIsTheWholeMenuKeyAndToolBar) {
+  ASSERT_EQ(window->Menus()->actions().size(), 1);
+  EXPECT_EQ(window->Menus()->actions()[0]->text(), "TEST FAMILY(&T)");
+  EXPECT_TRUE(window->MenuHasCommand(0, kTestCommand));
+  EXPECT_EQ(window->Command(kTestCommand)->text(), "Test command(&T)");
+  EXPECT_TRUE(window->RunCommand(kTestCommand));
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(TestWindowSeen().commandRuns, 2);
+  // Family D's commands are not this family's.
+  EXPECT_EQ(window->Command(32785), nullptr);
+  EXPECT_FALSE(window->RunCommand(32785));
+  ASSERT_EQ(window->ToolBar()->actions().size(), 1);
+  EXPECT_EQ(window->ToolBar()->actions()[0]->toolTip(), "Test command");
+  window->SetReaderBusy(true);
+  EXPECT_FALSE(window->RunCommand(kTestCommand));
+  window->SetReaderBusy(false);
+}
+
+TEST_F(TestFamilyWindow, TheOutputImageIsBuiltByItsPlanOverTheBaseImage) {
+  SETTINGS& s = window->CurrentSettings();
+  s.TchAndGo.highSpeed = 1;
+  s.Triger.availMode = 1;
+  s.Triger.oneShot = 1;
+  // The shown page is stored first: it shows the new mode.
+  window->LoadPage(window->CurrentPageIndex());
+  window->BuildParamImage();
+  EXPECT_EQ(TestWindowSeen().imageBuilds, 1);
+  const std::vector<uint8_t>& base = window->BaseImage();
+  const std::vector<uint8_t>& out = window->OutputImage();
+  ASSERT_EQ(out.size(), base.size());
+  std::vector<int> differ;
+  for (size_t i = 0; i < out.size(); ++i)
+    if (out[i] != base[i]) differ.push_back(static_cast<int>(i));
+  for (int at : differ) EXPECT_TRUE(at == kTestModeByte || at == kTestOneShotByte) << at;
+  EXPECT_EQ(out[kTestModeByte] & 0x80, 0x80);
+  EXPECT_EQ(out[kTestOneShotByte] & 0x01, 0x01);
+}
+
+}  // namespace
+}  // namespace tarnel

@@ -1,0 +1,68 @@
+#include "tests/support/test_family_kit.h"
+
+#include "settings/core/image/codec_rows.h"
+#include "settings/pages/framework/bindings/all.h"
+
+namespace tarnel::testing_support {
+namespace {
+
+constexpr plat::StringEntry kStrings[] = {
+    {kTestCategoryText, "TEST FAMILY", nullptr},
+    {kTestPageText, "Test family page", nullptr},
+    {kTestCommandText, "Test command", nullptr},
+};
+
+const PageDeclaration& OwnPage() {
+  constexpr auto kOneShot = Field<&SETTINGS::Triger, &TrigerValues::oneShot>();
+  static const PageDeclaration page{
+      .id = kTestOwnPage,
+      .className = "CFrameTestOwn",
+      .dialogId = 9001,
+      .treeTextId = kTestPageText,
+      .widthDu = 330,
+      .heightDu = 263,
+      .controls = {{1001, ControlKind::CheckBox, kTestPageText, 9, 10, 150, 10}},
+      .bindings = {Check(1001, kOneShot)},
+  };
+  return page;
+}
+
+constexpr Row kModeRows[] = {Bits(kTestModeByte, 0x80, TARNEL_FIELD(TchAndGo.highSpeed))};
+constexpr Row kOneShotRows[] = {Bits(kTestOneShotByte, 0x01, TARNEL_FIELD(Triger.oneShot))};
+constexpr Converter kMode{"TestMode", kModeRows};
+constexpr Converter kOneShot{"TestOneShot", kOneShotRows};
+constexpr Step kPlan[] = {{&kMode}, {&kOneShot, TARNEL_IS1(Triger.availMode)}};
+
+}  // namespace
+
+const PageSet& TestFamilyPages() {
+  static const PageSet pages = [] {
+    PageSet set;
+    set.pages = {FamilyDPages().Find(kTestSharedPage), &OwnPage()};
+    set.tree = {{kTestCategoryText, {{kTestSharedPage, {}}, {kTestOwnPage, {}}}}};
+    return set;
+  }();
+  return pages;
+}
+
+const ImageFamily& TestFamilyImage() {
+  static const ImageFamily image{kParamImageSizeD, kPlan, false};
+  return image;
+}
+
+const FamilyKit& TestFamilyKit() {
+  static const FamilyKit kit{
+      .profile = ProfileOf(Family::D),
+      .image = TestFamilyImage(),
+      .timings = ProtocolTimings::FamilyD(),
+      .link = LinkFamilyRules::FamilyD(),
+      .fileRules = FileProductRulesOf(Family::D),
+      .fileFormat = SettingFileFormatOf(Family::D),
+      .stringRows = kStrings,
+      .pages = &TestFamilyPages(),
+      .report = &ReportVariantOf(Family::D),
+  };
+  return kit;
+}
+
+}  // namespace tarnel::testing_support

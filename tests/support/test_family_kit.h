@@ -1,0 +1,30 @@
+#pragma once
+// A family that exists only in tests: two pages (one of family D's and one of
+// its own), one command row, a two-step image plan and texts of its own, all
+// handed in through the kits. It proves that a family plugs in without an
+// edit of shared code.
+#include "settings/kit/family_kit.h"
+#include "settings/pages/page_set.h"
+
+namespace tarnel::testing_support {
+
+// Texts the test family adds to the library's string table.
+inline constexpr int kTestCategoryText = 99001;
+inline constexpr int kTestPageText = 99002;
+inline constexpr int kTestCommandText = 99003;
+
+// The family's own page stands where family D keeps its voltage page.
+inline constexpr PageId kTestOwnPage = PageId::Voltage;
+// The page it shares with family D.
+inline constexpr PageId kTestSharedPage = PageId::TchAndGo;
+
+// The two steps of its image plan: the shared page's mode, then (when the
+// model offers the trigger mode) the own page's one-shot switch.
+inline constexpr int kTestModeByte = 3000;
+inline constexpr int kTestOneShotByte = 3001;
+
+const PageSet& TestFamilyPages();
+const ImageFamily& TestFamilyImage();
+const FamilyKit& TestFamilyKit();
+
+}  // namespace tarnel::testing_support

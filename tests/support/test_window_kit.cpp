@@ -1,0 +1,52 @@
+#include "tests/support/test_window_kit.h"
+
+#include <Qt>
+
+#include "settings/window/main_window.h"
+#include "tests/support/test_family_kit.h"
+
+namespace tarnel::testing_support {
+namespace {
+
+void RunTestCommand(CPrjTarnelDlg&) { ++TestWindowSeen().commandRuns; }
+
+constexpr CommandRow kRows[] = {
+    {kTestCommand, kTestCommandText, "(&T)", &RunTestCommand, EnabledWhen::Idle, ModelGate::None,
+     kTestCommandText, "system-run", 0},
+};
+constexpr int kPopup[] = {kTestCommand};
+constexpr PopupLayout kMenu[] = {{kTestCategoryText, "(&T)", kPopup}};
+constexpr KeyBinding kKeys[] = {{(Qt::CTRL | Qt::SHIFT | Qt::Key_T).toCombined(), kTestCommand}};
+constexpr int kToolBar[] = {kTestCommand};
+
+class TestWindowHooks : public WindowFamilyHooks {
+ public:
+  // The test family starts offline only.
+  std::optional<int> StartOnline(CPrjTarnelDlg&) const override { return 3; }
+  void ModelApplied(CPrjTarnelDlg&) const override { ++TestWindowSeen().modelsApplied; }
+  void PageActivated(CPrjTarnelDlg&, PageId id, QTreeWidgetItem*) const override {
+    TestWindowSeen().activated.push_back(id);
+  }
+  void BuildParamImage(CPrjTarnelDlg& window) const override {
+    ++TestWindowSeen().imageBuilds;
+    window.WriteSettingsIntoImage();
+  }
+  bool OpenReaderLink(CPrjTarnelDlg&) const override { return false; }
+  void ReleaseReaderLink(CPrjTarnelDlg&) const override {}
+};
+
+}  // namespace
+
+TestWindowRecord& TestWindowSeen() {
+  static TestWindowRecord seen;
+  return seen;
+}
+
+const FamilyWindowKit& TestWindowKit() {
+  static const CommandSet commands{kRows, kMenu, kKeys, kToolBar, kToolBar};
+  static const TestWindowHooks hooks;
+  static const FamilyWindowKit kit{.commands = commands, .hooks = hooks};
+  return kit;
+}
+
+}  // namespace tarnel::testing_support
