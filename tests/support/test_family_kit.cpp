@@ -3,7 +3,7 @@
 #include "settings/core/image/codec_rows.h"
 #include "settings/pages/framework/bindings/all.h"
 
-namespace tarnel::testing_support {
+namespace tarnel::test_kit {
 namespace {
 
 constexpr plat::StringEntry kStrings[] = {
@@ -65,4 +65,4 @@ const FamilyKit& TestFamilyKit() {
   return kit;
 }
 
-}  // namespace tarnel::testing_support
+}  // namespace tarnel::test_kit

@@ -6,7 +6,7 @@
 #include "settings/kit/family_kit.h"
 #include "settings/pages/page_set.h"
 
-namespace tarnel::testing_support {
+namespace tarnel::test_kit {
 
 // Texts the test family adds to the library's string table.
 inline constexpr int kTestCategoryText = 99001;
@@ -27,4 +27,4 @@ const PageSet& TestFamilyPages();
 const ImageFamily& TestFamilyImage();
 const FamilyKit& TestFamilyKit();
 
-}  // namespace tarnel::testing_support
+}  // namespace tarnel::test_kit

@@ -5,7 +5,7 @@
 #include "settings/window/main_window.h"
 #include "tests/support/test_family_kit.h"
 
-namespace tarnel::testing_support {
+namespace tarnel::test_kit {
 namespace {
 
 void RunTestCommand(CPrjTarnelDlg&) { ++TestWindowSeen().commandRuns; }
@@ -49,4 +49,4 @@ const FamilyWindowKit& TestWindowKit() {
   return kit;
 }
 
-}  // namespace tarnel::testing_support
+}  // namespace tarnel::test_kit

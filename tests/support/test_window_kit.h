@@ -5,7 +5,7 @@
 
 #include "settings/window/family_window_kit.h"
 
-namespace tarnel::testing_support {
+namespace tarnel::test_kit {
 
 inline constexpr int kTestCommand = 40001;
 
@@ -21,4 +21,4 @@ TestWindowRecord& TestWindowSeen();
 
 const FamilyWindowKit& TestWindowKit();
 
-}  // namespace tarnel::testing_support
+}  // namespace tarnel::test_kit

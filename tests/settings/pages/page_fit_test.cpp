@@ -8,6 +8,7 @@
 #include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 #include "tests/support/layout_fit.h"
+#include "tests/support/test_family_kit.h"
 
 namespace tarnel {
 namespace {
@@ -19,14 +20,26 @@ struct Language {
   plat::Language language;
 };
 
-class PageFit : public ::testing::TestWithParam<std::tuple<const PageDeclaration*, Language>> {
+// A built page of a family's kit.
+struct KitPage {
+  const char* family;
+  const FamilyKit* kit;
+  const PageDeclaration* declaration;
+};
+
+class PageFit : public ::testing::TestWithParam<std::tuple<KitPage, Language>> {
  protected:
-  void TearDown() override { SetLanguage(plat::Language::English); }
+  void TearDown() override {
+    SetLanguage(plat::Language::English);
+    SetFamilyStringRows({});
+  }
 };
 
 TEST_P(PageFit, TextsFitAndControlsDoNotOverlap) {
-  const auto& [declaration, language] = GetParam();
+  const auto& [kitPage, language] = GetParam();
+  const PageDeclaration* declaration = kitPage.declaration;
   SetLanguage(language.language);
+  SetFamilyStringRows(kitPage.kit->stringRows);
   FakePageHost host;
   host.english = language.language == plat::Language::English;
   std::unique_ptr<FramePage> page(CreatePage(*declaration, host, nullptr));
@@ -39,10 +52,13 @@ TEST_P(PageFit, TextsFitAndControlsDoNotOverlap) {
   }
 }
 
-std::vector<const PageDeclaration*> Built() {
-  std::vector<const PageDeclaration*> out;
-  for (const PageDeclaration* p : FamilyDPages().pages)
-    if (p->Built()) out.push_back(p);
+std::vector<KitPage> Built() {
+  const std::pair<const char*, const FamilyKit*> kits[] = {{"D", &FamilyDKit()},
+                                                           {"Test", &test_kit::TestFamilyKit()}};
+  std::vector<KitPage> out;
+  for (auto [family, kit] : kits)
+    for (const PageDeclaration* p : kit->pages->pages)
+      if (p->Built()) out.push_back({family, kit, p});
   return out;
 }
 
@@ -52,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Language{"English", plat::Language::English},
                                          Language{"Japanese", plat::Language::Japanese})),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param)->className) + "_" + std::get<1>(info.param).name;
+      const KitPage& page = std::get<0>(info.param);
+      return std::string(page.family) + "_" + page.declaration->className + "_" +
+             std::get<1>(info.param).name;
     });
 
 }  // namespace

@@ -24,7 +24,7 @@
 namespace tarnel {
 namespace {
 
-using namespace testing_support;
+using namespace test_kit;
 
 // The image bytes that differ from an all-zero image.
 std::vector<int> ChangedBytes(const std::vector<uint8_t>& image) {
