@@ -16,8 +16,6 @@ constexpr uint32_t kTokenWaitBluetoothMs = 4500;
 // Junk before a raw reply's header is dropped, but not without end.
 constexpr size_t kRawCollectBound = 64 * 1024;
 
-const std::string kAckNak{static_cast<char>(tarnel::kACK), static_cast<char>(tarnel::kNAK)};
-
 std::string WithoutFraming(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

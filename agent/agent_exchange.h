@@ -11,6 +11,7 @@
 
 #include "agent/agent_link.h"
 #include "agent/agent_state.h"
+#include "settings/link/protocol/control_bytes.h"
 
 namespace voskel {
 
@@ -21,6 +22,13 @@ enum QueryResult : int {
   kQueryNoAck = 3,
   kQueryNak = 99,  // a cradle's NAK; also a failure raised inside
 };
+
+// The reply bytes the waits look for; plain constants, so that nothing of
+// the library is torn down at exit.
+inline constexpr char kAckBytes[] = {static_cast<char>(tarnel::kACK),
+                                     static_cast<char>(tarnel::kNAK)};
+inline constexpr std::string_view kAck(kAckBytes, 1);
+inline constexpr std::string_view kAckNak(kAckBytes, 2);
 
 // A raw reply holds at most this many bytes (the caller's buffer adds the NUL).
 inline constexpr size_t kRawReplyMax = 8499;

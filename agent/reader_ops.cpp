@@ -31,9 +31,6 @@ constexpr uint32_t kCommitAckWaitBluetoothMs = 3500;
 constexpr uint32_t kCommitResultWaitMs = 30000;
 constexpr int kTries = 5;
 
-const std::string kAck(1, static_cast<char>(kACK));
-const std::string kAckNak{static_cast<char>(kACK), static_cast<char>(kNAK)};
-
 std::string Framed(std::string_view text) {
   std::string out(1, static_cast<char>(kSTX));
   out += text;

@@ -46,8 +46,10 @@ struct Library {
   }
 };
 
+// Never destroyed: a host that exits after a call must not see the link
+// closed under it by an exit handler running after the objects it uses.
 Library& Lib() {
-  static Library library;
+  static Library& library = *new Library;
   return library;
 }
 

@@ -26,8 +26,9 @@ uint32_t SteadyClock::NowMs() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// Never destroyed: waits that run from exit handlers still read it.
 IClock& DefaultClock() {
-  static SteadyClock clock;
+  static SteadyClock& clock = *new SteadyClock;
   return clock;
 }
 

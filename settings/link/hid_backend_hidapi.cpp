@@ -28,8 +28,9 @@ class HidapiBackend : public IHidBackend {
 
 }  // namespace
 
+// Never destroyed: a device closed during exit still has its backend.
 IHidBackend& SystemHidBackend() {
-  static HidapiBackend backend;
+  static HidapiBackend& backend = *new HidapiBackend;
   return backend;
 }
 

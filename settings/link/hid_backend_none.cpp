@@ -18,8 +18,9 @@ class NoHidBackend : public IHidBackend {
 
 }  // namespace
 
+// Never destroyed: a device closed during exit still has its backend.
 IHidBackend& SystemHidBackend() {
-  static NoHidBackend backend;
+  static NoHidBackend& backend = *new NoHidBackend;
   return backend;
 }
 

@@ -18,8 +18,10 @@ struct SharedHidState {
   IHidBackend& Backend() { return testBackend ? *testBackend : SystemHidBackend(); }
 };
 
+// Never destroyed, like the backend: links closed from exit handlers of
+// their owners still find it.
 SharedHidState& State() {
-  static SharedHidState state;
+  static SharedHidState& state = *new SharedHidState;
   return state;
 }
 

@@ -59,6 +59,21 @@ TEST(VoskelLibrary, PlainProgramResolvesTheExportsAndIdentifiesAReader) {
   reader.StopDevice();
 }
 
+// A host that calls the reader over the default USB-HID link (no reader
+// there) and then exits: the library's exit leaves the host its status and
+// the output it had not flushed yet.
+TEST(VoskelLibrary, HostExitsCleanlyAfterAReaderCall) {
+  TempFolder folder;
+  const std::string library = plat::JoinPath(folder.Path(), "Voskel.so");
+  std::filesystem::copy_file(VOSKEL_LIBRARY, library);
+  plat::WriteFileAtomically(plat::JoinPath(folder.Path(), "Voskel.ini"),
+                            "[HID]\nVENDOR=FFFF\nPRODUCT=FFFE\n");
+  const std::string written = plat::JoinPath(folder.Path(), "host.txt");
+  const std::string out = plat::JoinPath(folder.Path(), "out.txt");
+  EXPECT_EQ(RunProgram({VOSKEL_PROBE, library, "exit", written}, out), 0) << ReadFile(out);
+  EXPECT_EQ(ReadFile(written), "info 851\nversion 0\ndone\n");
+}
+
 TEST(VoskelLibrary, DynamicSymbolsArePlainCNames) {
   if (!plat::IsRegularFile("/usr/bin/nm")) GTEST_SKIP() << "no nm";
   TempFolder folder;

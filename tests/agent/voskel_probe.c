@@ -1,8 +1,11 @@
 /* Loads the agent library as another program does, by path, resolves its
- * exports by their plain names and reports what a few calls return. */
+ * exports by their plain names and reports what a few calls return.
+ * With "exit" and a file: calls the reader over the library's default link,
+ * leaves its output to the exit of the program and the library loaded. */
 #include <dlfcn.h>
 #include <stdbool.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "agent/voskel.h"
 
@@ -43,6 +46,21 @@ typedef int (*IntOfInt)(int);
 typedef int (*LineFn)(const char*, const char*, const char*, const char*);
 typedef int (*InfoFn)(char*, char*, char*, char*);
 
+typedef bool (*VersionFn)(char*);
+
+/* What a host does before it ends: its file is written by stdio at exit. */
+static int CallThenExit(void* lib, const char* path) {
+  InfoFn info = (InfoFn)dlsym(lib, "GetScannerInfo");
+  VersionFn version = (VersionFn)dlsym(lib, "GetVersion");
+  static char reply[8501];
+  FILE* out = fopen(path, "w");
+  if (!out) return 2;
+  fprintf(out, "info %d\n", info(NULL, NULL, NULL, NULL));
+  fprintf(out, "version %d\n", version(reply) ? 1 : 0);
+  fprintf(out, "done\n");
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   void* lib = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
@@ -50,6 +68,7 @@ int main(int argc, char** argv) {
     printf("dlopen failed\n");
     return 2;
   }
+  if (argc == 4 && strcmp(argv[2], "exit") == 0) return CallThenExit(lib, argv[3]);
   for (size_t i = 0; i < sizeof kNames / sizeof kNames[0]; ++i) {
     if (!dlsym(lib, kNames[i])) {
       printf("missing %s\n", kNames[i]);
