@@ -147,7 +147,8 @@ int Agent::CheckScannerConnection(char* reply) {
 bool Agent::GetVersion(char* reply) {
   if (!OpenLink()) return false;
   link_.Purge();
-  Exchange(link_, state_).SendRaw(Bytes("VER"));
+  // The version query goes without the length prefix, whatever the setting.
+  Exchange(link_, state_).SendUnprefixed(Bytes("VER"));
   link_.Pause(kVersionPauseMs);
   // One read; the buffer keeps room for the NUL.
   std::vector<uint8_t> got(kRawReplyMax);

@@ -183,10 +183,20 @@ bool Exchange::WaitForToken(std::string_view token) {
 }
 
 bool Exchange::SendRaw(std::span<const uint8_t> command) {
+  SendRawForm(command, state_.lengthPrefix != 0);
+  return true;
+}
+
+bool Exchange::SendUnprefixed(std::span<const uint8_t> command) {
+  SendRawForm(command, false);
+  return true;
+}
+
+void Exchange::SendRawForm(std::span<const uint8_t> command, bool lengthPrefix) {
   const tarnel::PORT_CONFIG& port = state_.port;
   if (port.headerEnabled == 1) (void)link_.WriteByte(port.headerByte);
   unsigned written = 0;
-  if (state_.lengthPrefix) {
+  if (lengthPrefix) {
     const uint32_t n = static_cast<uint32_t>(command.size());
     const uint8_t length[4] = {static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16),
                                static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)};
@@ -196,7 +206,6 @@ bool Exchange::SendRaw(std::span<const uint8_t> command) {
     (void)link_.Write(command.data(), static_cast<int>(command.size()), &written);
   for (int i = 0; i < port.terminatorLength && i < 2; ++i)
     (void)link_.WriteByte(port.terminator[i]);
-  return true;
 }
 
 int Exchange::RawExchange(std::span<const uint8_t> command, std::string& reply,

@@ -53,9 +53,12 @@ class Exchange {
   int RawExchange(std::span<const uint8_t> command, std::string& reply, uint32_t timeoutMs);
   // Header, length prefix, command and terminator of a raw command.
   bool SendRaw(std::span<const uint8_t> command);
+  // Header, command and terminator: the length prefix is never sent.
+  bool SendUnprefixed(std::span<const uint8_t> command);
 
  private:
   void SendFrame(std::string_view text);
+  void SendRawForm(std::span<const uint8_t> command, bool lengthPrefix);
 
   AgentLink& link_;
   const AgentState& state_;

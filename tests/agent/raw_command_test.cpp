@@ -77,6 +77,24 @@ TEST(RawCommand, ConnectionCheckAndVersion) {
   EXPECT_STREQ(f11, "F11");
 }
 
+// The version query ignores the length prefix: header, "VER", terminator.
+TEST(RawCommand, VersionGoesWithoutTheLengthPrefix) {
+  AgentOnPty pty;
+  ASSERT_TRUE(pty.started);
+  pty.Device([](sim::ReaderDevice& d) {
+    d.rawForm = sim::RawForm{true, false, "\x03"};
+    return 0;
+  });
+  ASSERT_EQ(SetHeadTerm(pty.agent->State(), 1, 0), kOk);
+  pty.agent->State().lengthPrefix = 1;
+  pty.clock.SetStep(1);
+  char version[VOSKEL_VERSION_BUFFER_BYTES] = {};
+  EXPECT_TRUE(pty.agent->GetVersion(version));
+  pty.clock.SetStep(kClockStepMs);
+  EXPECT_TRUE(pty.reader.WaitFor([&] { return pty.reader.Received().size() >= 5; }, 2000));
+  EXPECT_EQ(pty.reader.Received(), "\x02VER\x03");
+}
+
 TEST(RawCommand, FailuresGiveTheirCodes) {
   AgentOnPty pty;
   ASSERT_TRUE(pty.started);
