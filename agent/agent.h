@@ -63,8 +63,9 @@ class Agent {
   std::span<const uint8_t> ParamImage() const { return paramImage_; }
 
  private:
-  // The configuration read shared by both read exports; kOk with the
-  // image and the record, else the code to return (the link closed).
+  // The configuration read shared by both read exports, up to the written
+  // file (the caller reports that step); kOk with the image and the record,
+  // else the code to return (the link closed).
   int ReadConfigSession(const std::string& settingFile, int total, bool leaveAfterFailedIdentify,
                         READER_INFO& record);
   // Leave setting mode, end the session, close; returns `code`.

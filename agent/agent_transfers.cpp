@@ -72,7 +72,6 @@ int Agent::ReadConfigSession(const std::string& settingFile, int total,
   ops.EndSession();
   if (!WriteConfigDat(settingFile, paramImage_, count, record, state_.interfaceKind))
     return LeaveEndClose(ops, kReadFileNotWritten);
-  state_.Progress(2, total);
   return kOk;
 }
 
@@ -86,6 +85,7 @@ int Agent::GetConfigDatFromScanner(const std::string& settingFile) {
 int Agent::GetScannerConfiguration(const std::string& settingFile, const std::string& textFile) {
   READER_INFO record{};
   if (const int code = ReadConfigSession(settingFile, 4, false, record); code != kOk) return code;
+  state_.Progress(2, 4);
   if (Stopped()) return CloseWith(kStopped);
   ReaderOps ops(link_, state_, places_.programFolder);
   switch (ConvertThroughLibrary(Conversion(), record, Converter::Configuration, settingFile,

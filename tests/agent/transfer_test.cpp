@@ -266,6 +266,28 @@ TEST(ConfigTransfer, StopInTheRecordLoopLeavesSettingModeWithoutCommit) {
   });
 }
 
+std::vector<std::pair<int, int>> g_steps;
+void RecordStep(int done, int total) { g_steps.emplace_back(done, total); }
+
+// The reads into a file report each of their steps once.
+TEST(ConfigTransfer, ReadsReportEachStepOnce) {
+  using Read = int (Agent::*)(const std::string&);
+  const struct {
+    const char* file;
+    Read read;
+  } reads[] = {{"read.dat", &Agent::GetConfigDatFromScanner},
+               {"read.adf", &Agent::GetAdfDatFromScanner}};
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.file);
+    AgentOnPty pty;
+    ASSERT_TRUE(pty.started);
+    g_steps.clear();
+    pty.agent->State().progress = &RecordStep;
+    EXPECT_EQ((pty.agent.get()->*r.read)(plat::JoinPath(pty.folder.Path(), r.file)), kOk);
+    EXPECT_EQ(g_steps, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+  }
+}
+
 TEST(ConfigTransfer, AutoReflectMarksTheImageNotTheFile) {
   AgentOnPty pty;
   ASSERT_TRUE(pty.started);
