@@ -35,15 +35,26 @@ constexpr std::string_view kWriteOk =
 constexpr std::string_view kWriteNg = "SYSTEM PROGRAM WRITE NG\r";
 constexpr std::string_view kMachineVersionError = "MACHINE VERSION ERROR !\r";
 
-// The unscrambled header's model field, NUL padded, or nothing.
-std::optional<std::array<char, tarnel::kFirmwareModelChars>> HeaderModel(const std::string& file) {
+// The file's scrambled header, or nothing. Only a regular file is opened:
+// a FIFO or a device could block for ever.
+std::optional<std::string> FileHeader(const std::string& file) {
+  if (!plat::IsRegularFile(file)) return std::nullopt;
   std::string head(tarnel::kFirmwareHeaderBytes, '\0');
   std::ifstream in(file, std::ios::binary);
-  if (!in || !plat::IsRegularFile(file)) return std::nullopt;
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   if (in.gcount() != static_cast<std::streamsize>(head.size())) return std::nullopt;
-  const auto model = tarnel::FirmwareFileModel(
-      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(head.data()), head.size()));
+  return head;
+}
+
+std::span<const uint8_t> Bytes(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+// The unscrambled header's model field, NUL padded, or nothing.
+std::optional<std::array<char, tarnel::kFirmwareModelChars>> HeaderModel(const std::string& file) {
+  const auto head = FileHeader(file);
+  if (!head) return std::nullopt;
+  const auto model = tarnel::FirmwareFileModel(Bytes(*head));
   if (!model) return std::nullopt;
   std::array<char, tarnel::kFirmwareModelChars> field{};
   std::copy(model->begin(), model->end(), field.begin());
@@ -102,8 +113,6 @@ int RunFirmwareRewrite(AgentLink& link, AgentState& state, const RewriteRequest&
     (void)link.Purge();
     // The device takes the file even after reporting a RAM error; logged.
     (void)WaitForReplyText(link, kDownloadStart, kRamError, kDownloadStartMs);
-    if (!std::ifstream(request.file, std::ios::binary) || !plat::IsRegularFile(request.file))
-      return kRewriteRefused;
     std::string bytes;
     if (!plat::ReadWholeFile(request.file, bytes)) return kRewriteRefused;
     const bool sent = XmodemSend(link, state, reinterpret_cast<const uint8_t*>(bytes.data()),
@@ -142,14 +151,10 @@ bool MatchFirmwareModelSix(const std::string& file, std::string_view model) {
 }
 
 bool ReadFirmwareHeader(const std::string& file, std::string& model, std::string& version) {
-  std::string head(tarnel::kFirmwareHeaderBytes, '\0');
-  std::ifstream in(file, std::ios::binary);
-  if (!in || !plat::IsRegularFile(file)) return false;
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  if (in.gcount() != static_cast<std::streamsize>(head.size())) return false;
-  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(head.data()), head.size());
-  const auto m = tarnel::FirmwareFileModel(bytes);
-  const auto v = tarnel::FirmwareFileVersion(bytes);
+  const auto head = FileHeader(file);
+  if (!head) return false;
+  const auto m = tarnel::FirmwareFileModel(Bytes(*head));
+  const auto v = tarnel::FirmwareFileVersion(Bytes(*head));
   if (!m || !v) return false;
   model = *m;
   version = *v;

@@ -1,7 +1,11 @@
 // Firmware rewrite: the header checks, the simulated reader and cradle, and
 // a scripted boot program that hands the line to lrzsz `rx -c`.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <future>
 #include <random>
 
 #include "agent/agent_codes.h"
@@ -63,6 +67,26 @@ TEST(FirmwareHeader, ModelInfoFromTheFile) {
   }
   char model[9], version[8];
   EXPECT_FALSE(rig.agent->GetModelInfoFromSyq(t.Path() + "/none", model, version));
+}
+
+// A path that is no regular file is refused before it is opened: a FIFO
+// without a writer would block the caller for ever.
+TEST(FirmwareHeader, OnlyRegularFilesAreOpened) {
+  tarnel::testing::TempFolder t;
+  const std::string fifo = plat::JoinPath(t.Path(), "fw.syq");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  AgentOnRelay rig;
+  char model[9] = "-", version[8] = "-";
+  auto header = std::async(std::launch::async, [&] {
+    return rig.agent->GetModelInfoFromSyq(fifo, model, version) || MatchFirmwareModel(fifo, "QX") ||
+           MatchFirmwareModelSix(fifo, "QX");
+  });
+  const bool ended = header.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  // A blocked open is released by a writer that goes at once.
+  for (int i = 0; !ended && i < 3; ++i) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(header.get());
+  EXPECT_STREQ(model, "-");
 }
 
 // The simulated reader: identification, rewrite command, boot texts and
