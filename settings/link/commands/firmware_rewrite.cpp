@@ -24,12 +24,21 @@ constexpr std::string_view kRefusedFirmwareNames[] = {"WP62OPUSYS.SYQ"};
 // firmware and is never read whole into memory.
 constexpr uintmax_t kFirmwareFileLimitBytes = 16u << 20;
 
-const FirmwareRewrite::BootTexts kRewriteTexts{ids::kUpdatingFailedHelp, ids::kUpdatingFailed,
-                                               ids::kFirmwareCleared, ids::kUpdateCompletedVersion,
-                                               ids::kUpdateCompleted};
+const FirmwareRewrite::BootTexts kRewriteTexts{.failedHelp = ids::kUpdatingFailedHelp,
+                                               .writeFailed = ids::kUpdatingFailed,
+                                               .firmwareCleared = ids::kFirmwareCleared,
+                                               .completedVersion = ids::kUpdateCompletedVersion,
+                                               .completed = ids::kUpdateCompleted,
+                                               .replugUsb = true,
+                                               .bluetoothCompleted = ids::kBluetoothDownloadDone};
 const FirmwareRewrite::BootTexts kNewFirmwareTexts{
-    ids::kNewFirmwareFailedHelp, ids::kNewFirmwareFailed, ids::kNewFirmwareCleared,
-    ids::kNewFirmwareCompletedVersion, ids::kNewFirmwareCompleted};
+    .failedHelp = ids::kNewFirmwareFailedHelp,
+    .writeFailed = ids::kNewFirmwareFailed,
+    .firmwareCleared = ids::kNewFirmwareCleared,
+    .completedVersion = ids::kNewFirmwareCompletedVersion,
+    .completed = ids::kNewFirmwareCompleted,
+    .replugUsb = false,
+    .bluetoothCompleted = ids::kNewFirmwareCompleted};
 
 struct SpeedChoice {
   const char* suffix;
@@ -271,7 +280,7 @@ Status FirmwareRewrite::RunBootDialogue(const std::string& filePath, const std::
       info(chargerConfirmed ? ids::kUpdateCompleted : ids::kChargerDownloadDone);
     } else if (reconnected) {
       info(texts.completedVersion, {version});
-    } else if (session_.LinkKind() == kLinkUsb) {
+    } else if (texts.replugUsb && session_.LinkKind() == kLinkUsb) {
       info(ids::kReconnectUsbCable);
       if (session_.ReconnectAfterRewrite(launch::Text(launch_.model.productName), &version))
         info(texts.completedVersion, {version});
@@ -279,7 +288,7 @@ Status FirmwareRewrite::RunBootDialogue(const std::string& filePath, const std::
         info(texts.completed);
       if (link.IsOpen()) link.Close();
     } else {
-      info(session_.OnBluetooth() ? ids::kBluetoothDownloadDone : texts.completed);
+      info(session_.OnBluetooth() ? texts.bluetoothCompleted : texts.completed);
     }
     if (session_.OnBluetooth() && settings_.Head.attachedCradle == 0)
       info(ids::kBluetoothDisconnected);

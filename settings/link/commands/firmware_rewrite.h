@@ -33,9 +33,15 @@ class FirmwareRewrite {
   // The reader without firmware: from the boot program's prompt.
   Status WriteNewFirmware(const std::string& filePath);
 
-  // Texts that differ between the rewrite and the new-firmware write.
+  // Texts that differ between the rewrite and the new-firmware write, and
+  // how a write ends when the reader did not come back: the rewrite asks a
+  // USB user to plug the cable again and tries once more, and says on
+  // Bluetooth that the reader still updates itself; the new-firmware write
+  // reports its completion on every link.
   struct BootTexts {
     int failedHelp, writeFailed, firmwareCleared, completedVersion, completed;
+    bool replugUsb;
+    int bluetoothCompleted;
   };
 
   // The whole file, refused when it cannot be read or would not fit the

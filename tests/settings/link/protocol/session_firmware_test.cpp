@@ -428,6 +428,37 @@ TEST(Firmware, RewriteReportByLink) {
   }
 }
 
+// How a completed new-firmware write ends: its own completion on every link,
+// with no plea to plug the USB cable again and no second reconnection.
+TEST(Firmware, NewFirmwareReportByLink) {
+  struct Case {
+    const char* name;
+    int linkKind;
+    bool restarts;
+    std::vector<int> messages;
+  } cases[] = {
+      {"USB, back", 0, true, {ids::kNewFirmwarePromptUsb, ids::kNewFirmwareCompletedVersion}},
+      {"USB, silent", 0, false, {ids::kNewFirmwarePromptUsb, ids::kNewFirmwareCompleted}},
+      {"Bluetooth",
+       2,
+       true,
+       {ids::kNewFirmwarePromptBluetooth, ids::kNewFirmwareCompleted, ids::kBluetoothDisconnected}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionRig rig(ReaderDevice::Kind::Reader, c.linkKind);
+    rig.settings->Serial.baudIndex = 5;
+    rig.settings->Serial.dataBitsIndex = 1;
+    rig.device.noFirmware = true;
+    rig.device.faults.noRestart = !c.restarts;
+    EXPECT_TRUE(rig.firmware->WriteNewFirmware(WriteFirmware("new_by_link.syq", "QX50", 1100)));
+    EXPECT_EQ(rig.MessageIds(), c.messages);
+    // The port of the write, then at most the two tries of one reconnection.
+    EXPECT_LE(rig.link.opens, 3);
+    EXPECT_FALSE(rig.link.IsOpen());
+  }
+}
+
 // A reader that never answers the rewrite command: the Bluetooth link waits
 // longer for its "OK" and says which settings to check.
 TEST(Firmware, RewriteCommandUnanswered) {
