@@ -102,7 +102,7 @@ int SetRewriteName(AgentState& s, const char* name) {
 void CopyOut(char* buffer, std::string_view text, size_t maxChars) {
   if (!buffer) return;
   const size_t n = text.size() < maxChars ? text.size() : maxChars;
-  std::memcpy(buffer, text.data(), n);
+  if (n > 0) std::memcpy(buffer, text.data(), n);
   buffer[n] = '\0';
 }
 

@@ -52,7 +52,8 @@ int SetRewriteName(AgentState& s, const char* name);
 template <size_t N>
 void CopyField(char (&field)[N], std::string_view text) {
   const size_t n = text.size() < N - 1 ? text.size() : N - 1;
-  std::memcpy(field, text.data(), n);
+  // An empty view may carry no pointer at all; memcpy must not see it.
+  if (n > 0) std::memcpy(field, text.data(), n);
   std::memset(field + n, 0, N - n);
 }
 template <size_t N>

@@ -82,6 +82,34 @@ function(quorell_add_fuzzer name)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY QUORELL_FUZZER_TARGETS ${name})
+  # The seed list scripts/fuzz.sh reads; the fuzzer's corpus folder beside
+  # its area's fuzz.cmake comes first.
+  file(WRITE ${QUORELL_BIN_DIR}/${name}.seeds "")
+  if(IS_DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/corpus/${name})
+    file(APPEND ${QUORELL_BIN_DIR}/${name}.seeds "file - ${CMAKE_CURRENT_LIST_DIR}/corpus/${name}/*\n")
+  endif()
+endfunction()
+
+# quorell_fuzz_seeds(<fuzzer> [PREFIX <hex>] [SETTING_IMAGE] FILES <glob>...):
+# more seeds for the fuzzer's corpus, copied in by scripts/fuzz.sh before it
+# runs: each file whole, or with SETTING_IMAGE the bytes its Data lines hold,
+# after the PREFIX bytes. @DEFAULT_FILES@ stands for the folder of default
+# setting files the regular build writes.
+function(quorell_fuzz_seeds name)
+  if(NOT QUORELL_FUZZERS)
+    return()
+  endif()
+  cmake_parse_arguments(S "SETTING_IMAGE" "PREFIX" "FILES" ${ARGN})
+  set(kind file)
+  if(S_SETTING_IMAGE)
+    set(kind image)
+  endif()
+  if(NOT S_PREFIX)
+    set(S_PREFIX -)
+  endif()
+  foreach(pattern IN LISTS S_FILES)
+    file(APPEND ${QUORELL_BIN_DIR}/${name}.seeds "${kind} ${S_PREFIX} ${pattern}\n")
+  endforeach()
 endfunction()
 
 # quorell_fuzz_budget(<fuzzer> <seconds>): how long scripts/fuzz.sh runs it.

@@ -2,6 +2,3 @@ quorell_add_fuzzer(fuzz_adf_interpreter
   SOURCES ${CMAKE_SOURCE_DIR}/tests/adf_interpreter/fuzz_adf_interpreter.cpp
   LIBS adf_core)
 quorell_fuzz_budget(fuzz_adf_interpreter 60)
-# Seed scripts give the fuzzer the language's shapes from the start.
-file(COPY ${CMAKE_SOURCE_DIR}/tests/adf_interpreter/fuzz_seeds/
-     DESTINATION ${CMAKE_BINARY_DIR}/corpus/fuzz_adf_interpreter)

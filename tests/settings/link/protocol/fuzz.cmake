@@ -2,6 +2,8 @@ quorell_add_fuzzer(fuzz_protocol_replies
   SOURCES ${CMAKE_SOURCE_DIR}/tests/settings/link/protocol/fuzz_protocol_replies.cpp
   LIBS tarnel_protocol)
 quorell_fuzz_budget(fuzz_protocol_replies 60)
+quorell_fuzz_seeds(fuzz_protocol_replies FILES ${CMAKE_SOURCE_DIR}/data/ini/model.dat
+                                               @DEFAULT_FILES@/*.dat)
 
 quorell_add_fuzzer(fuzz_reader_session
   SOURCES ${CMAKE_SOURCE_DIR}/tests/settings/link/protocol/fuzz_reader_session.cpp
