@@ -58,7 +58,10 @@ function(quorell_add_gtest name)
     PROPERTIES TIMEOUT 300)
 endfunction()
 
-# quorell_add_benchmark(<name> SOURCES ... [LIBS ...]) - built, never run by CTest.
+# quorell_add_benchmark(<name> SOURCES ... [LIBS ...]) - a benchmark program;
+# CTest runs it once in its quick mode (one repetition, one iteration where it
+# fixes more; see tests/support/benchmark_quick.h), so a benchmark that cannot
+# run fails the suite.
 function(quorell_add_benchmark name)
   if(NOT QUORELL_BENCHMARKS)
     return()
@@ -67,6 +70,13 @@ function(quorell_add_benchmark name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark_main ${B_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  add_test(NAME ${name}.quick
+           COMMAND env ${QUORELL_TEST_ENV} QUORELL_BENCHMARK_QUICK=1 $<TARGET_FILE:${name}>
+                   --benchmark_min_time=0
+           WORKING_DIRECTORY ${QUORELL_BIN_DIR})
+  # A benchmark that skips itself with an error still exits with 0.
+  set_tests_properties(${name}.quick PROPERTIES TIMEOUT 300 LABELS benchmark
+                                                FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()
 
 # quorell_add_fuzzer(<name> SOURCES ... [LIBS ...]) - libFuzzer target, built

@@ -16,6 +16,7 @@
 #include "tests/reader_sim/paced_relay.h"
 #include "tests/settings/link/link_test_support.h"
 #include "tests/settings/link/protocol/far_reader.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace {
 
@@ -58,11 +59,16 @@ void BM_ConfigurationRecords(benchmark::State& state) {
       benchmark::Counter(toolUs, benchmark::Counter::kAvgIterations);
   agent.Link().Close();
 }
-BENCHMARK(BM_ConfigurationRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ConfigurationRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(quorell::bench::Times(5));
 
 size_t XmodemBytes() {
   const char* bytes = std::getenv("VOSKEL_BENCH_BYTES");  // a shorter run
-  return bytes ? std::strtoul(bytes, nullptr, 10) : kXmodemBytes;
+  if (bytes) return std::strtoul(bytes, nullptr, 10);
+  // The quick mode proves the transfer works; 64 KiB keep it short.
+  return quorell::bench::QuickRun() ? 64 * 1024 : kXmodemBytes;
 }
 
 std::string WriteRandomFile(const std::string& folder) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/benchmark_quick.h"
 
 extern char** environ;
 
@@ -116,14 +117,17 @@ void BM_ColdStartSettingsLibraryToMainWindow(benchmark::State& state) {
   Run(state, "settings_library_start", "CPrjTarnelDlg");
 }
 // The bare program first: the others' ratios refer to it.
-BENCHMARK(BM_ColdStartBareQtDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ColdStartBareQtDialog)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(quorell::bench::Times(15));
 BENCHMARK(BM_ColdStartLauncherToModelSelection)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+    ->Iterations(quorell::bench::Times(15));
 BENCHMARK(BM_ColdStartSettingsLibraryToMainWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+    ->Iterations(quorell::bench::Times(15));
 
 }  // namespace

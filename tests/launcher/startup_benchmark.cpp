@@ -12,6 +12,7 @@
 #include "launcher/start_config.h"
 #include "platform/files.h"
 #include "tests/launcher/test_support.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace {
 
@@ -101,15 +102,15 @@ void BM_LauncherToModelSelectionShown10000Rows(benchmark::State& state) {
 BENCHMARK(BM_LauncherToModelSelectionShown10000Rows)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3)
+    ->Iterations(quorell::bench::Times(3))
+    ->Repetitions(quorell::bench::Times(3))
     ->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_LauncherToModelSelectionShown)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(5)
+    ->Iterations(quorell::bench::Times(20))
+    ->Repetitions(quorell::bench::Times(5))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

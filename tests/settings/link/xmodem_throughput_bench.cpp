@@ -1,7 +1,8 @@
 // XMODEM-1K throughput over a pseudo-terminal pair paced at 115200 baud:
 // our sender to `rx -c`, `sx -k` to our receiver, and lrzsz to itself on
 // the same link as the reference (run before and after ours). One 1 MiB
-// file per direction unless XMODEM_BENCH_BYTES says otherwise.
+// file per direction (64 KiB in the quick mode) unless XMODEM_BENCH_BYTES says
+// otherwise.
 //   XMODEM_BENCH_BAUD   line rate (default 115200; 10 bits per byte)
 //   XMODEM_BENCH_BYTES  file size
 //   XMODEM_BENCH_LOG    folder for our side's Comm.log (default: no log)
@@ -21,6 +22,7 @@
 #include "tests/reader_sim/child_process.h"
 #include "tests/reader_sim/paced_relay.h"
 #include "tests/settings/link/link_test_support.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace {
 
@@ -28,7 +30,9 @@ using Clock = std::chrono::steady_clock;
 size_t FileBytes() {
   const char* text = std::getenv("XMODEM_BENCH_BYTES");
   long bytes = text ? std::atol(text) : 0;
-  return bytes > 0 ? static_cast<size_t>(bytes) : 1024 * 1024;
+  // The quick mode proves the transfers work; 64 KiB keep it short.
+  if (bytes <= 0) return quorell::bench::QuickRun() ? 64 * 1024 : 1024 * 1024;
+  return static_cast<size_t>(bytes);
 }
 constexpr uint32_t kLatencyMs = 1;
 constexpr int kBoundMs = 10 * 60 * 1000;

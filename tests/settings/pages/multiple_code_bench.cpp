@@ -11,6 +11,7 @@
 #include "settings/core/record/char_cells.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "tests/settings/pages/page_bench_support.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace tarnel {
 namespace {
@@ -40,7 +41,7 @@ void BM_OverlapRuleTenCodes(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapRuleTenCodes)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 void Ready(testing::FakePageHost& host) {
@@ -64,7 +65,7 @@ void BM_MultipleCodePageCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_MultipleCodePageCheck)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 void BM_MultipleCodePageSwitch(benchmark::State& state) {
@@ -74,7 +75,7 @@ void BM_MultipleCodePageSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_MultipleCodePageSwitch)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "settings/pages/adf/frame_pellux.h"
 #include "settings/pages/adf/script_page_ids.h"
 #include "tests/settings/pages/page_bench_support.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace tarnel {
 namespace {
@@ -56,7 +57,7 @@ void BM_ScriptTestClickToResult(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptTestClickToResult)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 void BM_ScriptPageSwitch(benchmark::State& state) {
@@ -67,7 +68,7 @@ void BM_ScriptPageSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptPageSwitch)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 }  // namespace

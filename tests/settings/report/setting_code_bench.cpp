@@ -7,6 +7,7 @@
 #include "settings/report/glyphor_pro.h"
 #include "settings/report/setting_code_frames.h"
 #include "settings/report/setting_code_layout.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace tarnel {
 namespace {
@@ -28,7 +29,7 @@ void BM_LargestScriptFrameSymbols(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestScriptFrameSymbols)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
+    ->Repetitions(quorell::bench::Times(10))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTreeWidget>
+#include <memory>
 
 #include "launch_data/model_list.h"
 #include "platform/files.h"
@@ -17,6 +18,7 @@
 #include "settings/window/main_window.h"
 #include "settings/window/pickers/select_ascii.h"
 #include "tests/settings/window/program_folder.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace tarnel {
 namespace {
@@ -62,9 +64,16 @@ struct Setup {
   }
 };
 
-Setup& Shared() {
-  static Setup setup;
+// Made on first use and ended by main before the application: its windows
+// must not outlive QApplication.
+std::unique_ptr<Setup>& SharedSlot() {
+  static std::unique_ptr<Setup> setup;
   return setup;
+}
+
+Setup& Shared() {
+  if (!SharedSlot()) SharedSlot() = std::make_unique<Setup>();
+  return *SharedSlot();
 }
 
 void BM_StartUpToShownTree(benchmark::State& state) {
@@ -81,7 +90,7 @@ void BM_StartUpToShownTree(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToShownTree)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 void BM_PageSwitch(benchmark::State& state) {
@@ -169,7 +178,7 @@ BENCHMARK(BM_PageSwitch)
     ->Args({41, 42})
     ->Args({54, 56})
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 // The Bluetooth page, which a Bluetooth reader without its charger shows in
@@ -221,7 +230,7 @@ BENCHMARK(BM_BluetoothPageSwitch)
     ->Arg(Index(PageId::Triger))
     ->Arg(Index(PageId::HeadTerm))
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 // The first visit of a page: a new window each time, timed from the tree
@@ -261,11 +270,14 @@ void BM_OpenPicker(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_OpenPicker)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_OpenPicker)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(quorell::bench::Times(9))
+    ->ReportAggregatesOnly();
 
 BENCHMARK(BM_PageSwitchFirstVisit)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 // A started window of the largest sample model whose file commands answer
@@ -306,7 +318,7 @@ void BM_OpenDatAndShowAllPages(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDatAndShowAllPages)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 void BM_SaveDat(benchmark::State& state) {
@@ -316,7 +328,10 @@ void BM_SaveDat(benchmark::State& state) {
     if (!f.window->SaveParameterFile()) state.SkipWithError("save failed");
   }
 }
-BENCHMARK(BM_SaveDat)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_SaveDat)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(quorell::bench::Times(9))
+    ->ReportAggregatesOnly();
 
 // Help -> Version: the dialog with every deliverable's version, over the
 // real program folder (deliverables beside test programs and data).
@@ -327,7 +342,10 @@ void BM_VersionDialog(benchmark::State& state) {
     benchmark::DoNotOptimize(dialog.ModuleList()->topLevelItemCount());
   }
 }
-BENCHMARK(BM_VersionDialog)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_VersionDialog)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(quorell::bench::Times(9))
+    ->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace tarnel
@@ -338,5 +356,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  tarnel::SharedSlot().reset();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <cstring>
+#include <memory>
 
 #include "launch_data/model_list.h"
 #include "platform/ini_profile.h"
@@ -15,6 +16,7 @@
 #include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/main_window.h"
 #include "tests/settings/window/program_folder.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace tarnel {
 namespace {
@@ -56,9 +58,16 @@ struct Setup {
   }
 };
 
-Setup& Shared() {
-  static Setup setup;
+// Made on first use and ended by main before the application: its windows
+// must not outlive QApplication.
+std::unique_ptr<Setup>& SharedSlot() {
+  static std::unique_ptr<Setup> setup;
   return setup;
+}
+
+Setup& Shared() {
+  if (!SharedSlot()) SharedSlot() = std::make_unique<Setup>();
+  return *SharedSlot();
 }
 
 void Run(benchmark::State& state, int command) {
@@ -76,11 +85,14 @@ void Run(benchmark::State& state, int command) {
 void BM_PrintParameterDocumentToPdf(benchmark::State& state) { Run(state, 32774); }
 BENCHMARK(BM_PrintParameterDocumentToPdf)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 void BM_PreviewPicture(benchmark::State& state) { Run(state, 32810); }
-BENCHMARK(BM_PreviewPicture)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_PreviewPicture)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(quorell::bench::Times(9))
+    ->ReportAggregatesOnly();
 
 void BM_WordDocumentWithScriptPart(benchmark::State& state) {
   Setup& s = Shared();
@@ -96,7 +108,7 @@ void BM_WordDocumentWithScriptPart(benchmark::State& state) {
 }
 BENCHMARK(BM_WordDocumentWithScriptPart)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
+    ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
 }  // namespace
@@ -108,5 +120,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  tarnel::SharedSlot().reset();
   return 0;
 }

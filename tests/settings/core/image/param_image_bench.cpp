@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "codec_fixture.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace tarnel::testing {
 namespace {
@@ -20,7 +21,9 @@ void BM_WriteAndReadParamImage(benchmark::State& state) {
     benchmark::DoNotOptimize(&back);
   }
 }
-BENCHMARK(BM_WriteAndReadParamImage)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteAndReadParamImage)
+    ->Repetitions(quorell::bench::Times(10))
+    ->ReportAggregatesOnly(true);
 
 // The two halves apart, to see where the time goes.
 void BM_WriteParamImage(benchmark::State& state) {

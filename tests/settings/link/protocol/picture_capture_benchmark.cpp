@@ -10,6 +10,7 @@
 #include "tests/reader_sim/paced_relay.h"
 #include "tests/settings/link/link_test_support.h"
 #include "tests/settings/link/protocol/far_reader.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace sim {
 namespace {
@@ -66,7 +67,7 @@ BENCHMARK(BM_CaptureSvgaBmpAt115200)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(3);
+    ->Repetitions(quorell::bench::Times(3));
 
 }  // namespace
 }  // namespace sim

@@ -10,6 +10,7 @@
 #include "settings/link/protocol/serial_comm_link.h"
 #include "tests/settings/link/protocol/pty_session_rig.h"
 #include "tests/settings/link/protocol/sound_rig.h"
+#include "tests/support/benchmark_quick.h"
 
 namespace sim {
 namespace {
@@ -50,7 +51,10 @@ void BM_SoundDownloadOneSound(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
 }
-BENCHMARK(BM_SoundDownloadOneSound)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_SoundDownloadOneSound)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(quorell::bench::Times(5));
 
 // The whole command: confirmation, connection, line detection, one sound.
 void BM_SoundDownloadCommand(benchmark::State& state) {
@@ -60,7 +64,10 @@ void BM_SoundDownloadCommand(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
 }
-BENCHMARK(BM_SoundDownloadCommand)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_SoundDownloadCommand)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(quorell::bench::Times(5));
 
 }  // namespace
 }  // namespace sim
