@@ -12,15 +12,13 @@ namespace {
 
 using ConverterFn = int32_t (*)(const char*, const char*);
 
-bool KnownFamily(char letter) { return letter == 'A' || letter == 'B' || letter == 'D'; }
-
 }  // namespace
 
 int ConvertThroughLibrary(const ConversionPlaces& places, const READER_INFO& record,
                           Converter converter, const std::string& input,
                           const std::string& output) {
   const char letter = LookupFamilyLetter(places.programFolder, FieldView(record.paramVersion));
-  if (!KnownFamily(letter)) return kLibraryNoFamily;
+  if (letter == '\0') return kLibraryNoFamily;
   const std::string name = plat::SharedLibraryFileName(std::string("Tarnel") + letter);
   // Stays mapped after the call: the library's code may outlive it.
   const auto library = plat::DynamicLibrary::Open(plat::JoinPath(places.libraryFolder, name));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "agent/agent_state.h"
+#include "launch_data/family_letter.h"
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
@@ -92,7 +93,7 @@ bool LookupModelRecord(const std::string& programFolder, std::string_view identi
 
 char LookupFamilyLetter(const std::string& programFolder, std::string_view identification) {
   const std::optional<MTYPE_DATA> row = FirstMatch(programFolder, identification);
-  return row ? row->family[0] : '\0';
+  return row ? launch::FamilyLetterOf(*row) : '\0';
 }
 
 }  // namespace voskel

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "launch_data/family_letter.h"
 #include "launch_data/library_entry_points.h"
 #include "launcher/launcher_strings.h"
 #include "platform/dynamic_library.h"
@@ -11,15 +12,16 @@ namespace launch {
 namespace {
 
 struct FamilyRow {
-  std::string_view letter;
+  char letter;
   FamilyLibrary library;
 };
 constexpr FamilyRow kFamilies[] = {
-    {"A", {"TarnelA", "StartTarnelA"}},
-    {"B", {"TarnelB", "StartTarnelB"}},
-    {"C", {"TarnelC", "StartTarnelC"}},
+    {'A', {"TarnelA", "StartTarnelA"}},
+    {'B', {"TarnelB", "StartTarnelB"}},
+    {'C', {"TarnelC", "StartTarnelC"}},
 };
-constexpr FamilyLibrary kDefaultFamily = {"TarnelD", "StartTarnelD"};
+// Runs every row no other family claims.
+constexpr FamilyLibrary kFamilyD = {"TarnelD", "StartTarnelD"};
 
 std::unique_ptr<plat::DynamicLibrary> OpenLibrary(const std::string& folder, const char* name) {
   return plat::DynamicLibrary::Open(plat::JoinPath(folder, plat::SharedLibraryFileName(name)));
@@ -31,10 +33,11 @@ void ShowError(plat::IMessageBox& messages, int textId) {
 
 }  // namespace
 
-FamilyLibrary FamilyLibraryFor(std::string_view familyLetter) {
+FamilyLibrary FamilyLibraryFor(std::string_view familyColumn) {
+  const char letter = FamilyLetterOf(familyColumn);
   for (const FamilyRow& row : kFamilies)
-    if (row.letter == familyLetter) return row.library;
-  return kDefaultFamily;
+    if (row.letter == letter) return row.library;
+  return kFamilyD;
 }
 
 int RunFamilyDll(const std::string& folder, std::string_view familyLetter, int offline,

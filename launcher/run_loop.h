@@ -13,8 +13,8 @@ struct FamilyLibrary {
   const char* library;
   const char* startFunction;
 };
-// "A", "B", "C" name their libraries; any other text (empty too) family D.
-FamilyLibrary FamilyLibraryFor(std::string_view familyLetter);
+// The library of a model row's family column (FamilyLetterOf).
+FamilyLibrary FamilyLibraryFor(std::string_view familyColumn);
 
 inline constexpr int kRunLibraryMissing = 2;
 inline constexpr int kRunException = -1;

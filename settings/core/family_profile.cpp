@@ -121,4 +121,10 @@ const FamilyProfile& ProfileOf(Family family) {
   return kProfileD;
 }
 
+const FamilyProfile* ProfileOfLetter(char letter) {
+  for (const FamilyProfile* profile : {&kProfileD, &kProfileA, &kProfileB})
+    if (profile->letter == letter) return profile;
+  return nullptr;
+}
+
 }  // namespace tarnel

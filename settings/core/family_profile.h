@@ -51,5 +51,7 @@ struct FamilyProfile {
 };
 
 const FamilyProfile& ProfileOf(Family family);
+// The profile of a family letter; null for a letter no library here runs.
+const FamilyProfile* ProfileOfLetter(char letter);
 
 }  // namespace tarnel

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "launch_data/family_letter.h"
 #include "launch_data/model_list.h"
 #include "launcher/start_config.h"
 #include "platform/window_services.h"
@@ -50,14 +51,13 @@ void PrepareTexts(const FamilyKit& kit, const ConverterPlace& place) {
 }
 
 // A model of another family is refused: this library's records, image and
-// pages would read its files wrongly (the model list says A, B, else D).
+// pages would read its files wrongly.
 bool FindModel(const FamilyKit& kit, const ConverterPlace& place, std::string_view paramVersion,
                MTYPE_DATA& row) {
   std::vector<MTYPE_DATA> rows;
   if (!launch::ReadModelList(launch::ModelListPath(place.programFolder), rows)) return false;
   if (!FindModelByParameterVersion(paramVersion, rows, row)) return false;
-  const char letter = row.family[0] == 'A' || row.family[0] == 'B' ? row.family[0] : 'D';
-  return letter == kit.profile.letter;
+  return launch::FamilyLetterOf(row) == kit.profile.letter;
 }
 
 // Both records fresh, the model's definition and default files applied; the

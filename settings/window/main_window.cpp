@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "launch_data/family_letter.h"
 #include "launch_data/model_list.h"
 #include "launcher/start_config.h"
 #include "platform/dynamic_library.h"
@@ -410,7 +411,7 @@ void CPrjTarnelDlg::OnOptions() {
       RunBluetoothConnection())
     Hooks().ReleaseReaderLink(*this);
   // A model of another family runs in that family's library.
-  if (launch::Text(row.family) != std::string_view(&kit_.profile.letter, 1)) {
+  if (launch::FamilyLetterOf(row) != kit_.profile.letter) {
     lib.launch = lib.working;
     EndWindow(kResultOtherFamily);
     return;

@@ -35,17 +35,6 @@ std::string Text(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
-Family FamilyOfRow(const ModelRow& row) {
-  switch (row.family.empty() ? 'D' : row.family[0]) {
-    case 'A':
-      return Family::A;
-    case 'B':
-      return Family::B;
-    default:
-      return Family::D;
-  }
-}
-
 SETTING_FILE_INFO DefaultInfo(const ModelRow& row, const SETTINGS& s, int lines) {
   SETTING_FILE_INFO info;
   const std::string& model = row.modelName;
@@ -110,9 +99,11 @@ void ApplyFactoryValues(SETTINGS& s) {
 }
 
 int DefaultFileLineCount(const ModelRow& row) {
+  const FamilyProfile* profile = ProfileOfLetter(row.family);
+  if (!profile) return 0;
   for (const auto& m : kShortModels)
     if (row.modelName == m.modelName) return m.lines;
-  return SettingFileFormatOf(FamilyOfRow(row)).maxLines;
+  return SettingFileFormatOf(profile->family).maxLines;
 }
 
 DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocument& definition,
@@ -123,7 +114,12 @@ DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocumen
     result.error = "model name cannot name a file: " + model;
     return result;
   }
-  const Family family = FamilyOfRow(row);
+  const FamilyProfile* profile = ProfileOfLetter(row.family);
+  if (!profile) {
+    result.error = "no settings library of family " + std::string(1, row.family) + " for " + model;
+    return result;
+  }
+  const Family family = profile->family;
   const SettingFileFormat& format = SettingFileFormatOf(family);
   const int lines = DefaultFileLineCount(row);
 

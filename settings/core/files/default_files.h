@@ -12,7 +12,8 @@
 namespace tarnel {
 
 // Parameter-image lines a model uses: its family's image unless the model
-// is one of the sample models with a shorter block.
+// is one of the sample models with a shorter block; 0 for a family no
+// library here runs.
 int DefaultFileLineCount(const ModelRow& row);
 
 // What a reader ships with where 0 is no setting it accepts (the time-outs,

@@ -13,7 +13,9 @@ struct ModelRow {
   std::string identCode1;
   std::string identCode2;
   std::string paramVersion;
-  std::string family;  // family letter of the row ("D", "A", "B", ...)
+  // The family whose library runs the row ('A', 'B', 'C' or 'D'), as the
+  // launch data decides it from the row's family column.
+  char family = 'D';
 };
 
 }  // namespace tarnel

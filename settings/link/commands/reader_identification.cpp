@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "launch_data/family_letter.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/commands/identity_record.h"
@@ -25,8 +26,7 @@ ReaderIdentification::ReaderIdentification(ReaderSession& session, START_DATA& l
       ownFamily_(ownFamily) {}
 
 bool ReaderIdentification::HandsOver(const MTYPE_DATA& row) const {
-  const std::string_view family = launch::Text(row.family);
-  return !(family.size() == 1 && family[0] == ownFamily_);
+  return launch::FamilyLetterOf(row) != ownFamily_;
 }
 
 Status ReaderIdentification::ConnectReader(MTYPE_DATA* identified) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "launch_data/family_letter.h"
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/files/adf_block_codec.h"
@@ -43,7 +44,7 @@ ProgramFolder::ProgramFolder() {
   std::vector<MTYPE_DATA> rows;
   launch::ReadModelList(launch::ModelListPath(path_), rows);
   for (const MTYPE_DATA& row : rows)
-    if (launch::Text(row.family) == "D")
+    if (launch::FamilyLetterOf(row) == 'D')
       WriteDefaultFile(path_, launch::Str(row.modelName), launch::Str(row.paramVersion));
   data_ = path_ + "/data";
   plat::MakeFolders(data_ + "/ini");

@@ -46,7 +46,7 @@ class AdfLoad : public ::testing::Test {
     std::filesystem::create_directories(dir.Path() / "DefaultFiles");
     settings = std::make_unique<SETTINGS>();
     InitSettings(*settings, ProfileOf(Family::D));
-    context.row = ModelRow{"", "NVR41-R", "NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08", ""};
+    context.row = ModelRow{"", "NVR41-R", "NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08", 'D'};
     context.ui.messages = &box;
     WriteAdf(dir.File("DefaultFiles/NVR41R08.adf"), "NVR41R08.adf", 0, "[1];default");
   }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "launch_data/family_letter.h"
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/files/adf_file.h"
@@ -37,9 +38,7 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
     SCOPED_TRACE(model);
     const std::string folder = plat::JoinPath(BinFolder(), "DefaultFiles");
     const std::string dat = plat::JoinPath(folder, model + ".dat");
-    const Family family = row.family[0] == 'A'   ? Family::A
-                          : row.family[0] == 'B' ? Family::B
-                                                 : Family::D;
+    const Family family = ProfileOfLetter(launch::FamilyLetterOf(row))->family;
     const SettingFileFormat& format = SettingFileFormatOf(family);
 
     SETTING_FILE_INFO info;
@@ -75,6 +74,19 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
     for (const auto& name : result.written)
       EXPECT_EQ(ReadText(fresh.File(name)), ReadText(plat::JoinPath(folder, name))) << name;
   }
+}
+
+// A row of a family no library here runs gets no files rather than another
+// family's.
+TEST(DefaultFiles, RowOfAFamilyWithoutALibraryIsRefused) {
+  ModelRow row;
+  row.modelName = "NVR41R08";
+  row.family = 'C';
+  tarnel_test::TempFolder fresh;
+  const auto result = WriteDefaultFiles(row, {}, fresh.Path().string());
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.written.empty());
+  EXPECT_EQ(DefaultFileLineCount(row), 0);
 }
 
 }  // namespace

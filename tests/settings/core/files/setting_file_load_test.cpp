@@ -23,7 +23,7 @@ namespace {
 constexpr size_t kImageBytes = 3088;
 
 ModelRow Row(const char* name, const char* code1, const char* code2, const char* version) {
-  return {"NVR41-R", "NVR41-R", name, code1, code2, version, "D"};
+  return {"NVR41-R", "NVR41-R", name, code1, code2, version, 'D'};
 }
 
 std::vector<uint8_t> Filled(uint8_t value) { return std::vector<uint8_t>(kImageBytes, value); }

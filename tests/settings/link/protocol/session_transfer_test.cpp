@@ -497,14 +497,14 @@ namespace sim {
 namespace {
 
 TEST(Transfer, ModelSwitchFollowsTheLibraryFamily) {
-  // A library keeps only the rows of its own family letter; every other
-  // letter goes to another library.
+  // A library keeps the rows of its own family; a row whose family column
+  // names no other library ("A", "B", "C") is family D's.
   struct Case {
     char library;
     const char* rowFamily;
     bool inPlace;
   } cases[] = {
-      {'D', "D", true}, {'D', "E", false}, {'D', "A", false}, {'D', "", false},
+      {'D', "D", true}, {'D', "E", true}, {'D', "A", false}, {'D', "", true}, {'D', "C", false},
       {'A', "A", true}, {'A', "D", false}, {'B', "B", true},
   };
   for (const auto& c : cases) {
