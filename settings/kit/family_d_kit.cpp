@@ -9,7 +9,7 @@ const FamilyKit& FamilyDKit() {
       .image = FamilyDImage(),
       .timings = ProtocolTimings::FamilyD(),
       .link = LinkFamilyRules::FamilyD(),
-      .fileRules = FileProductRulesOf(Family::D),
+      .modelRules = FamilyDModelRules(),
       .fileFormat = SettingFileFormatOf(Family::D),
       .stringRows = {},
       .pages = &FamilyDPages(),

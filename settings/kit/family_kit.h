@@ -7,9 +7,9 @@
 
 #include "platform/string_table.h"
 #include "settings/core/family_profile.h"
-#include "settings/core/files/file_product_rules.h"
 #include "settings/core/files/setting_file_format.h"
 #include "settings/core/image/param_image_env.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/link/link_family.h"
 #include "settings/link/protocol/protocol_timings.h"
 #include "settings/report/report_variant.h"
@@ -25,8 +25,8 @@ struct FamilyKit {
   const ImageFamily& image;
   ProtocolTimings timings;
   LinkFamilyRules link;
-  // Product rules of the setting files, and their format.
-  const FileProductRules& fileRules;
+  // Product rules on the model's series and on its setting files.
+  const ModelRules& modelRules;
   const SettingFileFormat& fileFormat;
   // Texts the family adds to the library's string table.
   std::span<const plat::StringEntry> stringRows;

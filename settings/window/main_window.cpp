@@ -407,7 +407,7 @@ void CPrjTarnelDlg::OnOptions() {
   // A Bluetooth row asks for its connection, except the series that connects
   // through its own charger.
   if (launch::Text(row.interfaceKind) == "B" &&
-      !kit_.fileRules.ConnectsThroughCharger(launch::Text(row.productName)) &&
+      !kit_.modelRules.Holds(model_rule::kChargerConnected, launch::Text(row.productName)) &&
       RunBluetoothConnection())
     Hooks().ReleaseReaderLink(*this);
   // A model of another family runs in that family's library.

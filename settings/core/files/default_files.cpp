@@ -9,11 +9,12 @@
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
-#include "settings/core/files/file_product_rules.h"
 #include "settings/core/files/model_ident.h"
+#include "settings/core/files/setting_file_format.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/core/record/init_settings.h"
 
 namespace tarnel {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settings/core/files/model_ident.h"
 #include "settings/core/files/setting_file_format.h"
 
 namespace tarnel {
@@ -21,7 +22,7 @@ void CopyLines(std::span<uint8_t> to, std::span<const uint8_t> from, int first, 
 
 bool CompleteImageFromFile(const SETTING_FILE_INFO& fileInfo, std::span<uint8_t> fileImage,
                            std::span<const uint8_t> currentImage, int modelLines,
-                           std::string_view rowParamVersion, const FileProductRules& rules) {
+                           std::string_view rowParamVersion, const ModelRules& rules) {
   const int imageLines =
       static_cast<int>(std::min(fileImage.size(), currentImage.size()) / kImageLineBytes);
   const int m = std::min(modelLines, imageLines);

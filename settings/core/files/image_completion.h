@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "settings/core/files/file_product_rules.h"
 #include "settings/core/files/setting_file_info.h"
+#include "settings/core/model/model_rules.h"
 
 namespace tarnel {
 
@@ -16,6 +16,6 @@ namespace tarnel {
 // current image. Then the row's product rule may take line 2 from it too.
 bool CompleteImageFromFile(const SETTING_FILE_INFO& fileInfo, std::span<uint8_t> fileImage,
                            std::span<const uint8_t> currentImage, int modelLines,
-                           std::string_view rowParamVersion, const FileProductRules& rules);
+                           std::string_view rowParamVersion, const ModelRules& rules);
 
 }  // namespace tarnel

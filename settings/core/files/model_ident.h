@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "settings/core/files/setting_file_info.h"
+#include "settings/core/model/model_rules.h"
 
 namespace tarnel {
 
@@ -32,13 +33,6 @@ std::string BuildModelIdentText(const ModelIdent& row);
 FileModelParts SplitModelIdentText(std::string_view text);
 // Stores the three parts of an identification text in the file information.
 void SetFileModelParts(SETTING_FILE_INFO& info, std::string_view identText);
-
-// Older files carry no label: the first three characters of their second
-// identification part name the series. A product rule of the family.
-struct OldFileLabelRule {
-  const char* code;   // three characters
-  const char* label;  // "<label>:" as in the long parameter versions
-};
 
 enum class FileModelCheck { AcceptUnchanged, AcceptWithCompletion, Refuse };
 

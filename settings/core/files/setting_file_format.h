@@ -3,6 +3,8 @@
 // written under [QUORELL_2D] and the number of parameter-image lines.
 #include <cstddef>
 
+#include "settings/core/family_profile.h"
+
 namespace tarnel {
 
 struct SettingFileFormat {
@@ -15,5 +17,9 @@ inline constexpr SettingFileFormat kFamilyDFileFormat{"3.26.3", 193};
 inline constexpr SettingFileFormat kFamilyABFileFormat{"3.26.2", 65};
 
 inline constexpr int kImageLineBytes = 16;
+
+inline const SettingFileFormat& SettingFileFormatOf(Family family) {
+  return family == Family::D ? kFamilyDFileFormat : kFamilyABFileFormat;
+}
 
 }  // namespace tarnel

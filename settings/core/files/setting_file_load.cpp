@@ -9,7 +9,8 @@
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
-#include "settings/core/files/file_product_rules.h"
+#include "settings/core/files/setting_file_format.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/core/files/files_strings.h"
 #include "settings/core/files/image_completion.h"
 #include "settings/core/files/model_ident.h"
@@ -154,7 +155,7 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   const std::string identCode1 = row.identCode1;
   const std::string identCode2 = row.identCode2;
   const std::string paramVersion = row.paramVersion;
-  const FileProductRules& rules = FileProductRulesOf(context.family);
+  const ModelRules& rules = ModelRulesOf(context.family);
   const FileModelCheck check =
       CheckFileModel({temp.identPart1, temp.identPart2, temp.modelPart},
                      {identCode1, identCode2, paramVersion}, rules.oldFileLabels);

@@ -27,20 +27,20 @@ TEST(FamilyKit, FamilyDKeepsItsLargeImageAndReferenceRules) {
   EXPECT_EQ(d.profile.family, Family::D);
   EXPECT_EQ(d.ParamImageSize(), kParamImageSizeD);
   EXPECT_TRUE(d.link.hidModeAvailable);
-  EXPECT_STREQ(d.fileRules.line2Label, "RV41XH ");
-  EXPECT_EQ(d.fileRules.oldFileLabels.size(), 2u);
+  EXPECT_STREQ(d.modelRules.line2Label, "RV41XH ");
+  EXPECT_EQ(d.modelRules.oldFileLabels.size(), 2u);
   EXPECT_EQ(&FamilyDKit(), &d);  // built once for the library
 }
 
 TEST(FamilyKit, OnlyTheChargerSeriesConnectsThroughItsCharger) {
-  const FileProductRules& rules = FamilyDKit().fileRules;
+  const ModelRules& rules = FamilyDKit().modelRules;
   struct Case {
     const char* product;
     bool viaCharger;
   };
   for (const Case& c : {Case{"KB3-R50", true}, Case{"KB3", true}, Case{"KB2-R50", false},
                         Case{"XKB3", false}, Case{"KB", false}, Case{"", false}})
-    EXPECT_EQ(rules.ConnectsThroughCharger(c.product), c.viaCharger) << c.product;
+    EXPECT_EQ(rules.Holds(model_rule::kChargerConnected, c.product), c.viaCharger) << c.product;
 }
 
 }  // namespace

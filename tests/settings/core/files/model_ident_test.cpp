@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/core/files/file_product_rules.h"
+#include "settings/core/files/setting_file_format.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/core/files/model_scramble.h"
 
 namespace tarnel {
@@ -87,7 +88,7 @@ TEST(ModelIdent, FileCheckMatrix) {
   };
   for (const Family family : {Family::D, Family::A, Family::B})
     for (const auto& c : cases)
-      EXPECT_EQ(CheckFileModel(c.file, c.row, FileProductRulesOf(family).oldFileLabels), c.want)
+      EXPECT_EQ(CheckFileModel(c.file, c.row, ModelRulesOf(family).oldFileLabels), c.want)
           << c.what;
 }
 

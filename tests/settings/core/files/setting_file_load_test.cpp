@@ -298,7 +298,7 @@ TEST(ImageCompletion, LinesTakenFromTheDefaultImage) {
     SETTING_FILE_INFO info;
     info.lineCount = c.fileLines;
     CompleteImageFromFile(info, file, current, c.modelLines, "NVR4R08",
-                          FileProductRulesOf(Family::D));
+                          ModelRulesOf(Family::D));
     for (int line = 0; line < 193; ++line) {
       uint8_t want = static_cast<uint8_t>(line);
       if (std::find(c.fromDefault.begin(), c.fromDefault.end(), line) != c.fromDefault.end())
@@ -327,7 +327,7 @@ TEST(ImageCompletion, LineTwoRuleOfTheLabelledSeries) {
       SETTING_FILE_INFO info;
       info.lineCount = lines;
       info.modelPart = c.fileModelPart;
-      CompleteImageFromFile(info, file, current, lines, c.rowVersion, FileProductRulesOf(family));
+      CompleteImageFromFile(info, file, current, lines, c.rowVersion, ModelRulesOf(family));
       EXPECT_EQ(file[2 * 16], c.lineTwoFromDefault ? 2 : 1)
           << c.rowVersion << " " << c.fileModelPart;
       EXPECT_EQ(file[1 * 16], 1);

@@ -5,7 +5,7 @@
 #include "platform/ini_profile.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/dat_file.h"
-#include "settings/core/files/file_product_rules.h"
+#include "settings/core/files/setting_file_format.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
