@@ -56,7 +56,7 @@ const FamilyKit& TestFamilyKit() {
       .image = TestFamilyImage(),
       .timings = ProtocolTimings::FamilyD(),
       .link = LinkFamilyRules::FamilyD(),
-      .fileRules = FileProductRulesOf(Family::D),
+      .modelRules = FamilyDModelRules(),
       .fileFormat = SettingFileFormatOf(Family::D),
       .stringRows = kStrings,
       .pages = &TestFamilyPages(),
