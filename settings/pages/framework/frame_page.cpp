@@ -123,6 +123,7 @@ void FramePage::Build() {
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignCenter);
         e->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+        e->installEventFilter(this);  // taking the focus may show a note
         w = e;
         break;
       }
