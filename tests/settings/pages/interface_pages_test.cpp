@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
@@ -127,7 +128,8 @@ TEST(SerialPage, TimeOutBoxesRestoreTheModelDefault) {
   EXPECT_EQ(rig.host.messages.shown.size(), 1u);  // an empty box is refilled quietly
   EXPECT_EQ(cts->text(), "5");
 
-  rig.page->Box(1038)->setText("100");  // the box takes two digits: "10"
+  rig.page->Box(1038)->clear();
+  QTest::keyClicks(rig.page->Box(1038), "100");  // the box takes two typed digits: "10"
   EXPECT_EQ(rig.page->Box(1038)->text(), "10");
   rig.page->Box(1038)->setText("0");
   EXPECT_FALSE(rig.page->ValidateSettings());
