@@ -468,6 +468,7 @@ bool FramePage::ValidateSettings() {
 }
 
 bool FramePage::CheckDefault() {
+  if (declaration_.checkDefault == CheckKind::Validation) return ValidateSettings();
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings)
     if (!b->CheckDefault(ctx)) return false;

@@ -290,6 +290,19 @@ TEST_F(PowerSavingPageTest, TheTimeIsRoundedUpToFiveAndCheckedWhenTheBoxIsLeft) 
   EXPECT_EQ(page.Box(1251)->text(), "15");
 }
 
+// "Default" for this page alone runs the page's own check first: a
+// failing entry refuses it with the check's message.
+TEST_F(PowerSavingPageTest, TheDefaultCheckIsThePagesOwnCheck) {
+  page.Box(1251)->setText("645");
+  EXPECT_FALSE(page.CheckDefault());
+  ASSERT_EQ(host.messages.shown.size(), 1u);
+  EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 5 to 640");
+  host.messages.shown.clear();
+  page.Box(1251)->setText("45");
+  EXPECT_TRUE(page.CheckDefault());
+  EXPECT_TRUE(host.messages.shown.empty());
+}
+
 TEST_F(PowerSavingPageTest, ClearingTheCheckBoxStoresZeroAndSettingItBringsTheDefault) {
   ASSERT_TRUE(page.Button(1250)->isChecked());
   ASSERT_TRUE(page.Button(1250)->isEnabled());
