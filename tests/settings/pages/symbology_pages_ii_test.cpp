@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <memory>
+#include <set>
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
@@ -430,6 +431,63 @@ TEST(OcrPage, IsbnAndTAreAbsentWhenNeitherIsOffered) {
   EXPECT_TRUE(page->Control(1232)->isHidden());
   EXPECT_TRUE(page->Control(1233)->isHidden());
   EXPECT_FALSE(page->Control(1238)->isHidden());  // the method follows its own key
+}
+
+// --- settings the reader's parameters do not carry ------------------------------------
+
+// Shown greyed with a note: an edit could be neither sent nor saved.
+TEST(UncarriedSettings, AreShownGreyedWithANote) {
+  struct Case {
+    PageId page;
+    void (*model)(SETTINGS&);
+    std::vector<int> radios;
+    int note;
+  };
+  const Case cases[] = {
+      {PageId::DataMatrix,
+       [](SETTINGS& s) { s.DataMatrix.availMultiread = 1; },
+       {1006, 1007, 1008},
+       1272},
+      {PageId::Rss,
+       [](SETTINGS& s) {
+         RssModel(s, true);
+         s.Rss.availRssDetailLimitType = 1;
+       },
+       {1019, 1020},
+       1431},
+      {PageId::QrCode,
+       [](SETTINGS& s) {
+         s.QrCode.availRead = s.QrCode.availReadVeqa = s.QrCode.availAdmin = 1;
+         s.QrCode.readVeqa = 2;
+       },
+       {1230, 1231},
+       1232},
+  };
+  std::set<std::string> notes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Index(c.page));
+    FakePageHost host;
+    host.serviceOptions = true;
+    c.model(host.current);
+    auto page = Make(c.page, host);
+    page->SetTexts(1);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    int checked = 0;
+    for (int id : c.radios) {
+      ASSERT_NE(page->Button(id), nullptr) << id;
+      EXPECT_FALSE(page->Button(id)->isHidden()) << id;
+      EXPECT_FALSE(page->Button(id)->isEnabled()) << id;
+      checked += page->Button(id)->isChecked();
+    }
+    EXPECT_EQ(checked, 1);
+    ASSERT_NE(page->Control(c.note), nullptr);
+    EXPECT_FALSE(page->Control(c.note)->isHidden());
+    const std::string note = page->Text(c.note);
+    EXPECT_FALSE(note.empty());
+    notes.insert(note);
+  }
+  EXPECT_EQ(notes.size(), 1u);  // one note says it everywhere
 }
 
 // --- ISBT 128 -----------------------------------------------------------------------
