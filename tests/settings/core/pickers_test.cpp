@@ -181,18 +181,23 @@ TEST(SpecialKeySetting, FollowsTheInterfaceAndTheKeyboardConversion) {
   WriteSpecialKeyTransferSetting(*s, true);
   EXPECT_EQ(s->Keyboard.specialKeyTransfer, 1);
 
+  // The index is read in the layout list of the record's own link: on
+  // RS-232C or Bluetooth the same places hold the IBM 5576 layouts.
   struct Case {
-    int type;
+    int link, type;
     bool czech, utf;
     bool utf16;
   };
-  for (const Case& c :
-       {Case{6, true, true, false}, Case{7, false, true, true}, Case{8, false, true, true},
-        Case{7, true, true, false}, Case{9, true, true, true}, Case{7, false, false, false}}) {
+  for (const Case& c : {Case{0, 6, true, true, false}, Case{0, 7, false, true, true},
+                        Case{0, 8, false, true, true}, Case{0, 7, true, true, false},
+                        Case{0, 9, true, true, true}, Case{0, 7, false, false, false},
+                        Case{1, 7, false, true, false}, Case{1, 8, false, true, false},
+                        Case{1, 9, true, true, false}, Case{2, 7, false, true, false}}) {
+    s->Head.interfaceType = c.link;
     s->Keyboard.keyboardType = c.type;
     s->Keyboard.availCzech = c.czech;
     s->Keyboard.availUtf = c.utf;
-    EXPECT_EQ(ConvertsToUtf16(*s), c.utf16) << c.type << c.czech << c.utf;
+    EXPECT_EQ(ConvertsToUtf16(*s), c.utf16) << c.link << c.type << c.czech << c.utf;
   }
 }
 
