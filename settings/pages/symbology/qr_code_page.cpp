@@ -176,7 +176,7 @@ const PageDeclaration& QrCodePage() {
                    LoadNote(Field<&SETTINGS::QrCode, &V::editMode>(), {10558, 10559, 10560}, 0),
                    Note(kNonEdit, 10558), Note(kEdit, 10559), Note(kBatch, 10560),
                    Note(kMicroOff, 0), Note(kMicroOn, 0), Note(kSoiledOff, 0),
-                   Note(kSoiledOn, 11457), Note(kReadOn, 0), Note(kReadOff, 11746),
+                   Note(kSoiledOn, 11457), Note(kReadOn, 0), ChoiceNote(kReadOff, 11746),
                    Note(kVeqaOff, 0), Note(kVeqaOnly, 0), Note(kVeqaOn, 0)},
   };
   return page;
