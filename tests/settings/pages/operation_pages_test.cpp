@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <set>
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/frame_page.h"
@@ -412,6 +413,26 @@ TEST(BatteryPage, ModelKeysShowTheirGroupsAndTheLevelCheckReadsEnabledFirst) {
     for (int id : {5077, 5075, 5076}) EXPECT_EQ(Shown(page, id), c.type != 0) << id;
     EXPECT_TRUE(page.Button(5078)->isChecked());  // "Enabled" holds 0
   }
+}
+
+// Every choice of the level check and of the battery type explains itself,
+// each in its own words.
+TEST(BatteryPage, EachRadioExplainsItsChoice) {
+  FakePageHost host;
+  host.current.Battery.availChkBattery = host.current.Battery.availBatteryType = 1;
+  FramePage page(*FamilyDPages().Find(PageId::Battery), host);
+  page.EnableByModel(&host.current);
+  page.LoadSettings(host.current);
+  std::set<QString> notes;
+  for (int id : {5078, 5075, 5076}) {
+    page.Button(id)->click();
+    const QString note = page.NoteBox()->toPlainText();
+    EXPECT_FALSE(note.isEmpty()) << id;
+    notes.insert(note);
+  }
+  EXPECT_EQ(notes.size(), 3u);
+  page.Button(5079)->click();
+  EXPECT_TRUE(page.NoteBox()->toPlainText().isEmpty());
 }
 
 }  // namespace
