@@ -80,6 +80,7 @@ constexpr plat::StringEntry kRows[] = {
     {11944, "Signal output time", "信号出力時間"},
     {11943, "The signal is output for this time after a successful reading (10 to 2550 ms).",
      "読取り成功後、この時間だけ信号を出力します (10～2550 ms)。"},
+    {19953, "ms", nullptr},
     // Batteries.
     {11898, "The battery level is shown all the time.", "バッテリ残量を常に表示します。"},
     {11899, "The battery level is shown while a magic key is pressed.",

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <set>
@@ -357,6 +358,9 @@ TEST(OutputSignalPage, TheTimeMustLieInRangeAndInTensAndTheSpinStepsByTen) {
     host.current.OutPut.time = 200;
     FramePage page(*FamilyDPages().Find(PageId::OutPut), host);
     page.LoadSettings(host.current);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    page.Box(1015)->setFocus();
     page.Box(1015)->setText(c.typed);
     EXPECT_EQ(page.ValidateSettings(), c.warning == nullptr) << c.typed;
     if (!c.warning) {
@@ -378,6 +382,40 @@ TEST(OutputSignalPage, TheTimeMustLieInRangeAndInTensAndTheSpinStepsByTen) {
   spin->triggerAction(QAbstractSlider::SliderSingleStepSub);
   spin->triggerAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(page.Box(1015)->text(), "190");
+}
+
+// The page's check looks at the time only while its box holds the focus;
+// leaving the box checks it.
+TEST(OutputSignalPage, TheTimeIsCheckedWhileItsBoxHasTheFocusAndWhenItIsLeft) {
+  FakePageHost host;
+  host.defaults.OutPut.time = 500;
+  host.current.OutPut.time = 200;
+  FramePage page(*FamilyDPages().Find(PageId::OutPut), host);
+  page.LoadSettings(host.current);
+  page.show();
+  QApplication::setActiveWindow(&page);
+  page.Button(1494)->setFocus();
+  page.Box(1015)->setText("105");
+  EXPECT_TRUE(page.ValidateSettings());
+  EXPECT_TRUE(host.messages.shown.empty());
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(page.Box(1015), &out);
+  ASSERT_EQ(host.messages.shown.size(), 1u);
+  EXPECT_EQ(host.messages.shown[0].text, "Enter a value in 10 units.");
+  EXPECT_EQ(page.Box(1015)->text(), "500");
+}
+
+TEST(OutputSignalPage, TheTimeBoxNamesItsUnit) {
+  FakePageHost host;
+  FramePage page(*FamilyDPages().Find(PageId::OutPut), host);
+  page.SetTexts(1);
+  const QWidget* box = page.Box(1015);
+  bool unit = false;
+  for (auto* label : page.findChildren<QLabel*>())
+    if (label->text() == "ms" && label->x() > box->x() && label->y() < box->geometry().bottom() &&
+        label->geometry().bottom() > box->y())
+      unit = true;
+  EXPECT_TRUE(unit);
 }
 
 TEST(OutputAndVoltagePages, TheReadKeyGreysTheirControls) {

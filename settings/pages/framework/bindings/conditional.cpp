@@ -88,6 +88,31 @@ class UncheckedValidation : public Binding {
   bool whileShown_ = false;
 };
 
+class FocusedValidation : public Binding {
+ public:
+  FocusedValidation(int id, BindingPtr inner) : id_(id), inner_(std::move(inner)) {}
+  std::vector<int> Controls() const override { return inner_->Controls(); }
+  std::vector<int> TextIds() const override { return inner_->TextIds(); }
+  void Build(PageControls& c) const override { inner_->Build(c); }
+  void Load(const SETTINGS& s, PageContext& ctx) const override { inner_->Load(s, ctx); }
+  void Store(SETTINGS& s, PageContext& ctx) const override { inner_->Store(s, ctx); }
+  void Texts(int link, PageContext& ctx) const override { inner_->Texts(link, ctx); }
+  void Enable(const SETTINGS& p, const SETTINGS& c, PageContext& ctx) const override {
+    inner_->Enable(p, c, ctx);
+  }
+  void Changed(int id, PageContext& ctx) const override { inner_->Changed(id, ctx); }
+  void FocusEntered(int id, PageContext& ctx) const override { inner_->FocusEntered(id, ctx); }
+  void FocusLeft(int id, PageContext& ctx) const override { inner_->FocusLeft(id, ctx); }
+  bool ValidateFocused(PageContext& ctx) const override {
+    return !ctx.controls.HasFocus(id_) || (inner_->ValidateFocused(ctx) && inner_->Validate(ctx));
+  }
+  void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
+
+ private:
+  int id_;
+  BindingPtr inner_;
+};
+
 // Checks that run only while the current record passes a test, or that
 // warn and correct without holding the page.
 class CheckGuard : public Binding {
@@ -141,6 +166,10 @@ BindingPtr ValidateWhileShown(int id, BindingPtr inner) {
 
 BindingPtr ValidateWhileChecked(int buttonId, BindingPtr inner) {
   return std::make_shared<UncheckedValidation>(buttonId, std::move(inner), true);
+}
+
+BindingPtr ValidateWhileFocused(int id, BindingPtr inner) {
+  return std::make_shared<FocusedValidation>(id, std::move(inner));
 }
 
 BindingPtr ValidateIf(RecordTest when, BindingPtr inner) {
