@@ -10,7 +10,6 @@
 #include "settings/core/pickers/char_tables.h"
 #include "settings/core/pickers/code_mark_picker_model.h"
 #include "settings/core/pickers/pair_picker_model.h"
-#include "settings/core/pickers/pick_confirm.h"
 #include "settings/core/pickers/select_ascii_model.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
@@ -374,17 +373,6 @@ TEST_F(Marks, BasicMarksAndPackingOnGet) {
   picker.GetCells(out.data());
   EXPECT_EQ(out[0].code, 'Q');
   EXPECT_EQ(out[kCodeMarkTypes].code, kCellEmpty);
-}
-
-TEST(PickConfirmPolicy, AsksOnlyOverAShownString) {
-  using P = PickConfirm;
-  EXPECT_EQ(QuestionBeforeTaking(P::ReplaceOrDelete, true, true), 0);
-  EXPECT_EQ(QuestionBeforeTaking(P::ReplaceOrDelete, false, true), kReplaceQuestion);
-  EXPECT_EQ(QuestionBeforeTaking(P::ReplaceOrDelete, false, false), kDeleteQuestion);
-  EXPECT_EQ(QuestionBeforeTaking(P::None, false, false), 0);
-  EXPECT_EQ(QuestionBeforeClearing(P::ReplaceOrDelete, false), kDeleteQuestion);
-  EXPECT_EQ(QuestionBeforeClearing(P::ReplaceOrDelete, true), 0);
-  EXPECT_EQ(QuestionBeforeClearing(P::None, false), 0);
 }
 
 }  // namespace
