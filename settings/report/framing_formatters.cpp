@@ -167,7 +167,7 @@ const ReportRow kAntinoiseRows[] = {
 
 constexpr TextRef kDelays[] = {Lit("0"),   Lit("10"),  Lit("20"),  Lit("50"),
                                Lit("100"), Lit("500"), Lit("1000")};
-constexpr TextRef kSeparators[] = {Id(kNoneText), Lit("LF"), Lit(".")};
+constexpr TextRef kSeparators[] = {Id(kNoneText), Lit("LF"), Lit(",")};
 
 const ReportRow kTecRows[] = {
     {Id(ids::kFmBeforeHandling), R::OnOff, FIELD(Tec, beforeHandling)},

@@ -181,6 +181,9 @@ void CPrjTarnelDlg::RunHostCommand(HostCommand command) {
     case HostCommand::TransmitAdf:
       TransmitAdfScript();
       break;
+    case HostCommand::FocusPageTree:
+      tree_->setFocus();
+      break;
   }
 }
 

@@ -105,6 +105,22 @@ std::string CodeMarkLabel(int codeType) {
   return r.literal ? std::string(r.literal) : LoadResString(r.textId);
 }
 
+std::vector<CHAR_CELL> MarkBlocksOfRecord(const CHAR_CELL* recordMarks) {
+  std::vector<CHAR_CELL> blocks(kCodeMarkCells);
+  for (int i = 0; i < kCodeMarkTypes; ++i)
+    for (int k = 0; k < kMarksPerType; ++k)
+      blocks[k * kCodeMarkTypes + i] = recordMarks[i * kMarksPerType + k];
+  return blocks;
+}
+
+std::vector<CHAR_CELL> RecordMarksOfBlocks(const CHAR_CELL* blocks) {
+  std::vector<CHAR_CELL> record(kCodeMarkCells);
+  for (int i = 0; i < kCodeMarkTypes; ++i)
+    for (int k = 0; k < kMarksPerType; ++k)
+      record[i * kMarksPerType + k] = blocks[k * kCodeMarkTypes + i];
+  return record;
+}
+
 void CodeMarkPickerModel::SetCells(const SETTINGS& model, const CHAR_CELL* marks) {
   for (int k = 0; k < kMarksPerType; ++k)
     for (int i = 0; i < kCodeMarkTypes; ++i) marks_[k][i] = marks[k * kCodeMarkTypes + i];

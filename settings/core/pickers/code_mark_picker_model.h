@@ -25,6 +25,12 @@ struct CodeMarkRow {
 const std::array<CodeMarkRow, kCodeMarkTypes>& CodeMarkRows();
 std::string CodeMarkLabel(int codeType);
 
+// The record keeps the marks per code type (cells 4i .. 4i+3); the picker
+// works in blocks (cell k * 60 + i is mark k + 1 of code type i). These
+// turn one layout into the other where a page hands its marks over.
+std::vector<CHAR_CELL> MarkBlocksOfRecord(const CHAR_CELL* recordMarks);
+std::vector<CHAR_CELL> RecordMarksOfBlocks(const CHAR_CELL* blocks);
+
 class CodeMarkPickerModel {
  public:
   // `marks`: four blocks of 60 cells, block k holding mark k + 1 of every

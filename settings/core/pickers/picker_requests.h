@@ -26,7 +26,8 @@ struct PairPickRequest {
   std::optional<PairCell> start;
 };
 
-// The code-ID marks: four blocks of 60 cells.
+// The code-ID marks in the picker's layout: four blocks of 60 cells
+// (MarkBlocksOfRecord turns the record's marks into it).
 struct CodeMarkPickRequest {
   std::vector<CHAR_CELL> marks;
   bool specialAvailable = false;

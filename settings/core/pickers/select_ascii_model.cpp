@@ -7,6 +7,7 @@
 #include "settings/core/record/char_cells.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/core/vocab/char_names.h"
+#include "settings/core/vocab/keyboard_layouts.h"
 
 namespace tarnel {
 namespace {
@@ -85,13 +86,8 @@ bool OffersKeyTransferBox(const SETTINGS& s, bool specialAvailable) {
   return specialAvailable && roles::InterfaceKind(s) == 1;
 }
 
-// The USB keyboard types from 7 on are the optional ones the model offers:
-// Czech, then the two UTF-16 conversions.
-bool ConvertsToUtf16(const SETTINGS& s) {
-  int optional = s.Keyboard.keyboardType - 7;
-  if (optional < 0 || s.Keyboard.availUtf != 1) return false;
-  if (s.Keyboard.availCzech == 1) --optional;
-  return optional == 0 || optional == 1;
-}
+// Read against the layout list of the record's own link: on a serial wedge
+// the same index is an IBM 5576 layout.
+bool ConvertsToUtf16(const SETTINGS& s) { return ChosenLayoutConvertsToUtf16(s); }
 
 }  // namespace tarnel

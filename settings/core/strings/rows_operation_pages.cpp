@@ -80,10 +80,18 @@ constexpr plat::StringEntry kRows[] = {
     {11944, "Signal output time", "信号出力時間"},
     {11943, "The signal is output for this time after a successful reading (10 to 2550 ms).",
      "読取り成功後、この時間だけ信号を出力します (10～2550 ms)。"},
+    {19953, "ms", nullptr},
     // Batteries.
     {11898, "The battery level is shown all the time.", "バッテリ残量を常に表示します。"},
     {11899, "The battery level is shown while a magic key is pressed.",
-     "マジックキーを押している間、バッテリ残量を表示します。"},  // Illumination.
+     "マジックキーを押している間、バッテリ残量を表示します。"},
+    {19950, "The reader checks the battery level and warns when the batteries run low.",
+     "リーダが電池残量をチェックし、残量が少なくなると知らせます。"},
+    {19951, "Choose this with alkaline batteries: the battery level is judged for them.",
+     "アルカリ乾電池を使うときに選択します。電池残量をアルカリ乾電池として判定します。"},
+    {19952, "Choose this with Ni-MH batteries: the battery level is judged for them.",
+     "ニッケル水素電池を使うときに選択します。電池残量をニッケル水素電池として判定します。"},
+    // Illumination.
     {11083, "The illumination LED stays off while reading.", "読取り時に照明LEDを点灯しません。"},
     {11084, "The illumination LED is switched on and off as the reading needs it.",
      "読取りに応じて照明LEDを自動で点灯・消灯します。"},

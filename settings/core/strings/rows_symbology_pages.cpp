@@ -125,6 +125,11 @@ constexpr plat::StringEntry kRows[] = {
      "パラメータメニューと一括処理QRコードは除きます。"},
     {11433, "Perform VEQA Encryption key settings at VEQA Setting.",
      "VEQAの暗号キー設定はVEQA設定で行ってください。"},
+    {11410, "Encryption key control", "暗号キー管理"},
+    {11411, "Back-up prohibited", "バックアップ禁止"},
+    {11412, "Back-up permitted", "バックアップ許可"},
+    // Under a setting that the reader's parameters do not carry.
+    {19954, "Not held by the reader: shown only.", "リーダに保持されない設定です。"},
 };
 
 }  // namespace

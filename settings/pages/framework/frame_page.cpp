@@ -22,6 +22,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
 #include "settings/pages/framework/line_edit_field.h"
+#include "settings/pages/framework/number_entry.h"
 #include "settings/pages/framework/step_pictures.h"
 
 namespace tarnel {
@@ -30,7 +31,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void SetCaption(QWidget* w, const QString& text) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->setText(text);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return NumberEntry::SetText(e, text);
   if (auto* n = qobject_cast<QPlainTextEdit*>(w)) return n->setPlainText(text);
   // A caption of two lines breaks at its "\n".
   QString caption = text;
@@ -111,7 +112,7 @@ void FramePage::Build() {
       }
       case ControlKind::NumberBox: {
         auto* e = new QLineEdit(this);
-        if (c.maxChars > 0) e->setMaxLength(c.maxChars);
+        e->setValidator(new NumberEntry(e, c.maxChars));
         e->setAlignment(Qt::AlignCenter);
         e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, [this, id = c.id] { ControlChanged(id); });
@@ -123,6 +124,7 @@ void FramePage::Build() {
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignCenter);
         e->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+        e->installEventFilter(this);  // taking the focus may show a note
         w = e;
         break;
       }
@@ -323,7 +325,17 @@ std::string FramePage::Text(int id) const {
 void FramePage::SetText(int id, const std::string& text) { SetCaption(Control(id), Q(text)); }
 
 void FramePage::SetTextLimit(int id, int chars) {
-  if (QLineEdit* e = Box(id)) e->setMaxLength(chars);
+  QLineEdit* e = Box(id);
+  if (!e) return;
+  if (NumberEntry* entry = NumberEntry::Of(e))
+    entry->SetLimit(chars);
+  else
+    e->setMaxLength(chars);
+}
+
+void FramePage::AcceptHexDigits(int id) {
+  if (QLineEdit* e = Box(id))
+    if (NumberEntry* entry = NumberEntry::Of(e)) entry->AcceptHex();
 }
 
 void FramePage::SetEnabled(int id, bool on) {
@@ -456,6 +468,7 @@ bool FramePage::ValidateSettings() {
 }
 
 bool FramePage::CheckDefault() {
+  if (declaration_.checkDefault == CheckKind::Validation) return ValidateSettings();
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings)
     if (!b->CheckDefault(ctx)) return false;

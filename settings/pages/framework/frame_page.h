@@ -56,6 +56,7 @@ class FramePage : public QWidget, public PageControls {
   std::string Text(int id) const override;
   void SetText(int id, const std::string& text) override;
   void SetTextLimit(int id, int chars) override;
+  void AcceptHexDigits(int id) override;
   void SetEnabled(int id, bool on) override;
   void SetVisible(int id, bool on) override;
   bool Shown(int id) const override;

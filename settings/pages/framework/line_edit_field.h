@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "settings/core/checks/edit_field.h"
+#include "settings/pages/framework/number_entry.h"
 
 namespace tarnel {
 
@@ -11,7 +12,9 @@ class LineEditField : public IEditField {
  public:
   explicit LineEditField(QLineEdit* box) : box_(box) {}
   std::string GetText() const override { return box_->text().toStdString(); }
-  void SetText(const std::string& text) override { box_->setText(QString::fromStdString(text)); }
+  void SetText(const std::string& text) override {
+    NumberEntry::SetText(box_, QString::fromStdString(text));
+  }
 
  private:
   QLineEdit* box_;

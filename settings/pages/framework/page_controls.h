@@ -39,6 +39,8 @@ class PageControls {
   virtual void SetText(int id, const std::string& text) = 0;
   // Edit boxes: the most characters the user may type.
   virtual void SetTextLimit(int /*id*/, int /*chars*/) {}
+  // Number boxes take decimal digits only; this one hexadecimal digits too.
+  virtual void AcceptHexDigits(int /*id*/) {}
   virtual void SetEnabled(int id, bool on) = 0;
   virtual void SetVisible(int id, bool on) = 0;
   // Not hidden by the page (whether or not the page itself is on screen).

@@ -66,8 +66,9 @@ struct ControlDecl {
 };
 
 // Whether the window calls the page's check: not at all (the answer is
-// true), a check that always passes, or the page's own.
-enum class CheckKind { NotCalled, AlwaysTrue, Own };
+// true), a check that always passes, or the page's own; a default check may
+// also be the page's validation.
+enum class CheckKind { NotCalled, AlwaysTrue, Own, Validation };
 
 // The tree icon of a page from a record: on when the sum of the fields is
 // not 0 (or, with onWhenZero, when it is 0); a rule function for pages whose

@@ -17,9 +17,10 @@ using BluetoothBlock = decltype(SETTINGS::Bluetooth);
 
 // What a page may ask the window to do for it.
 enum class HostCommand {
-  OpenAdfFile,  // the Open road of an ADF script file
-  SaveAdfFile,  // save the ADF script file being edited
-  TransmitAdf,  // send the ADF script alone to the reader
+  OpenAdfFile,    // the Open road of an ADF script file
+  SaveAdfFile,    // save the ADF script file being edited
+  TransmitAdf,    // send the ADF script alone to the reader
+  FocusPageTree,  // the focus leaves the page for the window's page tree
 };
 
 // A Bluetooth connection label as the label print dialog leaves it.

@@ -6,6 +6,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/ui/res_message.h"
+#include "settings/core/vocab/keyboard_layouts.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/interface/interface_names.h"
@@ -32,26 +33,14 @@ constexpr int kTypeList = 1002;
 constexpr int kTypeGroup = 1158;  // keeps the link type the list was built for
 constexpr int kSpecificBox = 1016;
 constexpr int kSpecialOff = 1094, kSpecialOn = 1093;
-constexpr int kIbm1 = 10172, kIbm2 = 10173, kSjisUtf16 = 11733, kUtf8Utf16 = 11734;
+constexpr int kIbm1 = kLayoutIbm5576A, kIbm2 = kLayoutIbm5576B;
+constexpr int kSjisUtf16 = kLayoutSjisUtf16, kUtf8Utf16 = kLayoutUtf8Utf16;
 
 bool Rs232c(const SETTINGS& s) { return s.Head.interfaceType == 1; }
 bool Usb(const SETTINGS& s) { return s.Head.interfaceType == 0; }
 
 BindingPtr ForLink(RecordTest when, BindingPtr inner) {
   return StoreIf(when, LoadIf(when, std::move(inner)));
-}
-
-// The layouts in list order: the model adds Czech, a serial wedge the IBM
-// 5576 types, a USB reader with UTF the two UTF-16 conversions.
-std::vector<int> TypeTextIds(const SETTINGS& s, int link) {
-  std::vector<int> ids{10165, 10166, 10167, 10168, 10169, 10170, 10171};
-  if (s.Keyboard.availCzech) ids.push_back(11667);
-  if (link != 0) {
-    ids.insert(ids.end(), {kIbm1, kIbm2});
-  } else if (s.Keyboard.availUtf) {
-    ids.insert(ids.end(), {kSjisUtf16, kUtf8Utf16});
-  }
-  return ids;
 }
 
 int LinkOf(PageControls& c) {
@@ -61,7 +50,7 @@ int LinkOf(PageControls& c) {
 
 int SelectedType(PageContext& ctx, const SETTINGS& s) {
   const int index = ctx.controls.Index(kTypeList);
-  const std::vector<int> ids = TypeTextIds(s, LinkOf(ctx.controls));
+  const std::vector<int> ids = KeyboardLayoutTextIds(s, LinkOf(ctx.controls));
   return index >= 0 && index < static_cast<int>(ids.size()) ? ids[index] : 0;
 }
 
@@ -102,7 +91,7 @@ class KeyboardRules : public Binding {
     c.Kept(kTypeGroup) = link;
     const int current = c.Index(kTypeList);
     std::vector<std::string> items;
-    for (int id : TypeTextIds(s, link)) items.push_back(LoadResString(id));
+    for (int id : KeyboardLayoutTextIds(s, link)) items.push_back(LoadResString(id));
     c.SetItems(kTypeList, items);
     c.SetIndex(kTypeList, current);
     // The interface form: a wedge keyboard on RS-232C, remote wake-up on USB.

@@ -30,7 +30,7 @@ const PageDeclaration& CustomerPage() {
                    Combo(1002, Field<&SETTINGS::Tec, &V::delay>(), {},
                          {.fixedItems = {"0", "10", "20", "50", "100", "500", "1000"}}),
                    Combo(1003, Field<&SETTINGS::Tec, &V::separator>(), {10145},
-                         {.fixedItems = {"LF", "."}}),
+                         {.fixedItems = {"LF", ","}}),
                    Radios({1008, 1009}, Field<&SETTINGS::Tec, &V::sameLabelSound>()),
                    SoundWordCaption(1425, 11743),
                    Gate({1423, 1424, 1218, 1425, 1006, 1007, 1008, 1009, 1002, 1003},

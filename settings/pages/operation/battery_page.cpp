@@ -40,7 +40,8 @@ const PageDeclaration& BatteryPage() {
                         WhenAvail({Avail<&SETTINGS::Battery, &BatteryAvail::availBatteryType>()}),
                         GateMode::Hide),
                    LoadNote(Field<&SETTINGS::Battery, &BatteryValues::type>(), {}, 0),
-                   Note(5082, 11899), Note(5083, 11898), Note(5079, 0)},
+                   Note(5082, 11899), Note(5083, 11898), Note(5079, 0), Note(5078, 19950),
+                   Note(5075, 19951), Note(5076, 19952)},
   };
   return page;
 }

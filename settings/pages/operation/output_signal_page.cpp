@@ -24,9 +24,14 @@ const PageDeclaration& OutputSignalPage() {
                    {1303, ControlKind::Static, 11366, 9, 53, 80, 8},
                    {1015, ControlKind::NumberBox, 0, 95, 51, 30, 12, 4},
                    {1297, ControlKind::Spin, 0, 126, 51, 10, 12},
+                   {1304, ControlKind::Static, 19953, 140, 53, 20, 8},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}},
-      .bindings = {Radios({1494, 1495}, kSignal), Number(1015, kTime, 10, 2550, false),
-                   Multiple(1015, kTime, 10), Spin(1297, 1015, 10, 2550, 10),
+      // The time is checked when its box is left, and by the page's check
+      // only while the box holds the focus.
+      .bindings = {Radios({1494, 1495}, kSignal),
+                   ValidateWhileFocused(1015, Number(1015, kTime, 10, 2550, false)),
+                   ValidateWhileFocused(1015, Multiple(1015, kTime, 10)),
+                   Spin(1297, 1015, 10, 2550, 10),
                    Gate({1299, 1494, 1495, 1239, 1303},
                         WhenAvail({Avail<&SETTINGS::OutPut, &OutPutAvail::availRead>()})),
                    LoadNote(kSignal, {0}, 11943), Note(1495, 11943), Note(1494, 0)},

@@ -17,7 +17,7 @@ const PageDeclaration& PowerSavingPage() {
       .dialogId = 183,
       .treeTextId = 10516,
       .validate = CheckKind::Own,
-      .checkDefault = CheckKind::Own,
+      .checkDefault = CheckKind::Validation,
       .widthDu = 330,
       .heightDu = 263,
       .controls = {{1153, ControlKind::GroupBox, 10460, 0, 0, 150, 34},

@@ -1,6 +1,7 @@
 // Code mark and digits page: the code ID mark (whether, where, which set),
 // the add-on mark output, the number of digits and the BCC, with the table
 // of marks of the chosen set beside them and the message-layout strip below.
+#include "settings/core/pickers/code_mark_picker_model.h"
 #include "settings/core/pickers/pick_confirm.h"
 #include "settings/core/pickers/picker_requests.h"
 #include "settings/core/record/char_cells.h"
@@ -109,11 +110,11 @@ class CodeMarkRules : public Binding {
     const Marks* marks = std::any_cast<Marks>(&ctx.controls.Kept(kGrid));
     if (!marks) return;
     CodeMarkPickRequest request;
-    request.marks = *marks;
+    request.marks = MarkBlocksOfRecord(marks->data());
     request.specialAvailable = IsSpecificCharAvailable(ctx.host.CurrentSettings());
     if (!ctx.host.PickCodeMarks(request)) return;
     request.marks.resize(kCodeMarkCells, CHAR_CELL{{}, kCellEmpty});
-    ctx.controls.Kept(kGrid) = request.marks;
+    ctx.controls.Kept(kGrid) = RecordMarksOfBlocks(request.marks.data());
     Fill(ctx);
   }
   // Clearing always asks, also over an empty table.

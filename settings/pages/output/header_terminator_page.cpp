@@ -97,6 +97,10 @@ class HeadTermRules : public Binding {
     const bool none = t >= 4 && t <= 7;
     c.SetIndex(kTerminatorList, t >= 0 && t < 4 ? t : none ? kNone : -1);
     for (int i = 0; i < 4; ++i) c.SetChecked(kReceive[i], none ? i == t - 4 : i == 0);
+    // A model without user-defined strings shows the choice clear, so a
+    // store writes 0.
+    for (const Part& p : kParts)
+      if (!UserSelect(s, p.keyboard)) c.SetChecked(p.check, false);
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
@@ -163,10 +167,14 @@ class HeadTermRules : public Binding {
     }
   }
   // Leaving the page while "NONE" is chosen without the service options
-  // takes a second try (the box above has told the user what happens).
+  // takes a second try (the box above has told the user what happens): the
+  // focus moves to the page tree, so the next command is not refused again.
   bool ValidateFocused(PageContext& ctx) const override {
-    return ctx.host.ServiceOptions() || ctx.controls.Index(kTerminatorList) != kNone ||
-           !ctx.controls.HasFocus(kTerminatorList);
+    if (ctx.host.ServiceOptions() || ctx.controls.Index(kTerminatorList) != kNone ||
+        !ctx.controls.HasFocus(kTerminatorList))
+      return true;
+    ctx.host.RunHostCommand(HostCommand::FocusPageTree);
+    return false;
   }
   void Sample(SETTINGS& s, int shift) const override {
     kTerminator.set(s, shift % 4);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kSquareTable = 1027, kRectTable = 1228;
 constexpr int kTextCodeNo = 10436, kTextSize = 10437;
+constexpr int kUncarriedNote = 19954;
 
 // The square ECC 200 sizes in code-number order.
 constexpr std::array<int, 24> kSquareSizes = {10, 12, 14, 16, 18, 20, 22, 24, 26,  32,  36,  40,
@@ -68,6 +69,7 @@ const PageDeclaration& DataMatrixPage() {
   constexpr int kRectCodes = 1141, kRectMinLabel = 1224, kRectMaxLabel = 1225;
   constexpr int kRectMin = 1226, kRectMax = 1227;
   constexpr int kMultiGroup = 1271, kMultiOff = 1006, kMultiOne = 1007, kMultiTwo = 1008;
+  constexpr int kMultiNote = 1272;
   static const PageDeclaration page{
       .id = PageId::DataMatrix,
       .className = "CFrameDataMatrix",
@@ -96,10 +98,11 @@ const PageDeclaration& DataMatrixPage() {
                    {kRectMaxLabel, ControlKind::Static, 10434, 165, 150, 130, 8},
                    {kRectMax, ControlKind::NumberBox, 0, 306, 148, 24, 12, 1},
                    {kRectTable, ControlKind::Grid, 0, 0, 159, 90, 64},
-                   {kMultiGroup, ControlKind::GroupBox, 11213, 156, 171, 184, 45},
+                   {kMultiGroup, ControlKind::GroupBox, 11213, 156, 171, 184, 56},
                    {kMultiOff, ControlKind::Radio, 10221, 165, 181, 160, 10},
                    {kMultiOne, ControlKind::Radio, 11214, 165, 192, 160, 10},
                    {kMultiTwo, ControlKind::Radio, 11215, 165, 203, 160, 10},
+                   {kMultiNote, ControlKind::Static, kUncarriedNote, 165, 215, 170, 10},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 230, 330, 40}},
       .bindings =
           {Radios({kSquareOff, kSquareOn}, kSquare), Radios({kRectOff, kRectOn}, kRect),
@@ -127,9 +130,11 @@ const PageDeclaration& DataMatrixPage() {
                 WhenAvail({Avail<&SETTINGS::DataMatrix, &DataMatrixAvail::availCodeRect>()}),
                 GateMode::Hide),
            ServiceOptionsGate(
-               {kMultiGroup, kMultiOff, kMultiOne, kMultiTwo},
+               {kMultiGroup, kMultiOff, kMultiOne, kMultiTwo, kMultiNote},
                WhenAvail({Avail<&SETTINGS::DataMatrix, &DataMatrixAvail::availMultiread>()}),
                Never()),
+           // No byte of the reader's parameters carries multiple reading.
+           Gate({kMultiOff, kMultiOne, kMultiTwo}, Never()),
            SiblingReadings(kCodeType,
                            {{kSquareOff, kSquareOn, kSquare}, {kRectOff, kRectOn, kRect}}, true)},
   };

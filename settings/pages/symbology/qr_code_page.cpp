@@ -21,6 +21,8 @@ constexpr int kSoiledGroup = 1238, kSoiledOn = 1237, kSoiledOff = 1236;
 constexpr int kVeqaGroup = 1222, kVeqaOff = 1223, kVeqaOnly = 1224, kVeqaOn = 1225;
 constexpr int kMismatchGroup = 1226, kNoSend = 1228, kPublicOnly = 1229;
 constexpr int kMatchGroup = 1240, kBoth = 1114, kPrivateOnly = 1115;
+constexpr int kKeyControlGroup = 1227, kBackupAllowed = 1230, kBackupRefused = 1231;
+constexpr int kKeyControlNote = 1232;
 constexpr int kTextKeySettings = 11433;
 
 bool VeqaRead(const PageControls& c) { return c.Checked(kVeqaOnly) || c.Checked(kVeqaOn); }
@@ -41,6 +43,19 @@ class VeqaKeysBinding : public Binding {
   // Remembers whether the key-mismatch group shows now.
   void Enable(const SETTINGS&, const SETTINGS& current, PageContext& ctx) const override {
     ctx.controls.Kept(kMismatchGroup) = current.QrCode.availUnmatch != 0 && VeqaRead(ctx.controls);
+  }
+};
+
+// The encryption key control: no byte of the reader's parameters carries
+// it, so the group only shows the first choice, greyed, with a note.
+class KeyControlShown : public Binding {
+ public:
+  std::vector<int> Controls() const override { return {kBackupAllowed, kBackupRefused}; }
+  std::vector<std::vector<int>> ExclusiveGroups() const override {
+    return {{kBackupAllowed, kBackupRefused}};
+  }
+  void Load(const SETTINGS&, PageContext& ctx) const override {
+    ctx.controls.SetChecked(kBackupAllowed, true);
   }
 };
 
@@ -100,6 +115,10 @@ const PageDeclaration& QrCodePage() {
                    {kMismatchGroup, ControlKind::GroupBox, 11407, 174, 158, 170, 34},
                    {kNoSend, ControlKind::Radio, 11409, 182, 168, 150, 10},
                    {kPublicOnly, ControlKind::Radio, 11408, 182, 179, 150, 10},
+                   {kKeyControlGroup, ControlKind::GroupBox, 11410, 174, 196, 170, 46},
+                   {kBackupAllowed, ControlKind::Radio, 11412, 182, 206, 150, 10},
+                   {kBackupRefused, ControlKind::Radio, 11411, 182, 217, 150, 10},
+                   {kKeyControlNote, ControlKind::Static, 19954, 182, 229, 158, 10},
                    {kMatchGroup, ControlKind::GroupBox, 11413, 0, 208, 170, 34},
                    {kBoth, ControlKind::Radio, 11479, 9, 218, 155, 10},
                    {kPrivateOnly, ControlKind::Radio, 11480, 9, 229, 155, 10},
@@ -139,6 +158,10 @@ const PageDeclaration& QrCodePage() {
                         keyGroup(Avail<&SETTINGS::QrCode, &A::availUnmatch>()), hide),
                    Gate({kMatchGroup, kBoth, kPrivateOnly},
                         keyGroup(Avail<&SETTINGS::QrCode, &A::availOutput>()), hide),
+                   Gate({kKeyControlGroup, kBackupAllowed, kBackupRefused, kKeyControlNote},
+                        keyGroup(Avail<&SETTINGS::QrCode, &A::availAdmin>()), hide),
+                   Gate({kBackupAllowed, kBackupRefused}, Never()),
+                   std::make_shared<KeyControlShown>(),
                    // Not reading QR Code makes every other setting of the page moot.
                    Gate({kEditGroup,     kNonEdit,   kEdit,       kBatch,         kVersions,
                          kMinLabel,      kMaxLabel,  kMin,        kMax,           ctl::kNoteStatic,
@@ -153,7 +176,7 @@ const PageDeclaration& QrCodePage() {
                    LoadNote(Field<&SETTINGS::QrCode, &V::editMode>(), {10558, 10559, 10560}, 0),
                    Note(kNonEdit, 10558), Note(kEdit, 10559), Note(kBatch, 10560),
                    Note(kMicroOff, 0), Note(kMicroOn, 0), Note(kSoiledOff, 0),
-                   Note(kSoiledOn, 11457), Note(kReadOn, 0), Note(kReadOff, 11746),
+                   Note(kSoiledOn, 11457), Note(kReadOn, 0), ChoiceNote(kReadOff, 11746),
                    Note(kVeqaOff, 0), Note(kVeqaOnly, 0), Note(kVeqaOn, 0)},
   };
   return page;

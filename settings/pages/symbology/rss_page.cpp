@@ -18,7 +18,7 @@ constexpr int kOuterLeft = 1375, kOuterRight = 1374;
 constexpr int kDataBar = 1368, kDataBarOff = 1010, kDataBarOn = 1011;
 constexpr int kStacked = 1369, kStackedOff = 1012, kStackedOn = 1013;
 constexpr int kLimited = 1370, kLimitedOff = 1014, kLimitedOn = 1015;
-constexpr int kEdition = 1429, kEdition2006 = 1019, kEdition2011 = 1020;
+constexpr int kEdition = 1429, kEdition2006 = 1019, kEdition2011 = 1020, kEditionNote = 1431;
 constexpr int kExpanded = 1371, kExpandedOff = 1006, kExpandedOn = 1007;
 constexpr int kExpStacked = 1372, kExpStackedOff = 1373, kExpStackedOn = 1018;
 constexpr int kFnc1Group = 1148, kFnc1Off = 1109, kFnc1Gs = 1114, kFnc1User = 1115;
@@ -103,12 +103,13 @@ const PageDeclaration& RssPage() {
                    {kStacked, ControlKind::GroupBox, 11646, 6, 130, 138, 36},
                    {kStackedOff, ControlKind::Radio, 10034, 12, 141, 100, 10},
                    {kStackedOn, ControlKind::Radio, 10033, 12, 152, 100, 10},
-                   {kLimited, ControlKind::GroupBox, 11647, 0, 180, 150, 86},
+                   {kLimited, ControlKind::GroupBox, 11647, 0, 180, 150, 104},
                    {kLimitedOff, ControlKind::Radio, 10034, 9, 191, 100, 10},
                    {kLimitedOn, ControlKind::Radio, 10033, 9, 202, 100, 10},
-                   {kEdition, ControlKind::GroupBox, 0, 6, 214, 138, 48},
+                   {kEdition, ControlKind::GroupBox, 0, 6, 214, 138, 66},
                    {kEdition2006, ControlKind::Radio, 0, 12, 222, 125, 10},
                    {kEdition2011, ControlKind::Radio, 0, 12, 236, 125, 20},
+                   {kEditionNote, ControlKind::Static, 19954, 12, 258, 128, 18},
                    {kOuterRight, ControlKind::GroupBox, 11648, 156, 78, 184, 236},
                    {kExpanded, ControlKind::GroupBox, 11648, 162, 88, 172, 36},
                    {kExpandedOff, ControlKind::Radio, 10034, 168, 99, 100, 10},
@@ -180,9 +181,11 @@ const PageDeclaration& RssPage() {
                  kFnc1Gs,         kFnc1User,       kCharFrame,
                  kCharBox,        kSelect,         kClear},
                 WhenDetailed(true), GateMode::Hide),
-           Gate({kEdition, kEdition2006, kEdition2011},
+           Gate({kEdition, kEdition2006, kEdition2011, kEditionNote},
                 AllOf({WhenDetailed(true), WhenAvail({A<&Av::availRssDetailLimitType>()})}),
                 GateMode::Hide),
+           // No byte of the reader's parameters carries the edition.
+           Gate({kEdition2006, kEdition2011}, Never()),
            Gate({kDataBarOff, kDataBarOn}, WhenAvail({A<&Av::availRssDetail14>()})),
            Gate({kLimitedOff, kLimitedOn}, WhenAvail({A<&Av::availRssDetailLimit>()})),
            Gate({kExpandedOff, kExpandedOn}, WhenAvail({A<&Av::availRssDetailExp>()})),

@@ -10,7 +10,6 @@
 #include "settings/core/pickers/char_tables.h"
 #include "settings/core/pickers/code_mark_picker_model.h"
 #include "settings/core/pickers/pair_picker_model.h"
-#include "settings/core/pickers/pick_confirm.h"
 #include "settings/core/pickers/select_ascii_model.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
@@ -181,18 +180,23 @@ TEST(SpecialKeySetting, FollowsTheInterfaceAndTheKeyboardConversion) {
   WriteSpecialKeyTransferSetting(*s, true);
   EXPECT_EQ(s->Keyboard.specialKeyTransfer, 1);
 
+  // The index is read in the layout list of the record's own link: on
+  // RS-232C or Bluetooth the same places hold the IBM 5576 layouts.
   struct Case {
-    int type;
+    int link, type;
     bool czech, utf;
     bool utf16;
   };
-  for (const Case& c :
-       {Case{6, true, true, false}, Case{7, false, true, true}, Case{8, false, true, true},
-        Case{7, true, true, false}, Case{9, true, true, true}, Case{7, false, false, false}}) {
+  for (const Case& c : {Case{0, 6, true, true, false}, Case{0, 7, false, true, true},
+                        Case{0, 8, false, true, true}, Case{0, 7, true, true, false},
+                        Case{0, 9, true, true, true}, Case{0, 7, false, false, false},
+                        Case{1, 7, false, true, false}, Case{1, 8, false, true, false},
+                        Case{1, 9, true, true, false}, Case{2, 7, false, true, false}}) {
+    s->Head.interfaceType = c.link;
     s->Keyboard.keyboardType = c.type;
     s->Keyboard.availCzech = c.czech;
     s->Keyboard.availUtf = c.utf;
-    EXPECT_EQ(ConvertsToUtf16(*s), c.utf16) << c.type << c.czech << c.utf;
+    EXPECT_EQ(ConvertsToUtf16(*s), c.utf16) << c.link << c.type << c.czech << c.utf;
   }
 }
 
@@ -369,17 +373,6 @@ TEST_F(Marks, BasicMarksAndPackingOnGet) {
   picker.GetCells(out.data());
   EXPECT_EQ(out[0].code, 'Q');
   EXPECT_EQ(out[kCodeMarkTypes].code, kCellEmpty);
-}
-
-TEST(PickConfirmPolicy, AsksOnlyOverAShownString) {
-  using P = PickConfirm;
-  EXPECT_EQ(QuestionBeforeTaking(P::ReplaceOrDelete, true, true), 0);
-  EXPECT_EQ(QuestionBeforeTaking(P::ReplaceOrDelete, false, true), kReplaceQuestion);
-  EXPECT_EQ(QuestionBeforeTaking(P::ReplaceOrDelete, false, false), kDeleteQuestion);
-  EXPECT_EQ(QuestionBeforeTaking(P::None, false, false), 0);
-  EXPECT_EQ(QuestionBeforeClearing(P::ReplaceOrDelete, false), kDeleteQuestion);
-  EXPECT_EQ(QuestionBeforeClearing(P::ReplaceOrDelete, true), 0);
-  EXPECT_EQ(QuestionBeforeClearing(P::None, false), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QTest>
 #include <cstring>
 
 #include "settings/pages/framework/bindings/all.h"
@@ -338,6 +339,46 @@ TEST(BindingKinds, BoxesFallBackToTheModelDefault) {
     EXPECT_EQ(host.messages.shown[0].text, c.warning);
     EXPECT_TRUE(page.ValidateSettings());
   }
+}
+
+// A loaded value longer than its box's limit is shown whole and refused by
+// the range check, never cut; the limit holds for typing, and number boxes
+// take digits only (hexadecimal boxes their digits).
+TEST(BindingKinds, NumberBoxesShowLoadedValuesWholeAndTakeDigitsOnly) {
+  FakePageHost host;
+  host.defaults.Keyboard.transmitInterval = 3;
+  host.defaults.Keyboard.binaryConversion = 0x41;
+  host.defaults.Keyboard.connectionType = 1;  // every guarded box loads
+  FramePage page(SamplePage(), host);
+  SETTINGS in = host.defaults;
+  in.Keyboard.transmitInterval = 15;  // two digits in a one-digit box
+  page.LoadSettings(in);
+  QLineEdit* box = page.Box(kNumber);
+  EXPECT_EQ(box->text(), "15");
+  SETTINGS stored = in;
+  page.StoreSettings(&stored);
+  EXPECT_EQ(stored.Keyboard.transmitInterval, 15);
+
+  box->setCursorPosition(2);
+  QTest::keyClicks(box, "7");
+  EXPECT_EQ(box->text(), "15");  // no longer by typing
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_EQ(box->text(), "1");  // shorter is fine
+  QTest::keyClicks(box, "x-4 ");
+  EXPECT_EQ(box->text(), "1");
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, "a8");
+  EXPECT_EQ(box->text(), "8");
+
+  box->setText("15");
+  EXPECT_FALSE(page.ValidateSettings());
+  ASSERT_EQ(host.messages.shown.size(), 1u);
+  EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 0 to 9");
+
+  QLineEdit* hex = page.Box(kHex);
+  hex->clear();
+  QTest::keyClicks(hex, "4g-F");
+  EXPECT_EQ(hex->text(), "4F");
 }
 
 }  // namespace

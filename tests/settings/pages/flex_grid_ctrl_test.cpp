@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace tarnel {
 namespace {
@@ -48,20 +51,28 @@ TEST(FlexGridCtrl, CountsAndCellsStayWithin64) {
   EXPECT_EQ(empty.item(5, 7)->text(), QStringLiteral("y"));  // shown at once
 }
 
+// Grid units as the grid lays them out on a 96-dpi screen: 1000 units make
+// a 64-pixel column, 230 units a 15-pixel row; cells sit edge to edge.
 TEST(FlexGridCtrl, UnitsFollowTheScreenAndAlignmentCodesFoldIn) {
   CFlexGridCtrl g;
-  const int dpiX = g.logicalDpiX(), dpiY = g.logicalDpiY();
-  EXPECT_EQ(g.SetColWidth(0, 1000), static_cast<int>(1000 * 0.01 * dpiX / (1440.0 / dpiX) + 0.5));
-  if (dpiX == 96) {
-    EXPECT_EQ(g.SetColWidth(-1, 1000), 64);
-  }
-  g.SetTextMatrix(0, 0, QStringLiteral("a"));
+  if (g.logicalDpiX() != 96 || g.logicalDpiY() != 96) GTEST_SKIP() << "laid out for 96 dpi";
+  Fill(g, 3, 4);
   g.Refresh();  // the row height is unset: it follows the 9-point font
-  EXPECT_EQ(g.RowHeightPixels(), static_cast<int>(11.0f / 72 * dpiY));
-  if (dpiY == 96) {
-    EXPECT_EQ(g.RowHeightPixels(), 14);
-    EXPECT_EQ(g.font().pixelSize(), 12);
+  EXPECT_EQ(g.rowHeight(1), 14);
+  EXPECT_EQ(g.font().pixelSize(), 12);
+  g.SetColWidth(-1, 1000);
+  g.SetColWidth(2, 2000);
+  g.SetRowHeight(-1, 230);
+  g.Refresh();
+  const int widths[] = {64, 64, 128, 64};
+  int left = 0;
+  for (int c = 0; c < 4; ++c) {
+    const QRect cell = g.visualRect(g.model()->index(1, c));
+    EXPECT_EQ(cell.left(), left) << c;
+    EXPECT_EQ(cell.width(), widths[c]) << c;
+    left += widths[c];
   }
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(g.visualRect(g.model()->index(r, 0)).top(), 15 * r) << r;
   EXPECT_EQ(CFlexGridCtrl::AlignmentOf(9), CFlexGridCtrl::AlignmentOf(4));
   EXPECT_EQ(CFlexGridCtrl::AlignmentOf(4), Qt::AlignHCenter | Qt::AlignVCenter);
   EXPECT_EQ(CFlexGridCtrl::AlignmentOf(12), CFlexGridCtrl::AlignmentOf(0));
@@ -120,13 +131,39 @@ TEST(FlexGridCtrl, ScrollingKeepsTheFixedRowAndColumnsInPlace) {
   EXPECT_EQ(activated, 5);
 }
 
+// The width of the dark ink drawn in the first cell.
+int InkWidth(CFlexGridCtrl& g) {
+  const QImage image = g.grab().toImage();
+  const QRect cell = g.visualRect(g.model()->index(0, 0)).translated(g.viewport()->pos());
+  int left = cell.right() + 1, right = -1;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  return right < 0 ? 0 : right - left + 1;
+}
+
+// An "&" in a cell is drawn as a character, not taken for a mnemonic mark:
+// the text is as wide as with any other character in its place.
 TEST(FlexGridCtrl, RefreshShowsCellsAsGivenAmpersandIncluded) {
-  CFlexGridCtrl g;
-  g.SetTextMatrix(0, 0, QStringLiteral("A&B"));
-  EXPECT_EQ(g.rowCount(), 0);  // nothing shows before the refresh
-  g.Refresh();
-  ASSERT_EQ(g.rowCount(), 1);
-  EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("A&B"));
+  auto drawn = [](const QString& text) {
+    CFlexGridCtrl g;
+    g.resize(300, 60);
+    g.SetColAlignment(-1, 0);  // left, so the ink starts at the cell's edge
+    g.SetColWidth(-1, 3000);
+    g.SetTextMatrix(0, 0, text);
+    EXPECT_EQ(g.rowCount(), 0);  // nothing shows before the refresh
+    g.Refresh();
+    EXPECT_EQ(g.item(0, 0)->text(), text);
+    return InkWidth(g);
+  };
+  const int ampersand = drawn(QStringLiteral("A&B"));
+  const int without = drawn(QStringLiteral("AB"));
+  const QFontMetrics metrics(CFlexGridCtrl().font());
+  ASSERT_GT(without, 0);
+  EXPECT_GE(ampersand - without, metrics.horizontalAdvance(QLatin1Char('&')) - 2);
 }
 
 }  // namespace

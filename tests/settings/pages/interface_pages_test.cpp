@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
@@ -127,7 +128,8 @@ TEST(SerialPage, TimeOutBoxesRestoreTheModelDefault) {
   EXPECT_EQ(rig.host.messages.shown.size(), 1u);  // an empty box is refilled quietly
   EXPECT_EQ(cts->text(), "5");
 
-  rig.page->Box(1038)->setText("100");  // the box takes two digits: "10"
+  rig.page->Box(1038)->clear();
+  QTest::keyClicks(rig.page->Box(1038), "100");  // the box takes two typed digits: "10"
   EXPECT_EQ(rig.page->Box(1038)->text(), "10");
   rig.page->Box(1038)->setText("0");
   EXPECT_FALSE(rig.page->ValidateSettings());
@@ -516,6 +518,46 @@ TEST(HeaderTerminatorPage, UserDefinedStringsUseTheCellEditor) {
   rig.page->StoreSettings(&stored);
   EXPECT_EQ(stored.HeadTerm.headerUser, 1);
   EXPECT_EQ(stored.HeadTerm.headerChars[0].code, kCellEmpty);
+}
+
+// A model without user-defined strings shows their choice clear and
+// stores 0, whatever the record held.
+TEST(HeaderTerminatorPage, WithoutUserDefinedStringsTheHiddenChoiceStoresZero) {
+  for (int keyboard : {0, 1}) {
+    HeadTermRig rig;
+    rig.host.current.Markdig.availUserselect = 0;
+    rig.host.current.Keyboard.availUserselect = 0;
+    rig.host.current.Bluetooth.profile = keyboard;
+    auto& h = rig.host.current.HeadTerm;
+    h.headerUser = h.terminatorUser = h.keyboardHeaderUser = h.keyboardTerminatorUser = 1;
+    rig.page->EnableByModel(&rig.host.current);
+    rig.page->LoadSettings(rig.host.current);
+    for (int id : {1018, 1020, 1017, 1019}) EXPECT_FALSE(Shown(*rig.page, id)) << id;
+    SETTINGS stored = rig.host.current;
+    rig.page->StoreSettings(&stored);
+    EXPECT_EQ(stored.HeadTerm.headerUser, 0);
+    EXPECT_EQ(stored.HeadTerm.terminatorUser, 0);
+    EXPECT_EQ(stored.HeadTerm.keyboardHeaderUser, 0);
+    EXPECT_EQ(stored.HeadTerm.keyboardTerminatorUser, 0);
+  }
+}
+
+// "NONE" chosen in the focused list holds the page once and sends the
+// focus to the page tree, so the next try passes.
+TEST(HeaderTerminatorPage, ANoneTerminatorRefusalSendsTheFocusToThePageTree) {
+  HeadTermRig rig;
+  rig.host.current.HeadTerm.terminator = 4;
+  rig.page->LoadSettings(rig.host.current);
+  rig.page->show();
+  QApplication::setActiveWindow(rig.page.get());
+  List(*rig.page, 1010)->setFocus();
+  ASSERT_TRUE(rig.page->HasFocus(1010));
+  EXPECT_FALSE(rig.page->ValidateSettings());
+  ASSERT_EQ(rig.host.commands.size(), 1u);
+  EXPECT_EQ(rig.host.commands[0], HostCommand::FocusPageTree);
+  rig.page->Button(1018)->setFocus();
+  EXPECT_TRUE(rig.page->ValidateSettings());
+  EXPECT_EQ(rig.host.commands.size(), 1u);
 }
 
 TEST(HeaderTerminatorPage, ThroughTheChargerAStoreHandsTheConversionToTheReader) {

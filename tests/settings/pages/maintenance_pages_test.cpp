@@ -175,7 +175,7 @@ TEST(CustomerPage, TheSoundGroupNamesTheDeviceAndTheModeKeyGreysEverything) {
     auto* delay = static_cast<QComboBox*>(o.page.Control(1002));
     auto* separator = static_cast<QComboBox*>(o.page.Control(1003));
     EXPECT_EQ(delay->currentText(), "500");
-    EXPECT_EQ(separator->currentText(), ".");
+    EXPECT_EQ(separator->currentText(), ",");  // the character the reader is sent
     EXPECT_EQ(separator->itemText(0).toStdString(), LoadResString(10145));
     SETTINGS stored = host.current;
     stored.Tec.beforeHandling = stored.Tec.delay = stored.Tec.separator = 0;

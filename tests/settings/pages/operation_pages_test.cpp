@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <set>
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/frame_page.h"
@@ -290,6 +292,19 @@ TEST_F(PowerSavingPageTest, TheTimeIsRoundedUpToFiveAndCheckedWhenTheBoxIsLeft) 
   EXPECT_EQ(page.Box(1251)->text(), "15");
 }
 
+// "Default" for this page alone runs the page's own check first: a
+// failing entry refuses it with the check's message.
+TEST_F(PowerSavingPageTest, TheDefaultCheckIsThePagesOwnCheck) {
+  page.Box(1251)->setText("645");
+  EXPECT_FALSE(page.CheckDefault());
+  ASSERT_EQ(host.messages.shown.size(), 1u);
+  EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 5 to 640");
+  host.messages.shown.clear();
+  page.Box(1251)->setText("45");
+  EXPECT_TRUE(page.CheckDefault());
+  EXPECT_TRUE(host.messages.shown.empty());
+}
+
 TEST_F(PowerSavingPageTest, ClearingTheCheckBoxStoresZeroAndSettingItBringsTheDefault) {
   ASSERT_TRUE(page.Button(1250)->isChecked());
   ASSERT_TRUE(page.Button(1250)->isEnabled());
@@ -343,6 +358,9 @@ TEST(OutputSignalPage, TheTimeMustLieInRangeAndInTensAndTheSpinStepsByTen) {
     host.current.OutPut.time = 200;
     FramePage page(*FamilyDPages().Find(PageId::OutPut), host);
     page.LoadSettings(host.current);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    page.Box(1015)->setFocus();
     page.Box(1015)->setText(c.typed);
     EXPECT_EQ(page.ValidateSettings(), c.warning == nullptr) << c.typed;
     if (!c.warning) {
@@ -364,6 +382,40 @@ TEST(OutputSignalPage, TheTimeMustLieInRangeAndInTensAndTheSpinStepsByTen) {
   spin->triggerAction(QAbstractSlider::SliderSingleStepSub);
   spin->triggerAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(page.Box(1015)->text(), "190");
+}
+
+// The page's check looks at the time only while its box holds the focus;
+// leaving the box checks it.
+TEST(OutputSignalPage, TheTimeIsCheckedWhileItsBoxHasTheFocusAndWhenItIsLeft) {
+  FakePageHost host;
+  host.defaults.OutPut.time = 500;
+  host.current.OutPut.time = 200;
+  FramePage page(*FamilyDPages().Find(PageId::OutPut), host);
+  page.LoadSettings(host.current);
+  page.show();
+  QApplication::setActiveWindow(&page);
+  page.Button(1494)->setFocus();
+  page.Box(1015)->setText("105");
+  EXPECT_TRUE(page.ValidateSettings());
+  EXPECT_TRUE(host.messages.shown.empty());
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(page.Box(1015), &out);
+  ASSERT_EQ(host.messages.shown.size(), 1u);
+  EXPECT_EQ(host.messages.shown[0].text, "Enter a value in 10 units.");
+  EXPECT_EQ(page.Box(1015)->text(), "500");
+}
+
+TEST(OutputSignalPage, TheTimeBoxNamesItsUnit) {
+  FakePageHost host;
+  FramePage page(*FamilyDPages().Find(PageId::OutPut), host);
+  page.SetTexts(1);
+  const QWidget* box = page.Box(1015);
+  bool unit = false;
+  for (auto* label : page.findChildren<QLabel*>())
+    if (label->text() == "ms" && label->x() > box->x() && label->y() < box->geometry().bottom() &&
+        label->geometry().bottom() > box->y())
+      unit = true;
+  EXPECT_TRUE(unit);
 }
 
 TEST(OutputAndVoltagePages, TheReadKeyGreysTheirControls) {
@@ -399,6 +451,26 @@ TEST(BatteryPage, ModelKeysShowTheirGroupsAndTheLevelCheckReadsEnabledFirst) {
     for (int id : {5077, 5075, 5076}) EXPECT_EQ(Shown(page, id), c.type != 0) << id;
     EXPECT_TRUE(page.Button(5078)->isChecked());  // "Enabled" holds 0
   }
+}
+
+// Every choice of the level check and of the battery type explains itself,
+// each in its own words.
+TEST(BatteryPage, EachRadioExplainsItsChoice) {
+  FakePageHost host;
+  host.current.Battery.availChkBattery = host.current.Battery.availBatteryType = 1;
+  FramePage page(*FamilyDPages().Find(PageId::Battery), host);
+  page.EnableByModel(&host.current);
+  page.LoadSettings(host.current);
+  std::set<QString> notes;
+  for (int id : {5078, 5075, 5076}) {
+    page.Button(id)->click();
+    const QString note = page.NoteBox()->toPlainText();
+    EXPECT_FALSE(note.isEmpty()) << id;
+    notes.insert(note);
+  }
+  EXPECT_EQ(notes.size(), 3u);
+  page.Button(5079)->click();
+  EXPECT_TRUE(page.NoteBox()->toPlainText().isEmpty());
 }
 
 }  // namespace

@@ -244,7 +244,8 @@ TEST(PelluxPageLife, ClosingDuringARunAndTwoPagesAtOnce) {
     Ready(b);
     auto runaway = MakePage(a);
     auto quick = MakePage(b);
-    qobject_cast<QPlainTextEdit*>(runaway->Control(kScript))->setPlainText("[W1,x]");
+    qobject_cast<QPlainTextEdit*>(runaway->Control(kScript))
+        ->setPlainText("[W1,]");  // never ends by itself
     qobject_cast<QPlainTextEdit*>(quick->Control(kScript))->setPlainText("[1]");
     QSignalSpy done(quick.get(), &CFramePellux::TestFinished);
     runaway->Button(kTest)->click();

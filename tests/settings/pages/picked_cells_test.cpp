@@ -20,9 +20,9 @@ using testing::FakePageHost;
 constexpr int kOff = 3001, kGs = 3002, kUser = 3003, kBox = 3004, kSelect = 3005, kClear = 3006;
 constexpr int kWarning = 11684;
 
-const PageDeclaration& SamplePage() {
+PageDeclaration SamplePageAsking(PickConfirm confirm) {
   constexpr auto kFnc1 = Field<&SETTINGS::Code128, &Code128Values::fnc1>();
-  static const PageDeclaration page{
+  return PageDeclaration{
       .id = PageId::Code128,
       .className = "CFramePickedSample",
       .dialogId = 1,
@@ -39,10 +39,16 @@ const PageDeclaration& SamplePage() {
                                 .selectId = kSelect,
                                 .clearId = kClear,
                                 .cells = Cells<&SETTINGS::Code128, &Code128Values::fnc1Char>(),
+                                .confirm = confirm,
                                 .shownWhileChecked = kUser,
                                 .emptyWarningId = kWarning})},
   };
-  return page;
+}
+
+const PageDeclaration& SamplePage(PickConfirm confirm = PickConfirm::ReplaceOrDelete) {
+  static const PageDeclaration asking = SamplePageAsking(PickConfirm::ReplaceOrDelete);
+  static const PageDeclaration taking = SamplePageAsking(PickConfirm::None);
+  return confirm == PickConfirm::None ? taking : asking;
 }
 
 CHAR_CELL Cell(const char* text, int code) {
@@ -130,6 +136,54 @@ TEST_F(PickedCellsBox, CharacterIsKeptWhileAnotherRadioIsChosen) {
   EXPECT_EQ(Stored(), 29);
   page.Button(kUser)->click();
   EXPECT_EQ(BoxText(), "<GS>");
+}
+
+// A page that asks asks only over a shown string ("Replace?" for a new
+// one, "Delete?" for none); a page that does not ask takes every result.
+TEST(PickConfirmPolicy, AsksOnlyOverAShownStringAndOnlyWhereThePageAsks) {
+  struct Step {
+    const char* name;
+    std::optional<CHAR_CELL> picked;  // nullopt: the CLEAR button
+    int question;                     // asked by the asking page; 0: none
+    const char* shown;                // the box afterwards
+  };
+  const Step steps[] = {
+      {"pick into an empty box", Cell("GS", 29), 0, "<GS>"},
+      {"pick over a shown string", Cell("A", 'A'), 10063, "A"},
+      {"pick nothing over a shown string", Cell("", kCellEnd), 10064, ""},
+      {"clear an empty box", std::nullopt, 0, ""},
+      {"pick again", Cell("B", 'B'), 0, "B"},
+      {"clear a shown string", std::nullopt, 10064, ""},
+  };
+  for (PickConfirm policy : {PickConfirm::ReplaceOrDelete, PickConfirm::None}) {
+    FakePageHost host;
+    FramePage page(SamplePage(policy), host);
+    SETTINGS record;
+    std::memset(&record, 0, sizeof record);
+    record.Code128.fnc1 = 2;
+    record.Code128.fnc1Char = Cell("", kCellEnd);
+    page.LoadSettings(record);
+    const bool asks = policy == PickConfirm::ReplaceOrDelete;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(step.name) + (asks ? ", asking page" : ", taking page"));
+      host.messages.shown.clear();
+      host.messages.QueueAnswer(MsgAnswer::Ok);
+      if (step.picked) {
+        host.pickAnswers.push_back(std::vector<CHAR_CELL>{*step.picked});
+        page.Button(kSelect)->click();
+      } else {
+        page.Button(kClear)->click();
+      }
+      const int expected = asks ? step.question : 0;
+      if (expected) {
+        ASSERT_EQ(host.messages.shown.size(), 1u);
+        EXPECT_EQ(host.messages.shown[0].textId, expected);
+      } else {
+        EXPECT_TRUE(host.messages.shown.empty());
+      }
+      EXPECT_EQ(page.Box(kBox)->text().toStdString(), step.shown);
+    }
+  }
 }
 
 TEST_F(PickedCellsBox, EmptyStringIsRefusedOnlyWhileItsRadioIsCheckedAndShown) {

@@ -189,7 +189,7 @@ TEST(ScriptTestRunner, DestructionStopsARunAndRunnersAreIndependent) {
     const auto started = std::chrono::steady_clock::now();
     {
       ScriptTestRunner runaway([](const ScriptTestResult&) {});
-      ASSERT_TRUE(runaway.Start(Request("[W1,x]")));
+      ASSERT_TRUE(runaway.Start(Request("[W1,]")));  // never ends by itself
       ASSERT_TRUE(other.Start(Request("[1]")));
       if (round % 2) std::this_thread::sleep_for(1ms);
     }

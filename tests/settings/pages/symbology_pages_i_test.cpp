@@ -328,6 +328,13 @@ TEST(QrCodePage, NotReadingGreysEveryOtherControlAndTheRefusalKeepsIt) {
   EXPECT_EQ(TextIds(host), std::vector<int>{10530});
   EXPECT_TRUE(page->Button(1241)->isChecked());
   EXPECT_TRUE(page->Control(1015)->isEnabled());
+  // The refused choice leaves no explanation of itself.
+  EXPECT_EQ(page->NoteBox()->toPlainText(), "");
+  host.usedElsewhere = nullptr;
+  page->Button(1239)->click();
+  EXPECT_EQ(page->NoteBox()->toPlainText(),
+            QString::fromStdString(LoadResString(11746)).remove(QLatin1Char('\r')));
+  page->Button(1241)->click();
   SETTINGS stored = host.current;
   page->StoreSettings(&stored);
   EXPECT_EQ(stored.QrCode.readOff, 0);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <memory>
+#include <set>
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
@@ -431,6 +433,63 @@ TEST(OcrPage, IsbnAndTAreAbsentWhenNeitherIsOffered) {
   EXPECT_FALSE(page->Control(1238)->isHidden());  // the method follows its own key
 }
 
+// --- settings the reader's parameters do not carry ------------------------------------
+
+// Shown greyed with a note: an edit could be neither sent nor saved.
+TEST(UncarriedSettings, AreShownGreyedWithANote) {
+  struct Case {
+    PageId page;
+    void (*model)(SETTINGS&);
+    std::vector<int> radios;
+    int note;
+  };
+  const Case cases[] = {
+      {PageId::DataMatrix,
+       [](SETTINGS& s) { s.DataMatrix.availMultiread = 1; },
+       {1006, 1007, 1008},
+       1272},
+      {PageId::Rss,
+       [](SETTINGS& s) {
+         RssModel(s, true);
+         s.Rss.availRssDetailLimitType = 1;
+       },
+       {1019, 1020},
+       1431},
+      {PageId::QrCode,
+       [](SETTINGS& s) {
+         s.QrCode.availRead = s.QrCode.availReadVeqa = s.QrCode.availAdmin = 1;
+         s.QrCode.readVeqa = 2;
+       },
+       {1230, 1231},
+       1232},
+  };
+  std::set<std::string> notes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Index(c.page));
+    FakePageHost host;
+    host.serviceOptions = true;
+    c.model(host.current);
+    auto page = Make(c.page, host);
+    page->SetTexts(1);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    int checked = 0;
+    for (int id : c.radios) {
+      ASSERT_NE(page->Button(id), nullptr) << id;
+      EXPECT_FALSE(page->Button(id)->isHidden()) << id;
+      EXPECT_FALSE(page->Button(id)->isEnabled()) << id;
+      checked += page->Button(id)->isChecked();
+    }
+    EXPECT_EQ(checked, 1);
+    ASSERT_NE(page->Control(c.note), nullptr);
+    EXPECT_FALSE(page->Control(c.note)->isHidden());
+    const std::string note = page->Text(c.note);
+    EXPECT_FALSE(note.empty());
+    notes.insert(note);
+  }
+  EXPECT_EQ(notes.size(), 1u);  // one note says it everywhere
+}
+
 // --- ISBT 128 -----------------------------------------------------------------------
 
 void IsbtModel(SETTINGS& s, bool merge, bool advanced) {
@@ -522,6 +581,53 @@ TEST(Isbt128Page, ConcatenationStoresByTheModelAndKeepsTablesAsRead) {
     page->StoreSettings(&out);
     EXPECT_EQ(out.ISBT128.concatCount, form == 0 ? 9 : form == 1 ? 2 : 7);
     EXPECT_EQ(out.ISBT128.concatEntries[2].enabled, form == 0 ? 0 : 1);
+  }
+}
+
+// The time-out and stored-count boxes are read-only, set by their arrows
+// within 1..10 and 2..10, and checked only where the model offers them.
+TEST(Isbt128Page, ConcatenationBoxesAreSetByTheirArrowsAndCheckedWhereOffered) {
+  constexpr int kTimeout = 1015, kTimeoutSpin = 1469, kCount = 1016, kCountSpin = 1496;
+  for (int form = 0; form < 3; ++form) {  // no merge, basic, advanced
+    SCOPED_TRACE(form);
+    FakePageHost host;
+    IsbtModel(host.current, form > 0, form == 2);
+    auto& v = host.current.ISBT128;
+    v.minDigits = 1;
+    v.maxDigits = 50;
+    v.concatRead = 1;
+    v.concatTimeout = 0;  // neither value is one the boxes take
+    v.concatCount = 0;
+    host.defaults = host.current;
+    host.defaults.ISBT128.concatTimeout = 3;
+    host.defaults.ISBT128.concatCount = 2;
+    auto page = Make(PageId::ISBT128, host);
+    page->EnableByModel(&host.current);
+    page->LoadSettings(host.current);
+    EXPECT_TRUE(page->Box(kTimeout)->isReadOnly());
+    EXPECT_TRUE(page->Box(kCount)->isReadOnly());
+    const bool refused = form > 0;
+    EXPECT_EQ(page->ValidateSettings(), !refused);
+    EXPECT_EQ(TextIds(host), refused ? std::vector<int>{10024} : std::vector<int>{});
+    if (!refused) continue;
+    EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 1 to 10");
+    EXPECT_EQ(page->Box(kTimeout)->text(), "3");
+    host.messages.shown.clear();
+    EXPECT_EQ(page->ValidateSettings(), form == 1);  // the count is the advanced form's
+    if (form == 2) {
+      EXPECT_EQ(host.messages.shown.at(0).text, "Specify a value from 2 to 10");
+      EXPECT_EQ(page->Box(kCount)->text(), "2");
+    }
+    auto* timeoutSpin = qobject_cast<QAbstractSlider*>(page->Control(kTimeoutSpin));
+    ASSERT_NE(timeoutSpin, nullptr);
+    EXPECT_EQ(timeoutSpin->minimum(), 1);
+    EXPECT_EQ(timeoutSpin->maximum(), 10);
+    timeoutSpin->setValue(10);
+    EXPECT_EQ(page->Box(kTimeout)->text(), "10");
+    auto* countSpin = qobject_cast<QAbstractSlider*>(page->Control(kCountSpin));
+    ASSERT_NE(countSpin, nullptr);
+    EXPECT_EQ(countSpin->minimum(), 2);
+    EXPECT_EQ(countSpin->maximum(), 10);
   }
 }
 

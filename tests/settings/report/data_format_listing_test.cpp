@@ -579,7 +579,7 @@ TEST(MaintenanceListing, AntinoiseAndTecOnly) {
          c.Tec.separator = 2;
        },
        {"TEC-ONLY", " \tBefore handling\tDisabled", "*\tDelay value\t1000",
-        "*\tSeparate character\t.", " \tBeeper sounds when outputting the same label.\tDisabled"}},
+        "*\tSeparate character\t,", " \tBeeper sounds when outputting the same label.\tDisabled"}},
       {"speaker model",
        [](SETTINGS&, SETTINGS&) {},
        {"TEC-ONLY", " \tBefore handling\tDisabled", " \tDelay value\t0",

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,8 @@
 #include "settings/pages/page_tree.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
+#include "settings/window/pickers/char_grid.h"
+#include "settings/window/pickers/select_ascii4.h"
 #include "settings/window/start_function.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/layout_fit.h"
@@ -243,6 +246,56 @@ TEST_F(MainWindowTest, MovingBetweenPagesStoresAndLoadsAndIsRefusedWhileChecksFa
   // Corrected, the page may be left.
   Select(*w, 10);
   EXPECT_EQ(w->CurrentPageIndex(), 10);
+}
+
+// The code-ID-mark picker opened from its page: a mark picked for a code
+// type lands in that code type's cells of the record, and OK without an
+// edit moves no mark.
+TEST_F(MainWindowTest, CodeMarksPickedOnThePageLandInTheirCodeTypesCells) {
+  auto w = Start("NVR45U07");
+  w->show();
+  const int index = Index(PageId::Markdig);
+  constexpr int kUserType = 1040, kSelect = 1185, kUpcE = 1, kCode128 = 25;
+  SETTINGS& s = w->CurrentSettings();
+  ASSERT_TRUE(s.Markdig.availCodetypeuser);
+  for (CHAR_CELL& c : s.Markdig.codeMarks) c = CHAR_CELL{{}, kCellEmpty};
+  s.Markdig.codeMarks[kCode128 * 4] = CHAR_CELL{{'M'}, 'M'};
+  Select(*w, index);
+  ASSERT_EQ(w->CurrentPageIndex(), index);
+  w->CurrentPage()->Button(kUserType)->click();
+
+  // OK without an edit.
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* d = qobject_cast<CSelectAscii4*>(QApplication::activeModalWidget())) {
+      ran = true;
+      EXPECT_EQ(d->Model().Mark(kCode128, 0).code, 'M');
+      d->OnOK();
+    }
+  });
+  w->CurrentPage()->Button(kSelect)->click();
+  ASSERT_TRUE(ran);
+  w->StorePage(index);
+  EXPECT_EQ(s.Markdig.codeMarks[kCode128 * 4].code, 'M');
+  for (int i = 0; i < kCodeMarkCells; ++i)
+    if (i != kCode128 * 4) EXPECT_EQ(s.Markdig.codeMarks[i].code, kCellEmpty) << i;
+
+  // "A" picked as UPC-E's first mark.
+  ran = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* d = qobject_cast<CSelectAscii4*>(QApplication::activeModalWidget())) {
+      ran = true;
+      d->MarkTable()->setCurrentCell(d->Model().RowOfCodeType(kUpcE) - 1, 1);
+      d->CharTableGrid()->PickAt(5, 2);  // "A"
+      d->OnOK();
+    }
+  });
+  w->CurrentPage()->Button(kSelect)->click();
+  ASSERT_TRUE(ran);
+  w->StorePage(index);
+  EXPECT_EQ(s.Markdig.codeMarks[kUpcE * 4].code, 'A');
+  EXPECT_EQ(s.Markdig.codeMarks[1].code, kCellEmpty);  // not UPC-A's second mark
+  EXPECT_EQ(s.Markdig.codeMarks[kCode128 * 4].code, 'M');
 }
 
 TEST_F(MainWindowTest, DisablingMaxiCodeUsedByTheMagicKeyIsRefused) {

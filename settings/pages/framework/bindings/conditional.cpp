@@ -3,23 +3,19 @@
 namespace tarnel {
 namespace {
 
-// Passes every operation to the inner binding except the guarded one.
-class Guarded : public Binding {
+// Hands every operation to the inner binding; a wrapper overrides the ones
+// it guards.
+class PassThrough : public Binding {
  public:
-  Guarded(RecordTest when, BindingPtr inner, bool guardsStore)
-      : when_(when), inner_(std::move(inner)), guardsStore_(guardsStore) {}
+  explicit PassThrough(BindingPtr inner) : inner_(std::move(inner)) {}
   std::vector<int> Controls() const override { return inner_->Controls(); }
   std::vector<int> TextIds() const override { return inner_->TextIds(); }
   std::vector<std::vector<int>> ExclusiveGroups() const override {
     return inner_->ExclusiveGroups();
   }
   void Build(PageControls& c) const override { inner_->Build(c); }
-  void Load(const SETTINGS& s, PageContext& ctx) const override {
-    if (guardsStore_ || when_(s)) inner_->Load(s, ctx);
-  }
-  void Store(SETTINGS& s, PageContext& ctx) const override {
-    if (!guardsStore_ || when_(s)) inner_->Store(s, ctx);
-  }
+  void Load(const SETTINGS& s, PageContext& ctx) const override { inner_->Load(s, ctx); }
+  void Store(SETTINGS& s, PageContext& ctx) const override { inner_->Store(s, ctx); }
   void Texts(int link, PageContext& ctx) const override { inner_->Texts(link, ctx); }
   void Enable(const SETTINGS& p, const SETTINGS& c, PageContext& ctx) const override {
     inner_->Enable(p, c, ctx);
@@ -30,13 +26,29 @@ class Guarded : public Binding {
   bool ValidateFocused(PageContext& ctx) const override { return inner_->ValidateFocused(ctx); }
   bool Validate(PageContext& ctx) const override { return inner_->Validate(ctx); }
   bool CheckDefault(PageContext& ctx) const override { return inner_->CheckDefault(ctx); }
+  void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
+
+ protected:
+  BindingPtr inner_;
+};
+
+// Passes every operation to the inner binding except the guarded one.
+class Guarded : public PassThrough {
+ public:
+  Guarded(RecordTest when, BindingPtr inner, bool guardsStore)
+      : PassThrough(std::move(inner)), when_(when), guardsStore_(guardsStore) {}
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    if (guardsStore_ || when_(s)) inner_->Load(s, ctx);
+  }
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    if (!guardsStore_ || when_(s)) inner_->Store(s, ctx);
+  }
   void Sample(SETTINGS& s, int shift) const override {
     if (when_(s)) inner_->Sample(s, shift);
   }
 
  private:
   RecordTest when_;
-  BindingPtr inner_;
   bool guardsStore_;
 };
 
@@ -88,26 +100,24 @@ class UncheckedValidation : public Binding {
   bool whileShown_ = false;
 };
 
+class FocusedValidation : public PassThrough {
+ public:
+  FocusedValidation(int id, BindingPtr inner) : PassThrough(std::move(inner)), id_(id) {}
+  bool ValidateFocused(PageContext& ctx) const override {
+    return !ctx.controls.HasFocus(id_) || (inner_->ValidateFocused(ctx) && inner_->Validate(ctx));
+  }
+  bool Validate(PageContext&) const override { return true; }
+
+ private:
+  int id_;
+};
+
 // Checks that run only while the current record passes a test, or that
 // warn and correct without holding the page.
-class CheckGuard : public Binding {
+class CheckGuard : public PassThrough {
  public:
   CheckGuard(RecordTest when, BindingPtr inner, bool warnOnly)
-      : when_(when), inner_(std::move(inner)), warnOnly_(warnOnly) {}
-  std::vector<int> Controls() const override { return inner_->Controls(); }
-  std::vector<int> TextIds() const override { return inner_->TextIds(); }
-  std::vector<std::vector<int>> ExclusiveGroups() const override {
-    return inner_->ExclusiveGroups();
-  }
-  void Build(PageControls& c) const override { inner_->Build(c); }
-  void Load(const SETTINGS& s, PageContext& ctx) const override { inner_->Load(s, ctx); }
-  void Store(SETTINGS& s, PageContext& ctx) const override { inner_->Store(s, ctx); }
-  void Texts(int link, PageContext& ctx) const override { inner_->Texts(link, ctx); }
-  void Enable(const SETTINGS& p, const SETTINGS& c, PageContext& ctx) const override {
-    inner_->Enable(p, c, ctx);
-  }
-  void Changed(int id, PageContext& ctx) const override { inner_->Changed(id, ctx); }
-  void FocusEntered(int id, PageContext& ctx) const override { inner_->FocusEntered(id, ctx); }
+      : PassThrough(std::move(inner)), when_(when), warnOnly_(warnOnly) {}
   void FocusLeft(int id, PageContext& ctx) const override {
     if (Runs(ctx)) inner_->FocusLeft(id, ctx);
   }
@@ -117,13 +127,10 @@ class CheckGuard : public Binding {
   bool Validate(PageContext& ctx) const override {
     return !Runs(ctx) || inner_->Validate(ctx) || warnOnly_;
   }
-  bool CheckDefault(PageContext& ctx) const override { return inner_->CheckDefault(ctx); }
-  void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
 
  private:
   bool Runs(PageContext& ctx) const { return !when_ || when_(ctx.host.CurrentSettings()); }
   RecordTest when_;
-  BindingPtr inner_;
   bool warnOnly_;
 };
 
@@ -141,6 +148,10 @@ BindingPtr ValidateWhileShown(int id, BindingPtr inner) {
 
 BindingPtr ValidateWhileChecked(int buttonId, BindingPtr inner) {
   return std::make_shared<UncheckedValidation>(buttonId, std::move(inner), true);
+}
+
+BindingPtr ValidateWhileFocused(int id, BindingPtr inner) {
+  return std::make_shared<FocusedValidation>(id, std::move(inner));
 }
 
 BindingPtr ValidateIf(RecordTest when, BindingPtr inner) {

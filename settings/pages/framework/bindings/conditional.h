@@ -21,6 +21,10 @@ BindingPtr ValidateWhileChecked(int buttonId, BindingPtr inner);
 // an option group the model or the chosen mode hides).
 BindingPtr ValidateWhileShown(int id, BindingPtr inner);
 
+// The inner binding's checks run at the page's check only while the box
+// holds the focus; leaving the box runs them as ever.
+BindingPtr ValidateWhileFocused(int id, BindingPtr inner);
+
 // The inner binding's checks run only while the current record passes the
 // test (a box the model hides).
 BindingPtr ValidateIf(RecordTest when, BindingPtr inner);

@@ -35,6 +35,19 @@ void ShowNote(int textId, PageContext& ctx) {
   ctx.controls.SetText(ctl::kNoteBox, textId ? LoadResString(textId) : std::string());
 }
 
+class ChoiceNoteBinding : public Binding {
+ public:
+  ChoiceNoteBinding(int id, int textId) : id_(id), textId_(textId) {}
+  std::vector<int> Controls() const override { return {id_, ctl::kNoteBox}; }
+  std::vector<int> TextIds() const override { return {textId_}; }
+  void Changed(int id, PageContext& ctx) const override {
+    if (id == id_ && ctx.controls.Checked(id_)) ShowNote(textId_, ctx);
+  }
+
+ private:
+  int id_, textId_;
+};
+
 class CheckNoteBinding : public Binding {
  public:
   CheckNoteBinding(int id, int ticked, int clear) : id_(id), ticked_(ticked), clear_(clear) {}
@@ -94,6 +107,10 @@ class LoadNoteBinding : public Binding {
 };
 
 }  // namespace
+
+BindingPtr ChoiceNote(int id, int textId) {
+  return std::make_shared<ChoiceNoteBinding>(id, textId);
+}
 
 BindingPtr CheckNote(int id, int textWhenTicked, int textWhenClear) {
   return std::make_shared<CheckNoteBinding>(id, textWhenTicked, textWhenClear);
