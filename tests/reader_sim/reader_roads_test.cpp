@@ -120,7 +120,30 @@ std::string RunSound(RoadRig& rig) {
   return Outcome(rig, download.RunDownload(false, 2));
 }
 
+// "Update scanner firmware" with the line the user confirmed: the reader's
+// own, and at High Speed on RS-232C.
+std::string RunFirmware(RoadRig& rig, const std::string& folder, int updateSpeed) {
+  const std::string path = FirmwareFile(folder, tarnel::FieldText(rig.settings.Head.machineName));
+  const tarnel::COMM_DATA data = SerialCommData(rig);
+  tarnel::PORT_CONFIG line;
+  tarnel::FillCommParams(&line, data, rig.LinkType());
+  line.port = data.port;
+  // The window opens the port for the command (a Bluetooth port stays open).
+  if (!rig.comm.OpenPersistentPort(data.port)) return "the port did not open";
+  tarnel::FirmwareRewrite firmware(*rig.session, rig.settings, rig.launch, rig.state, rig.host);
+  const tarnel::Status status = firmware.UpdateScannerFirmware(path, line, updateSpeed);
+  rig.comm.Disconnect();
+  return Outcome(rig, status);
+}
+
+// Family A's definitions name no machine, so its firmware files match none.
+bool NamesItsMachine(const SETTINGS& s) { return s.Head.machineName[0] != 0; }
+
 const Road kRoads[] = {
+    {"Firmware", NamesItsMachine, NoArgs,
+     [](RoadRig& rig, const std::string& folder) { return RunFirmware(rig, folder, 0); }},
+    {"FirmwareHighSpeed", [](const SETTINGS& s) { return NamesItsMachine(s) && Rs232c(s); }, NoArgs,
+     [](RoadRig& rig, const std::string& folder) { return RunFirmware(rig, folder, 1); }},
     {"SoundRs232c", [](const SETTINGS& s) { return s.SoundDL.availMode != 0 && Rs232c(s); }, NoArgs,
      [](RoadRig& rig, const std::string&) { return RunSound(rig); }},
     {"SoundUsbCom",

@@ -92,8 +92,11 @@ class ReaderDevice {
   ReaderIdentity identity;
   ChargerIdentity charger;
   DeviceFaults faults;
+  // The name its boot program answers to, and the version it reports after a rewrite.
   std::string rewriteName = "QX50RW";
   std::string newVersion = "QX50:SPEC1V1.30.07";
+  // Set: the rewrite command must carry a speed ("_+B115200+PN+D8+S1");
+  // otherwise one that follows the name is taken, and a name alone after a tick.
   bool expectSpeedSuffix = false;
   // A reader without firmware: its boot program prompts on its own.
   bool noFirmware = false;
@@ -137,6 +140,10 @@ class ReaderDevice {
   bool bootFinished = false;
 
  private:
+  enum class Take { None, Incomplete, Taken };
+  // "REWRITE_PROGRAM_<name>" at the head of the pending bytes with its speed,
+  // if any; `settled`: nothing more came for a while.
+  Take TakeRewrite(std::vector<std::string>& out, bool settled);
   void OnFrame(const std::string& text, std::vector<std::string>& out);
   void FeedRaw(std::vector<std::string>& out);
   std::string RawReply(const std::string& command) const;
@@ -186,6 +193,9 @@ class ReaderDevice {
   int soundSlot_ = -1;  // the sound being downloaded, -1 for firmware
   int soundStage_ = 0;
 };
+
+// The firmware version of a model-list row's reader, and the one a rewrite gives it.
+inline constexpr std::string_view kRowFirmware = "V1.20.", kRewrittenFirmware = "V1.30.";
 
 // What a reader of a model-list row answers to the identification queries.
 // Its version reply has the reader's form: the model prefix, ':', five
