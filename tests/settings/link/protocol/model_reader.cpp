@@ -78,6 +78,8 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
   device.anyLine = !serialLine;
   device.soundAtFastLine = serialLine;
   device.takesWorkingLine = s.Head.interfaceType != tarnel::kInterfaceBluetooth;
+  // The loader of a serial reader without firmware talks at 115200 8N1.
+  if (serialLine) device.loaderLine = tarnel::LineSetting{"115200", "8", "1", "NONE"};
 }
 
 }  // namespace sim

@@ -152,6 +152,8 @@ std::string ReaderDevice::Tick() {
     return "DOWNLOAD START(XMODEM 1K)\r";
   }
   if (noFirmware && mode_ == Mode::Command && !lineCut_) {
+    // The user switches the reader on once the tool waits for its loader.
+    if (promptStage_ == 0 && !toolOnLine_) return {};
     switch (promptStage_++) {
       case 0:
         return faults.sctError ? "SCT ERROR !\r" : loaderPrompt;
@@ -174,6 +176,11 @@ std::string ReaderDevice::Tick() {
     return "C";
   }
   return {};
+}
+
+void ReaderDevice::SetToolPort(bool held, bool onLine) {
+  toolHolds_ = held;
+  toolOnLine_ = onLine;
 }
 
 std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
