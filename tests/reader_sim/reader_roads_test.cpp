@@ -2,11 +2,17 @@
 // object against the simulated reader program (reader_sim_full --model), as
 // a user without a reader would: a table of models by roads, each pair that
 // the model's definition offers run once.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/comm_settings.h"
@@ -120,7 +126,42 @@ std::string RunSound(RoadRig& rig) {
   return Outcome(rig, download.RunDownload(false, 2));
 }
 
+// "Update scanner firmware" with the line the user confirmed: the reader's
+// own, and at High Speed on RS-232C.
+std::string RunFirmware(RoadRig& rig, const std::string& folder, int updateSpeed) {
+  const std::string path = FirmwareFile(folder, tarnel::FieldText(rig.settings.Head.machineName));
+  const tarnel::COMM_DATA data = SerialCommData(rig);
+  tarnel::PORT_CONFIG line;
+  tarnel::FillCommParams(&line, data, rig.LinkType());
+  line.port = data.port;
+  // The window opens the port for the command (a Bluetooth port stays open).
+  if (!rig.comm.OpenPersistentPort(data.port)) return "the port did not open";
+  tarnel::FirmwareRewrite firmware(*rig.session, rig.settings, rig.launch, rig.state, rig.host);
+  const tarnel::Status status = firmware.UpdateScannerFirmware(path, line, updateSpeed);
+  rig.comm.Disconnect();
+  return Outcome(rig, status);
+}
+
+// Family A's definitions name no machine, so its firmware files match none.
+bool NamesItsMachine(const SETTINGS& s) { return s.Head.machineName[0] != 0; }
+
 const Road kRoads[] = {
+    {"Firmware", NamesItsMachine, NoArgs,
+     [](RoadRig& rig, const std::string& folder) { return RunFirmware(rig, folder, 0); }},
+    {"FirmwareHighSpeed", [](const SETTINGS& s) { return NamesItsMachine(s) && Rs232c(s); }, NoArgs,
+     [](RoadRig& rig, const std::string& folder) { return RunFirmware(rig, folder, 1); }},
+    {"NewFirmware", NamesItsMachine,
+     [](const SETTINGS&) { return std::vector<std::string>{"--no-firmware"}; },
+     [](RoadRig& rig, const std::string& folder) {
+       const std::string path =
+           FirmwareFile(folder, tarnel::FieldText(rig.settings.Head.machineName));
+       if (!rig.comm.OpenPersistentPort(rig.program.PortPath())) return std::string("no port");
+       tarnel::FirmwareRewrite firmware(*rig.session, rig.settings, rig.launch, rig.state,
+                                        rig.host);
+       const tarnel::Status status = firmware.WriteNewFirmware(path);
+       rig.comm.Disconnect();
+       return Outcome(rig, status);
+     }},
     {"SoundRs232c", [](const SETTINGS& s) { return s.SoundDL.availMode != 0 && Rs232c(s); }, NoArgs,
      [](RoadRig& rig, const std::string&) { return RunSound(rig); }},
     {"SoundUsbCom",
@@ -201,6 +242,41 @@ TEST(ReaderRoads, EveryRoadHasASampleModel) {
     EXPECT_TRUE(std::any_of(trials.begin(), trials.end(), [&](const Trial& t) {
       return t.road == &road;
     })) << road.name;
+}
+
+// What arrives on `fd` until it holds `until` or `ms` pass.
+std::string ReadFor(int fd, int ms, std::string_view until = {}) {
+  std::string got;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < deadline &&
+         (until.empty() || got.find(until) == std::string::npos)) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 5) <= 0) continue;
+    char buffer[256];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) got.append(buffer, static_cast<size_t>(n));
+  }
+  return got;
+}
+
+// The user switches a reader without firmware on once the tool waits for its
+// loader: nothing comes before a tool holds the port at the loader's line.
+TEST(ReaderWithoutFirmware, PromptsOnceTheToolWaitsAtItsLine) {
+  SimProgram program;
+  ASSERT_TRUE(program.Start(ReaderSimFullPath(), {"--model", "NVR41R08", "--no-firmware"}));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const int fd = ::open(program.PortPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ioctl(fd, TIOCEXCL), 0);
+  EXPECT_EQ(ReadFor(fd, 200), "") << "the loader spoke before the tool listened";
+  termios t{};
+  ASSERT_EQ(::tcgetattr(fd, &t), 0);
+  ::cfmakeraw(&t);
+  ::cfsetspeed(&t, B115200);
+  ASSERT_EQ(::tcsetattr(fd, TCSANOW, &t), 0);
+  EXPECT_EQ(ReadFor(fd, 5000, "NO SYSTEM PROGRAM !\r").rfind("NO SYSTEM PROGRAM !\r", 0), 0u);
+  ::ioctl(fd, TIOCNXCL);
+  ::close(fd);
 }
 
 }  // namespace

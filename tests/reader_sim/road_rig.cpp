@@ -54,11 +54,13 @@ RoadRig::RoadRig(const std::string& model, const std::vector<std::string>& extra
   launch.btDataBitsIndex = 1;
   comm.BindInterfaceType(&settings.Head.interfaceType);
   comm.SetServices(&pump, &clock);
-  session = std::make_unique<tarnel::ReaderSession>(
-      link, settings, tarnel::PortSourceOf(launch), services,
-      record.row.family[0] == 'A' || record.row.family[0] == 'B'
-          ? tarnel::ProtocolTimings::FamilyAB()
-          : tarnel::ProtocolTimings::FamilyD());
+  tarnel::ProtocolTimings timings = record.row.family[0] == 'A' || record.row.family[0] == 'B'
+                                        ? tarnel::ProtocolTimings::FamilyAB()
+                                        : tarnel::ProtocolTimings::FamilyD();
+  // The simulated reader restarts at once after a rewrite.
+  timings.reconnectWaitMs = 300;
+  session = std::make_unique<tarnel::ReaderSession>(link, settings, tarnel::PortSourceOf(launch),
+                                                    services, timings);
   ready_ = true;
 }
 

@@ -93,6 +93,23 @@ bool SimReader::Behind() const {
 
 void SimReader::SendNow(std::string_view bytes) { Write(bytes); }
 
+bool SimReader::ToolHoldsPort() {
+  std::lock_guard lock(writeMutex_);
+  int exclusive = 0;
+  return pty_.HeldSlave() >= 0 && ::ioctl(pty_.HeldSlave(), TIOCGEXCL, &exclusive) == 0 &&
+         exclusive != 0;
+}
+
+bool SimReader::ToolOnLine() {
+  LineSettings seen;
+  {
+    std::lock_guard lock(writeMutex_);
+    if (pty_.Master() < 0 || !ReadLineSettings(pty_.Master(), seen)) return false;
+  }
+  std::lock_guard lock(mutex_);
+  return anyLine_ || seen == line_;
+}
+
 void SimReader::CutLine() {
   std::lock_guard lock(writeMutex_);
   pty_.Close();

@@ -56,6 +56,10 @@ class SimReader {
   bool WaitFor(const std::function<bool()>& pred, int ms) const;
   // Writes bytes to the tool at once, unasked.
   void SendNow(std::string_view bytes);
+  // True while a tool holds the port (its link opens the port exclusively).
+  bool ToolHoldsPort();
+  // True while the tool's side of the line is set as the device listens.
+  bool ToolOnLine();
 
  protected:
   // Bytes the device accepted; the default runs the script.

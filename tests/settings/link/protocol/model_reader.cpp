@@ -11,6 +11,7 @@
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/link/comm_settings.h"
+#include "settings/link/protocol/reply_fields.h"
 
 namespace sim {
 
@@ -67,11 +68,18 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
   device.identity =
       IdentityOfRow(model.row.identCode1, model.row.identCode2, model.row.paramVersion);
   device.identity.serial = serial;
+  // After a rewrite it reports the next firmware version.
+  device.newVersion = device.identity.version;
+  if (const size_t at = device.newVersion.find(kRowFirmware); at != std::string::npos)
+    device.newVersion.replace(at, kRowFirmware.size(), kRewrittenFirmware);
   const tarnel::SETTINGS& s = *model.settings;
+  device.rewriteName = tarnel::FieldText(s.Head.rewriteName);
   const bool serialLine = s.Head.interfaceType == tarnel::kInterfaceRs232c;
   device.anyLine = !serialLine;
   device.soundAtFastLine = serialLine;
   device.takesWorkingLine = s.Head.interfaceType != tarnel::kInterfaceBluetooth;
+  // The loader of a serial reader without firmware talks at 115200 8N1.
+  if (serialLine) device.loaderLine = tarnel::LineSetting{"115200", "8", "1", "NONE"};
 }
 
 }  // namespace sim

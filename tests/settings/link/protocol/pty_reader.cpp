@@ -55,8 +55,11 @@ void PtyReader::FollowLine() {
 void PtyReader::Ticker() {
   while (ticking_) {
     std::string tick;
+    const bool held = ToolHoldsPort();
+    const bool onLine = held && ToolOnLine();
     {
       std::lock_guard<std::mutex> lock(deviceMutex_);
+      device_.SetToolPort(held, onLine);
       tick = device_.Tick();
       FollowLine();
     }

@@ -117,6 +117,15 @@ std::string ReaderDevice::ChargerReply(const std::string& text) const {
 }
 
 std::string ReaderDevice::Tick() {
+  // A rewrite command that a speed did not follow within a tick.
+  if (mode_ == Mode::Command && !pending_.empty() && !lineCut_ && !faults.silent) {
+    std::vector<std::string> out;
+    if (TakeRewrite(out, true) == Take::Taken) {
+      std::string joined;
+      for (const std::string& chunk : out) joined += chunk;
+      return joined;
+    }
+  }
   if (mode_ == Mode::SoundWriting && !lineCut_) return SoundTick();
   if (mode_ == Mode::BootWriting && !lineCut_) {
     if (kind_ == Kind::Charger && faults.chargerSilent) return "";
@@ -143,6 +152,8 @@ std::string ReaderDevice::Tick() {
     return "DOWNLOAD START(XMODEM 1K)\r";
   }
   if (noFirmware && mode_ == Mode::Command && !lineCut_) {
+    // The user switches the reader on once the tool waits for its loader.
+    if (promptStage_ == 0 && !toolOnLine_) return {};
     switch (promptStage_++) {
       case 0:
         return faults.sctError ? "SCT ERROR !\r" : loaderPrompt;
@@ -165,6 +176,11 @@ std::string ReaderDevice::Tick() {
     return "C";
   }
   return {};
+}
+
+void ReaderDevice::SetToolPort(bool held, bool onLine) {
+  toolHolds_ = held;
+  toolOnLine_ = onLine;
 }
 
 std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
@@ -254,32 +270,50 @@ std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
     }
     if (c == ACK) events += "A";
     // A rewrite command sent without framing (the PC-side header and terminator).
-    const std::string rewrite = std::string(kRewritePrefix) + rewriteName;
-    if (pending_.rfind(rewrite, 0) == 0) {
-      if (expectSpeedSuffix) {
-        const size_t end = pending_.find("+S1");
-        if (end == std::string::npos) break;
-        const std::string command = pending_.substr(0, end + 3);
-        frames.push_back(command);
-        pending_.erase(0, end + 3);
-        // The boot program talks at the speed the suffix names.
-        const size_t b = command.find("+B");
-        const size_t p = command.find("+P", b);
-        if (b != std::string::npos && p != std::string::npos) {
-          bootLine_ = {command.substr(b + 2, p - b - 2), "8", "1", "NONE"};
-          bootLineActive_ = true;
-        }
-      } else {
-        frames.push_back(rewrite);
-        pending_.erase(0, rewrite.size());
-      }
-      OnBoot(out);
+    if (const Take rewrite = TakeRewrite(out, false); rewrite != Take::None) {
+      if (rewrite == Take::Incomplete) break;
       continue;
     }
-    if (rewrite.rfind(pending_, 0) == 0) break;  // more of the command may follow
     pending_.erase(0, 1);
   }
   return out;
+}
+
+ReaderDevice::Take ReaderDevice::TakeRewrite(std::vector<std::string>& out, bool settled) {
+  const std::string rewrite = std::string(kRewritePrefix) + rewriteName;
+  if (pending_.size() < rewrite.size())
+    return rewrite.rfind(pending_, 0) == 0 ? Take::Incomplete : Take::None;
+  if (pending_.rfind(rewrite, 0) != 0) return Take::None;
+  size_t end = rewrite.size();
+  if (end < pending_.size() && pending_[end] == '_') {
+    // "_+B<baud>+P<parity>+D<bits>+S<stop>": the boot program talks at that line.
+    const size_t stop = pending_.find("+S", end);
+    if (stop == std::string::npos || stop + 3 > pending_.size()) {
+      if (pending_.size() - end < 32) return Take::Incomplete;
+      pending_.erase(0, 1);
+      return Take::None;
+    }
+    end = stop + 3;
+  } else if (end == pending_.size() && (expectSpeedSuffix || !settled)) {
+    return Take::Incomplete;  // its speed may still come
+  }
+  const std::string command = pending_.substr(0, end);
+  frames.push_back(command);
+  pending_.erase(0, end);
+  const size_t b = command.find("+B"), p = command.find("+P"), d = command.find("+D"),
+               st = command.find("+S");
+  if (b != std::string::npos && p != std::string::npos && d != std::string::npos &&
+      st != std::string::npos) {
+    const char parity = p + 2 < command.size() ? command[p + 2] : 'N';
+    bootLine_ = {command.substr(b + 2, p - b - 2), command.substr(d + 2, st - d - 2),
+                 command.substr(st + 2, 1),
+                 parity == 'E'   ? "EVEN"
+                 : parity == 'O' ? "ODD"
+                                 : "NONE"};
+    bootLineActive_ = true;
+  }
+  OnBoot(out);
+  return Take::Taken;
 }
 
 void ReaderDevice::OnFrame(const std::string& text, std::vector<std::string>& out) {
@@ -625,15 +659,15 @@ void ReaderDevice::FeedPictureSend(std::vector<std::string>& out) {
 
 ReaderIdentity IdentityOfRow(std::string_view identCode1, std::string_view identCode2,
                              std::string_view paramVersion) {
-  constexpr std::string_view kFirmware = "V1.20.";
   ReaderIdentity id;
   id.model = std::string(identCode1);
   id.code = std::string(identCode2);
   const size_t cut = paramVersion.size() >= 2 ? paramVersion.size() - 2 : 0;
   const std::string_view head = paramVersion.substr(0, cut), version = paramVersion.substr(cut);
-  id.version = head.find(':') != std::string_view::npos
-                   ? std::string(head) + std::string(kFirmware) + std::string(version)
-                   : std::string(head) + ":SPEC1" + std::string(kFirmware) + std::string(version);
+  id.version =
+      head.find(':') != std::string_view::npos
+          ? std::string(head) + std::string(kRowFirmware) + std::string(version)
+          : std::string(head) + ":SPEC1" + std::string(kRowFirmware) + std::string(version);
   return id;
 }
 

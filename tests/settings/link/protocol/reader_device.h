@@ -84,19 +84,30 @@ class ReaderDevice {
   // The line the device listens on now: its own, or the working line
   // between a synchronisation and the end of the command phase.
   const tarnel::LineSetting& ActiveLine() const {
-    return bootLineActive_ ? bootLine_ : inSession_ ? working_ : own_;
+    if (bootLineActive_) return bootLine_;
+    if (noFirmware && loaderLine) return *loaderLine;
+    return inSession_ ? working_ : own_;
   }
   void SetOwnLine(const tarnel::LineSetting& line) { own_ = line; }
   bool LineCut() const { return lineCut_; }
+  // What the pseudo-terminal shows of the tool: whether it holds the port and
+  // whether its side is set to the device's line. Without a call (an
+  // in-memory link) the tool is always there.
+  void SetToolPort(bool held, bool onLine);
 
   ReaderIdentity identity;
   ChargerIdentity charger;
   DeviceFaults faults;
+  // The name its boot program answers to, and the version it reports after a rewrite.
   std::string rewriteName = "QX50RW";
   std::string newVersion = "QX50:SPEC1V1.30.07";
+  // Set: the rewrite command must carry a speed ("_+B115200+PN+D8+S1");
+  // otherwise one that follows the name is taken, and a name alone after a tick.
   bool expectSpeedSuffix = false;
-  // A reader without firmware: its boot program prompts on its own.
+  // A reader without firmware: its boot program prompts on its own once
+  // the tool waits for it, on `loaderLine` when given.
   bool noFirmware = false;
+  std::optional<tarnel::LineSetting> loaderLine;
   std::string loaderPrompt = "NO SYSTEM PROGRAM !\r";  // its first text; some print ">"
   // A serial reader takes the working line after a synchronisation; a
   // Bluetooth one stays on its own.
@@ -137,6 +148,10 @@ class ReaderDevice {
   bool bootFinished = false;
 
  private:
+  enum class Take { None, Incomplete, Taken };
+  // "REWRITE_PROGRAM_<name>" at the head of the pending bytes with its speed,
+  // if any; `settled`: nothing more came for a while.
+  Take TakeRewrite(std::vector<std::string>& out, bool settled);
   void OnFrame(const std::string& text, std::vector<std::string>& out);
   void FeedRaw(std::vector<std::string>& out);
   std::string RawReply(const std::string& command) const;
@@ -155,6 +170,8 @@ class ReaderDevice {
   std::string ChargerReply(const std::string& text) const;  // charger form: ACK, frame
 
   Kind kind_;
+  bool toolHolds_ = true;
+  bool toolOnLine_ = true;
   tarnel::LineSetting own_{"38400", "8", "1", "NONE"};
   tarnel::LineSetting working_{"38400", "8", "1", "NONE"};
   bool inSession_ = false;
@@ -186,6 +203,9 @@ class ReaderDevice {
   int soundSlot_ = -1;  // the sound being downloaded, -1 for firmware
   int soundStage_ = 0;
 };
+
+// The firmware version of a model-list row's reader, and the one a rewrite gives it.
+inline constexpr std::string_view kRowFirmware = "V1.20.", kRewrittenFirmware = "V1.30.";
 
 // What a reader of a model-list row answers to the identification queries.
 // Its version reply has the reader's form: the model prefix, ':', five
