@@ -116,7 +116,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
 
   wait_ = new CDlgWaitMsg(english_, this);
-  dialogHelp_ = std::make_unique<DialogHelpKey>(this, [this] { OnHelpTopics(); });
+  dialogHelp_ = std::make_unique<DialogHelpKey>(this, [this] { RunCommand(cmd::kHelpTopics); });
   wait_->SetMessage(LoadResString(kTextPleaseWait), true);
   wait_->hide();
   ui_.wait = wait_;
@@ -334,7 +334,7 @@ void CPrjTarnelDlg::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     case Qt::Key_F1:
-      OnHelpTopics();
+      RunCommand(cmd::kHelpTopics);
       event->accept();
       return;
     default:
