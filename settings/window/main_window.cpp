@@ -245,6 +245,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   extendedOptions_ = false;
   secondServiceOptions_ = false;
   newFirmwareItemAdded_ = false;
+  secretMode_ = false;
   adapterSetup_ = false;
   SetMainWindowTitle();
   SetAllTexts(roles::LinkType(current_));
