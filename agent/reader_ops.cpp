@@ -156,7 +156,7 @@ bool ReaderOps::EnterAdfMode() {
 bool ReaderOps::ReadConfiguration(std::span<uint8_t> image, int* count) {
   std::string reply;
   // The reply carries the Bluetooth PIN: the log shows it as '*'.
-  link_.Comm().MaskReceived({{1 + 2 * kImagePinOffset, 2 * kImagePinBytes}});
+  link_.Comm().MaskReceived(ParaReplyPinMask());
   const bool answered = exchange_.QueryReader(kCmdPara, reply);
   link_.Comm().MaskReceived({});
   if (!answered) return false;

@@ -126,8 +126,8 @@ bool CSerialComm::Receive(uint8_t* buffer, unsigned capacity, int* received) {
     std::memmove(carryBuffer_, carryBuffer_ + n, carryCount_ - n);
     carryCount_ -= n;
     *received = static_cast<int>(n);
-    receivedSincePurge_ += n;
-    if (rules_.letteredLog) LogLine("Recv:", true, 0, {buffer, n});
+    const std::vector<ByteRange> mask = receiveMask_.Take({buffer, n});
+    if (rules_.letteredLog) LogLine("Recv:", true, 0, {buffer, n}, mask);
     return true;
   }
 
@@ -159,14 +159,7 @@ bool CSerialComm::Receive(uint8_t* buffer, unsigned capacity, int* received) {
     carryCount_ += rest;
     *received = static_cast<int>(toCaller);
   }
-  // The masked ranges that fall into this chunk, relative to it.
-  std::vector<ByteRange> mask;
-  const size_t from = receivedSincePurge_, to = from + static_cast<size_t>(*received);
-  for (const ByteRange& r : receiveMask_) {
-    const size_t start = std::max(r.offset, from), end = std::min(r.offset + r.length, to);
-    if (start < end) mask.push_back({start - from, end - start});
-  }
-  receivedSincePurge_ = to;
+  const std::vector<ByteRange> mask = receiveMask_.Take({buffer, static_cast<size_t>(*received)});
   LogLine("Recv:", ok, hidResult, {buffer, static_cast<size_t>(*received)}, mask);
   return ok;
 }
@@ -220,14 +213,14 @@ bool CSerialComm::SendByte(int value, bool maskInLog) {
   return ok;
 }
 
-void CSerialComm::MaskReceived(std::vector<ByteRange> ranges) {
+void CSerialComm::MaskReceived(ReceiveMask mask) {
   std::lock_guard guard(lock_);
-  receiveMask_ = std::move(ranges);
+  receiveMask_.Set(std::move(mask));
 }
 
 bool CSerialComm::Purge() {
   std::lock_guard guard(lock_);
-  receivedSincePurge_ = 0;
+  receiveMask_.Restart();
   if (hidMode_) return true;
   carryCount_ = 0;
   if (!portOpen_ || !port_.IsOpen()) return false;

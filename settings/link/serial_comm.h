@@ -16,6 +16,7 @@
 #include "settings/link/comm_settings.h"
 #include "settings/link/hid_link.h"
 #include "settings/link/link_family.h"
+#include "settings/link/received_mask.h"
 #include "settings/link/serial_port.h"
 
 namespace tarnel {
@@ -86,9 +87,9 @@ class CSerialComm {
   bool SendByte(int value, bool maskInLog = false);
   // Drops pending input; received bytes count from here for MaskReceived.
   bool Purge();
-  // Received bytes at these offsets (counted from the last Purge) appear in
-  // Comm.log as '*' until the ranges are replaced; empty masks nothing.
-  void MaskReceived(std::vector<ByteRange> ranges);
+  // Received bytes at the mask's places appear in Comm.log as '*' until the
+  // mask is replaced; an empty one masks nothing.
+  void MaskReceived(ReceiveMask mask);
   bool Configure(std::string baud, std::string dataBits, std::string stopBits, std::string parity,
                  std::string flowControl);
   void Abort() { abortRequested_ = true; }
@@ -128,8 +129,7 @@ class CSerialComm {
   mutable std::recursive_mutex lock_;
   SerialPort port_;
   unsigned carryCount_ = 0;
-  std::vector<ByteRange> receiveMask_;
-  size_t receivedSincePurge_ = 0;
+  ReceivedMask receiveMask_;
   uint8_t carryBuffer_[kCarryBufferBytes];
   uint8_t readBuffer_[kReadBufferBytes];
   std::atomic<bool> abortRequested_{false};

@@ -22,13 +22,14 @@ inline constexpr int kDefaultAll = 32783;
 inline constexpr int kDefaultSelected = 32782;
 inline constexpr int kSettingsToWord = 32813;
 inline constexpr int kUpdateSetData = 32785;
+inline constexpr int kHelpTopics = 32787;  // also F1
 }  // namespace cmd
 
 // When a command may run.
 enum class EnabledWhen {
-  Always,  // window commands (Exit, Help, Version, Options, ...)
-  Idle,    // commands that talk to the reader or change the settings: never
-           // while a reader command runs
+  Always,  // key switches that open nothing
+  Idle,    // everything else: a dialog opened during a reader command would
+           // pause it, so none runs while one does
 };
 
 // Which model key keeps the command's menu item in its menu.

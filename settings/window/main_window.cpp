@@ -117,7 +117,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
 
   wait_ = new CDlgWaitMsg(english_, this);
-  dialogHelp_ = std::make_unique<DialogHelpKey>(this, [this] { OnHelpTopics(); });
+  dialogHelp_ = std::make_unique<DialogHelpKey>(this, [this] { RunCommand(cmd::kHelpTopics); });
   wait_->SetMessage(LoadResString(kTextPleaseWait), true);
   wait_->hide();
   ui_.wait = wait_;
@@ -246,6 +246,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   extendedOptions_ = false;
   secondServiceOptions_ = false;
   newFirmwareItemAdded_ = false;
+  secretMode_ = false;
   adapterSetup_ = false;
   SetMainWindowTitle();
   SetAllTexts(roles::LinkType(current_));
@@ -335,7 +336,7 @@ void CPrjTarnelDlg::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     case Qt::Key_F1:
-      OnHelpTopics();
+      RunCommand(cmd::kHelpTopics);
       event->accept();
       return;
     default:

@@ -421,6 +421,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool extendedOptions_ = false;       // the service-options switch (Ctrl+F1)
   bool secondServiceOptions_ = false;  // shows the trigger's presentation mode
   bool newFirmwareItemAdded_ = false;
+  bool secretMode_ = false;    // the maintenance command was given
   bool adapterSetup_ = false;  // the settings also go on to an adapter
   bool helpSuppressCtrlF1_ = false;
   bool helpSuppressAltF1_ = false;

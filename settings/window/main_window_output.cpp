@@ -100,6 +100,7 @@ ReportFlags CPrjTarnelDlg::OutputReportFlags() const {
   ReportFlags flags;
   flags.additionalItems = extendedOptions_;
   flags.additionalPages = hiddenPages_;
+  flags.secretMode = secretMode_;
   flags.soundDevice = modelValues_.SoundDeviceWord[0];
   return flags;
 }

@@ -366,6 +366,7 @@ void CPrjTarnelDlg::OnDefaultSelected() {
 // --- maintenance pages ------------------------------------------------------------------
 
 void CPrjTarnelDlg::ShowMaintenancePages() {
+  secretMode_ = true;
   if (!newFirmwareItemAdded_) {
     const int tools = Commands().PopupOf(cmd::kWriteNewFirmware);
     if (current_.Head.availNewwrite && tools >= 0) {

@@ -1,6 +1,7 @@
 #include "settings/core/files/adf_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "platform/files.h"
@@ -12,7 +13,6 @@ namespace {
 
 // One script line is read up to 39,999 characters, the longest line a script file holds.
 constexpr size_t kAdfLineReadChars = 39999;
-constexpr std::string_view kMissingScriptLine = "[1];";
 
 size_t ScriptLength(const ADF_FILE_IMAGE& form) {
   auto begin = form.begin() + kAdfScriptOffset;
@@ -77,18 +77,25 @@ bool ReadAdfText(std::string_view text, std::string_view path, SETTING_FILE_INFO
     std::span<uint8_t, 16> line(buffer.data() + k * 16, 16);
     if (!ReadDataLine(parameters, "DATA" + std::to_string(k + 1), line)) return false;
   }
+  // Every file written holds at least one script line; a count below that, a
+  // missing line or one that is not hexadecimal is a damaged file, whose
+  // script must not be replaced by an empty or invented one.
   const int count = parameters.GetInt("ADFCount", 0);
-  if (scriptLines) *scriptLines = std::max(count, 0);
+  if (count < 1) return false;
+  if (scriptLines) *scriptLines = count;
   size_t at = kAdfScriptOffset;
   const size_t end = kAdfScriptOffset + kAdfFileScriptMaxBytes;
   for (int i = 0; i < count; ++i) {
-    std::string value =
-        parameters.GetString("DATA" + std::to_string(kAdfRuleLines + 1 + i), kMissingScriptLine);
-    if (value.size() > kAdfLineReadChars) value.resize(kAdfLineReadChars);
-    const size_t bytes = value.size() / 2;
+    std::optional<std::string> value =
+        parameters.Find("DATA" + std::to_string(kAdfRuleLines + 1 + i));
+    if (!value) return false;
+    if (value->size() > kAdfLineReadChars) value->resize(kAdfLineReadChars);
+    if (!IsHexText(*value)) return false;
+    const size_t bytes = value->size() / 2;
     // A script larger than the buffer is refused, never written past its end.
     if (bytes > end - at) return false;
-    for (size_t b = 0; b < bytes; ++b) buffer[at++] = HexPairValue(value[2 * b], value[2 * b + 1]);
+    for (size_t b = 0; b < bytes; ++b)
+      buffer[at++] = HexPairValue((*value)[2 * b], (*value)[2 * b + 1]);
   }
   if (bluetooth) *bluetooth = ReadBluetoothSection(doc);
   return true;

@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <optional>
 
 #include "platform/files.h"
 #include "settings/core/files/model_scramble.h"
@@ -54,6 +56,10 @@ int HexDigit(char c) {
   return -1;
 }
 }  // namespace
+
+bool IsHexText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return HexDigit(c) >= 0; });
+}
 
 uint8_t HexPairValue(char high, char low) {
   int h = HexDigit(high);
@@ -135,12 +141,12 @@ bool ReadSettingFileHeader(const plat::IniDocument& doc, std::string_view path, 
 
 bool ReadDataLine(const plat::IniSectionIndex& parameters, std::string_view key,
                   std::span<uint8_t, 16> out) {
-  std::string value = parameters.GetString(key, kMissingDataLine);
-  if (value.size() / 2 != 16) return false;
-  // A digit that is not hexadecimal means a damaged file, not a value.
-  for (size_t i = 0; i < 32; ++i)
-    if (HexDigit(value[i]) < 0) return false;
-  for (size_t i = 0; i < 16; ++i) out[i] = HexPairValue(value[2 * i], value[2 * i + 1]);
+  // A missing line or a digit that is not hexadecimal means a damaged file,
+  // not a value: bytes made up for it would reach the reader.
+  const std::optional<std::string> value = parameters.Find(key);
+  if (!value || value->size() / 2 != 16 || !IsHexText(std::string_view(*value).substr(0, 32)))
+    return false;
+  for (size_t i = 0; i < 16; ++i) out[i] = HexPairValue((*value)[2 * i], (*value)[2 * i + 1]);
   return true;
 }
 

@@ -58,10 +58,12 @@ void WriteSettingFileHeader(ProfileTextWriter& out, const char* formatVersion,
 bool ReadSettingFileHeader(const plat::IniDocument& doc, std::string_view path, bool checkName,
                            SettingFileHeader& header);
 
-inline constexpr std::string_view kMissingDataLine = "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF";
+// True when every character is a hexadecimal digit.
+bool IsHexText(std::string_view text);
 
-// Reads one 16-byte data line of the [PARAMETERS] values; false when its
-// length halved is not 16 or its 32 digits are not all hexadecimal.
+// Reads one 16-byte data line of the [PARAMETERS] values; false when it is
+// missing (a file that lost lines), its length halved is not 16 or its 32
+// digits are not all hexadecimal.
 bool ReadDataLine(const plat::IniSectionIndex& parameters, std::string_view key,
                   std::span<uint8_t, 16> out);
 

@@ -1,5 +1,7 @@
 #include "settings/link/protocol/para_reply.h"
 
+#include "settings/core/image/param_image_codec.h"
+#include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/hex_text.h"
 
 namespace tarnel {
@@ -29,6 +31,8 @@ PairKind KindOf(size_t pairIndex, const ParaCheckRules& rules) {
 }
 
 }  // namespace
+
+ReceiveMask ParaReplyPinMask() { return {{{1 + 2 * kImagePinOffset, 2 * kImagePinBytes}}, kSTX}; }
 
 uint8_t ParaFirstCheck(std::span<const uint8_t> image) {
   return static_cast<uint8_t>(~SumRange(image, 0, 1022) & 0xFF);

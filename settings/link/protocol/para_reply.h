@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/link/received_mask.h"
+
 namespace tarnel {
 
 struct ParaCheckRules {
@@ -23,6 +25,10 @@ ParaError ParseParaReply(std::string_view reply, std::span<uint8_t> image,
 
 // The reader's side: the reply text for `image`, check bytes in place.
 std::string EncodeParaReply(std::span<const uint8_t> image, const ParaCheckRules& rules = {});
+
+// The reply carries the Bluetooth PIN: its digits after the reply's STX,
+// two a byte, kept out of the traffic log.
+ReceiveMask ParaReplyPinMask();
 
 // Check byte values at pair 1,024 and pair 3,072.
 uint8_t ParaFirstCheck(std::span<const uint8_t> image);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/link/comm_log.h"
+#include "settings/link/received_mask.h"
 
 namespace tarnel {
 
@@ -44,9 +44,9 @@ class IReaderLink {
                           std::span<const ByteRange> logMask) {
     return Send(data, length, written);
   }
-  // Received bytes at these offsets, counted from the last Purge, never reach
-  // the traffic log in clear; empty ends the masking.
-  virtual void MaskReceived(std::vector<ByteRange> ranges) {}
+  // Received bytes at the mask's places never reach the traffic log in
+  // clear; an empty mask ends the masking.
+  virtual void MaskReceived(ReceiveMask mask) {}
 };
 
 }  // namespace tarnel

@@ -212,8 +212,7 @@ Status ReaderSession::QueryIdentity(ReaderIdentity& identity) {
 
 Status ReaderSession::ReadParamBlock(std::span<uint8_t> image) {
   std::string reply;
-  // The reply carries the Bluetooth PIN: after its STX, two digits a byte.
-  link_.MaskReceived({{1 + 2 * kImagePinOffset, 2 * kImagePinBytes}});
+  link_.MaskReceived(ParaReplyPinMask());
   const Status status = QueryReader(kCmdPara, reply);
   link_.MaskReceived({});
   if (!status) return status;

@@ -39,9 +39,7 @@ class SerialCommLink : public IReaderLink {
                   std::span<const ByteRange> logMask) override {
     return comm_.SendMasked(data, length, written, logMask);
   }
-  void MaskReceived(std::vector<ByteRange> ranges) override {
-    comm_.MaskReceived(std::move(ranges));
-  }
+  void MaskReceived(ReceiveMask mask) override { comm_.MaskReceived(std::move(mask)); }
 
  private:
   CSerialComm& comm_;

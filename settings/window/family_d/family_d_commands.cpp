@@ -66,9 +66,9 @@ constexpr CommandRow kCommands[] = {
     {32781, 0, "", M<&W::OnExtendedOptions>, E::Idle, G::None, 0},
     {32815, 0, "", M<&W::OnAltF1>, E::Always, G::None, 0},
     // Help
-    {32787, 10107, "(&C)", M<&W::OnHelpTopics>, E::Always, G::None, 10106, "help-contents",
+    {32787, 10107, "(&C)", M<&W::OnHelpTopics>, E::Idle, G::None, 10106, "help-contents",
      QStyle::SP_DialogHelpButton},
-    {32779, 10075, "(&V)", M<&W::OnVersion>, E::Always, G::None, 0},
+    {32779, 10075, "(&V)", M<&W::OnVersion>, E::Idle, G::None, 0},
 };
 
 // Menu 129. Reconnect has a menu item of its own in the Set menu: without one

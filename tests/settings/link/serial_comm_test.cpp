@@ -289,7 +289,7 @@ TEST_F(CommLogTest, LogIsCreatedForItsOwnerOnly) {
 TEST_F(CommLogTest, ReceivedBytesAreMaskedByTheirPlace) {
   ASSERT_TRUE(link.Open(reader.PortPath()));
   ASSERT_TRUE(link.Purge());
-  link.MaskReceived({{3, 4}});
+  link.MaskReceived({{{3, 4}}});
   reader.SendNow("ab0000cd0000");
   testing::SettleQueued(link, 12);
   uint8_t buffer[16];
@@ -303,6 +303,80 @@ TEST_F(CommLogTest, ReceivedBytesAreMaskedByTheirPlace) {
   const std::string log = ReadFile(folder + "/Comm.log");
   EXPECT_NE(log.find("Recv:1:0:ab0**\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find("Recv:1:0:ef0000\r\n"), std::string::npos) << log;
+}
+
+// A reply's secret is masked by its place after the reply's own start byte:
+// whatever arrives before the reply, in whatever chunks, never shifts it.
+// Both log forms: the stamped one, and the agent's, which logs the reads
+// from the carry-over too.
+TEST_F(CommLogTest, ReceivedSecretIsMaskedFromItsFrameStartWhateverComesFirst) {
+  const std::string reply =
+      "\x02"
+      "0A0B0C0D"
+      "31323334"
+      "0E0F\x03\x06";
+  const std::string logged =
+      "\x02"
+      "0A0B0C0D"
+      "********"
+      "0E0F\x03\x06";
+  const ReceiveMask mask{{{9, 8}}, 0x02};
+  struct Leading {
+    const char* name;
+    std::string bytes;
+    std::string logged = bytes;
+  };
+  // Before any frame has started, places count from the purge: a reply
+  // that lost its start byte still keeps its secret.
+  const Leading leading[] = {
+      {"nothing", ""},
+      {"one ACK", "\x06"},
+      {"eight ACKs", std::string(8, '\x06')},
+      {"NAK", "\x15"},
+      {"ETX", "\x03"},
+      {"NUL", std::string(1, '\0')},
+      {"text", "OK\r"},
+      {"high bytes", "\xFF\xFE\x80"},
+      {"lone STX", "\x02"},
+      {"an earlier frame",
+       "\x02"
+       "3132\x03\x06"},
+      {"noise past the secret's place", std::string(20, 'z'),
+       std::string(9, 'z') + "********" + std::string(3, 'z')},
+  };
+  ASSERT_TRUE(link.Open(reader.PortPath()));
+  for (bool lettered : {false, true}) {
+    LinkFamilyRules rules;
+    rules.letteredLog = lettered;
+    link.SetFamilyRules(rules);
+    // The stamped form leaves reads from the carry-over out: it reads whole.
+    const unsigned capacity = lettered ? 5 : 64;
+    const size_t header = lettered ? 12 : 9;  // "Recv:C:1:0: " or "Recv:1:0:"
+    for (const Leading& c : leading) {
+      const std::string& before = c.bytes;
+      const std::string what = std::string(c.name) + (lettered ? ", lettered" : ", stamped");
+      std::filesystem::remove(folder + "/Comm.log");
+      ASSERT_TRUE(link.Purge());
+      link.MaskReceived(mask);
+      // The leading bytes, then the reply cut inside the secret.
+      std::string got;
+      for (const std::string& part : {before, reply.substr(0, 12), reply.substr(12)}) {
+        if (part.empty()) continue;
+        reader.SendNow(part);
+        testing::SettleQueued(link, static_cast<int>(part.size()));
+        uint8_t buffer[64];
+        int n = 0;
+        while (link.Receive(buffer, capacity, &n) && n > 0) got += Bytes(buffer, n);
+      }
+      link.MaskReceived({});
+      ASSERT_EQ(got, before + reply) << what;
+      std::string data;
+      for (const std::string& line : Lines())
+        if (const size_t at = line.find("Recv:"); at != std::string::npos)
+          data += line.substr(at + header);
+      EXPECT_EQ(data, c.logged + logged) << what;
+    }
+  }
 }
 
 TEST_F(CommLogTest, LogIsRotatedAtItsSizeLimit) {

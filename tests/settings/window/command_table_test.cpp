@@ -165,15 +165,28 @@ TEST_F(CommandWindowTest, CtrlShiftQAsksForTheChargerFirmwareAndOffersFirmwareFi
   close(master);
 }
 
-TEST_F(CommandWindowTest, WhileTheReaderIsBusyOnlyWindowCommandsRun) {
+// A dialog opened during a reader command would pause it: Help and Version
+// go grey with the rest, and F1 opens nothing, in the window or its wait window.
+TEST_F(CommandWindowTest, WhileTheReaderIsBusyNoCommandRuns) {
+  int helpRequests = 0;
+  env.openHelpFile = [&](const std::string&) { return ++helpRequests, true; };
   auto w = Start();
+  w->show();
   w->SetReaderBusy(true);
-  for (int id : {32785, 32819, 32798, 32773, 32780, 32793, 32777})
+  for (int id : {32785, 32819, 32798, 32773, 32780, 32793, 32777, 32787, 32779})
     EXPECT_FALSE(w->Command(id)->isEnabled()) << id;
   EXPECT_FALSE(w->RunCommand(32773));
-  for (int id : {32787, 32779}) EXPECT_TRUE(w->Command(id)->isEnabled()) << id;
+  EXPECT_FALSE(w->RunCommand(32779));
+  QTest::keyClick(w.get(), Qt::Key_F1);
+  w->WaitWindow()->show();
+  QTest::keyClick(w->WaitWindow(), Qt::Key_F1);
+  w->WaitWindow()->hide();
+  EXPECT_EQ(helpRequests, 0);
+  EXPECT_TRUE(messages.shown.empty());
   w->SetReaderBusy(false);
-  EXPECT_TRUE(w->Command(32785)->isEnabled());
+  for (int id : {32785, 32787, 32779}) EXPECT_TRUE(w->Command(id)->isEnabled()) << id;
+  QTest::keyClick(w.get(), Qt::Key_F1);
+  EXPECT_EQ(helpRequests + static_cast<int>(messages.shown.size()), 1);
 }
 
 TEST_F(CommandWindowTest, DefaultSizeShowsTheWholeToolBarWithPictures) {

@@ -129,6 +129,19 @@ TEST_F(PrintTest, ParameterDocumentHoldsHeaderCodesCaptionsAndTheReportOverPages
   EXPECT_EQ(codes[1].size(), 0u);
 }
 
+// The maintenance command turns on the report's secret-mode categories as
+// it shows the maintenance pages.
+TEST_F(PrintTest, MaintenanceCommandAddsTheReadingSettingsToThePrintedReport) {
+  for (bool maintenance : {false, true}) {
+    CPrjTarnelDlg& w = Start("NVR41R08");
+    w.CurrentSettings().Head.availCtrlShiftS = 1;
+    w.CurrentSettings().Decode.availDcdlevel = 1;
+    if (maintenance) w.RunCommand(32796);
+    ASSERT_TRUE(w.RunCommand(kPrint));
+    EXPECT_EQ(PdfText(pdf).find("Reading settings") != std::string::npos, maintenance);
+  }
+}
+
 TEST_F(PrintTest, ChargerCradleModelWithTheChargerLinkPrintsTheReflectMenuCode) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
   w.CurrentSettings().Head.viaCradle = 1;

@@ -133,6 +133,26 @@ TEST_F(WordTest, ParameterDocumentHasThePageSetupHeaderPicturesAndReport) {
   EXPECT_EQ(Starting(read, "## CHARGER"), nullptr);
 }
 
+// The maintenance command turns on the report's secret-mode categories as
+// it shows the maintenance pages.
+TEST_F(WordTest, MaintenanceCommandAddsTheReadingSettingsToTheReport) {
+  for (bool maintenance : {false, true}) {
+    CPrjTarnelDlg& w = Start("NVR41R08");
+    w.CurrentSettings().Head.availCtrlShiftS = 1;
+    w.CurrentSettings().Decode.availDcdlevel = 1;
+    if (maintenance) w.RunCommand(32796);
+    rig.chosenFiles = {docx.string()};
+    ASSERT_TRUE(w.RunCommand(kWord));
+    const DocxRead read = Read();
+    ASSERT_TRUE(read.ok);
+    const bool listed =
+        std::any_of(read.paragraphs.begin(), read.paragraphs.end(), [](const DocxParagraph& p) {
+          return p.text.find("Reading settings") != std::string::npos;
+        });
+    EXPECT_EQ(listed, maintenance);
+  }
+}
+
 TEST_F(WordTest, ChargerCradleModelAddsTheReflectMenuPicture) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
   ASSERT_NE(w.CurrentSettings().Head.attachedCradle, 0);

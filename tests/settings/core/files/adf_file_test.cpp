@@ -92,21 +92,52 @@ std::string AdfText(const std::string& parameters) {
          ScrambleModelText("10102010NVR4R07") + "\r\n[PARAMETERS]\r\n" + parameters;
 }
 
+// The nine rule lines, each sixteen 0x5A bytes.
+std::string RuleLines() {
+  std::string text;
+  for (size_t k = 1; k <= kAdfRuleLines; ++k)
+    text += "Data" + std::to_string(k) + "=5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A\r\n";
+  return text;
+}
+
 TEST(AdfFile, ReadingScriptLines) {
   auto buffer = std::make_unique<ADF_FILE_IMAGE>();
   SETTING_FILE_INFO info;
-  // No ADFCount: the rule area only (missing rule lines are 0xFF).
-  ASSERT_TRUE(ReadAdfText(AdfText("Data10=4142\r\n"), "a.adf", info, *buffer, true));
-  EXPECT_EQ((*buffer)[0], 0xFF);
-  EXPECT_EQ((*buffer)[kAdfScriptOffset], 0);
-  // Odd length: the last half pair is dropped; lines append one after another;
-  // a missing line reads "[1];" as two zero bytes.
-  ASSERT_TRUE(ReadAdfText(AdfText("ADFCount=3\r\nData10=41424\r\nData12=43\r\n"), "a.adf", info,
-                          *buffer, true));
-  const uint8_t want[] = {0x41, 0x42, 0x00, 0x00, 0x43, 0x00};
+  // Odd length: the last half pair is dropped; lines append one after another.
+  ASSERT_TRUE(ReadAdfText(AdfText(RuleLines() + "ADFCount=3\r\nData10=41424\r\nData11=\r\n"
+                                                "Data12=43\r\n"),
+                          "a.adf", info, *buffer, true));
+  EXPECT_EQ((*buffer)[0], 0x5A);
+  const uint8_t want[] = {0x41, 0x42, 0x43, 0x00};
   EXPECT_TRUE(std::equal(std::begin(want), std::end(want), buffer->begin() + kAdfScriptOffset));
   // A rule line of the wrong length fails.
   EXPECT_FALSE(ReadAdfText(AdfText("Data3=0011\r\n"), "a.adf", info, *buffer, true));
+}
+
+// A damaged file is refused rather than read as an empty or invented script:
+// every file written holds ADFCount 1 or more and hexadecimal lines.
+TEST(AdfFile, DamagedScriptLinesAreRefused) {
+  const struct {
+    const char* what;
+    std::string parameters;
+    bool ok;
+  } cases[] = {
+      {"one empty line", RuleLines() + "ADFCount=1\r\nData10=\r\n", true},
+      {"lower-case digits", RuleLines() + "ADFCount=1\r\nData10=5b315d3b\r\n", true},
+      {"ADFCount 0", RuleLines() + "ADFCount=0\r\nData10=4142\r\n", false},
+      {"ADFCount negative", RuleLines() + "ADFCount=-1\r\nData10=4142\r\n", false},
+      {"no ADFCount", RuleLines() + "Data10=4142\r\n", false},
+      {"script as text", RuleLines() + "ADFCount=1\r\nData10=[1];\r\n", false},
+      {"one digit that is not hexadecimal", RuleLines() + "ADFCount=1\r\nData10=41G2\r\n", false},
+      {"a blank inside", RuleLines() + "ADFCount=1\r\nData10=41 42\r\n", false},
+      {"a script line missing", RuleLines() + "ADFCount=2\r\nData10=4142\r\n", false},
+      {"a rule line missing", RuleLines().substr(40) + "ADFCount=1\r\nData10=4142\r\n", false},
+  };
+  for (const auto& c : cases) {
+    auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+    SETTING_FILE_INFO info;
+    EXPECT_EQ(ReadAdfText(AdfText(c.parameters), "a.adf", info, *buffer, true), c.ok) << c.what;
+  }
 }
 
 TEST(AdfFile, ScriptLargerThanTheBufferIsRefused) {
@@ -116,23 +147,25 @@ TEST(AdfFile, ScriptLargerThanTheBufferIsRefused) {
   const std::string first(39998, 'A');
   const std::string rest(2 * (kAdfFileScriptMaxBytes - 19999), 'B');
   // Exactly what fits with its terminating NUL.
-  ASSERT_TRUE(ReadAdfText(AdfText("ADFCount=2\r\nData10=" + first + "\r\nData11=" + rest + "\r\n"),
-                          "a.adf", info, *buffer, true));
+  ASSERT_TRUE(ReadAdfText(
+      AdfText(RuleLines() + "ADFCount=2\r\nData10=" + first + "\r\nData11=" + rest + "\r\n"),
+      "a.adf", info, *buffer, true));
   EXPECT_EQ(buffer->back(), 0);
   EXPECT_EQ((*buffer)[buffer->size() - 2], 0xBB);
   // One byte more: refused, never written past the end.
-  EXPECT_FALSE(
-      ReadAdfText(AdfText("ADFCount=2\r\nData10=" + first + "\r\nData11=" + rest + "CC\r\n"),
-                  "a.adf", info, *buffer, true));
+  EXPECT_FALSE(ReadAdfText(
+      AdfText(RuleLines() + "ADFCount=2\r\nData10=" + first + "\r\nData11=" + rest + "CC\r\n"),
+      "a.adf", info, *buffer, true));
   // A huge count of missing lines ends at the buffer's end too.
-  EXPECT_FALSE(ReadAdfText(AdfText("ADFCount=2000000000\r\n"), "a.adf", info, *buffer, true));
+  EXPECT_FALSE(
+      ReadAdfText(AdfText(RuleLines() + "ADFCount=2000000000\r\n"), "a.adf", info, *buffer, true));
 }
 
 // A file of many script lines reads in time linear in its size (each line
 // once, never a rescan of the document per line).
 TEST(AdfFile, ManyScriptLinesReadInBoundedTime) {
   constexpr int kLines = 39000;
-  std::string lines = "ADFCount=" + std::to_string(kLines) + "\r\n";
+  std::string lines = RuleLines() + "ADFCount=" + std::to_string(kLines) + "\r\n";
   for (int i = 0; i < kLines; ++i)
     lines += "Data" + std::to_string(kAdfRuleLines + 1 + i) + "=41\r\n";
   const std::string text = AdfText(lines);

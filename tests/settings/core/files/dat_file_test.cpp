@@ -57,6 +57,14 @@ std::string DatWithParameters(const std::string& name, const std::string& parame
          ScrambleModelText("10102010NVR4R07") + "\r\n[PARAMETERS]\r\n" + parameters;
 }
 
+// Data lines 1 to `count`, each sixteen 0x5A bytes.
+std::string Lines(int count) {
+  std::string text;
+  for (int k = 1; k <= count; ++k)
+    text += "Data" + std::to_string(k) + "=5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A\r\n";
+  return text;
+}
+
 TEST(DatFile, WritesTheExpectedTextThatAnIndependentReaderAccepts) {
   TempFolder dir;
   const std::string path = dir.File("user.dat");
@@ -155,8 +163,8 @@ TEST(DatFile, DataLineLengthsAndCounts) {
       {"33 characters: length halved is 16", "Count=1\r\nData1=" + line32 + "A\r\n", true},
       {"31 characters", "Count=1\r\nData1=" + line32.substr(0, 31) + "\r\n", false},
       {"34 characters", "Count=1\r\nData1=" + line32 + "AB\r\n", false},
-      {"Count at the limit", "Count=193\r\n", true},
-      {"Count above the limit", "Count=194\r\n", false},
+      {"Count at the limit", "Count=193\r\n" + Lines(193), true},
+      {"Count above the limit", "Count=194\r\n" + Lines(194), false},
   };
   for (const auto& c : cases) {
     SETTING_FILE_INFO info;
@@ -168,38 +176,62 @@ TEST(DatFile, DataLineLengthsAndCounts) {
   }
   SETTING_FILE_INFO info;
   std::vector<uint8_t> image(kFamilyABFileFormat.ImageBytes());
-  EXPECT_FALSE(ReadDatText(DatWithParameters("x.dat", "Count=66\r\n"), "x.dat", info, image, true,
-                           kFamilyABFileFormat));
+  EXPECT_FALSE(ReadDatText(DatWithParameters("x.dat", "Count=66\r\n" + Lines(66)), "x.dat", info,
+                           image, true, kFamilyABFileFormat));
 }
 
 TEST(DatFile, MissingKeysTakeTheirDefaults) {
   SETTING_FILE_INFO info;
   std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes(), 0x55);
-  // No Count: 193 lines, all missing, each sixteen 0xFF bytes.
-  ASSERT_TRUE(
-      ReadDatText(DatWithParameters("x.dat", ""), "x.dat", info, image, true, kFamilyDFileFormat));
+  // No Count: the whole image, every line there.
+  ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", Lines(193)), "x.dat", info, image, true,
+                          kFamilyDFileFormat));
   EXPECT_EQ(info.lineCount, 193);
-  EXPECT_EQ(std::count(image.begin(), image.end(), 0xFF), 3088);
-
-  // Count 5 without Data4: line 4 is 0xFF and the lines after Count are
-  // cleared; a digit that is not hexadecimal makes the read fail.
-  const std::string l = "00112233445566778899AABBCCDDEEFF";
-  const std::string rest = "\r\nData2=" + l + "\r\ndata3=" + l + "\r\nData5=" + l + "\r\n";
-  EXPECT_FALSE(ReadDatText(DatWithParameters("x.dat", "Count=5\r\nData1=1GG1" + l.substr(4) + rest),
-                           "x.dat", info, image, true, kFamilyDFileFormat));
-  ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=5\r\nData1=10" + l.substr(2) + rest),
-                          "x.dat", info, image, true, kFamilyDFileFormat));
-  EXPECT_EQ(image[0], 0x10);
-  EXPECT_EQ(image[1], 0x11);
-  EXPECT_EQ(image[2], 0x22);
-  EXPECT_EQ(image[16 + 15], 0xFF);
-  EXPECT_EQ(image[32 + 1], 0x11);
-  for (int i = 48; i < 64; ++i) EXPECT_EQ(image[i], 0xFF);
-  EXPECT_EQ(image[64 + 2], 0x22);
-  EXPECT_TRUE(std::all_of(image.begin() + 80, image.end(), [](uint8_t b) { return b == 0; }));
+  EXPECT_EQ(std::count(image.begin(), image.end(), 0x5A), 3088);
   EXPECT_EQ(info.prefixCount, 0);
   EXPECT_EQ(info.connectMethod, 0);
   EXPECT_FALSE(info.date.empty());
+  // Key names are matched without regard to case; the lines after Count are
+  // cleared.
+  const std::string l = "00112233445566778899AABBCCDDEEFF";
+  ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=2\r\ndata1=" + l + "\r\nDATA2=" + l),
+                          "x.dat", info, image, true, kFamilyDFileFormat));
+  EXPECT_EQ(image[1], 0x11);
+  EXPECT_EQ(image[16 + 2], 0x22);
+  EXPECT_TRUE(std::all_of(image.begin() + 32, image.end(), [](uint8_t b) { return b == 0; }));
+}
+
+// A file that lost lines (cut after a line end, so every line left is whole)
+// or its [PARAMETERS] section is refused: no made-up line may reach a reader.
+TEST(DatFile, LostLinesAreRefused) {
+  const std::string whole = DatFileText(SampleInfo(), SampleImage(), kFamilyDFileFormat, nullptr);
+  const auto cutAfter = [&](const std::string& key) {
+    return whole.substr(0, whole.find("\r\n", whole.find(key)) + 2);
+  };
+  std::string noSection = whole;
+  noSection.replace(noSection.find("[PARAMETERS]"), 12, "[PARAMETER]");
+  const std::string l = "00112233445566778899AABBCCDDEEFF";
+  const struct {
+    const char* what;
+    std::string text;
+    bool ok;
+  } cases[] = {
+      {"whole file", whole, true},
+      {"cut after its last data line", cutAfter("\r\nData2="), false},
+      {"cut after its first data line", cutAfter("\r\nData1="), false},
+      {"cut before its data lines", cutAfter("SuffixCnt="), false},
+      {"no [PARAMETERS] section", noSection, false},
+      {"a line inside missing",
+       DatWithParameters("x.dat", "Count=3\r\nData1=" + l + "\r\nData3=" + l), false},
+      {"a digit that is not hexadecimal",
+       DatWithParameters("x.dat", "Count=1\r\nData1=1GG1" + l.substr(4)), false},
+  };
+  for (const auto& c : cases) {
+    SETTING_FILE_INFO info;
+    std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes());
+    EXPECT_EQ(ReadDatText(c.text, "/d/user.dat", info, image, true, kFamilyDFileFormat), c.ok)
+        << c.what;
+  }
 }
 
 TEST(DatFile, HeaderFailures) {
@@ -212,12 +244,14 @@ TEST(DatFile, HeaderFailures) {
     bool ok;
   };
   const Case cases[] = {
-      {"name matches the path's end", DatWithParameters("x.dat", "Count=1\r\n"), "/d/x.dat", true,
-       true},
-      {"name differs", DatWithParameters("y.dat", "Count=1\r\n"), "/d/x.dat", true, false},
-      {"name longer than the path", DatWithParameters("/long/x.dat", "Count=1\r\n"), "x.dat", true,
+      {"name matches the path's end", DatWithParameters("x.dat", "Count=1\r\n" + Lines(1)),
+       "/d/x.dat", true, true},
+      {"name differs", DatWithParameters("y.dat", "Count=1\r\n" + Lines(1)), "/d/x.dat", true,
        false},
-      {"name not checked", DatWithParameters("y.dat", "Count=1\r\n"), "/d/x.dat", false, true},
+      {"name longer than the path", DatWithParameters("/long/x.dat", "Count=1\r\n" + Lines(1)),
+       "x.dat", true, false},
+      {"name not checked", DatWithParameters("y.dat", "Count=1\r\n" + Lines(1)), "/d/x.dat", false,
+       true},
       {"empty version", "[FILEINFO]\r\nVersion=\r\n[SCANNERINFO]\r\nModel=" + model, "x", false,
        false},
       {"empty date", "[FILEINFO]\r\nVersion=1\r\nDate=\r\n[SCANNERINFO]\r\nModel=" + model, "x",
@@ -242,7 +276,7 @@ TEST(DatFile, BluetoothSectionKeywords) {
     SETTING_FILE_INFO info;
     std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes());
     BluetoothFileRead bt;
-    ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=1\r\n") +
+    ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=1\r\n" + Lines(1)) +
                                 "[BLUETOOTH]\r\nCONNECT=" + c.keyword + "\r\nDATA=AB12\r\n",
                             "x.dat", info, image, true, kFamilyDFileFormat, &bt));
     EXPECT_EQ(bt.connectKind, c.kind) << c.keyword;
@@ -251,8 +285,8 @@ TEST(DatFile, BluetoothSectionKeywords) {
   BluetoothFileRead bt;
   SETTING_FILE_INFO info;
   std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes());
-  ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=1\r\n"), "x.dat", info, image, true,
-                          kFamilyDFileFormat, &bt));
+  ASSERT_TRUE(ReadDatText(DatWithParameters("x.dat", "Count=1\r\n" + Lines(1)), "x.dat", info,
+                          image, true, kFamilyDFileFormat, &bt));
   EXPECT_EQ(bt.connectKind, 1) << "a missing keyword reads as ADDR";
 }
 

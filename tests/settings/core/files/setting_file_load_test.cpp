@@ -198,8 +198,8 @@ TEST_F(LoadPaths, UserFileFailures) {
   EXPECT_EQ(Shown(), std::vector<std::string>{"Default file load is failed."});
 }
 
-// A damaged user file is refused and changes nothing; a missing Count or
-// missing lines keep their defaults.
+// A damaged user file is refused and changes nothing: one that lost lines
+// (a missing Count means the whole image) as well as one with bad values.
 TEST_F(LoadPaths, DamagedUserFilesAreRefused) {
   auto lines = [](int count, const std::string& data5) {
     std::string text;
@@ -215,8 +215,9 @@ TEST_F(LoadPaths, DamagedUserFilesAreRefused) {
     bool accepted;
   } cases[] = {
       {"plain file", "Count=6\r\n" + lines(6, good), true},
-      {"missing Count", lines(6, good), true},
-      {"missing line", "Count=6\r\n" + lines(4, good), true},
+      {"missing Count", lines(6, good), false},
+      {"missing Count, every line there", lines(193, good), true},
+      {"missing line", "Count=6\r\n" + lines(4, good), false},
       {"Count not a number", "Count=six\r\n" + lines(6, good), false},
       {"Count with trailing text", "Count=6x\r\n" + lines(6, good), false},
       {"Count 0", "Count=0\r\n" + lines(6, good), false},

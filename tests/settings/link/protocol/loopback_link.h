@@ -37,9 +37,9 @@ class LoopbackLink : public tarnel::IReaderLink {
                              {logMask.begin(), logMask.end()}});
     return Send(data, length, written);
   }
-  void MaskReceived(std::vector<tarnel::ByteRange> ranges) override {
-    if (!ranges.empty()) receiveMasks.push_back(ranges);
-    receiveMask = std::move(ranges);
+  void MaskReceived(tarnel::ReceiveMask mask) override {
+    if (!mask.ranges.empty()) receiveMasks.push_back(mask);
+    receiveMask = std::move(mask.ranges);
   }
 
   std::string port = "/dev/pts/sim";
@@ -51,9 +51,9 @@ class LoopbackLink : public tarnel::IReaderLink {
     std::string bytes;
     std::vector<tarnel::ByteRange> mask;
   };
-  std::vector<MaskedSend> maskedSends;         // writes with bytes kept out of the log
-  std::vector<tarnel::ByteRange> receiveMask;  // received bytes masked now
-  std::vector<std::vector<tarnel::ByteRange>> receiveMasks;  // every receive masking asked for
+  std::vector<MaskedSend> maskedSends;            // writes with bytes kept out of the log
+  std::vector<tarnel::ByteRange> receiveMask;     // received bytes masked now
+  std::vector<tarnel::ReceiveMask> receiveMasks;  // every receive masking asked for
 
  private:
   void Deliver(std::string_view bytes);

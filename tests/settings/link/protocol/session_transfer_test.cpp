@@ -584,12 +584,14 @@ TEST(Transfer, LoadSetDataReadsTheReadersImage) {
   EXPECT_NE(std::find(rig.device.frames.begin(), rig.device.frames.end(), "SETN"),
             rig.device.frames.end());
   EXPECT_TRUE(rig.messages.shown.empty()) << "the window reports the end";
-  // The reply's PIN digits (after STX, two a byte from image byte 469) are
-  // kept out of the log while it comes in, and only then.
+  // The reply's PIN digits (after its STX, two a byte from image byte 469)
+  // are kept out of the log while it comes in, and only then.
   ASSERT_EQ(rig.link.receiveMasks.size(), 1u);
-  ASSERT_EQ(rig.link.receiveMasks[0].size(), 1u);
-  EXPECT_EQ(rig.link.receiveMasks[0][0].offset, 1u + 2u * 469u);
-  EXPECT_EQ(rig.link.receiveMasks[0][0].length, 16u);
+  const tarnel::ReceiveMask& mask = rig.link.receiveMasks[0];
+  ASSERT_EQ(mask.ranges.size(), 1u);
+  EXPECT_EQ(mask.ranges[0].offset, 1u + 2u * 469u);
+  EXPECT_EQ(mask.ranges[0].length, 16u);
+  EXPECT_EQ(mask.frameStart, std::optional<uint8_t>(0x02));
   EXPECT_TRUE(rig.link.receiveMask.empty());
 }
 
