@@ -1,5 +1,6 @@
 #include "settings/kit/family_kit.h"
 #include "settings/pages/page_set.h"
+#include "settings/report/family_d/family_d_report.h"
 
 namespace tarnel {
 
@@ -13,7 +14,7 @@ const FamilyKit& FamilyDKit() {
       .fileFormat = SettingFileFormatOf(Family::D),
       .stringRows = {},
       .pages = &FamilyDPages(),
-      .report = &ReportVariantOf(Family::D),
+      .report = FamilyDReport(),
   };
   return kit;
 }

@@ -33,7 +33,7 @@ struct FamilyKit {
   // The family's pages and page tree.
   const PageSet* pages = nullptr;
   // What the family's settings listing does differently.
-  const ReportVariant* report = nullptr;
+  const ReportVariant& report;
 
   int ParamImageSize() const { return image.imageSize; }
 };

@@ -79,8 +79,7 @@ bool ApplyModel(const FamilyKit& kit, Conversion& c, const SettingFileContext& c
 ReportFileJob JobOf(const FamilyKit& kit, const Conversion& c) {
   ReportFlags flags;
   flags.soundDevice = c.wide.SoundDeviceWord[0];
-  return ReportFileJob{kit.profile, kit.report ? *kit.report : ReportVariantOf(kit.profile.family),
-                       flags, c.info};
+  return ReportFileJob{kit.profile, kit.report, flags, c.info};
 }
 
 // The script as the reader block holds it: two-byte units, a unit with a

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "settings/core/record/char_cell_text.h"
+#include "settings/report/category_formatters.h"
 #include "settings/report/fnc1_text.h"
-#include "settings/report/settings_report.h"
 
 namespace tarnel {
 namespace {
@@ -123,40 +123,40 @@ int ReportCode128Like(SettingsReport& report, int headingId, uint8_t availRead, 
 
 }  // namespace
 
-int SettingsReport::ReportCode128(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                  int x, int y) {
-  y = ReportCode128Like<Code128>(*this, 10230, cur.Code128.availRead, cur, ref, context, x, y);
-  return ReportCode128Like<Gs1128>(*this, 11651, cur.Ean128.availRead, cur, ref, context, x, y);
+int ReportCode128(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                  ReportContext& context, int x, int y) {
+  y = ReportCode128Like<Code128>(report, 10230, cur.Code128.availRead, cur, ref, context, x, y);
+  return ReportCode128Like<Gs1128>(report, 11651, cur.Ean128.availRead, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportIsbt128(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                  int x, int y) {
-  y = ReportCode128Like<Isbt128>(*this, 12006, cur.ISBT128.availRead, cur, ref, context, x, y);
+int ReportIsbt128(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                  ReportContext& context, int x, int y) {
+  y = ReportCode128Like<Isbt128>(report, 12006, cur.ISBT128.availRead, cur, ref, context, x, y);
   const auto& now = cur.ISBT128;
   if (!NonZero(now.availMergeread)) return y;
-  y = ReportRows(kIdSelectionRows, cur, ref, context, x, y);
+  y = report.ReportRows(kIdSelectionRows, cur, ref, context, x, y);
   if (now.idSelect != 0) {
     for (int n = 1; n <= kIsbtStructureFlags; ++n) {
       const int i = n - 1;
       static constexpr TextRef kOnOff[] = {Id(10034), Id(10033)};
-      y = ReportItem(
+      y = report.ReportItem(
           MarkIfChanged(now.structureFlags[i], ref.ISBT128.structureFlags[i]) + IdentifierLabel(n),
           ListText(kOnOff, now.structureFlags[i]), x, y, context);
     }
   }
-  y = ReportLine(TextOf(Id(12008)) + TextOf(Id(12084)), x, y, context);
-  y = ReportRows(kConcatReadingRows, cur, ref, context, x, y);
+  y = report.ReportLine(TextOf(Id(12008)) + TextOf(Id(12084)), x, y, context);
+  y = report.ReportRows(kConcatReadingRows, cur, ref, context, x, y);
   if (now.concatOutput == 1 || now.concatOutput == 2) {
-    y = ReportRows(kOutputTableRows, cur, ref, context, x, y);
+    y = report.ReportRows(kOutputTableRows, cur, ref, context, x, y);
     const Isbt128ConcatEntry& table = now.concatEntries[0];
     // A damaged count lists no more than the table holds.
     const int count = std::clamp<int32_t>(table.itemCount, 0, kIsbtConcatItems);
     std::string order;
     for (int k = 0; k < count; ++k)
       order += OrderEntryText(table.itemKinds[k], table.itemValues[k]);
-    y = ReportItem("* " + TextOf(Id(12077)), order, x, y, context);
+    y = report.ReportItem("* " + TextOf(Id(12077)), order, x, y, context);
   }
-  return ReportRows(kTimeoutRows, cur, ref, context, x, y);
+  return report.ReportRows(kTimeoutRows, cur, ref, context, x, y);
 }
 
 }  // namespace tarnel

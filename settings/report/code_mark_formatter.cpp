@@ -6,7 +6,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/report_format_ids.h"
 #include "settings/core/vocab/code_mark_types.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -165,22 +165,22 @@ std::string CodeMarkText(const FamilyProfile& family, const SETTINGS& s, int row
 
 }  // namespace
 
-int SettingsReport::ReportCodeMark(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                   int x, int y) {
-  y = ReportLine(LoadResString(11040), x, y, context);
-  y = ReportRows(kHeadRows, cur, ref, context, x, y);
+int ReportCodeMark(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y) {
+  y = report.ReportLine(LoadResString(11040), x, y, context);
+  y = report.ReportRows(kHeadRows, cur, ref, context, x, y);
   // The user marks follow the current type only; a changed type shows on its line.
   if (On(cur.Markdig.availUserselect) && cur.Markdig.markType == 4) {
     const int rows = std::min<int>(std::size(kMarkRowLabels), CodeMarkTypesD().size());
     for (int row = 0; row < rows; ++row) {
       if (!MarkRowShown(cur, row)) continue;
-      const std::string text = CodeMarkText(Family(), cur, row);
-      y = ReportItem(MarkIfTextChanged(text, CodeMarkText(Family(), ref, row)) +
-                         LoadResString(kMarkRowLabels[row]),
-                     text, x, y, context);
+      const std::string text = CodeMarkText(report.Family(), cur, row);
+      y = report.ReportItem(MarkIfTextChanged(text, CodeMarkText(report.Family(), ref, row)) +
+                                LoadResString(kMarkRowLabels[row]),
+                            text, x, y, context);
     }
   }
-  return ReportRows(kTailRows, cur, ref, context, x, y);
+  return report.ReportRows(kTailRows, cur, ref, context, x, y);
 }
 
 }  // namespace tarnel

@@ -9,7 +9,7 @@
 #include "settings/core/strings/report_listing_ids.h"
 #include "settings/core/vocab/gs1_ai_table.h"
 #include "settings/core/vocab/symbology_list.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -49,7 +49,7 @@ constexpr int kCodeTypesListed = 21;  // the list without OCR
 
 std::string CodeType(Scope s, int value) {
   if (value < 0 || value >= kCodeTypesListed) return {};
-  return std::string(CodeTypeName(ProfileOf(s.variant.family), value));
+  return std::string(CodeTypeName(s.family, value));
 }
 
 const auto& Adf(Scope s) { return s.cur.Adf; }
@@ -72,7 +72,7 @@ std::string BlockNumbers(const SETTINGS& r) {
 }
 
 std::string CharCellsText(Scope s, const SETTINGS& r, const CHAR_CELL* cells) {
-  return FormatCharCells(ProfileOf(s.variant.family), r, cells, 16);
+  return FormatCharCells(s.family, r, cells, 16);
 }
 
 #define FIELD TARNEL_REPORT_FIELD
@@ -212,16 +212,16 @@ const ReportRow kBlockSortingRows[] = {
 
 }  // namespace
 
-int SettingsReport::ReportDataEdit(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                   int x, int y) {
-  y = ReportLine(LoadResString(10517), x, y, context);
-  y = ReportRows(kEditModeRows, cur, ref, context, x, y);
+int ReportDataEdit(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y) {
+  y = report.ReportLine(LoadResString(10517), x, y, context);
+  y = report.ReportRows(kEditModeRows, cur, ref, context, x, y);
   const AdfValues& c = cur.Adf;
   const AdfValues& r = ref.Adf;
   switch (c.mode) {
     case 1: {
-      y = ReportRows(kExtractionRows, cur, ref, context, x, y);
-      y = ReportRows(kStringRows, cur, ref, context, x, y);
+      y = report.ReportRows(kExtractionRows, cur, ref, context, x, y);
+      y = report.ReportRows(kStringRows, cur, ref, context, x, y);
       if (c.extractMode != 2 || c.aiSeparateMode != 0) break;
       Gs1AiTable table;
       const int used = InitGs1AiTable(table, On(cur.Head.availAi7003));
@@ -231,30 +231,31 @@ int SettingsReport::ReportDataEdit(const SETTINGS& cur, const SETTINGS& ref, Rep
         // Switched on without a selection: the blank mark keeps the columns.
         const std::string mark = row == -1 ? MarkIfChanged(0, 0) : MarkIfChanged(row, r.aiCodes[n]);
         const std::string value = row >= 0 && row < used ? table[row].ai : std::string();
-        y = ReportItem(mark + "AI" + std::to_string(n + 1), value, x, y, context);
+        y = report.ReportItem(mark + "AI" + std::to_string(n + 1), value, x, y, context);
       }
-      y = ReportRows(kDelimiterRows, cur, ref, context, x, y);
+      y = report.ReportRows(kDelimiterRows, cur, ref, context, x, y);
       break;
     }
     case 2:
-      y = ReportRows(kDelimitedTextRows, cur, ref, context, x, y);
+      y = report.ReportRows(kDelimitedTextRows, cur, ref, context, x, y);
       break;
     case 3:
-      if (On(cur.Adf.availCharconv2)) y = ReportRows(kConversionRows, cur, ref, context, x, y);
+      if (On(cur.Adf.availCharconv2))
+        y = report.ReportRows(kConversionRows, cur, ref, context, x, y);
       break;
     case 5: {
       if (!On(cur.Adf.availSubstituteMode)) break;
-      y = ReportRows(kBlockSortingRows, cur, ref, context, x, y);
+      y = report.ReportRows(kBlockSortingRows, cur, ref, context, x, y);
       // A count the page never stores lists no numbered items.
       if (c.blockCount < 0 || c.blockCount > 3) break;
       const std::string positionLabel = LoadResString(ids::kFmSeparatePosition);
       for (int n = 0; n <= c.blockCount; ++n)
-        y = ReportItem(MarkIfChanged(c.blockPositions[n], r.blockPositions[n]) + positionLabel +
-                           std::to_string(n + 1),
-                       std::to_string(c.blockPositions[n]), x, y, context);
+        y = report.ReportItem(MarkIfChanged(c.blockPositions[n], r.blockPositions[n]) +
+                                  positionLabel + std::to_string(n + 1),
+                              std::to_string(c.blockPositions[n]), x, y, context);
       const std::string orderLabel = LoadResString(ids::kFmOutputOrder);
       for (int n = 0; n <= c.blockCount + 1; ++n)
-        y = ReportItem(
+        y = report.ReportItem(
             MarkIfChanged(c.outputOrder[n], r.outputOrder[n]) + orderLabel + std::to_string(n + 1),
             ListText(kBlocks, c.outputOrder[n]), x, y, context);
       break;

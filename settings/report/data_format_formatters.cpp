@@ -6,7 +6,7 @@
 #include "settings/core/strings/report_format_ids.h"
 #include "settings/core/strings/report_listing_ids.h"
 #include "settings/core/vocab/symbology_list.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -39,12 +39,10 @@ bool Verifying(Scope s) { return Dc(s).mode > 0; }
 bool PresetOn(Scope s) { return Dc(s).mode == 1 && Dc(s).presetOn >= 1; }
 
 // The 22-entry list (with OCR); outside it: empty.
-std::string PresetCode(Scope s, int value) {
-  return std::string(CodeTypeName(ProfileOf(s.variant.family), value));
-}
+std::string PresetCode(Scope s, int value) { return std::string(CodeTypeName(s.family, value)); }
 
 std::string PresetCells(Scope s, const SETTINGS& r) {
-  return FormatCharCells(ProfileOf(s.variant.family), r, r.Datacmp.presetData, 99);
+  return FormatCharCells(s.family, r, r.Datacmp.presetData, 99);
 }
 
 // A preset loaded from a file shows its path; a typed one its characters plain.
@@ -189,37 +187,37 @@ const ReportRow kScannerIdRows[] = {
 
 }  // namespace
 
-int SettingsReport::ReportDataVerification(const SETTINGS& cur, const SETTINGS& ref,
-                                           ReportContext& context, int x, int y) {
-  y = ReportLine(LoadResString(10133), x, y, context);
-  return ReportRows(kVerificationRows, cur, ref, context, x, y);
+int ReportDataVerification(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                           ReportContext& context, int x, int y) {
+  y = report.ReportLine(LoadResString(10133), x, y, context);
+  return report.ReportRows(kVerificationRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportCodeInformation(const SETTINGS& cur, const SETTINGS& ref,
-                                          ReportContext& context, int x, int y) {
-  y = ReportLine(LoadResString(11835), x, y, context);
-  return ReportRows(kCodeInfoRows, cur, ref, context, x, y);
+int ReportCodeInformation(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                          ReportContext& context, int x, int y) {
+  y = report.ReportLine(LoadResString(11835), x, y, context);
+  return report.ReportRows(kCodeInfoRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportMultiLineOutput(const SETTINGS& cur, const SETTINGS& ref,
-                                          ReportContext& context, int x, int y) {
+int ReportMultiLineOutput(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                          ReportContext& context, int x, int y) {
   if (!On(cur.Fmtstacked.availStformat)) return y;
-  y = ReportLine(LoadResString(10757), x, y, context);
-  return ReportRows(kMultiLineOutputRows, cur, ref, context, x, y);
+  y = report.ReportLine(LoadResString(10757), x, y, context);
+  return report.ReportRows(kMultiLineOutputRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportGtin(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                               int x, int y) {
+int ReportGtin(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+               ReportContext& context, int x, int y) {
   if (!On(cur.Gtin.availRead)) return y;
-  y = ReportLine(LoadResString(11087), x, y, context);
-  return ReportRows(kGtinRows, cur, ref, context, x, y);
+  y = report.ReportLine(LoadResString(11087), x, y, context);
+  return report.ReportRows(kGtinRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportScannerId(const SETTINGS& cur, const SETTINGS& ref,
-                                    ReportContext& context, int x, int y) {
+int ReportScannerId(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                    ReportContext& context, int x, int y) {
   if (!On(cur.ScannerId.availScanMode)) return y;
-  y = ReportLine(LoadResString(ids::kFmScannerId), x, y, context);
-  return ReportRows(kScannerIdRows, cur, ref, context, x, y);
+  y = report.ReportLine(LoadResString(ids::kFmScannerId), x, y, context);
+  return report.ReportRows(kScannerIdRows, cur, ref, context, x, y);
 }
 
 }  // namespace tarnel

@@ -3,7 +3,7 @@
 // voltage, and the restriction of the setting-code menu.
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_ids.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -280,46 +280,46 @@ std::string SoundLedHeading(const SETTINGS& s, const ReportFlags& flags) {
 
 }  // namespace
 
-int SettingsReport::ReportSoundLed(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                   int x, int y) {
-  y = ReportLine(SoundLedHeading(cur, flags_), x, y, context);
-  return ReportRows(kSoundLedRows, cur, ref, context, x, y);
+int ReportSoundLed(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y) {
+  y = report.ReportLine(SoundLedHeading(cur, report.Flags()), x, y, context);
+  return report.ReportRows(kSoundLedRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportIlluminationLed(const SETTINGS& cur, const SETTINGS& ref,
-                                          ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11072)), x, y, context);
-  return ReportRows(kIlluminationRows, cur, ref, context, x, y);
+int ReportIlluminationLed(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                          ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11072)), x, y, context);
+  return report.ReportRows(kIlluminationRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportBatteries(const SETTINGS& cur, const SETTINGS& ref,
-                                    ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11892)), x, y, context);
-  return ReportRows(kBatteryRows, cur, ref, context, x, y);
+int ReportBatteries(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                    ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11892)), x, y, context);
+  return report.ReportRows(kBatteryRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportExternalOutput(const SETTINGS& cur, const SETTINGS& ref,
-                                         ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11947)), x, y, context);
-  return ReportRows(kExternalOutputRows, cur, ref, context, x, y);
+int ReportExternalOutput(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                         ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11947)), x, y, context);
+  return report.ReportRows(kExternalOutputRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportPowerSaving(const SETTINGS& cur, const SETTINGS& ref,
-                                      ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(10516)), x, y, context);
-  return ReportRows(kPowerSavingRows, cur, ref, context, x, y);
+int ReportPowerSaving(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                      ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10516)), x, y, context);
+  return report.ReportRows(kPowerSavingRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportStartingVoltage(const SETTINGS& cur, const SETTINGS& ref,
-                                          ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11945)), x, y, context);
-  return ReportRows(kVoltageRows, cur, ref, context, x, y);
+int ReportStartingVoltage(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                          ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11945)), x, y, context);
+  return report.ReportRows(kVoltageRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportMenuRestriction(const SETTINGS& cur, const SETTINGS& ref,
-                                          ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11946)), x, y, context);
-  return ReportRows(kMenuRows, cur, ref, context, x, y);
+int ReportMenuRestriction(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                          ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11946)), x, y, context);
+  return report.ReportRows(kMenuRows, cur, ref, context, x, y);
 }
 
 }  // namespace tarnel

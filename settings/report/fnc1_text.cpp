@@ -12,7 +12,7 @@ std::string Fnc1Text(const ReportScope& s, int mode, const CHAR_CELL& cell) {
     case 1:
       return TextOf(Id(10234));
     case 2: {
-      const FamilyProfile& family = ProfileOf(s.variant.family);
+      const FamilyProfile& family = s.family;
       CHAR_CELL shown = cell;
       UpdateSpecificCharCellTexts(family, s.cur, &shown, 1);
       return TextOf(Id(11036)) + ":" + FormatCharCells(family, s.cur, &shown, 1);

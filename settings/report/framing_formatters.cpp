@@ -10,7 +10,7 @@
 #include "settings/core/strings/report_format_ids.h"
 #include "settings/core/strings/report_listing_ids.h"
 #include "settings/core/strings/string_ids.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -30,7 +30,7 @@ template <Cells8 PsfixValues::*Cells>
 std::string PsfixText(Scope s, const SETTINGS& r, bool rename) {
   std::array<CHAR_CELL, 8> cells;
   std::copy(std::begin(r.Psfix.*Cells), std::end(r.Psfix.*Cells), cells.begin());
-  const FamilyProfile& family = ProfileOf(s.variant.family);
+  const FamilyProfile& family = s.family;
   if (rename) UpdateSpecificCharCellTexts(family, r, cells.data(), 8);
   return FormatCharCells(family, r, cells.data(), 8);
 }
@@ -185,18 +185,18 @@ const ReportRow kTecRows[] = {
 
 }  // namespace
 
-int SettingsReport::ReportPrefixSuffix(const SETTINGS& cur, const SETTINGS& ref,
-                                       ReportContext& context, int x, int y) {
+int ReportPrefixSuffix(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                       ReportContext& context, int x, int y) {
   if (!On(cur.Psfix.availPrefix) && !On(cur.Psfix.availSuffix)) return y;
-  y = ReportLine(LoadResString(10127), x, y, context);
-  return ReportRows(kPsfixRows, cur, ref, context, x, y);
+  y = report.ReportLine(LoadResString(10127), x, y, context);
+  return report.ReportRows(kPsfixRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportHeadTerm(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                   int x, int y) {
+int ReportHeadTerm(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y) {
   // Without either key the reader adds neither: no heading either.
   if (!HeaderShown(cur) && !TerminatorShown(cur)) return y;
-  y = ReportLine(LoadResString(11035), x, y, context);
+  y = report.ReportLine(LoadResString(11035), x, y, context);
   const bool keyboard = roles::AdapterHostInterface(cur) == 3;
   for (const FramingItem& item : FramingItemsOf(cur)) {
     if (!item.shown(cur)) continue;
@@ -209,30 +209,31 @@ int SettingsReport::ReportHeadTerm(const SETTINGS& cur, const SETTINGS& ref, Rep
     const bool unchanged = mark == MarkIfChanged(0, 0);
     std::string value;
     if (c.*item.user > 0) {
-      value = FormatCharCellsEnd255(Family(), cur, c.*item.cells, 4);
+      value = FormatCharCellsEnd255(report.Family(), cur, c.*item.cells, 4);
       if (unchanged)
-        mark = MarkIfTextChanged(value, FormatCharCellsEnd255(Family(), ref, r.*item.cells, 4));
+        mark =
+            MarkIfTextChanged(value, FormatCharCellsEnd255(report.Family(), ref, r.*item.cells, 4));
     } else {
       value = item.fixed(c.*item.code);
       if (unchanged && keyboard) mark = MarkIfChanged(c.*item.code, r.*item.code);
     }
-    y = ReportItem(mark + LoadResString(item.label), value, x, y, context);
+    y = report.ReportItem(mark + LoadResString(item.label), value, x, y, context);
   }
   return y;
 }
 
-int SettingsReport::ReportUsbAntinoise(const SETTINGS& cur, const SETTINGS& ref,
-                                       ReportContext& context, int x, int y) {
-  const bool simple = Flags().secretMode && NonZero(cur.SpUsb.availSpusbSimplemode);
+int ReportUsbAntinoise(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                       ReportContext& context, int x, int y) {
+  const bool simple = report.Flags().secretMode && NonZero(cur.SpUsb.availSpusbSimplemode);
   if (!simple && !NonZero(cur.SpUsb.availSpif)) return y;
-  y = ReportLine(LoadResString(kUsbAntinoiseText), x, y, context);
-  return ReportRows(kAntinoiseRows, cur, ref, context, x, y);
+  y = report.ReportLine(LoadResString(kUsbAntinoiseText), x, y, context);
+  return report.ReportRows(kAntinoiseRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportTecOnly(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                  int x, int y) {
-  y = ReportLine(LoadResString(11744), x, y, context);
-  return ReportRows(kTecRows, cur, ref, context, x, y);
+int ReportTecOnly(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                  ReportContext& context, int x, int y) {
+  y = report.ReportLine(LoadResString(11744), x, y, context);
+  return report.ReportRows(kTecRows, cur, ref, context, x, y);
 }
 
 }  // namespace tarnel

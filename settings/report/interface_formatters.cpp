@@ -2,7 +2,7 @@
 // reader with a charger cradle.
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/report_listing_ids.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -102,17 +102,17 @@ std::string AutoDisconnect(Scope, int value) {
 }
 
 std::string BtDestination(Scope s, int value) {
-  if (value == 0 && s.variant.bluetoothFamilyB) return LoadResString(ids::kRepAdapterUo);
+  if (value == 0 && s.variant.bluetoothUoAdapter) return LoadResString(ids::kRepAdapterUo);
   return ListText(kDestinations, value);
 }
 
 std::string BtProfile(Scope s, int value) {
-  if (value == 2 && s.variant.bluetoothFamilyB) return {};
+  if (value == 2 && s.variant.bluetoothUoAdapter) return {};
   return ListText(kProfiles, value);
 }
 
 std::string BtLinkRole(Scope s, int value) {
-  return ListText(s.variant.bluetoothFamilyB ? kLinkRolesB : kLinkRoles, value);
+  return ListText(s.variant.bluetoothUoAdapter ? kLinkRolesB : kLinkRoles, value);
 }
 
 std::string HogpDestination(Scope s, int value) {
@@ -142,7 +142,7 @@ std::string SwitchSettingLabel(Scope) {
 }
 
 std::string SniffLabel(Scope s) {
-  return LoadResString(s.variant.bluetoothFamilyB ? ids::kRepSniffModeB : ids::kRepSniffMode);
+  return LoadResString(s.variant.bluetoothUoAdapter ? ids::kRepSniffModeB : ids::kRepSniffMode);
 }
 
 #define FIELD TARNEL_REPORT_FIELD
@@ -368,7 +368,7 @@ const ReportRow kBluetoothRows[] = {
      .list = kSwitchOperations,
      .shown =
          [](Scope s) {
-           return !s.variant.bluetoothFamilyB && BtDevice(s) == 2 &&
+           return !s.variant.bluetoothUoAdapter && BtDevice(s) == 2 &&
                   On(s.cur.Bluetooth.availBluetoothSwkb) &&
                   On(s.cur.Bluetooth.availBluetoothSwkbdisp);
          },
@@ -502,71 +502,72 @@ const ReportRow kChargerKeyboardRows[] = {
 
 }  // namespace
 
-int SettingsReport::ReportSerial(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                 int x, int y) {
+int ReportSerial(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                 ReportContext& context, int x, int y) {
   const int heading =
       NonZero(cur.Triger.availExternal) ? ids::kRepSerialInterface : ids::kRepRs232c;
-  y = ReportLine(LoadResString(heading), x, y, context);
-  y = ReportRows(kSerialLineRows, cur, ref, context, x, y);
-  y = ReportRows(kSerialHandshakeRows, cur, ref, context, x, y);
-  y = ReportRows(kRtsControlRows, cur, ref, context, x, y);
-  return ReportRows(kCmdResponseRows, cur, ref, context, x, y);
+  y = report.ReportLine(LoadResString(heading), x, y, context);
+  y = report.ReportRows(kSerialLineRows, cur, ref, context, x, y);
+  y = report.ReportRows(kSerialHandshakeRows, cur, ref, context, x, y);
+  y = report.ReportRows(kRtsControlRows, cur, ref, context, x, y);
+  return report.ReportRows(kCmdResponseRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportInterface(const SETTINGS& cur, const SETTINGS& ref,
-                                    ReportContext& context, int x, int y) {
+int ReportInterface(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                    ReportContext& context, int x, int y) {
   const bool keyboardModel = On(cur.Head.availKey);
   if (keyboardModel) {
     const int kind = cur.Bluetooth.profile != 0 ? ids::kRepUsbKeyboard : ids::kRepUsbCom;
-    y = ReportLine(LoadResString(ids::kRepInterface) + "-" + LoadResString(kind), x, y, context);
+    y = report.ReportLine(LoadResString(ids::kRepInterface) + "-" + LoadResString(kind), x, y,
+                          context);
   }
-  y = ReportLine(LoadResString(ids::kRepUsbCom), x, y, context);
-  y = ReportRows(kSerialHandshakeRows, cur, ref, context, x, y);
-  y = ReportRows(kCmdResponseRows, cur, ref, context, x, y);
+  y = report.ReportLine(LoadResString(ids::kRepUsbCom), x, y, context);
+  y = report.ReportRows(kSerialHandshakeRows, cur, ref, context, x, y);
+  y = report.ReportRows(kCmdResponseRows, cur, ref, context, x, y);
   if (keyboardModel) {
-    y = ReportLine(LoadResString(ids::kRepUsbKeyboard), x, y, context);
-    y = ReportRows(kUsbKeyboardRows, cur, ref, context, x, y);
+    y = report.ReportLine(LoadResString(ids::kRepUsbKeyboard), x, y, context);
+    y = report.ReportRows(kUsbKeyboardRows, cur, ref, context, x, y);
   }
   if (On(cur.Keyboard.availRemoteWakeup)) {
-    y = ReportLine("USB", x, y, context);
-    y = ReportRows(kRemoteWakeupRows, cur, ref, context, x, y);
+    y = report.ReportLine("USB", x, y, context);
+    y = report.ReportRows(kRemoteWakeupRows, cur, ref, context, x, y);
   }
   return y;
 }
 
-int SettingsReport::ReportBluetooth(const SETTINGS& cur, const SETTINGS& ref,
-                                    ReportContext& context, int x, int y) {
-  y = ReportLine(LoadResString(ids::kRepBluetooth), x, y, context);
-  y = ReportRows(kBtSettingsRow, cur, ref, context, x, y);
+int ReportBluetooth(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                    ReportContext& context, int x, int y) {
+  y = report.ReportLine(LoadResString(ids::kRepBluetooth), x, y, context);
+  y = report.ReportRows(kBtSettingsRow, cur, ref, context, x, y);
   // "Do not change": the reader keeps its Bluetooth settings, none is listed.
   if (cur.Bluetooth.settingsChange != 0) return y;
-  return ReportRows(kBluetoothRows, cur, ref, context, x, y);
+  return report.ReportRows(kBluetoothRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportBluetoothKeyboard(const SETTINGS& cur, const SETTINGS& ref,
-                                            ReportContext& context, int x, int y) {
-  y = ReportLine(LoadResString(ids::kRepBluetoothHogp), x, y, context);
-  y = ReportRows(kHogpRows, cur, ref, context, x, y);
-  return ReportRows(kBtTailRows, cur, ref, context, x, y);
+int ReportBluetoothKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                            ReportContext& context, int x, int y) {
+  y = report.ReportLine(LoadResString(ids::kRepBluetoothHogp), x, y, context);
+  y = report.ReportRows(kHogpRows, cur, ref, context, x, y);
+  return report.ReportRows(kBtTailRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportBluetoothBuffer(const SETTINGS& cur, const SETTINGS& ref,
-                                          ReportContext& context, int x, int y) {
-  return ReportRows(kBtTailRows, cur, ref, context, x, y);
+int ReportBluetoothBuffer(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                          ReportContext& context, int x, int y) {
+  return report.ReportRows(kBtTailRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportChargerUsbKeyboard(const SETTINGS& cur, const SETTINGS& ref,
-                                             ReportContext& context, int x, int y) {
-  y = ReportLine(
+int ReportChargerUsbKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                             ReportContext& context, int x, int y) {
+  y = report.ReportLine(
       LoadResString(ids::kRepCharger) + " - " + LoadResString(ids::kRepChargerUsbKeyboard), x, y,
       context);
-  return ReportRows(kChargerKeyboardRows, cur, ref, context, x, y);
+  return report.ReportRows(kChargerKeyboardRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportChargerUsbCom(const SETTINGS& cur, const SETTINGS& ref,
-                                        ReportContext& context, int x, int y) {
-  return ReportLine(LoadResString(ids::kRepCharger) + " - " + LoadResString(ids::kRepUsbCom), x, y,
-                    context);
+int ReportChargerUsbCom(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                        ReportContext& context, int x, int y) {
+  return report.ReportLine(LoadResString(ids::kRepCharger) + " - " + LoadResString(ids::kRepUsbCom),
+                           x, y, context);
 }
 
 }  // namespace tarnel

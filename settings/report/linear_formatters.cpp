@@ -2,7 +2,7 @@
 // categories.
 #include <string>
 
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -34,10 +34,11 @@ std::string CodabarStartStop(Scope s, int value) {
                   value);
 }
 
-// Family A writes the label without its trailing blank.
+// Some families write the label without its trailing blank.
 std::string CodabarSeparatorLabel(Scope s) {
   std::string label = TextOf(Id(12000));
-  if (s.variant.family == Family::A && !label.empty() && label.back() == ' ') label.pop_back();
+  if (s.variant.codabarSeparatorLabelTrimmed && !label.empty() && label.back() == ' ')
+    label.pop_back();
   return label;
 }
 
@@ -109,13 +110,13 @@ const ReportRow kCodabarRows[] = {
      .field = FIELD(Codabar, checkMethod),
      .list = kCalculations,
      .shown = [](Scope s) { return NonZero(s.cur.Codabar.availCheckDigitCalc); }},
-    // Family B has no separator item.
+    // Not every family has the separator item.
     {.rendering = R::List,
      .field = FIELD(Codabar, separatorRead),
      .list = kSeparatorRead,
      .shown =
          [](Scope s) {
-           return NonZero(s.cur.Codabar.availSeparateRead) && s.variant.family != Family::B;
+           return NonZero(s.cur.Codabar.availSeparateRead) && s.variant.codabarSeparatorItem;
          },
      .labelHook = CodabarSeparatorLabel},
 };
@@ -221,40 +222,40 @@ const ReportRow kOcrRows[] = {
 
 }  // namespace
 
-int SettingsReport::ReportCodabar(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                  int x, int y) {
-  y = ReportLine(TextOf(Id(10404)), x, y, context);
-  return ReportRows(kCodabarRows, cur, ref, context, x, y);
+int ReportCodabar(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                  ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10404)), x, y, context);
+  return report.ReportRows(kCodabarRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportCode39(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                 int x, int y) {
-  y = ReportLine(TextOf(Id(10215)), x, y, context);
-  return ReportRows(kCode39Rows, cur, ref, context, x, y);
+int ReportCode39(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                 ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10215)), x, y, context);
+  return report.ReportRows(kCode39Rows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportItf(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                              int x, int y) {
-  y = ReportLine(TextOf(Id(10249)), x, y, context);
-  return ReportRows(Interleaved::kRows, cur, ref, context, x, y);
+int ReportItf(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+              ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10249)), x, y, context);
+  return report.ReportRows(Interleaved::kRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportStandard2of5(const SETTINGS& cur, const SETTINGS& ref,
-                                       ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(10252)), x, y, context);
-  return ReportRows(Standard::kRows, cur, ref, context, x, y);
+int ReportStandard2of5(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                       ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10252)), x, y, context);
+  return report.ReportRows(Standard::kRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportCode93(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                 int x, int y) {
-  y = ReportLine(TextOf(Id(10248)), x, y, context);
-  return ReportRows(kCode93Rows, cur, ref, context, x, y);
+int ReportCode93(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                 ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10248)), x, y, context);
+  return report.ReportRows(kCode93Rows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportOcr(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                              int x, int y) {
-  y = ReportLine(TextOf(Id(10745)), x, y, context);
-  return ReportRows(kOcrRows, cur, ref, context, x, y);
+int ReportOcr(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+              ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10745)), x, y, context);
+  return report.ReportRows(kOcrRows, cur, ref, context, x, y);
 }
 
 }  // namespace tarnel

@@ -2,7 +2,7 @@
 // mode, black-and-white inverted codes, point scanning, reading subject,
 // high-speed reading, pre-processing, double-read prevention and the
 // maintenance reading settings.
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -76,7 +76,7 @@ const ReportRow kBlackWhiteIndividualRows[] = {
 std::string PointScanning(Scope s, int value) {
   static constexpr TextRef kModes[] = {Id(10034), Id(11300), Id(11301)};
   static constexpr TextRef kOnOff[] = {Id(10034), Id(10033)};
-  const bool modes = NonZero(s.cur.MarkerPos.availMode2) && s.variant.family != Family::B;
+  const bool modes = NonZero(s.cur.MarkerPos.availMode2) && s.variant.pointScanningModes;
   return ListText(modes ? std::span<const TextRef>(kModes) : kOnOff, value);
 }
 
@@ -158,7 +158,7 @@ const ReportRow kReadingSettingsRows[] = {
      .field = FIELD(Decode, smallMargin),
      .shown =
          [](Scope s) {
-           return NonZero(s.cur.Decode.availEanMargin) && s.variant.family == Family::D;
+           return NonZero(s.cur.Decode.availEanMargin) && s.variant.decodeSmallMargin;
          }},
 };
 
@@ -166,71 +166,71 @@ const ReportRow kReadingSettingsRows[] = {
 
 }  // namespace
 
-int SettingsReport::ReportReverseCodes(const SETTINGS& cur, const SETTINGS& ref,
-                                       ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(10514)), x, y, context);
-  return ReportRows(kReverseRows, cur, ref, context, x, y);
+int ReportReverseCodes(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                       ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10514)), x, y, context);
+  return report.ReportRows(kReverseRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportRotationAngle(const SETTINGS& cur, const SETTINGS& ref,
-                                        ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11823)), x, y, context);
-  return ReportRows(kRotationRows, cur, ref, context, x, y);
+int ReportRotationAngle(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                        ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11823)), x, y, context);
+  return report.ReportRows(kRotationRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportBarcodeReaderMode(const SETTINGS& cur, const SETTINGS& ref,
-                                            ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(10512)), x, y, context);
-  return ReportRows(kBarcodeReaderRows, cur, ref, context, x, y);
+int ReportBarcodeReaderMode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                            ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10512)), x, y, context);
+  return report.ReportRows(kBarcodeReaderRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportBlackWhiteInverted(const SETTINGS& cur, const SETTINGS& ref,
-                                             ReportContext& context, int x, int y) {
+int ReportBlackWhiteInverted(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                             ReportContext& context, int x, int y) {
   if (NonZero(cur.WbReversal.availIndivisualWbinverse)) {
-    y = ReportLine(TextOf(Id(12025)), x, y, context);
-    return ReportRows(kBlackWhiteIndividualRows, cur, ref, context, x, y);
+    y = report.ReportLine(TextOf(Id(12025)), x, y, context);
+    return report.ReportRows(kBlackWhiteIndividualRows, cur, ref, context, x, y);
   }
-  y = ReportLine(TextOf(Id(10513)), x, y, context);
-  return ReportRows(kBlackWhiteRows, cur, ref, context, x, y);
+  y = report.ReportLine(TextOf(Id(10513)), x, y, context);
+  return report.ReportRows(kBlackWhiteRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportPointScanning(const SETTINGS& cur, const SETTINGS& ref,
-                                        ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(10518)), x, y, context);
-  return ReportRows(kPointScanningRows, cur, ref, context, x, y);
+int ReportPointScanning(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                        ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10518)), x, y, context);
+  return report.ReportRows(kPointScanningRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportReadingSubject(const SETTINGS& cur, const SETTINGS& ref,
-                                         ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11064)), x, y, context);
-  return ReportRows(kReadingSubjectRows, cur, ref, context, x, y);
+int ReportReadingSubject(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                         ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11064)), x, y, context);
+  return report.ReportRows(kReadingSubjectRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportHighSpeedReading(const SETTINGS& cur, const SETTINGS& ref,
-                                           ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11563)), x, y, context);
-  return ReportRows(kHighSpeedRows, cur, ref, context, x, y);
+int ReportHighSpeedReading(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                           ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11563)), x, y, context);
+  return report.ReportRows(kHighSpeedRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportPreProcessing(const SETTINGS& cur, const SETTINGS& ref,
-                                        ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11256)), x, y, context);
-  return ReportRows(kPreProcessingRows, cur, ref, context, x, y);
+int ReportPreProcessing(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                        ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11256)), x, y, context);
+  return report.ReportRows(kPreProcessingRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportDoubleReadPrevention(const SETTINGS& cur, const SETTINGS& ref,
-                                               ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(10616)), x, y, context);
-  return ReportRows(kDoubleReadRows, cur, ref, context, x, y);
+int ReportDoubleReadPrevention(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                               ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10616)), x, y, context);
+  return report.ReportRows(kDoubleReadRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportDecodeLevel(const SETTINGS& cur, const SETTINGS& ref,
-                                      ReportContext& context, int x, int y) {
+int ReportDecodeLevel(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                      ReportContext& context, int x, int y) {
   const auto& d = cur.Decode;
-  const bool margin = NonZero(d.availEanMargin) && variant_.family == Family::D;
+  const bool margin = NonZero(d.availEanMargin) && report.Variant().decodeSmallMargin;
   if (!NonZero(d.availDcdlevel) && !NonZero(d.availMetering) && !margin) return y;
-  y = ReportLine(TextOf(Id(10615)), x, y, context);
-  return ReportRows(kReadingSettingsRows, cur, ref, context, x, y);
+  y = report.ReportLine(TextOf(Id(10615)), x, y, context);
+  return report.ReportRows(kReadingSettingsRows, cur, ref, context, x, y);
 }
 
 }  // namespace tarnel

@@ -2,6 +2,7 @@
 // The state one report carries from its first line to its last: the setting
 // file information plus the output fields. The target (file, printer, Word)
 // is not part of it; the report object writes through its target.
+#include <functional>
 #include <string>
 
 #include "settings/core/files/setting_file_info.h"
@@ -30,6 +31,12 @@ struct ReportFlags {
   // The model's sound device as captions name it ("Speaker", "Beeper"); the
   // model definition gives it. Empty: "Beeper".
   std::string soundDevice;
+  // Whether the window's page tree shows the page of this number (the
+  // family's own numbering); categories that list only pages in the tree ask
+  // it. Unset (no window): no page is in the tree.
+  std::function<bool(int page)> pageInTree;
+
+  bool PageInTree(int page) const { return pageInTree && pageInTree(page); }
 };
 
 }  // namespace tarnel

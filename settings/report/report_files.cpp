@@ -1,7 +1,7 @@
 #include "settings/report/report_files.h"
 
 #include "platform/files.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 #include "settings/report/text_report_target.h"
 
 namespace tarnel {
@@ -36,7 +36,7 @@ std::string SettingsReportText(const ReportFileJob& job, const SETTINGS& cur, co
 
 std::string ScriptReportText(const ReportFileJob& job, const SETTINGS& cur, const SETTINGS& ref) {
   return ReportText(job, [&](SettingsReport& report, ReportContext& context) {
-    report.ReportScriptFields(cur, ref, context, 0, 0);
+    ReportScriptFields(report, cur, ref, context, 0, 0);
   });
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/core/family_profile.h"
 #include "settings/core/record/field_ref.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/report/report_context.h"
@@ -36,6 +37,7 @@ struct ReportScope {
   const SETTINGS& ref;
   const ReportFlags& flags;
   const ReportVariant& variant;
+  const FamilyProfile& family;
 };
 
 // Availability tests as the item tables write them: "ON" is equal to 1,

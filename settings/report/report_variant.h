@@ -1,23 +1,60 @@
 #pragma once
-// What the report does differently per family library. Each library's kit
-// holds its variant; the report takes it from there, never from a global.
-// Texts that only read differently (the adapter's name in place of
-// "Charger") are the kit's own string rows.
-#include "settings/core/family_profile.h"
+// What the report does differently per family library: its categories in
+// the driver's order, the choice of its interface category, and the few
+// shared rows that read otherwise. Each library's kit holds its variant; the
+// report takes it from there, never from a global. A family's report is a
+// variant value (with formatters of its own where it needs them); adding one
+// edits no shared report code. Texts that only read differently (the
+// adapter's name in place of "Charger") are the kit's own string rows.
+#include <span>
+
+#include "settings/core/record/settings_record.h"
+#include "settings/report/report_context.h"
 
 namespace tarnel {
 
-struct ReportVariant {
-  Family family;
-  // Text file: every line of a multi-line item becomes an item line of its own.
-  bool multiLineItemPerLine;
-  // Numerical key selection of the charger: the inboard/TEN keys texts.
-  bool chargerShortKeyTexts;
-  // The Bluetooth category of family B (adapter "UO", no iAP, master/slave,
-  // no virtual keyboard switch item, its own sniff mode label).
-  bool bluetoothFamilyB;
+class SettingsReport;
+struct ReportScope;
+
+// A category formatter: lists its category of `cur` against `ref` through
+// the report's item writers and returns the y after its last line.
+using ReportFormatter = int (*)(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                                ReportContext& context, int x, int y);
+
+// One row of the driver: the category's gate, its formatter and the id of its
+// heading text (0: the formatter writes headings of its own).
+struct ReportCategory {
+  bool (*shown)(const ReportScope& scope);  // none: always
+  ReportFormatter formatter;
+  int headingId;
 };
 
-const ReportVariant& ReportVariantOf(Family family);
+struct ReportVariant {
+  // The categories after the interface, in the driver's order.
+  std::span<const ReportCategory> categories = {};
+  // The interface category for the record, or none; written before the others.
+  ReportFormatter (*interfaceOf)(const ReportScope& scope) = nullptr;
+
+  // Text file: every line of a multi-line item becomes an item line of its own.
+  bool multiLineItemPerLine = false;
+  // Numerical key selection of the charger: the inboard/TEN keys texts.
+  bool chargerShortKeyTexts = false;
+  // The Bluetooth category with the communications adapter (adapter "UO", no
+  // iAP, master/slave, no virtual keyboard switch item, its own sniff mode label).
+  bool bluetoothUoAdapter = false;
+  // The GS1 Composite CC switches are listed under their symbology's switch
+  // (otherwise under the reading switch alone).
+  bool compositeCcUnderSymbology = false;
+  // Point scanning offers its two modes where the model has them (otherwise on/off).
+  bool pointScanningModes = false;
+  // The reading settings list the small-margin EAN switch where the model has it.
+  bool decodeSmallMargin = false;
+  // PDF417 lists the extra LoftPDF switch where the model has it.
+  bool loftPdfItem = false;
+  // Codabar lists its separator item where the model has it.
+  bool codabarSeparatorItem = false;
+  // The Codabar separator label is written without its trailing blank.
+  bool codabarSeparatorLabelTrimmed = false;
+};
 
 }  // namespace tarnel

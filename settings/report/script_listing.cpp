@@ -3,7 +3,7 @@
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/report_listing_ids.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -66,11 +66,11 @@ constexpr TextFieldFn kScript = TEXT(Pellux, script);
 
 }  // namespace
 
-int SettingsReport::ReportScriptFields(const SETTINGS& cur, const SETTINGS& ref,
-                                       ReportContext& context, int x, int y) {
-  y = ReportLine(LoadResString(ids::kRepAdfScript), x, y, context);
-  y = ReportRows(kScriptFieldRows, cur, ref, context, x, y);
-  return ReportMultiLineItem(
+int ReportScriptFields(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                       ReportContext& context, int x, int y) {
+  y = report.ReportLine(LoadResString(ids::kRepAdfScript), x, y, context);
+  y = report.ReportRows(kScriptFieldRows, cur, ref, context, x, y);
+  return report.ReportMultiLineItem(
       MarkIfTextChanged(kScript(cur), kScript(ref)) + LoadResString(ids::kRepAdfScriptEdit),
       UserText(kScript(cur)), x, y, context);
 }

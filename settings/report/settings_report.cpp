@@ -20,7 +20,7 @@ int SettingsReport::ReportMultiLineItem(std::string_view label, std::string_view
 
 int SettingsReport::ReportRows(std::span<const ReportRow> rows, const SETTINGS& cur,
                                const SETTINGS& ref, ReportContext& context, int x, int y) {
-  const ReportScope scope{cur, ref, flags_, variant_};
+  const ReportScope scope = ScopeOf(cur, ref);
   for (const ReportRow& row : rows) {
     if (row.shown && !row.shown(scope)) continue;
     std::string mark;
@@ -40,36 +40,14 @@ int SettingsReport::ReportRows(std::span<const ReportRow> rows, const SETTINGS& 
 
 int SettingsReport::ReportAllSettings(const SETTINGS& cur, const SETTINGS& ref,
                                       ReportContext& context, int x, int y) {
-  // Exactly one interface category, or none.
-  Formatter interface = nullptr;
-  if (cur.Head.attachedCradle != 0) {
-    const bool keyboard = cur.Bluetooth.profile == 1;
-    if (cur.Head.viaCradle != 0)
-      interface = keyboard ? &SettingsReport::ReportChargerUsbKeyboard
-                           : &SettingsReport::ReportChargerUsbCom;
-    else
-      interface = keyboard ? &SettingsReport::ReportBluetoothKeyboard
-                           : &SettingsReport::ReportBluetoothBuffer;
-  } else {
-    switch (cur.Head.interfaceType) {
-      case 0:
-        interface = &SettingsReport::ReportInterface;
-        break;
-      case 1:
-        interface = &SettingsReport::ReportSerial;
-        break;
-      case 2:
-        interface = &SettingsReport::ReportBluetooth;
-        break;
-      default:
-        break;
-    }
+  const ReportScope scope = ScopeOf(cur, ref);
+  if (variant_.interfaceOf) {
+    if (const ReportFormatter interface = variant_.interfaceOf(scope))
+      y = interface(*this, cur, ref, context, x, y);
   }
-  if (interface) y = (this->*interface)(cur, ref, context, x, y);
-
-  for (const ReportCategory& category : ReportCategoriesOf(variant_)) {
-    if (!category.formatter || !category.shown(cur, flags_)) continue;
-    y = (this->*category.formatter)(cur, ref, context, x, y);
+  for (const ReportCategory& category : variant_.categories) {
+    if (!category.formatter || (category.shown && !category.shown(scope))) continue;
+    y = category.formatter(*this, cur, ref, context, x, y);
   }
   return y;
 }

@@ -1,6 +1,6 @@
 // Two-dimensional symbology categories: QR Code, oLV, PDF417, Data Matrix,
 // MaxiCode, Aztec and Tessik.
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -113,7 +113,7 @@ const ReportRow kPdfRows[] = {
      .shown =
          [](Scope s) {
            return NonZero(s.cur.Pdf.availLoftpdf) && s.flags.additionalItems &&
-                  s.variant.family == Family::D;
+                  s.variant.loftPdfItem;
          }},
 };
 
@@ -193,50 +193,50 @@ const ReportRow kTessikRows[] = {
 
 }  // namespace
 
-int SettingsReport::ReportQrCode(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                 int x, int y) {
-  y = ReportLine(TextOf(Id(10507)), x, y, context);
-  y = ReportRows(kQrReadingRow, cur, ref, context, x, y);
+int ReportQrCode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                 ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10507)), x, y, context);
+  y = report.ReportRows(kQrReadingRow, cur, ref, context, x, y);
   if (NonZero(cur.QrCode.availSpqr) && cur.QrCode.readOff != 0) return y;
-  y = ReportRows(kQrRows, cur, ref, context, x, y);
+  y = report.ReportRows(kQrRows, cur, ref, context, x, y);
   if (cur.QrCode.readVeqa == 0) return y;
-  return ReportRows(kQrKeyRows, cur, ref, context, x, y);
+  return report.ReportRows(kQrKeyRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportoLV(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                              int x, int y) {
-  y = ReportLine(TextOf(Id(11515)), x, y, context);
-  return ReportRows(kOlvRows, cur, ref, context, x, y);
+int ReportoLV(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+              ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11515)), x, y, context);
+  return report.ReportRows(kOlvRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportPdf417(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                 int x, int y) {
-  y = ReportLine(TextOf(Id(10508)), x, y, context);
-  return ReportRows(kPdfRows, cur, ref, context, x, y);
+int ReportPdf417(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                 ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10508)), x, y, context);
+  return report.ReportRows(kPdfRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportDataMatrix(const SETTINGS& cur, const SETTINGS& ref,
-                                     ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(10509)), x, y, context);
-  return ReportRows(kDataMatrixRows, cur, ref, context, x, y);
+int ReportDataMatrix(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                     ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10509)), x, y, context);
+  return report.ReportRows(kDataMatrixRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportMaxiCode(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                   int x, int y) {
-  y = ReportLine(TextOf(Id(10510)), x, y, context);
-  return ReportRows(kMaxiCodeRows, cur, ref, context, x, y);
+int ReportMaxiCode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10510)), x, y, context);
+  return report.ReportRows(kMaxiCodeRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportAztec(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                int x, int y) {
-  y = ReportLine(TextOf(Id(11548)), x, y, context);
-  return ReportRows(kAztecRows, cur, ref, context, x, y);
+int ReportAztec(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11548)), x, y, context);
+  return report.ReportRows(kAztecRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportTessikQr(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                   int x, int y) {
-  y = ReportLine(TextOf(Id(11876)), x, y, context);
-  return ReportRows(kTessikRows, cur, ref, context, x, y);
+int ReportTessikQr(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11876)), x, y, context);
+  return report.ReportRows(kTessikRows, cur, ref, context, x, y);
 }
 
 }  // namespace tarnel

@@ -5,7 +5,7 @@
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/vocab/symbology_list.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 
 namespace tarnel {
 namespace {
@@ -187,7 +187,7 @@ std::string MagicKeyControl(Scope s, int value) {
 std::string SwitchingCode(Scope s, int codeType) {
   if (codeType == kUpcaEan13) return "UPC/EAN";
   if (codeType < 0 || codeType > kOcr) return {};
-  return std::string(CodeTypeName(ProfileOf(s.variant.family), codeType));
+  return std::string(CodeTypeName(s.family, codeType));
 }
 
 const auto& M(Scope s) { return s.cur.Magickey; }
@@ -261,31 +261,32 @@ std::string TransferCharacters(const FamilyProfile& family, const SETTINGS& s) {
 
 }  // namespace
 
-int SettingsReport::ReportTrigger(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                  int x, int y) {
+int ReportTrigger(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                  ReportContext& context, int x, int y) {
   if (NonZero(cur.Triger.availMode)) {
-    y = ReportLine(TriggerHeading(cur), x, y, context);
-    y = ReportRows(kTriggerModeRows, cur, ref, context, x, y);
+    y = report.ReportLine(TriggerHeading(cur), x, y, context);
+    y = report.ReportRows(kTriggerModeRows, cur, ref, context, x, y);
   }
-  return ReportRows(kTriggerRows, cur, ref, context, x, y);
+  return report.ReportRows(kTriggerRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportCodeResponseLevel(const SETTINGS& cur, const SETTINGS& ref,
-                                            ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11794)), x, y, context);
-  return ReportRows(kCodeResponseRows, cur, ref, context, x, y);
+int ReportCodeResponseLevel(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                            ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11794)), x, y, context);
+  return report.ReportRows(kCodeResponseRows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportMagicKey(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                   int x, int y) {
-  y = ReportLine(TextOf(Id(10283)), x, y, context);
-  y = ReportRows(kMagicKeyRows, cur, ref, context, x, y);
+int ReportMagicKey(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10283)), x, y, context);
+  y = report.ReportRows(kMagicKeyRows, cur, ref, context, x, y);
   if (cur.Magickey.mode == 7) {
-    const std::string now = TransferCharacters(family_, cur);
-    y = ReportItem(MarkIfTextChanged(now, TransferCharacters(family_, ref)) + TextOf(Id(10054)),
-                   now, x, y, context);
+    const std::string now = TransferCharacters(report.Family(), cur);
+    y = report.ReportItem(
+        MarkIfTextChanged(now, TransferCharacters(report.Family(), ref)) + TextOf(Id(10054)), now,
+        x, y, context);
   }
-  return ReportRows(kMagicKeyBluetoothRows, cur, ref, context, x, y);
+  return report.ReportRows(kMagicKeyBluetoothRows, cur, ref, context, x, y);
 }
 
 }  // namespace tarnel

@@ -2,9 +2,9 @@
 #include <array>
 
 #include "settings/core/record/char_cell_text.h"
+#include "settings/report/category_formatters.h"
 #include "settings/report/composed_labels.h"
 #include "settings/report/fnc1_text.h"
-#include "settings/report/settings_report.h"
 
 namespace tarnel {
 namespace {
@@ -143,12 +143,13 @@ const ReportRow kDataBarFnc1Rows[] = {
      .shown = [](Scope s) { return NonZero(s.cur.Rss.availFnc1); }},
 };
 
-// The CC switches follow their symbology's switch; families A and B list
-// them under the reading switch alone.
+// The CC switches follow their symbology's switch, or in some families the
+// reading switch alone.
 bool CompositeReading(Scope s) { return s.cur.Composite.read == 1; }
 template <auto Parent>
 bool CompositeCc(Scope s) {
-  return CompositeReading(s) && (s.variant.family != Family::D || s.cur.Composite.*Parent == 1);
+  return CompositeReading(s) &&
+         (!s.variant.compositeCcUnderSymbology || s.cur.Composite.*Parent == 1);
 }
 using C = CompositeValues;
 
@@ -215,44 +216,46 @@ std::string AddonCharacter(int32_t stored) {
 
 }  // namespace
 
-int SettingsReport::ReportUpcEan(const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
-                                 int x, int y) {
-  y = ReportLine(TextOf(Id(10115)), x, y, context);
-  y = ReportRows(kUpcEanRows, cur, ref, context, x, y);
+int ReportUpcEan(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                 ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10115)), x, y, context);
+  y = report.ReportRows(kUpcEanRows, cur, ref, context, x, y);
   if (!NonZero(cur.UpceanAddon.availDataAddon)) return y;
-  y = ReportLine(TextOf(Id(11689)), x, y, context);
+  y = report.ReportLine(TextOf(Id(11689)), x, y, context);
   for (int n = 0; n < kAddonEntries; ++n) {
     const int32_t* entry = &cur.UpceanAddon.addonData[n * kAddonEntryValues];
     const int32_t* before = &ref.UpceanAddon.addonData[n * kAddonEntryValues];
-    y = ReportItem(MarkIfChanged(entry[0], before[0]) + TextOf(Id(11691)) + std::to_string(n + 1),
-                   ListText(kAddonCodeTypes, entry[0]), x, y, context);
+    y = report.ReportItem(
+        MarkIfChanged(entry[0], before[0]) + TextOf(Id(11691)) + std::to_string(n + 1),
+        ListText(kAddonCodeTypes, entry[0]), x, y, context);
     const bool charsChanged =
         entry[1] != before[1] || entry[2] != before[2] || entry[3] != before[3];
-    y = ReportItem(std::string(charsChanged ? "* " : "  ") + TextOf(Id(11692)),
-                   AddonCharacter(entry[1]) + AddonCharacter(entry[2]) + AddonCharacter(entry[3]),
-                   x, y, context);
+    y = report.ReportItem(
+        std::string(charsChanged ? "* " : "  ") + TextOf(Id(11692)),
+        AddonCharacter(entry[1]) + AddonCharacter(entry[2]) + AddonCharacter(entry[3]), x, y,
+        context);
   }
   return y;
 }
 
-int SettingsReport::ReportGs1DataBar(const SETTINGS& cur, const SETTINGS& ref,
-                                     ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(11644)), x, y, context);
+int ReportGs1DataBar(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                     ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(11644)), x, y, context);
   if (NonZero(cur.Rss.availRssDetail)) {
-    y = ReportRows(kDataBarDetailRows, cur, ref, context, x, y);
+    y = report.ReportRows(kDataBarDetailRows, cur, ref, context, x, y);
   } else {
     for (size_t i = 0; i < std::size(kDataBarGroupRows); ++i) {
-      y = ReportRows(std::span(&kDataBarGroupRows[i], 1), cur, ref, context, x, y);
-      y = ReportLine("  " + TextOf(Id(kDataBarGroupContinuations[i])), x, y, context);
+      y = report.ReportRows(std::span(&kDataBarGroupRows[i], 1), cur, ref, context, x, y);
+      y = report.ReportLine("  " + TextOf(Id(kDataBarGroupContinuations[i])), x, y, context);
     }
   }
-  return ReportRows(kDataBarFnc1Rows, cur, ref, context, x, y);
+  return report.ReportRows(kDataBarFnc1Rows, cur, ref, context, x, y);
 }
 
-int SettingsReport::ReportGs1Composite(const SETTINGS& cur, const SETTINGS& ref,
-                                       ReportContext& context, int x, int y) {
-  y = ReportLine(TextOf(Id(10604)), x, y, context);
-  return ReportRows(kCompositeRows, cur, ref, context, x, y);
+int ReportGs1Composite(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                       ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(10604)), x, y, context);
+  return report.ReportRows(kCompositeRows, cur, ref, context, x, y);
 }
 
 }  // namespace tarnel

@@ -6,8 +6,8 @@
 #include "settings/core/strings/output_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/report/category_formatters.h"
 #include "settings/report/setting_code_frames.h"
-#include "settings/report/settings_report.h"
 #include "settings/report/word_report_target.h"
 
 namespace tarnel {
@@ -138,7 +138,7 @@ void WordSettingDocument::ReportScriptSeparators(ReportContext& context) {
   document_.SetFont(kWordFace, kReportSize);
   WordReportTarget target(document_);
   SettingsReport report(target, sources_.family, sources_.variant, sources_.flags);
-  report.ReportScriptFields(sources_.current, sources_.reference, context, 0, 0);
+  ReportScriptFields(report, sources_.current, sources_.reference, context, 0, 0);
 }
 
 }  // namespace tarnel

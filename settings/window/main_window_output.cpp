@@ -134,7 +134,7 @@ SettingDocumentSources CPrjTarnelDlg::OutputSources(bool withImages,
                                                     plat::IMessageBox* messages) const {
   return SettingDocumentSources{
       kit_.profile,
-      kit_.report ? *kit_.report : ReportVariantOf(kit_.profile.family),
+      kit_.report,
       OutputReportFlags(),
       modelValues_,
       current_,

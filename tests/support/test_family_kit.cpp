@@ -2,6 +2,7 @@
 
 #include "settings/core/image/codec_rows.h"
 #include "settings/pages/framework/bindings/all.h"
+#include "settings/report/family_d/family_d_report.h"
 
 namespace tarnel::test_kit {
 namespace {
@@ -60,7 +61,7 @@ const FamilyKit& TestFamilyKit() {
       .fileFormat = SettingFileFormatOf(Family::D),
       .stringRows = kStrings,
       .pages = &TestFamilyPages(),
-      .report = &ReportVariantOf(Family::D),
+      .report = FamilyDReport(),
   };
   return kit;
 }

@@ -10,9 +10,9 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/report/address_label_code.h"
+#include "settings/report/category_formatters.h"
 #include "settings/report/connect_label.h"
 #include "settings/report/setting_code_frames.h"
-#include "settings/report/settings_report.h"
 #include "settings/report/symbol_split.h"
 
 namespace tarnel {
@@ -165,7 +165,7 @@ bool SettingCodeDocument::PrintSettingDocument(ReportContext& context, int kind)
   if (kind == 0)
     report.ReportAllSettings(sources_.current, sources_.reference, context, x, y);
   else
-    report.ReportScriptFields(sources_.current, sources_.reference, context, x, y);
+    ReportScriptFields(report, sources_.current, sources_.reference, context, x, y);
   out_.PrintPageFooter(context.pageNumber);
   ++context.pageNumber;
   return out_.PagesOk();

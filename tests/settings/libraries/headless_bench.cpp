@@ -14,6 +14,7 @@
 #include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/libraries/headless_converters.h"
+#include "settings/report/family_d/family_d_report.h"
 #include "settings/report/report_files.h"
 
 namespace tarnel {
@@ -45,7 +46,7 @@ void BM_ListingOfLargestModel(benchmark::State& state) {
     if (ApplyModelData(context, model) != ModelApplyResult::Applied) state.SkipWithError("model");
   }
   cur->Serial.parityIndex = 1;
-  const ReportFileJob job{ProfileOf(Family::D), ReportVariantOf(Family::D), {}, info};
+  const ReportFileJob job{ProfileOf(Family::D), FamilyDReport(), {}, info};
   for (auto _ : state) benchmark::DoNotOptimize(SettingsReportText(job, *cur, *ref));
 }
 BENCHMARK(BM_ListingOfLargestModel)->Unit(benchmark::kMillisecond);

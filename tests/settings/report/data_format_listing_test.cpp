@@ -11,7 +11,7 @@
 
 #include "settings/core/record/init_settings.h"
 #include "settings/core/record/record_roles.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 #include "tests/settings/report/listing_test_support.h"
 
 namespace tarnel {
@@ -26,13 +26,13 @@ struct Case {
   ReportFlags flags = {};
 };
 
-std::vector<std::string> Listing(SettingsReport::Formatter formatter, const Case& c) {
+std::vector<std::string> Listing(ReportFormatter formatter, const Case& c) {
   auto cur = FreshRecord(), ref = FreshRecord();
   c.setup(*cur, *ref);
   return tarnel_test::ListingLines(formatter, *cur, *ref, c.flags);
 }
 
-void RunCases(SettingsReport::Formatter formatter, std::span<const Case> cases) {
+void RunCases(ReportFormatter formatter, std::span<const Case> cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Listing(formatter, c), c.lines);
@@ -166,7 +166,7 @@ TEST(CodeMarkListing, ItemsAndUserRows) {
        },
        {kMarkHeading, "*\tTransmission of number of digits\t4 digits"}},
   };
-  RunCases(&SettingsReport::ReportCodeMark, cases);
+  RunCases(&ReportCodeMark, cases);
 }
 
 // The optional code types follow their keys; Aztec needs the full form.
@@ -202,7 +202,7 @@ TEST(CodeMarkListing, OptionalRowsFollowTheirKeys) {
 #undef WITH_MARKS
   for (const KeyCase& k : cases) {
     SCOPED_TRACE(k.name);
-    const auto lines = Listing(&SettingsReport::ReportCodeMark, Case{k.name, k.key, {}});
+    const auto lines = Listing(&ReportCodeMark, Case{k.name, k.key, {}});
     auto has = [&](const std::string& label) {
       for (const auto& line : lines)
         if (line == " \t" + label + "\t") return true;
@@ -352,7 +352,7 @@ TEST(DataEditListing, ModesAndPositions) {
        {kEditHeading, " \tEdit mode\tBlocksorting mode", " \tCode Type\t",
         " \tTransmit data regardless of the results\tDisabled", " \tNumber of blocks\t"}},
   };
-  RunCases(&SettingsReport::ReportDataEdit, cases);
+  RunCases(&ReportDataEdit, cases);
 }
 
 void Verification(SETTINGS& s, int mode) {
@@ -423,7 +423,7 @@ TEST(DataVerificationListing, ModeAndPresetChooseTheItems) {
         "*\tWhen verification OK\tOK", " \tWhen verification NG\tNG",
         " \tVerification retry after fail judgment\tDisabled"}},
   };
-  RunCases(&SettingsReport::ReportDataVerification, cases);
+  RunCases(&ReportDataVerification, cases);
 }
 
 TEST(DataFormatListing, GtinMultiLineAndScannerId) {
@@ -449,7 +449,7 @@ TEST(DataFormatListing, GtinMultiLineAndScannerId) {
         "*\tEAN/UPC -> GTIN conversion type\tConversion to 16 digits",
         " \tEAN/UPC -> GTIN conversion with PI added\t3"}},
   };
-  RunCases(&SettingsReport::ReportGtin, gtin);
+  RunCases(&ReportGtin, gtin);
   const Case stacked[] = {
       {"format code ID mark; method and order under their keys",
        [](SETTINGS& c, SETTINGS&) {
@@ -459,7 +459,7 @@ TEST(DataFormatListing, GtinMultiLineAndScannerId) {
        {"MULTI-LINE BARCODE OUTPUT FORMAT", "*\tOutput format\tCode ID mark",
         " \tCheck the barcode order\tDisabled"}},
   };
-  RunCases(&SettingsReport::ReportMultiLineOutput, stacked);
+  RunCases(&ReportMultiLineOutput, stacked);
   const Case scanner[] = {
       {"scanner ID output",
        [](SETTINGS& c, SETTINGS&) {
@@ -468,7 +468,7 @@ TEST(DataFormatListing, GtinMultiLineAndScannerId) {
        },
        {"Scanner ID", "*\tScanner ID output\tEnabled"}},
   };
-  RunCases(&SettingsReport::ReportScannerId, scanner);
+  RunCases(&ReportScannerId, scanner);
 }
 
 void HeadTermKeys(SETTINGS& s) { s.Markdig.availHeader = s.Markdig.availTerminator = 1; }
@@ -539,7 +539,7 @@ TEST(HeadTermListing, TheAdapterChoosesTheForm) {
        },
        {"HEADER/TERMINATOR"}},
   };
-  RunCases(&SettingsReport::ReportHeadTerm, cases);
+  RunCases(&ReportHeadTerm, cases);
 }
 
 TEST(MaintenanceListing, AntinoiseAndTecOnly) {
@@ -569,7 +569,7 @@ TEST(MaintenanceListing, AntinoiseAndTecOnly) {
        [](SETTINGS& c, SETTINGS&) { c.SpUsb.availSpusbSimplemode = 1; },
        {}},
   };
-  RunCases(&SettingsReport::ReportUsbAntinoise, antinoise);
+  RunCases(&ReportUsbAntinoise, antinoise);
   ReportFlags speaker;
   speaker.soundDevice = "Speaker";
   const Case tec[] = {
@@ -587,7 +587,7 @@ TEST(MaintenanceListing, AntinoiseAndTecOnly) {
         " \tSpeaker sounds when outputting the same label.\tDisabled"},
        speaker},
   };
-  RunCases(&SettingsReport::ReportTecOnly, tec);
+  RunCases(&ReportTecOnly, tec);
 }
 
 TEST(PrefixSuffixListing, CharactersListedWhateverTheSwitch) {
@@ -602,7 +602,7 @@ TEST(PrefixSuffixListing, CharactersListedWhateverTheSwitch) {
        },
        {"PREFIX/SUFFIX", " \tPrefix transmission\tDisabled", "*\tPrefix\t<STX>x"}},
   };
-  RunCases(&SettingsReport::ReportPrefixSuffix, cases);
+  RunCases(&ReportPrefixSuffix, cases);
 }
 
 }  // namespace

@@ -9,12 +9,18 @@
 
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/report/family_a/family_a_report.h"
+#include "settings/report/family_b/family_b_report.h"
+#include "settings/report/family_d/family_d_report.h"
 #include "settings/report/report_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tarnel;
   if (size < 2) return 0;
   const Family family = data[0] % 3 == 0 ? Family::D : data[0] % 3 == 1 ? Family::A : Family::B;
+  const ReportVariant& variant = family == Family::D   ? FamilyDReport()
+                                 : family == Family::A ? FamilyAReport()
+                                                       : FamilyBReport();
   const ReportFlags flags{(data[1] & 1) != 0, (data[1] & 2) != 0, (data[1] & 4) != 0};
   data += 2;
   size -= 2;
@@ -38,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ParamImageToSettings(image, *cur, env);
 
   SETTING_FILE_INFO info;
-  const ReportFileJob job{profile, ReportVariantOf(family), flags, info};
+  const ReportFileJob job{profile, variant, flags, info};
   SettingsReportText(job, *cur, *ref);
   ScriptReportText(job, *cur, *ref);
   return 0;

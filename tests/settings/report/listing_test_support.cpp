@@ -22,13 +22,25 @@ std::unique_ptr<SETTINGS> FreshRecord() {
   return s;
 }
 
-std::string FormatterText(SettingsReport::Formatter formatter, const SETTINGS& cur,
-                          const SETTINGS& ref, const ReportFlags& flags, Family family) {
-  const ReportVariant& variant = ReportVariantOf(family);
+const ReportVariant& ReportVariantFor(Family family) {
+  switch (family) {
+    case Family::A:
+      return FamilyAReport();
+    case Family::B:
+      return FamilyBReport();
+    case Family::D:
+      break;
+  }
+  return FamilyDReport();
+}
+
+std::string FormatterText(ReportFormatter formatter, const SETTINGS& cur, const SETTINGS& ref,
+                          const ReportFlags& flags, Family family) {
+  const ReportVariant& variant = ReportVariantFor(family);
   TextReportTarget target(variant);
   SettingsReport report(target, ProfileOf(family), variant, flags);
   ReportContext context;
-  EXPECT_EQ((report.*formatter)(cur, ref, context, 0, 7), 7) << "the text target keeps y";
+  EXPECT_EQ(formatter(report, cur, ref, context, 0, 7), 7) << "the text target keeps y";
   return target.Text();
 }
 
@@ -41,7 +53,7 @@ std::vector<std::string> CrLfLines(const std::string& text) {
   return lines;
 }
 
-std::vector<std::string> ListingLines(SettingsReport::Formatter formatter, const SETTINGS& cur,
+std::vector<std::string> ListingLines(ReportFormatter formatter, const SETTINGS& cur,
                                       const SETTINGS& ref, const ReportFlags& flags) {
   return CrLfLines(FormatterText(formatter, cur, ref, flags));
 }

@@ -9,7 +9,10 @@
 #include "settings/core/files/setting_file_info.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/settings_record.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
+#include "settings/report/family_a/family_a_report.h"
+#include "settings/report/family_b/family_b_report.h"
+#include "settings/report/family_d/family_d_report.h"
 
 namespace tarnel_test {
 
@@ -32,15 +35,18 @@ std::unique_ptr<AppliedModel> ApplySampleModel(const std::string& modelName);
 
 // One formatter run into a text target, as the listing writes it; checks the
 // text target hands y back unchanged.
-std::string FormatterText(tarnel::SettingsReport::Formatter formatter, const tarnel::SETTINGS& cur,
+std::string FormatterText(tarnel::ReportFormatter formatter, const tarnel::SETTINGS& cur,
                           const tarnel::SETTINGS& ref, const tarnel::ReportFlags& flags = {},
                           tarnel::Family family = tarnel::Family::D);
+
+// The report variant of a family's library.
+const tarnel::ReportVariant& ReportVariantFor(tarnel::Family family);
 
 // The lines of a listing text; checks every line ends in CR LF.
 std::vector<std::string> CrLfLines(const std::string& text);
 
 // FormatterText split into its lines.
-std::vector<std::string> ListingLines(tarnel::SettingsReport::Formatter formatter,
+std::vector<std::string> ListingLines(tarnel::ReportFormatter formatter,
                                       const tarnel::SETTINGS& cur, const tarnel::SETTINGS& ref,
                                       const tarnel::ReportFlags& flags = {});
 

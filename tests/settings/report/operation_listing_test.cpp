@@ -8,7 +8,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_ids.h"
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 #include "tests/settings/report/listing_test_support.h"
 
 namespace tarnel {
@@ -19,7 +19,7 @@ using tarnel_test::ListingLines;
 
 struct Case {
   const char* name;
-  SettingsReport::Formatter formatter;
+  ReportFormatter formatter;
   void (*setup)(SETTINGS& cur, SETTINGS& ref);
   std::vector<std::string> lines;
   bool speaker = false;
@@ -35,7 +35,7 @@ void AllSoundKeys(SETTINGS& s) {
 
 const Case kCases[] = {
     {"a speaker model with every key",
-     &SettingsReport::ReportSoundLed,
+     &ReportSoundLed,
      [](SETTINGS& c, SETTINGS& r) {
        AllSoundKeys(c);
        c.Blv.audioData = r.Blv.audioData = 3;
@@ -52,7 +52,7 @@ const Case kCases[] = {
       " \tMarker\tOFF mode"},
      true},
     {"forced sound-off on a beeper model leaves every sound item out",
-     &SettingsReport::ReportSoundLed,
+     &ReportSoundLed,
      [](SETTINGS& c, SETTINGS&) {
        AllSoundKeys(c);
        c.Blv.availVibrator = 0;
@@ -61,14 +61,14 @@ const Case kCases[] = {
      {"BEEPER/LED/MARKER", "*\tForced beeper-OFF\tEnabled", " \tIndicator LED control\tDisabled",
       " \tMarker\tOFF mode"}},
     {"a marker-only model; multiple beeps leave the beep time out",
-     &SettingsReport::ReportSoundLed,
+     &ReportSoundLed,
      [](SETTINGS& c, SETTINGS& r) {
        c.Blv.availMarker = c.Blv.availTime = c.Blv.availSoundPattern = 1;
        c.Blv.scanCompleteSound = r.Blv.scanCompleteSound = 1;
      },
      {"MARKER", " \tScan complete sound\tBeeper control", " \tMarker\tOFF mode"}},
     {"ECO mode on only at 10; the brightness under automatic control",
-     &SettingsReport::ReportIlluminationLed,
+     &ReportIlluminationLed,
      [](SETTINGS& c, SETTINGS& r) {
        c.Light.availEcoMode = c.Light.availLumimode = c.Light.availVisiblelvl = 1;
        c.Option.ecoMode = r.Option.ecoMode = 1;
@@ -77,7 +77,7 @@ const Case kCases[] = {
      {"ILLUMINATION LED", " \tIllumination LED\tAutomatically controls on/off",
       " \tECO mode\tDisabled", " \tBrightness\tNormal"}},
     {"type-2 control texts; the visible power with the additional items",
-     &SettingsReport::ReportIlluminationLed,
+     &ReportIlluminationLed,
      [](SETTINGS& c, SETTINGS&) {
        c.Light.availType2 = c.Light.availVisiblelvl = c.Light.availEcoMode = 1;
        c.Light.led = 2;
@@ -89,27 +89,27 @@ const Case kCases[] = {
      false,
      true},
     {"battery level check stored in the page's order",
-     &SettingsReport::ReportBatteries,
+     &ReportBatteries,
      [](SETTINGS& c, SETTINGS&) { c.Battery.availChkBattery = c.Battery.availDispBattery = 1; },
      {"BATTERIES", " \tBattery level\tEnabled", " \tBattery level indication\tPress a magic key"}},
     {"auto power-off in minutes",
-     &SettingsReport::ReportPowerSaving,
+     &ReportPowerSaving,
      [](SETTINGS& c, SETTINGS&) {
        c.ConsCurrent.availAutopwofftime = 1;
        c.ConsCurrent.autoPowerOff = 10;
      },
      {"POWER SAVING MODE", "*\tAuto power-off\t10 min"}},
     {"auto power-off 0 is disabled",
-     &SettingsReport::ReportPowerSaving,
+     &ReportPowerSaving,
      [](SETTINGS& c, SETTINGS&) { c.ConsCurrent.availMode = c.ConsCurrent.availAutopwofftime = 1; },
      {"POWER SAVING MODE", " \tPower saving mode\tOrdinary current mode",
       " \tAuto power-off\tDisabled"}},
     {"output time with its unit in the label",
-     &SettingsReport::ReportExternalOutput,
+     &ReportExternalOutput,
      [](SETTINGS& c, SETTINGS& r) { c.OutPut.time = r.OutPut.time = 50; },
      {"EXTERNAL OUTPUT SIGNAL", " \tEXTERNAL OUTPUT SIGNAL\tNot used", " \tOutput time(ms)\t50"}},
     {"menu restriction",
-     &SettingsReport::ReportMenuRestriction,
+     &ReportMenuRestriction,
      [](SETTINGS& c, SETTINGS&) {
        c.Menu.availMenuset = 1;
        c.Menu.restrictQrMenu = 1;
@@ -131,7 +131,7 @@ TEST(DeviceListing, Categories) {
 
 struct TriggerCase {
   const char* name;
-  SettingsReport::Formatter formatter;
+  ReportFormatter formatter;
   void (*setup)(SETTINGS& cur, SETTINGS& ref);
   std::vector<std::string> lines;
   ReportFlags flags = {};
@@ -139,14 +139,14 @@ struct TriggerCase {
 
 const TriggerCase kTriggerCases[] = {
     {"no trigger heads the reading mode; an external trigger names its modes",
-     &SettingsReport::ReportTrigger,
+     &ReportTrigger,
      [](SETTINGS& c, SETTINGS&) {
        c.Head.availNoTrigger = c.Triger.availMode = c.Triger.availExternal = 1;
        c.Triger.mode = 1;
      },
      {"READING MODE", "*\tMode\tMomentary mode"}},
     {"auto sense with the dark levels; one-shot and transition times shown plus one",
-     &SettingsReport::ReportTrigger,
+     &ReportTrigger,
      [](SETTINGS& c, SETTINGS& r) {
        c.Triger.availMode = c.Triger.availBarcodeReactLevel = c.Triger.availOneshot = 1;
        c.Triger.mode = r.Triger.mode = 0;
@@ -156,7 +156,7 @@ const TriggerCase kTriggerCases[] = {
      {"KESTROW SWITCH", " \tMode\tAuto-off mode", " \tAuto-off reading mode\tOne shot",
       " \tOne shot time (x 1sec)\t1"}},
     {"the dark level in the trigger category",
-     &SettingsReport::ReportTrigger,
+     &ReportTrigger,
      [](SETTINGS& c, SETTINGS&) {
        c.Triger.availMode = c.Triger.availBarcodeReactLevel = 1;
        c.Triger.mode = 5;
@@ -164,7 +164,7 @@ const TriggerCase kTriggerCases[] = {
      },
      {"KESTROW SWITCH", "*\tMode\tAuto sense mode", "*\tSensibility level\tMedium (dark)"}},
     {"indirect trigger exposure values, never the auto-sense switching",
-     &SettingsReport::ReportTrigger,
+     &ReportTrigger,
      [](SETTINGS& c, SETTINGS&) {
        auto& t = c.Triger;
        t.availMode = t.availIndirect = t.availExposure = t.availStandMode = t.availChangeStand = 1;
@@ -174,7 +174,7 @@ const TriggerCase kTriggerCases[] = {
      {"KESTROW SWITCH", "*\tMode\tIndirect trigger mode", "*\tShutter Open Time (x 0.1ms)\t12",
       " \tAnalog Gain\t0", " \tDigital Gain\t0"}},
     {"hands-free stand switching with its transition time",
-     &SettingsReport::ReportTrigger,
+     &ReportTrigger,
      [](SETTINGS& c, SETTINGS& r) {
        auto& t = c.Triger;
        t.availMode = t.availStandMode = t.availChangeStand = 1;
@@ -185,13 +185,13 @@ const TriggerCase kTriggerCases[] = {
      {"KESTROW SWITCH", " \tMode\tHands-free mode", " \tSwitching Auto sense mode\tAuto",
       " \tAuto sense transition time (x 1sec)\t5"}},
     {"USB without a driver: keyboard auto-switching; presentation only with the pages",
-     &SettingsReport::ReportTrigger,
+     &ReportTrigger,
      [](SETTINGS& c, SETTINGS&) {
        c.Triger.availIfchanged = c.Triger.availNodriver = c.Triger.availPrsntmode = 1;
      },
      {" \tUSB keyboard interface auto-switching\tEnabled"}},
     {"Bluetooth without its key leaves the switching out",
-     &SettingsReport::ReportTrigger,
+     &ReportTrigger,
      [](SETTINGS& c, SETTINGS&) {
        c.Head.interfaceType = 2;
        c.Triger.availIfchanged = c.Triger.availPrsntmode = 1;
@@ -199,11 +199,11 @@ const TriggerCase kTriggerCases[] = {
      {" \tPresentation mode\tDisabled"},
      {.additionalPages = true}},
     {"the dark level is empty under the code response level",
-     &SettingsReport::ReportCodeResponseLevel,
+     &ReportCodeResponseLevel,
      [](SETTINGS& c, SETTINGS& r) { c.Triger.sensitivity = r.Triger.sensitivity = 4; },
      {"CODE RESPONSE LEVEL", " \tCode response level\t"}},
     {"readable code switching names the codes",
-     &SettingsReport::ReportMagicKey,
+     &ReportMagicKey,
      [](SETTINGS& c, SETTINGS& r) {
        c.Magickey.mode = r.Magickey.mode = 3;
        c.Magickey.readCode1 = r.Magickey.readCode1 = 7;
@@ -212,7 +212,7 @@ const TriggerCase kTriggerCases[] = {
      {"MAGIC KEY", " \tMagic key control\tReadable code switching mode", " \tRead code1\tUPC/EAN",
       " \tRead code2\tCode39", " \tInterface switching when power turned ON\tEnabled"}},
     {"ready/standby joined without a blank; no code shows empty",
-     &SettingsReport::ReportMagicKey,
+     &ReportMagicKey,
      [](SETTINGS& c, SETTINGS&) {
        c.Magickey.availMagicReadonoffContonly = c.Magickey.availBluetoothAfteroperation = 1;
        c.Magickey.mode = 2;
@@ -238,7 +238,7 @@ TEST(TriggerListing, SwitchingCodeOutsideTheListIsEmpty) {
   cur->Magickey.mode = 3;
   cur->Magickey.readCode1 = ref->Magickey.readCode1 = -1;
   cur->Magickey.readCode2 = ref->Magickey.readCode2 = 1000;
-  const auto lines = ListingLines(&SettingsReport::ReportMagicKey, *cur, *ref, {});
+  const auto lines = ListingLines(&ReportMagicKey, *cur, *ref, {});
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[2], " \tRead code1\t");
   EXPECT_EQ(lines[3], " \tRead code2\t");
@@ -276,7 +276,7 @@ TEST(MultiCodeListing, ThreeLinesWithoutDigitsForUpcE) {
       " \tThird-line barcode character\tA",
       " \tThird-line barcode minimum number of readable digits\t0",
       " \tThird-line barcode maximum number of readable digits\t20"};
-  EXPECT_EQ(ListingLines(&SettingsReport::ReportMultiLineBarcode, *cur, *ref, {}), expected);
+  EXPECT_EQ(ListingLines(&ReportMultiLineBarcode, *cur, *ref, {}), expected);
 }
 
 TEST(MultiCodeListing, MultipleCodesGroupsAndRestrictionLabels) {
@@ -305,7 +305,7 @@ TEST(MultiCodeListing, MultipleCodesGroupsAndRestrictionLabels) {
                                              " \tSpecify code1Code No. restriction [maximum]\t0",
                                              " \tSpecify code2\tPDF417",
                                              " \tSpecify code2 character\t"};
-  EXPECT_EQ(ListingLines(&SettingsReport::ReportMultipleCodes, *cur, *ref, {}), expected);
+  EXPECT_EQ(ListingLines(&ReportMultipleCodes, *cur, *ref, {}), expected);
 }
 
 TEST(MultiCodeListing, DamagedCountsListTheSlotsThereAre) {
@@ -314,20 +314,20 @@ TEST(MultiCodeListing, DamagedCountsListTheSlotsThereAre) {
   cur->Stacked.thirdLine = 0x7FFFFFFF;
   cur->MltCodeRead.read = 1;
   cur->MltCodeRead.codeCount = 0x7FFFFFFF;
-  const auto lines = ListingLines(&SettingsReport::ReportMultiLineBarcode, *cur, *ref, {});
+  const auto lines = ListingLines(&ReportMultiLineBarcode, *cur, *ref, {});
   EXPECT_NE(lines.back().find("Third-line barcode"), std::string::npos);
-  const auto codes = ListingLines(&SettingsReport::ReportMultipleCodes, *cur, *ref, {});
+  const auto codes = ListingLines(&ReportMultipleCodes, *cur, *ref, {});
   EXPECT_NE(codes.back().find("Specify code8"), std::string::npos);
   EXPECT_EQ(codes[5], "*\tSpecify number of code.\t8");
 }
 
 const TriggerCase kReadingControlCases[] = {
     {"the mirror key swaps the reverse-code texts",
-     &SettingsReport::ReportReverseCodes,
+     &ReportReverseCodes,
      [](SETTINGS& c, SETTINGS&) { c.Head.availMirror = 1; },
      {"REVERSE CODES", " \tReading reverse codes\tReverse code"}},
     {"without the mirror key 1 is the reverse code",
-     &SettingsReport::ReportReverseCodes,
+     &ReportReverseCodes,
      [](SETTINGS& c, SETTINGS&) {
        c.FrReversal.mode = 1;
        c.FrReversal.availQrautoreverse = 1;
@@ -335,12 +335,12 @@ const TriggerCase kReadingControlCases[] = {
      {"REVERSE CODES", "*\tReading reverse codes\tReverse code",
       " \tAuto detection of reverse QR codes\tDisabled"}},
     {"an angle outside the list is empty",
-     &SettingsReport::ReportRotationAngle,
+     &ReportRotationAngle,
      [](SETTINGS& c, SETTINGS&) { c.DirRestrict.angle = 5; },
      {"ROTATION ANGLE DESIGNATION", "*\tQR code rotation angle designation\t",
       " \tAllowable range\tplus or minus 45 degrees"}},
     {"individual black-and-white configuration: seven lines by their record slots",
-     &SettingsReport::ReportBlackWhiteInverted,
+     &ReportBlackWhiteInverted,
      [](SETTINGS& c, SETTINGS&) {
        c.WbReversal.availIndivisualWbinverse = 1;
        c.WbReversal.mode = 3;
@@ -356,15 +356,15 @@ const TriggerCase kReadingControlCases[] = {
       " \tGS1 Composite\tBlack cells/bars on white background",
       "*\tBARCODE\tAuto detection of black and white inverted codes"}},
     {"point scanning 2 without the second mode is empty",
-     &SettingsReport::ReportPointScanning,
+     &ReportPointScanning,
      [](SETTINGS& c, SETTINGS&) { c.MarkerPos.mode = 2; },
      {"POINT SCANNING MODE", "*\tPoint scanning mode\t"}},
     {"reading subject with the OCR texts",
-     &SettingsReport::ReportReadingSubject,
+     &ReportReadingSubject,
      [](SETTINGS& c, SETTINGS&) { c.Head.availOcr = 1; },
      {"READING SUBJECT", " \tReading Subject\tLCD & paper (including passports)"}},
     {"pre-processing with the averaging filter; the size alone is not marked",
-     &SettingsReport::ReportPreProcessing,
+     &ReportPreProcessing,
      [](SETTINGS& c, SETTINGS& r) {
        c.PreProcess.availAvefilt = 1;
        c.PreProcess.use = r.PreProcess.use = 1;
@@ -372,7 +372,7 @@ const TriggerCase kReadingControlCases[] = {
      },
      {"Pre-processing", " \tPre-processing\tMoving average Filter2"}},
     {"pre-processing with no filter type chosen is empty",
-     &SettingsReport::ReportPreProcessing,
+     &ReportPreProcessing,
      [](SETTINGS& c, SETTINGS&) {
        c.PreProcess.availAvefilt = 1;
        c.PreProcess.use = 1;
@@ -380,15 +380,15 @@ const TriggerCase kReadingControlCases[] = {
      },
      {"Pre-processing", "*\tPre-processing\t"}},
     {"pre-processing without the averaging filter",
-     &SettingsReport::ReportPreProcessing,
+     &ReportPreProcessing,
      [](SETTINGS& c, SETTINGS&) { c.PreProcess.use = 1; },
      {"Pre-processing", "*\tPre-processing\tUse"}},
     {"reading settings with the margin key only",
-     &SettingsReport::ReportDecodeLevel,
+     &ReportDecodeLevel,
      [](SETTINGS& c, SETTINGS&) { c.Decode.availEanMargin = 1; },
      {"Reading settings", " \tSmaller margin mode\tDisabled"}},
     {"reading settings without any key write nothing",
-     &SettingsReport::ReportDecodeLevel,
+     &ReportDecodeLevel,
      [](SETTINGS&, SETTINGS&) {},
      {}},
 };

@@ -11,9 +11,9 @@
 #include "platform/files.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/report/category_formatters.h"
 #include "settings/report/report_files.h"
 #include "settings/report/report_rows.h"
-#include "settings/report/settings_report.h"
 #include "settings/report/text_report_target.h"
 #include "tests/settings/report/listing_test_support.h"
 
@@ -63,7 +63,7 @@ TEST(ListingWriters, TextFileForms) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ReportVariant& variant = ReportVariantOf(c.family);
+    const ReportVariant& variant = tarnel_test::ReportVariantFor(c.family);
     TextReportTarget target(variant);
     SettingsReport report(target, ProfileOf(c.family), variant);
     ReportContext context;
@@ -93,7 +93,7 @@ TEST(InterfaceListing, Rs232cExample) {
   auto cur = FreshRecord(), ref = FreshRecord();
   cur->Serial.baudIndex = ref->Serial.baudIndex = 3;
   cur->Serial.parityIndex = 1;
-  const auto lines = CrLfLines(FormatterText(&SettingsReport::ReportSerial, *cur, *ref));
+  const auto lines = CrLfLines(FormatterText(&ReportSerial, *cur, *ref));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "RS-232C");
   EXPECT_EQ(lines[1], " \tTransmission speed\t9600");
@@ -119,7 +119,7 @@ void ChargerKeyboard(SETTINGS& s) {
 
 struct InterfaceCase {
   const char* name;
-  SettingsReport::Formatter formatter;
+  ReportFormatter formatter;
   void (*setup)(SETTINGS&);
   std::vector<std::string> lines;   // expected lines, in order (others may be between)
   std::vector<std::string> absent;  // lines that must not be there
@@ -128,7 +128,10 @@ struct InterfaceCase {
   ReportFlags flags = {};
 };
 
-const SettingsReport::Formatter kDriver = &SettingsReport::ReportAllSettings;
+const ReportFormatter kDriver = [](SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                                   ReportContext& context, int x, int y) {
+  return report.ReportAllSettings(cur, ref, context, x, y);
+};
 
 const InterfaceCase kInterfaceCases[] = {
     {"external trigger heads the serial category",
@@ -147,7 +150,7 @@ const InterfaceCase kInterfaceCases[] = {
      {"INTERFACE-USB KEYBOARD", "USB-COM", "USB KEYBOARD",
       " \tKeyboard type\tU.S.English(101 key type)", " \tData transmission interval\t3ms"}},
     {"keyboard type 7 reads Czech with CZECH",
-     &SettingsReport::ReportInterface,
+     &ReportInterface,
      [](SETTINGS& s) {
        UsbKeyboard(s);
        s.Keyboard.keyboardType = 7;
@@ -155,7 +158,7 @@ const InterfaceCase kInterfaceCases[] = {
      },
      {"*\tKeyboard type\tCzech(102 key type)"}},
     {"keyboard type 7 reads Shift_JIS with UTF only",
-     &SettingsReport::ReportInterface,
+     &ReportInterface,
      [](SETTINGS& s) {
        UsbKeyboard(s);
        s.Keyboard.keyboardType = 7;
@@ -163,7 +166,7 @@ const InterfaceCase kInterfaceCases[] = {
      },
      {"*\tKeyboard type\tShift_JIS -> UTF-16"}},
     {"keyboard type beyond the optional list is empty",
-     &SettingsReport::ReportInterface,
+     &ReportInterface,
      [](SETTINGS& s) {
        UsbKeyboard(s);
        s.Keyboard.keyboardType = 9;
@@ -171,14 +174,14 @@ const InterfaceCase kInterfaceCases[] = {
      },
      {"*\tKeyboard type\t"}},
     {"USB host CAPS LOCK is listed in manual mode (0)",
-     &SettingsReport::ReportInterface,
+     &ReportInterface,
      [](SETTINGS& s) {
        UsbKeyboard(s);
        s.Keyboard.capsMode = 0;
      },
      {" \tHost's CAPS LOCK Status\tOFF"}},
     {"remote wake-up under its own USB line",
-     &SettingsReport::ReportInterface,
+     &ReportInterface,
      [](SETTINGS& s) {
        Usb(s);
        s.Keyboard.availRemoteWakeup = 1;
@@ -186,7 +189,7 @@ const InterfaceCase kInterfaceCases[] = {
      },
      {"USB-COM", "USB", "*\tRemote Wake-up\tDisabled"}},
     {"Bluetooth settings 'do not change' lists exactly one item",
-     &SettingsReport::ReportBluetooth,
+     &ReportBluetooth,
      [](SETTINGS& s) {
        Bt(s);
        s.Bluetooth.settingsChange = 1;
@@ -195,7 +198,7 @@ const InterfaceCase kInterfaceCases[] = {
      {},
      2},
     {"Bluetooth destination 0 lists no mode, address or class of device",
-     &SettingsReport::ReportBluetooth,
+     &ReportBluetooth,
      [](SETTINGS& s) {
        Bt(s);
        s.Bluetooth.availLocaldevid = 1;
@@ -203,7 +206,7 @@ const InterfaceCase kInterfaceCases[] = {
      {" \tDestination\tCharger", " \tProfile\tSPP", " \tCommunication mode\tNon-acknowledge mode"},
      {" \tMode\tCentral", " \tAddress\t", " \tLocal Class of Device\tUnclassified device"}},
     {"Bluetooth peripheral to a PC",
-     &SettingsReport::ReportBluetooth,
+     &ReportBluetooth,
      [](SETTINGS& s) {
        Bt(s);
        s.Bluetooth.connectionDevice = 1;
@@ -218,7 +221,7 @@ const InterfaceCase kInterfaceCases[] = {
       "*\tConnection waiting time\t10 min", "*\tStealth mode\t",
       "*\tAuto link disconnection\t5 min"}},
     {"Bluetooth central to a PC by local name",
-     &SettingsReport::ReportBluetooth,
+     &ReportBluetooth,
      [](SETTINGS& s) {
        Bt(s);
        s.Bluetooth.connectionDevice = 1;
@@ -227,7 +230,7 @@ const InterfaceCase kInterfaceCases[] = {
      },
      {" \tMode\tCentral", "*\tLocal name\tREADER-1"}},
     {"family B Bluetooth: adapter UO, master and slave",
-     &SettingsReport::ReportBluetooth,
+     &ReportBluetooth,
      [](SETTINGS& s) {
        Bt(s);
        s.Bluetooth.service = 2;
@@ -237,7 +240,7 @@ const InterfaceCase kInterfaceCases[] = {
      -1,
      Family::B},
     {"virtual keyboard switch item joins its two labels",
-     &SettingsReport::ReportBluetooth,
+     &ReportBluetooth,
      [](SETTINGS& s) {
        Bt(s);
        s.Bluetooth.connectionDevice = 2;
@@ -246,7 +249,7 @@ const InterfaceCase kInterfaceCases[] = {
      },
      {" \tVirtual keyboard\tDisabled", "*\tVirtual keyboardSwitch setting\tPress a trigger twice"}},
     {"sniff mode only with the additional items",
-     &SettingsReport::ReportBluetooth,
+     &ReportBluetooth,
      [](SETTINGS& s) {
        Bt(s);
        s.Bluetooth.availBluetoothSniffmode = 2;
@@ -266,7 +269,7 @@ const InterfaceCase kInterfaceCases[] = {
      {"Charger - USB KEYBOARD", " \tKeyboard type\tU.S.English(101 key type)",
       "*\tData transmission interval\t"}},
     {"charger keyboard types follow the stored codes",
-     &SettingsReport::ReportChargerUsbKeyboard,
+     &ReportChargerUsbKeyboard,
      [](SETTINGS& s) {
        ChargerKeyboard(s);
        s.UoUsbhid.keyboardType = 10;
@@ -274,14 +277,14 @@ const InterfaceCase kInterfaceCases[] = {
      },
      {"*\tKeyboard type\tIBM 5576-001", "*\tData transmission interval\t50ms"}},
     {"charger keyboard type 5 is not a stored code: empty",
-     &SettingsReport::ReportChargerUsbKeyboard,
+     &ReportChargerUsbKeyboard,
      [](SETTINGS& s) {
        ChargerKeyboard(s);
        s.UoUsbhid.keyboardType = 5;
      },
      {"*\tKeyboard type\t"}},
     {"charger host CAPS LOCK is listed in manual mode (1)",
-     &SettingsReport::ReportChargerUsbKeyboard,
+     &ReportChargerUsbKeyboard,
      [](SETTINGS& s) {
        ChargerKeyboard(s);
        s.UoUsbhid.capsMode = 1;
@@ -291,7 +294,7 @@ const InterfaceCase kInterfaceCases[] = {
      {"*\tCAPS mode\tManual", " \tHost's CAPS LOCK Status\tOFF",
       " \tNumerical key selection\tAlphanumeric keys(Inboard keys)"}},
     {"charger numerical keys of family A",
-     &SettingsReport::ReportChargerUsbKeyboard,
+     &ReportChargerUsbKeyboard,
      [](SETTINGS& s) {
        ChargerKeyboard(s);
        s.UoUsbhid.availNumkey = 1;
@@ -301,7 +304,7 @@ const InterfaceCase kInterfaceCases[] = {
      -1,
      Family::A},
     {"charger USB-COM is a single heading line",
-     &SettingsReport::ReportChargerUsbCom,
+     &ReportChargerUsbCom,
      [](SETTINGS& s) {
        Cradle(s);
        s.Head.viaCradle = 1;
@@ -331,7 +334,7 @@ const InterfaceCase kInterfaceCases[] = {
       " \tNumerical key selection\tAlphanumeric keys(Inboard keys)"},
      {"Bluetooth"}},
     {"cradle over Bluetooth without keyboard and without its keys writes nothing",
-     &SettingsReport::ReportBluetoothBuffer,
+     &ReportBluetoothBuffer,
      Cradle,
      {},
      {},
@@ -369,8 +372,7 @@ TEST(InterfaceListing, ChargerHeadingTakesTheFamilysName) {
   SetFamilyStringRows(kFamilyRows);
   auto cur = FreshRecord(), ref = FreshRecord();
   ChargerKeyboard(*cur);
-  const std::string text =
-      FormatterText(&SettingsReport::ReportChargerUsbKeyboard, *cur, *ref, {}, Family::A);
+  const std::string text = FormatterText(&ReportChargerUsbKeyboard, *cur, *ref, {}, Family::A);
   SetFamilyStringRows({});
   EXPECT_EQ(CrLfLines(text).at(0), "UO41 - USB KEYBOARD");
 }
@@ -382,7 +384,7 @@ TEST(ScriptListing, Example) {
   cur->Pellux.sepComma = cur->Pellux.sepTab = 1;
   std::strcpy(cur->Pellux.script, "SEND 100%\r\nEND");
   auto ref = std::make_unique<SETTINGS>(*cur);
-  EXPECT_EQ(FormatterText(&SettingsReport::ReportScriptFields, *cur, *ref),
+  EXPECT_EQ(FormatterText(&ReportScriptFields, *cur, *ref),
             "ADF SCRIPT\r\n"
             " \tField Separate\tSeparate Char. [Two or more specification is possible]\r\n"
             " \tComma\tON\r\n"
@@ -431,7 +433,7 @@ TEST(ScriptListing, Modes) {
     SCOPED_TRACE(c.name);
     auto cur = FreshRecord(), ref = FreshRecord();
     c.setup(*cur);
-    EXPECT_EQ(FormatterText(&SettingsReport::ReportScriptFields, *cur, *ref), c.expected);
+    EXPECT_EQ(FormatterText(&ReportScriptFields, *cur, *ref), c.expected);
   }
 }
 
@@ -478,7 +480,7 @@ TEST(SampleListings, MatchTheirGoldenFiles) {
     // The model's sound device, as the window and the exports pass it.
     ReportFlags flags;
     flags.soundDevice = model->wide.SoundDeviceWord[0];
-    const ReportFileJob job{ProfileOf(Family::D), ReportVariantOf(Family::D), flags, model->info};
+    const ReportFileJob job{ProfileOf(Family::D), FamilyDReport(), flags, model->info};
     const std::string text = SettingsReportText(job, *model->current, *model->reference);
     if (std::getenv("QUORELL_WRITE_GOLDEN")) plat::WriteFileAtomically(folder + c.file, text);
     EXPECT_EQ(text, tarnel_test::ReadWholeFile(folder + c.file));
@@ -487,7 +489,7 @@ TEST(SampleListings, MatchTheirGoldenFiles) {
 
 TEST(SampleListings, AWriteThatFailsLeavesTheOldFile) {
   auto model = tarnel_test::ApplySampleModel("NVR41R08");
-  const ReportFileJob job{ProfileOf(Family::D), ReportVariantOf(Family::D), {}, model->info};
+  const ReportFileJob job{ProfileOf(Family::D), FamilyDReport(), {}, model->info};
   const std::string missingFolder = tarnel_test::BinFolder() + "/no-such-folder/report.txt";
   EXPECT_FALSE(WriteSettingsReportFile(missingFolder, job, *model->current, *model->reference));
   EXPECT_FALSE(plat::FileExists(missingFolder));

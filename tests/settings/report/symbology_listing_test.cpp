@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/report/settings_report.h"
+#include "settings/report/category_formatters.h"
 #include "tests/settings/report/listing_test_support.h"
 
 namespace tarnel {
@@ -18,7 +18,7 @@ using tarnel_test::ListingLines;
 
 struct Case {
   const char* name;
-  SettingsReport::Formatter formatter;
+  ReportFormatter formatter;
   void (*setup)(SETTINGS& cur, SETTINGS& ref);
   std::vector<std::string> lines;  // the whole listing
   ReportFlags flags = {};
@@ -32,7 +32,7 @@ void AllQrKeys(SETTINGS& s) {
 
 const Case kCases[] = {
     {"QR reading disabled by the choice lists only that item",
-     &SettingsReport::ReportQrCode,
+     &ReportQrCode,
      [](SETTINGS& c, SETTINGS&) {
        AllQrKeys(c);
        c.QrCode.readOff = 1;
@@ -40,7 +40,7 @@ const Case kCases[] = {
      },
      {"QRCode", "*\tReading QR\tDisabled"}},
     {"VEQA off ends the QR list after its item",
-     &SettingsReport::ReportQrCode,
+     &ReportQrCode,
      [](SETTINGS& c, SETTINGS& r) {
        AllQrKeys(c);
        c.QrCode.editMode = r.QrCode.editMode = 3;
@@ -52,7 +52,7 @@ const Case kCases[] = {
       " \tQRCode maximum readable version\t40", " \tMicroQR minimum readable version\t0",
       " \tMicroQR maximum readable version\t0", " \tReading VEQA\tDisabled"}},
     {"VEQA in use adds the key items their keys offer",
-     &SettingsReport::ReportQrCode,
+     &ReportQrCode,
      [](SETTINGS& c, SETTINGS&) {
        c.QrCode.availReadVeqa = c.QrCode.availUnmatch = c.QrCode.availOutput = 1;
        c.QrCode.readVeqa = 1;
@@ -62,7 +62,7 @@ const Case kCases[] = {
       "*\tEncryption key mismatch\tSend Public Data Only",
       " \tEncryption key match\tSend Public Data + Private Data"}},
     {"Tessik shares the QR versions and their marks",
-     &SettingsReport::ReportTessikQr,
+     &ReportTessikQr,
      [](SETTINGS& c, SETTINGS& r) {
        c.TessikCode.availRead = c.QrCode.availVersion = 1;
        c.TessikCode.read = r.TessikCode.read = 1;
@@ -72,11 +72,11 @@ const Case kCases[] = {
      {"Tessik", " \tReading Tessik\tEnabled", "*\tTessik minimum readable version\t2",
       " \tTessik maximum readable version\t40"}},
     {"LoftPDF waits for the additional items",
-     &SettingsReport::ReportPdf417,
+     &ReportPdf417,
      [](SETTINGS& c, SETTINGS&) { c.Pdf.availRead = c.Pdf.availLoftpdf = 1; },
      {"PDF417", " \tReading PDF417\tDisabled"}},
     {"LoftPDF with the additional items",
-     &SettingsReport::ReportPdf417,
+     &ReportPdf417,
      [](SETTINGS& c, SETTINGS&) {
        c.Pdf.availLoftpdf = 1;
        c.Pdf.readLoftPdf = 1;
@@ -84,7 +84,7 @@ const Case kCases[] = {
      {"PDF417", "*\tLoftPDF Reading\tEnabled"},
      {.additionalItems = true}},
     {"Aztec labels as written",
-     &SettingsReport::ReportAztec,
+     &ReportAztec,
      [](SETTINGS& c, SETTINGS& r) {
        auto& a = c.Aztec;
        a.availFullRead = a.availCompactRead = a.availFullVer = a.availCompactVer = 1;
@@ -98,7 +98,7 @@ const Case kCases[] = {
       " \tFull-Range Minimum Reading Layer\t1", " \tFull-RangeMaximum Reading Layer\t32",
       " \tCompact Minumum Reading Layer\t1", " \tCompact Maximum Reading Layer\t4"}},
     {"oLV edit mode and versions",
-     &SettingsReport::ReportoLV,
+     &ReportoLV,
      [](SETTINGS& c, SETTINGS&) {
        c.oLV.availRectRead = c.oLV.availRectVer = c.oLV.availOlvEdit = 1;
        c.oLV.editMode = 2;
@@ -108,7 +108,7 @@ const Case kCases[] = {
       "*\toLV(Rect.) maximum readable version\t15",
       "*\tEdit/Non-edit mode for split oLVCodes\tBatch edit mode"}},
     {"Data Matrix code numbers under their keys",
-     &SettingsReport::ReportDataMatrix,
+     &ReportDataMatrix,
      [](SETTINGS& c, SETTINGS&) {
        c.DataMatrix.availReadSquare = c.DataMatrix.availCodeSquare = 1;
        c.DataMatrix.readSquare = 1;
@@ -118,7 +118,7 @@ const Case kCases[] = {
       " \tDataMatrix(square) minimum readable code No.\t0",
       "*\tDataMatrix(square) maximum readable code No.\t24"}},
     {"Data Matrix multiple readings with the additional items",
-     &SettingsReport::ReportDataMatrix,
+     &ReportDataMatrix,
      [](SETTINGS& c, SETTINGS&) {
        c.DataMatrix.availMultiread = 1;
        c.DataMatrix.multipleReading = 2;
@@ -126,7 +126,7 @@ const Case kCases[] = {
      {"DataMatrix", "*\tMultiple readings\tOutput when 2 readable"},
      {.additionalItems = true}},
     {"MaxiCode lists its switch whatever its keys say",
-     &SettingsReport::ReportMaxiCode,
+     &ReportMaxiCode,
      [](SETTINGS&, SETTINGS&) {},
      {"MaxiCode", " \tReading\tDisabled"}},
 };
@@ -152,7 +152,7 @@ void DataBarDetail(SETTINGS& s) {
 
 const Case kLinearCases[] = {
     {"composed labels, with and without the blank",
-     &SettingsReport::ReportUpcEan,
+     &ReportUpcEan,
      [](SETTINGS& c, SETTINGS& r) {
        c.Upcean.availChkdigitUpcaEan13 = c.Upcean.availNumberUpcaEan13 = 1;
        c.Upcean.availUpcaUpce = c.Upcean.availEan13Ean0 = 1;
@@ -165,7 +165,7 @@ const Case kLinearCases[] = {
       " \tUPC-E Conversion to the UPC-A format\tDisabled",
       " \tEAN-8 Conversion to the EAN-13 format\tDisabled", " \tAdd-on check level\t"}},
     {"specified add-on data: five entries, each code with its characters",
-     &SettingsReport::ReportUpcEan,
+     &ReportUpcEan,
      [](SETTINGS& c, SETTINGS& r) {
        c.UpceanAddon.availDataAddon = 1;
        AddonEntry(c, 0, 1, 1, 10, 0);
@@ -179,7 +179,7 @@ const Case kLinearCases[] = {
       "*\tCharacter\t[ ][ ][3]", " \tCode4\tUnspecified", " \tCharacter\t[ ][ ][ ]", "*\tCode5\t",
       " \tCharacter\t[ ][ ][ ]"}},
     {"GS1 DataBar grouped form: two switches over four lines, never the digits",
-     &SettingsReport::ReportGs1DataBar,
+     &ReportGs1DataBar,
      [](SETTINGS& c, SETTINGS&) {
        c.Rss.availReadDigitMin = c.Rss.availReadDigitMax = c.Rss.availFnc1 = 1;
        c.Rss.groupStacked = 1;
@@ -190,7 +190,7 @@ const Case kLinearCases[] = {
       "*\tReading GS1 DataBar Stacked, GS1 DataBar Stacked \tEnabled",
       "  Omnidirectional, GS1 DataBar Expanded Stacked", "*\tTransmission of FNC1\tTransmit GS"}},
     {"GS1 DataBar detailed form with the Limited edition",
-     &SettingsReport::ReportGs1DataBar,
+     &ReportGs1DataBar,
      [](SETTINGS& c, SETTINGS& r) {
        DataBarDetail(c);
        c.Rss.limited = r.Rss.limited = 1;
@@ -203,7 +203,7 @@ const Case kLinearCases[] = {
       " \tGS1 DataBar Expanded Stacked\tDisabled", " \tMinimum number of readable digits\t1",
       "*\tMaximum number of readable digits\t74"}},
     {"an unknown Limited edition adds nothing",
-     &SettingsReport::ReportGs1DataBar,
+     &ReportGs1DataBar,
      [](SETTINGS& c, SETTINGS&) {
        DataBarDetail(c);
        c.Rss.availReadDigitMin = c.Rss.availReadDigitMax = 0;
@@ -214,7 +214,7 @@ const Case kLinearCases[] = {
       "*\tGS1 DataBar Limited\tEnabled", " \tGS1 DataBar Expanded\tDisabled",
       " \tGS1 DataBar Expanded Stacked\tDisabled"}},
     {"user-defined FNC1 names its character; the character alone is not marked",
-     &SettingsReport::ReportGs1DataBar,
+     &ReportGs1DataBar,
      [](SETTINGS& c, SETTINGS& r) {
        DataBarDetail(c);
        c.Rss.availRssDetail = 0;
@@ -229,14 +229,14 @@ const Case kLinearCases[] = {
       "  Omnidirectional, GS1 DataBar Expanded Stacked",
       " \tTransmission of FNC1\tUser-defined:<GS>"}},
     {"composite reading off lists the switch and FNC1 only",
-     &SettingsReport::ReportGs1Composite,
+     &ReportGs1Composite,
      [](SETTINGS& c, SETTINGS&) {
        c.Composite.availFnc1 = 1;
        c.Composite.dataBar = c.Composite.upcEan = c.Composite.gs1128 = 1;
      },
      {"GS1 Composite", " \tReading\tDisabled", " \tTransmission of FNC1\tDisabled"}},
     {"CC lines under their symbology's switch",
-     &SettingsReport::ReportGs1Composite,
+     &ReportGs1Composite,
      [](SETTINGS& c, SETTINGS& r) {
        c.Composite.read = r.Composite.read = 1;
        c.Composite.gs1128 = r.Composite.gs1128 = 1;
@@ -261,7 +261,7 @@ TEST(SymbologyListing, AddOnCharactersAtTheEndsOfTheirRange) {
   auto cur = FreshRecord(), ref = FreshRecord();
   cur->UpceanAddon.availDataAddon = 1;
   AddonEntry(*cur, 0, 1, INT32_MIN, INT32_MAX, -1);
-  const auto lines = ListingLines(&SettingsReport::ReportUpcEan, *cur, *ref);
+  const auto lines = ListingLines(&ReportUpcEan, *cur, *ref);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "*\tCharacter\t[-2147483649][2147483646][-2]"),
             lines.end());
 }
@@ -285,7 +285,7 @@ void IsbtConcatenation(SETTINGS& s) {
 
 const Case kCode128Cases[] = {
     {"Code 128 items without READ stand under no heading of their own",
-     &SettingsReport::ReportCode128,
+     &ReportCode128,
      [](SETTINGS& c, SETTINGS&) {
        c.Code128.availFnc1 = c.Ean128.availRead = 1;
        c.Ean128.availReadDigitMax = 1;
@@ -294,7 +294,7 @@ const Case kCode128Cases[] = {
      {" \tTransmission of FNC1\tDisabled", "GS1-128", " \tReading\tDisabled",
       "*\tMaximum number of readable digits\t48"}},
     {"the order list, marked whatever the reference holds",
-     &SettingsReport::ReportIsbt128,
+     &ReportIsbt128,
      [](SETTINGS& c, SETTINGS& r) {
        IsbtConcatenation(c);
        IsbtConcatenation(r);
@@ -305,7 +305,7 @@ const Case kCode128Cases[] = {
       " \tOutput order:\tEnabled", " \tReading Order:\tAny", "*\tOutput order:\t[003][U005][-]",
       " \tTimeout\t3", " \tStored data on timeout\tDiscard"}},
     {"data output as read leaves the output table out",
-     &SettingsReport::ReportIsbt128,
+     &ReportIsbt128,
      [](SETTINGS& c, SETTINGS&) {
        IsbtConcatenation(c);
        c.ISBT128.concatOutput = 0;
@@ -314,7 +314,7 @@ const Case kCode128Cases[] = {
       " \tConcatenation Reading\tDisabled", " \tData output\tAs read", " \tTimeout\t0",
       " \tStored data on timeout\tDiscard"}},
     {"a damaged entry count lists the table's own entries only",
-     &SettingsReport::ReportIsbt128,
+     &ReportIsbt128,
      [](SETTINGS& c, SETTINGS& r) {
        IsbtConcatenation(c);
        IsbtConcatenation(r);
@@ -346,7 +346,7 @@ TEST(SymbologyListing, IsbtIdentifiersWhenChosen) {
   cur->ISBT128.availMergeread = ref->ISBT128.availMergeread = 1;
   cur->ISBT128.idSelect = ref->ISBT128.idSelect = 1;
   cur->ISBT128.structureFlags[66] = 1;
-  const auto lines = ListingLines(&SettingsReport::ReportIsbt128, *cur, *ref);
+  const auto lines = ListingLines(&ReportIsbt128, *cur, *ref);
   ASSERT_EQ(lines.size(), 1u + 67u + 5u);
   EXPECT_EQ(lines[0], " \tRead ID selection\tChoose");
   EXPECT_EQ(lines[1], " \t[001]\tDisabled");
@@ -365,7 +365,7 @@ void Passport(SETTINGS& s) {
 
 const Case kLinearSymbologyCases[] = {
     {"Codabar start/stop in its enhanced form; the separator stored as a prohibition",
-     &SettingsReport::ReportCodabar,
+     &ReportCodabar,
      [](SETTINGS& c, SETTINGS&) {
        c.Codabar.availStartstopCode = c.Codabar.availStartstopEnhance = 1;
        c.Codabar.availSeparateRead = c.Codabar.availCheckDigitPermit = 1;
@@ -375,14 +375,14 @@ const Case kLinearSymbologyCases[] = {
       "*\tTransmission of Start/Stop codes\tTransmit A/B/C/D",
       " \tReading Codabar(NW-7) separator \tEnabled"}},
     {"Codabar start/stop 2 without the enhanced form shows empty",
-     &SettingsReport::ReportCodabar,
+     &ReportCodabar,
      [](SETTINGS& c, SETTINGS&) {
        c.Codabar.availStartstopCode = 1;
        c.Codabar.startStopSend = 2;
      },
      {"CODABAR", "*\tTransmission of Start/Stop codes\t"}},
     {"Code 39 with Code 32",
-     &SettingsReport::ReportCode39,
+     &ReportCode39,
      [](SETTINGS& c, SETTINGS&) {
        c.Code39.availCheckDigit = c.Code39.availCode32 = 1;
        c.Code39.checkDigit = c.Code39.code32Lead = 1;
@@ -390,22 +390,22 @@ const Case kLinearSymbologyCases[] = {
      {"CODE39", "*\tCheck digit\tEnabled", " \tConvert to Code32\tDisabled",
       "*\tLeading \"A\" transmission\tEnabled", " \tCheck digit check\tDisabled"}},
     {"Standard 2 of 5 lists every item whatever its keys say",
-     &SettingsReport::ReportStandard2of5,
+     &ReportStandard2of5,
      [](SETTINGS& c, SETTINGS& r) { c.Standard.maxDigits = r.Standard.maxDigits = 32; },
      {"STANDARD 2 OF 5", " \tReading\tDisabled", " \tCheck digit\tDisabled",
       " \tCheck digit\twithout transmission", " \tMinimum number of readable digits\t0",
       " \tMaximum number of readable digits\t32"}},
     {"Interleaved 2 of 5 follows its keys",
-     &SettingsReport::ReportItf,
+     &ReportItf,
      [](SETTINGS& c, SETTINGS&) { c.Interleaved.availRead = 1; },
      {"INTERLEAVED 2 OF 5", " \tReading\tDisabled"}},
     {"passport OCR without ISBN or T; scan level 10 empty; no country check without the flag",
-     &SettingsReport::ReportOcr,
+     &ReportOcr,
      [](SETTINGS& c, SETTINGS&) { Passport(c); },
      {"OCR", " \tReading\tDisabled", " \tWarning against read characters\tDisabled",
       "*\tScan level for passport OCR\t"}},
     {"country check inverted, with the additional items",
-     &SettingsReport::ReportOcr,
+     &ReportOcr,
      [](SETTINGS& c, SETTINGS&) {
        Passport(c);
        c.Ocr.availIsbn = 1;

@@ -228,8 +228,8 @@ TEST_F(WordTest, ThreeSymbolScriptPartHasTwoPicturesThenOneThenTheNotes) {
   auto current = std::make_unique<SETTINGS>(), reference = std::make_unique<SETTINGS>();
   const FamilyKit& kit = FamilyDKit();
   const ModelWideValues model;
-  const SettingDocumentSources sources{kit.profile, *kit.report, {},    model,  *current,
-                                       *reference,  {},          block, nullptr};
+  const SettingDocumentSources sources{kit.profile, kit.report, {},    model,  *current,
+                                       *reference,  {},         block, nullptr};
   WordDocument document;
   CGlyphorPro control;
   ReportContext context;
