@@ -26,6 +26,7 @@
 #include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
+#include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/test_family_kit.h"
 #include "tests/support/test_window_kit.h"
@@ -101,13 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Kits, CommandTable,
                                                        &test_kit::TestWindowKit()}),
                          [](const auto& info) { return std::string(info.param.family); });
 
-MTYPE_DATA RowOf(const std::string& folder, const std::string& model) {
-  std::vector<MTYPE_DATA> rows;
-  launch::ReadModelList(launch::ModelListPath(folder), rows);
-  for (const MTYPE_DATA& r : rows)
-    if (launch::Str(r.modelName) == model) return r;
-  return {};
-}
+using testing::RowOf;
 
 class CommandWindowTest : public ::testing::Test {
  protected:
