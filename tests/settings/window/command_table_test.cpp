@@ -26,22 +26,36 @@
 #include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
+#include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/program_folder.h"
+#include "tests/support/test_family_kit.h"
+#include "tests/support/test_window_kit.h"
 
 namespace tarnel {
 namespace {
 
-const CommandSet& Commands() { return FamilyDWindowKit().commands; }
+// Each family's commands with the texts its kit adds.
+struct KitCommands {
+  const char* family;
+  const FamilyKit* kit;
+  const FamilyWindowKit* window;
+};
 
-std::set<int> MenuIds() {
-  std::set<int> ids;
-  for (const PopupLayout& popup : Commands().menu)
-    for (int id : popup.commands)
-      if (id) ids.insert(id);
-  return ids;
-}
+class CommandTable : public ::testing::TestWithParam<KitCommands> {
+ protected:
+  void SetUp() override { SetFamilyStringRows(GetParam().kit->stringRows); }
+  void TearDown() override { SetFamilyStringRows({}); }
+  static const CommandSet& Commands() { return GetParam().window->commands; }
+  static std::set<int> MenuIds() {
+    std::set<int> ids;
+    for (const PopupLayout& popup : Commands().menu)
+      for (int id : popup.commands)
+        if (id) ids.insert(id);
+    return ids;
+  }
+};
 
-TEST(CommandTable, RowsAreUniqueAndEveryLaidOutIdHasARowWithTexts) {
+TEST_P(CommandTable, RowsAreUniqueAndEveryLaidOutIdHasARowWithTexts) {
   std::set<int> seen;
   for (const CommandRow& row : Commands().rows) {
     EXPECT_TRUE(seen.insert(row.id).second) << "two rows for " << row.id;
@@ -66,7 +80,7 @@ TEST(CommandTable, RowsAreUniqueAndEveryLaidOutIdHasARowWithTexts) {
   }
 }
 
-TEST(CommandTable, EveryBuiltCommandIsReachable) {
+TEST_P(CommandTable, EveryBuiltCommandIsReachable) {
   std::set<int> reachable = MenuIds();
   // Items the window removes at start-up are reached only by their keys.
   for (int removed : {32790, 32796, 32801, 32797}) reachable.erase(removed);
@@ -82,13 +96,13 @@ TEST(CommandTable, EveryBuiltCommandIsReachable) {
   }
 }
 
-MTYPE_DATA RowOf(const std::string& folder, const std::string& model) {
-  std::vector<MTYPE_DATA> rows;
-  launch::ReadModelList(launch::ModelListPath(folder), rows);
-  for (const MTYPE_DATA& r : rows)
-    if (launch::Str(r.modelName) == model) return r;
-  return {};
-}
+INSTANTIATE_TEST_SUITE_P(Kits, CommandTable,
+                         ::testing::Values(KitCommands{"D", &FamilyDKit(), &FamilyDWindowKit()},
+                                           KitCommands{"Test", &test_kit::TestFamilyKit(),
+                                                       &test_kit::TestWindowKit()}),
+                         [](const auto& info) { return std::string(info.param.family); });
+
+using testing::RowOf;
 
 class CommandWindowTest : public ::testing::Test {
  protected:

@@ -1,4 +1,3 @@
-#include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/main_window.h"
 
 #include <gtest/gtest.h>
@@ -31,35 +30,20 @@
 #include "settings/pages/page_set.h"
 #include "settings/pages/page_tree.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/pickers/char_grid.h"
 #include "settings/window/pickers/select_ascii4.h"
 #include "settings/window/start_function.h"
+#include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
 namespace {
 
-MTYPE_DATA RowOf(const std::string& folder, const std::string& model) {
-  std::vector<MTYPE_DATA> rows;
-  launch::ReadModelList(launch::ModelListPath(folder), rows);
-  for (const MTYPE_DATA& r : rows)
-    if (launch::Str(r.modelName) == model) return r;
-  ADD_FAILURE() << "no row " << model;
-  return {};
-}
-
-START_DATA LaunchFor(const std::string& folder, const std::string& model) {
-  START_DATA s{};
-  launch::SetText(s.port, "/dev/ttyS0");
-  launch::SetText(s.modelName, model);
-  launch::SetText(s.baud, "38400");
-  launch::SetText(s.configInterface, "C");
-  s.model = RowOf(folder, model);
-  s.btBaudIndex = 8;
-  return s;
-}
+using testing::LaunchFor;
+using testing::RowOf;
 
 std::vector<int> ShownPages(const QTreeWidget* tree) {
   std::vector<int> out;
@@ -453,12 +437,14 @@ TEST_F(MainWindowTest, OptionsWithAModelThatCannotBeAppliedKeepsTheOldModel) {
 TEST_F(MainWindowTest, StartUpErrorsEndWithADefinedResult) {
   Library().launch = LaunchFor(folder.Path(), "NVR45U07");
   Library().offline = 7;
-  EXPECT_EQ(CPrjTarnelDlg(FamilyDKit(), FamilyDWindowKit(), env).StartUp(), std::optional<int>(kResultOk));
+  EXPECT_EQ(CPrjTarnelDlg(FamilyDKit(), FamilyDWindowKit(), env).StartUp(),
+            std::optional<int>(kResultOk));
   EXPECT_TRUE(messages.shown.empty());
 
   Library().offline = 1;
   std::remove((folder.Path() + "/ini/model.dat").c_str());
-  EXPECT_EQ(CPrjTarnelDlg(FamilyDKit(), FamilyDWindowKit(), env).StartUp(), std::optional<int>(kResultOk));
+  EXPECT_EQ(CPrjTarnelDlg(FamilyDKit(), FamilyDWindowKit(), env).StartUp(),
+            std::optional<int>(kResultOk));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Scanner Model selection file not found.");
   EXPECT_EQ(MapWindowResult(kResultOk, nullptr), 0);

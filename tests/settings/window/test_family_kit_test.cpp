@@ -11,13 +11,13 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "launch_data/model_list.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "settings/window/page_tree_model.h"
+#include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/test_window_kit.h"
 
@@ -73,28 +73,13 @@ TEST(TestFamilyKit, TheTreeBuilderLaysOutItsCategoryWithTheSharedAndTheOwnPage) 
   EXPECT_EQ(tree.items[0].children[1].text, "Test family page");
 }
 
-MTYPE_DATA RowOf(const std::string& folder, const std::string& model) {
-  std::vector<MTYPE_DATA> rows;
-  launch::ReadModelList(launch::ModelListPath(folder), rows);
-  for (const MTYPE_DATA& r : rows)
-    if (launch::Str(r.modelName) == model) return r;
-  ADD_FAILURE() << "no row " << model;
-  return {};
-}
-
 class TestFamilyWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     env.messages = &messages;
     env.programFolder = folder.Path();
     env.dataFolder = folder.DataFolder();
-    START_DATA s{};
-    launch::SetText(s.port, "/dev/ttyS0");
-    launch::SetText(s.modelName, "NVR45U07");
-    launch::SetText(s.baud, "38400");
-    launch::SetText(s.configInterface, "C");
-    s.model = RowOf(folder.Path(), "NVR45U07");
-    Library().launch = s;
+    Library().launch = testing::LaunchFor(folder.Path(), "NVR45U07");
     Library().offline = 1;
     TestWindowSeen() = {};
     window = std::make_unique<CPrjTarnelDlg>(TestFamilyKit(), TestWindowKit(), env);

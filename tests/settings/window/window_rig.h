@@ -11,13 +11,10 @@
 #include "platform/window_services.h"
 #include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/main_window.h"
+#include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/program_folder.h"
 
 namespace tarnel::testing {
-
-MTYPE_DATA RowOf(const std::string& folder, const std::string& model);
-START_DATA LaunchFor(const std::string& folder, const std::string& model,
-                     const std::string& port = "/dev/ttyS0");
 
 struct WindowRig {
   WindowRig();
