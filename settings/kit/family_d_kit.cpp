@@ -1,5 +1,5 @@
 #include "settings/kit/family_kit.h"
-#include "settings/pages/page_set.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/report/family_d/family_d_report.h"
 
 namespace tarnel {

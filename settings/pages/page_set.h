@@ -1,8 +1,8 @@
 #pragma once
-// A family's pages: every page's declaration and the layout of the page tree
-// (categories in order, the pages and groups under each, the group items
-// with their texts). The family kit carries its library's page set.
-#include <array>
+// A family's pages: every page's declaration, the family's numbers of its
+// pages, and the layout of the page tree (categories in order with their
+// names, the pages and groups under each, the group items with their texts).
+// The family kit carries its library's page set.
 #include <vector>
 
 #include "settings/pages/framework/page_declaration.h"
@@ -10,32 +10,15 @@
 
 namespace tarnel {
 
-inline constexpr int kCategoryCount = 11;
-
-// The categories of the page tree, in their order.
-enum class Category : int {
-  Interface,
-  TwoDCode,
-  Barcode,
-  Ocr,
-  ReadingSetting,
-  Operation,
-  Control,
-  DataFormat,
-  ReadingControl,
-  Specific,
-  Charger,
-};
-constexpr int Index(Category c) { return static_cast<int>(c); }
-
 // A page, or a group item with the pages under it.
 struct TreeSlot {
   PageId item;
   std::vector<PageId> children;
 };
 
+// A category of the tree; its place in the family's list is its number.
 struct CategoryLayout {
-  int textId;
+  int textId;  // its name
   std::vector<TreeSlot> entries;
   PageId ownPage = PageId::None;  // a category that is itself a page (the charger's)
   int ItemCount() const;          // entries and their children
@@ -49,27 +32,47 @@ struct GroupEntry {
 
 class PageTreeEditor;
 
-// A page of the SPECIFIC SETTINGS category, which the maintenance command
-// shows when the model has it.
+// A page the maintenance command shows when the model has it: in the
+// maintenance category, or under a group item of the tree.
 struct SpecificPage {
   PageId id;
   bool (*has)(const SETTINGS&);
+  PageId underGroup = PageId::None;
 };
+
+struct PageSet;
+struct PageTree;
 
 struct PageSet {
   std::vector<const PageDeclaration*> pages;  // built pages first
+  // The page or group item of each number of the family ([0]: none).
+  std::vector<PageId> numbering;
   std::vector<CategoryLayout> tree;
   std::vector<GroupEntry> groups;
   // The rules, in their order, that take out what a model does not have.
   void (*removals)(PageTreeEditor& tree, const SETTINGS& settings, bool hiddenPages) = nullptr;
+  // The page shown in a tree slot's place for a record (the slot keeps its
+  // name); null or the slot itself: the slot's page.
+  PageId (*shownInPlaceOf)(PageId slot, const SETTINGS& settings) = nullptr;
+  // The page selected after a model is applied, from the reference record.
+  PageId (*firstPageAfterModel)(const PageSet& pages, const PageTree& tree,
+                                const SETTINGS& reference) = nullptr;
+  // The category the maintenance command adds (-1: none), with the pages a
+  // model shows in it; it goes after the category that holds
+  // `maintenanceAfter`, else before the first category that is a page.
+  int maintenanceCategory = -1;
+  PageId maintenanceAfter = PageId::None;
   std::vector<SpecificPage> specificPages;
 
   const PageDeclaration* Find(PageId id) const;
   const GroupEntry* FindGroup(PageId id) const;
   bool IsGroup(PageId id) const { return FindGroup(id) != nullptr; }
+  // The family's number of a page or group item; 0 when it has none.
+  int Number(PageId id) const;
+  // The page or group item of a number; None for a number the family has not.
+  PageId IdAt(int number) const;
+  int HighestNumber() const { return static_cast<int>(numbering.size()) - 1; }
+  int CategoryCount() const { return static_cast<int>(tree.size()); }
 };
-
-// Family D's pages (the settings library TarnelD).
-const PageSet& FamilyDPages();
 
 }  // namespace tarnel

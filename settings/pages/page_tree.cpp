@@ -31,9 +31,9 @@ void Order(const std::vector<TreeNode>& nodes, std::vector<int>& out) {
 
 }  // namespace
 
-bool PageTreeEditor::RemoveCategory(Category category) {
+bool PageTreeEditor::RemoveCategory(int category) {
   for (size_t i = 0; i < tree_.items.size(); ++i) {
-    if (tree_.items[i].category == Index(category)) {
+    if (tree_.items[i].category == category) {
       tree_.items.erase(tree_.items.begin() + static_cast<long>(i));
       tree_.childrenCounts.erase(tree_.childrenCounts.begin() + static_cast<long>(i));
       return true;
@@ -43,9 +43,16 @@ bool PageTreeEditor::RemoveCategory(Category category) {
 }
 
 bool PageTreeEditor::RemovePage(PageId id) {
+  const int number = pages_.Number(id);
+  if (number == 0) return false;
   for (TreeNode& c : tree_.items)
-    if (RemoveFrom(c.children, Index(id))) return true;
+    if (RemoveFrom(c.children, number)) return true;
   return false;
+}
+
+bool PageTreeEditor::Has(PageId id) const {
+  const int number = pages_.Number(id);
+  return number != 0 && FindPageItem(tree_, number) != nullptr;
 }
 
 const TreeNode* FindPageItem(const PageTree& tree, int index) {
@@ -62,6 +69,12 @@ int CategoryOfPage(const PageTree& tree, int index) {
   for (const TreeNode& c : tree.items)
     if (FindIn(c.children, index)) return c.category;
   return -1;
+}
+
+const TreeNode* FirstPageCategory(const PageTree& tree) {
+  for (const TreeNode& c : tree.items)
+    if (c.data != 0) return &c;
+  return nullptr;
 }
 
 std::vector<int> TreeOrder(const PageTree& tree) {

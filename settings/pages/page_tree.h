@@ -9,16 +9,14 @@
 
 namespace tarnel {
 
-inline constexpr int kChargerCategory = Index(PageId::ChargerSheet);
-
 // Tree images.
 inline constexpr int kImageOff = 0, kImageOn = 1, kImageCategory = 2, kImageCharger = 3;
 
 struct TreeNode {
-  int data = 0;  // page index; 0 for an ordinary category
+  int data = 0;  // the family's page number; 0 for an ordinary category
   std::string text;
   int image = kImageOff;
-  int category = -1;  // the category number (0..10) of a top-level item
+  int category = -1;  // the category number of a top-level item
   std::vector<TreeNode> children;
 };
 
@@ -28,14 +26,12 @@ struct PageTree {
 };
 
 // The item of a page (top-level items are not compared), or null.
-TreeNode* FindPageItem(PageTree& tree, int pageIndex);
-const TreeNode* FindPageItem(const PageTree& tree, int pageIndex);
-inline TreeNode* FindPageItem(PageTree& tree, PageId id) { return FindPageItem(tree, Index(id)); }
-inline const TreeNode* FindPageItem(const PageTree& tree, PageId id) {
-  return FindPageItem(tree, Index(id));
-}
+TreeNode* FindPageItem(PageTree& tree, int pageNumber);
+const TreeNode* FindPageItem(const PageTree& tree, int pageNumber);
 // The category that holds the page, or -1.
-int CategoryOfPage(const PageTree& tree, int pageIndex);
+int CategoryOfPage(const PageTree& tree, int pageNumber);
+// The first top-level item that is itself a page (the charger's), or null.
+const TreeNode* FirstPageCategory(const PageTree& tree);
 
 // Pages and group items in tree order, for tests and listings.
 std::vector<int> TreeOrder(const PageTree& tree);
@@ -45,13 +41,14 @@ std::vector<int> TreeOrder(const PageTree& tree);
 // it). Each answers whether there was something to remove.
 class PageTreeEditor {
  public:
-  explicit PageTreeEditor(PageTree& tree) : tree_(tree) {}
-  bool RemoveCategory(Category category);
+  PageTreeEditor(PageTree& tree, const PageSet& pages) : tree_(tree), pages_(pages) {}
+  bool RemoveCategory(int category);
   bool RemovePage(PageId id);
-  bool Has(PageId id) const { return FindPageItem(tree_, id) != nullptr; }
+  bool Has(PageId id) const;
 
  private:
   PageTree& tree_;
+  const PageSet& pages_;
 };
 
 }  // namespace tarnel

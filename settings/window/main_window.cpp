@@ -146,15 +146,21 @@ CPrjTarnelDlg::~CPrjTarnelDlg() {
 }
 
 void CPrjTarnelDlg::CreatePages() {
-  for (const PageDeclaration* declaration : Pages().pages) {
+  const PageSet& set = Pages();
+  pages_.assign(static_cast<size_t>(std::max(0, set.HighestNumber()) + 1), nullptr);
+  for (const PageDeclaration* declaration : set.pages) {
+    const int number = set.Number(declaration->id);
+    if (number == 0) continue;  // a declaration this family does not number
     if (FramePage* page = CreatePage(*declaration, *this, this)) {
       page->hide();
-      pages_[Index(declaration->id)] = page;
+      pages_[static_cast<size_t>(number)] = page;
     }
   }
-  for (const PageDeclaration* declaration : Pages().pages)
-    if (declaration->sameObjectAs != PageId::None && !pages_[Index(declaration->id)])
-      pages_[Index(declaration->id)] = pages_[Index(declaration->sameObjectAs)];
+  for (const PageDeclaration* declaration : set.pages) {
+    const int number = set.Number(declaration->id);
+    if (number != 0 && declaration->sameObjectAs != PageId::None && !pages_[number])
+      pages_[static_cast<size_t>(number)] = PageObject(set.Number(declaration->sameObjectAs));
+  }
 }
 
 bool CPrjTarnelDlg::IsPageBuilt(int index) const { return GetPage(index) != nullptr; }
@@ -281,7 +287,7 @@ bool CPrjTarnelDlg::CloseConfirmation() {
                           plat::MsgButtons::YesNoCancel, kTextSaveBeforeExit)) {
     case plat::MsgAnswer::Yes: {
       if (!ValidatePage(currentIndex_)) return false;
-      if (const PageDeclaration* shown = Pages().Find(PageAt(currentIndex_));
+      if (const PageDeclaration* shown = Pages().Find(Pages().IdAt(currentIndex_));
           shown && shown->commitOnClose)
         CommitCurrentPage();
       StorePage(currentIndex_);

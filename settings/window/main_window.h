@@ -84,10 +84,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
 
   // Page dispatch by page index.
   FramePage* GetPage(int index) const;
-  FramePage* GetPage(PageId id) const { return GetPage(Index(id)); }
+  FramePage* GetPage(PageId id) const { return GetPage(Pages().Number(id)); }
   // The page's own object, also where the charger shows another one.
-  FramePage* OwnPage(PageId id) const { return pages_[Index(id)]; }
-  PageId ShownPage() const { return PageAt(currentIndex_); }
+  FramePage* OwnPage(PageId id) const { return PageObject(Pages().Number(id)); }
+  PageId ShownPage() const { return Pages().IdAt(currentIndex_); }
   bool StorePage(int index);
   void LoadPage(int index);
   bool LoadPageFromSettings(SETTINGS settings, int index);
@@ -100,10 +100,11 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void SetAllTexts(int linkType);
   void BuildPageTree();
   QTreeWidgetItem* FindPageTreeItem(int index) const;
-  QTreeWidgetItem* FindPageTreeItem(PageId id) const { return FindPageTreeItem(Index(id)); }
+  QTreeWidgetItem* FindPageTreeItem(PageId id) const {
+    return FindPageTreeItem(Pages().Number(id));
+  }
   void SelectTreeItem(QTreeWidgetItem* item);
   void SetTreeItemImage(QTreeWidgetItem* item, int image);
-  void SetPageIcon(PageId id, int image) { SetPageIcon(Index(id), image); }
   void UpdatePageIcons(const SETTINGS* settings);
   void ActivateTreePage();
   bool ShowPage(FramePage* page);
@@ -220,7 +221,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // IPageHost
   SETTINGS& CurrentSettings() override { return current_; }
   const SETTINGS& ModelDefaults() const override { return reference_; }
-  void SetPageIcon(int pageIndex, int image) override;
+  void SetPageIcon(PageId page, int image) override;
   bool CommitCurrentPage() override;
   bool IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const override;
   plat::IMessageBox& Messages() override { return *messages_; }
@@ -307,6 +308,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void MirrorTree();
   void ShowMaintenancePages();
   bool IsPageBuilt(int index) const;
+  // The object of a page number itself (no charger alternate); null when none.
+  FramePage* PageObject(int number) const;
   bool RunModelSelection(START_DATA& working);
   void ReportError(int textId);
   // What the window does after an identification: apply the model, hand
@@ -397,7 +400,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
 
   // Pages: one object per built page, by page index (an index may share
   // another's object).
-  std::array<FramePage*, kPageCount + 1> pages_{};
+  std::vector<FramePage*> pages_;
   FramePage* currentPage_ = nullptr;
   int currentIndex_ = 0;
   PageTree treeModel_;

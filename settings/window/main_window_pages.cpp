@@ -57,18 +57,24 @@ const PageSet& CPrjTarnelDlg::Pages() const {
   return kit_.pages ? *kit_.pages : none;
 }
 
+FramePage* CPrjTarnelDlg::PageObject(int number) const {
+  return number > 0 && number < static_cast<int>(pages_.size())
+             ? pages_[static_cast<size_t>(number)]
+             : nullptr;
+}
+
 // --- dispatch ---------------------------------------------------------------
 
 FramePage* CPrjTarnelDlg::GetPage(int index) const {
-  const PageDeclaration* declaration = Pages().Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(Pages().IdAt(index));
   if (!declaration) return nullptr;
   if (declaration->cradleAlternate != PageId::None && roles::BluetoothViaCradle(current_))
-    return pages_[Index(declaration->cradleAlternate)];
-  return pages_[index];
+    return PageObject(Pages().Number(declaration->cradleAlternate));
+  return PageObject(index);
 }
 
 bool CPrjTarnelDlg::StorePage(int index) {
-  const PageDeclaration* declaration = Pages().Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(Pages().IdAt(index));
   if (!declaration || declaration->storeSkipped) return true;
   if (FramePage* page = GetPage(index)) {
     page->StoreSettings(&current_);
@@ -80,14 +86,14 @@ bool CPrjTarnelDlg::StorePage(int index) {
 void CPrjTarnelDlg::LoadPage(int index) { LoadPageFromSettings(current_, index); }
 
 bool CPrjTarnelDlg::LoadPageFromSettings(SETTINGS settings, int index) {
-  const PageDeclaration* declaration = Pages().Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(Pages().IdAt(index));
   if (!declaration || declaration->ownLoad) return true;
   if (FramePage* page = GetPage(index)) page->LoadSettings(settings);
   return true;
 }
 
 bool CPrjTarnelDlg::LoadScriptPage(SETTINGS settings, int index) {
-  const PageDeclaration* declaration = Pages().Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(Pages().IdAt(index));
   if (!declaration || !declaration->ownLoad) return true;
   if (FramePage* page = GetPage(index)) page->LoadSettings(settings);
   return true;
@@ -102,16 +108,16 @@ static void ResetOwnLoadPages(const PageSet& pages, CPrjTarnelDlg& window) {
 }
 
 bool CPrjTarnelDlg::ValidatePage(int index) {
-  const PageDeclaration* declaration = Pages().Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(Pages().IdAt(index));
   if (!declaration || declaration->validate == CheckKind::NotCalled) return true;
   FramePage* page = GetPage(index);
   return page ? page->ValidateSettings() : true;
 }
 
 bool CPrjTarnelDlg::CheckDefaultPage(int index) {
-  const PageDeclaration* declaration = Pages().Find(PageAt(index));
+  const PageDeclaration* declaration = Pages().Find(Pages().IdAt(index));
   if (!declaration || declaration->checkDefault == CheckKind::NotCalled) return true;
-  FramePage* page = pages_[index];  // the page itself, also via the charger
+  FramePage* page = PageObject(index);  // the page itself, also via the charger
   return page ? page->CheckDefault() : true;
 }
 
@@ -158,7 +164,7 @@ void CPrjTarnelDlg::MirrorTree() {
   // Every category but the charger's opens, with the first-child chains below.
   for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* top = tree_->topLevelItem(i);
-    if (top->data(0, kDataRole).toInt() == kChargerCategory) break;
+    if (top->data(0, kDataRole).toInt() != 0) break;  // a category that is a page
     top->setExpanded(true);
     for (int c = 0; c < top->childCount(); ++c)
       for (QTreeWidgetItem* it = top->child(c); it; it = it->childCount() ? it->child(0) : nullptr)
@@ -166,7 +172,7 @@ void CPrjTarnelDlg::MirrorTree() {
   }
   // The first page item becomes the selected one.
   for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
-    if ((*it)->parent() && !Pages().IsGroup(PageAt((*it)->data(0, kDataRole).toInt()))) {
+    if ((*it)->parent() && !Pages().IsGroup(Pages().IdAt((*it)->data(0, kDataRole).toInt()))) {
       tree_->setCurrentItem(*it);
       break;
     }
@@ -190,14 +196,15 @@ void CPrjTarnelDlg::SetTreeItemImage(QTreeWidgetItem* item, int image) {
   item->setIcon(0, TreeIcon(image));
 }
 
-void CPrjTarnelDlg::SetPageIcon(int pageIndex, int image) {
-  SetTreeItemImage(FindPageTreeItem(pageIndex), image);
+void CPrjTarnelDlg::SetPageIcon(PageId page, int image) {
+  SetTreeItemImage(FindPageTreeItem(page), image);
 }
 
 void CPrjTarnelDlg::UpdatePageIcons(const SETTINGS* settings) {
   for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
     if (!(*it)->parent()) continue;
-    const PageDeclaration* declaration = Pages().Find(PageAt((*it)->data(0, kDataRole).toInt()));
+    const PageDeclaration* declaration =
+        Pages().Find(Pages().IdAt((*it)->data(0, kDataRole).toInt()));
     if (!declaration) continue;
     if (std::optional<bool> on = declaration->icon.IsOn(*settings))
       SetTreeItemImage(*it, *on ? kImageOn : kImageOff);
@@ -207,7 +214,7 @@ void CPrjTarnelDlg::UpdatePageIcons(const SETTINGS* settings) {
 void CPrjTarnelDlg::ExpandCradlePages() {
   for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* top = tree_->topLevelItem(i);
-    if (top->data(0, kDataRole).toInt() != kChargerCategory) continue;
+    if (top->data(0, kDataRole).toInt() != Pages().Number(PageId::ChargerSheet)) continue;
     top->setExpanded(true);
     for (int c = 0; c < top->childCount(); ++c) top->child(c)->setExpanded(true);
   }
@@ -216,7 +223,7 @@ void CPrjTarnelDlg::ExpandCradlePages() {
 void CPrjTarnelDlg::CollapseCradlePages() {
   for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* top = tree_->topLevelItem(i);
-    if (top->data(0, kDataRole).toInt() != kChargerCategory) continue;
+    if (top->data(0, kDataRole).toInt() != Pages().Number(PageId::ChargerSheet)) continue;
     for (int c = 0; c < top->childCount(); ++c) top->child(c)->setExpanded(false);
     top->setExpanded(false);
   }
@@ -224,7 +231,7 @@ void CPrjTarnelDlg::CollapseCradlePages() {
 
 // The charger sheet's buttons are the choice; without the sheet there is none.
 AdapterModel CPrjTarnelDlg::ChosenAdapter() const {
-  const FramePage* sheet = pages_[kChargerCategory];
+  const FramePage* sheet = GetPage(PageId::ChargerSheet);
   return sheet ? ChosenAdapterOf(*sheet) : AdapterModel::None;
 }
 
@@ -256,7 +263,7 @@ void CPrjTarnelDlg::ActivateTreePage() {
   QTreeWidgetItem* item = tree_->currentItem();
   if (!item) return;
   const int d = item->data(0, kDataRole).toInt();
-  const PageId id = PageAt(d);
+  const PageId id = Pages().IdAt(d);
   const PageDeclaration* declaration = Pages().Find(id);
   if (!declaration) return;
   // An item whose page object is not built (the charger category's picture
@@ -307,7 +314,7 @@ bool CPrjTarnelDlg::RecheckMinimumDigits() {
   for (const PageDeclaration* declaration : Pages().pages) {
     const DigitRecheck& r = declaration->recheck;
     if (!r || (r.applies && !r.applies(s))) continue;
-    const int index = Index(declaration->id);
+    const int index = Pages().Number(declaration->id);
     LoadPageFromSettings(s, index);
     FramePage* page = GetPage(index);
     if (!page) continue;  // not built: nothing to correct on it
@@ -352,7 +359,8 @@ void CPrjTarnelDlg::OnDefaultAll() {
 void CPrjTarnelDlg::OnDefaultSelected() {
   if (!CheckDefaultPage(currentIndex_)) return;
   LoadPageFromSettings(reference_, currentIndex_);
-  if (const PageDeclaration* shown = Pages().Find(PageAt(currentIndex_)); shown && shown->ownLoad)
+  if (const PageDeclaration* shown = Pages().Find(Pages().IdAt(currentIndex_));
+      shown && shown->ownLoad)
     if (FramePage* page = GetPage(currentIndex_)) page->ResetTransient();
   LoadScriptPage(reference_, currentIndex_);
   // Only the fields the page edits take their defaults; the output image
@@ -387,7 +395,7 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
   if (QTreeWidgetItem* again = FindPageTreeItem(selectedData)) tree_->setCurrentItem(again);
   reverting_ = false;
   for (int i = 0; i < tree_->topLevelItemCount(); ++i)
-    if (treeModel_.items[i].category == Index(Category::Specific))
+    if (treeModel_.items[i].category == Pages().maintenanceCategory)
       tree_->topLevelItem(i)->setExpanded(true);
 }
 

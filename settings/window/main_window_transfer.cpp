@@ -300,7 +300,7 @@ bool CPrjTarnelDlg::ReloadPresetFile() {
       std::memset(cell.text, 0, sizeof cell.text);
       cell.code = 256;
     }
-    LoadPage(Index(PageId::Datacmp));
+    LoadPage(Pages().Number(PageId::Datacmp));
     SelectTreeItem(item);
     return false;
   }

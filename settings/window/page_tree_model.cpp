@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
 
@@ -11,9 +10,17 @@ namespace {
 
 using P = PageId;
 
+const std::string& NameOf(const PageNames& names, int number) {
+  static const std::string none;
+  return number > 0 && number < static_cast<int>(names.page.size())
+             ? names.page[static_cast<size_t>(number)]
+             : none;
+}
+
 TreeNode PageNode(const PageSet& pages, PageId id, const PageNames& names) {
   const GroupEntry* group = pages.FindGroup(id);
-  return TreeNode{Index(id), names.page[Index(id)],
+  const int number = pages.Number(id);
+  return TreeNode{number, NameOf(names, number),
                   group && group->charger ? kImageCharger : kImageOff};
 }
 
@@ -26,7 +33,7 @@ bool PruneUnbuilt(const PageSet& pages, std::vector<TreeNode>& nodes, const Page
     bool hadChildren = !it->children.empty();
     bool childRemoved = PruneUnbuilt(pages, it->children, isBuilt);
     removedAny |= childRemoved;
-    bool isGroup = pages.IsGroup(PageAt(it->data));
+    bool isGroup = pages.IsGroup(pages.IdAt(it->data));
     bool drop = isGroup ? (hadChildren && it->children.empty() && childRemoved)
                         : (it->data != 0 && !isBuilt(it->data) && it->children.empty());
     if (drop) {
@@ -44,7 +51,7 @@ void PruneCategories(const PageSet& pages, PageTree& tree, const PageBuiltFn& is
     TreeNode& c = tree.items[i];
     bool hadChildren = !c.children.empty();
     bool removed = PruneUnbuilt(pages, c.children, isBuilt);
-    bool ownPage = c.data == kChargerCategory && isBuilt(kChargerCategory);
+    bool ownPage = c.data != 0 && isBuilt(c.data);
     if (hadChildren && removed && c.children.empty() && !ownPage) {
       tree.items.erase(tree.items.begin() + static_cast<long>(i));
       tree.childrenCounts.erase(tree.childrenCounts.begin() + static_cast<long>(i));
@@ -58,8 +65,12 @@ void PruneCategories(const PageSet& pages, PageTree& tree, const PageBuiltFn& is
 
 PageNames MakePageNames(const PageSet& pages, const SETTINGS& s, const std::string& soundWord) {
   PageNames names;
+  names.page.resize(static_cast<size_t>(std::max(0, pages.HighestNumber()) + 1));
+  names.category.resize(pages.tree.size());
   for (const PageDeclaration* p : pages.pages) {
-    std::string& name = names.page[Index(p->id)];
+    const int number = pages.Number(p->id);
+    if (number == 0) continue;
+    std::string& name = names.page[static_cast<size_t>(number)];
     if (p->treeText)
       name = p->treeText(s, soundWord);
     else if (p->treeTextId)
@@ -67,9 +78,9 @@ PageNames MakePageNames(const PageSet& pages, const SETTINGS& s, const std::stri
   }
   for (const CategoryLayout& c : pages.tree)
     for (const TreeSlot& slot : c.entries)
-      if (const GroupEntry* g = pages.FindGroup(slot.item))
-        names.page[Index(g->id)] = LoadResString(g->textId);
-  for (size_t c = 0; c < pages.tree.size() && c < names.category.size(); ++c)
+      if (const GroupEntry* g = pages.FindGroup(slot.item); g && pages.Number(g->id))
+        names.page[static_cast<size_t>(pages.Number(g->id))] = LoadResString(g->textId);
+  for (size_t c = 0; c < pages.tree.size(); ++c)
     names.category[c] = LoadResString(pages.tree[c].textId);
   return names;
 }
@@ -77,26 +88,24 @@ PageNames MakePageNames(const PageSet& pages, const SETTINGS& s, const std::stri
 PageTree BuildPageTree(const PageSet& pages, const SETTINGS& s, const PageNames& names,
                        bool hiddenPages, const PageBuiltFn& isBuilt) {
   PageTree tree;
-  const bool btDirect = roles::LinkType(s) == 2 && !roles::ViaCradle(s);
-  for (int c = 0; c < static_cast<int>(pages.tree.size()) && c < kCategoryCount; ++c) {
-    const CategoryLayout& layout = pages.tree[c];
-    TreeNode category{0, names.category[c], kImageCategory, c};
+  for (int c = 0; c < pages.CategoryCount(); ++c) {
+    const CategoryLayout& layout = pages.tree[static_cast<size_t>(c)];
+    TreeNode category{0, names.category[static_cast<size_t>(c)], kImageCategory, c};
     if (layout.ownPage != P::None) {
-      category.data = Index(layout.ownPage);
+      category.data = pages.Number(layout.ownPage);
       category.image = kImageCharger;
     }
     for (const TreeSlot& slot : layout.entries) {
-      // A Bluetooth reader without its charger shows its Bluetooth page first.
-      TreeNode node =
-          PageNode(pages, slot.item == P::Serial && btDirect ? P::Bluetooth : slot.item, names);
-      if (slot.item == P::Serial && btDirect) node.text = names.page[Index(P::Serial)];
+      const PageId shown = pages.shownInPlaceOf ? pages.shownInPlaceOf(slot.item, s) : slot.item;
+      TreeNode node = PageNode(pages, shown, names);
+      if (shown != slot.item) node.text = NameOf(names, pages.Number(slot.item));
       for (PageId child : slot.children) node.children.push_back(PageNode(pages, child, names));
       category.children.push_back(std::move(node));
     }
     tree.items.push_back(std::move(category));
     tree.childrenCounts.push_back(layout.ItemCount());
   }
-  PageTreeEditor editor(tree);
+  PageTreeEditor editor(tree, pages);
   if (pages.removals) pages.removals(editor, s, hiddenPages);
   if (isBuilt) PruneCategories(pages, tree, isBuilt);
   return tree;
@@ -104,45 +113,43 @@ PageTree BuildPageTree(const PageSet& pages, const SETTINGS& s, const PageNames&
 
 bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s,
                          const PageNames& names, const PageBuiltFn& isBuilt) {
-  constexpr int kSpecific = Index(Category::Specific);
+  const int maintenance = pages.maintenanceCategory;
+  if (maintenance < 0 || maintenance >= pages.CategoryCount()) return false;
   // Added once: a second command finds the heading already there.
   for (const TreeNode& item : tree.items)
-    if (item.category == kSpecific) return false;
-  TreeNode heading{0, names.category[kSpecific], kImageCategory, kSpecific};
-  auto built = [&](PageId id) { return !isBuilt || isBuilt(Index(id)); };
-  for (const SpecificPage& p : pages.specificPages)
-    if (p.has(s) && built(p.id)) heading.children.push_back(PageNode(pages, p.id, names));
-  if (s.PreProcess.availMode && !FindPageItem(tree, P::PreProcess) && built(P::PreProcess))
-    if (TreeNode* common = FindPageItem(tree, P::CommonGroup))
-      common->children.push_back(PageNode(pages, P::PreProcess, names));
+    if (item.category == maintenance) return false;
+  TreeNode heading{0, names.category[static_cast<size_t>(maintenance)], kImageCategory,
+                   maintenance};
+  auto built = [&](PageId id) { return !isBuilt || isBuilt(pages.Number(id)); };
+  for (const SpecificPage& p : pages.specificPages) {
+    if (!p.has(s) || !built(p.id)) continue;
+    if (p.underGroup == P::None) {
+      heading.children.push_back(PageNode(pages, p.id, names));
+    } else if (!FindPageItem(tree, pages.Number(p.id))) {
+      if (TreeNode* group = FindPageItem(tree, pages.Number(p.underGroup)))
+        group->children.push_back(PageNode(pages, p.id, names));
+    }
+  }
   // A heading without any page would only promise pages that are not there.
   if (heading.children.empty()) return true;
   size_t at = tree.items.size();
-  int holder = CategoryOfPage(tree, Index(P::Adf));
+  const int holder = CategoryOfPage(tree, pages.Number(pages.maintenanceAfter));
+  const TreeNode* pageCategory = FirstPageCategory(tree);
   for (size_t i = 0; i < tree.items.size(); ++i) {
-    if (holder >= 0 ? tree.items[i].category == holder : tree.items[i].data == kChargerCategory) {
+    if (holder >= 0 ? tree.items[i].category == holder : &tree.items[i] == pageCategory) {
       at = holder >= 0 ? i + 1 : i;
       break;
     }
   }
   tree.items.insert(tree.items.begin() + static_cast<long>(at), std::move(heading));
   tree.childrenCounts.insert(tree.childrenCounts.begin() + static_cast<long>(at),
-                             kSpecific < static_cast<int>(pages.tree.size())
-                                 ? pages.tree[kSpecific].ItemCount()
-                                 : static_cast<int>(heading.children.size()));
+                             pages.tree[static_cast<size_t>(maintenance)].ItemCount());
   return true;
 }
 
-PageId FirstPageAfterModel(const PageTree& tree, const SETTINGS& reference) {
-  const bool keyboard = roles::InterfaceKind(reference) != 0;
-  if (reference.Head.availKey) {
-    if (tree.items.empty() || tree.items[0].children.empty()) return P::None;
-    const auto& first = tree.items[0].children;
-    return PageAt(first[keyboard && first.size() > 1 ? 1 : 0].data);
-  }
-  if (roles::LinkType(reference) == 2 && !roles::ViaCradle(reference)) return P::Bluetooth;
-  if (roles::CradleSubMode(reference) != 0) return keyboard ? P::Keyboard : P::Serial;
-  return keyboard ? P::BluetoothKeyboard : P::BluetoothSdk;
+PageId FirstPageAfterModel(const PageSet& pages, const PageTree& tree, const SETTINGS& reference) {
+  return pages.firstPageAfterModel ? pages.firstPageAfterModel(pages, tree, reference)
+                                   : PageId::None;
 }
 
 }  // namespace tarnel

@@ -1,6 +1,7 @@
 #include "tests/support/test_family_kit.h"
 
 #include "settings/core/image/codec_rows.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/report/family_d/family_d_report.h"
 
@@ -40,6 +41,8 @@ const PageSet& TestFamilyPages() {
   static const PageSet pages = [] {
     PageSet set;
     set.pages = {FamilyDPages().Find(kTestSharedPage), &OwnPage()};
+    // The shared page under a number of its own.
+    set.numbering = {PageId::None, kTestSharedPage, kTestOwnPage};
     set.tree = {{kTestCategoryText, {{kTestSharedPage, {}}, {kTestOwnPage, {}}}}};
     return set;
   }();

@@ -16,29 +16,30 @@ struct Switch {
   bool IsOn() const { return on == 0 ? field == 0 : field > 0; }
 };
 
-// Page indices of the symbology pages (family D).
+// The symbology pages, each named by the code type it is the page of: the
+// window finds the page, and its number, in its family's page set.
 enum Page : int {
-  kQrPage = 5,
-  kOlvPage = 7,
-  kPdfPage = 8,
-  kDataMatrixPage = 9,
-  kMaxiCodePage = 10,
-  kAztecPage = 11,
-  kUpceanPage = 12,
-  kCode128Page = 14,
-  kGs1_128Page = 15,
-  kCodabarPage = 17,
-  kCode39Page = 18,
-  kItfPage = 19,
-  kStfPage = 20,
-  kCode93Page = 21,
-  kDataBarPage = 22,
-  kCompositePage = 23,
-  kOcrPage = 24,
+  kQrPage = kQr,
+  kOlvPage = kOlv,
+  kPdfPage = kPdf417,
+  kDataMatrixPage = kDataMatrix,
+  kMaxiCodePage = kMaxiCode,
+  kAztecPage = kAztec,
+  kUpceanPage = kUpcaEan13,
+  kCode128Page = kCode128,
+  kGs1_128Page = kGs1_128,
+  kCodabarPage = kCodabar,
+  kCode39Page = kCode39,
+  kItfPage = kItf,
+  kStfPage = kStf,
+  kCode93Page = kCode93,
+  kDataBarPage = kGs1DataBar,
+  kCompositePage = kGs1Composite,
+  kOcrPage = kOcr,
 };
 
 struct Row {
-  int page = 0;
+  int page = kCodeTypeNone;
   std::vector<Switch> switches;
 };
 

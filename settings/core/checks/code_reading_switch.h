@@ -34,8 +34,10 @@ ReadingSwitchOptions MultipleCodeReadingSwitch();
 ReadingSwitchOptions MagicKeyReadingSwitch();
 ReadingSwitchOptions DataComparisonReadingSwitch();
 
-// Switches the code type's reading on in `current`; returns the indices of
-// the pages whose tree icon goes on (none without setsIcons).
+// Switches the code type's reading on in `current`; returns the symbology
+// pages whose tree icon goes on, each by the code type it is the page of
+// (UPC-A/EAN-13 for the UPC/EAN page, Code 39 for Code 32; none without
+// setsIcons).
 std::vector<int> SwitchCodeReadingOn(SETTINGS& current, int codeType,
                                      const ReadingSwitchOptions& options);
 

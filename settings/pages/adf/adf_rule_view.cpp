@@ -227,7 +227,7 @@ class ModeViewBinding : public Binding {
       if (EndGtinConversion(ctx.host.CurrentSettings(), mode)) {
         ctx.host.Messages().Show(plat::MsgKind::Warning, LoadResString(kTextGtinOff),
                                  plat::MsgButtons::Ok, kTextGtinOff);
-        ctx.host.SetPageIcon(Index(PageId::Gtin), 0);
+        ctx.host.SetPageIcon(PageId::Gtin, 0);
       }
       RefreshModeControls(ctx);
       return;

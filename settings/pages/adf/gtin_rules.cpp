@@ -20,7 +20,7 @@ class GtinSwitchBinding : public Binding {
     if (id != gtin_ctl::kDisabled && id != gtin_ctl::kEnabled) return;
     if (!ctx.controls.Checked(id)) return;
     const bool on = id == gtin_ctl::kEnabled;
-    ctx.host.SetPageIcon(Index(PageId::Gtin), on ? 1 : 0);
+    ctx.host.SetPageIcon(PageId::Gtin, on ? 1 : 0);
     SETTINGS& current = ctx.host.CurrentSettings();
     if (on && current.Adf.availMode && current.Adf.mode != kAdfModeNone) {
       ctx.host.Messages().Show(plat::MsgKind::Warning, LoadResString(kTextEditModeOff),

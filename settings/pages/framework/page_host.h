@@ -10,6 +10,7 @@
 #include "settings/core/family_profile.h"
 #include "settings/core/pickers/picker_requests.h"
 #include "settings/core/record/settings_record.h"
+#include "settings/pages/framework/page_id.h"
 
 namespace tarnel {
 
@@ -38,7 +39,9 @@ class IPageHost {
   virtual ~IPageHost() = default;
   virtual SETTINGS& CurrentSettings() = 0;
   virtual const SETTINGS& ModelDefaults() const = 0;
-  virtual void SetPageIcon(int pageIndex, int image) = 0;  // image 0 off, 1 on
+  // The tree icon of a page (image 0 off, 1 on); the window finds the
+  // page's item by its family's number.
+  virtual void SetPageIcon(PageId page, int image) = 0;
   virtual bool CommitCurrentPage() = 0;
   virtual bool IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const = 0;
   // The window's message box; the page passes it to the core field checks.

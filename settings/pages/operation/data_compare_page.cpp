@@ -22,6 +22,7 @@
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/operation/code_type_lists.h"
+#include "settings/pages/symbology/symbology_page_of.h"
 
 namespace tarnel {
 namespace {
@@ -345,9 +346,9 @@ class DataCompareRules : public Binding {
   }
 
   static void SwitchReadingOn(PageContext& ctx) {
-    for (int page : SwitchCodeReadingOn(ctx.host.CurrentSettings(), ChosenCode(ctx),
-                                        DataComparisonReadingSwitch()))
-      ctx.host.SetPageIcon(page, 1);
+    for (int pageCode : SwitchCodeReadingOn(ctx.host.CurrentSettings(), ChosenCode(ctx),
+                                            DataComparisonReadingSwitch()))
+      ctx.host.SetPageIcon(SymbologyPageOf(pageCode), 1);
   }
 
   // Typed master data: checked character by character against the code

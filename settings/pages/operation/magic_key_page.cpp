@@ -16,6 +16,7 @@
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/operation/code_type_lists.h"
+#include "settings/pages/symbology/symbology_page_of.h"
 
 namespace tarnel {
 namespace {
@@ -120,8 +121,9 @@ void SelectCode(PageContext& ctx, int listId, int code) {
 // The chosen symbology's reading goes on in the current record, with its
 // page's tree icon.
 void SwitchReadingOn(PageContext& ctx, int code) {
-  for (int page : SwitchCodeReadingOn(ctx.host.CurrentSettings(), code, MagicKeyReadingSwitch()))
-    ctx.host.SetPageIcon(page, 1);
+  for (int pageCode :
+       SwitchCodeReadingOn(ctx.host.CurrentSettings(), code, MagicKeyReadingSwitch()))
+    ctx.host.SetPageIcon(SymbologyPageOf(pageCode), 1);
 }
 
 void Refuse(PageContext& ctx, int textId) {

@@ -14,12 +14,12 @@
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/symbology_list.h"
+#include "settings/pages/symbology/symbology_page_of.h"
 
 namespace tarnel::multi_line {
 namespace {
 
 constexpr int kDesignateCode = 10526;
-constexpr int kCode39Page = 18;
 
 using Heading = std::array<CHAR_CELL, 2>;
 using Items = std::vector<std::string>;
@@ -283,8 +283,9 @@ class LinesBinding : public Binding {
   }
 
   static void SwitchOn(int code, PageContext& ctx) {
-    for (int page : SwitchCodeReadingOn(ctx.host.CurrentSettings(), code, MultiLineReadingSwitch()))
-      ctx.host.SetPageIcon(page, 1);
+    for (int pageCode :
+         SwitchCodeReadingOn(ctx.host.CurrentSettings(), code, MultiLineReadingSwitch()))
+      ctx.host.SetPageIcon(SymbologyPageOf(pageCode), 1);
   }
 
   // Leaving a list switches its symbology's reading on. Code 32 is read as
@@ -295,7 +296,7 @@ class LinesBinding : public Binding {
       SETTINGS& current = ctx.host.CurrentSettings();
       current.Code39.read = 1;
       current.Code39.toCode32 = 1;
-      ctx.host.SetPageIcon(kCode39Page, 1);
+      ctx.host.SetPageIcon(PageId::Code39, 1);
     }
     SwitchOn(code, ctx);
   }

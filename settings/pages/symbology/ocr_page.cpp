@@ -67,7 +67,7 @@ class PassportReading : public Binding {
     if (id == kIsbnOff || id == kIsbnOn || id == kTOff || id == kTOn || id == kPassportOff ||
         id == kPassportOn) {
       const bool on = c.Checked(kIsbnOn) || c.Checked(kTOn) || c.Checked(kPassportOn);
-      ctx.host.SetPageIcon(Index(ctx.page), on ? 1 : 0);
+      ctx.host.SetPageIcon(ctx.page, on ? 1 : 0);
     }
   }
 };

@@ -78,7 +78,7 @@ class AddonReadingsBinding : public Binding {
   std::vector<int> TextIds() const override { return {kTextNoUpcean}; }
   void Changed(int id, PageContext& ctx) const override {
     const SETTINGS& s = ctx.host.CurrentSettings();
-    const int page = Index(PageId::UpceanAddon);
+    const PageId page = PageId::UpceanAddon;
     if ((id == kAddon2On || id == kAddon5On) && ctx.controls.Checked(id)) {
       if (!AnyUpceanRead(s)) {
         ctx.host.Messages().Show(plat::MsgKind::Warning, LoadResString(kTextNoUpcean),

@@ -17,7 +17,7 @@ class LastReadingOffBinding : public Binding {
     if (id != kUpcaOff && id != kUpceOff && id != kEan8Off) return;
     for (int off : {kUpcaOff, kUpceOff, kEan8Off})
       if (!ctx.controls.Checked(off)) return;
-    ctx.host.SetPageIcon(Index(PageId::UpceanAddon), 0);
+    ctx.host.SetPageIcon(PageId::UpceanAddon, 0);
     SETTINGS& s = ctx.host.CurrentSettings();
     s.UpceanAddon.readAddon2 = s.UpceanAddon.readAddon5 = 0;
   }

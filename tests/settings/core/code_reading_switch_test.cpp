@@ -34,16 +34,16 @@ SETTINGS Offering() {
 TEST(CodeReadingSwitch, MultiLineReadingSwitchesOneSymbologyAndSetsItsIcon) {
   const auto o = MultiLineReadingSwitch();
   SETTINGS s = Offering();
-  EXPECT_EQ(SwitchCodeReadingOn(s, kCode39, o), std::vector<int>{18});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kCode39, o), std::vector<int>{kCode39});
   EXPECT_EQ(s.Code39.read, 1);
   EXPECT_TRUE(SwitchCodeReadingOn(s, kCode39, o).empty());  // already on: no icon again
-  EXPECT_EQ(SwitchCodeReadingOn(s, kUpce, o), std::vector<int>{12});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kUpce, o), std::vector<int>{kUpcaEan13});
   EXPECT_EQ(s.Upcean.readUpce, 1);
   EXPECT_EQ(s.Upcean.readUpcaEan13, 0);
   EXPECT_TRUE(SwitchCodeReadingOn(s, kQr, o).empty());  // no two-dimensional lines
   EXPECT_EQ(s.QrCode.readOff, 1);
   s.Code39.read = 0;
-  EXPECT_EQ(SwitchCodeReadingOn(s, kCode32, o), std::vector<int>{18});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kCode32, o), std::vector<int>{kCode39});
   EXPECT_EQ(s.Code39.read, 1);
   EXPECT_EQ(s.Code39.toCode32, 1);
   SETTINGS noFlag = Offering();
@@ -80,18 +80,19 @@ TEST(CodeReadingSwitch, MagicKeySwitchesOnlyUnreadSymbologiesAndTakesUpcEanAsAFa
   s.DataMatrix.readSquare = 1;
   EXPECT_TRUE(SwitchCodeReadingOn(s, kDataMatrix, o).empty());
   EXPECT_EQ(s.DataMatrix.readRect, 0);  // read already: untouched
-  EXPECT_EQ(SwitchCodeReadingOn(s, kUpcaEan13, o), std::vector<int>{12});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kUpcaEan13, o), std::vector<int>{kUpcaEan13});
   EXPECT_EQ(s.Upcean.readUpcaEan13 + s.Upcean.readUpce + s.Upcean.readEan8, 3);
-  EXPECT_EQ(SwitchCodeReadingOn(s, kUpcaEan13, o), std::vector<int>{12});  // the icon in any case
-  EXPECT_EQ(SwitchCodeReadingOn(s, kQr, o), std::vector<int>{5});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kUpcaEan13, o),
+            std::vector<int>{kUpcaEan13});  // the icon in any case
+  EXPECT_EQ(SwitchCodeReadingOn(s, kQr, o), std::vector<int>{kQr});
   EXPECT_EQ(s.QrCode.readOff, 0);
   EXPECT_EQ(s.QrCode.readMicro, 0);
-  EXPECT_EQ(SwitchCodeReadingOn(s, kAztec, o), std::vector<int>{11});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kAztec, o), std::vector<int>{kAztec});
   EXPECT_EQ(s.Aztec.readRunes, 1);
-  EXPECT_EQ(SwitchCodeReadingOn(s, kGs1DataBar, o), std::vector<int>{22});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kGs1DataBar, o), std::vector<int>{kGs1DataBar});
   EXPECT_EQ(s.Rss.groupNonStacked + s.Rss.groupStacked, 2);  // no detail flag: the groups
   s.Composite.upcEan = 1;
-  EXPECT_EQ(SwitchCodeReadingOn(s, kGs1Composite, o), std::vector<int>{23});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kGs1Composite, o), std::vector<int>{kGs1Composite});
   EXPECT_EQ(s.Composite.read, 1);
   EXPECT_EQ(s.Composite.dataBar + s.Composite.dataBarCcA + s.Composite.dataBarCcB, 3);
   EXPECT_EQ(s.Composite.upcEanCcA, 0);  // its first switch was on already
@@ -101,15 +102,15 @@ TEST(CodeReadingSwitch, MagicKeySwitchesOnlyUnreadSymbologiesAndTakesUpcEanAsAFa
 TEST(CodeReadingSwitch, DataComparisonSwitchesEveryOfferedSwitchOfAnUnreadSymbology) {
   const auto o = DataComparisonReadingSwitch();
   SETTINGS s = Offering();
-  EXPECT_EQ(SwitchCodeReadingOn(s, kQr, o), std::vector<int>{5});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kQr, o), std::vector<int>{kQr});
   EXPECT_EQ(s.QrCode.readOff, 0);
   EXPECT_EQ(s.QrCode.readMicro, 1);
-  EXPECT_EQ(SwitchCodeReadingOn(s, kEan8, o), std::vector<int>{12});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kEan8, o), std::vector<int>{kUpcaEan13});
   EXPECT_EQ(s.Upcean.readEan8, 1);
   EXPECT_EQ(s.Upcean.readUpcaEan13, 0);
-  EXPECT_EQ(SwitchCodeReadingOn(s, kCode32, o), std::vector<int>{18});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kCode32, o), std::vector<int>{kCode39});
   EXPECT_EQ(s.Code39.toCode32, 1);
-  EXPECT_EQ(SwitchCodeReadingOn(s, kGs1Composite, o), std::vector<int>{23});
+  EXPECT_EQ(SwitchCodeReadingOn(s, kGs1Composite, o), std::vector<int>{kGs1Composite});
   EXPECT_EQ(s.Composite.dataBar, 0);  // the groups stay as they are
   EXPECT_TRUE(SwitchCodeReadingOn(s, kAnyCode, o).empty());
 }

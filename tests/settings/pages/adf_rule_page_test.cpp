@@ -17,9 +17,9 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/pages/adf/adf_rule_ids.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 #include "tests/support/layout_fit.h"
 
@@ -158,7 +158,7 @@ TEST_F(AdfRulePageTest, ChoosingAnEditModeEndsGtinConversionOnceWithOneWarning) 
   Click(kExtractionRadio);
   EXPECT_EQ(Messages(), std::vector<int>{11226});
   EXPECT_EQ(host.current.Gtin.convert, 0);
-  EXPECT_EQ(host.icons.back(), std::make_pair(Index(PageId::Gtin), 0));
+  EXPECT_EQ(host.icons.back(), std::make_pair(FamilyDPages().Number(PageId::Gtin), 0));
   Click(kConversionRadio);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Stored().Adf.mode, 3);

@@ -15,9 +15,9 @@
 
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 #include "tests/support/layout_fit.h"
 

@@ -17,8 +17,8 @@
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {

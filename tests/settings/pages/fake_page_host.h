@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/page_host.h"
 
 namespace tarnel::testing {
@@ -19,7 +20,10 @@ class FakePageHost : public IPageHost {
   }
   SETTINGS& CurrentSettings() override { return current; }
   const SETTINGS& ModelDefaults() const override { return defaults; }
-  void SetPageIcon(int pageIndex, int image) override { icons.push_back({pageIndex, image}); }
+  // Icons by the page's number in `pages`.
+  void SetPageIcon(PageId page, int image) override {
+    icons.push_back({pages->Number(page), image});
+  }
   bool CommitCurrentPage() override {
     ++commits;
     return true;
@@ -63,6 +67,7 @@ class FakePageHost : public IPageHost {
   std::vector<HostCommand> commands;
   SETTINGS current;
   SETTINGS defaults;
+  const PageSet* pages = &FamilyDPages();
   std::vector<std::pair<int, int>> icons;
   int commits = 0;
   std::function<bool(int)> usedElsewhere;

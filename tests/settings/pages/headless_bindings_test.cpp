@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "settings/pages/page_set.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {

@@ -15,8 +15,8 @@
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/symbology_list.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
 #include "settings/pages/reading/multiple_code_tabs.h"
 #include "tests/settings/pages/fake_page_host.h"
 

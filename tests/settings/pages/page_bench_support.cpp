@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
 
 namespace tarnel::testing {
 

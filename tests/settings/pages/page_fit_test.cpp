@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 #include "tests/support/layout_fit.h"
 #include "tests/support/test_family_kit.h"

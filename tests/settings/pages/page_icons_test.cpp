@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "settings/pages/page_set.h"
+#include "settings/pages/family_d/family_d_pages.h"
 
 namespace tarnel {
 namespace {
 
 // The icon a page's declaration gives for a record.
 std::optional<bool> PageIconOn(const SETTINGS& s, int page) {
-  const PageDeclaration* declaration = FamilyDPages().Find(PageAt(page));
+  const PageDeclaration* declaration = FamilyDPages().Find(FamilyDPages().IdAt(page));
   return declaration ? declaration->icon.IsOn(s) : std::nullopt;
 }
 

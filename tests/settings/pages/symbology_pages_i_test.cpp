@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -48,7 +48,7 @@ TEST(TwoOfFivePages, TheLowerLimitFollowsTheNumberOfReadSymbologies) {
       {PageId::Standard, false, "0", "Specify a value from 1 to 99", 0},
   };
   for (const TwoOfFiveCase& c : cases) {
-    SCOPED_TRACE(Index(c.page));
+    SCOPED_TRACE(FamilyDPages().Number(c.page));
     FakePageHost host;
     host.current.Interleaved.read = c.page == PageId::Interleaved;
     host.current.Standard.read = c.page == PageId::Standard;
@@ -94,7 +94,7 @@ TEST(TwoOfFivePages, DisablingDropsTheLimitAtOnceAndEnablingCommits) {
 
 TEST(TwoOfFivePages, MaximumBelowMinimumAndTheNoteBoxAndTheLengthGroup) {
   for (PageId id : {PageId::Interleaved, PageId::Standard}) {
-    SCOPED_TRACE(Index(id));
+    SCOPED_TRACE(FamilyDPages().Number(id));
     FakePageHost host;
     auto page = Make(id, host);
     page->show();
@@ -238,7 +238,7 @@ TEST(SiblingReadings, DefaultIsRefusedWhenNoVariantIsReadByDefault) {
     c.defaults(host.defaults);
     host.usedElsewhere = [](int) { return true; };
     auto page = Make(c.page, host);
-    EXPECT_EQ(page->CheckDefault(), c.accepted) << Index(c.page);
+    EXPECT_EQ(page->CheckDefault(), c.accepted) << FamilyDPages().Number(c.page);
   }
 }
 
@@ -522,7 +522,7 @@ TEST(UpceanPages, RefusalsAndTheDefaultCheckOfBothPages) {
       h.defaults.Upcean.readUpce = c.defaultUpce;
       h.usedElsewhere = [&](int t) { return t == c.used; };
       auto p = Make(id, h);
-      EXPECT_EQ(p->CheckDefault(), c.accepted) << Index(id) << " " << c.used;
+      EXPECT_EQ(p->CheckDefault(), c.accepted) << FamilyDPages().Number(id) << " " << c.used;
     }
   }
 }
@@ -568,7 +568,7 @@ TEST(CodabarCode39Pages, DigitRangesAndTheStartStopCaptions) {
       {PageId::Code39, true, "2", "Specify a value from 3 to 99"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(Index(c.page) == 17 ? "Codabar " : "Code39 ") + c.min);
+    SCOPED_TRACE(std::string(FamilyDPages().Number(c.page) == 17 ? "Codabar " : "Code39 ") + c.min);
     FakePageHost host;
     host.current.Code39.availC39mindigit3 = c.minDigit3;
     host.current.Codabar.maxDigits = host.current.Code39.maxDigits = 40;

@@ -13,8 +13,8 @@
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -55,7 +55,7 @@ void Code128Model(SETTINGS& s, bool userFnc1) {
 
 TEST(Code128Pages, UserDefinedFnc1FollowsTheModelAndTheRadio) {
   for (PageId id : {PageId::Code128, PageId::Ean128}) {
-    SCOPED_TRACE(Index(id));
+    SCOPED_TRACE(FamilyDPages().Number(id));
     for (bool user : {false, true}) {
       FakePageHost host;
       Code128Model(host.current, user);

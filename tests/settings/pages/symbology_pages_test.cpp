@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/frame_page.h"
-#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "settings/pages/adapter/uo_bluetooth_destination.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_factory.h"
-#include "settings/pages/page_set.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {

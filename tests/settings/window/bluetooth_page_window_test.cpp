@@ -12,6 +12,7 @@
 
 #include "launch_data/model_list.h"
 #include "settings/link/tools/link_texts.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/library_globals.h"
@@ -62,7 +63,7 @@ TEST(BluetoothPageWindow, UnshownGroupFieldsSurviveOnEveryBluetoothModel) {
   for (const MTYPE_DATA& row : models) {
     SCOPED_TRACE(launch::Str(row.modelName));
     auto w = windows.Start(row);
-    const int index = Index(PageId::Bluetooth);
+    const int index = FamilyDPages().Number(PageId::Bluetooth);
     FramePage* page = w->GetPage(index);
     ASSERT_NE(page, nullptr);
 
@@ -93,7 +94,7 @@ TEST(BluetoothPageWindow, SpecificSettingsRunOnThePagesCopy) {
   ASSERT_FALSE(models.empty());
   for (bool ok : {true, false}) {
     auto w = windows.Start(models.front());
-    const int index = Index(PageId::Bluetooth);
+    const int index = FamilyDPages().Number(PageId::Bluetooth);
     FramePage* page = w->GetPage(index);
     ASSERT_NE(page, nullptr);
     w->CurrentSettings().Bluetooth.sniffModeOff = 1;

@@ -10,6 +10,7 @@
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_tree.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
@@ -102,7 +103,7 @@ void BM_PageSwitch(benchmark::State& state) {
   window.show();
   QApplication::processEvents();
   const int a = static_cast<int>(state.range(0)), b = static_cast<int>(state.range(1));
-  if (a >= Index(PageId::Decode) || b >= Index(PageId::Decode)) {
+  if (a >= FamilyDPages().Number(PageId::Decode) || b >= FamilyDPages().Number(PageId::Decode)) {
     // The maintenance pages come with their command, all of them listed.
     SETTINGS& current = window.CurrentSettings();
     current.Head.availCtrlShiftS = 1;
@@ -112,7 +113,7 @@ void BM_PageSwitch(benchmark::State& state) {
   }
   // The charger sheet is the charger category's own item.
   auto find = [&](int page) {
-    if (page != kChargerCategory) return window.FindPageTreeItem(page);
+    if (page != FamilyDPages().Number(PageId::ChargerSheet)) return window.FindPageTreeItem(page);
     QTreeWidgetItem* found = nullptr;
     for (int i = 0; i < window.Tree()->topLevelItemCount(); ++i)
       if (window.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() == page)
@@ -209,7 +210,7 @@ void BM_BluetoothPageSwitch(benchmark::State& state) {
   window.show();
   QApplication::processEvents();
   const int other = static_cast<int>(state.range(0));
-  QTreeWidgetItem* pages[2] = {window.FindPageTreeItem(Index(PageId::Bluetooth)),
+  QTreeWidgetItem* pages[2] = {window.FindPageTreeItem(FamilyDPages().Number(PageId::Bluetooth)),
                                window.FindPageTreeItem(other)};
   if (!pages[0] || !pages[1]) {
     state.SkipWithError("page not in the tree");
@@ -223,12 +224,13 @@ void BM_BluetoothPageSwitch(benchmark::State& state) {
   }
   if (!s.messages.shown.empty()) state.SkipWithError(s.messages.shown.back().text.c_str());
   const int shown = window.CurrentPageIndex();
-  if (shown != Index(PageId::Bluetooth) && shown != other) state.SkipWithError("no page shown");
+  if (shown != FamilyDPages().Number(PageId::Bluetooth) && shown != other)
+    state.SkipWithError("no page shown");
 }
 // With the trigger page and with the header and terminator page.
 BENCHMARK(BM_BluetoothPageSwitch)
-    ->Arg(Index(PageId::Triger))
-    ->Arg(Index(PageId::HeadTerm))
+    ->Arg(FamilyDPages().Number(PageId::Triger))
+    ->Arg(FamilyDPages().Number(PageId::HeadTerm))
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();

@@ -27,7 +27,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/pages/adf/script_text.h"
-#include "settings/pages/page_set.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_tree.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/family_d/family_d_window_kit.h"
@@ -741,9 +741,9 @@ TEST_F(MainWindowTest, TheScriptPageLoadsOnItsOwnRoadAndDefaultDropsItsResult) {
   SETTINGS& s = w->CurrentSettings();
   s.Adf.mode = 4;
   std::strcpy(s.Pellux.script, "[1]");
-  ASSERT_NE(w->FindPageTreeItem(Index(PageId::Pellux)), nullptr);
-  Select(*w, Index(PageId::Pellux));
-  ASSERT_EQ(w->CurrentPageIndex(), Index(PageId::Pellux));
+  ASSERT_NE(w->FindPageTreeItem(FamilyDPages().Number(PageId::Pellux)), nullptr);
+  Select(*w, FamilyDPages().Number(PageId::Pellux));
+  ASSERT_EQ(w->CurrentPageIndex(), FamilyDPages().Number(PageId::Pellux));
   FramePage* page = w->GetPage(PageId::Pellux);
   auto* script = qobject_cast<QPlainTextEdit*>(page->Control(1005));
   auto* result = qobject_cast<QPlainTextEdit*>(page->Control(1011));
@@ -769,32 +769,32 @@ TEST_F(MainWindowTest, TheRulePageAndTheGtinPageEndEachOthersSetting) {
     messages.shown.clear();
     return out;
   };
-  Select(*w, Index(PageId::Adf));
-  ASSERT_EQ(w->CurrentPageIndex(), Index(PageId::Adf));
+  Select(*w, FamilyDPages().Number(PageId::Adf));
+  ASSERT_EQ(w->CurrentPageIndex(), FamilyDPages().Number(PageId::Adf));
   FramePage* rule = w->GetPage(PageId::Adf);
   rule->Button(1049)->click();  // ADF script mode
   EXPECT_EQ(ids(), std::vector<int>{11226});
   EXPECT_EQ(s.Gtin.convert, 0);
 
-  Select(*w, Index(PageId::Pellux));
-  ASSERT_EQ(w->CurrentPageIndex(), Index(PageId::Pellux));
+  Select(*w, FamilyDPages().Number(PageId::Pellux));
+  ASSERT_EQ(w->CurrentPageIndex(), FamilyDPages().Number(PageId::Pellux));
   FramePage* script = w->GetPage(PageId::Pellux);
   EXPECT_FALSE(script->Control(1005)->isHidden());
   EXPECT_TRUE(script->Control(1204)->isHidden());
 
-  Select(*w, Index(PageId::Gtin));
-  ASSERT_EQ(w->CurrentPageIndex(), Index(PageId::Gtin));
+  Select(*w, FamilyDPages().Number(PageId::Gtin));
+  ASSERT_EQ(w->CurrentPageIndex(), FamilyDPages().Number(PageId::Gtin));
   FramePage* gtin = w->GetPage(PageId::Gtin);
   EXPECT_TRUE(gtin->Button(1045)->isChecked());
   gtin->Button(1046)->click();
   EXPECT_EQ(ids(), std::vector<int>{11225});
   EXPECT_EQ(s.Adf.mode, 0);
 
-  Select(*w, Index(PageId::Pellux));
+  Select(*w, FamilyDPages().Number(PageId::Pellux));
   EXPECT_TRUE(script->Control(1005)->isHidden());
   EXPECT_FALSE(script->Control(1204)->isHidden());
-  Select(*w, Index(PageId::Adf));
-  ASSERT_EQ(w->CurrentPageIndex(), Index(PageId::Adf));
+  Select(*w, FamilyDPages().Number(PageId::Adf));
+  ASSERT_EQ(w->CurrentPageIndex(), FamilyDPages().Number(PageId::Adf));
   EXPECT_TRUE(rule->Button(1211)->isChecked());
   EXPECT_TRUE(ids().empty());
 }
@@ -812,18 +812,18 @@ class DefaultRecordRoundTrip : public MainWindowTest,
 TEST_P(DefaultRecordRoundTrip, EveryBuiltPageStoresBackWhatItLoaded) {
   auto w = Start(GetParam());
   ASSERT_TRUE(w);
-  for (int index = 1; index <= kPageCount; ++index) {
+  for (int index = 1; index <= FamilyDPages().HighestNumber(); ++index) {
     if (!w->GetPage(index)) continue;
     auto before = std::make_unique<SETTINGS>(w->CurrentSettings());
     w->LoadPage(index);
     w->StorePage(index);
     // Through the charger, the header and terminator page hands the charger's
     // conversion to the reader's own header and terminator on every store.
-    if (index == Index(PageId::HeadTerm) && roles::CradleSubMode(*before) != 0)
+    if (index == FamilyDPages().Number(PageId::HeadTerm) && roles::CradleSubMode(*before) != 0)
       before->UoHeadTerm = w->CurrentSettings().UoHeadTerm;
     // The Bluetooth keyboard page stands for keyboard output to a PC or a
     // phone: the keyboard profile, and a PC in place of the charger.
-    if (index == Index(PageId::BluetoothKeyboard)) {
+    if (index == FamilyDPages().Number(PageId::BluetoothKeyboard)) {
       auto& b = before->Bluetooth;
       b.profile = 1;
       if (b.connectionDevice == 0) b.connectionDevice = 1;
@@ -951,7 +951,8 @@ TEST_F(InterfaceChoiceTest, DirectItemsWriteTheInterfaceKind) {
 
 QTreeWidgetItem* ChargerCategory(CPrjTarnelDlg& w) {
   for (int i = 0; i < w.Tree()->topLevelItemCount(); ++i)
-    if (w.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() == kChargerCategory)
+    if (w.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() ==
+        FamilyDPages().Number(PageId::ChargerSheet))
       return w.Tree()->topLevelItem(i);
   return nullptr;
 }
@@ -972,7 +973,7 @@ TEST_F(MainWindowTest, ChargerSheetOpensTheChargerSettingsAndKeepsTheAdaptersLim
   ASSERT_NE(category, nullptr);
   EXPECT_FALSE(category->isExpanded());
   w->Tree()->setCurrentItem(category);
-  ASSERT_EQ(w->CurrentPage(), w->GetPage(kChargerCategory));
+  ASSERT_EQ(w->CurrentPage(), w->GetPage(FamilyDPages().Number(PageId::ChargerSheet)));
   FramePage& sheet = *w->CurrentPage();
   SETTINGS& s = w->CurrentSettings();
   s.UoSerial.dataBitsIndex = 0;

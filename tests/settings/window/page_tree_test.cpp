@@ -2,6 +2,7 @@
 
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/window/page_tree_model.h"
 #include "tests/settings/window/model_records.h"
 #include "tests/settings/window/program_folder.h"
@@ -34,7 +35,7 @@ TEST(PageTree, FullUsbModelShowsEveryCategoryButTheMaintenanceOne) {
                               17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33,
                               34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
                               51, 52, 53, 54, 56, 57, 58, 69, 70, 71, 72, 73, 74, 75, 76}));
-  EXPECT_EQ(t.items.back().data, kChargerCategory);
+  EXPECT_EQ(t.items.back().data, FamilyDPages().Number(PageId::ChargerSheet));
   EXPECT_EQ(t.items.back().image, kImageCharger);
   // Names of the interface items by link type; 3 and 4 only via the cradle.
   EXPECT_EQ(t.items[0].children[0].text, "USB-COM");
@@ -108,7 +109,7 @@ TEST(PageTree, FirstPageAfterAModelFollowsTheKeyInterfaceTheChargerAndTheProfile
         c.link, {{{"FUNCTION", "KEY"}, c.key}, {{"SERIALTYPE", "ATTACHED_CRADLE"}, c.cradle}});
     s.Head.viaCradle = static_cast<uint8_t>(c.viaCradle);
     s.Bluetooth.profile = c.profile;
-    EXPECT_EQ(Index(FirstPageAfterModel(Build(s), s)), c.page)
+    EXPECT_EQ(FamilyDPages().Number(FirstPageAfterModel(FamilyDPages(), Build(s), s)), c.page)
         << c.link << " key " << c.key << " cradle " << c.cradle << " " << c.viaCradle << " "
         << c.profile;
   }

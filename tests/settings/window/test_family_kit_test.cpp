@@ -14,6 +14,7 @@
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_pages.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "settings/window/page_tree_model.h"
@@ -67,9 +68,12 @@ TEST(TestFamilyKit, TheTreeBuilderLaysOutItsCategoryWithTheSharedAndTheOwnPage) 
   ASSERT_EQ(tree.items.size(), 1u);
   EXPECT_EQ(tree.items[0].text, "TEST FAMILY");
   ASSERT_EQ(tree.items[0].children.size(), 2u);
-  EXPECT_EQ(tree.items[0].children[0].data, Index(kTestSharedPage));
+  EXPECT_EQ(tree.items[0].children[0].data, TestFamilyPages().Number(kTestSharedPage));
+  // The page it shares with family D has a number of its own there.
+  EXPECT_EQ(tree.items[0].children[0].data, 1);
+  EXPECT_NE(FamilyDPages().Number(kTestSharedPage), 1);
   EXPECT_EQ(tree.items[0].children[0].text, LoadResString(11563));
-  EXPECT_EQ(tree.items[0].children[1].data, Index(kTestOwnPage));
+  EXPECT_EQ(tree.items[0].children[1].data, TestFamilyPages().Number(kTestOwnPage));
   EXPECT_EQ(tree.items[0].children[1].text, "Test family page");
 }
 
@@ -102,9 +106,9 @@ TEST_F(TestFamilyWindow, TheTreeShowsItsPagesAndActivationReachesItsHooks) {
   QTreeWidgetItem* category = tree->topLevelItem(0);
   EXPECT_EQ(category->text(0), "TEST FAMILY");
   ASSERT_EQ(category->childCount(), 2);
-  EXPECT_EQ(window->CurrentPageIndex(), Index(kTestSharedPage));
+  EXPECT_EQ(window->CurrentPageIndex(), TestFamilyPages().Number(kTestSharedPage));
   tree->setCurrentItem(category->child(1));
-  EXPECT_EQ(window->CurrentPageIndex(), Index(kTestOwnPage));
+  EXPECT_EQ(window->CurrentPageIndex(), TestFamilyPages().Number(kTestOwnPage));
   EXPECT_EQ(window->PageCaption(), "Test family page");
   EXPECT_EQ(TestWindowSeen().activated.back(), kTestOwnPage);
   EXPECT_TRUE(messages.shown.empty());

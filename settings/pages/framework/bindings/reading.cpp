@@ -43,7 +43,7 @@ class ReadingBinding : public Binding {
     for (const ReadingRule& r : rules_) {
       if (id == r.disabledId && ctx.controls.Checked(id)) Disabled(r, ctx);
       if (id == r.enabledId && ctx.controls.Checked(id)) {
-        ctx.host.SetPageIcon(Index(ctx.page), 1);
+        ctx.host.SetPageIcon(ctx.page, 1);
         if (commit_) ctx.host.CommitCurrentPage();
       }
     }
@@ -69,7 +69,7 @@ class ReadingBinding : public Binding {
     const bool any = std::any_of(rules_.begin(), rules_.end(), [&](const ReadingRule& o) {
       return ctx.controls.Checked(o.enabledId);
     });
-    ctx.host.SetPageIcon(Index(ctx.page), any ? 1 : 0);
+    ctx.host.SetPageIcon(ctx.page, any ? 1 : 0);
   }
 
   std::vector<ReadingRule> rules_;
@@ -96,7 +96,7 @@ class SiblingBinding : public Binding {
     for (size_t i = 0; i < variants_.size(); ++i) {
       const SiblingReading& v = variants_[i];
       if (id == v.enabledId && ctx.controls.Checked(id)) {
-        ctx.host.SetPageIcon(Index(ctx.page), 1);
+        ctx.host.SetPageIcon(ctx.page, 1);
         if (commit_) ctx.host.CommitCurrentPage();
       }
       if (id != v.disabledId || !ctx.controls.Checked(id)) continue;
@@ -105,7 +105,7 @@ class SiblingBinding : public Binding {
         ctx.controls.SetChecked(v.disabledId, false);
         Refuse(ctx, v.enabledId);
       } else if (othersOff) {
-        ctx.host.SetPageIcon(Index(ctx.page), 0);
+        ctx.host.SetPageIcon(ctx.page, 0);
       }
     }
   }

@@ -1,109 +1,19 @@
+// Family D's page tree: its categories, the pages and groups under each,
+// the rules that take out what a model does not have, and the pages the
+// maintenance command adds.
+#include "settings/pages/family_d/family_d_tree.h"
+
 #include <algorithm>
 
 #include "settings/core/record/record_roles.h"
-#include "settings/pages/page_set.h"
 #include "settings/pages/page_tree.h"
-#include "settings/pages/pending_pages.h"
 
-namespace tarnel {
-
-// The built pages, one declaration file each.
-const PageDeclaration& MaxiCodePage();
-const PageDeclaration& Code93Page();
-const PageDeclaration& CodeLevelPage();
-const PageDeclaration& PreProcessPage();
-const PageDeclaration& TouchAndGoPage();
-const PageDeclaration& AutoSenseLevelPage();
-const PageDeclaration& DoubleReadPage();
-const PageDeclaration& ReadingTimePage();
-const PageDeclaration& ExposurePage();
-const PageDeclaration& PowerSavingPage();
-const PageDeclaration& OutputSignalPage();
-const PageDeclaration& VoltagePage();
-const PageDeclaration& BatteryPage();
-const PageDeclaration& MenuPage();
-const PageDeclaration& CodeInfoPage();
-const PageDeclaration& MultiLineFormatPage();
-const PageDeclaration& DebugOutputPage();
-const PageDeclaration& CustomerPage();
-const PageDeclaration& OptionBitsPage();
-const PageDeclaration& FrontRearReversalPage();
-const PageDeclaration& LightOnDarkPage();
-const PageDeclaration& DirectionPage();
-const PageDeclaration& IlluminationPage();
-const PageDeclaration& DecodePage();
-const PageDeclaration& SpecialUsbPage();
-std::vector<const PageDeclaration*> SymbologyPages();
-std::vector<const PageDeclaration*> SymbologyPagesII();
-const PageDeclaration& PointScanningPage();
-const PageDeclaration& ReaderModePage();
-const PageDeclaration& MultiLinePage();
-const PageDeclaration& ReadingSubjectPage();
-const PageDeclaration& SerialPage();
-const PageDeclaration& KeyboardPage();
-const PageDeclaration& BluetoothPage();
-const PageDeclaration& ScannerIdPage();
-const PageDeclaration& TriggerPage();
-std::vector<const PageDeclaration*> AdfPages();
-const PageDeclaration& PrefixSuffixPage();
-const PageDeclaration& HeaderTerminatorPage();
-const PageDeclaration& CodeMarkPage();
-const PageDeclaration& SignalPage();
-const PageDeclaration& BluetoothKeyboardPage();
-const PageDeclaration& UoUsbhidPage();
-const PageDeclaration& UoHeadTermPage();
-const PageDeclaration& MultipleCodePage();
-const PageDeclaration& BluetoothSdkPage();
-const PageDeclaration& UoBluetoothPage();
-const PageDeclaration& MagicKeyPage();
-const PageDeclaration& DataComparePage();
-const PageDeclaration& ChargerSheetPage();
-const PageDeclaration& UoSerialPage();
-const PageDeclaration& UoUsbserialPage();
-
+namespace tarnel::family_d {
 namespace {
 
 using P = PageId;
 
-std::vector<const PageDeclaration*> Pages() {
-  std::vector<const PageDeclaration*> out = {&MaxiCodePage(),     &Code93Page(),
-                                             &CodeLevelPage(),    &PreProcessPage(),
-                                             &TouchAndGoPage(),   &AutoSenseLevelPage(),
-                                             &DoubleReadPage(),   &ReadingTimePage(),
-                                             &ExposurePage(),     &PowerSavingPage(),
-                                             &OutputSignalPage(), &VoltagePage(),
-                                             &BatteryPage(),      &MenuPage(),
-                                             &CodeInfoPage(),     &MultiLineFormatPage(),
-                                             &DebugOutputPage(),  &CustomerPage(),
-                                             &OptionBitsPage(),   &FrontRearReversalPage(),
-                                             &LightOnDarkPage(),  &DirectionPage(),
-                                             &IlluminationPage(), &DecodePage(),
-                                             &SpecialUsbPage(),   &PointScanningPage(),
-                                             &ReaderModePage(),   &ReadingSubjectPage(),
-                                             &SerialPage(),       &KeyboardPage(),
-                                             &ScannerIdPage(),    &TriggerPage(),
-                                             &PrefixSuffixPage(), &HeaderTerminatorPage(),
-                                             &CodeMarkPage(),     &SignalPage(),
-                                             &BluetoothPage(),    &MultiLinePage(),
-                                             &UoUsbhidPage(),     &UoHeadTermPage(),
-                                             &MagicKeyPage(),     &DataComparePage(),
-                                             &ChargerSheetPage(), &UoSerialPage(),
-                                             &UoUsbserialPage()};
-  out.push_back(&MultipleCodePage());
-  for (const PageDeclaration* p : SymbologyPages()) out.push_back(p);
-  for (const PageDeclaration* p : SymbologyPagesII()) out.push_back(p);
-  for (const PageDeclaration* p : AdfPages()) out.push_back(p);
-  out.push_back(&BluetoothKeyboardPage());
-  out.push_back(&BluetoothSdkPage());
-  out.push_back(&UoBluetoothPage());
-  auto built = [&](PageId id) {
-    return std::any_of(out.begin(), out.end(),
-                       [&](const PageDeclaration* p) { return p->id == id; });
-  };
-  for (const PageDeclaration& p : PendingPages())
-    if (!built(p.id)) out.push_back(&p);
-  return out;
-}
+}  // namespace
 
 std::vector<CategoryLayout> Tree() {
   return {
@@ -164,6 +74,8 @@ std::vector<CategoryLayout> Tree() {
   };
 }
 
+namespace {
+
 // --- removal rules: what a model without a function does not show -----------
 
 using Pred = bool (*)(const SETTINGS&);
@@ -180,7 +92,9 @@ bool Off(const std::vector<Pred>& preds, const SETTINGS& s) {
 
 #define ON(group, field) [](const SETTINGS& s) { return s.group.field != 0; }
 
-void FamilyDRemovals(PageTreeEditor& e, const SETTINGS& s, bool hiddenPages) {
+}  // namespace
+
+void Removals(PageTreeEditor& e, const SETTINGS& s, bool hiddenPages) {
   auto removeWhenOff = [&](std::initializer_list<PageRule> rules) {
     for (const PageRule& r : rules)
       if (Off(r.allOff, s)) e.RemovePage(r.page);
@@ -189,13 +103,13 @@ void FamilyDRemovals(PageTreeEditor& e, const SETTINGS& s, bool hiddenPages) {
     if (!(hiddenPages && key(s))) e.RemovePage(page);
   };
 
-  if (!s.Head.availOcr) e.RemoveCategory(Category::Ocr);
-  e.RemoveCategory(Category::Specific);  // the maintenance command adds it again
-  if (!s.Head.availUo) e.RemoveCategory(Category::Charger);
+  if (!s.Head.availOcr) e.RemoveCategory(kOcr);
+  e.RemoveCategory(kSpecific);  // the maintenance command adds it again
+  if (!s.Head.availUo) e.RemoveCategory(kCharger);
   removeWhenOff({{P::Pellux, {ON(Head, availPellux)}}, {P::Adf, {ON(Adf, availMode)}}});
   if (!s.Datacmp.availMode) {
     if (!s.Adf.availMode)
-      e.RemoveCategory(Category::ReadingControl);
+      e.RemoveCategory(kReadingControl);
     else
       e.RemovePage(P::Datacmp);
   }
@@ -207,7 +121,7 @@ void FamilyDRemovals(PageTreeEditor& e, const SETTINGS& s, bool hiddenPages) {
                  {P::Voltage, {ON(Voltage, availRead)}}});
   if (!s.ConsCurrent.availMode) {
     if (!e.Has(P::Voltage))
-      e.RemoveCategory(Category::Control);
+      e.RemoveCategory(kControl);
     else
       e.RemovePage(P::ConsCurrent);
   }
@@ -265,7 +179,7 @@ void FamilyDRemovals(PageTreeEditor& e, const SETTINGS& s, bool hiddenPages) {
 
 #undef ON
 
-std::vector<SpecificPage> Specific() {
+std::vector<SpecificPage> MaintenancePages() {
   return {
       {P::Decode, [](const SETTINGS&) { return true; }},
       {P::Read2preventSpecific,
@@ -277,43 +191,37 @@ std::vector<SpecificPage> Specific() {
       {P::SpUsb, [](const SETTINGS& s) { return s.SpUsb.availMode != 0; }},
       {P::Tec, [](const SETTINGS& s) { return s.Tec.availMode != 0; }},
       {P::Option, [](const SETTINGS& s) { return s.Option.availMode != 0; }},
+      {P::PreProcess, [](const SETTINGS& s) { return s.PreProcess.availMode != 0; },
+       P::CommonGroup},
   };
 }
 
-}  // namespace
-
-int CategoryLayout::ItemCount() const {
-  int n = 0;
-  for (const TreeSlot& s : entries) n += 1 + static_cast<int>(s.children.size());
-  return n;
+std::vector<GroupEntry> Groups() {
+  return {{P::ReverseGroup, 10503, false},         {P::BarcodeGroup, 10114, false},
+          {P::CommonGroup, 10504, false},          {P::AdapterInterfaceGroup, 10109, true},
+          {P::AdapterBluetoothGroup, 10962, true}, {P::AdapterFormatGroup, 10125, true}};
 }
 
-const PageDeclaration* PageSet::Find(PageId id) const {
-  for (const PageDeclaration* p : pages)
-    if (p->id == id) return p;
-  return nullptr;
+// A Bluetooth reader without its charger shows its Bluetooth page first,
+// under the serial item's name.
+PageId ShownInPlaceOf(PageId slot, const SETTINGS& s) {
+  const bool btDirect = roles::LinkType(s) == 2 && !roles::ViaCradle(s);
+  return slot == P::Serial && btDirect ? P::Bluetooth : slot;
 }
 
-const GroupEntry* PageSet::FindGroup(PageId id) const {
-  for (const GroupEntry& g : groups)
-    if (g.id == id) return &g;
-  return nullptr;
+// On a model with the key interface the first interface item (the second for
+// a keyboard profile); else the Bluetooth page of a reader without its
+// charger, or the interface page of the charger's sub-mode and profile.
+PageId FirstPageAfterModel(const PageSet& pages, const PageTree& tree, const SETTINGS& reference) {
+  const bool keyboard = roles::InterfaceKind(reference) != 0;
+  if (reference.Head.availKey) {
+    if (tree.items.empty() || tree.items[0].children.empty()) return P::None;
+    const auto& first = tree.items[0].children;
+    return pages.IdAt(first[keyboard && first.size() > 1 ? 1 : 0].data);
+  }
+  if (roles::LinkType(reference) == 2 && !roles::ViaCradle(reference)) return P::Bluetooth;
+  if (roles::CradleSubMode(reference) != 0) return keyboard ? P::Keyboard : P::Serial;
+  return keyboard ? P::BluetoothKeyboard : P::BluetoothSdk;
 }
 
-const PageSet& FamilyDPages() {
-  static const PageSet set{
-      Pages(),
-      Tree(),
-      {{P::ReverseGroup, 10503, false},
-       {P::BarcodeGroup, 10114, false},
-       {P::CommonGroup, 10504, false},
-       {P::AdapterInterfaceGroup, 10109, true},
-       {P::AdapterBluetoothGroup, 10962, true},
-       {P::AdapterFormatGroup, 10125, true}},
-      FamilyDRemovals,
-      Specific(),
-  };
-  return set;
-}
-
-}  // namespace tarnel
+}  // namespace tarnel::family_d
