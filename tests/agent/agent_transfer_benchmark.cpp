@@ -108,6 +108,13 @@ void BM_AgentXmodemToRx(benchmark::State& state) {
 BENCHMARK(BM_AgentXmodemToRx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_SxToRx(benchmark::State& state) {
+  // The reference pair says nothing about our code; the quick run only
+  // proves the program runs.
+  if (quorell::bench::QuickRun()) {
+    for (auto _ : state) {
+    }
+    return;
+  }
   tarnel::testing::TempFolder folder;
   const std::string file = WriteRandomFile(folder.Path());
   const std::string out = plat::JoinPath(folder.Path(), "out");

@@ -465,7 +465,7 @@ TEST(UncarriedSettings, AreShownGreyedWithANote) {
   };
   std::set<std::string> notes;
   for (const Case& c : cases) {
-    SCOPED_TRACE(Index(c.page));
+    SCOPED_TRACE(static_cast<int>(c.page));
     FakePageHost host;
     host.serviceOptions = true;
     c.model(host.current);

@@ -238,7 +238,7 @@ TEST_F(MainWindowTest, MovingBetweenPagesStoresAndLoadsAndIsRefusedWhileChecksFa
 TEST_F(MainWindowTest, CodeMarksPickedOnThePageLandInTheirCodeTypesCells) {
   auto w = Start("NVR45U07");
   w->show();
-  const int index = Index(PageId::Markdig);
+  const int index = FamilyDPages().Number(PageId::Markdig);
   constexpr int kUserType = 1040, kSelect = 1185, kUpcE = 1, kCode128 = 25;
   SETTINGS& s = w->CurrentSettings();
   ASSERT_TRUE(s.Markdig.availCodetypeuser);
