@@ -17,6 +17,29 @@ std::span<const OldFileLabelRule> SharedOldFileLabels() {
   return kLabels;
 }
 
+namespace {
+
+// The product rules every family's rows follow today; a family whose series
+// differ gives its kit a table of its own.
+const ModelRules& SharedModelRules() {
+  static constexpr SeriesRule kSeries[] = {
+      {model_rule::kChargerConnected, "KB3"},
+  };
+  static const ModelRules rules{
+      .series = kSeries,
+      .oldFileLabels = SharedOldFileLabels(),
+      .line2Label = "RV41XH ",
+      .line2Version = "10",
+  };
+  return rules;
+}
+
+}  // namespace
+
+const ModelRules& FamilyDModelRules() { return SharedModelRules(); }
+const ModelRules& FamilyAModelRules() { return SharedModelRules(); }
+const ModelRules& FamilyBModelRules() { return SharedModelRules(); }
+
 const ModelRules& ModelRulesOf(Family family) {
   switch (family) {
     case Family::A:
