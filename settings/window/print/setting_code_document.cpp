@@ -1,7 +1,5 @@
 #include "settings/window/print/setting_code_document.h"
 
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <cctype>
 
@@ -14,6 +12,7 @@
 #include "settings/report/connect_label.h"
 #include "settings/report/setting_code_frames.h"
 #include "settings/report/symbol_split.h"
+#include "settings/window/print/painter_symbol_canvas.h"
 
 namespace tarnel {
 namespace {
@@ -22,26 +21,6 @@ constexpr int kNormalCodeText = 10454;
 constexpr int kBlackOnWhiteText = 10450;
 constexpr int kReverseCodesLabel = 10514;
 constexpr int kInvertedCodesLabel = 10513;
-
-// One symbol as a 1-bit picture of one pixel per module, quiet zone
-// included, in the colours and the mirror the context asks for; the painter
-// scales it to whole-dot modules without smoothing.
-QImage ModuleImage(const QrModules& m, const SETTING_FILE_INFO& context) {
-  const int quiet = CGlyphorPro::kQuietModules;
-  const int whole = m.side + 2 * quiet;
-  QImage image(whole, whole, QImage::Format_Mono);
-  // Black first, white second: the form a PDF keeps as a 1-bit picture.
-  image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-  const bool whiteOnBlack = context.whiteOnBlack > 0;
-  const uint dark = whiteOnBlack ? 1 : 0;
-  image.fill(1 - dark);
-  const bool mirrored = context.reverseCode > 0;
-  for (int row = 0; row < m.side; ++row)
-    for (int col = 0; col < m.side; ++col)
-      if (m.IsDark(mirrored ? m.side - 1 - col : col, row))
-        image.setPixel(quiet + col, quiet + row, dark);
-  return image;
-}
 
 }  // namespace
 
@@ -70,22 +49,16 @@ int SettingCodeDocument::DrawSettingQrCodes(std::span<const uint8_t> data, int x
                                             SettingCodeKind kind) {
   PrintPage& page = out_.Page();
   const bool compressed = kind == SettingCodeKind::Setting && sources_.model.CompressSettingCodes;
-  const SettingCodePlacement placement = LayoutSettingCodes(
-      control_, data, x, y, page.DotsPerInch(), context.file, useContextCellSize, compressed, kind);
+  // Modules go to the device as filled cells, never as a picture to scale.
+  PainterSymbolCanvas canvas(page.Painter(), page.DotsPerInch());
+  const SettingCodePlacement placement = DrawSettingCodes(
+      canvas, control_, data, x, y, context.file, useContextCellSize, compressed, kind);
   if (!placement.ok()) {
+    canvas.Discard();  // a frame is printed whole or not at all
     ShowError(placement.errorId, placement.errorArg);
     return y;
   }
-  QPainter& painter = page.Painter();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.setRenderHint(QPainter::LosslessImageRendering, true);
-  for (size_t i = 0; i < placement.symbols.size(); ++i) {
-    control_.SetSymbolNumber(static_cast<int16_t>(i + 1));
-    if (!control_.Refresh() || !control_.Symbol()) continue;
-    const DotRect& r = placement.symbols[i];
-    painter.drawImage(QRect(r.x, r.y, r.width, r.height),
-                      ModuleImage(*control_.Symbol(), context.file));
-  }
+  canvas.Paint();
   return placement.nextY;
 }
 

@@ -53,7 +53,7 @@ std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf) {
   std::vector<PdfWord> words;
   int page = 0;
   const std::regex token(
-      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
+      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), token);
        it != std::sregex_iterator(); ++it) {
     if ((*it)[0].str().rfind("<page", 0) == 0) {
@@ -62,21 +62,24 @@ std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf) {
     }
     constexpr double kMmPerPoint = 25.4 / 72.0;
     words.push_back({page, std::stod((*it)[1]) * kMmPerPoint, std::stod((*it)[2]) * kMmPerPoint,
-                     Unescape((*it)[3])});
+                     std::stod((*it)[3]) * kMmPerPoint, std::stod((*it)[4]) * kMmPerPoint,
+                     Unescape((*it)[5])});
   }
   return words;
 }
 
-std::vector<std::string> PdfCodes(const std::filesystem::path& pdf) {
+std::vector<std::string> PdfCodes(const std::filesystem::path& pdf, int dotsPerInch, int pages) {
   const std::filesystem::path stem = pdf.parent_path() / (pdf.stem().string() + "_page");
-  Run("pdftoppm -r 300 -gray " + Quoted(pdf) + " " + Quoted(stem) + " 2>/dev/null");
-  std::vector<std::filesystem::path> pages;
+  const std::string range = pages > 0 ? " -f 1 -l " + std::to_string(pages) : std::string();
+  Run("pdftoppm -r " + std::to_string(dotsPerInch) + range + " -gray " + Quoted(pdf) + " " +
+      Quoted(stem) + " 2>/dev/null");
+  std::vector<std::filesystem::path> pictures;
   for (const auto& entry : std::filesystem::directory_iterator(pdf.parent_path()))
     if (entry.path().filename().string().rfind(stem.filename().string(), 0) == 0)
-      pages.push_back(entry.path());
-  std::sort(pages.begin(), pages.end());
+      pictures.push_back(entry.path());
+  std::sort(pictures.begin(), pictures.end());
   std::vector<std::string> codes;
-  for (const auto& page : pages) {
+  for (const auto& page : pictures) {
     codes.push_back(Codes(Quoted(page)));
     std::filesystem::remove(page);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Reading printed documents back as a user's tools would: the text of a PDF
 // (pdftotext), the words with their places, and the setting barcodes of its
-// pages rasterised at 300 dpi and decoded by zbarimg.
+// pages rasterised and decoded by zbarimg.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,16 +12,19 @@ std::string PdfText(const std::filesystem::path& pdf);
 int PdfPageCount(const std::filesystem::path& pdf);
 
 struct PdfWord {
-  int page = 0;             // from 1
-  double xMm = 0, yMm = 0;  // top-left on the paper
+  int page = 0;                   // from 1
+  double xMm = 0, yMm = 0;        // top-left on the paper
+  double xMaxMm = 0, yMaxMm = 0;  // bottom-right
   std::string text;
 };
 std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf);
 
-// What zbarimg reads from each page rasterised at 300 dpi, pages in order:
-// the bytes of its symbols one after the other, structured-append symbols
-// joined.
-std::vector<std::string> PdfCodes(const std::filesystem::path& pdf);
+// What zbarimg reads from each page rasterised at `dotsPerInch` (as
+// poppler's print filters and viewers do, smoothing included), pages in
+// order: the bytes of its symbols one after the other, structured-append
+// symbols joined. `pages` limits the pages read (0: all).
+std::vector<std::string> PdfCodes(const std::filesystem::path& pdf, int dotsPerInch = 300,
+                                  int pages = 0);
 // The same for a picture file.
 std::string PictureCodes(const std::filesystem::path& picture);
 

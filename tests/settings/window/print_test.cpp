@@ -20,6 +20,7 @@
 #include "settings/report/setting_code_frames.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/print/printed_report.h"
+#include "tests/settings/report/decode_support.h"
 #include "tests/settings/window/pdf_support.h"
 #include "tests/settings/window/window_rig.h"
 
@@ -255,6 +256,51 @@ TEST_F(PrintTest, PreviewShowsTheFrameAtCellSize18WhateverTheDialogSays) {
   EXPECT_TRUE(read == frame) << "read " << read.size() << " bytes of " << frame.size();
   EXPECT_EQ(printDialogs, 0);
 }
+
+// Every sample model's setting barcodes, drawn as cells of whole printer
+// dots, decode where the PDF is rasterised at the printer's resolution (as a
+// print filter or a viewer does) at every cell size: the parameter frame,
+// plain or compressed, the charger's reflect menu code and the script frame.
+class SettingCodeDecodeTest : public PrintTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingCodeDecodeTest, DocumentsDecodeAtEveryResolutionAndCellSize) {
+  CPrjTarnelDlg& w = Start(GetParam());
+  SETTINGS& s = w.CurrentSettings();
+  const bool charger = s.Head.availViaCradleUsbCom || s.Head.availViaCradleUsbHid;
+  if (charger) s.Head.viaCradle = 1;
+  const bool script = s.Head.availPellux == 1;
+  if (script) SetScript(s, std::string(300, 'C'));
+  for (int dpi : {150, 300}) {
+    for (int cell : {0, 1, 2}) {
+      SCOPED_TRACE(::testing::Message()
+                   << GetParam() << " at " << dpi << " dpi, cell index " << cell);
+      printerDpi = dpi;
+      cellIndex = cell;
+      ASSERT_TRUE(w.RunCommand(kPrint));
+      const std::vector<std::string> codes = PdfCodes(pdf, dpi, 1);
+      ASSERT_EQ(codes.size(), 1u);
+      const bool compressed = codes[0].rfind("%%SETCPAR", 0) == 0;
+      const std::string frame = ExpectedParamFrame(w, compressed);
+      // The reader reads the two codes of the charger page in either order.
+      const std::string menu = charger ? "%% UO:PRMUP %%" : "";
+      EXPECT_TRUE(codes[0] == frame + menu || codes[0] == menu + frame)
+          << "read " << codes[0].size() << " of " << frame.size() + menu.size();
+      if (!script) continue;
+      const std::vector<std::string> adf = PdfCodes(dir / "document_ADF.pdf", dpi, 1);
+      ASSERT_EQ(adf.size(), 1u);
+      const testing::ReadFrame read =
+          testing::ReadSettingFrame(std::vector<uint8_t>(adf[0].begin(), adf[0].end()));
+      EXPECT_TRUE(read.head == "%%SETADF%%" || read.head == "%%SETCADF%%") << read.head;
+      EXPECT_TRUE(read.lengthGood && read.checkGood);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, SettingCodeDecodeTest,
+                         ::testing::Values("NVB41BC07", "NVB45B07", "NVR40R05", "NVR41R07",
+                                           "NVR41R08", "NVR45U07", "PY620R07", "SQB12U07",
+                                           "SQB15B07", "TLA20R10", "TLA20U10"));
 
 ReportContext LabelContext() {
   ReportContext context;
