@@ -87,7 +87,8 @@ const ReportRow kStartStopRow = {.label = Id(ids::kFmIncludeStartStop),
                                  .rendering = R::List,
                                  .field = FIELD(Adf, includeStartStop),
                                  .list = kOffOn,
-                                 .shown = [](Scope s) { return On(Adf(s).availIncludeStsp); }};
+                                 .shown = [](Scope s) { return On(Adf(s).availIncludeStsp); },
+                                 .printerLabelBytes = 45};
 
 // Listed only while the edit has a version.
 const ReportRow kVersionedStartStopRow = {
@@ -95,7 +96,8 @@ const ReportRow kVersionedStartStopRow = {
     .rendering = R::List,
     .field = kStartStopRow.field,
     .list = kOffOn,
-    .shown = [](Scope s) { return NonZero(Adf(s).availVer) && kStartStopRow.shown(s); }};
+    .shown = [](Scope s) { return NonZero(Adf(s).availVer) && kStartStopRow.shown(s); },
+    .printerLabelBytes = kStartStopRow.printerLabelBytes};
 
 const ReportRow kEditModeRows[] = {
     {.label = Id(ids::kFmEditMode),

@@ -24,6 +24,18 @@ std::string CodedTextOf(std::span<const CodedText> coded, int value) {
 
 std::string UserText(std::string_view cp932) { return plat::Cp932ToUtf8(cp932); }
 
+std::string CutToBytes(std::string_view utf8, size_t bytes) {
+  const std::string cp932 = plat::Utf8ToCp932(utf8);
+  if (cp932.size() <= bytes) return std::string(utf8);
+  size_t end = 0;
+  while (end < cp932.size()) {
+    const size_t width = plat::IsCp932LeadByte(static_cast<unsigned char>(cp932[end])) ? 2 : 1;
+    if (end + width > bytes) break;
+    end += width;
+  }
+  return plat::Cp932ToUtf8(std::string_view(cp932).substr(0, end)) + "...";
+}
+
 std::string FillPlaceholder(std::string_view pattern, std::string_view value) {
   for (size_t i = 0; i + 1 < pattern.size(); ++i) {
     if (pattern[i] == '%' && (pattern[i + 1] == 's' || pattern[i + 1] == 'd')) {

@@ -81,6 +81,8 @@ struct ReportRow {
   // A mark the values choose (computed values, alternatives): replaces the
   // field's or the text's comparison.
   std::string (*markHook)(const ReportScope&) = nullptr;
+  // The printed form cuts the label to this many bytes and "..." (0: whole).
+  int printerLabelBytes = 0;
 };
 
 // The text of `value` in `list`; empty outside it.
@@ -93,6 +95,9 @@ std::string RenderValue(const ReportRow& row, const ReportScope& scope, const SE
 std::string FillPlaceholder(std::string_view pattern, std::string_view value);
 // A user text of the record (CP932 bytes) as UTF-8 for the report.
 std::string UserText(std::string_view cp932);
+// The first `bytes` bytes of a text (UTF-8) as its CP932 form counts them,
+// never half a character, and "..."; a text that fits stays whole.
+std::string CutToBytes(std::string_view utf8, size_t bytes);
 
 }  // namespace tarnel
 

@@ -32,7 +32,9 @@ int SettingsReport::ReportRows(std::span<const ReportRow> rows, const SETTINGS& 
       mark = MarkIfChanged(row.field.get(cur), row.field.get(ref));
     else
       mark = MarkIfChanged(0, 0);
-    const std::string label = row.labelHook ? row.labelHook(scope) : TextOf(row.label);
+    std::string label = row.labelHook ? row.labelHook(scope) : TextOf(row.label);
+    if (row.printerLabelBytes > 0 && context.output == ReportOutput::Printer)
+      label = CutToBytes(label, static_cast<size_t>(row.printerLabelBytes));
     y = ReportItem(mark + label, RenderValue(row, scope, cur), x, y, context);
   }
   return y;

@@ -12,6 +12,9 @@
 namespace tarnel {
 namespace {
 
+// Room between a label and the value column.
+constexpr double kLabelGapMm = 2.0;
+
 struct FontRule {
   double millimetres;
   int fallbackDots;  // when the conversion gives a negative height
@@ -114,6 +117,11 @@ void PrintedReport::DrawColumnSeparator(int columnTop) {
 
 int PrintedReport::PrintReportRow(const QString& text, int x, int y, ReportContext* context,
                                   int* rowY) {
+  return PrintReportRow({{text, 0}}, x, y, context, rowY);
+}
+
+int PrintedReport::PrintReportRow(std::initializer_list<RowPiece> pieces, int x, int y,
+                                  ReportContext* context, int* rowY) {
   const int height = RowHeight();
   if (context && y + height > BottomLimit()) {
     if (context->twoColumn && context->columnCounter % 2 == 1) {
@@ -127,40 +135,19 @@ int PrintedReport::PrintReportRow(const QString& text, int x, int y, ReportConte
     }
   }
   if (context && context->twoColumn && context->columnCounter % 2 == 0) x = RightColumnX(x);
-  if (!text.isEmpty()) {
-    QPainter& painter = page_.Painter();
-    painter.drawText(x, y + QFontMetrics(painter.font()).ascent(), text);
-  }
+  QPainter& painter = page_.Painter();
+  for (const RowPiece& piece : pieces)
+    if (!piece.text.isEmpty())
+      painter.drawText(x + piece.offset, y + QFontMetrics(painter.font()).ascent(), piece.text);
   if (rowY) *rowY = y;
   return y + height;
 }
 
 int PrintedReport::PrintWrappedText(const QString& text, int x, int y, ReportContext* context,
                                     bool wrap, int* firstRowY) {
-  const QFontMetrics metrics(page_.Painter().font());
-  const int available = AvailableWidth(x, context);
-  if (!wrap || metrics.horizontalAdvance(text) <= available)
-    return PrintReportRow(text, x, y, context, firstRowY);
-  QString rest = text;
-  bool first = true;
-  while (metrics.horizontalAdvance(rest) > available) {
-    // The longest run of whole characters that fits; never fewer than one.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, rest);
-    qsizetype cut = graphemes.toNextBoundary();
-    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
-      if (metrics.horizontalAdvance(rest.left(next)) > available) break;
-      cut = next;
-    }
-    if (cut <= 0 || cut >= rest.size()) break;
-    int rowY = 0;
-    y = PrintReportRow(rest.left(cut), x, y, context, &rowY);
-    if (first && firstRowY) *firstRowY = rowY;
-    first = false;
-    rest = rest.mid(cut);
-  }
-  int rowY = 0;
-  y = PrintReportRow(rest, x, y, context, &rowY);
-  if (first && firstRowY) *firstRowY = rowY;
+  const QStringList rows = wrap ? WrapRows(text, AvailableWidth(x, context)) : QStringList{text};
+  for (qsizetype i = 0; i < rows.size(); ++i)
+    y = PrintReportRow(rows[i], x, y, context, i == 0 ? firstRowY : nullptr);
   return y;
 }
 
@@ -174,27 +161,84 @@ int PrintedReport::PlainLine(std::string_view text, int x, int y) {
 
 int PrintedReport::Item(std::string_view label, std::string_view value, int x, int y,
                         ReportContext& context) {
-  int rowY = y;
-  PrintWrappedText(Q(label), x, y, &context, false, &rowY);
-  return PrintWrappedText(Q(value), x + Dots(68.0), rowY, &context, true);
+  return LabelledRows(Q(label), WrapRows(Q(value), AvailableWidth(x + Dots(68.0), &context)), x, y,
+                      context);
 }
 
 int PrintedReport::MultiLineItem(std::string_view label, std::string_view text, int x, int y,
                                  ReportContext& context) {
-  int rowY = y;
-  const int below = PrintWrappedText(Q(label), x, y, &context, false, &rowY);
-  if (text.empty()) return below;
-  y = rowY;
+  const int available = AvailableWidth(x + Dots(68.0), &context);
+  QStringList rows;
   std::string_view rest = text;
   while (!rest.empty()) {
     const size_t end = rest.find('\n');
     std::string line(rest.substr(0, end));
     std::erase(line, '\r');  // a CR without its LF is dropped too
-    y = PrintWrappedText(Q(line), x + Dots(68.0), y, &context, true);
+    rows << WrapRows(Q(line), available);
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
+  return LabelledRows(Q(label), rows, x, y, context);
+}
+
+// Label rows and value rows side by side, row by row, so a page or column
+// break takes both along.
+int PrintedReport::LabelledRows(const QString& label, const QStringList& valueRows, int x, int y,
+                                ReportContext& context) {
+  const QStringList labelRows = LabelRows(label, Dots(68.0) - Dots(kLabelGapMm));
+  const qsizetype count = std::max<qsizetype>({labelRows.size(), valueRows.size(), 1});
+  for (qsizetype i = 0; i < count; ++i)
+    y = PrintReportRow({{labelRows.value(i), 0}, {valueRows.value(i), Dots(68.0)}}, x, y, &context);
   return y;
+}
+
+// Rows of whole characters that each fit the width; never fewer than one
+// character a row.
+QStringList PrintedReport::WrapRows(const QString& text, int available) const {
+  const QFontMetrics metrics(page_.Painter().font());
+  QStringList rows;
+  QString rest = text;
+  while (metrics.horizontalAdvance(rest) > available) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, rest);
+    qsizetype cut = graphemes.toNextBoundary();
+    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+      if (metrics.horizontalAdvance(rest.left(next)) > available) break;
+      cut = next;
+    }
+    if (cut <= 0 || cut >= rest.size()) break;
+    rows << rest.left(cut);
+    rest = rest.mid(cut);
+  }
+  rows << rest;
+  return rows;
+}
+
+// A label wider than its column wraps where a line may break (at spaces,
+// between Japanese characters); a piece that alone is too wide is cut with
+// "...". A word is never broken in its middle.
+QStringList PrintedReport::LabelRows(const QString& label, int width) const {
+  const QFontMetrics metrics(page_.Painter().font());
+  if (metrics.horizontalAdvance(label) <= width) return {label};
+  QStringList rows;
+  QString row;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, label);
+  qsizetype start = 0;
+  for (qsizetype next = breaks.toNextBoundary(); next > 0; next = breaks.toNextBoundary()) {
+    const QString piece = label.mid(start, next - start);
+    start = next;
+    if (metrics.horizontalAdvance(row + piece.trimmed()) <= width) {
+      row += piece;
+      continue;
+    }
+    if (!row.trimmed().isEmpty()) rows << row.trimmed();
+    row = piece;
+    if (metrics.horizontalAdvance(row.trimmed()) > width) {
+      rows << metrics.elidedText(row.trimmed(), Qt::ElideRight, width);
+      row.clear();
+    }
+  }
+  if (!row.trimmed().isEmpty()) rows << row.trimmed();
+  return rows;
 }
 
 int PrintedReport::NewReportPage(ReportContext& context) {

@@ -1,10 +1,13 @@
 #pragma once
 // The printer form of the report's writers: the value column 68 mm right of
-// the item, character wrapping (a character is never split), two columns
+// the item, labels wrapped at spaces beside it, values wrapped by
+// characters (a character is never split), two columns
 // with the rule between them, page breaks with footer and header. Every
 // position is a device dot of the page.
 #include <QFont>
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
 #include <string_view>
 
 #include "settings/report/report_target.h"
@@ -34,6 +37,13 @@ class PrintedReport : public ReportTarget {
                        int* firstRowY = nullptr);
   int PrintReportRow(const QString& text, int x, int y, ReportContext* context,
                      int* rowY = nullptr);
+  // One row of texts, each `offset` dots right of x.
+  struct RowPiece {
+    QString text;
+    int offset = 0;
+  };
+  int PrintReportRow(std::initializer_list<RowPiece> pieces, int x, int y, ReportContext* context,
+                     int* rowY = nullptr);
   int NewReportPage(ReportContext& context);
   void PrintPageFooter(int pageNumber);
   void DrawColumnSeparator(int columnTop);
@@ -50,6 +60,10 @@ class PrintedReport : public ReportTarget {
   bool PagesOk() const { return pagesOk_; }
 
  private:
+  int LabelledRows(const QString& label, const QStringList& valueRows, int x, int y,
+                   ReportContext& context);
+  QStringList WrapRows(const QString& text, int available) const;
+  QStringList LabelRows(const QString& label, int width) const;
   int RowHeight() const;
   int AvailableWidth(int x, const ReportContext* context) const;
   int RightColumnX(int x) const;

@@ -80,6 +80,17 @@ TEST(ListingWriters, PlaceholdersAreFilledOnce) {
   EXPECT_EQ(FillPlaceholder("%%s", "x"), "%x");
 }
 
+// Bytes as the interface language's code page counts them: a Japanese
+// character is two, and is never cut in half.
+TEST(ListingWriters, LabelsAreCutToBytesOfTheirCodePage) {
+  EXPECT_EQ(CutToBytes("A start-stop cord of Codabar (NW-7) and Code39 is included", 45),
+            "A start-stop cord of Codabar (NW-7) and Code3...");
+  EXPECT_EQ(CutToBytes("short", 45), "short");
+  EXPECT_EQ(CutToBytes("Code39のスタート", 8), "Code39の...");
+  EXPECT_EQ(CutToBytes("Code39のスタート", 7), "Code39...");
+  EXPECT_EQ(CutToBytes("ｶﾅ12", 3), "ｶﾅ1...");  // half-width kana are one byte
+}
+
 TEST(ListingWriters, ListsAreRangeChecked) {
   const TextRef list[] = {Lit("a"), Lit("b")};
   EXPECT_EQ(ListText(list, 1), "b");

@@ -14,10 +14,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
 #include "settings/core/strings/tools_ids.h"
+#include "settings/kit/family_kit.h"
 #include "settings/link/tools/dlg_display_barcode.h"
 #include "settings/report/setting_code_frames.h"
+#include "settings/report/settings_report.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/print/printed_report.h"
 #include "tests/settings/report/decode_support.h"
@@ -301,6 +304,71 @@ INSTANTIATE_TEST_SUITE_P(SampleModels, SettingCodeDecodeTest,
                          ::testing::Values("NVB41BC07", "NVB45B07", "NVR40R05", "NVR41R07",
                                            "NVR41R08", "NVR45U07", "PY620R07", "SQB12U07",
                                            "SQB15B07", "TLA20R10", "TLA20U10"));
+
+// The report of the richest sample with every category and item listed,
+// in both languages: no text of the printed form is drawn over another, and
+// the start-stop label is cut as the printed form asks.
+TEST_F(PrintTest, PrintedReportDrawsNoTextOverAnother) {
+  CPrjTarnelDlg& w = Start("NVR41R08");
+  SETTINGS s = w.CurrentSettings();
+  s.Adf.mode = 3;  // character conversion lists the start-stop item
+  s.Adf.availCharconv2 = 1;
+  s.Adf.availIncludeStsp = 1;
+  struct EnglishAgain {
+    ~EnglishAgain() { SetLanguage(plat::Language::English); }
+  } englishAgain;
+  for (plat::Language language : {plat::Language::English, plat::Language::Japanese}) {
+    SetLanguage(language);
+    const bool english = language == plat::Language::English;
+    {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(pdf.string()));
+      printer.setResolution(300);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      QPainter painter;
+      ASSERT_TRUE(painter.begin(&printer));
+      PrinterPage page(printer, painter);
+      PrintedReport out(page, english);
+      ReportContext context;
+      context.output = ReportOutput::Printer;
+      context.listAll = 1;
+      context.twoColumn = 1;
+      context.title = "The batch-process QRCode for parameter";
+      context.file.modelText = "NVR41-R08";
+      const int x = out.Dots(5.0);
+      const int y = out.PrintReportHeader(context, x, out.Dots(6.0));
+      out.SelectReportFont();
+      SettingsReport report(out, FamilyDKit().profile, FamilyDKit().report);
+      report.ReportAllSettings(s, w.ModelDefaults(), context, x + out.TwoBlanksWidth(),
+                               y + out.Dots(5.0));
+      out.PrintPageFooter(context.pageNumber);
+      painter.end();
+    }
+    const std::vector<testing::PdfWord> words = testing::PdfWords(pdf);
+    ASSERT_GT(words.size(), 300u);
+    int overlaps = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+      for (size_t j = i + 1; j < words.size(); ++j) {
+        const testing::PdfWord& a = words[i];
+        const testing::PdfWord& b = words[j];
+        if (a.page != b.page) continue;
+        const double across = std::min(a.xMaxMm, b.xMaxMm) - std::max(a.xMm, b.xMm);
+        const double down = std::min(a.yMaxMm, b.yMaxMm) - std::max(a.yMm, b.yMm);
+        const double height = std::min(a.yMaxMm - a.yMm, b.yMaxMm - b.yMm);
+        if (across > 0.2 && down > height / 2 && ++overlaps <= 5)
+          ADD_FAILURE() << (english ? "English" : "Japanese") << ": \"" << a.text << "\" over \""
+                        << b.text << "\" on page " << a.page;
+      }
+    }
+    EXPECT_EQ(overlaps, 0);
+    if (english) {
+      const std::string text = testing::PdfText(pdf);
+      EXPECT_NE(text.find("A start-stop cord of Codabar (NW-7) and Code3..."), std::string::npos);
+      EXPECT_EQ(text.find("editing target"), std::string::npos);
+    }
+  }
+}
 
 ReportContext LabelContext() {
   ReportContext context;
