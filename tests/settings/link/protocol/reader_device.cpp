@@ -433,12 +433,17 @@ void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
       soundStage_ = 0;
       return;
     }
-    // The sender gave up (Stop): the boot program reports it and starts again.
-    if (c == static_cast<char>(kCAN) && soundSlot_ < 0 && pending_.size() < 2) return;
-    if (c == static_cast<char>(kCAN) && soundSlot_ < 0 && pending_[1] == c) {
+    // The sender gave up (Stop): the boot program reports it and starts
+    // again; a sound download ends and the reader takes commands again.
+    if (c == static_cast<char>(kCAN) && pending_.size() < 2) return;
+    if (c == static_cast<char>(kCAN) && pending_[1] == c) {
       pending_.clear();
-      out.push_back("COMMUNICATION ERROR !\rSYSTEM PROGRAM RESTARTS AUTOMATICALLY\r");
+      if (soundSlot_ < 0)
+        out.push_back("COMMUNICATION ERROR !\rSYSTEM PROGRAM RESTARTS AUTOMATICALLY\r");
+      else
+        inSession_ = false;
       mode_ = Mode::Command;
+      soundSlot_ = -1;
       bootLineActive_ = false;
       ++transfersCancelled;
       return;

@@ -143,7 +143,7 @@ class ReaderDevice {
   std::vector<std::string> frames;  // every command frame text, in order
   std::string events;               // compact trace: "S" sync, "D" detect, "E" EOT, ...
   int blocksAccepted = 0;
-  int transfersCancelled = 0;  // firmware transfers the sender gave up with CAN CAN
+  int transfersCancelled = 0;  // transfers the sender gave up with CAN CAN
   bool chargeMode = false;
   bool bootFinished = false;
 
