@@ -334,9 +334,16 @@ void ReaderDevice::OnFrame(const std::string& text, std::vector<std::string>& ou
       out.push_back(ChargerReply("OK"));
     } else if (text.rfind(kRewritePrefix, 0) == 0) {
       OnBoot(out);
+    } else if (text.rfind("BLE_DISCONNECT_R", 0) != 0) {
+      // The reader sits in the charger: the charger passes its commands on.
+      OnReaderFrame(text, out);
     }
-    return;  // BLE_DISCONNECT_R and unknown commands get no answer
+    return;  // BLE_DISCONNECT_R gets no answer
   }
+  OnReaderFrame(text, out);
+}
+
+void ReaderDevice::OnReaderFrame(const std::string& text, std::vector<std::string>& out) {
   if (mode_ == Mode::SetParam || mode_ == Mode::SetAdf) {
     OnBlock(text, out);
     return;

@@ -153,6 +153,7 @@ class ReaderDevice {
   // if any; `settled`: nothing more came for a while.
   Take TakeRewrite(std::vector<std::string>& out, bool settled);
   void OnFrame(const std::string& text, std::vector<std::string>& out);
+  void OnReaderFrame(const std::string& text, std::vector<std::string>& out);
   void FeedRaw(std::vector<std::string>& out);
   std::string RawReply(const std::string& command) const;
   void OnBlock(const std::string& text, std::vector<std::string>& out);
