@@ -202,6 +202,21 @@ const Road kRoads[] = {
        return Outcome(rig, status);
      },
      "D"},
+    // What the reader holds is the model's default image: read back, it
+    // gives the defaults the pages show.
+    {"ReadBack", Always, NoArgs,
+     [](RoadRig& rig, const std::string&) -> std::string {
+       if (!rig.comm.OpenPersistentPort(rig.program.PortPath())) return "the port did not open";
+       std::vector<uint8_t> image(rig.session->Timings().imageBytes, 0);
+       tarnel::ReaderIdentity identity;
+       tarnel::Status status = rig.session->ConnectToReader(image, &identity, nullptr, true, false);
+       if (status) status = rig.session->ReadParamBlock(image);
+       rig.session->CloseReaderLink();
+       rig.comm.Disconnect();
+       if (!status) return "no parameter image read";
+       if (image != rig.record.image) return "read back an image other than the model's defaults";
+       return {};
+     }},
     {"ImageCapture", [](const SETTINGS& s) { return s.ImgCapture.availMode != 0; }, CameraArgs,
      [](RoadRig& rig, const std::string& folder) -> std::string {
        PictureDialog dialog;
