@@ -14,10 +14,13 @@
 #include <functional>
 #include <thread>
 
+#include "platform/files.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/comm_settings.h"
+#include "settings/link/commands/charger_commands.h"
 #include "settings/link/commands/firmware_rewrite.h"
 #include "settings/link/commands/image_capture.h"
+#include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/scan_test.h"
 #include "settings/link/commands/sound_download.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
@@ -101,6 +104,8 @@ struct Road {
   std::vector<std::string> (*programArgs)(const SETTINGS& s);
   // Runs the road; an empty text when it went through, else what went wrong.
   std::function<std::string(RoadRig&, const std::string& folder)> run;
+  // The family letters whose libraries offer the road.
+  std::string_view families = "ABD";
 };
 
 bool Always(const SETTINGS&) { return true; }
@@ -142,6 +147,21 @@ std::string RunFirmware(RoadRig& rig, const std::string& folder, int updateSpeed
   return Outcome(rig, status);
 }
 
+// The online start as the window runs it: on the port the window keeps
+// open, the reader found, identified and its row taken.
+std::string GoOnline(RoadRig& rig) {
+  if (!rig.comm.OpenPersistentPort(rig.program.PortPath())) return "the port did not open";
+  tarnel::ReaderIdentification identification(
+      *rig.session, rig.launch, rig.state, rig.host,
+      tarnel::ModelSource::FromFolder(plat::ProgramFolder()), rig.record.row.family[0]);
+  const tarnel::IdentifyOutcome online = identification.StartOnline();
+  if (rig.comm.IsPortOpen()) rig.comm.Close();
+  if (!online.status) return "did not go online: " + rig.LastText();
+  if (launch::Str(online.reader.row.modelName) != launch::Str(rig.record.row.modelName))
+    return "went online as " + launch::Str(online.reader.row.modelName);
+  return {};
+}
+
 // Family A's definitions name no machine, so its firmware files match none.
 bool NamesItsMachine(const SETTINGS& s) { return s.Head.machineName[0] != 0; }
 
@@ -169,6 +189,34 @@ const Road kRoads[] = {
        return s.SoundDL.availMode != 0 && s.Head.interfaceType == tarnel::kInterfaceUsb;
      },
      NoArgs, [](RoadRig& rig, const std::string&) { return RunSound(rig); }},
+    // A Bluetooth reader in its charger: online through the charger, then
+    // the charger's own commands.
+    {"ChargerOnline",
+     [](const SETTINGS& s) { return s.Head.interfaceType == tarnel::kInterfaceBluetooth; },
+     [](const SETTINGS&) { return std::vector<std::string>{"--charger"}; },
+     [](RoadRig& rig, const std::string&) {
+       if (std::string online = GoOnline(rig); !online.empty()) return online;
+       tarnel::ChargerCommands charger(*rig.session, rig.settings, rig.launch, rig.state, rig.host);
+       const tarnel::Status status = charger.OnChargerInformation();
+       rig.comm.Disconnect();
+       return Outcome(rig, status);
+     },
+     "D"},
+    // What the reader holds is the model's default image: read back, it
+    // gives the defaults the pages show.
+    {"ReadBack", Always, NoArgs,
+     [](RoadRig& rig, const std::string&) -> std::string {
+       if (!rig.comm.OpenPersistentPort(rig.program.PortPath())) return "the port did not open";
+       std::vector<uint8_t> image(rig.session->Timings().imageBytes, 0);
+       tarnel::ReaderIdentity identity;
+       tarnel::Status status = rig.session->ConnectToReader(image, &identity, nullptr, true, false);
+       if (status) status = rig.session->ReadParamBlock(image);
+       rig.session->CloseReaderLink();
+       rig.comm.Disconnect();
+       if (!status) return "no parameter image read";
+       if (image != rig.record.image) return "read back an image other than the model's defaults";
+       return {};
+     }},
     {"ImageCapture", [](const SETTINGS& s) { return s.ImgCapture.availMode != 0; }, CameraArgs,
      [](RoadRig& rig, const std::string& folder) -> std::string {
        PictureDialog dialog;
@@ -212,7 +260,9 @@ std::vector<Trial> OfferedRoads() {
     ModelReader record;
     if (!LoadModelRecord(model, record)) continue;
     for (const Road& road : kRoads)
-      if (road.offered(*record.settings)) trials.push_back({model, &road});
+      if (road.offered(*record.settings) &&
+          road.families.find(record.row.family[0]) != std::string_view::npos)
+        trials.push_back({model, &road});
   }
   return trials;
 }

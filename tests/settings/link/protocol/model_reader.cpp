@@ -72,6 +72,8 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
   device.newVersion = device.identity.version;
   if (const size_t at = device.newVersion.find(kRowFirmware); at != std::string::npos)
     device.newVersion.replace(at, kRowFirmware.size(), kRewrittenFirmware);
+  // It holds the model's defaults, so what is read back lies in the pages' ranges.
+  device.image = model.image;
   const tarnel::SETTINGS& s = *model.settings;
   device.rewriteName = tarnel::FieldText(s.Head.rewriteName);
   const bool serialLine = s.Head.interfaceType == tarnel::kInterfaceRs232c;

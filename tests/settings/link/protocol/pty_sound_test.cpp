@@ -74,6 +74,14 @@ TEST(PtySound, StopOnTheProgressWindowCancelsTheTransfer) {
   EXPECT_FALSE(tarnel::g_SoundDownloadCancelled);
   EXPECT_TRUE(rig.reader.WithDevice([](ReaderDevice& d) { return d.sounds[0].empty(); }));
   EXPECT_FALSE(rig.comm.IsPortOpen());
+
+  // The reader left its download on the cancel: the next one goes through.
+  rig.pump.hook = nullptr;
+  rig.messages.shown.clear();
+  ASSERT_TRUE(rig.download->RunDownload(false, 0))
+      << (rig.messages.shown.empty() ? "" : rig.messages.shown.back().text);
+  EXPECT_EQ(rig.messages.shown.back().textId, ids::kSoundDownloadCompleted);
+  EXPECT_EQ(rig.reader.WithDevice([](ReaderDevice& d) { return d.sounds[0].size(); }), 400000u);
 }
 
 }  // namespace

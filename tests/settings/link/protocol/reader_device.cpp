@@ -334,9 +334,16 @@ void ReaderDevice::OnFrame(const std::string& text, std::vector<std::string>& ou
       out.push_back(ChargerReply("OK"));
     } else if (text.rfind(kRewritePrefix, 0) == 0) {
       OnBoot(out);
+    } else if (text.rfind("BLE_DISCONNECT_R", 0) != 0) {
+      // The reader sits in the charger: the charger passes its commands on.
+      OnReaderFrame(text, out);
     }
-    return;  // BLE_DISCONNECT_R and unknown commands get no answer
+    return;  // BLE_DISCONNECT_R gets no answer
   }
+  OnReaderFrame(text, out);
+}
+
+void ReaderDevice::OnReaderFrame(const std::string& text, std::vector<std::string>& out) {
   if (mode_ == Mode::SetParam || mode_ == Mode::SetAdf) {
     OnBlock(text, out);
     return;
@@ -433,12 +440,17 @@ void ReaderDevice::FeedXmodem(std::vector<std::string>& out) {
       soundStage_ = 0;
       return;
     }
-    // The sender gave up (Stop): the boot program reports it and starts again.
-    if (c == static_cast<char>(kCAN) && soundSlot_ < 0 && pending_.size() < 2) return;
-    if (c == static_cast<char>(kCAN) && soundSlot_ < 0 && pending_[1] == c) {
+    // The sender gave up (Stop): the boot program reports it and starts
+    // again; a sound download ends and the reader takes commands again.
+    if (c == static_cast<char>(kCAN) && pending_.size() < 2) return;
+    if (c == static_cast<char>(kCAN) && pending_[1] == c) {
       pending_.clear();
-      out.push_back("COMMUNICATION ERROR !\rSYSTEM PROGRAM RESTARTS AUTOMATICALLY\r");
+      if (soundSlot_ < 0)
+        out.push_back("COMMUNICATION ERROR !\rSYSTEM PROGRAM RESTARTS AUTOMATICALLY\r");
+      else
+        inSession_ = false;
       mode_ = Mode::Command;
+      soundSlot_ = -1;
       bootLineActive_ = false;
       ++transfersCancelled;
       return;

@@ -143,7 +143,7 @@ class ReaderDevice {
   std::vector<std::string> frames;  // every command frame text, in order
   std::string events;               // compact trace: "S" sync, "D" detect, "E" EOT, ...
   int blocksAccepted = 0;
-  int transfersCancelled = 0;  // firmware transfers the sender gave up with CAN CAN
+  int transfersCancelled = 0;  // transfers the sender gave up with CAN CAN
   bool chargeMode = false;
   bool bootFinished = false;
 
@@ -153,6 +153,7 @@ class ReaderDevice {
   // if any; `settled`: nothing more came for a while.
   Take TakeRewrite(std::vector<std::string>& out, bool settled);
   void OnFrame(const std::string& text, std::vector<std::string>& out);
+  void OnReaderFrame(const std::string& text, std::vector<std::string>& out);
   void FeedRaw(std::vector<std::string>& out);
   std::string RawReply(const std::string& command) const;
   void OnBlock(const std::string& text, std::vector<std::string>& out);

@@ -4,8 +4,10 @@
 //                   [--fault NAME[=N]]...
 // --model makes it the reader of that row of the model list beside the
 // program (ini/model.dat): its identification, its link and camera, and the
-// definition's rewrite names. --camera answers image capture and scan test
-// (VGA, or TYPE 1 WVGA, 2 SVGA) on the line those tools use, 115200 8N1.
+// definition's rewrite names and its default settings. --charger makes it
+// the charger with the reader in it: the charger's commands, and the
+// reader's passed on. --camera answers image capture and scan test (VGA, or
+// TYPE 1 WVGA, 2 SVGA) on the line those tools use, 115200 8N1.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
