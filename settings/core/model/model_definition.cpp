@@ -28,12 +28,13 @@ void ShowStop(const plat::UiServices& ui, const char* text) {
 }
 
 void ApplyKey(const ModelKey& row, const plat::IniDocument& doc, const ProfileIndex& index,
-              SETTINGS& record, ModelWideValues& wide) {
+              SETTINGS& record, ModelWideValues& wide, uint8_t familyBit) {
+  const char* fallback = DefaultTextOf(row, familyBit);
   if (row.kind == KeyKind::Integer) {
-    row.apply(record, wide, {}, doc.GetInt(row.section, row.key, LeadingDecimal(row.defaultText)));
+    row.apply(record, wide, {}, doc.GetInt(row.section, row.key, LeadingDecimal(fallback)));
     return;
   }
-  std::string text = index.GetString(row.section, row.key, row.defaultText);
+  std::string text = index.GetString(row.section, row.key, fallback);
   if (text.size() > kValueChars) text.resize(kValueChars);
   switch (row.kind) {
     case KeyKind::Switch:
@@ -57,11 +58,14 @@ void ApplyModelDefinition(const plat::UiServices& ui, const plat::IniDocument& d
   static const ProfileIndex kNoKeys(kEmpty);
   for (const ModelKey& row : ModelKeyCatalogue()) {
     if (row.families & family.bit)
-      ApplyKey(row, definition, index, record, wide);
-    else if (IsLibraryWide(row))
-      ApplyKey(row, kEmpty, kNoKeys, record, wide);  // a family without the key gets its default
+      ApplyKey(row, definition, index, record, wide, family.bit);
+    else if (IsLibraryWide(row))  // a family without the key gets its default
+      ApplyKey(row, kEmpty, kNoKeys, record, wide, family.bit);
   }
 
+  // Only family D checks its keys against each other; the others read
+  // silently.
+  if (family.family != Family::D) return;
   if (record.Magickey.availBluetoothSlavemodetransition == 1 &&
       record.Magickey.availBluetoothAfteroperation == 1)
     ShowStop(ui, kMagicKeyConflict);

@@ -14,8 +14,9 @@
 namespace tarnel {
 
 // The caller initialises the record first (InitSettings); every key the
-// family reads writes its field, from the file or from its default. The two
-// consistency errors are shown once each and stop nothing.
+// family reads writes its field, from the file or from its default. In family
+// D the two consistency errors are shown once each and stop nothing; the
+// other families read silently.
 void ApplyModelDefinition(const plat::UiServices& ui, const plat::IniDocument& definition,
                           SETTINGS& record, ModelWideValues& wide, const FamilyProfile& family);
 

@@ -79,6 +79,11 @@ namespace {
   }
 #define SW(section, key, def, path, families) \
   ModelKey { section, key, def, KeyKind::Switch, #path, BYTES(path), nullptr, families }
+// A switch whose default differs in the `other` families.
+#define SWD(section, key, def, path, families, other, otherDef)                                \
+  ModelKey {                                                                                   \
+    section, key, def, KeyKind::Switch, #path, BYTES(path), nullptr, families, other, otherDef \
+  }
 #define OK(section, key, path, families) \
   ModelKey { section, key, "OK", KeyKind::OkSwitch, #path, BYTES(path), nullptr, families }
 #define TX(section, key, def, field, families, ...)                                                \
@@ -88,6 +93,7 @@ namespace {
   }
 
 constexpr uint8_t kFamiliesDB = kFamilyD | kFamilyB;
+constexpr uint8_t kFamiliesAB = kFamilyA | kFamilyB;
 
 const ModelKey kCatalogue[] = {
     // Names of the head, read first.
@@ -127,8 +133,11 @@ const ModelKey kCatalogue[] = {
      kAllFamilies},
     OK("SCANNER_COMM", "PARA", Head.availScannerCommPara, kAllFamilies),
     OK("SCANNER_COMM", "ID", Head.availScannerCommId, kAllFamilies),
-    TX("IMG_SIZE", "TYPE", "VGA", "Head.imageSizeType", kAllFamilies,
+    TX("IMG_SIZE", "TYPE", "VGA", "Head.imageSizeType", kFamilyD,
        s.Head.imageSizeType = ImageSizeTypeOfWord(text)),
+    // "WVGA" is the only size word of the other families.
+    TX("IMG_SIZE", "TYPE", "VGA", "Head.imageSizeType", kFamiliesAB,
+       s.Head.imageSizeType = text == "WVGA" ? 1 : 0),
     TX("SOUND_DL", "SIZE", kNoText, "SoundDL.maxFileSize", kAllFamilies,
        s.SoundDL.maxFileSize = LeadingDecimal(text)),
     // Values of the library outside the record.
@@ -149,6 +158,7 @@ const ModelKey kCatalogue[] = {
     SW("HOST_CONNECTION", "VIA_CRADLE_USB_HID", kOff, Head.availViaCradleUsbHid, kFamilyD),
     SW("HOST_CONNECTION", "DIRECT_BT_HID", kOff, Head.availDirectBtHid, kFamilyD),
     SW("HOST_CONNECTION", "DIRECT_BT_SDK", kOff, Head.availDirectBtSdk, kFamilyD),
+    SW("FUNCTION", "RSS_CMPS_SCRT", kOn, FamilyA.availRssCmpsScrt, kFamiliesAB),
     SW("FUNCTION", "OCR", kOn, Head.availOcr, kAllFamilies),
     SW("FUNCTION", "UO", kOn, Head.availUo, kAllFamilies),
     SW("FUNCTION", "KEY", kOn, Head.availKey, kAllFamilies),
@@ -180,6 +190,8 @@ const ModelKey kCatalogue[] = {
     SW("SERIAL", "BLUETOOTH_AUTODIS", kOn, Serial.availBluetoothAutodis, kAllFamilies),
     SW("SERIAL", "BLUETOOTH_STARTTIME", kOn, Serial.availBluetoothStarttime, kAllFamilies),
     SW("SERIAL", "BLUETOOTH_DATAPACK", kOn, Serial.availBluetoothDatapack, kAllFamilies),
+    SW("SERIAL", "BLUETOOTH_DATAPACK_UO", kOn, FamilyA.availBluetoothDatapackUo, kFamilyA),
+    SW("SERIAL", "BLUETOOTH_LOCALNAME", kOn, FamilyA.availBluetoothLocalname, kFamilyA),
     SW("SERIAL", "BLUETOOTH_BUFCLEAR", kOn, Serial.availBluetoothBufclear, kAllFamilies),
     SW("SERIAL", "BLUETOOTH_PINCODE", kOn, Serial.availBluetoothPincode, kAllFamilies),
     SW("SERIAL", "1200BPS", kOff, Serial.avail1200bps, kAllFamilies),
@@ -326,6 +338,9 @@ const ModelKey kCatalogue[] = {
     SW("STANDARD_2_OF_5", "CHECK_DIGIT_PERMIT", kOff, Standard.availCheckDigitPermit, kAllFamilies),
     SW("TRIGGER", "MODE", kOn, Triger.availMode, kAllFamilies),
     SW("TRIGGER", "BARCODE_REACT_LEVEL", kOn, Triger.availBarcodeReactLevel, kAllFamilies),
+    SW("TRIGGER", "FULLPRESS", kOn, TrigerA.availFullpress, kFamiliesAB),
+    SW("TRIGGER", "HALFPRESS", kOn, TrigerA.availHalfpress, kFamiliesAB),
+    SW("TRIGGER", "BLUETOOTHCUT", kOff, TrigerA.availBluetoothcut, kFamilyA),
     SW("TRIGGER", "NG_ERRSEND", kOn, Triger.availNgErrsend, kAllFamilies),
     SW("TRIGGER", "HANDS_FREE", kOn, Triger.availHandsFree, kAllFamilies),
     SW("TRIGGER", "IFCHANGED", kOn, Triger.availIfchanged, kAllFamilies),
@@ -363,10 +378,11 @@ const ModelKey kCatalogue[] = {
        kFamilyD),
     SW("MAGIC_KEY", "MAGIC_READCODECHMODE", kOff, Magickey.availMagicReadcodechmode, kFamilyD),
     SW("MAGIC_KEY", "MAGIC_MARKERSWMODE", kOff, Magickey.availMagicMarkerswmode, kFamilyD),
-    SW("MAGIC_KEY", "MAGIC_BARREADERCHMODE", kOff, Magickey.availMagicBarreaderchmode,
-       kAllFamilies),
-    SW("MAGIC_KEY", "MAGIC_AUTOSENSECHMODE", kOff, Magickey.availMagicAutosensechmode,
-       kAllFamilies),
+    SWD("MAGIC_KEY", "MAGIC_BARREADERCHMODE", kOff, Magickey.availMagicBarreaderchmode,
+        kAllFamilies, kFamiliesAB, kOn),
+    SWD("MAGIC_KEY", "MAGIC_AUTOSENSECHMODE", kOff, Magickey.availMagicAutosensechmode,
+        kAllFamilies, kFamiliesAB, kOn),
+    SW("MAGIC_KEY", "MAGIC_READCODEUPCEAN", kOn, FamilyA.availMagicReadcodeupcean, kFamiliesAB),
     SW("MAGIC_KEY", "MAGIC_SELCHTRANSMODE", kOff, Magickey.availMagicSelchtransmode, kFamilyD),
     SW("MAGIC_KEY", "IFCHANGED", kOff, Magickey.availIfchanged, kFamilyD),
     SW("MAGIC_KEY", "NODRIVER", kOff, Magickey.availNodriver, kFamilyD),
@@ -412,6 +428,7 @@ const ModelKey kCatalogue[] = {
     SW("CODE_ID/CODE_LEN", "BCC_TRANS", kOn, Markdig.availBccTrans, kAllFamilies),
     SW("CODE_ID/CODE_LEN", "HEADER", kOn, Markdig.availHeader, kAllFamilies),
     SW("CODE_ID/CODE_LEN", "TERMINATOR", kOn, Markdig.availTerminator, kAllFamilies),
+    SW("CODE_ID/CODE_LEN", "CODETYPE2", kOn, FamilyA.availCodetype2, kFamiliesAB),
     SW("CODE_ID/CODE_LEN", "USERSELECT", kOn, Markdig.availUserselect, kAllFamilies),
     SW("CODE_ID/CODE_LEN", "TERMINATORNONE", kOn, Markdig.availTerminatornone, kAllFamilies),
     SW("CODE_ID/CODE_LEN", "TERMINATORNONE_R", kOn, Markdig.availTerminatornoneR, kAllFamilies),
@@ -546,10 +563,25 @@ const ModelKey kCatalogue[] = {
     SW("DECODE", "MARKERLEVEL", kOff, Decode.availMarkerlevel, kFamilyD),
     SW("DECODE", "ADDON_GAP_NOCHK", kOff, Decode.availAddonGapNochk, kFamilyD),
     SW("DECODE", "NEWLABELING", kOff, Decode.availNewlabeling, kFamilyD),
+    SW("DECODE", "WIDEBAR", kOff, DecodeA.availWidebar, kFamilyA),
+    SW("DECODE", "QRPIXLESS", kOff, DecodeA.availQrpixless, kFamilyA),
+    SW("DECODE", "LIGHT_AUTO2", kOff, DecodeA.availLightAuto2, kFamilyA),
+    SW("DECODE", "FPDETECT_AUTO", kOff, DecodeA.availFpdetectAuto, kFamilyA),
+    SW("DECODE", "LCDMODE2", kOff, DecodeA.availLcdmode2, kFamilyA),
     SW("READ2PREVNT", "TIME", kOn, Read2prevent.availTime, kAllFamilies),
     SW("READ2PREVNT", "READ2ENABLED", kOn, Read2prevent.availRead2enabled, kAllFamilies),
     SW("EXPOSURE", "MODE", kOn, ExpsrCtrl.availMode, kAllFamilies),
     SW("EXPOSURE", "EXPSRCTRL", kOn, ExpsrCtrl.availExpsrctrl, kAllFamilies),
+    SW("EXPOSURE", "SHUTTERSPD", kOn, ExpsrCtrlA.availShutterspd, kFamiliesAB),
+    SW("EXPOSURE", "GAIN", kOn, ExpsrCtrlA.availGain, kFamiliesAB),
+    SW("EXPOSURE", "GAIN_DIGITAL", kOn, ExpsrCtrlA.availGainDigital, kFamiliesAB),
+    SW("EXPOSURE", "OBCLAMP", kOn, ExpsrCtrlA.availObclamp, kFamiliesAB),
+    SW("EXPOSURE", "EXPOSUREINF", kOn, ExpsrCtrlA.availExposureinf, kFamiliesAB),
+    SW("EXPOSURE", "PREEXPOSURE", kOn, ExpsrCtrlA.availPreexposure, kFamiliesAB),
+    SW("EXPOSURE", "PREEXP_MODE2", kOn, ExpsrCtrlA.availPreexpMode2, kFamiliesAB),
+    SW("EXPOSURE", "LED", kOn, ExpsrCtrlA.availLed, kFamiliesAB),
+    SW("EXPOSURE", "SENSOR", kOn, ExpsrCtrlA.availSensor, kFamiliesAB),
+    SW("EXPOSURE", "TSHUTTERSPD", kOn, ExpsrCtrlA.availTshutterspd, kFamiliesAB),
     SW("DEBUGINF", "MODE", kOn, DebuginfOut.availMode, kAllFamilies),
     SW("DEBUGINF", "CODEPOS", kOn, DebuginfOut.availCodepos, kAllFamilies),
     SW("DEBUGINF", "CODEINF", kOn, DebuginfOut.availCodeinf, kAllFamilies),
@@ -612,6 +644,11 @@ const ModelKey kCatalogue[] = {
     SW("LIGHT", "VISIBLELVL", kOff, Light.availVisiblelvl, kFamilyD),
     SW("LIGHT", "VISIBLELVL2", kOff, Light.availVisiblelvl2, kFamilyD),
     SW("LIGHT", "LUMIMODE", kOff, Light.availLumimode, kFamilyD),
+    // The other families read three lighting keys from their LED section.
+    SW("LIGHTLED", "ON_READ", kOff, Light.availOnRead, kFamiliesAB),
+    SW("LIGHTLED", "TYPE2", kOff, Light.availType2, kFamiliesAB),
+    SW("LIGHTLED", "ECO_MODE", kOff, Light.availEcoMode, kFamiliesAB),
+    SW("LIGHTLED", "READ", kOn, LightLED.availRead, kFamiliesAB),
     SW("BATTERY", "MODE", kOff, Battery.availMode, kFamilyD),
     SW("BATTERY", "CHK_BATTERY", kOff, Battery.availChkBattery, kFamilyD),
     SW("BATTERY", "DISP_BATTERY", kOff, Battery.availDispBattery, kFamilyD),
@@ -653,7 +690,8 @@ const ModelKey kCatalogue[] = {
     SW("CODEINFO", "CODESKEW", kOff, CodeInfo.availCodeskew, kAllFamilies),
     SW("CODEINFO", "CODEPOS", kOff, CodeInfo.availCodepos, kAllFamilies),
     SW("ADDFUNC2", "MODE", kOff, Head.availAddFunc2, kAllFamilies),
-    SW("OUTPUT", "READ", kOff, OutPut.availRead, kAllFamilies),
+    SWD("OUTPUT", "READ", kOff, OutPut.availRead, kAllFamilies, kFamiliesAB, kOn),
+    SW("OUTPUT", "READ", kOn, OutData.availRead, kFamiliesAB),
     SW("VOLTAGE", "READ", kOff, Voltage.availRead, kFamilyD),
     SW("MENU", "MENUSET", kOff, Menu.availMenuset, kFamilyD),
     SW("MLTCODEREAD", "MODE", kOff, MltCodeRead.availMode, kFamilyD),
@@ -665,10 +703,33 @@ const ModelKey kCatalogue[] = {
     SW("MLTCODEREAD", "CODE32", kOff, MltCodeRead.availCode32, kFamilyD),
     SW("MLTCODEREAD", "COMPOSITE", kOff, MltCodeRead.availComposite, kFamilyD),
     SW("MLTCODEREAD", "OVERLAP", kOff, MltCodeRead.availOverlap, kFamilyD),
+    // Sections of the imaging, DPM and read-mode pages.
+    SW("rMQR", "READ", kOff, rMQR.availRead, kFamilyA),
+    SW("rMQR", "V_VERSION", kOff, rMQR.availVVersion, kFamilyA),
+    SW("rMQR", "H_VERSION", kOff, rMQR.availHVersion, kFamilyA),
+    SW("HIGHDPEED", "READ", kOn, HighSpeed.availRead, kFamiliesAB),
+    SW("EXPAND", "READ", kOff, Expand.availRead, kFamiliesAB),
+    SW("IMAGEPROCESS", "READ", kOff, ImageProcess.availRead, kFamiliesAB),
+    SW("IMAGEPROCESS", "IMGPROC2", kOff, ImageProcess.availImgproc2, kFamiliesAB),
+    SW("IMAGEPROCESS", "AVEFILT", kOff, ImageProcess.availAvefilt, kFamiliesAB),
+    TX("IMAGEPROCESS", "SELECT", kOff, "ImageProcess.select", kFamiliesAB,
+       s.ImageProcess.select = text == kOn ? 1 : 0),
+    SW("FILTER", "READ", kOn, Filter.availRead, kFamiliesAB),
+    SW("AD_CHANGE", "READ", kOn, ADChange.availRead, kFamiliesAB),
+    SW("READ_MODE", "READ", kOn, ReadMode.availRead, kFamiliesAB),
+    SW("DPM", "MAGIC_AUTOSENSEDPM", kOff, FamilyA.availMagicAutosensedpm, kFamiliesAB),
+    SW("DPM", "BINARY_ENA", kOff, Binary.availBinaryEna, kFamiliesAB),
+    SW("DPM", "EXPCTRL_ENA", kOff, Expctrl.availExpctrlEna, kFamiliesAB),
+    SW("DPM", "RDMDDPM_ENA", kOff, DpmRdMd.availRdmddpmEna, kFamiliesAB),
+    SW("DPM_SET", "DOOMLIGHT", kOff, ProLight.availDoomlight, kFamiliesAB),
+    SW("DPM_SET", "RINGLIGHT", kOff, ProLight.availRinglight, kFamiliesAB),
+    SW("DPM_SET", "EXPOSE", kOff, ProLight.availExpose, kFamiliesAB),
+    SW("DPM_SET", "DPMFILTER", kOff, DpmFilter.availDpmfilter, kFamiliesAB),
 };
 
 #undef TX
 #undef OK
+#undef SWD
 #undef SW
 #undef BYTES
 

@@ -33,9 +33,17 @@ struct ModelKey {
   ByteField bytes;    // Switch and OkSwitch
   void (*apply)(SETTINGS&, ModelWideValues&, std::string_view text, int number);  // others
   uint8_t families;  // kFamilyD | kFamilyA | kFamilyB
+  // Families that take `otherDefault` in place of `defaultText`.
+  uint8_t otherDefaultFamilies = 0;
+  const char* otherDefault = nullptr;
 };
 
 std::span<const ModelKey> ModelKeyCatalogue();
+
+// The default text of the row in the family.
+inline const char* DefaultTextOf(const ModelKey& row, uint8_t familyBit) {
+  return (row.otherDefaultFamilies & familyBit) ? row.otherDefault : row.defaultText;
+}
 
 // Keys that set a value of the library rather than a record field.
 inline bool IsLibraryWide(const ModelKey& row) {

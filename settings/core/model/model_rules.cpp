@@ -12,12 +12,50 @@ bool ModelRules::Holds(std::string_view rule, std::string_view seriesName) const
   return !rule.empty() && RuleOf(seriesName) == rule;
 }
 
+namespace {
+
+int LeadingNumber(std::string_view text) {
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+bool VersionReaches(const PrefixCase& c, std::string_view version) {
+  if (!c.atLeast) return true;
+  if (version.size() < 2) return false;
+  const std::string_view last = version.substr(version.size() - 2);
+  if (c.numberVersion) return LeadingNumber(last) >= LeadingNumber(c.atLeast);
+  return last >= std::string_view(c.atLeast);
+}
+
+}  // namespace
+
+std::string_view AnswerOf(std::span<const PrefixCase> cases, std::string_view name,
+                          std::string_view version) {
+  for (const PrefixCase& c : cases)
+    if (name.starts_with(c.prefix) && VersionReaches(c, version)) return c.answer;
+  return {};
+}
+
+std::string_view ModelRules::Answer(std::string_view rule, std::string_view name,
+                                    std::string_view version) const {
+  for (const NamedRule& r : named)
+    if (r.name == rule) return AnswerOf(r.cases, name, version);
+  return {};
+}
+
+int ModelRules::Number(std::string_view rule, std::string_view name, int none) const {
+  const std::string_view answer = Answer(rule, name);
+  return answer.empty() ? none : LeadingNumber(answer);
+}
+
 std::span<const OldFileLabelRule> SharedOldFileLabels() {
   static constexpr OldFileLabelRule kLabels[] = {{"042", "RV41XS :"}, {"043", "RV41XH :"}};
   return kLabels;
 }
-
-namespace {
 
 // The product rules every family's rows follow today; a family whose series
 // differ gives its kit a table of its own.
@@ -34,10 +72,7 @@ const ModelRules& SharedModelRules() {
   return rules;
 }
 
-}  // namespace
-
 const ModelRules& FamilyDModelRules() { return SharedModelRules(); }
-const ModelRules& FamilyAModelRules() { return SharedModelRules(); }
 const ModelRules& FamilyBModelRules() { return SharedModelRules(); }
 
 const ModelRules& ModelRulesOf(Family family) {

@@ -200,10 +200,14 @@ void CodeMarkPickerModel::Clear() {
 void CodeMarkPickerModel::ApplyBasicMarks(bool second) {
   const auto types = CodeMarkTypesD();
   for (int i = 0; i < kCodeMarkTypes; ++i) {
-    const char* basic = second ? types[i].secondMark : types[i].firstMark;
-    for (int k = 0; k < kMarksPerType; ++k) SetCell(marks_[k][i], {}, kCellEmpty);
-    for (int k = 0; k < 2 && basic[k] != 0; ++k)
-      SetCell(marks_[k][i], std::string_view(basic + k, 1), static_cast<unsigned char>(basic[k]));
+    const PresetMarks preset = PresetMarksOf(types, i, second);
+    for (int k = 0; k < kMarksPerType; ++k) {
+      const char c = static_cast<char>(preset.plane[k]);
+      if (preset.plane[k] == kCellEmpty)
+        SetCell(marks_[k][i], {}, kCellEmpty);
+      else
+        SetCell(marks_[k][i], std::string_view(&c, 1), preset.plane[k]);
+    }
   }
 }
 

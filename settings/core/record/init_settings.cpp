@@ -22,6 +22,7 @@ bool InitSettings(SETTINGS& s, const FamilyProfile& family) {
   ClearCharCells(s.Adf.convertChars, 16);
   for (auto& line : s.Stacked.line) ClearCharCells(line.heading, 2);
   ClearCharCells(s.Datacmp.presetData, 99);
+  ClearCharCells(s.OutData.unscanned, kUnscannedChars);
   for (auto& line : s.Stacked.line) line.code = -1;
   s.Magickey.readCode1 = -1;
   s.Magickey.readCode2 = -1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "settings/core/record/family_a/groups_a.h"
 #include "settings/core/record/group_avail.h"
 #include "settings/core/record/group_values.h"
 
@@ -99,6 +100,28 @@ struct SETTINGS {
   Group<DcdTestModeValues, DcdTestModeAvail> DcdTestMode;
   Group<SoundDLValues, SoundDLAvail> SoundDL;
   Group<MenuValues, MenuAvail> Menu;
+  // Groups of family A's readers; the other families leave them at 0.
+  Group<FilterValues, FilterAvail> Filter;
+  Group<NoValues, ImageProcessAvail> ImageProcess;
+  Group<DpmFilterValues, DpmFilterAvail> DpmFilter;
+  Group<ADChangeValues, ADChangeAvail> ADChange;
+  Group<ExpctrlValues, ExpctrlAvail> Expctrl;
+  Group<BinaryValues, BinaryAvail> Binary;
+  Group<DpmRdMdValues, DpmRdMdAvail> DpmRdMd;
+  Group<ReadModeValues, ReadModeAvail> ReadMode;
+  Group<HighSpeedValues, HighSpeedAvail> HighSpeed;
+  Group<ExpandValues, ExpandAvail> Expand;
+  Group<LightLEDValues, LightLEDAvail> LightLED;
+  Group<ProLightValues, ProLightAvail> ProLight;
+  Group<OutDataValues, OutDataAvail> OutData;
+  Group<OutTerminalValues, NoAvail> OutTerminal;
+  Group<rMQRValues, rMQRAvail> rMQR;
+  Group<AutoSenseModeValues, NoAvail> AutoSenseMode;
+  Group<PacketIntervalValues, NoAvail> PacketInterval;
+  Group<ExpsrCtrlAValues, ExpsrCtrlAAvail> ExpsrCtrlA;
+  Group<DecodeAValues, DecodeAAvail> DecodeA;
+  Group<TrigerAValues, TrigerAAvail> TrigerA;
+  Group<NoValues, FamilyAAvail> FamilyA;
 };
 
 static_assert(std::is_trivially_copyable_v<SETTINGS>, "SETTINGS is copied as one block");

@@ -79,6 +79,16 @@ constexpr std::array<CodeMarkType, 57> kRowsA = MakeRowsA();
 
 }  // namespace
 
+PresetMarks PresetMarksOf(std::span<const CodeMarkType> types, int slot, bool second) {
+  constexpr int kEmptyCell = 255;
+  PresetMarks marks{{kEmptyCell, kEmptyCell, kEmptyCell, kEmptyCell}};
+  const CodeMarkType& type = types[static_cast<size_t>(slot)];
+  const char* preset = second ? type.secondMark : type.firstMark;
+  for (int k = 0; k < 2 && preset[k] != 0; ++k)
+    marks.plane[k] = static_cast<unsigned char>(preset[k]);
+  return marks;
+}
+
 std::span<const CodeMarkType> CodeMarkTypesD() { return kRowsD; }
 std::span<const CodeMarkType> CodeMarkTypesA() { return kRowsA; }
 std::span<const CodeMarkType> CodeMarkTypesB() { return std::span(kRowsD).first(56); }

@@ -12,6 +12,14 @@ struct CodeMarkType {
   const char* secondMark;
 };
 
+// The marks the Type1 (first) or Type2 (second) preset puts into the four
+// planes of a slot: the preset's first character into plane 1, its second
+// (if any) into plane 2; every other plane empty (255).
+struct PresetMarks {
+  int plane[4];
+};
+PresetMarks PresetMarksOf(std::span<const CodeMarkType> types, int slot, bool second);
+
 // The table of the family; family D has 60 rows, A 57, B 56.
 std::span<const CodeMarkType> CodeMarkTypesD();
 std::span<const CodeMarkType> CodeMarkTypesA();

@@ -39,10 +39,12 @@ std::string CamelName(std::string key) {
   return "avail" + out;
 }
 
+// The switches family D reads; the others' keys have tests of their own.
 std::vector<const ModelKey*> Switches() {
   std::vector<const ModelKey*> rows;
   for (const auto& row : ModelKeyCatalogue())
-    if (row.kind == KeyKind::Switch && std::string(row.field).find(".avail") != std::string::npos)
+    if (row.kind == KeyKind::Switch && (row.families & kFamilyD) &&
+        std::string(row.field).find(".avail") != std::string::npos)
       rows.push_back(&row);
   return rows;
 }

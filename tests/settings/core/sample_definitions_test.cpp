@@ -84,9 +84,13 @@ class SampleDefinitions : public testing::CoreFixture {};
 TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
   const auto models = ReadModelList();
   ASSERT_FALSE(models.empty());
+  // A key may have a row per family (another field or another rule).
   std::map<std::string, const ModelKey*> catalogue;
-  for (const auto& row : ModelKeyCatalogue())
+  std::map<std::string, uint8_t> readBy;
+  for (const auto& row : ModelKeyCatalogue()) {
     catalogue[Upper(row.section) + "/" + Upper(row.key)] = &row;
+    readBy[Upper(row.section) + "/" + Upper(row.key)] |= row.families;
+  }
 
   std::set<std::string> scannerCommModes, imageSizes, soundModes, adfScripts;
   bool cradleWithNames = false;
@@ -105,7 +109,7 @@ TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
       EXPECT_TRUE(seen.insert(id).second) << "key twice: " << id;
       auto it = catalogue.find(id);
       ASSERT_NE(it, catalogue.end()) << "unknown key " << id;
-      EXPECT_TRUE(it->second->families & family.bit) << id << " is not read by this family";
+      EXPECT_TRUE(readBy[id] & family.bit) << id << " is not read by this family";
       const std::string value = doc.GetString(section, key);
       if (it->second->kind == KeyKind::Switch) {
         EXPECT_TRUE(value == "ON" || value == "OFF") << id;

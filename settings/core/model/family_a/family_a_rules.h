@@ -1,0 +1,56 @@
+#pragma once
+// Names of family A's product rules on the series name (model-list column 3)
+// and on the reader's replies. The table lives with the kit's model rules;
+// code asks a rule by one of these names and never tests a series itself.
+#include <string_view>
+
+namespace tarnel::a_rule {
+
+// Answer of the rules that only tell whether a name belongs.
+inline constexpr std::string_view kYes = "yes";
+
+// Model sets.
+inline constexpr std::string_view kS7 = "S7";     // long "PARA" replies, Word and load commands
+inline constexpr std::string_view kS5 = "S5";     // Code 39 start/stop, stacked minimum digits
+inline constexpr std::string_view kGroupG = "G";  // wide exposure and OB clamp ranges
+inline constexpr std::string_view kGroupK = "K";  // code ID mark types, ADF edit modes
+inline constexpr std::string_view kGroupV = "V";  // data comparison block layout
+inline constexpr std::string_view kRv52 = "RV52";
+// Data comparison page.
+inline constexpr std::string_view kVerificationMode = "verification mode";
+inline constexpr std::string_view kRangeRule = "range rule";
+inline constexpr std::string_view kKeyboardPreset = "keyboard preset";
+// Buzzer and LED captions: "indicator" models, or "reversed tone" (WP).
+inline constexpr std::string_view kIndicator = "indicator";
+inline constexpr std::string_view kReversedTone = "reversed tone";
+// Reader tools; JPEG-capable needs the row's version text as well.
+inline constexpr std::string_view kJpegCapable = "JPEG capable";
+inline constexpr std::string_view kSoundTiming = "sound timing";
+// Main window by model: bitmap and icon ids, help file, menus.
+inline constexpr std::string_view kCategoryPicture = "category picture";
+inline constexpr std::string_view kWindowIcon = "window icon";
+inline constexpr std::string_view kHelpFile = "help file";
+inline constexpr std::string_view kNoSettingBarcodes = "no setting barcodes";
+inline constexpr std::string_view kNoImageCapture = "no image capture";
+inline constexpr std::string_view kDefaultSelectedGroup = "default selected group";
+// Firmware: the group of the rewrite command and of the file's model field.
+inline constexpr std::string_view kFirmwareCommandGroup = "firmware command group";
+inline constexpr std::string_view kFirmwareFileGroup = "firmware file group";
+// Listing.
+inline constexpr std::string_view kTriggerHeading = "trigger heading";
+inline constexpr std::string_view kBeeperHeading = "beeper heading";
+inline constexpr std::string_view kReportVerification = "report verification";
+inline constexpr std::string_view kReportDataEdit = "report data edit";
+inline constexpr std::string_view kReportMarkType = "report mark type";
+inline constexpr std::string_view kPackagingToUo = "packaging to UO";
+inline constexpr std::string_view kReverseCodesSwapped = "reverse codes swapped";
+inline constexpr std::string_view kThumbnailMark = "thumbnail mark";
+// Code-mark page: the list group and the new-type models.
+inline constexpr std::string_view kCodeMarkGroup = "code mark group";
+inline constexpr std::string_view kCodeMarkNewType = "code mark new type";
+// Asked on identification reply 3 with its own version, not on the series.
+inline constexpr std::string_view kExtraIdentStep = "extra identification step";
+// Asked on the reader's assembly model text.
+inline constexpr std::string_view kAssemblyConversion = "assembly conversion";
+
+}  // namespace tarnel::a_rule
