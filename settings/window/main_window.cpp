@@ -33,6 +33,7 @@
 #include "settings/core/strings/window_ids.h"
 #include "settings/core/tools/help_file.h"
 #include "settings/core/ui/res_message.h"
+#include "settings/kit/launch_rows.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
@@ -122,6 +123,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   wait_->hide();
   ui_.wait = wait_;
   ui_.pump = &pump_;
+  RegisterPageDialogs();
   CreatePages();
   CreateSession();
   CreateMenus();
@@ -247,6 +249,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   info_.datPath.clear();
   info_.datName.clear();
   appliedModel_ = Library().working;
+  modelRow_ = ModelRowOf(appliedModel_.model);
 
   hiddenPages_ = false;
   extendedOptions_ = false;
@@ -273,6 +276,17 @@ void CPrjTarnelDlg::SetMainWindowTitle() {
   setWindowTitle(QStringLiteral("Quorell 2D - %1 - %2")
                      .arg(QString::fromStdString(launch::Str(row.productName)),
                           QString::fromStdString(info_.datPath)));
+}
+
+PageModel CPrjTarnelDlg::Model() const {
+  PageModel model;
+  model.row = &modelRow_;
+  model.rules = &kit_.modelRules;
+  model.serviceOptions = extendedOptions_;
+  model.secondServiceOptions = secondServiceOptions_;
+  model.extraPages = hiddenPages_;
+  model.soundWord = modelValues_.SoundDeviceWord[0];
+  return model;
 }
 
 bool CPrjTarnelDlg::IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const {

@@ -15,6 +15,7 @@
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/setting_file_info.h"
 #include "settings/core/files/setting_file_load.h"
+#include "settings/core/model/model_row.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/kit/family_kit.h"
@@ -47,6 +48,7 @@ class QTreeWidgetItem;
 namespace tarnel {
 
 class CDlgWaitMsg;
+struct ConnectLabelChoice;
 class CDlgXmodemPrgrs;
 class CSettingInfo;
 class ReaderIdentification;
@@ -202,9 +204,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // `context` as the Bluetooth dialog prepared it; `kind` 0 adapter number, 1 address,
   // 2 local name.
   bool PrintConnectLabel(ReportContext context, const std::string& labelText, int kind);
-  // IPageHost: the label print dialog's request in the report context of a label.
-  bool PrintConnectLabel(const ConnectLabelRequest& request) override;
-  void PreviewConnectLabel(const std::string& address) override;
+  // The Bluetooth dialog's label request in the report context of a label.
+  bool PrintConnectLabel(const ConnectLabelChoice& choice);
+  void PreviewConnectLabel(const std::string& address);
   // The ADF block of the settings (script mode); false after the converter's message.
   bool BuildAdfImage();
   // The printer the print setup chose, shared by every print job.
@@ -226,20 +228,14 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const override;
   plat::IMessageBox& Messages() override { return *messages_; }
   bool English() const override { return english_; }
-  bool ServiceOptions() const override { return extendedOptions_; }
-  std::string SoundWord() const override { return modelValues_.SoundDeviceWord[0]; }
+  PageModel Model() const override;
   const FamilyProfile& Profile() const override { return kit_.profile; }
   std::optional<std::vector<CHAR_CELL>> PickCells(const CellPickRequest& request) override;
-  bool PickPairs(PairPickRequest& request) override;
-  bool PickCodeMarks(CodeMarkPickRequest& request) override;
-  bool EditIsbtIdTable(uint8_t* flags) override;
-  bool EditIsbtOutputTables(Isbt128ConcatEntry* tables, bool advanced) override;
-  bool EditBluetoothSpecific(BluetoothBlock& block) override;
-  bool SecondServiceOptions() const override { return secondServiceOptions_; }
   AdapterModel ChosenAdapter() const override;
-  void AdapterChoiceChanged(bool ticked) override;
   void RunHostCommand(HostCommand command) override;
-  std::string ChooseDataFile(const std::string& proposedPath) override;
+  bool RunPageDialog(std::string_view id, const std::any& payload) override {
+    return pageDialogs_.Run(id, payload);
+  }
 
   // State for tests and the benchmark.
   int CurrentPageIndex() const { return currentIndex_; }
@@ -287,6 +283,11 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
 
  private:
   void CreatePages();
+  // The dialogs and window steps the pages ask for by name.
+  void RegisterPageDialogs();
+  bool EditBluetoothSpecific(BluetoothBlock& block);
+  std::string ChooseDataFile(const std::string& proposedPath);
+  void AdapterChoiceChanged(bool ticked);
   void CreateMenus();
   void CreateToolBar();
   void CreateStatusBar();
@@ -358,6 +359,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   const FamilyWindowKit& windowKit_;
   // The applied model's definition values outside the record.
   ModelWideValues modelValues_;
+  ModelRow modelRow_;  // the applied model's row as the pages see it
+  PageDialogs pageDialogs_;
   WindowEnvironment env_;
   std::unique_ptr<plat::IMessageBox> ownMessages_;
   plat::IMessageBox* messages_ = nullptr;

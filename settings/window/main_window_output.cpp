@@ -17,6 +17,7 @@
 #include "settings/core/strings/tools_ids.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/link/tools/dlg_display_barcode.h"
+#include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
@@ -330,7 +331,7 @@ bool CPrjTarnelDlg::PrintConnectLabel(ReportContext context, const std::string& 
 
 // The copy of the report context the Bluetooth dialog hands over: title,
 // today's date, the label's comment and options, no version or file name.
-bool CPrjTarnelDlg::PrintConnectLabel(const ConnectLabelRequest& request) {
+bool CPrjTarnelDlg::PrintConnectLabel(const ConnectLabelChoice& request) {
   ReportContext context;
   context.file = info_;
   context.file.date = TodayText();
@@ -344,7 +345,7 @@ bool CPrjTarnelDlg::PrintConnectLabel(const ConnectLabelRequest& request) {
   context.output = ReportOutput::Printer;
   context.pageNumber = 1;
   context.columnCounter = 1;
-  return PrintConnectLabel(context, request.text, request.kind);
+  return PrintConnectLabel(context, request.destination, request.kind);
 }
 
 void CPrjTarnelDlg::PreviewConnectLabel(const std::string& address) {

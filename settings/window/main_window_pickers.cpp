@@ -1,5 +1,11 @@
 // The character pickers and the other dialogs the pages open, run modally
 // over the main window.
+#include "settings/pages/adapter/charger_sheet.h"
+#include "settings/pages/adf/adf_rule_dialogs.h"
+#include "settings/pages/interface/bluetooth_dialogs.h"
+#include "settings/pages/operation/data_compare_dialogs.h"
+#include "settings/pages/output/code_mark_dialogs.h"
+#include "settings/pages/symbology/isbt128_dialogs.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/main_window.h"
 #include "settings/window/pickers/dlg_isbt128_def.h"
@@ -19,37 +25,47 @@ std::optional<std::vector<CHAR_CELL>> CPrjTarnelDlg::PickCells(const CellPickReq
   return result;
 }
 
-bool CPrjTarnelDlg::PickPairs(PairPickRequest& request) {
-  CSelectAscii2 dialog(kit_.profile, *messages_, this);
-  dialog.SetCells(request.capacity, request.search.data(), request.conversion.data(),
-                  request.codeType, request.heading, request.start);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  dialog.GetCells(request.search.data(), request.conversion.data());
-  return true;
-}
-
-bool CPrjTarnelDlg::PickCodeMarks(CodeMarkPickRequest& request) {
-  CSelectAscii4 dialog(kit_.profile, current_, *messages_, this);
-  dialog.SetCells(request.marks.data(), request.specialAvailable);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  std::vector<CHAR_CELL> result(request.marks.size(), CHAR_CELL{{}, kCellEmpty});
-  dialog.GetCells(result.data());
-  request.marks = std::move(result);
-  return true;
-}
-
-bool CPrjTarnelDlg::EditIsbtIdTable(uint8_t* flags) {
-  CDlgISBT128Def dialog(flags, *messages_, this);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  dialog.GetFlags(flags);
-  return true;
-}
-
-bool CPrjTarnelDlg::EditIsbtOutputTables(Isbt128ConcatEntry* tables, bool advanced) {
-  CDlgISBT128OutputTbl dialog(tables, advanced, FirstSpecificName(current_), *messages_, this);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  dialog.GetTables(tables);
-  return true;
+void CPrjTarnelDlg::RegisterPageDialogs() {
+  pageDialogs_.Add(kConversionPairPicker, [this](PairPickRequest& request) {
+    CSelectAscii2 dialog(kit_.profile, *messages_, this);
+    dialog.SetCells(request.capacity, request.search.data(), request.conversion.data(),
+                    request.codeType, request.heading, request.start);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.GetCells(request.search.data(), request.conversion.data());
+    return true;
+  });
+  pageDialogs_.Add(kCodeMarkPicker, [this](CodeMarkPickRequest& request) {
+    CSelectAscii4 dialog(kit_.profile, current_, *messages_, this);
+    dialog.SetCells(request.marks.data(), request.specialAvailable);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    std::vector<CHAR_CELL> result(request.marks.size(), CHAR_CELL{{}, kCellEmpty});
+    dialog.GetCells(result.data());
+    request.marks = std::move(result);
+    return true;
+  });
+  pageDialogs_.Add(kIsbtIdTableDialog, [this](IsbtIdTableEdit& edit) {
+    CDlgISBT128Def dialog(edit.flags.data(), *messages_, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.GetFlags(edit.flags.data());
+    return true;
+  });
+  pageDialogs_.Add(kIsbtOutputTablesDialog, [this](IsbtOutputTablesEdit& edit) {
+    CDlgISBT128OutputTbl dialog(edit.tables.data(), edit.advanced, FirstSpecificName(current_),
+                                *messages_, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.GetTables(edit.tables.data());
+    return true;
+  });
+  pageDialogs_.Add(kBluetoothSpecificDialog,
+                   [this](BluetoothBlock& block) { return EditBluetoothSpecific(block); });
+  pageDialogs_.Add(kDataFileDialog, [this](DataFileChoice& choice) {
+    choice.chosen = ChooseDataFile(choice.proposedPath);
+    return !choice.chosen.empty();
+  });
+  pageDialogs_.Add(kAdapterChoiceStep, [this](AdapterTick& choice) {
+    AdapterChoiceChanged(choice.ticked);
+    return true;
+  });
 }
 
 // The label preview and print of the dialog are the window's own.
@@ -58,9 +74,7 @@ bool CPrjTarnelDlg::EditBluetoothSpecific(BluetoothBlock& block) {
                          extendedOptions_, this);
   dialog.previewConnectLabel = [this](const std::string& address) { PreviewConnectLabel(address); };
   dialog.printConnectLabel = [this](const ConnectLabelChoice& choice) {
-    PrintConnectLabel(ConnectLabelRequest{choice.destination, choice.kind, choice.comment,
-                                          choice.reverseCode, choice.whiteOnBlack,
-                                          choice.cellSize});
+    PrintConnectLabel(choice);
   };
   dialog.SetBluetoothData(block);
   if (dialog.exec() != QDialog::Accepted) return false;

@@ -43,7 +43,8 @@ class AdapterChoice : public Binding {
     if (id != kUo42Uo41 && id != kUo52) return;
     const bool ticked = ctx.controls.Checked(id);
     if (ticked) ctx.controls.SetChecked(id == kUo42Uo41 ? kUo52 : kUo42Uo41, false);
-    ctx.host.AdapterChoiceChanged(ticked);
+    AdapterTick tick{ticked};
+    RunPageDialog(ctx.host, kAdapterChoiceStep, tick);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/adf/adf_rule_dialogs.h"
 #include "settings/pages/adf/adf_rule_fields.h"
 #include "settings/pages/adf/adf_rule_ids.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
@@ -69,7 +70,7 @@ void CFrameAdf::OnSelect() {
   request.search.assign(cells->search.begin(), cells->search.end());
   request.conversion.assign(cells->replace.begin(), cells->replace.end());
   if (clicked && grid->GetRow() >= 1) request.start = PairCell{grid->GetRow(), grid->GetCol()};
-  if (!host_.PickPairs(request)) return;
+  if (!RunPageDialog(host_, kConversionPairPicker, request)) return;
   const FamilyProfile& family = host_.Profile();
   const SETTINGS& s = host_.CurrentSettings();
   auto text = [&](const CHAR_CELL* c) { return FormatCharCells(family, s, c, kPairs); };

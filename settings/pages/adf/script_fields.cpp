@@ -120,7 +120,7 @@ class ScriptFieldsBinding : public Binding {
     std::string syntax = LoadResString(11148);
     if (s.Blv.availRead) {
       // The word runs in a sentence: lower case.
-      std::string device = ctx.host.SoundWord();
+      std::string device(ctx.host.Model().soundWord);
       for (char& ch : device)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
       if (s.Blv.availVibrator) device += "," + LoadResString(11845);
@@ -241,7 +241,7 @@ void RefreshScriptControls(PageControls& c, IPageHost& host) {
     c.SetEnabled(kNoticeBottom, true);
     return;
   }
-  for (int id : kFileButtons) c.SetVisible(id, host.ServiceOptions());
+  for (int id : kFileButtons) c.SetVisible(id, host.Model().serviceOptions);
   if (c.Checked(kByWidths)) {
     c.SetVisible(kWidths, true);
     for (int id : kSeparatorControls) c.SetVisible(id, false);

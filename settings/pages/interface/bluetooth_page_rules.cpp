@@ -9,6 +9,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/interface/bluetooth_dialogs.h"
 #include "settings/pages/interface/bluetooth_group_copy.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 
@@ -518,7 +519,7 @@ class Rules : public Binding {
     if (!copy) return;
     copy->connectionDevice = std::max(0, Selected(c, {kCharger, kWindows, kPhone}));
     BluetoothBlock edited = *copy;
-    if (ctx.host.EditBluetoothSpecific(edited)) *copy = edited;
+    if (RunPageDialog(ctx.host, kBluetoothSpecificDialog, edited)) *copy = edited;
   }
 
   int copySlot_;

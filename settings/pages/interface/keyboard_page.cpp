@@ -136,7 +136,7 @@ class KeyboardRules : public Binding {
     for (int id : {1087, 1088, 1041}) c.SetEnabled(id, highSets);
     const bool reconnect = passed.Serial.availReconnect && LinkOf(c) == 0;
     if (reconnect)
-      for (int id : {1121, 1022}) c.SetVisible(id, ctx.host.ServiceOptions());
+      for (int id : {1121, 1022}) c.SetVisible(id, ctx.host.Model().serviceOptions);
   }
   void Changed(int id, PageContext& ctx) const override {
     PageControls& c = ctx.controls;

@@ -120,7 +120,7 @@ class InterfaceMode : public Binding {
     c.SetText(ctl::kNoteBox, {});
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
-    ctx.controls.Kept(kRtsGroup) = kRts.get(s) == 1 || ctx.host.ServiceOptions();
+    ctx.controls.Kept(kRtsGroup) = kRts.get(s) == 1 || ctx.host.Model().serviceOptions;
     ctx.controls.SetText(ctl::kNoteBox, {});
   }
   void Enable(const SETTINGS& passed, const SETTINGS&, PageContext& ctx) const override {
@@ -129,7 +129,7 @@ class InterfaceMode : public Binding {
         passed.Serial.availRts && (passed.Serial.availRtsReal || (allowed && *allowed));
     for (int id : kRtsControls) ctx.controls.SetEnabled(id, rts);
     // The USB-COM options are service options of a USB-COM reader.
-    const bool usb = UsbCom(passed) && ctx.host.ServiceOptions();
+    const bool usb = UsbCom(passed) && ctx.host.Model().serviceOptions;
     if (passed.Serial.availReconnect)
       for (int id : {1119, 1021}) ctx.controls.SetVisible(id, usb);
     if (passed.Serial.availCmdresex)

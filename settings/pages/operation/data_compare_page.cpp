@@ -22,6 +22,7 @@
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/operation/code_type_lists.h"
+#include "settings/pages/operation/data_compare_dialogs.h"
 #include "settings/pages/symbology/symbology_page_of.h"
 
 namespace tarnel {
@@ -398,8 +399,9 @@ class DataCompareRules : public Binding {
       Tell(ctx, plat::MsgKind::Error, kDesignateCode);
       return;
     }
-    const std::string path = ctx.host.ChooseDataFile(PresetPath(c));
-    if (path.empty()) return;
+    DataFileChoice choice{PresetPath(c), {}};
+    if (!RunPageDialog(ctx.host, kDataFileDialog, choice) || choice.chosen.empty()) return;
+    const std::string& path = choice.chosen;
     if (!PresetPathFits(path)) {
       Tell(ctx, plat::MsgKind::Error, kPathTooLong);
       Tell(ctx, plat::MsgKind::Error, kFileNotRead);

@@ -9,8 +9,8 @@ namespace tarnel {
 
 namespace {
 
-bool UsbKeyboard(const SETTINGS&, const SETTINGS& current, const PageControls&) {
-  return roles::LinkType(current) == 0 && roles::InterfaceKind(current) == 1;
+bool UsbKeyboard(const GateScope& g) {
+  return roles::LinkType(g.current) == 0 && roles::InterfaceKind(g.current) == 1;
 }
 
 }  // namespace

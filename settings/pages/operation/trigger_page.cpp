@@ -210,7 +210,7 @@ class TriggerRules : public Binding {
     Show(c, kStandGroup, stand);
     Show(c, kStandTimeControls, stand && c.Checked(kStandAutoSwitch));
     const bool presentation = (mode == 3 || mode == 4 || mode == 5 || (mode == 6 && !indirect)) &&
-                              t.availPrsntmode && ctx.host.SecondServiceOptions();
+                              t.availPrsntmode && ctx.host.Model().secondServiceOptions;
     Show(c, kPresentationGroup, presentation);
     Show(c, kExposureGroup, mode == 6 && indirect && t.availExposure);
     Show(c, kTimingGroup, mode == 6 && indirect && t.availTiming);

@@ -9,6 +9,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/output/code_mark_dialogs.h"
 #include "settings/pages/output/code_mark_table.h"
 
 namespace tarnel {
@@ -112,7 +113,7 @@ class CodeMarkRules : public Binding {
     CodeMarkPickRequest request;
     request.marks = MarkBlocksOfRecord(marks->data());
     request.specialAvailable = IsSpecificCharAvailable(ctx.host.CurrentSettings());
-    if (!ctx.host.PickCodeMarks(request)) return;
+    if (!RunPageDialog(ctx.host, kCodeMarkPicker, request)) return;
     request.marks.resize(kCodeMarkCells, CHAR_CELL{{}, kCellEmpty});
     ctx.controls.Kept(kGrid) = RecordMarksOfBlocks(request.marks.data());
     Fill(ctx);

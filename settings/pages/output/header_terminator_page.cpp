@@ -148,7 +148,7 @@ class HeadTermRules : public Binding {
       for (int id : {key.group, key.list, key.check, key.box, key.select, key.clear})
         c.SetEnabled(id, i == 0 ? k.availHeader : k.availTerminator);
     }
-    const bool receive = ctx.host.ServiceOptions() && !keyboard && m.availTerminatornoneR &&
+    const bool receive = ctx.host.Model().serviceOptions && !keyboard && m.availTerminatornoneR &&
                          c.Index(kTerminatorList) == kNone;
     c.SetVisible(kReceiveGroup, receive);
     for (int id : kReceive) c.SetVisible(id, receive);
@@ -157,8 +157,8 @@ class HeadTermRules : public Binding {
     const SETTINGS& s = ctx.host.CurrentSettings();
     // Without the service options the reader still expects a terminator on
     // what it receives: the user is told which.
-    if (id == kTerminatorList && !ctx.host.ServiceOptions() && s.Markdig.availTerminatornoneR &&
-        ctx.controls.Index(kTerminatorList) == kNone) {
+    if (id == kTerminatorList && !ctx.host.Model().serviceOptions &&
+        s.Markdig.availTerminatornoneR && ctx.controls.Index(kTerminatorList) == kNone) {
       int chosen = 0;
       for (int i = 0; i < 4; ++i)
         if (ctx.controls.Checked(kReceive[i])) chosen = i;
@@ -170,7 +170,7 @@ class HeadTermRules : public Binding {
   // takes a second try (the box above has told the user what happens): the
   // focus moves to the page tree, so the next command is not refused again.
   bool ValidateFocused(PageContext& ctx) const override {
-    if (ctx.host.ServiceOptions() || ctx.controls.Index(kTerminatorList) != kNone ||
+    if (ctx.host.Model().serviceOptions || ctx.controls.Index(kTerminatorList) != kNone ||
         !ctx.controls.HasFocus(kTerminatorList))
       return true;
     ctx.host.RunHostCommand(HostCommand::FocusPageTree);

@@ -87,11 +87,10 @@ std::vector<BindingPtr> ModelGates() {
           Gate({kLinesGroup, kTwoLines, kThreeLines}, WhenAvail({BlockOffered<0>})),
           Gate(LineIds(kLines[0]), WhenAvail({BlockOffered<1>})),
           Gate(LineIds(kLines[1]), WhenAvail({BlockOffered<2>})),
-          Gate(LineIds(kLines[2]),
-               AllOf({WhenAvail({BlockOffered<3>}),
-                      [](const SETTINGS& passed, const SETTINGS&, const PageControls& c) {
-                        return !BlockOffered<0>(passed) || c.Checked(kThreeLines);
-                      }}))};
+          Gate(LineIds(kLines[2]), AllOf({WhenAvail({BlockOffered<3>}), [](const GateScope& g) {
+                                            return !BlockOffered<0>(g.passed) ||
+                                                   g.controls.Checked(kThreeLines);
+                                          }}))};
 }
 
 std::vector<BindingPtr> Bindings() {

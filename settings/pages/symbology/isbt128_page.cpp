@@ -8,6 +8,7 @@
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/isbt128_dialogs.h"
 
 namespace tarnel {
 namespace {
@@ -42,7 +43,7 @@ bool Merge(const SETTINGS& s) { return s.ISBT128.availMergeread != 0; }
 bool Advanced(const SETTINGS& s) { return Merge(s) && s.ISBT128.availMergeadvanced != 0; }
 bool MergeBasic(const SETTINGS& s) { return Merge(s) && !Advanced(s); }
 
-using Tables = std::array<Isbt128ConcatEntry, kIsbtConcatEntries>;
+using Tables = IsbtOutputTables;
 
 // The ten output tables: the page's copy between a load and a store. Every
 // store keeps them, so tables edited while "As read" is chosen are not lost.
@@ -60,8 +61,8 @@ class OutputTables : public Binding {
   void Changed(int id, PageContext& ctx) const override {
     Tables* t = std::any_cast<Tables>(&ctx.controls.Kept(kOutputTable));
     if (id != kOutputTable || !t) return;
-    Tables copy = *t;
-    if (ctx.host.EditIsbtOutputTables(copy.data(), Advanced(ctx.host.CurrentSettings()))) *t = copy;
+    IsbtOutputTablesEdit edit{*t, Advanced(ctx.host.CurrentSettings())};
+    if (RunPageDialog(ctx.host, kIsbtOutputTablesDialog, edit)) *t = edit.tables;
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
     if (!Merge(s)) return;
@@ -88,11 +89,11 @@ class IdTable : public Binding {
   void Changed(int id, PageContext& ctx) const override {
     if (id != kIdTable) return;
     SETTINGS& s = ctx.host.CurrentSettings();
-    std::array<uint8_t, kIsbtStructureFlags> flags;
+    IsbtIdTableEdit edit;
     std::copy(std::begin(s.ISBT128.structureFlags), std::end(s.ISBT128.structureFlags),
-              flags.begin());
-    if (ctx.host.EditIsbtIdTable(flags.data()))
-      std::copy(flags.begin(), flags.end(), s.ISBT128.structureFlags);
+              edit.flags.begin());
+    if (RunPageDialog(ctx.host, kIsbtIdTableDialog, edit))
+      std::copy(edit.flags.begin(), edit.flags.end(), s.ISBT128.structureFlags);
   }
 };
 
@@ -114,12 +115,8 @@ const PageDeclaration& Isbt128Page() {
   using V = ISBT128Values;
   using Av = ISBT128Avail;
   const GateCondition concatOn = WhenChecked(kConcatOn);
-  const GateCondition merge = [](const SETTINGS& p, const SETTINGS&, const PageControls&) {
-    return Merge(p);
-  };
-  const GateCondition advanced = [](const SETTINGS& p, const SETTINGS&, const PageControls&) {
-    return Advanced(p);
-  };
+  const GateCondition merge = [](const GateScope& g) { return Merge(g.passed); };
+  const GateCondition advanced = [](const GateScope& g) { return Advanced(g.passed); };
   static const PageDeclaration page{
       .id = PageId::ISBT128,
       .className = "CFrameISBT128",
@@ -190,8 +187,7 @@ const PageDeclaration& Isbt128Page() {
                         .options = {.capacity = 1, .tableSwitch = true},
                         .shownWhileChecked = kFnc1User,
                         .emptyWarningId = 11684}),
-           Radios({kIdAll, kIdChoose}, I<&V::idSelect>(), {0, 1}),
-           std::make_shared<IdTable>(),
+           Radios({kIdAll, kIdChoose}, I<&V::idSelect>(), {0, 1}), std::make_shared<IdTable>(),
            StoreIf(Merge, LoadIf(Merge, Radios({kConcatOff, kConcatOn}, I<&V::concatRead>()))),
            StoreIf(Merge,
                    LoadIf(Merge, Radios({kAsRead, kBoth, kAsSpecified}, I<&V::concatOutput>()))),
@@ -209,20 +205,12 @@ const PageDeclaration& Isbt128Page() {
            StoreIf(Advanced,
                    LoadIf(Advanced, Radios({kRemoveOff, kRemoveOn}, I<&V::removeId>(), {0, 1}))),
            StoreIf(MergeBasic, StoreConstant(I<&V::concatCount>(), 2)),
-           std::make_shared<OutputTables>(),
-           std::make_shared<ConcatCaption>(),
+           std::make_shared<OutputTables>(), std::make_shared<ConcatCaption>(),
            Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, I<&V::read>()}}, true),
-           Note(ctl::kDisabled, 0),
-           Note(ctl::kEnabled, 0),
-           Note(kIdAll, 12157),
-           Note(kIdChoose, 12158),
-           Note(kConcatOff, 12159),
-           Note(kConcatOn, 12160),
-           Note(kAsRead, 12161),
-           Note(kAsSpecified, 12162),
-           Note(kDiscard, 12164),
-           Note(kOutputStored, 12165),
-           FocusNote(kTimeout, 12163),
+           Note(ctl::kDisabled, 0), Note(ctl::kEnabled, 0), Note(kIdAll, 12157),
+           Note(kIdChoose, 12158), Note(kConcatOff, 12159), Note(kConcatOn, 12160),
+           Note(kAsRead, 12161), Note(kAsSpecified, 12162), Note(kDiscard, 12164),
+           Note(kOutputStored, 12165), FocusNote(kTimeout, 12163),
            Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
                 WhenAvail({A<&Av::availRead>()}), GateMode::Hide),
            Gate({kFnc1Group, kFnc1Off, kFnc1Gs}, WhenAvail({A<&Av::availFnc1>()}), GateMode::Hide),

@@ -27,7 +27,7 @@ class LoftPdfBinding : public Binding {
 
  private:
   static void Update(PageContext& ctx) {
-    const bool shown = ctx.host.ServiceOptions();
+    const bool shown = ctx.host.Model().serviceOptions;
     const bool both = ctx.controls.Checked(kPdfOn) && ctx.controls.Checked(kMicroOn);
     if (!both) ctx.controls.SetChecked(kLoftOff, true);
     for (int id : {kLoftGroup, kLoftOff, kLoftOn}) {

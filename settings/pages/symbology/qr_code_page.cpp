@@ -69,9 +69,8 @@ const PageDeclaration& QrCodePage() {
   constexpr auto kCode = 1;
   auto editMode = [&](AvailRef key) { return AllOf({WhenAvail({key}), WhenAvail({kRead})}); };
   auto keyGroup = [](AvailRef key) {
-    return AllOf(
-        {WhenAvail({key}, RecordChoice::Current),
-         [](const SETTINGS&, const SETTINGS&, const PageControls& c) { return VeqaRead(c); }});
+    return AllOf({WhenAvail({key}, RecordChoice::Current),
+                  [](const GateScope& g) { return VeqaRead(g.controls); }});
   };
   const GateMode hide = GateMode::Hide;
   static const PageDeclaration page{

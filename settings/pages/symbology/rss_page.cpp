@@ -37,8 +37,7 @@ bool Detailed(const SETTINGS& s) { return s.Rss.availRssDetail != 0; }
 bool Grouped(const SETTINGS& s) { return !Detailed(s); }
 
 GateCondition WhenDetailed(bool on) {
-  return
-      [on](const SETTINGS& p, const SETTINGS&, const PageControls&) { return Detailed(p) == on; };
+  return [on](const GateScope& g) { return Detailed(g.passed) == on; };
 }
 
 // Default is refused when the model default of the shown form reads no

@@ -144,9 +144,10 @@ std::vector<BindingPtr> Bindings() {
       // The add-on settings mean something only while a UPC/EAN reading is
       // on and, where the model offers them, an add-on is read.
       Gate({kSettingGroup, kAddonOnly, kLevelGroup, kLevel},
-           [](const SETTINGS& passed, const SETTINGS& current, const PageControls& c) {
-             return AnyUpceanRead(current) && (!passed.UpceanAddon.availSetAddon ||
-                                               c.Checked(kAddon2On) || c.Checked(kAddon5On));
+           [](const GateScope& g) {
+             return AnyUpceanRead(g.current) &&
+                    (!g.passed.UpceanAddon.availSetAddon || g.controls.Checked(kAddon2On) ||
+                     g.controls.Checked(kAddon5On));
            }),
       std::make_shared<AddonReadingsBinding>(),
       ReadingDefaults({{7, Field<&SETTINGS::Upcean, &UpceanValues::readUpcaEan13>()},

@@ -291,6 +291,46 @@ TEST(BindingKinds, GatesFollowTheControlsAndTheChosenRecordAfterEveryChange) {
   EXPECT_TRUE(page.Control(kGreyedByValue)->isEnabled());
 }
 
+// Gates that read the applied model: a product rule on its series and the
+// window's service switch.
+TEST(BindingKinds, GatesReadTheAppliedModelThroughTheirScope) {
+  constexpr int kByRule = 3001, kBySwitch = 3002;
+  constexpr SeriesRule kRules[] = {{"gadget", "GX"}, {"plain", ""}};
+  static const PageDeclaration declaration{
+      .id = PageId::Keyboard,
+      .className = "CFrameModelGates",
+      .dialogId = 1,
+      .widthDu = 100,
+      .heightDu = 40,
+      .controls = {{kByRule, ControlKind::CheckBox, 10222, 0, 0, 60, 10},
+                   {kBySwitch, ControlKind::CheckBox, 10222, 0, 12, 60, 10}},
+      .bindings = {Gate({kByRule}, WhenModelRule("gadget")),
+                   Gate({kBySwitch}, [](const GateScope& g) { return g.model.serviceOptions; })},
+  };
+  FakePageHost host;
+  const ModelRules rules{kRules};
+  host.rules = &rules;
+  FramePage page(declaration, host);
+  SETTINGS passed = Zero();
+  struct Case {
+    const char* series;
+    bool serviceOptions;
+  };
+  for (const Case& c : {Case{"GX-40", false}, Case{"AX-40", true}, Case{"", false}}) {
+    host.row.productName = c.series;
+    host.serviceOptions = c.serviceOptions;
+    page.EnableByModel(&passed);
+    EXPECT_EQ(page.Control(kByRule)->isEnabled(), std::string(c.series).starts_with("GX"))
+        << c.series;
+    EXPECT_EQ(page.Control(kBySwitch)->isEnabled(), c.serviceOptions) << c.series;
+  }
+  // No rule table: no rule holds.
+  host.rules = nullptr;
+  host.row.productName = "GX-40";
+  page.EnableByModel(&passed);
+  EXPECT_FALSE(page.Control(kByRule)->isEnabled());
+}
+
 TEST(BindingKinds, StoreIfAndLoadIfGuardTheirRecords) {
   FakePageHost host;
   FramePage page(SamplePage(), host);

@@ -21,6 +21,7 @@
 #include "settings/link/tools/dlg_display_barcode.h"
 #include "settings/report/setting_code_frames.h"
 #include "settings/report/settings_report.h"
+#include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/print/printed_report.h"
 #include "tests/settings/report/decode_support.h"
@@ -424,16 +425,15 @@ TEST_F(PrintTest, AdapterLabelPrintsTheNumberAndItsCode) {
   EXPECT_EQ(codes[0], "1234567890123456");
 }
 
-TEST_F(PrintTest, PagesAskForTheLabelThroughTheirHost) {
+TEST_F(PrintTest, TheBluetoothDialogsLabelRequestPrintsInALabelContext) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
   rig.env.runPrintDialog(w.Printer());
-  IPageHost& host = w;
-  ConnectLabelRequest request;
-  request.text = "00a0b1c2d3e4";
+  ConnectLabelChoice request;
+  request.destination = "00a0b1c2d3e4";
   request.comment = "desk 4";
   request.whiteOnBlack = 1;
   request.cellSize = 12;
-  ASSERT_TRUE(host.PrintConnectLabel(request));
+  ASSERT_TRUE(w.PrintConnectLabel(request));
   const std::string text = PdfText(pdf);
   for (const char* expected : {"Bluetooth CONNECT LABEL", "COMMENT: desk 4",
                                "White cells/bars on black background", "Address=00a0b1c2d3e4"})

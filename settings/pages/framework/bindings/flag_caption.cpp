@@ -24,7 +24,7 @@ class FlagCaptionBinding : public Binding {
 };
 
 std::string Word(const IPageHost& host, WordCase form) {
-  std::string w = host.SoundWord();
+  std::string w(host.Model().soundWord);
   for (char& c : w) {
     if (form == WordCase::Upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (form == WordCase::Lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

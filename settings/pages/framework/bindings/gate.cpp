@@ -11,7 +11,7 @@ class GateBinding : public Binding {
       : ids_(std::move(ids)), when_(std::move(when)), mode_(mode) {}
   std::vector<int> Controls() const override { return ids_; }
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
-    const bool open = when_(passed, current, ctx.controls);
+    const bool open = WithGateScope(passed, current, ctx, when_);
     for (int id : ids_) {
       if (mode_ == GateMode::Grey)
         ctx.controls.SetEnabled(id, open);
@@ -38,8 +38,8 @@ class HiddenAtStartBinding : public Binding {
   std::vector<int> ids_;
 };
 
-const SETTINGS& Pick(RecordChoice r, const SETTINGS& passed, const SETTINGS& current) {
-  return r == RecordChoice::Passed ? passed : current;
+const SETTINGS& Pick(RecordChoice r, const GateScope& g) {
+  return r == RecordChoice::Passed ? g.passed : g.current;
 }
 
 }  // namespace
@@ -53,40 +53,38 @@ BindingPtr HiddenAtStart(std::vector<int> ids) {
 }
 
 GateCondition WhenAvail(std::vector<AvailRef> anyOf, RecordChoice record) {
-  return [anyOf = std::move(anyOf), record](const SETTINGS& p, const SETTINGS& c,
-                                            const PageControls&) {
-    const SETTINGS& s = Pick(record, p, c);
+  return [anyOf = std::move(anyOf), record](const GateScope& g) {
+    const SETTINGS& s = Pick(record, g);
     return std::any_of(anyOf.begin(), anyOf.end(), [&](AvailRef a) { return a(s); });
   };
 }
 
 GateCondition WhenValue(FieldRef field, std::vector<int> values, RecordChoice record) {
-  return [field, values = std::move(values), record](const SETTINGS& p, const SETTINGS& c,
-                                                     const PageControls&) {
-    const int v = field.get(Pick(record, p, c));
+  return [field, values = std::move(values), record](const GateScope& g) {
+    const int v = field.get(Pick(record, g));
     return std::find(values.begin(), values.end(), v) != values.end();
   };
 }
 
 GateCondition WhenChecked(int id, bool on) {
-  return [id, on](const SETTINGS&, const SETTINGS&, const PageControls& c) {
-    return c.Checked(id) == on;
-  };
+  return [id, on](const GateScope& g) { return g.controls.Checked(id) == on; };
 }
 
 GateCondition WhenIndex(int id, std::vector<int> positions) {
-  return [id, positions = std::move(positions)](const SETTINGS&, const SETTINGS&,
-                                                const PageControls& c) {
-    return std::find(positions.begin(), positions.end(), c.Index(id)) != positions.end();
+  return [id, positions = std::move(positions)](const GateScope& g) {
+    return std::find(positions.begin(), positions.end(), g.controls.Index(id)) != positions.end();
   };
 }
 
 GateCondition AllOf(std::vector<GateCondition> conditions) {
-  return [conditions = std::move(conditions)](const SETTINGS& p, const SETTINGS& c,
-                                              const PageControls& controls) {
+  return [conditions = std::move(conditions)](const GateScope& g) {
     return std::all_of(conditions.begin(), conditions.end(),
-                       [&](const GateCondition& g) { return g(p, c, controls); });
+                       [&](const GateCondition& c) { return c(g); });
   };
+}
+
+GateCondition WhenModelRule(std::string_view rule) {
+  return [rule](const GateScope& g) { return g.model.Holds(rule); };
 }
 
 }  // namespace tarnel

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "settings/pages/framework/binding.h"
 
@@ -7,10 +8,26 @@ namespace tarnel {
 
 enum class GateMode { Grey, Hide };
 
-// Whether a gate is open, from the passed record, the current record and
-// the page's own controls.
-using GateCondition =
-    std::function<bool(const SETTINGS& passed, const SETTINGS& current, const PageControls&)>;
+// What a gate reads: the record passed by the window (the model's
+// availability), the current record, the page's own controls and the
+// applied model.
+struct GateScope {
+  const SETTINGS& passed;
+  const SETTINGS& current;
+  const PageControls& controls;
+  const PageModel& model;
+};
+
+// Whether a gate is open.
+using GateCondition = std::function<bool(const GateScope&)>;
+
+// The scope of a binding's Enable.
+template <class Use>
+decltype(auto) WithGateScope(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx,
+                             Use use) {
+  const PageModel model = ctx.host.Model();
+  return use(GateScope{passed, current, ctx.controls, model});
+}
 
 // Controls enabled (Grey) or shown (Hide) while the condition holds.
 BindingPtr Gate(std::vector<int> ids, GateCondition when, GateMode mode = GateMode::Grey);
@@ -29,5 +46,7 @@ GateCondition WhenChecked(int id, bool on = true);
 // A combo or slider of the page is at one of the positions.
 GateCondition WhenIndex(int id, std::vector<int> positions);
 GateCondition AllOf(std::vector<GateCondition> conditions);
+// The applied model's series follows the family's product rule of this name.
+GateCondition WhenModelRule(std::string_view rule);
 
 }  // namespace tarnel

@@ -9,7 +9,8 @@ class HeightGateBinding : public Binding {
       : id_(id), when_(std::move(when)), open_(openHeight), closed_(closedHeight) {}
   std::vector<int> Controls() const override { return {id_}; }
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
-    ctx.controls.Place(id_, -1, -1, -1, when_(passed, current, ctx.controls) ? open_ : closed_);
+    ctx.controls.Place(id_, -1, -1, -1,
+                       WithGateScope(passed, current, ctx, when_) ? open_ : closed_);
   }
 
  private:

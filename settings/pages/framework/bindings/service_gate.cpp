@@ -15,8 +15,8 @@ class ServiceGateBinding : public Binding {
         mode_(mode) {}
   std::vector<int> Controls() const override { return ids_; }
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
-    const GateCondition& when = ctx.host.ServiceOptions() ? whenSet_ : whenClear_;
-    const bool open = when(passed, current, ctx.controls);
+    const GateCondition& when = ctx.host.Model().serviceOptions ? whenSet_ : whenClear_;
+    const bool open = WithGateScope(passed, current, ctx, when);
     for (int id : ids_) {
       if (mode_ == GateMode::Grey)
         ctx.controls.SetEnabled(id, open);
@@ -40,26 +40,22 @@ BindingPtr ServiceOptionsGate(std::vector<int> ids, GateCondition whenSet, GateC
 }
 
 GateCondition Always() {
-  return [](const SETTINGS&, const SETTINGS&, const PageControls&) { return true; };
+  return [](const GateScope&) { return true; };
 }
 
 GateCondition Never() {
-  return [](const SETTINGS&, const SETTINGS&, const PageControls&) { return false; };
+  return [](const GateScope&) { return false; };
 }
 
 GateCondition AnyOf(std::vector<GateCondition> conditions) {
-  return [conditions = std::move(conditions)](const SETTINGS& p, const SETTINGS& c,
-                                              const PageControls& controls) {
+  return [conditions = std::move(conditions)](const GateScope& g) {
     return std::any_of(conditions.begin(), conditions.end(),
-                       [&](const GateCondition& g) { return g(p, c, controls); });
+                       [&](const GateCondition& c) { return c(g); });
   };
 }
 
 GateCondition Not(GateCondition condition) {
-  return [condition = std::move(condition)](const SETTINGS& p, const SETTINGS& c,
-                                            const PageControls& controls) {
-    return !condition(p, c, controls);
-  };
+  return [condition = std::move(condition)](const GateScope& g) { return !condition(g); };
 }
 
 }  // namespace tarnel
