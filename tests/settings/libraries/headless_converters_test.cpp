@@ -121,7 +121,7 @@ TEST_F(HeadlessExports, RefusedFilesWriteNothing) {
   EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", shortForm, text), "0\n");
   EXPECT_FALSE(plat::FileExists(text));
   // A model of another family: this library does not read its files.
-  const std::string otherFamily = BinFolder() + "/DefaultFiles/TLA20R10.dat";
+  const std::string otherFamily = BinFolder() + "/DefaultFiles/RV41R09.dat";
   EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", otherFamily, text), "0\n");
   EXPECT_FALSE(plat::FileExists(text));
   // A missing input leaves an existing text file as it was.
@@ -174,7 +174,7 @@ TEST_F(HeadlessExports, AgentConvertsThroughTheFamilyLibrary) {
                                                "/tests/settings/report/listing/rs232c.txt"));
 
   // Family A has no ADF converter.
-  EXPECT_EQ(Run("Voskel.so", "ConvertAdfDatToTxt", BinFolder() + "/DefaultFiles/TLA20U10.adf",
+  EXPECT_EQ(Run("Voskel.so", "ConvertAdfDatToTxt", BinFolder() + "/DefaultFiles/RV41U10.adf",
                 folder + "/a.txt"),
             "2\n");
   // A file without a Model value, one of no known family, one the library refuses.
