@@ -40,5 +40,7 @@ struct FamilyKit {
 
 // Family D's kit (the settings library TarnelD).
 const FamilyKit& FamilyDKit();
+// Family A's kit (the settings library TarnelA).
+const FamilyKit& FamilyAKit();
 
 }  // namespace tarnel

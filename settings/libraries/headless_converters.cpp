@@ -73,6 +73,8 @@ bool ApplyModel(const FamilyKit& kit, Conversion& c, const SettingFileContext& c
   state.info = &c.info;
   state.wide = &c.wide;
   state.paramLength = kit.ParamImageSize();
+  // Defaults listed as if they were the model's would mislead the caller.
+  state.definitionRequired = true;
   return ApplyModelData(context, state) == ModelApplyResult::Applied;
 }
 

@@ -22,7 +22,7 @@ std::vector<MTYPE_DATA> ShippedRows() {
 TEST(ShippedData, ModelListCoversFamiliesAndInterfaces) {
   const auto rows = ShippedRows();
   EXPECT_GE(rows.size(), 8u);
-  EXPECT_LE(rows.size(), 12u);
+  EXPECT_LE(rows.size(), 30u);
   std::set<std::string> families, interfaces, modelNames;
   bool usbWithChoice = false;
   for (const MTYPE_DATA& r : rows) {

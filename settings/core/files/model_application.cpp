@@ -33,14 +33,15 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   const ModelRow& row = *context.row;
   const std::string modelName = row.modelName;
 
-  // A missing definition leaves its defaults; it does not stop the model. A
-  // file that is not a definition does (already reported): its defaults would
-  // only lead to default files that do not fit.
+  // A missing definition (reported) leaves its defaults; it does not stop the
+  // model unless the caller requires one. A file that is not a definition
+  // does (already reported): its defaults would only lead to default files
+  // that do not fit.
   bool unreadable = false;
   *state.wide = ModelWideValues{};
-  LoadModelDefinition(context.ui, *state.current, *state.wide, modelName, ProfileOf(context.family),
-                      &unreadable);
-  if (unreadable) return ModelApplyResult::Failed;
+  const bool read = LoadModelDefinition(context.ui, *state.current, *state.wide, modelName,
+                                        ProfileOf(context.family), &unreadable);
+  if (unreadable || (!read && state.definitionRequired)) return ModelApplyResult::Failed;
   state.categoryCount =
       context.family == Family::B && state.current->Head.interfaceType == kBluetoothInterface
           ? kFamilyBBluetoothCategoryCount

@@ -28,6 +28,9 @@ struct ModelState {
   // The model definition's values outside the record; the context's image
   // reader must convert with these.
   ModelWideValues* wide = nullptr;
+  // A caller without a window has no one to tell that the definition is
+  // missing: the model then fails rather than standing on its defaults.
+  bool definitionRequired = false;
 };
 
 enum class ModelApplyResult {

@@ -17,17 +17,27 @@ constexpr const char* kFullModel = "NVR41R08";
 
 std::string DataFolder() { return std::string(TARNEL_SOURCE_DIR) + "/data"; }
 
-void BM_LoadFullModelDefinition(benchmark::State& state) {
+void LoadDefinition(benchmark::State& state, const char* model, Family family) {
   plat::SetProgramFolderForTests(DataFolder());
   SETTINGS s;
   ModelWideValues wide;
   for (auto _ : state) {
-    InitSettings(s, ProfileOf(Family::D));
-    benchmark::DoNotOptimize(LoadModelDefinition({}, s, wide, kFullModel, ProfileOf(Family::D)));
+    InitSettings(s, ProfileOf(family));
+    benchmark::DoNotOptimize(LoadModelDefinition({}, s, wide, model, ProfileOf(family)));
   }
   plat::SetProgramFolderForTests("");
 }
+
+void BM_LoadFullModelDefinition(benchmark::State& state) {
+  LoadDefinition(state, kFullModel, Family::D);
+}
 BENCHMARK(BM_LoadFullModelDefinition);
+
+// Family A's largest definition: every key family A reads, written out.
+void BM_LoadLargestFamilyADefinition(benchmark::State& state) {
+  LoadDefinition(state, "WP53R10", Family::A);
+}
+BENCHMARK(BM_LoadLargestFamilyADefinition);
 
 void BM_ApplyParsedModelDefinition(benchmark::State& state) {
   std::string text;

@@ -8,8 +8,10 @@
 
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_key_catalogue.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/core/record/init_settings.h"
 #include "test_support.h"
 
@@ -20,6 +22,8 @@ struct ModelRow {
   Family family;
   std::string modelName;
   char interfaceKind;
+  std::string series;   // column 3
+  std::string version;  // column 9
 };
 
 std::string IniFolder() {
@@ -52,7 +56,7 @@ std::vector<ModelRow> ReadModelList() {
       continue;
     }
     const Family family = cols[1] == "A" ? Family::A : cols[1] == "B" ? Family::B : Family::D;
-    rows.push_back({family, cols[4], cols[9][0]});
+    rows.push_back({family, cols[4], cols[9][0], cols[2], cols[8]});
   }
   return rows;
 }
@@ -141,6 +145,122 @@ TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
   EXPECT_EQ(soundModes, (std::set<std::string>{"0", "1"}));
   EXPECT_EQ(adfScripts, (std::set<std::string>{"0", "1"}));
   EXPECT_TRUE(cradleWithNames);
+}
+
+// Family A's samples: every series its rules test, every branch key on in
+// some sample, and no sample that turns on two blocks sharing their bytes.
+TEST_F(SampleDefinitions, FamilyASamplesCoverTheRulesAndKeepBlocksApart) {
+  const ModelRules& rules = ModelRulesOf(Family::A);
+  struct Expect {
+    const char* modelName;
+    bool extraStep, jpeg;
+    const char* help;
+  };
+  const Expect expected[] = {
+      {"RV41R09", false, false, "Quorell_2D_RV.chm"},
+      {"RV41U10", false, true, "Quorell_2D_RV.chm"},
+      {"RV41R12", true, true, "Quorell_2D_RV.chm"},
+      {"RV41U16", true, true, "Quorell_2D_RV.chm"},
+      {"RV46R10", false, true, "Quorell_2D_RV46.chm"},
+      {"RV52B10", true, true, "Quorell_2D_RV.chm"},
+      {"WP43R10", false, false, "Quorell_2D_WP.chm"},
+      {"WP52U10", true, true, "Quorell_2D_WP52.chm"},
+      {"WP53R10", true, true, "Quorell_2D_WP52.chm"},
+      {"LM41B10", true, true, "Quorell_2D_LM.chm"},
+      {"LM43B10", true, true, "Quorell_2D_LM43.chm"},
+      {"LM52U10", true, true, "Quorell_2D_LM52.chm"},
+      {"ZE41U10", true, true, "Quorell_2D_LM.chm"},
+      {"FJ78R10", true, true, "FJ_Set.chm"},
+      {"HN57R10", false, false, ""},
+  };
+  std::map<std::string, int> onCount;
+  auto countOn = [&](const char* what, int value) { onCount[what] += value == 1; };
+  std::set<std::string> rowsSeen;
+  plat::SetProgramFolderForTests(plat::FolderOf(IniFolder()));
+  for (const auto& row : ReadModelList()) {
+    if (row.family != Family::A) continue;
+    SCOPED_TRACE(row.modelName);
+    rowsSeen.insert(row.modelName);
+    SETTINGS s;
+    ModelWideValues wide;
+    InitSettings(s, ProfileOf(Family::A));
+    ASSERT_TRUE(LoadModelDefinition(ui, s, wide, row.modelName, ProfileOf(Family::A)));
+
+    // The user code marks share their bytes with these blocks.
+    const bool sharedBlocks = s.OutPut.availRead || s.OutData.availRead || s.LightLED.availRead ||
+                              s.ReadMode.availRead || s.Filter.availRead || s.ADChange.availRead;
+    EXPECT_FALSE(s.Markdig.availUserselect && sharedBlocks);
+    // On these series the special USB times sit where the DPM bytes are.
+    const bool dpm = s.Expctrl.availExpctrlEna || s.Binary.availBinaryEna ||
+                     s.DpmRdMd.availRdmddpmEna || s.DpmFilter.availDpmfilter ||
+                     s.ProLight.availDoomlight || s.ProLight.availRinglight;
+    if (rules.In(a_rule::kSpecialUsbLateTimes, row.series)) EXPECT_FALSE(s.SpUsb.availMode && dpm);
+
+    for (const Expect& e : expected) {
+      if (row.modelName != e.modelName) continue;
+      EXPECT_EQ(rules.In(a_rule::kExtraIdentStep, row.version, row.version), e.extraStep);
+      EXPECT_EQ(rules.In(a_rule::kJpegCapable, row.series, row.version), e.jpeg);
+      EXPECT_EQ(rules.Answer(a_rule::kHelpFile, row.series), e.help);
+    }
+    countOn("KEY", s.Head.availKey);
+    countOn("KEY off", !s.Head.availKey);
+    countOn("UO", s.Head.availUo);
+    countOn("OCR off", !s.Head.availOcr);
+    countOn("CODE93+ off", !s.Head.availCode93Plus);
+    countOn("RSS_CMPS_SCRT off", !s.FamilyA.availRssCmpsScrt);
+    countOn("BLUETOOTH_SSP_HID", s.Serial.availBluetoothSspHid);
+    countOn("BLUETOOTH_LOCALDEVICEID", s.Serial.availBluetoothLocaldeviceid);
+    countOn("1200BPS", s.Serial.avail1200bps);
+    countOn("2400BPS", s.Serial.avail2400bps);
+    countOn("4800BPS off", !s.Serial.avail4800bps);
+    countOn("UTF", s.Keyboard.availUtf);
+    countOn("CZECH", s.Keyboard.availCzech);
+    countOn("PACKETSENDINTERVAL", s.Keyboard.availPacketsendinterval);
+    countOn("ADF_SCRIPT", s.Head.availPellux);
+    countOn("ADF_SCRIPT off", !s.Head.availPellux);
+    countOn("CTRL_SHIFT_S", s.Head.availCtrlShiftS);
+    countOn("SOUND_DL", s.SoundDL.availMode);
+    countOn("AREA", s.DcdTestMode.availArea);
+    countOn("MAGIC_READCODEUPCEAN off", !s.FamilyA.availMagicReadcodeupcean);
+    countOn("DPM and exposure", dpm && s.ExpsrCtrlA.availShutterspd && s.ImageProcess.select);
+    countOn("user code marks", s.Markdig.availUserselect);
+    countOn("WVGA", s.Head.imageSizeType);
+    countOn("lean HN57", rules.In(a_rule::kLeanHn57, row.series) && !s.Triger.availMode);
+    countOn("RS-232C", s.Head.interfaceType == 1);
+    countOn("USB", s.Head.interfaceType == 0);
+    countOn("Bluetooth", s.Head.interfaceType == 2);
+  }
+  plat::SetProgramFolderForTests("");
+  for (const Expect& e : expected) EXPECT_TRUE(rowsSeen.contains(e.modelName)) << e.modelName;
+  EXPECT_EQ(rowsSeen.size(), std::size(expected));
+  for (const char* what : {"KEY",
+                           "KEY off",
+                           "UO",
+                           "OCR off",
+                           "CODE93+ off",
+                           "RSS_CMPS_SCRT off",
+                           "BLUETOOTH_SSP_HID",
+                           "BLUETOOTH_LOCALDEVICEID",
+                           "1200BPS",
+                           "2400BPS",
+                           "4800BPS off",
+                           "UTF",
+                           "CZECH",
+                           "PACKETSENDINTERVAL",
+                           "ADF_SCRIPT",
+                           "ADF_SCRIPT off",
+                           "CTRL_SHIFT_S",
+                           "SOUND_DL",
+                           "AREA",
+                           "MAGIC_READCODEUPCEAN off",
+                           "DPM and exposure",
+                           "user code marks",
+                           "WVGA",
+                           "lean HN57",
+                           "RS-232C",
+                           "USB",
+                           "Bluetooth"})
+    EXPECT_GE(onCount[what], 1) << what;
 }
 
 }  // namespace

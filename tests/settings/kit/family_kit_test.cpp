@@ -43,5 +43,23 @@ TEST(FamilyKit, OnlyTheChargerSeriesConnectsThroughItsCharger) {
     EXPECT_EQ(rules.Holds(model_rule::kChargerConnected, c.product), c.viaCharger) << c.product;
 }
 
+// Family A's kit: its own profile, small image, timings, link and rules; its
+// converter plan, pages and listing come with their own layers.
+TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
+  const FamilyKit& a = FamilyAKit();
+  EXPECT_EQ(&a, &FamilyAKit());
+  EXPECT_EQ(a.profile.family, Family::A);
+  EXPECT_EQ(a.ParamImageSize(), 1040);
+  EXPECT_EQ(a.timings.imageBytes, 1040);
+  EXPECT_EQ(static_cast<int>(a.fileFormat.ImageBytes()), 1040);
+  EXPECT_EQ(a.profile.paramImageLines * kParamLineBytes, 1040);
+  EXPECT_FALSE(a.link.hidModeAvailable);
+  EXPECT_EQ(&a.modelRules, &FamilyAModelRules());
+  EXPECT_EQ(a.modelRules.Answer("help file", "LM52"), "Quorell_2D_LM52.chm");
+  EXPECT_TRUE(FamilyDKit().modelRules.Answer("help file", "LM52").empty());
+  EXPECT_EQ(a.pages, nullptr);
+  EXPECT_TRUE(a.report.categories.empty());
+}
+
 }  // namespace
 }  // namespace tarnel

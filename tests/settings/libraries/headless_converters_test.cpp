@@ -19,6 +19,7 @@
 #include "settings/core/files/model_ident.h"
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/image/image_family.h"
+#include "settings/kit/family_kit.h"
 #include "tests/settings/report/listing_test_support.h"
 
 namespace tarnel {
@@ -37,6 +38,28 @@ MTYPE_DATA Row(const char* model, const char* paramVersion) {
 // The identification a saved file carries, as the window writes it.
 void StampModel(SETTING_FILE_INFO& info) {
   SetFileModelParts(info, BuildModelIdentText({info.identPart1, info.identPart2, info.modelPart}));
+}
+
+// The window tells the user of a missing definition and goes on with the
+// defaults; the converter has no one to tell and lists nothing.
+TEST(HeadlessConverters, AMissingDefinitionFailsInsteadOfListingDefaults) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("headless-missing-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy(BinFolder() + "/ini", dir / "ini");
+  std::filesystem::copy(BinFolder() + "/DefaultFiles", dir / "DefaultFiles");
+  plat::SetProgramFolderForTests(dir.string());
+  const ConverterPlace place{dir.string()};
+  const std::string input = (dir / "DefaultFiles/NVR41R08.dat").string();
+  const std::string text = (dir / "listing.txt").string();
+  EXPECT_TRUE(ConvertSettingFileToText(FamilyDKit(), place, input, text));
+  std::filesystem::remove(text);
+  std::filesystem::remove(dir / "ini/NVR41R08.ini");
+  EXPECT_FALSE(ConvertSettingFileToText(FamilyDKit(), place, input, text));
+  EXPECT_FALSE(plat::FileExists(text));
+  plat::SetProgramFolderForTests("");
+  std::filesystem::remove_all(dir);
 }
 
 TEST(FindModelByParameterVersion, Cases) {
@@ -121,7 +144,7 @@ TEST_F(HeadlessExports, RefusedFilesWriteNothing) {
   EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", shortForm, text), "0\n");
   EXPECT_FALSE(plat::FileExists(text));
   // A model of another family: this library does not read its files.
-  const std::string otherFamily = BinFolder() + "/DefaultFiles/TLA20R10.dat";
+  const std::string otherFamily = BinFolder() + "/DefaultFiles/RV41R09.dat";
   EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", otherFamily, text), "0\n");
   EXPECT_FALSE(plat::FileExists(text));
   // A missing input leaves an existing text file as it was.
@@ -174,7 +197,7 @@ TEST_F(HeadlessExports, AgentConvertsThroughTheFamilyLibrary) {
                                                "/tests/settings/report/listing/rs232c.txt"));
 
   // Family A has no ADF converter.
-  EXPECT_EQ(Run("Voskel.so", "ConvertAdfDatToTxt", BinFolder() + "/DefaultFiles/TLA20U10.adf",
+  EXPECT_EQ(Run("Voskel.so", "ConvertAdfDatToTxt", BinFolder() + "/DefaultFiles/RV41U10.adf",
                 folder + "/a.txt"),
             "2\n");
   // A file without a Model value, one of no known family, one the library refuses.

@@ -390,7 +390,7 @@ TEST_F(MainWindowTest, DefaultCommandsRestoreTheModelDefaults) {
 }
 
 TEST_F(MainWindowTest, OptionsPickingAFamilyAModelEndsWithTheCallersRecordRewritten) {
-  START_DATA picked = LaunchFor(folder.Path(), "TLA20R10");
+  START_DATA picked = LaunchFor(folder.Path(), "RV41R09");
   launch::SetText(picked.port, "/dev/ttyUSB3");
   picked.btParityIndex = 2;
   env.selectModel = [&](int32_t mode, int32_t english, START_DATA, START_DATA* out, int32_t) {
@@ -402,7 +402,7 @@ TEST_F(MainWindowTest, OptionsPickingAFamilyAModelEndsWithTheCallersRecordRewrit
   START_DATA caller = LaunchFor(folder.Path(), "NVR45U07");
   QTimer::singleShot(0, [] { Library().mainWindow->RunCommand(32780); });
   EXPECT_EQ(RunSettingsLibrary(FamilyDKit(), FamilyDWindowKit(), &caller, 1, env), 1);
-  EXPECT_EQ(launch::Str(caller.modelName), "TLA20R10");
+  EXPECT_EQ(launch::Str(caller.modelName), "RV41R09");
   EXPECT_EQ(launch::Str(caller.port), "/dev/ttyUSB3");
   EXPECT_EQ(launch::Str(caller.model.family), "A");
   EXPECT_EQ(caller.btParityIndex, 2);

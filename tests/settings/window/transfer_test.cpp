@@ -47,7 +47,7 @@ using testing::WindowRig;
 const ReaderIdentity kNvr45u{"KP2DCPU1020", "KP2DOPT2020", "NVR4U:SPEC107", "SN0000000001"};
 const ReaderIdentity kNvr41r{"KP2DCPU1010", "KP2DOPT2010", "NVR4R:SPEC107", "SN0000000002"};
 const ReaderIdentity kNvr41r8{"KP2DCPU1010", "KP2DOPT2010", "NVR4R:SPEC108", "SN0000000004"};
-const ReaderIdentity kTla20r{"KP2ACPU3110", "KP2AOPT0420", "TLA20S :TL2A-10", "SN0000000003"};
+const ReaderIdentity kRv41r{"KP2ACPU3110", "KP2AOPT0420", "RV41XS :RV41S09", "SN0000000003"};
 
 // Answers every modal `Dialog` that shows while it lives, on a short timer
 // (the modal runs its own event loop); counts how often one showed.
@@ -139,11 +139,11 @@ TEST_F(TransferTest, OnlineStartFindsTheReaderAndEndsOnItsModel) {
 }
 
 TEST_F(TransferTest, ReaderOfAnotherFamilyHandsItsRowToTheCaller) {
-  Identify(kTla20r);
+  Identify(kRv41r);
   Library().launch = testing::LaunchFor(rig.folder.Path(), "NVR45U07", reader.PortPath());
   START_DATA record = Library().launch;
   EXPECT_EQ(RunSettingsLibrary(FamilyDKit(), FamilyDWindowKit(), &record, 0, rig.env), 1);
-  EXPECT_EQ(launch::Str(record.modelName), "TLA20R10");
+  EXPECT_EQ(launch::Str(record.modelName), "RV41R09");
   EXPECT_EQ(launch::Str(record.model.family), "A");
   EXPECT_EQ(launch::Str(record.port), reader.PortPath());
   EXPECT_EQ(launch::Str(record.baud), "38400");
@@ -152,7 +152,7 @@ TEST_F(TransferTest, ReaderOfAnotherFamilyHandsItsRowToTheCaller) {
 
 // The same road through the library as the launcher loads it.
 TEST_F(TransferTest, TheLibraryHandsAReaderOfAnotherFamilyBackToTheLauncher) {
-  Identify(kTla20r);
+  Identify(kRv41r);
   QTemporaryDir root;
   const QByteArray saved = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", root.path().toUtf8());
@@ -170,7 +170,7 @@ TEST_F(TransferTest, TheLibraryHandsAReaderOfAnotherFamilyBackToTheLauncher) {
   ASSERT_NE(start, nullptr);
   START_DATA record = testing::LaunchFor(folder, "NVR45U07", reader.PortPath());
   EXPECT_EQ(start(&record, 0), 1);
-  EXPECT_EQ(launch::Str(record.modelName), "TLA20R10");
+  EXPECT_EQ(launch::Str(record.modelName), "RV41R09");
   EXPECT_EQ(launch::Str(record.model.family), "A");
   EXPECT_EQ(launch::Str(record.port), reader.PortPath());
   if (saved.isNull())
@@ -443,10 +443,10 @@ TEST_F(TransferTest, ScannerInformationWithASilentReaderShowsTheErrorThenDashes)
 
 TEST_F(TransferTest, ReconnectToAReaderOfAnotherFamilyHandsOverToItsLibrary) {
   StartOnline("NVR45U07", kNvr45u);
-  Identify(kTla20r);
+  Identify(kRv41r);
   W().RunCommand(32798);
   EXPECT_EQ(W().result(), kResultOtherFamily);
-  EXPECT_EQ(launch::Str(Library().launch.modelName), "TLA20R10");
+  EXPECT_EQ(launch::Str(Library().launch.modelName), "RV41R09");
   EXPECT_TRUE(rig.messages.shown.empty());
 }
 

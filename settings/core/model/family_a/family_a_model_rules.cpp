@@ -82,6 +82,13 @@ constexpr PrefixCase kExtraStepCases[] = {{"LM41", Y},
                                           {"RV52", Y},
                                           {"WP5", Y}};
 constexpr PrefixCase kAssemblyCases[] = {{"LM53XN ", Y}};
+constexpr PrefixCase kIndicatorAdfHelpCases[] = {{"LM41", Y},  {"LM43", Y}, {"LM5", Y},
+                                                 {"FJ-78", Y}, {"WP52", Y}, {"ZE41", Y}};
+constexpr PrefixCase kWp43Cases[] = {{"WP43", Y}};
+constexpr PrefixCase kAdapterPictureCases[] = {{"LM41", Y}, {"LM43", "-"}, {"LM5", Y}, {"ZE41", Y}};
+constexpr PrefixCase kRv46Cases[] = {{"RV46", Y}};
+constexpr PrefixCase kWp4Cases[] = {{"WP4", Y}};
+constexpr PrefixCase kHn57Cases[] = {{"HN57", Y}};
 
 constexpr NamedRule kNamed[] = {
     {kS7, kS7Cases},
@@ -117,6 +124,14 @@ constexpr NamedRule kNamed[] = {
     {kCodeMarkNewType, kCodeMarkNewTypeCases},
     {kExtraIdentStep, kExtraStepCases},
     {kAssemblyConversion, kAssemblyCases},
+    {kIndicatorAdfHelp, kIndicatorAdfHelpCases},
+    {kLightSenseGroup, kWp43Cases},
+    {kRtsInverted, kHnCases},
+    {kAdapterPictureRow, kAdapterPictureCases},
+    {kAutoOffNote, kRv46Cases},
+    {kSpecialUsbLateTimes, kWp4Cases},
+    {kLedThirdState, kWp43Cases},
+    {kLeanHn57, kHn57Cases},
 };
 
 }  // namespace

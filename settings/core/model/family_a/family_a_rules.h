@@ -48,6 +48,18 @@ inline constexpr std::string_view kThumbnailMark = "thumbnail mark";
 // Code-mark page: the list group and the new-type models.
 inline constexpr std::string_view kCodeMarkGroup = "code mark group";
 inline constexpr std::string_view kCodeMarkNewType = "code mark new type";
+// Pages by model: the ADF help text, the light page's auto-sense group, the
+// RTS rule of the serial page, the adapter page's pictures, the auto-off note.
+inline constexpr std::string_view kIndicatorAdfHelp = "indicator ADF help";
+inline constexpr std::string_view kLightSenseGroup = "light sense group";
+inline constexpr std::string_view kRtsInverted = "RTS inverted";
+inline constexpr std::string_view kAdapterPictureRow = "adapter picture row";
+inline constexpr std::string_view kAutoOffNote = "auto-off note";
+// Converter by model: the special-USB times at bytes 46 and 47, the LED's
+// third state, the lean HN57 that keeps its trigger, react-level and ADF bytes.
+inline constexpr std::string_view kSpecialUsbLateTimes = "special USB late times";
+inline constexpr std::string_view kLedThirdState = "LED third state";
+inline constexpr std::string_view kLeanHn57 = "lean HN57";
 // Asked on identification reply 3 with its own version, not on the series.
 inline constexpr std::string_view kExtraIdentStep = "extra identification step";
 // Asked on the reader's assembly model text.

@@ -195,6 +195,18 @@ TEST(FamilyAModelRules, FirmwareCodeMarkAndListingGroups) {
       {kDefaultSelectedGroup, "HN58", ""},
       {kAssemblyConversion, "LM53XN ", Y},
       {kAssemblyConversion, "LM52XN ", ""},
+      {kIndicatorAdfHelp, "WP52", Y},
+      {kIndicatorAdfHelp, "WP53", ""},
+      {kAdapterPictureRow, "LM43", "-"},
+      {kAdapterPictureRow, "LM52", Y},
+      {kAdapterPictureRow, "FJ-78", ""},
+      {kSpecialUsbLateTimes, "WP43", Y},
+      {kSpecialUsbLateTimes, "WP52", ""},
+      {kLedThirdState, "WP43", Y},
+      {kLeanHn57, "HN57", Y},
+      {kLeanHn57, "HN5", ""},
+      {kRtsInverted, "HN57", Y},
+      {kAutoOffNote, "RV41", ""},
   });
 }
 
