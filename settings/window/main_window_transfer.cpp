@@ -36,11 +36,6 @@
 #include "settings/window/window_command_ui.h"
 
 namespace tarnel {
-namespace {
-
-constexpr int kAdfModeScript = 4;
-
-}  // namespace
 
 void CPrjTarnelDlg::SetReaderBusy(bool busy) {
   readerBusy_ = busy;

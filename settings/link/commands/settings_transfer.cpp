@@ -15,7 +15,6 @@ namespace tarnel {
 
 namespace {
 
-constexpr int kAdfModeScript = 4;
 constexpr int kAdapterUsbHid = 3;
 constexpr const char* kStatusConnect = "CONNECT";
 constexpr const char* kStatusOnline = "ONLINE";
