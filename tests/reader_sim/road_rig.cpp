@@ -44,13 +44,13 @@ RoadRig::RoadRig(const std::string& model, const std::vector<std::string>& extra
   // found at; the commands take it from there.
   if (LinkType() == tarnel::kInterfaceRs232c) {
     settings.Serial.baudIndex =
-        static_cast<uint8_t>(tarnel::IndexOfText(tarnel::kLineBauds8, "38400"));
+        static_cast<uint8_t>(tarnel::IndexOfText(tarnel::kBaudRates8, "38400"));
     settings.Serial.dataBitsIndex = 1;
     settings.Serial.stopBitsIndex = 0;
     settings.Serial.parityIndex = 0;
   }
   // The Bluetooth adapter's line as the model selection keeps it: 38400 8N1.
-  launch.btBaudIndex = tarnel::IndexOfText(tarnel::kLineBauds9, "38400");
+  launch.btBaudIndex = tarnel::IndexOfText(tarnel::kBaudRates9, "38400");
   launch.btDataBitsIndex = 1;
   comm.BindInterfaceType(&settings.Head.interfaceType);
   comm.SetServices(&pump, &clock);

@@ -122,7 +122,7 @@ Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, int u
   line.port = session_.LaunchPort();
   if (line.baud.empty() && session_.OnBluetooth()) {
     // The adapter's line, as the window's line dialog offers it.
-    line.baud = TextAt(kLineBauds9, launch_.btBaudIndex);
+    line.baud = TextAt(kBaudRates9, launch_.btBaudIndex);
     line.dataBits = TextAt(kLineDataBits, launch_.btDataBitsIndex);
     line.stopBits = TextAt(kLineStopBits, launch_.btStopBitsIndex);
     line.parity = TextAt(kLineParities, launch_.btParityIndex);
@@ -212,10 +212,10 @@ Status FirmwareRewrite::WriteNewFirmware(const std::string& filePath) {
   LineSetting line{"115200", "8", "1", "NONE"};
   if (session_.LinkKind() == kLinkUsb) {
     const auto& s = settings_.Serial;
-    line = {TextAt(kLineBauds8, s.baudIndex), TextAt(kLineDataBits, s.dataBitsIndex),
+    line = {TextAt(kBaudRates8, s.baudIndex), TextAt(kLineDataBits, s.dataBitsIndex),
             TextAt(kLineStopBits, s.stopBitsIndex), TextAt(kLineParities, s.parityIndex)};
   } else if (session_.OnBluetooth()) {
-    line = {TextAt(kLineBauds9, launch_.btBaudIndex),
+    line = {TextAt(kBaudRates9, launch_.btBaudIndex),
             TextAt(kLineDataBits, launch_.btDataBitsIndex),
             TextAt(kLineStopBits, launch_.btStopBitsIndex),
             TextAt(kLineParities, launch_.btParityIndex)};

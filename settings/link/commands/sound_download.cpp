@@ -141,7 +141,7 @@ Status SoundDownload::DetectReaderLineSettings(const std::string& baud, COMM_DAT
   Status result = Status::Failed(StatusCode::NoAnswer);
   uint8_t answer = 0;
   if (session_.OnBluetooth()) {
-    const LineSetting bt{TextAt(kLineBauds9, launch_.btBaudIndex),
+    const LineSetting bt{TextAt(kBaudRates9, launch_.btBaudIndex),
                          TextAt(kLineDataBits, launch_.btDataBitsIndex),
                          TextAt(kLineStopBits, launch_.btStopBitsIndex),
                          TextAt(kLineParities, launch_.btParityIndex)};
@@ -150,7 +150,7 @@ Status SoundDownload::DetectReaderLineSettings(const std::string& baud, COMM_DAT
                                  session_.Timings().ackWaitBluetoothMs))
       result = Status::Done();
   } else {
-    const int baudIndex = IndexOfText(kLineBauds8, baud);
+    const int baudIndex = IndexOfText(kBaudRates8, baud);
     out->baudIndex = baudIndex < 0 ? 0xFF : static_cast<uint8_t>(baudIndex);
     for (const LineSetting& line : DetectSearchOrder(baud)) {
       if (!SetLineSettings(line.baud, line.dataBits, line.stopBits, line.parity)) break;

@@ -62,7 +62,7 @@ std::string ReaderSession::LaunchPort() const { return port_().port; }
 
 LineSetting ReaderSession::BluetoothLine() const {
   const PortChoice choice = port_();
-  return {TextAt(kLineBauds9, choice.btBaudIndex), TextAt(kLineDataBits, choice.btDataBitsIndex),
+  return {TextAt(kBaudRates9, choice.btBaudIndex), TextAt(kLineDataBits, choice.btDataBitsIndex),
           TextAt(kLineStopBits, choice.btStopBitsIndex),
           TextAt(kLineParities, choice.btParityIndex)};
 }
@@ -133,7 +133,7 @@ Status ReaderSession::DetectReaderLineSettings(const std::string& baud, COMM_DAT
                  false, &result))
       result = Status::Done();
   } else {
-    const int baudIndex = IndexOfText(kLineBauds8, baud);
+    const int baudIndex = IndexOfText(kBaudRates8, baud);
     if (found) found->baudIndex = baudIndex < 0 ? 0xFF : static_cast<uint8_t>(baudIndex);
     const std::vector<LineSetting> lines = DetectSearchOrder(baud);
     if (const LineSetting* line =
