@@ -141,10 +141,7 @@ Status SoundDownload::DetectReaderLineSettings(const std::string& baud, COMM_DAT
   Status result = Status::Failed(StatusCode::NoAnswer);
   uint8_t answer = 0;
   if (session_.OnBluetooth()) {
-    const LineSetting bt{TextAt(kBaudRates9, launch_.btBaudIndex),
-                         TextAt(kLineDataBits, launch_.btDataBitsIndex),
-                         TextAt(kLineStopBits, launch_.btStopBitsIndex),
-                         TextAt(kLineParities, launch_.btParityIndex)};
+    const LineSetting bt = session_.BluetoothLine();
     if (SetLineSettings(bt.baud, bt.dataBits, bt.stopBits, bt.parity) &&
         session_.SendAndWaitByte(kDetectProbe, 3, kAckOnly, 1, &answer,
                                  session_.Timings().ackWaitBluetoothMs))
@@ -213,7 +210,7 @@ bool SoundDownload::WaitForOneOf(std::string_view success,
           if (bytes.find(failure) != std::string_view::npos) return 0;
         return ReaderSession::kPending;
       },
-      ms, static_cast<size_t>(session_.Timings().replyBufferBytes));
+      ms, static_cast<size_t>(session_.Protocol().replyBufferBytes));
   return outcome.matched() && outcome.value == 1;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/kit/session_rules_of.h"
+
 namespace tarnel {
 namespace {
 
@@ -41,6 +43,20 @@ TEST(FamilyKit, OnlyTheChargerSeriesConnectsThroughItsCharger) {
   for (const Case& c : {Case{"KB3-R50", true}, Case{"KB3", true}, Case{"KB2-R50", false},
                         Case{"XKB3", false}, Case{"KB", false}, Case{"", false}})
     EXPECT_EQ(rules.Holds(model_rule::kChargerConnected, c.product), c.viaCharger) << c.product;
+}
+
+// The session asks the model the user works with now: applying another
+// model changes the answer without a new session.
+TEST(FamilyKit, SessionAsksTheLaunchRecordsCurrentModel) {
+  START_DATA launch{};
+  const SessionRules rules = SessionRulesOf(FamilyDKit(), launch);
+  EXPECT_FALSE(rules.ModelHolds(model_rule::kChargerConnected));
+  launch::SetText(launch.model.productName, "KB3-R50");
+  EXPECT_TRUE(rules.ModelHolds(model_rule::kChargerConnected));
+  EXPECT_FALSE(rules.ModelHolds(model_rule::kLongParaWait));
+  // Family D's protocol waits the long "PARA" wait for every model.
+  EXPECT_TRUE(rules.protocol.longParaWaitRule.empty());
+  EXPECT_EQ(rules.protocol.replyBufferBytes, 8000);
 }
 
 }  // namespace
