@@ -19,10 +19,11 @@ tarnel::LinkFamilyRules AgentRules() {
   return rules;
 }
 
-tarnel::ProtocolTimings AgentTimings() {
-  tarnel::ProtocolTimings t;
-  t.replyBufferBytes = static_cast<int>(kCollectBytes);
-  return t;
+// Family D's waits, with replies as long as the agent collects.
+tarnel::SessionRules AgentSessionRules() {
+  tarnel::ProtocolRules protocol;
+  protocol.replyBufferBytes = static_cast<int>(kCollectBytes);
+  return {.timings = {}, .protocol = protocol};
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void AgentLink::SetClock(plat::IClock* clock) {
   plat::UiServices services;
   services.clock = clock_;
   session_ = std::make_unique<tarnel::ReaderSession>(
-      link_, *settings_, tarnel::PortSourceOf(launch_), services, AgentTimings());
+      link_, *settings_, tarnel::PortSourceOf(launch_), services, AgentSessionRules());
 }
 
 void AgentLink::SetLog(bool enabled, const std::string& path) {

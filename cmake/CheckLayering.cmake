@@ -11,10 +11,13 @@ set(forbidden_settings/link/protocol ${above} "launch_data/")
 # The report text and the setting barcodes are core code too: nothing of the
 # windows, the pages, the kit or the libraries that use them.
 set(forbidden_settings/report "launcher/" "modelselect/" "agent/" "settings/window/"
-                              "settings/pages/" "settings/kit/" "settings/libraries/" "launch_data/")
-# The setting barcodes are core code too: no windows, pages or programs.
-set(forbidden_settings/report "launcher/" "modelselect/" "agent/" "settings/window/"
-                              "settings/pages/" "settings/libraries/")
+                              "settings/pages/" "settings/kit/" "settings/libraries/")
+# The kits gather the lower layers for the libraries and windows above them.
+set(forbidden_settings/kit "launcher/" "modelselect/" "agent/" "settings/window/"
+                           "settings/libraries/")
+# The launch records are shared by the launcher and every library: they
+# know none of them.
+set(forbidden_launch_data ${above} "settings/")
 # The window is used by the libraries only; its shared frame knows no
 # family's own folder: a family plugs in through its window kit.
 set(forbidden_settings/window "modelselect/" "agent/" "settings/libraries/")
@@ -23,7 +26,7 @@ set(shared_only_settings/window "settings/window/family_a/" "settings/window/fam
 
 set(bad "")
 foreach(dir IN ITEMS settings/core settings/link settings/link/protocol settings/report
-                     settings/window)
+                     settings/kit settings/window launch_data)
   file(GLOB_RECURSE files ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
   foreach(f IN LISTS files)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")

@@ -9,6 +9,7 @@ const FamilyKit& FamilyDKit() {
       .profile = ProfileOf(Family::D),
       .image = FamilyDImage(),
       .timings = ProtocolTimings::FamilyD(),
+      .protocol = ProtocolRules::FamilyD(),
       .link = LinkFamilyRules::FamilyD(),
       .modelRules = FamilyDModelRules(),
       .fileFormat = SettingFileFormatOf(Family::D),

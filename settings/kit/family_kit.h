@@ -1,8 +1,9 @@
 #pragma once
 // Everything one settings library does differently from the others, gathered
 // once by the library's export and handed down: each layer takes only its own
-// piece (the image codec the image family, the session the timings, the link
-// its rules, the setting files their rules and format), never the whole kit.
+// piece (the image codec the image family, the session the timings, protocol
+// rules and model rules, the link its rules, the setting files their rules and
+// format), never the whole kit.
 #include <span>
 
 #include "platform/string_table.h"
@@ -11,6 +12,7 @@
 #include "settings/core/image/param_image_env.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/link/link_family.h"
+#include "settings/link/protocol/protocol_rules.h"
 #include "settings/link/protocol/protocol_timings.h"
 #include "settings/report/report_variant.h"
 
@@ -24,6 +26,8 @@ struct FamilyKit {
   // Image size and converter plan of the parameter image.
   const ImageFamily& image;
   ProtocolTimings timings;
+  // What the reader session sends and awaits differently.
+  ProtocolRules protocol;
   LinkFamilyRules link;
   // Product rules on the model's series and on its setting files.
   const ModelRules& modelRules;

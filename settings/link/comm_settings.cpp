@@ -2,16 +2,10 @@
 
 #include <array>
 
+#include "settings/core/vocab/comm_lists.h"
+
 namespace tarnel {
 namespace {
-
-constexpr std::array<const char*, 8> kWiredBauds = {"1200",  "2400",  "4800",  "9600",
-                                                    "19200", "38400", "57600", "115200"};
-constexpr std::array<const char*, 9> kBluetoothBauds = {"1200",  "2400",  "4800",  "9600",  "14400",
-                                                        "19200", "38400", "57600", "115200"};
-constexpr std::array<const char*, 2> kDataBits = {"7", "8"};
-constexpr std::array<const char*, 2> kStopBits = {"1", "2"};
-constexpr std::array<const char*, 3> kParities = {"NONE", "EVEN", "ODD"};
 
 struct Terminator {
   uint8_t bytes[2];
@@ -34,19 +28,19 @@ std::string Row(std::span<const char* const> list, unsigned index) {
 }  // namespace
 
 std::span<const char* const> BaudList(int interfaceType) {
-  if (interfaceType == kInterfaceBluetooth) return kBluetoothBauds;
-  return kWiredBauds;
+  if (interfaceType == kInterfaceBluetooth) return kBaudRates9;
+  return kBaudRates8;
 }
-std::span<const char* const> DataBitsList() { return kDataBits; }
-std::span<const char* const> StopBitsList() { return kStopBits; }
-std::span<const char* const> ParityList() { return kParities; }
+std::span<const char* const> DataBitsList() { return kLineDataBits; }
+std::span<const char* const> StopBitsList() { return kLineStopBits; }
+std::span<const char* const> ParityList() { return kLineParities; }
 
 void FillCommParams(PORT_CONFIG* out, const COMM_DATA& in, int interfaceType) {
   out->port = in.port;
   out->baud = Row(BaudList(interfaceType), in.baudIndex);
-  out->dataBits = Row(kDataBits, in.dataBitsIndex);
-  out->stopBits = Row(kStopBits, in.stopBitsIndex);
-  out->parity = Row(kParities, in.parityIndex);
+  out->dataBits = Row(kLineDataBits, in.dataBitsIndex);
+  out->stopBits = Row(kLineStopBits, in.stopBitsIndex);
+  out->parity = Row(kLineParities, in.parityIndex);
   if (in.headerMode == 0) {
     out->headerEnabled = 0;
     out->headerByte = 0;

@@ -27,9 +27,21 @@ struct LinkFamilyRules {
 
   static LinkFamilyRules FamilyD() { return {}; }
   static LinkFamilyRules FamilyA() {
-    return {false, false, false, false, 3800, {5878, 6838, 7990}};
+    return {.hidModeAvailable = false,
+            .lineDefaults = false,
+            .keepBluetoothOpen = false,
+            .stampedLog = false,
+            .bluetoothBlockTimeoutMs = 3800,
+            .thumbnailBmpSizes = {5878, 6838, 7990}};
   }
-  static LinkFamilyRules FamilyB() { return {false, false, true, false, 3800, {5878, 6838, 5878}}; }
+  static LinkFamilyRules FamilyB() {
+    return {.hidModeAvailable = false,
+            .lineDefaults = false,
+            .keepBluetoothOpen = true,
+            .stampedLog = false,
+            .bluetoothBlockTimeoutMs = 3800,
+            .thumbnailBmpSizes = {5878, 6838, 5878}};
+  }
 };
 
 }  // namespace tarnel

@@ -2,6 +2,7 @@
 // reader with a charger cradle.
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/report_listing_ids.h"
+#include "settings/core/vocab/comm_lists.h"
 #include "settings/report/category_formatters.h"
 
 namespace tarnel {
@@ -11,8 +12,14 @@ using Scope = const ReportScope&;
 using R = Rendering;
 
 // Value lists.
-constexpr TextRef kSpeeds[] = {Lit("1200"),  Lit("2400"),  Lit("4800"),  Lit("9600"),
-                               Lit("19200"), Lit("38400"), Lit("57600"), Lit("115200")};
+template <size_t N>
+constexpr std::array<TextRef, N> Literals(const std::array<const char*, N>& texts) {
+  std::array<TextRef, N> out{};
+  for (size_t i = 0; i < N; ++i) out[i] = Lit(texts[i]);
+  return out;
+}
+
+constexpr auto kSpeeds = Literals(kBaudRates8);
 constexpr TextRef kParities[] = {Id(ids::kRepParityNone), Id(ids::kRepParityEven),
                                  Id(ids::kRepParityOdd)};
 constexpr TextRef kDataBits[] = {Lit("7"), Lit("8")};

@@ -321,7 +321,7 @@ bool CPrjTarnelDlg::CloseConfirmation() {
 // closes only when what was asked for was written.
 bool CPrjTarnelDlg::SaveBeforeClose() {
   if (env_.saveParameterFile) return env_.saveParameterFile();
-  if (current_.Adf.mode != 4) return SaveParameterFile();
+  if (current_.Adf.mode != kAdfModeScript) return SaveParameterFile();
   const auto choice = AskSaveChoice();
   if (!choice) return false;
   bool saved = true;

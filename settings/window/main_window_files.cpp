@@ -27,7 +27,6 @@
 namespace tarnel {
 namespace {
 
-constexpr int kAdfModeScript = 4;
 constexpr const char* kDatFilter = "Data File(*.dat)|*.dat||";
 constexpr const char* kAdfFilter = "ADF File(*.adf)|*.adf||";
 

@@ -28,7 +28,6 @@
 namespace tarnel {
 namespace {
 
-constexpr int kAdfModeScript = 4;
 constexpr int kAdapterUsbHid = 3;
 constexpr int kNoPurpose = 2;        // the Setting Information caption names no file kind
 constexpr int kDisplayHeight = 573;  // the display dialog's height

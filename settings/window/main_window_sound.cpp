@@ -1,6 +1,7 @@
 // "Audio Download": the reader on the link must be the edited model; the
 // download dialog then talks to it over a link of its own.
 #include "settings/core/record/record_roles.h"
+#include "settings/kit/session_rules_of.h"
 #include "settings/link/tools/dlg_sound_dl.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
@@ -19,7 +20,7 @@ void CPrjTarnelDlg::OnAudioDownload() {
   }
   const START_DATA& working = Library().working;
   const COMM_DATA data = SerialCommData();
-  CDlgSoundDL dialog(current_, working, ui_, kit_.timings, this);
+  CDlgSoundDL dialog(current_, working, ui_, SessionRulesOf(kit_, working), this);
   dialog.SetDataFolder(dataFolder_);
   dialog.SetCommData(data, roles::LinkType(current_));
   lastAudioCommData_ = data;

@@ -22,6 +22,7 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/kit/launch_rows.h"
+#include "settings/kit/session_rules_of.h"
 #include "settings/link/commands/identity_record.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/settings_transfer.h"
@@ -36,11 +37,6 @@
 #include "settings/window/window_command_ui.h"
 
 namespace tarnel {
-namespace {
-
-constexpr int kAdfModeScript = 4;
-
-}  // namespace
 
 void CPrjTarnelDlg::SetReaderBusy(bool busy) {
   readerBusy_ = busy;
@@ -60,7 +56,7 @@ void CPrjTarnelDlg::CreateSession() {
   comm_.SetXmodemProgress(xmodemProgress_);
   link_ = std::make_unique<SerialCommLink>(comm_);
   session_ = std::make_unique<ReaderSession>(*link_, current_, PortSourceOf(Library().working), ui_,
-                                             kit_.timings);
+                                             SessionRulesOf(kit_, Library().working));
   commandUi_ = std::make_unique<WindowCommandUi>(*this, ui_);
   const ModelSource models = ModelSource::FromFolder(programFolder_);
   transfer_ = std::make_unique<SettingsTransfer>(*session_, current_, Library().working, reader_,

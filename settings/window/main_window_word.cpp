@@ -17,7 +17,6 @@
 namespace tarnel {
 namespace {
 
-constexpr int kAdfModeScript = 4;
 constexpr int kWordCommandText = 11193;
 constexpr int kNoPurpose = 2;
 constexpr const char* kDocxFilter = "Word Document(*.docx)|*.docx||";

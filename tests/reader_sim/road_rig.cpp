@@ -4,7 +4,6 @@
 #include "platform/files.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/launch_port.h"
-#include "settings/link/protocol/protocol_timings.h"
 
 namespace sim {
 
@@ -14,6 +13,24 @@ std::vector<MTYPE_DATA> ModelRows() {
   std::vector<MTYPE_DATA> rows;
   launch::ReadModelList(launch::ModelListPath(plat::ProgramFolder()), rows);
   return rows;
+}
+
+// The session as the library of the row's family runs it.
+tarnel::SessionRules FamilyRules(char family) {
+  switch (family) {
+    case 'A':
+      return {.timings = tarnel::ProtocolTimings::FamilyA(),
+              .protocol = tarnel::ProtocolRules::FamilyA(),
+              .models = &tarnel::FamilyAModelRules()};
+    case 'B':
+      return {.timings = tarnel::ProtocolTimings::FamilyB(),
+              .protocol = tarnel::ProtocolRules::FamilyB(),
+              .models = &tarnel::FamilyBModelRules()};
+    default:
+      return {.timings = tarnel::ProtocolTimings::FamilyD(),
+              .protocol = tarnel::ProtocolRules::FamilyD(),
+              .models = &tarnel::FamilyDModelRules()};
+  }
 }
 
 }  // namespace
@@ -44,23 +61,22 @@ RoadRig::RoadRig(const std::string& model, const std::vector<std::string>& extra
   // found at; the commands take it from there.
   if (LinkType() == tarnel::kInterfaceRs232c) {
     settings.Serial.baudIndex =
-        static_cast<uint8_t>(tarnel::IndexOfText(tarnel::kLineBauds8, "38400"));
+        static_cast<uint8_t>(tarnel::IndexOfText(tarnel::kBaudRates8, "38400"));
     settings.Serial.dataBitsIndex = 1;
     settings.Serial.stopBitsIndex = 0;
     settings.Serial.parityIndex = 0;
   }
   // The Bluetooth adapter's line as the model selection keeps it: 38400 8N1.
-  launch.btBaudIndex = tarnel::IndexOfText(tarnel::kLineBauds9, "38400");
+  launch.btBaudIndex = tarnel::IndexOfText(tarnel::kBaudRates9, "38400");
   launch.btDataBitsIndex = 1;
   comm.BindInterfaceType(&settings.Head.interfaceType);
   comm.SetServices(&pump, &clock);
-  tarnel::ProtocolTimings timings = record.row.family[0] == 'A' || record.row.family[0] == 'B'
-                                        ? tarnel::ProtocolTimings::FamilyAB()
-                                        : tarnel::ProtocolTimings::FamilyD();
+  tarnel::SessionRules rules = FamilyRules(record.row.family[0]);
+  rules.series = [this] { return launch::Str(launch.model.productName); };
   // The simulated reader restarts at once after a rewrite.
-  timings.reconnectWaitMs = 300;
+  rules.timings.reconnectWaitMs = 300;
   session = std::make_unique<tarnel::ReaderSession>(link, settings, tarnel::PortSourceOf(launch),
-                                                    services, timings);
+                                                    services, std::move(rules));
   ready_ = true;
 }
 

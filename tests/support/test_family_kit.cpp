@@ -59,6 +59,7 @@ const FamilyKit& TestFamilyKit() {
       .profile = ProfileOf(Family::D),
       .image = TestFamilyImage(),
       .timings = ProtocolTimings::FamilyD(),
+      .protocol = ProtocolRules::FamilyD(),
       .link = LinkFamilyRules::FamilyD(),
       .modelRules = FamilyDModelRules(),
       .fileFormat = SettingFileFormatOf(Family::D),

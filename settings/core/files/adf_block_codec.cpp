@@ -8,8 +8,8 @@ namespace tarnel {
 
 bool SettingsToAdfImage(const plat::UiServices& ui, const SETTINGS& settings, ADF_IMAGE& block,
                         size_t* blockLength) {
-  return adf_detail::EncodeReaderBlock(ui, settings.Pellux, settings.Adf.mode == 4, block,
-                                       blockLength);
+  return adf_detail::EncodeReaderBlock(ui, settings.Pellux, settings.Adf.mode == kAdfModeScript,
+                                       block, blockLength);
 }
 
 bool AdfImageToSettings(const ADF_FILE_IMAGE& form, SETTINGS& settings) {

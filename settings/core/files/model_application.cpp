@@ -11,13 +11,6 @@
 #include "settings/core/record/sound_list.h"
 
 namespace tarnel {
-namespace {
-
-constexpr int kCategoryCount = 11;
-constexpr int kFamilyBBluetoothCategoryCount = 15;
-constexpr int32_t kBluetoothInterface = 2;
-
-}  // namespace
 
 ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& state) {
   const FamilyProfile& family = ProfileOf(context.family);
@@ -42,10 +35,6 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   const bool read = LoadModelDefinition(context.ui, *state.current, *state.wide, modelName,
                                         ProfileOf(context.family), &unreadable);
   if (unreadable || (!read && state.definitionRequired)) return ModelApplyResult::Failed;
-  state.categoryCount =
-      context.family == Family::B && state.current->Head.interfaceType == kBluetoothInterface
-          ? kFamilyBBluetoothCategoryCount
-          : kCategoryCount;
 
   if (state.current->Head.availPellux == 1) {
     int scriptLines = 0;

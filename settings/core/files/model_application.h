@@ -22,9 +22,8 @@ struct ModelState {
   ADF_FILE_IMAGE* currentAdf = nullptr;
   ADF_FILE_IMAGE* lastReadAdf = nullptr;
   SETTING_FILE_INFO* info = nullptr;
-  int paramLength = 0;    // bytes of the parameter block the model uses
-  int adfLength = 0;      // bytes of the default ADF file's data lines
-  int categoryCount = 0;  // page-tree categories
+  int paramLength = 0;  // bytes of the parameter block the model uses
+  int adfLength = 0;    // bytes of the default ADF file's data lines
   // The model definition's values outside the record; the context's image
   // reader must convert with these.
   ModelWideValues* wide = nullptr;

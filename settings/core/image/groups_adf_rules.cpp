@@ -11,18 +11,16 @@
 namespace tarnel {
 namespace {
 
-constexpr int32_t kAdfScriptMode = 4;
-
 void EditModeRow(CodecRun& run, const Row&) {
   int32_t& mode = run.s.Adf.mode;
   if (run.writing()) {
     static constexpr int32_t kField[6] = {0, 1, 2, 3, 0, 2};
     ImgPut(run, 59, 0x06, (mode >= 0 && mode < 6) ? kField[mode] : 0);
-    ImgPut(run, 58, 0x01, mode == kAdfScriptMode ? 1 : 0);
+    ImgPut(run, 58, 0x01, mode == kAdfModeScript ? 1 : 0);
   } else if (run.at(59)) {
     static constexpr int32_t kMode[4] = {0, 1, 5, 3};
     const int32_t field = ImgGet(run, 59, 0x06);
-    mode = (field == 0 && ImgGet(run, 58, 0x01)) ? kAdfScriptMode : kMode[field];
+    mode = (field == 0 && ImgGet(run, 58, 0x01)) ? kAdfModeScript : kMode[field];
   }
 }
 

@@ -63,11 +63,13 @@ const ModelRules& SharedModelRules() {
   static constexpr SeriesRule kSeries[] = {
       {model_rule::kChargerConnected, "KB3"},
   };
+  static constexpr std::string_view kRefusedFirmwareFiles[] = {"WP62OPUSYS.SYQ"};
   static const ModelRules rules{
       .series = kSeries,
       .oldFileLabels = SharedOldFileLabels(),
       .line2Label = "RV41XH ",
       .line2Version = "10",
+      .refusedFirmwareFiles = kRefusedFirmwareFiles,
   };
   return rules;
 }

@@ -14,6 +14,9 @@ namespace tarnel {
 namespace model_rule {
 // Bluetooth readers that reach the host through their own charger.
 inline constexpr std::string_view kChargerConnected = "charger connected";
+// Models whose parameter-image read waits the long wait (where the family's
+// protocol asks for the rule).
+inline constexpr std::string_view kLongParaWait = "long para wait";
 }  // namespace model_rule
 
 struct SeriesRule {
@@ -57,6 +60,9 @@ struct ModelRules {
   // version or later, complete line 2 of files older than that version.
   const char* line2Label = nullptr;  // nullptr: no such rule
   const char* line2Version = nullptr;
+  // Firmware files never written into a reader, by their exact file name,
+  // whatever their header says.
+  std::span<const std::string_view> refusedFirmwareFiles;
 
   // The name of the series' rule; empty when no rule matches.
   std::string_view RuleOf(std::string_view seriesName) const;

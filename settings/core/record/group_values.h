@@ -532,10 +532,13 @@ struct DatacmpValues {
   int32_t range;
 };
 
+// AdfValues::mode while the ADF script (not the edit rules) is in use.
+inline constexpr int32_t kAdfModeScript = 4;
+
 struct AdfValues {
   CHAR_CELL searchChars[16];
   CHAR_CELL convertChars[16];
-  int32_t mode;  // 4 = ADF script in use
+  int32_t mode;  // kAdfModeScript: the ADF script
   int32_t condCode;
   int32_t sendRegardless;
   int32_t includeStartStop;

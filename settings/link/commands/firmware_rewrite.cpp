@@ -17,9 +17,6 @@ namespace {
 const std::string kBootOk = "OK";
 constexpr int kBootOkWaitMs = 2000;  // the session adds its Bluetooth margin
 
-// Firmware file names refused whatever their header says (the exact name only).
-constexpr std::string_view kRefusedFirmwareNames[] = {"WP62OPUSYS.SYQ"};
-
 // The largest program area of the readers served here; a bigger file cannot be
 // firmware and is never read whole into memory.
 constexpr uintmax_t kFirmwareFileLimitBytes = 16u << 20;
@@ -91,9 +88,10 @@ bool FirmwareRewrite::CheckFirmwareFile(const std::string& path, std::string_vie
     if (!quiet) ui_.Message(plat::MsgKind::Error, id, args);
     return false;
   };
-  // A file of this name is never written into a reader, whatever it holds.
-  for (std::string_view refused : kRefusedFirmwareNames)
-    if (plat::FileNameOf(path) == refused) return refuse(ids::kUpdateFileInvalid);
+  // A file of a refused name is never written into a reader, whatever it holds.
+  if (const ModelRules* rules = session_.Rules().models)
+    for (std::string_view refused : rules->refusedFirmwareFiles)
+      if (plat::FileNameOf(path) == refused) return refuse(ids::kUpdateFileInvalid);
   std::string bytes;
   if (const int refused = LoadFirmwareFile(path, bytes))
     return refused == ids::kFirmwareFileTooLarge
@@ -122,10 +120,11 @@ Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, int u
   line.port = session_.LaunchPort();
   if (line.baud.empty() && session_.OnBluetooth()) {
     // The adapter's line, as the window's line dialog offers it.
-    line.baud = TextAt(kLineBauds9, launch_.btBaudIndex);
-    line.dataBits = TextAt(kLineDataBits, launch_.btDataBitsIndex);
-    line.stopBits = TextAt(kLineStopBits, launch_.btStopBitsIndex);
-    line.parity = TextAt(kLineParities, launch_.btParityIndex);
+    const LineSetting bt = session_.BluetoothLine();
+    line.baud = bt.baud;
+    line.dataBits = bt.dataBits;
+    line.stopBits = bt.stopBits;
+    line.parity = bt.parity;
   } else if (line.baud.empty()) {
     const LineSetting w = WorkingLine();
     line.baud = w.baud;
@@ -212,13 +211,10 @@ Status FirmwareRewrite::WriteNewFirmware(const std::string& filePath) {
   LineSetting line{"115200", "8", "1", "NONE"};
   if (session_.LinkKind() == kLinkUsb) {
     const auto& s = settings_.Serial;
-    line = {TextAt(kLineBauds8, s.baudIndex), TextAt(kLineDataBits, s.dataBitsIndex),
+    line = {TextAt(kBaudRates8, s.baudIndex), TextAt(kLineDataBits, s.dataBitsIndex),
             TextAt(kLineStopBits, s.stopBitsIndex), TextAt(kLineParities, s.parityIndex)};
   } else if (session_.OnBluetooth()) {
-    line = {TextAt(kLineBauds9, launch_.btBaudIndex),
-            TextAt(kLineDataBits, launch_.btDataBitsIndex),
-            TextAt(kLineStopBits, launch_.btStopBitsIndex),
-            TextAt(kLineParities, launch_.btParityIndex)};
+    line = session_.BluetoothLine();
   }
   try {
     if (!link.Configure(line.baud, line.dataBits, line.stopBits, line.parity, kFlowNone))

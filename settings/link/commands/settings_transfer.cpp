@@ -15,7 +15,6 @@ namespace tarnel {
 
 namespace {
 
-constexpr int kAdfModeScript = 4;
 constexpr int kAdapterUsbHid = 3;
 constexpr const char* kStatusConnect = "CONNECT";
 constexpr const char* kStatusOnline = "ONLINE";
@@ -148,7 +147,7 @@ void SettingsTransfer::EndTransfer() {
 void SettingsTransfer::UpdateLaunchBaudFromSettings() {
   const int index = settings_.Serial.baudIndex;
   const std::string baud =
-      session_.OnBluetooth() ? TextAt(kLineBauds9, index) : TextAt(kLineBauds8, index);
+      session_.OnBluetooth() ? TextAt(kBaudRates9, index) : TextAt(kBaudRates8, index);
   if (!baud.empty()) launch::SetText(launch_.baud, baud);
 }
 

@@ -141,16 +141,13 @@ Status SoundDownload::DetectReaderLineSettings(const std::string& baud, COMM_DAT
   Status result = Status::Failed(StatusCode::NoAnswer);
   uint8_t answer = 0;
   if (session_.OnBluetooth()) {
-    const LineSetting bt{TextAt(kLineBauds9, launch_.btBaudIndex),
-                         TextAt(kLineDataBits, launch_.btDataBitsIndex),
-                         TextAt(kLineStopBits, launch_.btStopBitsIndex),
-                         TextAt(kLineParities, launch_.btParityIndex)};
+    const LineSetting bt = session_.BluetoothLine();
     if (SetLineSettings(bt.baud, bt.dataBits, bt.stopBits, bt.parity) &&
         session_.SendAndWaitByte(kDetectProbe, 3, kAckOnly, 1, &answer,
                                  session_.Timings().ackWaitBluetoothMs))
       result = Status::Done();
   } else {
-    const int baudIndex = IndexOfText(kLineBauds8, baud);
+    const int baudIndex = IndexOfText(kBaudRates8, baud);
     out->baudIndex = baudIndex < 0 ? 0xFF : static_cast<uint8_t>(baudIndex);
     for (const LineSetting& line : DetectSearchOrder(baud)) {
       if (!SetLineSettings(line.baud, line.dataBits, line.stopBits, line.parity)) break;
@@ -213,7 +210,7 @@ bool SoundDownload::WaitForOneOf(std::string_view success,
           if (bytes.find(failure) != std::string_view::npos) return 0;
         return ReaderSession::kPending;
       },
-      ms, static_cast<size_t>(session_.Timings().replyBufferBytes));
+      ms, static_cast<size_t>(session_.Protocol().replyBufferBytes));
   return outcome.matched() && outcome.value == 1;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/core/vocab/comm_lists.h"
+
 namespace tarnel {
 
 struct LineSetting {
@@ -12,13 +14,6 @@ struct LineSetting {
   bool operator==(const LineSetting&) const = default;
 };
 
-inline constexpr std::array<const char*, 8> kLineBauds8 = {"1200",  "2400",  "4800",  "9600",
-                                                           "19200", "38400", "57600", "115200"};
-inline constexpr std::array<const char*, 9> kLineBauds9 = {
-    "1200", "2400", "4800", "9600", "14400", "19200", "38400", "57600", "115200"};
-inline constexpr std::array<const char*, 2> kLineDataBits = {"7", "8"};
-inline constexpr std::array<const char*, 2> kLineStopBits = {"1", "2"};
-inline constexpr std::array<const char*, 3> kLineParities = {"NONE", "EVEN", "ODD"};
 inline constexpr std::array<const char*, 8> kBaudSearchOrder = {"38400", "115200", "57600", "19200",
                                                                 "9600",  "4800",   "2400",  "1200"};
 inline constexpr const char* kFlowNone = "NONE";

@@ -1,12 +1,11 @@
 #pragma once
-// Waits and buffer sizes of the reader protocol that differ between the
+// Waits, tries and image sizes of the reader protocol that differ between the
 // family libraries; the family-D values are the defaults.
 #include <array>
 
 namespace tarnel {
 
 struct ProtocolTimings {
-  int replyBufferBytes = 8000;
   int queryWaitMs = 200;
   int queryWaitBluetoothMs = 2700;
   int paraWaitMs = 2000;
@@ -22,7 +21,8 @@ struct ProtocolTimings {
   int tries = 5;
   bool ackAfterSyncOnRs232c = true;
   int syncPauseMs = 500;
-  int reconnectWaitMs = 8000;  // before each reconnection after a firmware write
+  int reconnectWaitMs = 8000;           // before each reconnection after a firmware write
+  int textWaitExtraBluetoothMs = 2500;  // added to the boot program's text waits
   int imageBytes = 3088;
   bool secondParaCheck = true;
   // ParaReadTimeoutTable: the Bluetooth "PARA" wait by Bluetooth baud index.
@@ -32,7 +32,6 @@ struct ProtocolTimings {
   static ProtocolTimings FamilyD() { return {}; }
   static ProtocolTimings FamilyAB() {
     ProtocolTimings t;
-    t.replyBufferBytes = 3000;
     t.ackWaitBluetoothMs = 950;
     t.queryWaitBluetoothMs = 1000;
     t.paraExtraBluetoothMs = 800;
@@ -43,6 +42,12 @@ struct ProtocolTimings {
     t.secondParaCheck = false;
     return t;
   }
+  static ProtocolTimings FamilyA() {
+    ProtocolTimings t = FamilyAB();
+    t.textWaitExtraBluetoothMs = 800;
+    return t;
+  }
+  static ProtocolTimings FamilyB() { return FamilyAB(); }
 };
 
 }  // namespace tarnel

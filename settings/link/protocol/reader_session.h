@@ -18,10 +18,10 @@
 #include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/line_settings.h"
 #include "settings/link/protocol/port_choice.h"
-#include "settings/link/protocol/protocol_timings.h"
 #include "settings/link/protocol/reader_identity.h"
 #include "settings/link/protocol/reader_link.h"
 #include "settings/link/protocol/reader_status.h"
+#include "settings/link/protocol/session_rules.h"
 
 namespace tarnel {
 
@@ -44,8 +44,9 @@ class ReaderSession {
   // `port` the port, the baud the line search tries first and the Bluetooth
   // line settings. Of `services` the pump, the clock and the stop request are
   // used: every wait pumps once per cycle and ends when stop is asked.
+  // `rules` are the family's.
   ReaderSession(IReaderLink& link, const SETTINGS& settings, PortSource port,
-                const plat::UiServices& services, ProtocolTimings timings);
+                const plat::UiServices& services, SessionRules rules);
 
   // ---- The one wait -----------------------------------------------------
   static constexpr int kPending = -1;
@@ -131,19 +132,23 @@ class ReaderSession {
   bool WakeCharger();
 
   // While set, single-byte-answer exchanges on the Bluetooth link write their
-  // bytes in one write.
+  // bytes in one write where the family's protocol allows it.
   bool& OneWriteFlag() { return oneWrite_; }
   // Ends every masking of received bytes in the traffic log (a command's end).
   void ClearLogMasks() { link_.MaskReceived({}); }
 
   IReaderLink& Link() { return link_; }
-  const ProtocolTimings& Timings() const { return timings_; }
+  const ProtocolTimings& Timings() const { return rules_.timings; }
+  const ProtocolRules& Protocol() const { return rules_.protocol; }
+  const SessionRules& Rules() const { return rules_; }
   int LinkKind() const { return settings_.Head.interfaceType; }
   bool OnBluetooth() const { return LinkKind() == kLinkBluetooth; }
   int ConnectFailedId() const;
   int TransmitErrorId() const;
   int OpenErrorId() const;
   std::string LaunchPort() const;
+  // The Bluetooth line the user chose.
+  LineSetting BluetoothLine() const;
   uint32_t Now() const { return services_.Now(); }
 
  private:
@@ -151,8 +156,10 @@ class ReaderSession {
   // One line search: each line in turn until the probe is answered with ACK.
   const LineSetting* SyncLine(std::span<const LineSetting> lines, std::span<const uint8_t> probe,
                               int firstWaitMs, int waitMs, bool ackAfter, Status* failure);
-  LineSetting BluetoothLine() const;
   int BluetoothBaudIndex() const { return port_().btBaudIndex; }
+  int CommandWaitMs(std::string_view command) const;
+  // Whether the identified reader takes the step after the three queries.
+  bool TakesIdentityStep(const ReaderIdentity& identity) const;
   bool SendSettingModeCommand(std::string_view command);
   bool SendFramedBlock(const std::string& text, bool* naked, std::span<const ByteRange> logMask);
 
@@ -160,7 +167,7 @@ class ReaderSession {
   const SETTINGS& settings_;
   PortSource port_;
   plat::UiServices services_;
-  ProtocolTimings timings_;
+  SessionRules rules_;
   std::vector<uint8_t> rx_;  // one poll's worth of bytes
   std::string unreadText_;   // received after an awaited text; read by the next wait
   bool oneWrite_ = false;

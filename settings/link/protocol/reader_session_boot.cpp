@@ -55,7 +55,7 @@ bool ReaderSession::WaitNoSystemProgram(bool* sctError) {
         if (bytes.find(kSctError) != std::string_view::npos) return 0;
         return kPending;
       },
-      kNoSystemProgramWaitMs, static_cast<size_t>(timings_.replyBufferBytes));
+      kNoSystemProgramWaitMs, static_cast<size_t>(rules_.protocol.replyBufferBytes));
   if (outcome.matched() && outcome.value == 0) *sctError = true;
   return outcome.matched() && outcome.value == 1;
 }
@@ -65,7 +65,7 @@ bool ReaderSession::ReconnectAfterRewrite(std::string_view productName, std::str
   bool synced = false;
   PORT_CONFIG found;
   for (int attempt = 0; attempt < 2 && !synced; ++attempt) {
-    PauseMs(timings_.reconnectWaitMs);
+    PauseMs(rules_.timings.reconnectWaitMs);
     if (!link_.Open(LaunchPort())) continue;
     synced = OnBluetooth() ? OpenPortAndSync(&found) : SearchPortSettings(&found);
     if (synced) {
@@ -74,7 +74,7 @@ bool ReaderSession::ReconnectAfterRewrite(std::string_view productName, std::str
     }
   }
   if (!synced) return false;
-  PauseMs(timings_.syncPauseMs);
+  PauseMs(rules_.timings.syncPauseMs);
   ReaderIdentity identity;
   if (!QueryIdentity(identity)) return false;
   const std::string& version = identity.paramVersion;

@@ -55,14 +55,14 @@ int ReaderSession::OpenErrorId() const {
 }
 
 int ReaderSession::AckWaitMs() const {
-  return OnBluetooth() ? timings_.ackWaitBluetoothMs : timings_.ackWaitMs;
+  return OnBluetooth() ? rules_.timings.ackWaitBluetoothMs : rules_.timings.ackWaitMs;
 }
 
 std::string ReaderSession::LaunchPort() const { return port_().port; }
 
 LineSetting ReaderSession::BluetoothLine() const {
   const PortChoice choice = port_();
-  return {TextAt(kLineBauds9, choice.btBaudIndex), TextAt(kLineDataBits, choice.btDataBitsIndex),
+  return {TextAt(kBaudRates9, choice.btBaudIndex), TextAt(kLineDataBits, choice.btDataBitsIndex),
           TextAt(kLineStopBits, choice.btStopBitsIndex),
           TextAt(kLineParities, choice.btParityIndex)};
 }
@@ -95,7 +95,7 @@ const LineSetting* ReaderSession::SyncLine(std::span<const LineSetting> lines,
     first = false;
     if (!SendAndWaitByte(probe.data(), static_cast<int>(probe.size()), kAckOnly, 1, &answer, wait))
       continue;
-    if (ackAfter && LinkKind() == kLinkRs232c && timings_.ackAfterSyncOnRs232c) {
+    if (ackAfter && LinkKind() == kLinkRs232c && rules_.timings.ackAfterSyncOnRs232c) {
       for (int i = 0; i < 3; ++i) {
         link_.SendByte(kACK);
         PauseMs(20);
@@ -109,16 +109,16 @@ const LineSetting* ReaderSession::SyncLine(std::span<const LineSetting> lines,
 
 bool ReaderSession::SearchPortSettings(PORT_CONFIG* found) {
   const std::vector<LineSetting> lines = SyncSearchOrder(port_().baud);
-  const LineSetting* line =
-      SyncLine(lines, kWakeProbe, timings_.firstSyncWaitMs, timings_.ackWaitMs, true, nullptr);
+  const LineSetting* line = SyncLine(lines, kWakeProbe, rules_.timings.firstSyncWaitMs,
+                                     rules_.timings.ackWaitMs, true, nullptr);
   if (line) StoreLine(*line, found);
   return line != nullptr;
 }
 
 bool ReaderSession::OpenPortAndSync(PORT_CONFIG* found) {
   const LineSetting lines[] = {BluetoothLine()};
-  const LineSetting* line = SyncLine(lines, kWakeProbe, timings_.syncWaitBluetoothMs,
-                                     timings_.syncWaitBluetoothMs, false, nullptr);
+  const LineSetting* line = SyncLine(lines, kWakeProbe, rules_.timings.syncWaitBluetoothMs,
+                                     rules_.timings.syncWaitBluetoothMs, false, nullptr);
   if (line) StoreLine(*line, found);
   return line != nullptr;
 }
@@ -129,15 +129,15 @@ Status ReaderSession::DetectReaderLineSettings(const std::string& baud, COMM_DAT
   Status result = Status::Failed(StatusCode::NoAnswer);
   if (OnBluetooth()) {
     const LineSetting lines[] = {BluetoothLine()};
-    if (SyncLine(lines, kDetectProbe, timings_.ackWaitBluetoothMs, timings_.ackWaitBluetoothMs,
-                 false, &result))
+    if (SyncLine(lines, kDetectProbe, rules_.timings.ackWaitBluetoothMs,
+                 rules_.timings.ackWaitBluetoothMs, false, &result))
       result = Status::Done();
   } else {
-    const int baudIndex = IndexOfText(kLineBauds8, baud);
+    const int baudIndex = IndexOfText(kBaudRates8, baud);
     if (found) found->baudIndex = baudIndex < 0 ? 0xFF : static_cast<uint8_t>(baudIndex);
     const std::vector<LineSetting> lines = DetectSearchOrder(baud);
-    if (const LineSetting* line =
-            SyncLine(lines, kDetectProbe, timings_.ackWaitMs, timings_.ackWaitMs, true, &result)) {
+    if (const LineSetting* line = SyncLine(lines, kDetectProbe, rules_.timings.ackWaitMs,
+                                           rules_.timings.ackWaitMs, true, &result)) {
       if (found) {
         found->dataBitsIndex = static_cast<uint8_t>(IndexOfText(kLineDataBits, line->dataBits));
         found->stopBitsIndex = static_cast<uint8_t>(IndexOfText(kLineStopBits, line->stopBits));
@@ -162,12 +162,12 @@ Status ReaderSession::ConnectToReader(std::span<uint8_t> image, ReaderIdentity* 
     synced = link_.Configure(w.baud, w.dataBits, w.stopBits, w.parity, kFlowNone);
   }
   if (!synced) status = Status::Failed(StatusCode::NoAnswer);
-  PauseMs(timings_.syncPauseMs);
+  PauseMs(rules_.timings.syncPauseMs);
   if (status) status = QueryIdentity(record);
-  if (status) {
+  if (status && TakesIdentityStep(record)) {
     if (readParameters) {
       if (settings_.Head.availScannerCommPara) {
-        std::vector<uint8_t> local(timings_.imageBytes, 0);
+        std::vector<uint8_t> local(rules_.timings.imageBytes, 0);
         status = ReadParamBlock(local);
         if (status) std::copy_n(local.begin(), std::min(local.size(), image.size()), image.begin());
       }
@@ -188,6 +188,10 @@ Status ReaderSession::ConnectToReader(std::span<uint8_t> image, ReaderIdentity* 
   }
   if (identified) *identified = record;
   return Status::Done();
+}
+
+bool ReaderSession::TakesIdentityStep(const ReaderIdentity& identity) const {
+  return !rules_.protocol.takesIdentityStep || rules_.protocol.takesIdentityStep(identity);
 }
 
 Status ReaderSession::QueryIdentity(ReaderIdentity& identity) {
@@ -216,7 +220,7 @@ Status ReaderSession::ReadParamBlock(std::span<uint8_t> image) {
   const Status status = QueryReader(kCmdPara, reply);
   link_.MaskReceived({});
   if (!status) return status;
-  ParaCheckRules rules{.secondCheck = timings_.secondParaCheck};
+  ParaCheckRules rules{.secondCheck = rules_.timings.secondParaCheck};
   if (ParseParaReply(reply, image, rules) != ParaError::None)
     return Status::Failed(StatusCode::BadReply);
   return Status::Done();
@@ -229,7 +233,7 @@ bool ReaderSession::SendSettingModeCommand(std::string_view command) {
   frame.push_back(static_cast<char>(kSTX));
   frame.append(command);
   frame.push_back(static_cast<char>(kETX));
-  for (int attempt = 0; attempt < timings_.tries; ++attempt) {
+  for (int attempt = 0; attempt < rules_.timings.tries; ++attempt) {
     uint8_t answer = 0;
     if (SendAndWaitByte(reinterpret_cast<const uint8_t*>(frame.data()),
                         static_cast<int>(frame.size()), kAckOrNak, 2, &answer, AckWaitMs()) &&
@@ -250,7 +254,7 @@ bool ReaderSession::SendFramedBlock(const std::string& text, bool* naked,
   frame.push_back(static_cast<char>(kSTX));
   frame.append(text);
   frame.push_back(static_cast<char>(kETX));
-  for (int attempt = 0; attempt < timings_.tries; ++attempt) {
+  for (int attempt = 0; attempt < rules_.timings.tries; ++attempt) {
     // Sent in one write whatever the flag says: the block is one frame.
     PurgeLink();
     unsigned written = 0;
@@ -303,9 +307,9 @@ Status ReaderSession::WriteImageBlocks(bool adf, std::span<const uint8_t> image,
 }
 
 Status ReaderSession::WaitSettingsWriteReply(int commitMode) {
-  const int ackWait = commitMode == 1 ? (OnBluetooth() ? timings_.commitAckWaitBluetoothMs
-                                                       : timings_.commitAckWaitMs)
-                                      : timings_.commitOtherModeWaitMs;
+  const int ackWait = commitMode == 1 ? (OnBluetooth() ? rules_.timings.commitAckWaitBluetoothMs
+                                                       : rules_.timings.commitAckWaitMs)
+                                      : rules_.timings.commitOtherModeWaitMs;
   PurgeLink();
   if (!link_.SendByte(kEOT)) return Status::Failed(StatusCode::SendFailed);
   std::string collected;
@@ -328,8 +332,8 @@ Status ReaderSession::WaitSettingsWriteReply(int commitMode) {
         if (bytes.find(ng) != std::string_view::npos) return 0;
         return kPending;
       },
-      static_cast<uint32_t>(timings_.commitReplyWaitMs),
-      static_cast<size_t>(timings_.replyBufferBytes));
+      static_cast<uint32_t>(rules_.timings.commitReplyWaitMs),
+      static_cast<size_t>(rules_.protocol.replyBufferBytes));
   if (reply.end == WaitEnd::Overflow) return Status::Failed(StatusCode::Overflow);
   if (!reply.matched()) return Status::Failed(StatusCode::NoAnswer);
   return reply.value == 1 ? Status::Done() : Status::Failed(StatusCode::NotCommitted);

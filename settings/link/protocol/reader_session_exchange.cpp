@@ -38,19 +38,6 @@ const std::string kStx(1, static_cast<char>(kSTX));
 const std::string kEtx(1, static_cast<char>(kETX));
 const std::string kAckNak{static_cast<char>(kACK), static_cast<char>(kNAK)};
 
-int CommandWaitMs(const ProtocolTimings& t, std::string_view text, bool bluetooth,
-                  int btBaudIndex) {
-  const bool para = text == kCmdPara;
-  if (!bluetooth) return para ? t.paraWaitMs : t.queryWaitMs;
-  if (!para) return t.queryWaitBluetoothMs;
-  // An index outside the table takes the slowest entry rather than reading past it.
-  const int index =
-      btBaudIndex >= 0 && btBaudIndex < static_cast<int>(t.paraReadTimeoutTable.size())
-          ? btBaudIndex
-          : 0;
-  return t.paraReadTimeoutTable[index] + t.paraExtraBluetoothMs;
-}
-
 bool SendFrame(IReaderLink& link, std::string_view text, std::string_view header,
                std::string_view terminator) {
   for (char c : header)
@@ -67,15 +54,30 @@ bool SendFrame(IReaderLink& link, std::string_view text, std::string_view header
 }  // namespace
 
 ReaderSession::ReaderSession(IReaderLink& link, const SETTINGS& settings, PortSource port,
-                             const plat::UiServices& services, ProtocolTimings timings)
+                             const plat::UiServices& services, SessionRules rules)
     : link_(link),
       settings_(settings),
       port_(std::move(port)),
-      timings_(timings),
-      rx_(timings.replyBufferBytes) {
+      rules_(std::move(rules)),
+      rx_(rules_.protocol.replyBufferBytes) {
   services_.pump = services.pump;
   services_.clock = services.clock;
   services_.stop = services.stop;
+}
+
+int ReaderSession::CommandWaitMs(std::string_view command) const {
+  const ProtocolTimings& t = rules_.timings;
+  const std::string_view longRule = rules_.protocol.longParaWaitRule;
+  const bool longWait = command == kCmdPara && (longRule.empty() || rules_.ModelHolds(longRule));
+  if (!OnBluetooth()) return longWait ? t.paraWaitMs : t.queryWaitMs;
+  if (!longWait) return t.queryWaitBluetoothMs;
+  // An index outside the table takes the slowest entry rather than reading past it.
+  const int btBaudIndex = BluetoothBaudIndex();
+  const int index =
+      btBaudIndex >= 0 && btBaudIndex < static_cast<int>(t.paraReadTimeoutTable.size())
+          ? btBaudIndex
+          : 0;
+  return t.paraReadTimeoutTable[index] + t.paraExtraBluetoothMs;
 }
 
 ReaderSession::WaitOutcome ReaderSession::WaitFor(std::string& collected, const Matcher& match,
@@ -113,7 +115,7 @@ bool ReaderSession::SendAndWaitByte(const uint8_t* data, int length, const uint8
                                     int acceptedCount, uint8_t* answer, int timeoutMs) {
   try {
     PurgeLink();
-    if (OnBluetooth() && oneWrite_) {
+    if (OnBluetooth() && oneWrite_ && rules_.protocol.oneWriteOnBluetooth) {
       unsigned written = 0;
       if (!link_.Send(data, length, &written) || written < static_cast<unsigned>(length))
         return false;
@@ -156,7 +158,7 @@ int ReaderSession::ExchangeFramed(std::string_view text, std::string_view header
     reply.clear();
     PurgeLink();
     SendFrame(link_, text, header, terminator);
-    const int waitMs = CommandWaitMs(timings_, text, OnBluetooth(), BluetoothBaudIndex());
+    const int waitMs = CommandWaitMs(text);
     std::string collected;
     // The reply ends with its acknowledgement: the last accepted byte.
     const WaitOutcome outcome = WaitFor(
@@ -165,7 +167,7 @@ int ReaderSession::ExchangeFramed(std::string_view text, std::string_view header
           const size_t at = bytes.find_last_of(accepted);
           return at == std::string_view::npos ? kPending : static_cast<int>(at);
         },
-        static_cast<uint32_t>(waitMs), static_cast<size_t>(timings_.replyBufferBytes));
+        static_cast<uint32_t>(waitMs), static_cast<size_t>(rules_.protocol.replyBufferBytes));
     if (outcome.end == WaitEnd::Overflow) return kExchangeOverflow;
     if (collected.empty()) return kExchangeNothing;
     const long ackAt = outcome.matched() ? outcome.value : -1;
@@ -188,11 +190,11 @@ int ReaderSession::ExchangeChargerFramed(std::string_view text, std::string_view
     reply.clear();
     PurgeLink();
     SendFrame(link_, text, header, terminator);
-    const int waitMs = CommandWaitMs(timings_, text, OnBluetooth(), BluetoothBaudIndex());
+    const int waitMs = CommandWaitMs(text);
     // The charger acknowledges first and then sends its framed reply; what
     // comes before the acknowledgement is not part of it.
     constexpr int kTooLong = -2;
-    const size_t limit = static_cast<size_t>(timings_.replyBufferBytes);
+    const size_t limit = static_cast<size_t>(rules_.protocol.replyBufferBytes);
     std::string collected;
     size_t bodyAt = std::string::npos;
     const WaitOutcome outcome = WaitFor(
@@ -225,7 +227,7 @@ int ReaderSession::ExchangeChargerFramed(std::string_view text, std::string_view
 
 Status ReaderSession::QueryReader(std::string_view command, std::string& reply) {
   int last = kExchangeNothing;
-  for (int attempt = 0; attempt < timings_.tries; ++attempt) {
+  for (int attempt = 0; attempt < rules_.timings.tries; ++attempt) {
     std::string text;
     uint8_t ack = 0;
     last = ExchangeCommand(command, text, &ack);
@@ -256,7 +258,7 @@ bool ReaderSession::WaitForReplyText(std::string_view success, std::string_view 
         if (!failure.empty() && bytes.find(failure) != std::string_view::npos) return 0;
         return kPending;
       },
-      timeoutMs, static_cast<size_t>(timings_.replyBufferBytes));
+      timeoutMs, static_cast<size_t>(rules_.protocol.replyBufferBytes));
   if (!outcome.matched() || outcome.value == 0) return false;
   unreadText_ = collected.substr(collected.find(success) + success.size());
   return true;
@@ -271,7 +273,8 @@ bool ReaderSession::SendAndWaitText(std::string_view text, std::string_view expe
                     &written))
       return false;
   }
-  return WaitForReplyText(expected, {}, timeoutMs + (OnBluetooth() ? 2500 : 0));
+  return WaitForReplyText(
+      expected, {}, timeoutMs + (OnBluetooth() ? rules_.timings.textWaitExtraBluetoothMs : 0));
 }
 
 void ReaderSession::PurgeLink() {

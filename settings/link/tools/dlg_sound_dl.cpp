@@ -60,7 +60,7 @@ class CDlgSoundDL::DialogUi : public ServicesUi {
 };
 
 CDlgSoundDL::CDlgSoundDL(const SETTINGS& settings, const START_DATA& launch,
-                         const plat::UiServices& services, ProtocolTimings timings, QWidget* parent,
+                         const plat::UiServices& services, SessionRules rules, QWidget* parent,
                          SoundList& list)
     : QDialog(parent), settings_(settings), list_(list), services_(services) {
   comm_.BindInterfaceType(&settings.Head.interfaceType);
@@ -69,8 +69,8 @@ CDlgSoundDL::CDlgSoundDL(const SETTINGS& settings, const START_DATA& launch,
   progress_->SetSerialLink(&comm_);
   progress_->hide();
   comm_.SetXmodemProgress(progress_);
-  session_ =
-      std::make_unique<ReaderSession>(link_, settings, PortSourceOf(launch), services, timings);
+  session_ = std::make_unique<ReaderSession>(link_, settings, PortSourceOf(launch), services,
+                                             std::move(rules));
   ui_ = std::make_unique<DialogUi>(services, progress_);
   download_ = std::make_unique<SoundDownload>(*session_, settings, launch, *ui_, *this, list_);
 

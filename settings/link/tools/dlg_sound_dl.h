@@ -12,9 +12,9 @@
 #include "settings/core/record/settings_record.h"
 #include "settings/link/commands/sound_download.h"
 #include "settings/link/commands/sound_list_file.h"
-#include "settings/link/protocol/protocol_timings.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
+#include "settings/link/protocol/session_rules.h"
 #include "settings/link/serial_comm.h"
 
 class QPushButton;
@@ -32,7 +32,7 @@ class CDlgSoundDL : public QDialog, public ISoundDownloadUi {
   // `services` gives the boxes, the wait window, the pump and the clock of
   // the opener; the dialog's link is its own.
   CDlgSoundDL(const SETTINGS& settings, const START_DATA& launch, const plat::UiServices& services,
-              ProtocolTimings timings, QWidget* parent = nullptr, SoundList& list = g_SoundList);
+              SessionRules rules, QWidget* parent = nullptr, SoundList& list = g_SoundList);
   ~CDlgSoundDL() override;
 
   void SetCommData(const COMM_DATA& data, int linkType);

@@ -4,6 +4,7 @@
 #include "settings/core/checks/adapter_support.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/vocab/comm_lists.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 
@@ -31,8 +32,7 @@ class SevenBitsRefusal : public Binding {
   std::vector<int> TextIds() const override { return {kRefusedText}; }
   // Lists that hold numbers only, filled once.
   void Build(PageControls& c) const override {
-    c.SetItems(kBaudList,
-               {"1200", "2400", "4800", "9600", "14400", "19200", "38400", "57600", "115200"});
+    c.SetItems(kBaudList, std::vector<std::string>(kBaudRates9.begin(), kBaudRates9.end()));
     c.SetItems(kDataBitsList, {"7", "8"});
     c.SetItems(kStopBitsList, {"1", "2"});
   }

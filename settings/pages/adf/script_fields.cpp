@@ -14,7 +14,6 @@ namespace {
 
 using namespace script_ctl;
 
-constexpr int kAdfModeScript = 4;
 constexpr int kTextTooManySeparators = 11160;
 constexpr int kTextScriptTooLong = 11167;
 

@@ -4,6 +4,7 @@
 // the service-options switch.
 #include <array>
 
+#include "settings/core/vocab/comm_lists.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/interface/interface_names.h"
@@ -39,8 +40,7 @@ BindingPtr ForLink(RecordTest when, BindingPtr inner) {
 }
 
 // The full speed list; a model lists it from the slowest speed it offers.
-constexpr std::array<const char*, 8> kSpeeds = {"1200",  "2400",  "4800",  "9600",
-                                                "19200", "38400", "57600", "115200"};
+constexpr const auto& kSpeeds = kBaudRates8;
 
 int SpeedOffset(const SETTINGS& s) {
   if (!s.Serial.avail4800bps) return 3;

@@ -3,14 +3,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <random>
 
 #include "platform/files.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/tools/crc16.h"
 #include "settings/core/tools/deflate_buffer.h"
-#include "settings/core/tools/dialog_controls.h"
 #include "settings/core/tools/help_file.h"
 #include "settings/core/tools/print_scale.h"
 #include "test_support.h"
@@ -135,31 +133,6 @@ TEST(PrintScale, MillimetresToDots) {
   EXPECT_EQ(MmToDots(96, 0.0), 0);
   EXPECT_EQ(MmToDots(0x10000 + 600, 5.0), 118);  // only the low 16 bits count
   EXPECT_EQ(MmToDots(0xFFFF, 25.4), 0);          // -1 dpi: -1 + 0.5 truncates to 0
-}
-
-class FakeDialog : public IDialogControls {
- public:
-  std::map<int, bool> own = {{1000, false}, {1500, true}, {60001, false}};
-  std::map<int, bool> nested = {{1200, true}};
-  std::vector<int> touched;
-  bool HasOwnControl(int id) const override { return own.count(id) > 0; }
-  void ShowAndEnable(int id, bool on) override {
-    touched.push_back(id);
-    own[id] = on;
-  }
-};
-
-TEST(DialogControls, SwitchesOnlyTheDialogsOwnControls) {
-  FakeDialog dialog;
-  dialog.own[999] = false;
-  dialog.own[60002] = false;
-  EnableDialogControls(dialog, true);
-  EXPECT_EQ(dialog.touched, (std::vector<int>{1000, 1500, 60001}));
-  EXPECT_TRUE(dialog.own[1000]);
-  EXPECT_FALSE(dialog.own[999]);
-  EXPECT_TRUE(dialog.nested[1200]);
-  EnableDialogControls(dialog, false);
-  EXPECT_FALSE(dialog.own[1500]);
 }
 
 class RecordingOpener : public IHelpOpener {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "settings/core/family_profile.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/char_names.h"
@@ -47,11 +50,14 @@ TEST_F(Vocabulary, CharacterNames) {
   EXPECT_EQ(SpecificCharName(254), "");
 }
 
-TEST_F(Vocabulary, CommunicationListsAndKeywords) {
-  EXPECT_STREQ(kBaudRates8[7], "115200");
+TEST_F(Vocabulary, CommunicationLists) {
+  // The reader's own line offers every speed of the adapter's but 14400.
+  EXPECT_EQ(std::vector<std::string>(kBaudRates8.begin(), kBaudRates8.end()),
+            (std::vector<std::string>{"1200", "2400", "4800", "9600", "19200", "38400", "57600",
+                                      "115200"}));
   EXPECT_STREQ(kBaudRates9[4], "14400");
-  EXPECT_STREQ(kParities[2], "ODD");
-  EXPECT_STREQ(kConnectKeywords[4], "NOCHG");
+  EXPECT_STREQ(kBaudRates9[8], "115200");
+  EXPECT_STREQ(kLineParities[2], "ODD");
 }
 
 TEST_F(Vocabulary, CodeMarkTablesByFamily) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/kit/session_rules_of.h"
+
 namespace tarnel {
 namespace {
 
@@ -59,6 +61,20 @@ TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
   EXPECT_TRUE(FamilyDKit().modelRules.Answer("help file", "LM52").empty());
   EXPECT_EQ(a.pages, nullptr);
   EXPECT_TRUE(a.report.categories.empty());
+}
+
+// The session asks the model the user works with now: applying another
+// model changes the answer without a new session.
+TEST(FamilyKit, SessionAsksTheLaunchRecordsCurrentModel) {
+  START_DATA launch{};
+  const SessionRules rules = SessionRulesOf(FamilyDKit(), launch);
+  EXPECT_FALSE(rules.ModelHolds(model_rule::kChargerConnected));
+  launch::SetText(launch.model.productName, "KB3-R50");
+  EXPECT_TRUE(rules.ModelHolds(model_rule::kChargerConnected));
+  EXPECT_FALSE(rules.ModelHolds(model_rule::kLongParaWait));
+  // Family D's protocol waits the long "PARA" wait for every model.
+  EXPECT_TRUE(rules.protocol.longParaWaitRule.empty());
+  EXPECT_EQ(rules.protocol.replyBufferBytes, 8000);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ struct DialogRig {
     settings->SoundDL.maxFileSize = 1000;
   }
   std::unique_ptr<CDlgSoundDL> Open() {
-    auto d = std::make_unique<CDlgSoundDL>(*settings, launch, services, ProtocolTimings::FamilyD(),
+    auto d = std::make_unique<CDlgSoundDL>(*settings, launch, services, SessionRules::FamilyD(),
                                            nullptr, list);
     d->chooseFile = [this](int) { return nextFile; };
     return d;

@@ -130,7 +130,7 @@ const DialogCase kDialogs[] = {
        static SoundList list{};
        list[2] = {1, "/sounds/a rather long sound file name for the list.wav", 123456, 0};
        return std::make_unique<CDlgSoundDL>(*settings, launch, plat::UiServices{},
-                                            ProtocolTimings::FamilyD(), nullptr, list);
+                                            SessionRules::FamilyD(), nullptr, list);
      }},
     {"ImageCapture",
      [](bool) {

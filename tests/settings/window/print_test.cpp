@@ -38,7 +38,6 @@ namespace fs = std::filesystem;
 
 constexpr int kPrint = 32774;
 constexpr int kPreview = 32810;
-constexpr int kAdfModeScript = 4;
 
 class PrintTest : public ::testing::Test {
  protected:

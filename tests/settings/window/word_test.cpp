@@ -25,7 +25,6 @@ using testing::WindowRig;
 namespace fs = std::filesystem;
 
 constexpr int kWord = 32799;
-constexpr int kAdfModeScript = 4;
 
 class WordTest : public ::testing::Test {
  protected:

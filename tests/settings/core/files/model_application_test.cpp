@@ -93,8 +93,6 @@ TEST_F(ModelApplication, EverySampleModel) {
     EXPECT_EQ(w.image, w.lastRead);
     EXPECT_EQ(w.state.paramLength, DefaultFileLineCount(ModelRowOf(row)) * 16);
     EXPECT_EQ(w.info.lineCount, DefaultFileLineCount(ModelRowOf(row)));
-    EXPECT_EQ(w.state.categoryCount,
-              context.family == Family::B && w.current->Head.interfaceType == 2 ? 15 : 11);
     EXPECT_EQ(w.current->Head.availPellux == 1, adfModel);
     if (adfModel) {
       EXPECT_EQ(w.state.adfLength, (9 + 1) * 16);

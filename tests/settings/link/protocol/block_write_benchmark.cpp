@@ -35,7 +35,7 @@ void BM_ParameterWrite193Blocks(benchmark::State& state) {
   plat::UiServices ui;
   ui.pump = &pump;
   tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
-                                tarnel::ProtocolTimings::FamilyD());
+                                tarnel::SessionRules::FamilyD());
   std::vector<uint8_t> image(3088, 0x5A);
   if (!session.ConnectToReader(image, nullptr, nullptr, true, false)) {
     state.SkipWithError("reader not found");

@@ -76,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::FakeClock clock(0, 500);      // waits end after a few polls
   plat::UiServices ui;
   ui.clock = &clock;
-  ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
-                        ProtocolTimings::FamilyD());
+  ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui, SessionRules::FamilyD());
   ReaderState readerState;
   ServicesUi commandUi(ui);
   ChargerCommands charger(session, *settings, launch, readerState, commandUi);

@@ -27,9 +27,9 @@ TEST(LineSettings, DetectOrder) {
   EXPECT_EQ(order[0], (LineSetting{"19200", "7", "2", "NONE"}));
   EXPECT_EQ(order[1], (LineSetting{"19200", "7", "2", "ODD"}));
   EXPECT_EQ(order[3], (LineSetting{"19200", "7", "1", "NONE"}));
-  EXPECT_EQ(IndexOfText(kLineBauds8, "14400"), -1);
-  EXPECT_EQ(TextAt(kLineBauds9, 4), "14400");
-  EXPECT_EQ(TextAt(kLineBauds9, 9), "");
+  EXPECT_EQ(IndexOfText(kBaudRates8, "14400"), -1);
+  EXPECT_EQ(TextAt(kBaudRates9, 4), "14400");
+  EXPECT_EQ(TextAt(kBaudRates9, 9), "");
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ struct PtyRig : PtySessionRig {
     launch.model = reader.WithDevice([](ReaderDevice& d) { return RowFor(d.identity, "QX50"); });
     launch::SetText(launch.configInterface, "C");
     // Real time throughout; only the reader's restart pause is short here.
-    tarnel::ProtocolTimings timings;
-    timings.reconnectWaitMs = 300;
-    OpenSession(timings);
+    tarnel::SessionRules rules = tarnel::SessionRules::FamilyD();
+    rules.timings.reconnectWaitMs = 300;
+    OpenSession(rules);
     transfer = std::make_unique<tarnel::SettingsTransfer>(*session, *settings, launch, state, host,
                                                           tarnel::ModelSource{});
     firmware = std::make_unique<tarnel::FirmwareRewrite>(*session, *settings, launch, state, host);
@@ -168,7 +168,7 @@ TEST(PtyReader, LineSearchMeetsTheReaderAtItsLine) {
   plat::UiServices ui;
   ui.clock = &clock;
   tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
-                                tarnel::ProtocolTimings::FamilyD());
+                                tarnel::SessionRules::FamilyD());
   ASSERT_TRUE(link.Open(reader.PortPath()));
   tarnel::PORT_CONFIG found;
   ASSERT_TRUE(session.SearchPortSettings(&found));
@@ -209,7 +209,7 @@ TEST(PtyReader, BluetoothReaderAtItsOwnLine) {
   ui.pump = &pump;
   ui.clock = &clock;
   tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
-                                tarnel::ProtocolTimings::FamilyD());
+                                tarnel::SessionRules::FamilyD());
   tarnel::ReaderState state;
   tarnel::ServicesUi commandUi(ui);
   tarnel::SettingsTransfer transfer(session, *settings, launch, state, commandUi,

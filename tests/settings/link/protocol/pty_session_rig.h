@@ -32,9 +32,9 @@ struct PtySessionRig {
     comm.SetServices(&pump, &clock);
     return started;
   }
-  void OpenSession(const tarnel::ProtocolTimings& timings) {
+  void OpenSession(const tarnel::SessionRules& rules) {
     session = std::make_unique<tarnel::ReaderSession>(link, *settings, tarnel::PortSourceOf(launch),
-                                                      services, timings);
+                                                      services, rules);
   }
 
   PtyReader reader;

@@ -38,7 +38,7 @@ TEST(PtyReader, UpdateSetDataOverPseudoTerminal) {
   ui.messages = &messages;
   ui.pump = &pump;
   tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
-                                tarnel::ProtocolTimings::FamilyD());
+                                tarnel::SessionRules::FamilyD());
   tarnel::ReaderState state;
   tarnel::ServicesUi commandUi(ui);
   tarnel::SettingsTransfer transfer(session, *settings, launch, state, commandUi,

@@ -25,7 +25,7 @@ struct PtySoundRig : PtySessionRig {
     if (linkKind == 0) reader.WithDevice([](ReaderDevice& d) { return d.soundAtFastLine = false; });
     EXPECT_TRUE(StartReader(linkKind));
     settings->Head.availScannerCommId = 1;
-    OpenSession(tarnel::ProtocolTimings::FamilyD());
+    OpenSession(tarnel::SessionRules::FamilyD());
     download =
         std::make_unique<tarnel::SoundDownload>(*session, *settings, launch, host, dialog, list);
     tarnel::COMM_DATA data;

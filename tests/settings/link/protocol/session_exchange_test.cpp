@@ -39,10 +39,12 @@ class ScriptLink : public IReaderLink {
   }
   bool Send(const uint8_t* data, int length, unsigned* written) override {
     for (int i = 0; i < length; ++i) SendByte(data[i]);
+    writes -= length - 1;
     if (written) *written = length;
     return true;
   }
   bool SendByte(int value) override {
+    ++writes;
     sent.push_back(static_cast<char>(value));
     if (value == kETX && !replies.empty()) {
       for (auto& chunk : replies.front()) inbox.push_back(chunk);
@@ -64,6 +66,7 @@ class ScriptLink : public IReaderLink {
   std::deque<std::vector<std::string>> replies;
   std::deque<std::string> inbox;
   std::string sent;
+  int writes = 0;  // calls that wrote
   bool configures = true;
 
  private:
@@ -71,14 +74,14 @@ class ScriptLink : public IReaderLink {
 };
 
 struct ExchangeRig {
-  explicit ExchangeRig(ProtocolTimings timings = ProtocolTimings::FamilyD()) {
+  explicit ExchangeRig(SessionRules rules = SessionRules::FamilyD()) {
     std::memset(settings.get(), 0, sizeof(SETTINGS));
     settings->Head.interfaceType = 1;
     plat::UiServices ui;
     ui.clock = &clock;
     ui.messages = &messages;
     session =
-        std::make_unique<ReaderSession>(link, *settings, tarnel::PortSourceOf(launch), ui, timings);
+        std::make_unique<ReaderSession>(link, *settings, tarnel::PortSourceOf(launch), ui, rules);
   }
   ScriptLink link;
   std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
@@ -194,12 +197,99 @@ TEST(Exchange, SmallerFamiliesHaveSmallerReplyBuffers) {
   const std::string reply = STX + std::string(3500, 'x') + ETX + ACK;
   ExchangeRig familyD;
   familyD.link.replies.push_back({reply});
-  ExchangeRig familyAB(ProtocolTimings::FamilyAB());
+  ExchangeRig familyAB(
+      {.timings = ProtocolTimings::FamilyAB(), .protocol = ProtocolRules::FamilyB()});
   familyAB.link.replies.push_back({reply});
   std::string text;
   uint8_t ack;
   EXPECT_EQ(familyD.session->ExchangeCommand("ID", text, &ack), kExchangeOk);
   EXPECT_EQ(familyAB.session->ExchangeCommand("ID", text, &ack), kExchangeOverflow);
+}
+
+// A family whose "PARA" waits long only for the series of one rule.
+constexpr SeriesRule kLongParaSeries[] = {{model_rule::kLongParaWait, "LM5"}};
+const ModelRules kLongParaRules{.series = kLongParaSeries};
+
+TEST(Exchange, LongParaWaitFollowsTheFamilysModelRule) {
+  struct Case {
+    bool familyA;
+    const char* series;
+    int linkKind;
+    const char* command;
+    uint32_t waitMs;
+  } cases[] = {
+      {false, "RV41", 1, "PARA", 2000},     {false, "RV41", 2, "PARA", 1000 + 2500},
+      {true, "LM52", 1, "PARA", 2000},      {true, "LM52", 2, "PARA", 1000 + 800},
+      {true, "RV41", 1, "PARA", 200},       {true, "RV41", 2, "PARA", 1000},
+      {true, "LM52", 1, "aaaaaaa5$a", 200}, {true, "", 1, "PARA", 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.series) + " " + c.command + " link " + std::to_string(c.linkKind));
+    SessionRules rules = c.familyA ? SessionRules{.timings = ProtocolTimings::FamilyA(),
+                                                  .protocol = ProtocolRules::FamilyA(),
+                                                  .models = &kLongParaRules}
+                                   : SessionRules::FamilyD();
+    rules.series = [series = std::string(c.series)] { return series; };
+    ExchangeRig rig(rules);
+    rig.settings->Head.interfaceType = c.linkKind;
+    rig.launch.btBaudIndex = 8;
+    rig.clock.SetStep(10);
+    const uint32_t start = rig.clock.NowMs();
+    std::string reply;
+    uint8_t ack;
+    rig.session->ExchangeCommand(c.command, reply, &ack);
+    const uint32_t spent = rig.clock.NowMs() - start;
+    EXPECT_GE(spent, c.waitMs);
+    EXPECT_LT(spent, c.waitMs + 30);
+  }
+}
+
+TEST(Exchange, BootTextWaitGrowsByTheFamilysBluetoothMargin) {
+  struct Case {
+    ProtocolTimings timings;
+    int linkKind;
+    uint32_t waitMs;
+  } cases[] = {{ProtocolTimings::FamilyD(), 2, 2000 + 2500},
+               {ProtocolTimings::FamilyB(), 2, 2000 + 2500},
+               {ProtocolTimings::FamilyA(), 2, 2000 + 800},
+               {ProtocolTimings::FamilyA(), 1, 2000}};
+  for (const Case& c : cases) {
+    ExchangeRig rig({.timings = c.timings, .protocol = ProtocolRules::FamilyD()});
+    rig.settings->Head.interfaceType = c.linkKind;
+    rig.clock.SetStep(10);
+    const uint32_t start = rig.clock.NowMs();
+    EXPECT_FALSE(rig.session->SendAndWaitText("", "OK", 2000));
+    const uint32_t spent = rig.clock.NowMs() - start;
+    EXPECT_GE(spent, c.waitMs);
+    EXPECT_LT(spent, c.waitMs + 30);
+  }
+}
+
+TEST(Exchange, OneWriteOnBluetoothOnlyWhereTheFamilyAllowsIt) {
+  const std::string frame = STX + "SET" + ETX;
+  struct Case {
+    ProtocolRules protocol;
+    int linkKind;
+    bool oneWrite;
+    int writes;
+  } cases[] = {
+      {ProtocolRules::FamilyD(), 2, true, 1}, {ProtocolRules::FamilyB(), 2, true, 1},
+      {ProtocolRules::FamilyA(), 2, true, 5}, {ProtocolRules::FamilyD(), 2, false, 5},
+      {ProtocolRules::FamilyD(), 1, true, 5},
+  };
+  for (const Case& c : cases) {
+    ExchangeRig rig({.timings = ProtocolTimings::FamilyD(), .protocol = c.protocol});
+    rig.settings->Head.interfaceType = c.linkKind;
+    rig.link.replies.push_back({ACK});
+    rig.session->OneWriteFlag() = c.oneWrite;
+    uint8_t answer = 0;
+    const uint8_t accepted[] = {kACK};
+    EXPECT_TRUE(rig.session->SendAndWaitByte(reinterpret_cast<const uint8_t*>(frame.data()),
+                                             static_cast<int>(frame.size()), accepted, 1, &answer,
+                                             150));
+    EXPECT_EQ(rig.link.sent, frame);
+    EXPECT_EQ(rig.link.writes, c.writes) << "link " << c.linkKind << " one write " << c.oneWrite;
+  }
 }
 
 TEST(Exchange, SynchronisationWaits) {

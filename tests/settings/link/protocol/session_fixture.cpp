@@ -17,7 +17,7 @@ MTYPE_DATA RowFor(const ReaderIdentity& id, const char* modelName, const char* f
   return row;
 }
 
-SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind, tarnel::ProtocolTimings timings,
+SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind, tarnel::SessionRules rules,
                        char ownFamily)
     : device(kind), services{&messages, &wait, &pump, &clock, nullptr}, host(services) {
   std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
@@ -45,14 +45,14 @@ SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind, tarnel::ProtocolTi
   };
   models.commMode = [](const MTYPE_DATA&) { return 1; };
   session = std::make_unique<tarnel::ReaderSession>(link, *settings, tarnel::PortSourceOf(launch),
-                                                    services, timings);
+                                                    services, rules);
   transfer =
       std::make_unique<tarnel::SettingsTransfer>(*session, *settings, launch, state, host, models);
   identification = std::make_unique<tarnel::ReaderIdentification>(*session, launch, state, host,
                                                                   models, ownFamily);
   firmware = std::make_unique<tarnel::FirmwareRewrite>(*session, *settings, launch, state, host);
   charger = std::make_unique<tarnel::ChargerCommands>(*session, *settings, launch, state, host);
-  paramImage.resize(timings.imageBytes);
+  paramImage.resize(session->Timings().imageBytes);
   for (size_t i = 0; i < paramImage.size(); ++i) paramImage[i] = static_cast<uint8_t>(0xA0 ^ i);
 }
 

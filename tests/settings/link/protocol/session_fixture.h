@@ -57,7 +57,7 @@ MTYPE_DATA RowFor(const ReaderIdentity& id, const char* modelName, const char* f
 
 struct SessionRig {
   explicit SessionRig(ReaderDevice::Kind kind = ReaderDevice::Kind::Reader, int linkKind = 1,
-                      tarnel::ProtocolTimings timings = tarnel::ProtocolTimings::FamilyD(),
+                      tarnel::SessionRules rules = tarnel::SessionRules::FamilyD(),
                       char ownFamily = 'D');
 
   ReaderDevice device;

@@ -504,11 +504,11 @@ TEST(Transfer, ModelSwitchFollowsTheLibraryFamily) {
     const char* rowFamily;
     bool inPlace;
   } cases[] = {
-      {'D', "D", true}, {'D', "E", true}, {'D', "A", false}, {'D', "", true}, {'D', "C", false},
-      {'A', "A", true}, {'A', "D", false}, {'B', "B", true},
+      {'D', "D", true},  {'D', "E", true}, {'D', "A", false}, {'D', "", true},
+      {'D', "C", false}, {'A', "A", true}, {'A', "D", false}, {'B', "B", true},
   };
   for (const auto& c : cases) {
-    SessionRig rig(ReaderDevice::Kind::Reader, 1, tarnel::ProtocolTimings::FamilyD(), c.library);
+    SessionRig rig(ReaderDevice::Kind::Reader, 1, tarnel::SessionRules::FamilyD(), c.library);
     const ReaderIdentity other{"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
     rig.host.modelList[0] = RowFor(other, "QX70", c.rowFamily);
     rig.device.identity = other;

@@ -21,7 +21,7 @@ struct Rig : PtySessionRig {
   Rig() {
     reader.FollowDeviceLine();
     StartReader(1);
-    OpenSession(tarnel::ProtocolTimings::FamilyD());
+    OpenSession(tarnel::SessionRules::FamilyD());
     download =
         std::make_unique<tarnel::SoundDownload>(*session, *settings, launch, host, dialog, list);
     tarnel::COMM_DATA data;

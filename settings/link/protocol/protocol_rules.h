@@ -1,0 +1,31 @@
+#pragma once
+// What the reader session does differently in each family's library beyond
+// its waits: how it writes the exchanges answered by one byte, how much a
+// reply may hold, which models wait the long "PARA" wait and which readers
+// take the step after the identification queries. Family D's values are the
+// defaults.
+#include <string_view>
+
+#include "settings/link/protocol/reader_identity.h"
+
+namespace tarnel {
+
+struct ProtocolRules {
+  // While the session's one-write flag is set, the exchanges answered by one
+  // byte go out in one write on the Bluetooth link; without this, byte by byte.
+  bool oneWriteOnBluetooth = true;
+  // Bytes a reply, and any text a wait collects, may hold; more fails it.
+  int replyBufferBytes = 8000;
+  // The product rule of the models that wait the long "PARA" wait; the
+  // others wait for "PARA" as for any command. Empty: every model.
+  std::string_view longParaWaitRule;
+  // Whether a reader, by its identification replies, takes the step after
+  // them (the parameter image or the serial number); null: every reader.
+  bool (*takesIdentityStep)(const ReaderIdentity& identity) = nullptr;
+
+  static ProtocolRules FamilyD() { return {}; }
+  static ProtocolRules FamilyA();
+  static ProtocolRules FamilyB() { return {.replyBufferBytes = 3000}; }
+};
+
+}  // namespace tarnel

@@ -1,0 +1,35 @@
+#pragma once
+// What the reader session takes of its family's kit, and where it learns
+// which product rules the current model holds.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "settings/core/model/model_rules.h"
+#include "settings/link/protocol/protocol_rules.h"
+#include "settings/link/protocol/protocol_timings.h"
+
+namespace tarnel {
+
+struct SessionRules {
+  ProtocolTimings timings;
+  ProtocolRules protocol;
+  // The family's product rules; null: the model holds none.
+  const ModelRules* models = nullptr;
+  // The current model's series name, read afresh for each question since
+  // applying another model changes it.
+  std::function<std::string()> series;
+
+  bool ModelHolds(std::string_view rule) const {
+    return models && series && models->Holds(rule, series());
+  }
+
+  // Family D's rules; its protocol asks no product rule of the model.
+  static SessionRules FamilyD() {
+    return {.timings = ProtocolTimings::FamilyD(),
+            .protocol = ProtocolRules::FamilyD(),
+            .models = &FamilyDModelRules()};
+  }
+};
+
+}  // namespace tarnel
