@@ -9,7 +9,8 @@ const FamilyKit& FamilyAKit() {
   static const FamilyKit kit{
       .profile = ProfileOf(Family::A),
       .image = ImageFamilyOf(ProfileOf(Family::A)),
-      .timings = ProtocolTimings::FamilyAB(),
+      .timings = ProtocolTimings::FamilyA(),
+      .protocol = ProtocolRules::FamilyA(),
       .link = LinkFamilyRules::FamilyA(),
       .modelRules = FamilyAModelRules(),
       .fileFormat = SettingFileFormatOf(Family::A),

@@ -14,9 +14,6 @@ namespace tarnel {
 namespace model_rule {
 // Bluetooth readers that reach the host through their own charger.
 inline constexpr std::string_view kChargerConnected = "charger connected";
-// Models whose parameter-image read waits the long wait (where the family's
-// protocol asks for the rule).
-inline constexpr std::string_view kLongParaWait = "long para wait";
 }  // namespace model_rule
 
 struct SeriesRule {

@@ -21,7 +21,9 @@ struct SessionRules {
   std::function<std::string()> series;
 
   bool ModelHolds(std::string_view rule) const {
-    return models && series && models->Holds(rule, series());
+    if (!models || !series) return false;
+    const std::string name = series();
+    return models->Holds(rule, name) || models->In(rule, name);
   }
 
   // Family D's rules; its protocol asks no product rule of the model.

@@ -71,7 +71,6 @@ TEST(FamilyKit, SessionAsksTheLaunchRecordsCurrentModel) {
   EXPECT_FALSE(rules.ModelHolds(model_rule::kChargerConnected));
   launch::SetText(launch.model.productName, "KB3-R50");
   EXPECT_TRUE(rules.ModelHolds(model_rule::kChargerConnected));
-  EXPECT_FALSE(rules.ModelHolds(model_rule::kLongParaWait));
   // Family D's protocol waits the long "PARA" wait for every model.
   EXPECT_TRUE(rules.protocol.longParaWaitRule.empty());
   EXPECT_EQ(rules.protocol.replyBufferBytes, 8000);

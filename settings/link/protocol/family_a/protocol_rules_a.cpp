@@ -1,6 +1,6 @@
 // Family A's readers: byte-by-byte writes, the long "PARA" wait for some
 // series only, and the identification step for some readers only.
-#include "settings/core/model/model_rules.h"
+#include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/link/protocol/family_a/identity_step_a.h"
 #include "settings/link/protocol/protocol_rules.h"
 
@@ -9,7 +9,7 @@ namespace tarnel {
 ProtocolRules ProtocolRules::FamilyA() {
   return {.oneWriteOnBluetooth = false,
           .replyBufferBytes = 3000,
-          .longParaWaitRule = model_rule::kLongParaWait,
+          .longParaWaitRule = a_rule::kS7,
           .takesIdentityStep = FamilyATakesIdentityStep};
 }
 

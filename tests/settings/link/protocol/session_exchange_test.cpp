@@ -206,10 +206,6 @@ TEST(Exchange, SmallerFamiliesHaveSmallerReplyBuffers) {
   EXPECT_EQ(familyAB.session->ExchangeCommand("ID", text, &ack), kExchangeOverflow);
 }
 
-// A family whose "PARA" waits long only for the series of one rule.
-constexpr SeriesRule kLongParaSeries[] = {{model_rule::kLongParaWait, "LM5"}};
-const ModelRules kLongParaRules{.series = kLongParaSeries};
-
 TEST(Exchange, LongParaWaitFollowsTheFamilysModelRule) {
   struct Case {
     bool familyA;
@@ -227,7 +223,7 @@ TEST(Exchange, LongParaWaitFollowsTheFamilysModelRule) {
     SCOPED_TRACE(std::string(c.series) + " " + c.command + " link " + std::to_string(c.linkKind));
     SessionRules rules = c.familyA ? SessionRules{.timings = ProtocolTimings::FamilyA(),
                                                   .protocol = ProtocolRules::FamilyA(),
-                                                  .models = &kLongParaRules}
+                                                  .models = &FamilyAModelRules()}
                                    : SessionRules::FamilyD();
     rules.series = [series = std::string(c.series)] { return series; };
     ExchangeRig rig(rules);
