@@ -111,9 +111,8 @@ struct Road {
 bool Always(const SETTINGS&) { return true; }
 bool Rs232c(const SETTINGS& s) { return s.Head.interfaceType == tarnel::kInterfaceRs232c; }
 std::vector<std::string> NoArgs(const SETTINGS&) { return {}; }
-std::vector<std::string> CameraArgs(const SETTINGS& s) {
-  return {"--camera=" + std::to_string(s.Head.imageSizeType)};
-}
+// The camera of the model, as the README's example starts it.
+std::vector<std::string> CameraArgs(const SETTINGS&) { return {"--camera"}; }
 
 std::string Outcome(const RoadRig& rig, const tarnel::Status& status) {
   if (!status) return "failed: " + rig.LastText();
