@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/link/protocol/reader_link.h"
+#include "tests/settings/link/protocol/stub_link.h"
 
 namespace sim {
 
@@ -25,30 +25,10 @@ DriveResult DriveReaderSession(tarnel::IReaderLink& link, uint8_t flags);
 
 // A link whose reads hand out the pieces of a script: each piece a 2-byte
 // little-endian length and that many bytes (cut at the script's end).
-class ScriptedReplyLink : public tarnel::IReaderLink {
+class ScriptedReplyLink : public StubLink {
  public:
   ScriptedReplyLink(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool Open(const std::string&) override { return open_ = true; }
-  bool OpenPersistentPort(const std::string&) override { return open_ = true; }
-  bool Close() override { return !(open_ = false); }
-  bool Disconnect() override { return !(open_ = false); }
-  bool DisconnectIfAutoClose() override { return !(open_ = false); }
-  bool IsOpen() const override { return open_; }
-  void SetHidMode(bool) override {}
-  bool HidMode() const override { return false; }
   bool Receive(uint8_t* buffer, unsigned capacity, int* received) override;
-  bool Send(const uint8_t*, int length, unsigned* written) override {
-    if (written) *written = static_cast<unsigned>(length);
-    return true;
-  }
-  bool SendByte(int) override { return true; }
-  bool Purge() override { return true; }
-  bool Configure(const std::string&, const std::string&, const std::string&, const std::string&,
-                 const std::string&) override {
-    return open_;
-  }
-  void WaitReadable(int) override {}
-  bool XmodemSend(const uint8_t*, size_t, bool) override { return false; }
   // Every piece handed out.
   bool Spent() const { return pos_ >= size_; }
 
@@ -57,7 +37,6 @@ class ScriptedReplyLink : public tarnel::IReaderLink {
   size_t size_;
   size_t pos_ = 0;
   size_t pieceLeft_ = 0;
-  bool open_ = false;
 };
 
 // The script of `pieces`, in the form ScriptedReplyLink reads.
