@@ -104,7 +104,8 @@ endfunction()
 # more seeds for the fuzzer's corpus, copied in by scripts/fuzz.sh before it
 # runs: each file whole, or with SETTING_IMAGE the bytes its Data lines hold,
 # after the PREFIX bytes. @DEFAULT_FILES@ stands for the folder of default
-# setting files the regular build writes.
+# setting files the regular build writes, @REPLY_SEEDS@ for the folder of the
+# simulated reader's recorded replies (reader_reply_seeds).
 function(quorell_fuzz_seeds name)
   if(NOT QUORELL_FUZZERS)
     return()

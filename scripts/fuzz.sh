@@ -14,8 +14,12 @@ cmake --build "$build" -j"$(nproc)"
 regular=${QUORELL_BUILD_DIR:-$root/build}
 [[ -f "$regular/build.ninja" ]] ||
   cmake -S "$root" -B "$regular" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$regular" -j"$(nproc)" --target tarnel_default_files >/dev/null
+cmake --build "$regular" -j"$(nproc)" --target tarnel_default_files reader_reply_seeds >/dev/null
 default_files="$regular/bin/DefaultFiles"
+# The reply fuzzers' seeds: the simulated reader's replies, recorded.
+reply_seeds="$build/reply-seeds"
+rm -rf "$reply_seeds"
+"$regular/bin/reader_reply_seeds" "$reply_seeds"
 
 # Hexadecimal text as bytes.
 hex_bytes() {
@@ -38,6 +42,7 @@ seed_corpus() {
   [[ -f "$list" ]] || return 0
   while read -r kind prefix pattern; do
     pattern=${pattern//@DEFAULT_FILES@/$default_files}
+    pattern=${pattern//@REPLY_SEEDS@/$reply_seeds}
     local files=()
     mapfile -t files < <(compgen -G "$pattern" || true)
     for file in "${files[@]}"; do

@@ -42,23 +42,25 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
   return true;
 }
 
-int ChildProcess::Wait(int timeoutMs) {
-  if (pid_ <= 0) return -1;
+int WaitForChild(pid_t& pid, int timeoutMs) {
+  if (pid <= 0) return -1;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   int status = 0;
   for (;;) {
-    pid_t r = ::waitpid(pid_, &status, WNOHANG);
-    if (r == pid_) break;
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) break;
     if (std::chrono::steady_clock::now() >= deadline) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-      pid_ = -1;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      pid = -1;
       return -1;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  pid_ = -1;
+  pid = -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+int ChildProcess::Wait(int timeoutMs) { return WaitForChild(pid_, timeoutMs); }
 
 }  // namespace sim

@@ -8,6 +8,10 @@
 
 namespace sim {
 
+// Waits for the child `pid` to end, killing it after `timeoutMs`; clears
+// `pid`. Its exit code, or -1 when it had to be killed or died of a signal.
+int WaitForChild(pid_t& pid, int timeoutMs);
+
 class ChildProcess {
  public:
   ChildProcess() = default;

@@ -16,6 +16,7 @@
 
 #include "platform/files.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/tools_ids.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/charger_commands.h"
 #include "settings/link/commands/firmware_rewrite.h"
@@ -111,9 +112,8 @@ struct Road {
 bool Always(const SETTINGS&) { return true; }
 bool Rs232c(const SETTINGS& s) { return s.Head.interfaceType == tarnel::kInterfaceRs232c; }
 std::vector<std::string> NoArgs(const SETTINGS&) { return {}; }
-std::vector<std::string> CameraArgs(const SETTINGS& s) {
-  return {"--camera=" + std::to_string(s.Head.imageSizeType)};
-}
+// The camera of the model, as the README's example starts it.
+std::vector<std::string> CameraArgs(const SETTINGS&) { return {"--camera"}; }
 
 std::string Outcome(const RoadRig& rig, const tarnel::Status& status) {
   if (!status) return "failed: " + rig.LastText();
@@ -292,6 +292,27 @@ TEST(ReaderRoads, EveryRoadHasASampleModel) {
     EXPECT_TRUE(std::any_of(trials.begin(), trials.end(), [&](const Trial& t) {
       return t.road == &road;
     })) << road.name;
+}
+
+// A VGA camera against a WVGA model: its pictures are refused, and the
+// target keeps what it held.
+TEST(ImageCaptureRoad, APictureOfAnotherCamerasSizeIsRefused) {
+  RoadRig rig("NVR41R08", {"--camera=0"});
+  ASSERT_TRUE(rig.Ready());
+  ASSERT_EQ(rig.settings.Head.imageSizeType, 1);
+  tarnel::testing::TempFolder folder;
+  const std::string path = folder.Path() + "/kept.bmp";
+  std::ofstream(path, std::ios::binary) << "earlier picture";
+  PictureDialog dialog;
+  tarnel::ImageCapture capture(rig.comm, rig.host, dialog, folder, rig.LinkType(), 1);
+  capture.SetCommData(PictureToolCommData(rig));
+  EXPECT_FALSE(capture.Start(path, tarnel::CaptureChoice{}));
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{tarnel::ids::kToolPictureSizeMismatch});
+  EXPECT_NE(rig.LastText().find("80 x 60"), std::string::npos) << rig.LastText();
+  EXPECT_NE(rig.LastText().find("752 x 480"), std::string::npos) << rig.LastText();
+  EXPECT_EQ(tarnel::testing::ReadFile(path), "earlier picture");
+  EXPECT_TRUE(dialog.captured.empty());
+  EXPECT_FALSE(rig.comm.IsPortOpen());
 }
 
 // What arrives on `fd` until it holds `until` or `ms` pass.

@@ -81,6 +81,7 @@ RoadRig::RoadRig(const std::string& model, const std::vector<std::string>& extra
 }
 
 RoadRig::~RoadRig() {
+  session.reset();
   if (comm.IsPortOpen()) comm.Close();
   comm.Disconnect();
   program.Stop();

@@ -10,12 +10,9 @@
 #include "launch_data/launch_records.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/link/commands/reader_state.h"
-#include "settings/link/protocol/reader_session.h"
-#include "settings/link/protocol/serial_comm_link.h"
 #include "tests/reader_sim/sim_program.h"
-#include "tests/settings/link/hook_pump.h"
 #include "tests/settings/link/protocol/model_reader.h"
-#include "tests/settings/link/protocol/session_fixture.h"
+#include "tests/settings/link/protocol/serial_session_rig.h"
 
 namespace sim {
 
@@ -25,7 +22,7 @@ std::vector<std::string> SampleModels();
 // The record of `model` from the data beside the test program.
 bool LoadModelRecord(const std::string& model, ModelReader& record);
 
-struct RoadRig {
+struct RoadRig : SerialSessionRig {
   // Starts reader_sim_full --model `model` with `extraArgs`; Ready() tells
   // whether the program runs and the record loaded.
   RoadRig(const std::string& model, const std::vector<std::string>& extraArgs);
@@ -40,15 +37,7 @@ struct RoadRig {
   tarnel::SETTINGS& settings = *record.settings;
   SimProgram program;
   START_DATA launch{};
-  plat::RecordingMessageBox messages;
-  HookPump pump;
-  plat::SteadyClock clock;
-  tarnel::CSerialComm comm;
-  tarnel::SerialCommLink link{comm};
-  plat::UiServices services{&messages, nullptr, &pump, &clock, nullptr};
-  TestUi host{services};
   tarnel::ReaderState state;
-  std::unique_ptr<tarnel::ReaderSession> session;
 
  private:
   bool ready_ = false;

@@ -25,6 +25,11 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kToolCaptureSaved, "Saving a capture image completed.",
      "取込み画像の保存が完了しました。"},
     {ids::kToolCaptureFailed, "Saving a capture image failed.", "取込み画像の保存に失敗しました。"},
+    {ids::kToolPictureSizeMismatch,
+     "The picture received is %s pixels, but this model's camera takes %s pixels.\r\n"
+     "The picture was not saved.",
+     "受信した画像のサイズ (%s) がこの機種のカメラのサイズ (%s) と一致しません。\r\n"
+     "画像は保存しませんでした。"},
     {ids::kToolInstructionRs232c,
      "Set the scanner as described below before starting the operation.\r\n"
      "    Transmission speed : 115200\r\n    Parity : NONE\r\n    Data bit : 8\r\n"

@@ -75,7 +75,8 @@
   X(kToolBtKeyboardTimer, 11757) \
   X(kToolBt250ms, 11758) \
   X(kToolBt500ms, 11759) \
-  X(kToolBtSniffMode, 11998)
+  X(kToolBtSniffMode, 11998) \
+  X(kToolPictureSizeMismatch, 90300) /* ours: texts without a number of their own */
 // clang-format on
 
 namespace tarnel::ids {

@@ -6,6 +6,7 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/tools_ids.h"
 #include "settings/link/commands/picture_link.h"
+#include "settings/link/commands/picture_size.h"
 #include "settings/link/xmodem_progress.h"
 
 namespace tarnel {
@@ -101,6 +102,14 @@ bool ImageCapture::CaptureImage(const std::string& path, const CaptureChoice& ch
     }
     if (progress && progress->IsShown()) progress->ShowWindow(false);
     if (link_.IsPortOpen()) link_.Close();
+    // A picture of another camera's size is not the one asked for: the
+    // target keeps what it held.
+    const PictureSize expected = CapturedPictureSize(imageSizeType_, choice);
+    if (const auto got = PictureSizeOf(bytes); got && *got != expected) {
+      ui_.Message(plat::MsgKind::Error, ids::kToolPictureSizeMismatch,
+                  {PictureSizeText(*got), PictureSizeText(expected)});
+      return false;
+    }
     if (!picture_link::WriteWholeFile(path, file.get(), size)) return Fail(ids::kToolCaptureFailed);
     file.reset();
     if (!dialog_.LoadCapturedPicture(path)) return Fail(ids::kLoadingFailed, path);

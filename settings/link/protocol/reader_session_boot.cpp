@@ -1,6 +1,7 @@
 // The texts of the reader's (or charger's) boot program, the reconnection
 // after a rewrite, and the charger's wake-up.
 #include <cstdio>
+#include <utility>
 
 #include "settings/link/protocol/reader_session.h"
 
@@ -46,18 +47,28 @@ bool ReaderSession::WaitWriteResult() {
 
 bool ReaderSession::WaitNoSystemProgram(bool* sctError) {
   *sctError = false;
-  std::string collected;
+  std::string collected = std::exchange(unreadText_, {});
+  size_t greetingEnd = 0;
   const WaitOutcome outcome = WaitFor(
       collected,
-      [](std::string_view bytes) {
-        if (bytes.find(kNoSystemProgram) != std::string_view::npos) return 1;
-        if (bytes.find('>') != std::string_view::npos) return 1;
+      [&](std::string_view bytes) {
+        if (const size_t at = bytes.find(kNoSystemProgram); at != std::string_view::npos) {
+          greetingEnd = at + kNoSystemProgram.size();
+          return 1;
+        }
+        if (const size_t at = bytes.find('>'); at != std::string_view::npos) {
+          greetingEnd = at + 1;
+          return 1;
+        }
         if (bytes.find(kSctError) != std::string_view::npos) return 0;
         return kPending;
       },
       kNoSystemProgramWaitMs, static_cast<size_t>(rules_.protocol.replyBufferBytes));
   if (outcome.matched() && outcome.value == 0) *sctError = true;
-  return outcome.matched() && outcome.value == 1;
+  if (!outcome.matched() || outcome.value != 1) return false;
+  // A fast loader sends its next texts in the same burst: they stay for the next wait.
+  unreadText_ = collected.substr(greetingEnd);
+  return true;
 }
 
 bool ReaderSession::ReconnectAfterRewrite(std::string_view productName, std::string* versionText) {

@@ -119,6 +119,11 @@ TEST(CaptureDialogTest, StartSavesThePictureWholeAndShowsIt) {
   EXPECT_TRUE(testing::ReadFile(path) == rig.Sent(1));
   EXPECT_TRUE(dlg.Thumbnail().HasPicture());
   EXPECT_EQ(dlg.Thumbnail().Width(), 80);
+  // The thumbnail box shows it across its width: the picture's dark squares
+  // at its left and at its right.
+  const QImage box = Get<QWidget>(&dlg, 1252)->grab().toImage();
+  EXPECT_LT(qGray(box.pixel(1 + 10, 1 + 10)), 60);
+  EXPECT_LT(qGray(box.pixel(1 + 70, 1 + 10)), 60);
   EXPECT_FALSE(shown.isEmpty());
   ASSERT_FALSE(rig.messages.shown.empty());
   EXPECT_EQ(rig.messages.shown.back().textId, ids::kToolCaptureSaved);
@@ -189,6 +194,9 @@ TEST(ScanTestDialogTest, ShowsThePictureWithItsFiguresAndTheResult) {
   EXPECT_EQ(start->text(), "Start");
   EXPECT_TRUE(rig.messages.shown.empty());
   EXPECT_TRUE(dlg.Picture().HasPicture());
+  // The reader's test picture fills the picture area at scale 1.
+  EXPECT_EQ(dlg.Picture().Width(), 320);
+  EXPECT_EQ(dlg.Picture().Height(), 240);
   QLabel* result = Get<QLabel>(&dlg, 1254);
   EXPECT_EQ(result->text(), "Scan succeed");
   EXPECT_EQ(result->palette().color(QPalette::Window), QColor(100, 255, 255));
@@ -196,6 +204,23 @@ TEST(ScanTestDialogTest, ShowsThePictureWithItsFiguresAndTheResult) {
   // example figures again to see them over the picture.
   const QImage shot = dlg.PictureArea()->grab().toImage();
   EXPECT_FALSE(shot.isNull());
+}
+
+// A WVGA camera's test picture is wider, and so is the area that shows it.
+TEST(ScanTestDialogTest, WvgaPictureFillsItsWiderArea) {
+  CameraRig rig(1);
+  CDlgDcdTestMode dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+  dlg.SetCommData(rig.data);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  EXPECT_EQ(dlg.PictureArea()->geometry(), QRect(85, 30, 378, 242));
+  Get<QPushButton>(&dlg, 1027)->click();
+  EXPECT_TRUE(rig.messages.shown.empty());
+  EXPECT_EQ(dlg.Picture().Width(), 376);
+  EXPECT_EQ(dlg.Picture().Height(), 240);
+  // Painted to the area's far corner.
+  const QImage shot = dlg.PictureArea()->grab().toImage();
+  EXPECT_NE(shot.pixel(1 + 370, 1 + 235), shot.pixel(377, 241));
 }
 
 TEST(ScanTestDialogTest, AbortEndsQuietlyAndACloseWaitsForTheTest) {

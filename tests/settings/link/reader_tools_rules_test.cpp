@@ -2,10 +2,12 @@
 // terminal text, capture commands and sizes, thumbnails, scan-test figures.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "settings/link/commands/image_capture_rules.h"
+#include "settings/link/commands/picture_size.h"
 #include "settings/link/commands/scan_test_data.h"
 #include "settings/link/commands/terminal_text.h"
 
@@ -146,6 +148,79 @@ TEST(CaptureRulesTest, ThumbnailsAndScanTestPicturesByTheirMarks) {
     EXPECT_EQ(ScanTestPicture(c.file, c.camera), c.testPicture) << "row " << row;
     ++row;
   }
+}
+
+// A BMP header of `width` by `height` pixels.
+std::vector<uint8_t> BmpHeader(int32_t width, int32_t height) {
+  std::vector<uint8_t> b(54, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  for (int i = 0; i < 4; ++i) {
+    b[18 + i] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * i));
+    b[22 + i] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (8 * i));
+  }
+  return b;
+}
+
+// A JPEG head: SOI, the segments given, then a frame header of `marker`.
+std::vector<uint8_t> JpegHead(std::vector<std::vector<uint8_t>> segments, uint8_t marker, int width,
+                              int height) {
+  std::vector<uint8_t> b{0xFF, 0xD8};
+  for (const auto& segment : segments) b.insert(b.end(), segment.begin(), segment.end());
+  const std::vector<uint8_t> frame{0xFF,
+                                   marker,
+                                   0,
+                                   11,
+                                   8,
+                                   static_cast<uint8_t>(height >> 8),
+                                   static_cast<uint8_t>(height),
+                                   static_cast<uint8_t>(width >> 8),
+                                   static_cast<uint8_t>(width),
+                                   1,
+                                   1,
+                                   0x11,
+                                   0};
+  b.insert(b.end(), frame.begin(), frame.end());
+  return b;
+}
+
+TEST(CaptureRulesTest, PictureSizesFromTheirHeaders) {
+  const std::vector<uint8_t> app0{0xFF, 0xE0, 0, 6, 'J', 'F', 'I', 'F'};
+  const std::vector<uint8_t> comment{0xFF, 0xFE, 0, 7, 'T', 'H', 'U', 'M', 'B'};
+  const std::vector<uint8_t> table{0xFF, 0xC4, 0, 3, 0};  // DHT is no frame header
+  const std::vector<uint8_t> scan{0xFF, 0xDA, 0, 2};
+  std::vector<uint8_t> cut = JpegHead({app0}, 0xC0, 640, 480);
+  cut.resize(cut.size() - 6);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> file;
+    std::optional<PictureSize> size;
+  } cases[] = {
+      {"bottom-up BMP", BmpHeader(640, 480), PictureSize{640, 480}},
+      {"top-down BMP", BmpHeader(752, -480), PictureSize{752, 480}},
+      {"BMP without width", BmpHeader(0, 60), std::nullopt},
+      {"BMP cut short", {'B', 'M', 1, 2, 3}, std::nullopt},
+      {"baseline JPEG", JpegHead({app0, comment}, 0xC0, 320, 240), PictureSize{320, 240}},
+      {"progressive JPEG", JpegHead({app0, table}, 0xC2, 800, 600), PictureSize{800, 600}},
+      {"JPEG cut in its frame header", cut, std::nullopt},
+      {"JPEG whose scan comes first", JpegHead({scan}, 0xC0, 80, 60), std::nullopt},
+      {"no picture", Bytes("END OF TEST"), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PictureSizeOf(c.file), c.size) << c.what;
+}
+
+TEST(CaptureRulesTest, CapturedSizeByCameraAndFraction) {
+  struct Case {
+    int camera, imageSize;
+    PictureSize size;
+  } cases[] = {{0, 0, {640, 480}}, {1, 0, {752, 480}}, {2, 0, {800, 600}},
+               {1, 1, {376, 240}}, {2, 2, {200, 150}}, {7, 1, {320, 240}}};
+  for (const Case& c : cases) {
+    CaptureChoice choice;
+    choice.imageSize = c.imageSize;
+    EXPECT_EQ(CapturedPictureSize(c.camera, choice), c.size) << c.camera << " " << c.imageSize;
+  }
+  EXPECT_EQ(PictureSizeText({640, 480}), "640 x 480");
 }
 
 TEST(CaptureRulesTest, TheThumbnailFilesCannotBeChosenAsTheTarget) {

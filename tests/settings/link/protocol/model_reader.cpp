@@ -76,6 +76,7 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
   device.image = model.image;
   const tarnel::SETTINGS& s = *model.settings;
   device.rewriteName = tarnel::FieldText(s.Head.rewriteName);
+  device.imageSizeType = s.Head.imageSizeType;
   const bool serialLine = s.Head.interfaceType == tarnel::kInterfaceRs232c;
   device.anyLine = !serialLine;
   device.soundAtFastLine = serialLine;

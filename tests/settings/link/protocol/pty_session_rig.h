@@ -1,24 +1,24 @@
 #pragma once
-// A reader session over a pseudo-terminal to the simulated reader: the link,
-// the services and the records every pty rig builds its commands on.
+// A reader session over a pseudo-terminal to the simulated reader of this
+// process: its device and a zeroed record.
 #include <cstring>
 #include <memory>
 
 #include "settings/kit/launch_rows.h"
 #include "settings/link/commands/launch_port.h"
-#include "settings/link/protocol/reader_session.h"
-#include "settings/link/protocol/serial_comm_link.h"
-#include "tests/settings/link/hook_pump.h"
 #include "tests/settings/link/protocol/pty_reader.h"
-#include "tests/settings/link/protocol/session_fixture.h"
+#include "tests/settings/link/protocol/serial_session_rig.h"
 
 namespace sim {
 
-struct PtySessionRig {
+struct PtySessionRig : SerialSessionRig {
   explicit PtySessionRig(ReaderDevice::Kind kind = ReaderDevice::Kind::Reader,
                          LineSettings line = {})
       : reader(kind, line) {}
-  ~PtySessionRig() { reader.StopDevice(); }
+  ~PtySessionRig() {
+    session.reset();
+    reader.StopDevice();
+  }
 
   // Starts the reader's device, then a zeroed record on `linkKind` with the
   // port at 38400; false when the device did not start.
@@ -40,14 +40,6 @@ struct PtySessionRig {
   PtyReader reader;
   std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
   START_DATA launch{};
-  plat::RecordingMessageBox messages;
-  HookPump pump;
-  plat::SteadyClock clock;
-  tarnel::CSerialComm comm;
-  tarnel::SerialCommLink link{comm};
-  plat::UiServices services{&messages, nullptr, &pump, &clock, nullptr};
-  TestUi host{services};
-  std::unique_ptr<tarnel::ReaderSession> session;
 };
 
 }  // namespace sim

@@ -54,7 +54,7 @@ constexpr FaultRow kFaultRows[] = {
      "charger never confirms"},
     {"sct-error", [](DeviceFaults& f, int) { f.sctError = true; }, "boot prompt fails"},
     {"boot-burst", [](DeviceFaults& f, int) { f.bootBurst = true; },
-     "boot texts come with the OK in one burst"},
+     "boot texts come in one burst (with the OK)"},
     {"no-restart", [](DeviceFaults& f, int) { f.noRestart = true; },
      "silent after a firmware write"},
     {"sound-silent", [](DeviceFaults& f, int) { f.soundSilent = true; }, "no OK to DLSNDn"},
@@ -154,6 +154,14 @@ std::string ReaderDevice::Tick() {
   if (noFirmware && mode_ == Mode::Command && !lineCut_) {
     // The user switches the reader on once the tool waits for its loader.
     if (promptStage_ == 0 && !toolOnLine_) return {};
+    if (promptStage_ == 0 && faults.bootBurst && !faults.sctError) {
+      // A fast loader: its three texts in one burst.
+      faults.bootBurst = false;
+      std::string burst;
+      while (mode_ == Mode::Command) burst += Tick();
+      faults.bootBurst = true;
+      return burst;
+    }
     switch (promptStage_++) {
       case 0:
         return faults.sctError ? "SCT ERROR !\r" : loaderPrompt;

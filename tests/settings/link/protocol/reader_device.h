@@ -53,7 +53,7 @@ struct DeviceFaults {
   bool bootWriteNg = false;      // boot program fails to write
   bool chargerSilent = false;    // charger never confirms its write
   bool sctError = false;         // the boot program of a reader without firmware fails
-  bool bootBurst = false;        // boot texts come in one burst with the "OK"
+  bool bootBurst = false;        // boot texts come in one burst (with the "OK")
   bool noRestart = false;        // silent after a completed firmware write
   // Sound download.
   bool soundSilent = false;    // no "OK" to "DLSNDn"

@@ -137,11 +137,16 @@ std::vector<Picture> CapturePictures(std::string_view command, int imageSizeType
   return files;
 }
 
+CameraSize ScanTestPictureOf(int imageSizeType) {
+  return imageSizeType == 1 ? CameraSize{376, 240} : CameraSize{320, 240};
+}
+
 std::vector<Picture> ScanTestPictures(int imageSizeType, int count, std::string_view testData) {
   std::vector<Picture> files;
   const std::string marker = imageSizeType == 1 ? "THUMB" : "41X_T";
+  const CameraSize size = ScanTestPictureOf(imageSizeType);
   for (int i = 0; i < count; ++i)
-    files.push_back(GreyJpeg(160, 120, 60, marker + std::string(testData), i));
+    files.push_back(GreyJpeg(size.width, size.height, 60, marker + std::string(testData), i));
   const std::string end = "END OF TEST";
   files.emplace_back(end.begin(), end.end());
   return files;

@@ -24,6 +24,10 @@ struct CameraSize {
 // 0 VGA 640x480, 1 WVGA 752x480, 2 SVGA 800x600 (others VGA).
 CameraSize CameraOf(int imageSizeType);
 
+// A scan-test picture: the test window's area at scale 1, 376x240 for
+// WVGA, 320x240 for the others.
+CameraSize ScanTestPictureOf(int imageSizeType);
+
 // The files one "IMAGEOUT#..." command makes the reader send, in order;
 // empty for a command it does not understand.
 std::vector<Picture> CapturePictures(std::string_view command, int imageSizeType);

@@ -6,8 +6,9 @@
 // program (ini/model.dat): its identification, its link and camera, and the
 // definition's rewrite names and its default settings. --charger makes it
 // the charger with the reader in it: the charger's commands, and the
-// reader's passed on. --camera answers image capture and scan test (VGA, or
-// TYPE 1 WVGA, 2 SVGA) on the line those tools use, 115200 8N1.
+// reader's passed on. --camera answers image capture and scan test (with
+// the model's camera, else VGA; TYPE 0 VGA, 1 WVGA, 2 SVGA) on the line those
+// tools use, 115200 8N1.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -33,7 +34,9 @@ int Usage() {
 
 int main(int argc, char** argv) {
   bool charger = false, noFirmware = false;
-  int camera = -1;
+  // No camera, the model's camera, or the one of TYPE.
+  constexpr int kNoCamera = -2, kModelCamera = -1;
+  int camera = kNoCamera;
   sim::DeviceFaults faults;
   std::optional<sim::ModelReader> model;
   for (int i = 1; i < argc; ++i) {
@@ -51,7 +54,7 @@ int main(int argc, char** argv) {
       noFirmware = true;
     } else if (arg == "--camera" || arg == "--camera=0" || arg == "--camera=1" ||
                arg == "--camera=2") {
-      camera = arg.size() > 9 ? arg[9] - '0' : 0;
+      camera = arg.size() > 9 ? arg[9] - '0' : kModelCamera;
     } else if (arg == "--fault" && i + 1 < argc) {
       if (!sim::ApplyDeviceFault(faults, argv[++i])) return Usage();
     } else {
@@ -66,9 +69,9 @@ int main(int argc, char** argv) {
   reader.WithDevice([&](sim::ReaderDevice& d) {
     if (model) sim::BecomeModel(*model, d);
     // The picture tools ask the user to set the reader to 115200 8N1.
-    if (camera >= 0) d.SetOwnLine({"115200", "8", "1", "NONE"});
-    d.camera = camera >= 0;
-    d.imageSizeType = camera >= 0 ? camera : 0;
+    if (camera != kNoCamera) d.SetOwnLine({"115200", "8", "1", "NONE"});
+    d.camera = camera != kNoCamera;
+    if (camera >= 0) d.imageSizeType = camera;
     d.faults = faults;
     d.noFirmware = noFirmware;
     return 0;

@@ -9,6 +9,7 @@
 #include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/reader_session.h"
 #include "tests/settings/link/protocol/session_fixture.h"
+#include "tests/settings/link/protocol/stub_link.h"
 
 namespace sim {
 namespace {
@@ -17,16 +18,9 @@ using namespace tarnel;
 
 // Answers each frame the tool finishes (at its ETX) with the next scripted
 // reply, one chunk per read.
-class ScriptLink : public IReaderLink {
+class ScriptLink : public StubLink {
  public:
-  bool Open(const std::string&) override { return open_ = true; }
-  bool OpenPersistentPort(const std::string&) override { return open_ = true; }
-  bool Close() override { return !(open_ = false); }
-  bool Disconnect() override { return !(open_ = false); }
-  bool DisconnectIfAutoClose() override { return !(open_ = false); }
-  bool IsOpen() const override { return open_; }
-  void SetHidMode(bool) override {}
-  bool HidMode() const override { return false; }
+  ScriptLink() : StubLink(true) {}
   bool Receive(uint8_t* buffer, unsigned capacity, int* received) override {
     *received = 0;
     if (inbox.empty()) return true;
@@ -60,17 +54,12 @@ class ScriptLink : public IReaderLink {
                  const std::string&) override {
     return configures;
   }
-  void WaitReadable(int) override {}
-  bool XmodemSend(const uint8_t*, size_t, bool) override { return false; }
 
   std::deque<std::vector<std::string>> replies;
   std::deque<std::string> inbox;
   std::string sent;
   int writes = 0;  // calls that wrote
   bool configures = true;
-
- private:
-  bool open_ = true;
 };
 
 struct ExchangeRig {

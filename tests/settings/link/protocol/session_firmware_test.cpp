@@ -489,18 +489,21 @@ TEST(Firmware, RewriteCommandUnanswered) {
 namespace sim {
 namespace {
 
-// The loader may greet with its text or with a bare prompt.
+// The loader may greet with its text or with a bare prompt, and a fast one
+// sends its greeting, "TEST OK" and "DOWNLOAD START" in one burst.
 TEST(Firmware, LoaderGreetingForms) {
-  for (const char* greeting : {"NO SYSTEM PROGRAM !\r", ">"}) {
-    SCOPED_TRACE(greeting);
-    SessionRig rig(ReaderDevice::Kind::Reader, 0);
-    rig.settings->Serial.baudIndex = 5;
-    rig.settings->Serial.dataBitsIndex = 1;
-    rig.device.noFirmware = true;
-    rig.device.loaderPrompt = greeting;
-    EXPECT_TRUE(rig.firmware->WriteNewFirmware(WriteFirmware("greet.syq", "QX50", 300)));
-    EXPECT_EQ(rig.MessageIds().back(), ids::kNewFirmwareCompletedVersion);
-  }
+  for (const bool burst : {false, true})
+    for (const char* greeting : {"NO SYSTEM PROGRAM !\r", ">"}) {
+      SCOPED_TRACE(std::string(greeting) + (burst ? " in a burst" : ""));
+      SessionRig rig(ReaderDevice::Kind::Reader, 0);
+      rig.settings->Serial.baudIndex = 5;
+      rig.settings->Serial.dataBitsIndex = 1;
+      rig.device.noFirmware = true;
+      rig.device.faults.bootBurst = burst;
+      rig.device.loaderPrompt = greeting;
+      EXPECT_TRUE(rig.firmware->WriteNewFirmware(WriteFirmware("greet.syq", "QX50", 300)));
+      EXPECT_EQ(rig.MessageIds().back(), ids::kNewFirmwareCompletedVersion);
+    }
 }
 
 }  // namespace
