@@ -122,6 +122,17 @@ TEST_F(TestFamilyWindow, TheTreeShowsItsPagesAndActivationReachesItsHooks) {
   EXPECT_EQ(window->CurrentSettings().Triger.oneShot, ticked);
 }
 
+// The report's "page in the tree" asks this family's numbers, not family D's.
+TEST_F(TestFamilyWindow, TheReportFindsItsPagesInTheTreeByItsOwnNumbers) {
+  const ReportFlags flags = window->OutputReportFlags();
+  const PageSet& pages = TestFamilyPages();
+  EXPECT_TRUE(flags.PageInTree(pages.Number(kTestSharedPage)));
+  EXPECT_TRUE(flags.PageInTree(pages.Number(kTestOwnPage)));
+  for (PageId shared : {kTestSharedPage, kTestOwnPage})
+    EXPECT_FALSE(flags.PageInTree(FamilyDPages().Number(shared))) << int(shared);
+  EXPECT_FALSE(flags.PageInTree(0));
+}
+
 TEST_F(TestFamilyWindow, ItsCommandRowIsTheWholeMenuKeyAndToolBar) {
   ASSERT_EQ(window->Menus()->actions().size(), 1);
   EXPECT_EQ(window->Menus()->actions()[0]->text(), "TEST FAMILY(&T)");
