@@ -107,8 +107,11 @@ TEST_F(TestFamilyWindow, TheTreeShowsItsPagesAndActivationReachesItsHooks) {
   EXPECT_EQ(category->text(0), "TEST FAMILY");
   ASSERT_EQ(category->childCount(), 2);
   EXPECT_EQ(window->CurrentPageIndex(), TestFamilyPages().Number(kTestSharedPage));
+  const int loads = TestOwnPageLoads();
   tree->setCurrentItem(category->child(1));
   EXPECT_EQ(window->CurrentPageIndex(), TestFamilyPages().Number(kTestOwnPage));
+  // The own page is made as its family's class, whose load hook runs.
+  EXPECT_GT(TestOwnPageLoads(), loads);
   EXPECT_EQ(window->PageCaption(), "Test family page");
   EXPECT_EQ(TestWindowSeen().activated.back(), kTestOwnPage);
   EXPECT_TRUE(messages.shown.empty());
