@@ -71,6 +71,13 @@ int CategoryOfPage(const PageTree& tree, int index) {
   return -1;
 }
 
+bool ShowsPage(const PageTree& tree, const PageSet& pages, int pageNumber) {
+  if (pageNumber == 0 || !pages.Find(pages.IdAt(pageNumber))) return false;
+  for (const TreeNode& c : tree.items)
+    if (c.data == pageNumber) return true;
+  return FindPageItem(tree, pageNumber) != nullptr;
+}
+
 const TreeNode* FirstPageCategory(const PageTree& tree) {
   for (const TreeNode& c : tree.items)
     if (c.data != 0) return &c;

@@ -30,6 +30,9 @@ TreeNode* FindPageItem(PageTree& tree, int pageNumber);
 const TreeNode* FindPageItem(const PageTree& tree, int pageNumber);
 // The category that holds the page, or -1.
 int CategoryOfPage(const PageTree& tree, int pageNumber);
+// Whether the tree shows the family's page of this number: under a category,
+// or as a category that is itself a page. Group items are no pages.
+bool ShowsPage(const PageTree& tree, const PageSet& pages, int pageNumber);
 // The first top-level item that is itself a page (the charger's), or null.
 const TreeNode* FirstPageCategory(const PageTree& tree);
 

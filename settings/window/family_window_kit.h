@@ -4,6 +4,9 @@
 // menus, tool bars and keys, and the steps it does its own way. The frame
 // (menus built from the layout, dispatch, page tree and page area, busy
 // state) stays the window's.
+#include <span>
+
+#include "settings/pages/page_factory.h"
 #include "settings/window/command_table.h"
 #include "settings/window/window_family_hooks.h"
 
@@ -12,6 +15,8 @@ namespace tarnel {
 struct FamilyWindowKit {
   const CommandSet& commands;
   const WindowFamilyHooks& hooks;
+  // The family's pages with a class of their own.
+  std::span<const PageClass> pageClasses = {};
 };
 
 }  // namespace tarnel

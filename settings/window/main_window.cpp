@@ -153,7 +153,7 @@ void CPrjTarnelDlg::CreatePages() {
   for (const PageDeclaration* declaration : set.pages) {
     const int number = set.Number(declaration->id);
     if (number == 0) continue;  // a declaration this family does not number
-    if (FramePage* page = CreatePage(*declaration, *this, this)) {
+    if (FramePage* page = CreatePage(*declaration, *this, this, windowKit_.pageClasses)) {
       page->hide();
       pages_[static_cast<size_t>(number)] = page;
     }

@@ -212,6 +212,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // The printer the print setup chose, shared by every print job.
   QPrinter& Printer();
   const ReportContext& OutputContext() const { return output_; }
+  // The window switches and the page tree as the settings report reads them.
+  ReportFlags OutputReportFlags() const;
   // The setting barcodes and the report as a Word document.
   void OnWriteSettingQrToWord();
   // The connected reader's settings as a Word document; the window's
@@ -339,7 +341,6 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // The output context of a setting-barcode document from the file
   // information and the options of a Setting Information dialog.
   void PrepareOutputContext(ReportOutput output, const CSettingInfo* options);
-  ReportFlags OutputReportFlags() const;
   bool AskDocumentInfo(CSettingInfo& param, CSettingInfo* script);
   bool AskPreviewOptions(CSettingInfo& dialog);
   // What a setting-barcode document is made of; `withImages`: the images of

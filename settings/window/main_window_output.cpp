@@ -102,6 +102,7 @@ ReportFlags CPrjTarnelDlg::OutputReportFlags() const {
   flags.additionalPages = hiddenPages_;
   flags.secretMode = secretMode_;
   flags.soundDevice = modelValues_.SoundDeviceWord[0];
+  flags.pageInTree = [this](int page) { return ShowsPage(treeModel_, Pages(), page); };
   return flags;
 }
 

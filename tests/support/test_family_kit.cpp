@@ -29,6 +29,15 @@ const PageDeclaration& OwnPage() {
   return page;
 }
 
+// The own page's class: a hook family D's pages do not have.
+class TestOwnPage : public FramePage {
+ public:
+  using FramePage::FramePage;
+
+ protected:
+  void OnLoad(const SETTINGS&) override { ++TestOwnPageLoads(); }
+};
+
 constexpr Row kModeRows[] = {Bits(kTestModeByte, 0x80, TARNEL_FIELD(TchAndGo.highSpeed))};
 constexpr Row kOneShotRows[] = {Bits(kTestOneShotByte, 0x01, TARNEL_FIELD(Triger.oneShot))};
 constexpr Converter kMode{"TestMode", kModeRows};
@@ -47,6 +56,16 @@ const PageSet& TestFamilyPages() {
     return set;
   }();
   return pages;
+}
+
+std::span<const PageClass> TestFamilyPageClasses() {
+  static const PageClass classes[] = {{&OwnPage(), &MakePage<TestOwnPage>}};
+  return classes;
+}
+
+int& TestOwnPageLoads() {
+  static int loads = 0;
+  return loads;
 }
 
 const ImageFamily& TestFamilyImage() {

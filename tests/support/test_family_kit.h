@@ -1,9 +1,11 @@
 #pragma once
 // A family that exists only in tests: two pages (one of family D's and one of
-// its own), one command row, a two-step image plan and texts of its own, all
-// handed in through the kits. It proves that a family plugs in without an
-// edit of shared code.
+// its own with a class of its own), one command row, a two-step image plan and texts of its own,
+// all handed in through the kits. It proves that a family plugs in without an edit of shared code.
+#include <span>
+
 #include "settings/kit/family_kit.h"
+#include "settings/pages/page_factory.h"
 #include "settings/pages/page_set.h"
 
 namespace tarnel::test_kit {
@@ -24,6 +26,9 @@ inline constexpr int kTestModeByte = 3000;
 inline constexpr int kTestOneShotByte = 3001;
 
 const PageSet& TestFamilyPages();
+// The own page has a class of its own, which counts the loads it hooks.
+std::span<const PageClass> TestFamilyPageClasses();
+int& TestOwnPageLoads();
 const ImageFamily& TestFamilyImage();
 const FamilyKit& TestFamilyKit();
 

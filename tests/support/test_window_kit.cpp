@@ -45,7 +45,8 @@ TestWindowRecord& TestWindowSeen() {
 const FamilyWindowKit& TestWindowKit() {
   static const CommandSet commands{kRows, kMenu, kKeys, kToolBar, kToolBar};
   static const TestWindowHooks hooks;
-  static const FamilyWindowKit kit{.commands = commands, .hooks = hooks};
+  static const FamilyWindowKit kit{
+      .commands = commands, .hooks = hooks, .pageClasses = TestFamilyPageClasses()};
   return kit;
 }
 

@@ -7,8 +7,8 @@
 // A new page is one declaration file (settings/pages/<area>/<name>_page.cpp
 // returning a static PageDeclaration) listed in its family's page set, its
 // entry dropped from the pending pages; where no binding kind covers a
-// behaviour, a hooks class derived from FramePage is listed in the page
-// factory. The window needs no edit.
+// behaviour, a hooks class derived from FramePage is listed with the
+// declaration in its family's page classes. The window needs no edit.
 #include <optional>
 #include <string>
 #include <vector>

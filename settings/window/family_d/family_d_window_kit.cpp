@@ -1,5 +1,6 @@
 #include "settings/window/family_d/family_d_window_kit.h"
 
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/window/family_d/family_d_commands.h"
 #include "settings/window/family_d/family_d_window_hooks.h"
 
@@ -10,6 +11,7 @@ const FamilyWindowKit& FamilyDWindowKit() {
   static const FamilyWindowKit kit{
       .commands = FamilyDCommands(),
       .hooks = hooks,
+      .pageClasses = FamilyDPageClasses(),
   };
   return kit;
 }

@@ -17,9 +17,9 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/pages/adf/adf_rule_ids.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 #include "tests/support/layout_fit.h"
 
@@ -43,7 +43,7 @@ class AdfRulePageTest : public ::testing::Test {
     Remake();
   }
   void Remake() {
-    page.reset(CreatePage(*FamilyDPages().Find(PageId::Adf), host, nullptr));
+    page.reset(CreatePage(*FamilyDPages().Find(PageId::Adf), host, nullptr, FamilyDPageClasses()));
     page->SetTexts(0);
     page->EnableByModel(&host.current);
   }

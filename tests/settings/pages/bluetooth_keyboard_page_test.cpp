@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -29,7 +29,8 @@ struct Rig {
     b.availType = b.availNumkey = b.availCapsmode = b.availCapslock = 1;
     b.availKoutputformat = b.availSpecific = b.availBluetoothStarttime = 1;
     b.availBluetoothSwkb = b.availBluetoothSwkbdisp = b.availBluetoothSwkbtmr = 1;
-    page.reset(CreatePage(*FamilyDPages().Find(PageId::BluetoothKeyboard), host, nullptr));
+    page.reset(CreatePage(*FamilyDPages().Find(PageId::BluetoothKeyboard), host, nullptr,
+                          FamilyDPageClasses()));
     page->SetTexts(2);
     page->EnableByModel(&host.current);
   }
@@ -156,7 +157,7 @@ TEST(BluetoothSdkPage, IsAPlaceWithoutControls) {
   ASSERT_TRUE(d && d->Built());
   EXPECT_TRUE(d->storeSkipped);
   FakePageHost host;
-  std::unique_ptr<FramePage> page(CreatePage(*d, host, nullptr));
+  std::unique_ptr<FramePage> page(CreatePage(*d, host, nullptr, FamilyDPageClasses()));
   ASSERT_TRUE(page);
   EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty());
 }

@@ -15,9 +15,9 @@
 
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 #include "tests/support/layout_fit.h"
 
@@ -62,7 +62,8 @@ struct Rig {
     FullModel(host.current);
     if (tweak) tweak(host.current);
     host.defaults = host.current;
-    page.reset(CreatePage(*FamilyDPages().Find(PageId::Bluetooth), host, nullptr));
+    page.reset(
+        CreatePage(*FamilyDPages().Find(PageId::Bluetooth), host, nullptr, FamilyDPageClasses()));
     page->SetTexts(2);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);

@@ -17,8 +17,8 @@
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -43,7 +43,8 @@ class DataComparePageTest : public ::testing::Test {
     host.current.Codabar.availRead = 1;
   }
   FramePage& Open() {
-    page.reset(CreatePage(*FamilyDPages().Find(PageId::Datacmp), host, nullptr));
+    page.reset(
+        CreatePage(*FamilyDPages().Find(PageId::Datacmp), host, nullptr, FamilyDPageClasses()));
     page->SetTexts(0);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);

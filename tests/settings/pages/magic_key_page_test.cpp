@@ -13,8 +13,8 @@
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -40,7 +40,8 @@ class MagicKeyPageTest : public ::testing::Test {
     host.current.oLV.availSquareRead = 1;
   }
   FramePage& Open(int link = 0) {
-    page.reset(CreatePage(*FamilyDPages().Find(PageId::Magickey), host, nullptr));
+    page.reset(
+        CreatePage(*FamilyDPages().Find(PageId::Magickey), host, nullptr, FamilyDPageClasses()));
     page->SetTexts(link);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);

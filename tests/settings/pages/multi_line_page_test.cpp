@@ -15,8 +15,8 @@
 #include "settings/core/record/char_cells.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -59,7 +59,8 @@ class MultiLinePage : public ::testing::Test {
     l.maxDigits = max;
   }
   FramePage& Open() {
-    page.reset(CreatePage(*FamilyDPages().Find(PageId::Stacked), host, nullptr));
+    page.reset(
+        CreatePage(*FamilyDPages().Find(PageId::Stacked), host, nullptr, FamilyDPageClasses()));
     page->SetTexts(0);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);

@@ -15,8 +15,8 @@
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/symbology_list.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 #include "settings/pages/reading/multiple_code_tabs.h"
 #include "tests/settings/pages/fake_page_host.h"
 
@@ -60,7 +60,8 @@ class MultipleCodePage : public ::testing::Test {
     ClearCharCells(m.separator, 2);
   }
   void Open() {
-    page.reset(CreatePage(*FamilyDPages().Find(PageId::MltCodeRead), host, nullptr));
+    page.reset(
+        CreatePage(*FamilyDPages().Find(PageId::MltCodeRead), host, nullptr, FamilyDPageClasses()));
     page->SetTexts(0);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);

@@ -2,13 +2,14 @@
 
 #include <QApplication>
 
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 
 namespace tarnel::testing {
 
 std::unique_ptr<FramePage> MakeReadyPage(FakePageHost& host, PageId id) {
-  std::unique_ptr<FramePage> page(CreatePage(*FamilyDPages().Find(id), host, nullptr));
+  std::unique_ptr<FramePage> page(
+      CreatePage(*FamilyDPages().Find(id), host, nullptr, FamilyDPageClasses()));
   page->SetTexts(0);
   page->EnableByModel(&host.current);
   page->LoadSettings(host.current);

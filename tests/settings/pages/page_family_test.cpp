@@ -6,23 +6,18 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 
 #include "settings/core/strings/core_strings.h"
-#include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/settings/pages/page_kits.h"
 
 namespace tarnel {
 namespace {
 
 using testing::FakePageHost;
 
-std::vector<const PageDeclaration*> BuiltDeclarations() {
-  std::vector<const PageDeclaration*> out;
-  for (const PageDeclaration* p : FamilyDPages().pages)
-    if (p->Built()) out.push_back(p);
-  return out;
-}
+using testing::KitPage;
 
 // A record whose every bound field holds a value the page can show,
 // different from `shift` to `shift`.
@@ -33,18 +28,38 @@ SETTINGS RecordFor(const PageDeclaration& d, int shift) {
   return s;
 }
 
-// Every built page, in English and in Japanese.
-class EveryBuiltPage
-    : public ::testing::TestWithParam<std::tuple<const PageDeclaration*, plat::Language>> {
+// Every built page of every family, in English and in Japanese.
+class EveryBuiltPage : public ::testing::TestWithParam<std::tuple<KitPage, plat::Language>> {
  protected:
-  void SetUp() override { SetLanguage(std::get<1>(GetParam())); }
-  void TearDown() override { SetLanguage(plat::Language::English); }
-  const PageDeclaration* Declaration() const { return std::get<0>(GetParam()); }
+  void SetUp() override {
+    SetLanguage(std::get<1>(GetParam()));
+    SetFamilyStringRows(Family().kit->stringRows);
+  }
+  void TearDown() override {
+    SetLanguage(plat::Language::English);
+    SetFamilyStringRows({});
+  }
+  const testing::PageKit& Family() const { return std::get<0>(GetParam()).family; }
+  const PageDeclaration* Declaration() const { return std::get<0>(GetParam()).declaration; }
   std::unique_ptr<FramePage> Make(testing::FakePageHost& host) {
     host.english = std::get<1>(GetParam()) == plat::Language::English;
-    return std::unique_ptr<FramePage>(CreatePage(*Declaration(), host, nullptr));
+    host.profile = &Family().kit->profile;
+    host.rules = &Family().kit->modelRules;
+    return std::unique_ptr<FramePage>(CreatePage(*Declaration(), host, nullptr, Family().classes));
   }
 };
+
+// A page the family gives a class of its own is made as that class, and
+// only that page: a class goes with its declaration, not with a name.
+TEST_P(EveryBuiltPage, IsMadeAsItsFamilysClassWhereItHasOne) {
+  FakePageHost host;
+  auto page = Make(host);
+  const bool ownClass =
+      std::any_of(Family().classes.begin(), Family().classes.end(),
+                  [&](const PageClass& c) { return c.declaration == Declaration(); });
+  const FramePage& made = *page;
+  EXPECT_EQ(typeid(made) != typeid(FramePage), ownClass) << Declaration()->className;
+}
 
 TEST_P(EveryBuiltPage, LoadThenStoreGivesBackTheRecord) {
   FakePageHost host;
@@ -100,10 +115,11 @@ TEST_P(EveryBuiltPage, AStoreBeforeTheFirstLoadChangesNoRadioOrCombo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, EveryBuiltPage,
-    ::testing::Combine(::testing::ValuesIn(BuiltDeclarations()),
+    ::testing::Combine(::testing::ValuesIn(testing::BuiltKitPages()),
                        ::testing::Values(plat::Language::English, plat::Language::Japanese)),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param)->className) +
+      const KitPage& page = std::get<0>(info.param);
+      return std::string(page.family.family) + "_" + page.declaration->className +
              (std::get<1>(info.param) == plat::Language::English ? "_English" : "_Japanese");
     });
 

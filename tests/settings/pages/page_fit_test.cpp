@@ -4,11 +4,9 @@
 #include <memory>
 
 #include "settings/core/strings/core_strings.h"
-#include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/settings/pages/page_kits.h"
 #include "tests/support/layout_fit.h"
-#include "tests/support/test_family_kit.h"
 
 namespace tarnel {
 namespace {
@@ -20,12 +18,7 @@ struct Language {
   plat::Language language;
 };
 
-// A built page of a family's kit.
-struct KitPage {
-  const char* family;
-  const FamilyKit* kit;
-  const PageDeclaration* declaration;
-};
+using testing::KitPage;
 
 class PageFit : public ::testing::TestWithParam<std::tuple<KitPage, Language>> {
  protected:
@@ -39,10 +32,12 @@ TEST_P(PageFit, TextsFitAndControlsDoNotOverlap) {
   const auto& [kitPage, language] = GetParam();
   const PageDeclaration* declaration = kitPage.declaration;
   SetLanguage(language.language);
-  SetFamilyStringRows(kitPage.kit->stringRows);
+  SetFamilyStringRows(kitPage.family.kit->stringRows);
   FakePageHost host;
   host.english = language.language == plat::Language::English;
-  std::unique_ptr<FramePage> page(CreatePage(*declaration, host, nullptr));
+  host.profile = &kitPage.family.kit->profile;
+  host.rules = &kitPage.family.kit->modelRules;
+  std::unique_ptr<FramePage> page(CreatePage(*declaration, host, nullptr, kitPage.family.classes));
   page->show();  // places the note box below the controls
   for (int link : {0, 1, 2}) {
     page->SetTexts(link);
@@ -52,24 +47,14 @@ TEST_P(PageFit, TextsFitAndControlsDoNotOverlap) {
   }
 }
 
-std::vector<KitPage> Built() {
-  const std::pair<const char*, const FamilyKit*> kits[] = {{"D", &FamilyDKit()},
-                                                           {"Test", &test_kit::TestFamilyKit()}};
-  std::vector<KitPage> out;
-  for (auto [family, kit] : kits)
-    for (const PageDeclaration* p : kit->pages->pages)
-      if (p->Built()) out.push_back({family, kit, p});
-  return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageFit,
-    ::testing::Combine(::testing::ValuesIn(Built()),
+    ::testing::Combine(::testing::ValuesIn(testing::BuiltKitPages()),
                        ::testing::Values(Language{"English", plat::Language::English},
                                          Language{"Japanese", plat::Language::Japanese})),
     [](const auto& info) {
       const KitPage& page = std::get<0>(info.param);
-      return std::string(page.family) + "_" + page.declaration->className + "_" +
+      return std::string(page.family.family) + "_" + page.declaration->className + "_" +
              std::get<1>(info.param).name;
     });
 

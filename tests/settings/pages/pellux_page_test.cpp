@@ -15,8 +15,8 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/adf/frame_pellux.h"
 #include "settings/pages/adf/script_page_ids.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 #include "tests/support/layout_fit.h"
 
@@ -34,8 +34,8 @@ void Ready(FakePageHost& host) {
 }
 
 std::unique_ptr<CFramePellux> MakePage(FakePageHost& host) {
-  auto* page =
-      dynamic_cast<CFramePellux*>(CreatePage(*FamilyDPages().Find(PageId::Pellux), host, nullptr));
+  auto* page = dynamic_cast<CFramePellux*>(
+      CreatePage(*FamilyDPages().Find(PageId::Pellux), host, nullptr, FamilyDPageClasses()));
   page->SetTexts(0);
   page->EnableByModel(&host.current);
   page->LoadSettings(host.current);

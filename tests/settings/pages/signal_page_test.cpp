@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/operation/signal_page_hooks.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -33,7 +33,7 @@ class SignalPageTest : public ::testing::Test {
     };
   }
   FramePage& Open() {
-    page.reset(CreatePage(*FamilyDPages().Find(PageId::Blv), host, nullptr));
+    page.reset(CreatePage(*FamilyDPages().Find(PageId::Blv), host, nullptr, FamilyDPageClasses()));
     page->SetTexts(0);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -21,7 +21,8 @@ namespace {
 using testing::FakePageHost;
 
 std::unique_ptr<FramePage> Make(PageId id, FakePageHost& host) {
-  return std::unique_ptr<FramePage>(CreatePage(*FamilyDPages().Find(id), host, nullptr));
+  return std::unique_ptr<FramePage>(
+      CreatePage(*FamilyDPages().Find(id), host, nullptr, FamilyDPageClasses()));
 }
 
 std::vector<int> TextIds(const FakePageHost& host) {

@@ -13,8 +13,8 @@
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -23,7 +23,8 @@ namespace {
 using testing::FakePageHost;
 
 std::unique_ptr<FramePage> Make(PageId id, FakePageHost& host) {
-  return std::unique_ptr<FramePage>(CreatePage(*FamilyDPages().Find(id), host, nullptr));
+  return std::unique_ptr<FramePage>(
+      CreatePage(*FamilyDPages().Find(id), host, nullptr, FamilyDPageClasses()));
 }
 
 std::vector<int> TextIds(const FakePageHost& host) {

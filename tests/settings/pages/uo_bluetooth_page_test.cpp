@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "settings/pages/adapter/uo_bluetooth_destination.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {
@@ -28,7 +28,8 @@ struct Rig {
     u.availBluetoothMode = u.availBluetoothConnectdev = u.availBluetoothRecPacket = 1;
     u.availBluetoothBuffClear = u.availBluetoothCommRv41 = 1;
     host.current.Head.availUo = 1;
-    page.reset(CreatePage(*FamilyDPages().Find(PageId::UoBluetooth), host, nullptr));
+    page.reset(
+        CreatePage(*FamilyDPages().Find(PageId::UoBluetooth), host, nullptr, FamilyDPageClasses()));
     page->SetTexts(2);
     page->EnableByModel(&host.current);
   }

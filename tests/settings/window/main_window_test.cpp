@@ -537,10 +537,15 @@ TEST_F(MainWindowTest, MaintenancePagesFollowTheirModelKeys) {
     s.AutoSenseLevel.availMode = c.autoSense;
     for (int page : {60, 61, 63, 64}) EXPECT_EQ(w->FindPageTreeItem(page), nullptr) << page;
     w->RunCommand(32796);
-    std::vector<int> shown;
-    for (int page : {60, 61, 63, 64})
+    std::vector<int> shown, listed;
+    const ReportFlags flags = w->OutputReportFlags();
+    for (int page : {60, 61, 63, 64}) {
       if (w->FindPageTreeItem(page)) shown.push_back(page);
+      if (flags.PageInTree(page)) listed.push_back(page);
+    }
     EXPECT_EQ(shown, c.shown);
+    // The report's "page in the tree" sees the same tree.
+    EXPECT_EQ(listed, c.shown);
   }
 }
 

@@ -107,8 +107,11 @@ TEST_F(TestFamilyWindow, TheTreeShowsItsPagesAndActivationReachesItsHooks) {
   EXPECT_EQ(category->text(0), "TEST FAMILY");
   ASSERT_EQ(category->childCount(), 2);
   EXPECT_EQ(window->CurrentPageIndex(), TestFamilyPages().Number(kTestSharedPage));
+  const int loads = TestOwnPageLoads();
   tree->setCurrentItem(category->child(1));
   EXPECT_EQ(window->CurrentPageIndex(), TestFamilyPages().Number(kTestOwnPage));
+  // The own page is made as its family's class, whose load hook runs.
+  EXPECT_GT(TestOwnPageLoads(), loads);
   EXPECT_EQ(window->PageCaption(), "Test family page");
   EXPECT_EQ(TestWindowSeen().activated.back(), kTestOwnPage);
   EXPECT_TRUE(messages.shown.empty());
@@ -120,6 +123,17 @@ TEST_F(TestFamilyWindow, TheTreeShowsItsPagesAndActivationReachesItsHooks) {
   const int ticked = box->isChecked() ? 1 : 0;
   tree->setCurrentItem(category->child(0));
   EXPECT_EQ(window->CurrentSettings().Triger.oneShot, ticked);
+}
+
+// The report's "page in the tree" asks this family's numbers, not family D's.
+TEST_F(TestFamilyWindow, TheReportFindsItsPagesInTheTreeByItsOwnNumbers) {
+  const ReportFlags flags = window->OutputReportFlags();
+  const PageSet& pages = TestFamilyPages();
+  EXPECT_TRUE(flags.PageInTree(pages.Number(kTestSharedPage)));
+  EXPECT_TRUE(flags.PageInTree(pages.Number(kTestOwnPage)));
+  for (PageId shared : {kTestSharedPage, kTestOwnPage})
+    EXPECT_FALSE(flags.PageInTree(FamilyDPages().Number(shared))) << int(shared);
+  EXPECT_FALSE(flags.PageInTree(0));
 }
 
 TEST_F(TestFamilyWindow, ItsCommandRowIsTheWholeMenuKeyAndToolBar) {

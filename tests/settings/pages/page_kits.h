@@ -1,0 +1,39 @@
+#pragma once
+// The families the generic page tests run over: family D and the test-only
+// family; a new family joins by adding its kit and page classes here.
+#include <span>
+#include <vector>
+
+#include "settings/kit/family_kit.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
+#include "settings/pages/page_set.h"
+#include "tests/support/test_family_kit.h"
+
+namespace tarnel::testing {
+
+struct PageKit {
+  const char* family;  // the letter in the case names
+  const FamilyKit* kit;
+  std::span<const PageClass> classes;
+};
+
+// A built page of a family.
+struct KitPage {
+  PageKit family;
+  const PageDeclaration* declaration;
+};
+
+inline std::vector<PageKit> PageKits() {
+  return {{"D", &FamilyDKit(), FamilyDPageClasses()},
+          {"Test", &test_kit::TestFamilyKit(), test_kit::TestFamilyPageClasses()}};
+}
+
+inline std::vector<KitPage> BuiltKitPages() {
+  std::vector<KitPage> out;
+  for (const PageKit& family : PageKits())
+    for (const PageDeclaration* p : family.kit->pages->pages)
+      if (p->Built()) out.push_back({family, p});
+  return out;
+}
+
+}  // namespace tarnel::testing
