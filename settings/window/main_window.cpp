@@ -282,11 +282,14 @@ bool CPrjTarnelDlg::IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) con
 // --- closing ------------------------------------------------------------------
 
 // True when the window may close. "Yes" closes only when the save succeeded.
+// A page that fails its check shows its warning first; it cannot be saved,
+// but the window may still close without saving.
 bool CPrjTarnelDlg::CloseConfirmation() {
+  const bool pageAccepted = CurrentPageAccepted();
   switch (messages_->Show(plat::MsgKind::Confirmation, LoadResString(kTextSaveBeforeExit),
                           plat::MsgButtons::YesNoCancel, kTextSaveBeforeExit)) {
     case plat::MsgAnswer::Yes: {
-      if (!ValidatePage(currentIndex_)) return false;
+      if (!pageAccepted) return false;
       if (const PageDeclaration* shown = Pages().Find(Pages().IdAt(currentIndex_));
           shown && shown->commitOnClose)
         CommitCurrentPage();

@@ -104,8 +104,10 @@ bool CPrjTarnelDlg::RunSettingInfo(CSettingInfo& dialog) {
 
 // --- Open ------------------------------------------------------------------------
 
+// The file replaces what the page shows: a page that fails its check warns
+// and keeps none of its boxes, and the file is opened all the same.
 void CPrjTarnelDlg::OnOpen() {
-  StorePage(currentIndex_);
+  if (CurrentPageAccepted()) StorePage(currentIndex_);
   OpenDatFile();
   if (current_.Adf.mode == kAdfModeScript) OpenAdfFile();
 }

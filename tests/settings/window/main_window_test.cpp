@@ -1014,3 +1014,55 @@ TEST_F(MainWindowTest, ChargerSheetOpensTheChargerSettingsAndKeepsTheAdaptersLim
 
 }  // namespace
 }  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// A box whose check keeps failing (its default is one the page refuses)
+// never holds the window: its warning shows once and the focus goes where
+// the user sent it; the tree, Default and Exit go on after the warning.
+TEST_F(MainWindowTest, ABoxThatKeepsFailingNeverLocksTheWindow) {
+  auto w = Start("PY620R07");
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  const_cast<SETTINGS&>(w->ModelDefaults()).OutPut.time = 0;
+  const int output = FamilyDPages().Number(PageId::OutPut);
+  const std::string warning = "Specify a value from 10 to 2550";
+  auto focusTheFailingBox = [&] {
+    Select(*w, output);
+    ASSERT_EQ(w->CurrentPageIndex(), output);
+    QLineEdit* time = w->CurrentPage()->Box(1015);
+    time->setText("0");
+    time->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), time);
+    messages.shown.clear();
+  };
+  auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const auto& m : messages.shown) texts.push_back(m.text);
+    return texts;
+  };
+
+  focusTheFailingBox();
+  w->Tree()->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(shown(), std::vector<std::string>{warning});
+  EXPECT_EQ(QApplication::focusWidget(), w->Tree());
+  Select(*w, 10);
+  EXPECT_EQ(w->CurrentPageIndex(), 10);
+
+  focusTheFailingBox();
+  w->RunCommand(32783);  // Default > All items
+  EXPECT_EQ(shown(), std::vector<std::string>{warning});
+  EXPECT_EQ(QApplication::focusWidget(), w->Tree());
+  EXPECT_EQ(w->CurrentSettings().OutPut.time, 0);
+
+  focusTheFailingBox();
+  messages.QueueAnswer(plat::MsgAnswer::Ok);
+  messages.QueueAnswer(plat::MsgAnswer::No);
+  w->RunCommand(32777);  // File > Exit
+  EXPECT_EQ(shown(), (std::vector<std::string>{warning, "Save file before exit ?"}));
+  EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace tarnel
