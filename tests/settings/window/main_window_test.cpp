@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -1063,6 +1064,56 @@ TEST_F(MainWindowTest, ABoxThatKeepsFailingNeverLocksTheWindow) {
   EXPECT_EQ(shown(), (std::vector<std::string>{warning, "Save file before exit ?"}));
   EXPECT_FALSE(w->isVisible());
 }
+
+}  // namespace
+}  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// Every family-D sample model's tree, walked as a user would.
+class SampleModelTree : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// The shipped defaults hold values their pages can show and leave: every
+// page opened untouched is left without a message, with one radio of every
+// radio group chosen.
+TEST_P(SampleModelTree, EveryPageOfTheDefaultsIsLeftUntouchedWithEveryRadioGroupChosen) {
+  auto w = Start(GetParam());
+  ASSERT_TRUE(w);
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  w->RunCommand(32796);  // the maintenance pages too, where the model has them
+  std::vector<QTreeWidgetItem*> items;
+  for (QTreeWidgetItemIterator it(w->Tree()); *it; ++it) items.push_back(*it);
+  for (QTreeWidgetItem* item : items) {
+    const int index = item->data(0, Qt::UserRole).toInt();
+    if (!w->GetPage(index)) continue;
+    SCOPED_TRACE(::testing::Message() << GetParam() << " page " << index << " \""
+                                      << item->text(0).toStdString() << "\"");
+    w->Tree()->setCurrentItem(item);
+    ASSERT_EQ(w->CurrentPageIndex(), index)
+        << (messages.shown.empty() ? "" : messages.shown.back().text);
+    // Passing through every box leaves each as it was shown.
+    for (QLineEdit* box : w->CurrentPage()->findChildren<QLineEdit*>())
+      if (box->isVisibleTo(w->CurrentPage()) && box->isEnabled() && !box->isReadOnly())
+        box->setFocus(Qt::TabFocusReason);
+    w->Tree()->setFocus(Qt::MouseFocusReason);
+    for (QButtonGroup* group : w->CurrentPage()->findChildren<QButtonGroup*>()) {
+      const auto buttons = group->buttons();
+      const bool shown = std::any_of(buttons.begin(), buttons.end(), [&](QAbstractButton* b) {
+        return b->isVisibleTo(w->CurrentPage());
+      });
+      if (shown)
+        EXPECT_NE(group->checkedButton(), nullptr)
+            << "group of " << buttons.front()->objectName().toStdString();
+    }
+  }
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, SampleModelTree,
+                         ::testing::Values("NVB41BC07", "NVB45B07", "NVR41R07", "NVR41R08",
+                                           "NVR45U07", "PY620R07"));
 
 }  // namespace
 }  // namespace tarnel
