@@ -144,6 +144,11 @@ TEST_F(MainWindowTest, EnterAndEscNeverCloseTheWindowNorAPage) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(MainWindowTest, TitleWithoutAFileEndsWithTheModel) {
+  auto w = Start("NVR45U07");
+  EXPECT_EQ(w->windowTitle(), "Quorell 2D - NVR45-U");
+}
+
 TEST_F(MainWindowTest, ExitAndTheCloseBoxAskAndEndWithTheirResults) {
   auto w = Start("NVR45U07");
   w->show();
