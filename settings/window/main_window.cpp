@@ -273,9 +273,11 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
 
 void CPrjTarnelDlg::SetMainWindowTitle() {
   const MTYPE_DATA& row = Library().working.model;
-  setWindowTitle(QStringLiteral("Quorell 2D - %1 - %2")
-                     .arg(QString::fromStdString(launch::Str(row.productName)),
-                          QString::fromStdString(info_.datPath)));
+  // Without an open file the title ends with the model.
+  QString title =
+      QStringLiteral("Quorell 2D - %1").arg(QString::fromStdString(launch::Str(row.productName)));
+  if (!info_.datPath.empty()) title += " - " + QString::fromStdString(info_.datPath);
+  setWindowTitle(title);
 }
 
 PageModel CPrjTarnelDlg::Model() const {
@@ -296,11 +298,14 @@ bool CPrjTarnelDlg::IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) con
 // --- closing ------------------------------------------------------------------
 
 // True when the window may close. "Yes" closes only when the save succeeded.
+// A page that fails its check shows its warning first; it cannot be saved,
+// but the window may still close without saving.
 bool CPrjTarnelDlg::CloseConfirmation() {
+  const bool pageAccepted = CurrentPageAccepted();
   switch (messages_->Show(plat::MsgKind::Confirmation, LoadResString(kTextSaveBeforeExit),
                           plat::MsgButtons::YesNoCancel, kTextSaveBeforeExit)) {
     case plat::MsgAnswer::Yes: {
-      if (!ValidatePage(currentIndex_)) return false;
+      if (!pageAccepted) return false;
       if (const PageDeclaration* shown = Pages().Find(Pages().IdAt(currentIndex_));
           shown && shown->commitOnClose)
         CommitCurrentPage();

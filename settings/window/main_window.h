@@ -97,6 +97,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // when `index` is theirs.
   bool LoadScriptPage(SETTINGS settings, int index);
   bool ValidatePage(int index);
+  // The current page's check before a command that leaves or replaces it:
+  // when it fails, its warning has been shown and the focus goes to the
+  // tree, so that no later command is refused by the same box again.
+  bool CurrentPageAccepted();
   bool CheckDefaultPage(int index);
   bool EnableAllPages(const SETTINGS* settings);
   void SetAllTexts(int linkType);

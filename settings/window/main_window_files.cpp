@@ -21,6 +21,7 @@
 #include "settings/kit/launch_rows.h"
 #include "settings/link/protocol/dialogs/protocol_dialogs.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/file_dialog_filter.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 
@@ -37,14 +38,6 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail) {
         std::tolower(static_cast<unsigned char>(tail[i])))
       return false;
   return true;
-}
-
-// "Data File(*.dat)|*.dat||" as a Qt filter: "Data File(*.dat) (*.dat)".
-QString QtFilter(const std::string& filter) {
-  const QStringList parts = QString::fromStdString(filter).split('|', Qt::SkipEmptyParts);
-  QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + parts[i + 1] + ")";
-  return out.join(";;");
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -74,7 +67,8 @@ std::string CPrjTarnelDlg::ChooseFile(const FileChoice& choice) {
   if (env_.chooseFile) return env_.chooseFile(choice);
   const QString start = QString::fromStdString(choice.proposedPath.empty() ? choice.initialFolder
                                                                            : choice.proposedPath);
-  QFileDialog dialog(this, QString::fromStdString(choice.title), start, QtFilter(choice.filter));
+  QFileDialog dialog(this, QString::fromStdString(choice.title), start,
+                     QtFileFilter(choice.filter));
   dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QString::fromStdString(choice.defaultExtension));
@@ -103,8 +97,10 @@ bool CPrjTarnelDlg::RunSettingInfo(CSettingInfo& dialog) {
 
 // --- Open ------------------------------------------------------------------------
 
+// The file replaces what the page shows: a page that fails its check warns
+// and keeps none of its boxes, and the file is opened all the same.
 void CPrjTarnelDlg::OnOpen() {
-  StorePage(currentIndex_);
+  if (CurrentPageAccepted()) StorePage(currentIndex_);
   OpenDatFile();
   if (current_.Adf.mode == kAdfModeScript) OpenAdfFile();
 }

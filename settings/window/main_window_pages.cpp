@@ -114,6 +114,15 @@ bool CPrjTarnelDlg::ValidatePage(int index) {
   return page ? page->ValidateSettings() : true;
 }
 
+bool CPrjTarnelDlg::CurrentPageAccepted() {
+  if (ValidatePage(currentIndex_)) return true;
+  if (currentPage_)
+    currentPage_->HandFocusTo(tree_);
+  else
+    tree_->setFocus();
+  return false;
+}
+
 bool CPrjTarnelDlg::CheckDefaultPage(int index) {
   const PageDeclaration* declaration = Pages().Find(Pages().IdAt(index));
   if (!declaration || declaration->checkDefault == CheckKind::NotCalled) return true;
@@ -249,8 +258,9 @@ QString CPrjTarnelDlg::PageCaption() const { return caption_->text(); }
 
 void CPrjTarnelDlg::OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before) {
   if (reverting_ || !now) return;
-  // A page whose checks fail keeps the tree on its item.
-  if (before && !ValidatePage(currentIndex_)) {
+  // A page whose checks fail keeps the tree on its item; the tree keeps
+  // the focus.
+  if (before && !CurrentPageAccepted()) {
     reverting_ = true;
     tree_->setCurrentItem(before);
     reverting_ = false;
@@ -344,6 +354,7 @@ bool CPrjTarnelDlg::IsModeCombinationAllowed(const SETTINGS* s, int readingMode,
 // --- Default ------------------------------------------------------------------------
 
 void CPrjTarnelDlg::OnDefaultAll() {
+  CurrentPageAccepted();  // its warning, if any; the defaults replace the page
   current_ = reference_;
   outputImage_ = baseImage_;
   LoadPage(currentIndex_);

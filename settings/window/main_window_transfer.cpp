@@ -175,6 +175,7 @@ void CPrjTarnelDlg::BuildParamImage() {
 // whole read and the conversion succeeded. A model that does not read its
 // parameters converts the output image as it stands.
 void CPrjTarnelDlg::OnLoadSetData() {
+  CurrentPageAccepted();  // its warning, if any; what the reader sends replaces the page
   ReaderWork work(*this);
   std::vector<uint8_t> image = outputImage_;
   auto loaded = std::make_unique<SETTINGS>(current_);

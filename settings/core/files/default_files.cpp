@@ -97,6 +97,10 @@ void ApplyFactoryValues(SETTINGS& s) {
   s.Standard.minDigits = 3, s.Standard.maxDigits = 99;
   s.Codabar.minDigits = 3, s.Codabar.maxDigits = 99;
   s.Code39.minDigits = 1, s.Code39.maxDigits = 99;
+  s.Code128.minDigits = 1, s.Code128.maxDigits = 99;
+  s.Ean128.minDigits = 1, s.Ean128.maxDigits = 99;
+  s.ISBT128.minDigits = 1, s.ISBT128.maxDigits = 99;
+  if (s.OutPut.time == 0) s.OutPut.time = 100;  // ms; the page takes 10 to 2550
 }
 
 int DefaultFileLineCount(const ModelRow& row) {

@@ -1,5 +1,6 @@
 #include "settings/pages/framework/frame_page.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -359,13 +360,23 @@ void FramePage::Place(int id, int x, int y, int w, int h) {
                  h < 0 ? c->height() : du.Y(h));
 }
 
+// The page's focus child, unless the focus has since gone elsewhere (the
+// tree, another window).
 bool FramePage::HasFocus(int id) const {
   QWidget* w = Control(id);
-  return w && focusWidget() == w;
+  QWidget* application = QApplication::focusWidget();
+  return w && focusWidget() == w && (!application || application == w);
 }
 
 void FramePage::Focus(int id) {
   if (QWidget* w = Control(id)) w->setFocus();
+}
+
+void FramePage::HandFocusTo(QWidget* widget) {
+  const bool before = validating_;
+  validating_ = true;
+  if (widget) widget->setFocus(Qt::OtherFocusReason);
+  validating_ = before;
 }
 
 std::unique_ptr<IEditField> FramePage::Edit(int id) {
@@ -523,12 +534,19 @@ bool FramePage::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     // Putting the focus back must not run the check of the box it leaves.
     validating_ = true;
+    QWidget* next = QApplication::focusWidget();
     for (const auto& [id, w] : controls_) {
       if (w != watched) continue;
       PageContext ctx{*this, host_, declaration_.id};
       for (const BindingPtr& b : declaration_.bindings) b->FocusLeft(id, ctx);
       break;
     }
+    // Leaving the page (the tree, a menu's window, another window): the
+    // warning is shown and the focus goes where the user sent it, so a box
+    // that keeps failing never holds the window; leaving the page itself is
+    // the page check's to refuse.
+    if (next && next != watched && !isAncestorOf(next) && QApplication::focusWidget() != next)
+      next->setFocus(Qt::OtherFocusReason);
     validating_ = false;
   }
   return QWidget::eventFilter(watched, event);

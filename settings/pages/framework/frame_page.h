@@ -63,6 +63,9 @@ class FramePage : public QWidget, public PageControls {
   void Place(int id, int x, int y, int w, int h) override;
   bool HasFocus(int id) const override;
   void Focus(int id) override;
+  // Gives the focus to a widget outside the page without checking the box
+  // it leaves (its check has just been run).
+  void HandFocusTo(QWidget* widget);
   std::unique_ptr<IEditField> Edit(int id) override;
   std::any& Kept(int id) override;
   void SetGrid(int id, const GridContents& grid) override;

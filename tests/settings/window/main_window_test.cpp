@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -141,6 +142,11 @@ TEST_F(MainWindowTest, EnterAndEscNeverCloseTheWindowNorAPage) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->result(), 0);
   EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainWindowTest, TitleWithoutAFileEndsWithTheModel) {
+  auto w = Start("NVR45U07");
+  EXPECT_EQ(w->windowTitle(), "Quorell 2D - NVR45-U");
 }
 
 TEST_F(MainWindowTest, ExitAndTheCloseBoxAskAndEndWithTheirResults) {
@@ -1016,6 +1022,108 @@ TEST_F(MainWindowTest, ChargerSheetOpensTheChargerSettingsAndKeepsTheAdaptersLim
   EXPECT_EQ(messages.shown.size(), 3u);
   EXPECT_EQ(w->ChosenAdapter(), AdapterModel::None);
 }
+
+}  // namespace
+}  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// A box whose check keeps failing (its default is one the page refuses)
+// never holds the window: its warning shows once and the focus goes where
+// the user sent it; the tree, Default and Exit go on after the warning.
+TEST_F(MainWindowTest, ABoxThatKeepsFailingNeverLocksTheWindow) {
+  auto w = Start("PY620R07");
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  const_cast<SETTINGS&>(w->ModelDefaults()).OutPut.time = 0;
+  const int output = FamilyDPages().Number(PageId::OutPut);
+  const std::string warning = "Specify a value from 10 to 2550";
+  auto focusTheFailingBox = [&] {
+    Select(*w, output);
+    ASSERT_EQ(w->CurrentPageIndex(), output);
+    QLineEdit* time = w->CurrentPage()->Box(1015);
+    time->setText("0");
+    time->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), time);
+    messages.shown.clear();
+  };
+  auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const auto& m : messages.shown) texts.push_back(m.text);
+    return texts;
+  };
+
+  focusTheFailingBox();
+  w->Tree()->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(shown(), std::vector<std::string>{warning});
+  EXPECT_EQ(QApplication::focusWidget(), w->Tree());
+  Select(*w, 10);
+  EXPECT_EQ(w->CurrentPageIndex(), 10);
+
+  focusTheFailingBox();
+  w->RunCommand(32783);  // Default > All items
+  EXPECT_EQ(shown(), std::vector<std::string>{warning});
+  EXPECT_EQ(QApplication::focusWidget(), w->Tree());
+  EXPECT_EQ(w->CurrentSettings().OutPut.time, 0);
+
+  focusTheFailingBox();
+  messages.QueueAnswer(plat::MsgAnswer::Ok);
+  messages.QueueAnswer(plat::MsgAnswer::No);
+  w->RunCommand(32777);  // File > Exit
+  EXPECT_EQ(shown(), (std::vector<std::string>{warning, "Save file before exit ?"}));
+  EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// Every family-D sample model's tree, walked as a user would.
+class SampleModelTree : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// The shipped defaults hold values their pages can show and leave: every
+// page opened untouched is left without a message, with one radio of every
+// radio group chosen.
+TEST_P(SampleModelTree, EveryPageOfTheDefaultsIsLeftUntouchedWithEveryRadioGroupChosen) {
+  auto w = Start(GetParam());
+  ASSERT_TRUE(w);
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  w->RunCommand(32796);  // the maintenance pages too, where the model has them
+  std::vector<QTreeWidgetItem*> items;
+  for (QTreeWidgetItemIterator it(w->Tree()); *it; ++it) items.push_back(*it);
+  for (QTreeWidgetItem* item : items) {
+    const int index = item->data(0, Qt::UserRole).toInt();
+    if (!w->GetPage(index)) continue;
+    SCOPED_TRACE(::testing::Message() << GetParam() << " page " << index << " \""
+                                      << item->text(0).toStdString() << "\"");
+    w->Tree()->setCurrentItem(item);
+    ASSERT_EQ(w->CurrentPageIndex(), index)
+        << (messages.shown.empty() ? "" : messages.shown.back().text);
+    // Passing through every box leaves each as it was shown.
+    for (QLineEdit* box : w->CurrentPage()->findChildren<QLineEdit*>())
+      if (box->isVisibleTo(w->CurrentPage()) && box->isEnabled() && !box->isReadOnly())
+        box->setFocus(Qt::TabFocusReason);
+    w->Tree()->setFocus(Qt::MouseFocusReason);
+    for (QButtonGroup* group : w->CurrentPage()->findChildren<QButtonGroup*>()) {
+      const auto buttons = group->buttons();
+      const bool shown = std::any_of(buttons.begin(), buttons.end(), [&](QAbstractButton* b) {
+        return b->isVisibleTo(w->CurrentPage());
+      });
+      if (shown)
+        EXPECT_NE(group->checkedButton(), nullptr)
+            << "group of " << buttons.front()->objectName().toStdString();
+    }
+  }
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, SampleModelTree,
+                         ::testing::Values("NVB41BC07", "NVB45B07", "NVR41R07", "NVR41R08",
+                                           "NVR45U07", "PY620R07"));
 
 }  // namespace
 }  // namespace tarnel
