@@ -3,6 +3,7 @@
 #include <string>
 
 #include "settings/core/family_profile.h"
+#include "settings/core/files/setting_file_text.h"
 #include "settings/core/record/char_cell.h"
 #include "settings/core/vocab/char_names.h"
 #include "settings/core/vocab/code_letters.h"
