@@ -1,6 +1,5 @@
 #include "tests/support/test_family_kit.h"
 
-#include "settings/core/image/codec_rows.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/report/family_d/family_d_report.h"
@@ -29,12 +28,6 @@ const PageDeclaration& OwnPage() {
   return page;
 }
 
-constexpr Row kModeRows[] = {Bits(kTestModeByte, 0x80, TARNEL_FIELD(TchAndGo.highSpeed))};
-constexpr Row kOneShotRows[] = {Bits(kTestOneShotByte, 0x01, TARNEL_FIELD(Triger.oneShot))};
-constexpr Converter kMode{"TestMode", kModeRows};
-constexpr Converter kOneShot{"TestOneShot", kOneShotRows};
-constexpr Step kPlan[] = {{&kMode}, {&kOneShot, TARNEL_IS1(Triger.availMode)}};
-
 }  // namespace
 
 const PageSet& TestFamilyPages() {
@@ -47,11 +40,6 @@ const PageSet& TestFamilyPages() {
     return set;
   }();
   return pages;
-}
-
-const ImageFamily& TestFamilyImage() {
-  static const ImageFamily image{kParamImageSizeD, kPlan, false};
-  return image;
 }
 
 const FamilyKit& TestFamilyKit() {
