@@ -135,9 +135,4 @@ bool RunConverter(CodecRun& run, const Converter& conv) {
   return !run.sectionFailed;
 }
 
-bool StepRuns(const CodecRun& run, const Step& step) {
-  if (step.gate && !step.gate(run.s)) return false;
-  return !step.libraryGate || step.libraryGate(run.s, run.library());
-}
-
 }  // namespace tarnel

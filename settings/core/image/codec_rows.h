@@ -259,7 +259,10 @@ int RowByte(const CodecRun& run, const Row& row);
 void RunRow(CodecRun& run, const Row& row);
 bool RunConverter(CodecRun& run, const Converter& conv);
 // Whether a step of the family's plan runs for this record.
-bool StepRuns(const CodecRun& run, const Step& step);
+inline bool StepRuns(const CodecRun& run, const Step& step) {
+  if (step.gate && !step.gate(run.s)) return false;
+  return !step.libraryGate || step.libraryGate(run.s, run.library());
+}
 
 // Line-relative bytes of the model's last parameter line.
 int LastLineInfoByte(const ParamImageEnv& env);
