@@ -45,7 +45,7 @@ class ReaderOps {
   bool EnterSettingMode();
   bool EnterAdfMode();
   bool EndSession();
-  // "PARA" into `image` (3,088 bytes; untouched on failure): the reply's
+  // "PARA" into `image` (kConfigImageBytes; untouched on failure): the reply's
   // length a multiple of 32, its checks holding, nothing past the image.
   bool ReadConfiguration(std::span<uint8_t> image, int* count);
   // "PARA_ADF": the reader's ADF block as it sent it.

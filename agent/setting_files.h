@@ -9,15 +9,18 @@
 #include <string_view>
 
 #include "agent/reader_info.h"
+#include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_layout.h"
 
 namespace voskel {
 
-inline constexpr int kConfigImageBytes = 3088;
-inline constexpr int kConfigMaxLines = 193;
-inline constexpr int kDataLineBytes = 16;
-// What a configuration write of the cradle's auto-reflect adds.
-inline constexpr int kAutoReflectLine = 193;
+// The agent's configuration files hold family D's parameter image.
+inline constexpr int kConfigMaxLines = tarnel::kParamImageLinesD;
+inline constexpr int kDataLineBytes = tarnel::kParamLineBytes;
+inline constexpr int kConfigImageBytes = kConfigMaxLines * kDataLineBytes;
+// What a configuration write of the cradle's auto-reflect adds: a mark on the
+// image's last line.
+inline constexpr int kAutoReflectLine = kConfigMaxLines;
 inline constexpr std::string_view kAutoReflectData = "00400000000000000000000000000000";
 
 enum FileReadResult : int { kFileRead = 0, kFileMissing = 1, kFileRefused = 2 };
@@ -30,12 +33,12 @@ std::string AgentModelText(const READER_INFO& reader);
 bool SplitModelText(std::string_view plain, READER_INFO& record);
 
 // Writes Data1..DataN (N = length / 16) from `image`, the interface-"B"
-// marker line while fewer than 193 lines were written, Count and the header
+// marker line while fewer than kConfigMaxLines lines were written, Count and the header
 // keys; other keys of an existing file stay. Written whole or not at all:
 // false leaves the old file.
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
                     const READER_INFO& reader, int interfaceKind);
-// Fills `image` (cleared first, at least 3,088 bytes), `length` (Count x 16)
+// Fills `image` (cleared first, at least kConfigImageBytes), `length` (Count x 16)
 // and the record's code, column 8 and parameter version.
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
                   READER_INFO& record);
@@ -55,7 +58,7 @@ bool ReadModelValue(const std::string& path, READER_INFO& record);
 // 16-bit entries (bytes 2 to 21 and 32 to 131): swaps them in place.
 void SwapAdfEntryBytes(std::span<uint8_t> block);
 
-// The cradle's auto-reflect mark on line 193 of an image read from a file
+// The cradle's auto-reflect mark on the last line of an image read from a file
 // whose Count reaches that line; the caller's file is never changed.
 void MarkAutoReflect(std::span<uint8_t> image, int length);
 

@@ -12,6 +12,13 @@ enum class Family : uint8_t { D = 1, A = 2, B = 4 };
 inline constexpr uint8_t kFamilyD = 1, kFamilyA = 2, kFamilyB = 4;
 inline constexpr uint8_t kAllFamilies = kFamilyD | kFamilyA | kFamilyB;
 
+// A parameter image is lines of 16 bytes; a family's profile says how many.
+// Every image size derives from these; code that sizes arrays at compile
+// time takes the constants the profiles are built from.
+inline constexpr int kParamLineBytes = 16;
+inline constexpr int kParamImageLinesD = 193;
+inline constexpr int kParamImageLinesAB = 65;
+
 struct CodeMarkType;
 
 struct FamilyProfile {
@@ -19,9 +26,9 @@ struct FamilyProfile {
   char letter;  // 'D', 'A', 'B'
   uint8_t bit;  // kFamilyD, ...
 
-  // Parameter image of the reader.
-  int paramImageSize;   // bytes: 3,088 in D, 1,040 in A and B
-  int paramImageLines;  // 16-byte lines: 193 / 65
+  // Parameter image of the reader, in 16-byte lines.
+  int paramImageLines;
+  int ParamImageSize() const { return paramImageLines * kParamLineBytes; }
 
   // Symbology list (code types); the longer list ends with "OCR".
   std::span<const char* const> symbologies;  // 22 rows in D, 21 in A and B

@@ -1,3 +1,4 @@
+#include "settings/core/image/family_d/family_d_image.h"
 #include "settings/kit/family_kit.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/report/family_d/family_d_report.h"

@@ -9,7 +9,7 @@
 #include "platform/string_table.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/setting_file_format.h"
-#include "settings/core/image/param_image_env.h"
+#include "settings/core/image/image_family.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/link/link_family.h"
 #include "settings/link/protocol/protocol_rules.h"
@@ -23,7 +23,7 @@ struct PageSet;
 
 struct FamilyKit {
   const FamilyProfile& profile;
-  // Image size and converter plan of the parameter image.
+  // Line count and converter plan of the parameter image.
   const ImageFamily& image;
   ProtocolTimings timings;
   // What the reader session sends and awaits differently.
@@ -39,7 +39,7 @@ struct FamilyKit {
   // What the family's settings listing does differently.
   const ReportVariant& report;
 
-  int ParamImageSize() const { return image.imageSize; }
+  int ParamImageSize() const { return image.ImageSize(); }
 };
 
 // Family D's kit (the settings library TarnelD).

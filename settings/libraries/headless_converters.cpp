@@ -134,7 +134,7 @@ bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
   MTYPE_DATA row{};
   if (!FindModel(kit, place, fileInfo.modelPart, row)) return false;
   SettingFileContext context{ModelRowOf(row), kit.profile.family,
-                             ParamImageReaderFor(kit.image, &c->wide), c->ui};
+                             ParamImageReaderFor(kit.image, &c->wide, c->current.get()), c->ui};
   if (!ApplyModel(kit, *c, context)) return false;
   // The user's file over the model's defaults, with the checks and the
   // completion of older files that opening it in the window has.
@@ -152,7 +152,7 @@ bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,
   MTYPE_DATA row{};
   if (!FindModel(kit, place, c->info.modelPart, row)) return false;
   SettingFileContext context{ModelRowOf(row), kit.profile.family,
-                             ParamImageReaderFor(kit.image, &c->wide), c->ui};
+                             ParamImageReaderFor(kit.image, &c->wide, c->current.get()), c->ui};
   if (!ApplyModel(kit, *c, context)) return false;
   SETTING_FILE_INFO defaults;
   if (!LoadDefaultAdfFile(context, launch::Str(row.modelName), defaults, *c->lastReadAdf,

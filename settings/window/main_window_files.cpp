@@ -50,13 +50,16 @@ std::string FileNameOf(const std::string& path) {
 // Every conversion of the applied model, in the one environment that carries
 // the model's flags.
 ParamImageEnv CPrjTarnelDlg::ImageEnv() const {
-  return ModelImageEnv(kit_.image, paramLength_ / kParamLineBytes, modelValues_);
+  return ModelImageEnv(kit_.image, paramLength_ / kParamLineBytes, modelValues_, &current_);
 }
 
 SettingFileContext CPrjTarnelDlg::FileContextFor(const MTYPE_DATA& row,
                                                  const ModelWideValues* wide) const {
+  // A model being applied fills scratch records: the record converted is
+  // then the library's own.
+  const SETTINGS* library = wide ? nullptr : &current_;
   return {ModelRowOf(row), kit_.profile.family,
-          ParamImageReaderFor(kit_.image, wide ? wide : &modelValues_), ui_};
+          ParamImageReaderFor(kit_.image, wide ? wide : &modelValues_, library), ui_};
 }
 
 std::string CPrjTarnelDlg::SettingFilesFolder() const {

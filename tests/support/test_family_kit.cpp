@@ -1,6 +1,5 @@
 #include "tests/support/test_family_kit.h"
 
-#include "settings/core/image/codec_rows.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/report/family_d/family_d_report.h"
@@ -38,12 +37,6 @@ class TestOwnPage : public FramePage {
   void OnLoad(const SETTINGS&) override { ++TestOwnPageLoads(); }
 };
 
-constexpr Row kModeRows[] = {Bits(kTestModeByte, 0x80, TARNEL_FIELD(TchAndGo.highSpeed))};
-constexpr Row kOneShotRows[] = {Bits(kTestOneShotByte, 0x01, TARNEL_FIELD(Triger.oneShot))};
-constexpr Converter kMode{"TestMode", kModeRows};
-constexpr Converter kOneShot{"TestOneShot", kOneShotRows};
-constexpr Step kPlan[] = {{&kMode}, {&kOneShot, TARNEL_IS1(Triger.availMode)}};
-
 }  // namespace
 
 const PageSet& TestFamilyPages() {
@@ -66,11 +59,6 @@ std::span<const PageClass> TestFamilyPageClasses() {
 int& TestOwnPageLoads() {
   static int loads = 0;
   return loads;
-}
-
-const ImageFamily& TestFamilyImage() {
-  static const ImageFamily image{kParamImageSizeD, kPlan, false};
-  return image;
 }
 
 const FamilyKit& TestFamilyKit() {

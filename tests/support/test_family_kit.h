@@ -7,6 +7,7 @@
 #include "settings/kit/family_kit.h"
 #include "settings/pages/page_factory.h"
 #include "settings/pages/page_set.h"
+#include "tests/support/test_family_image.h"
 
 namespace tarnel::test_kit {
 
@@ -20,16 +21,10 @@ inline constexpr PageId kTestOwnPage = PageId::Voltage;
 // The page it shares with family D.
 inline constexpr PageId kTestSharedPage = PageId::TchAndGo;
 
-// The two steps of its image plan: the shared page's mode, then (when the
-// model offers the trigger mode) the own page's one-shot switch.
-inline constexpr int kTestModeByte = 3000;
-inline constexpr int kTestOneShotByte = 3001;
-
 const PageSet& TestFamilyPages();
 // The own page has a class of its own, which counts the loads it hooks.
 std::span<const PageClass> TestFamilyPageClasses();
 int& TestOwnPageLoads();
-const ImageFamily& TestFamilyImage();
 const FamilyKit& TestFamilyKit();
 
 }  // namespace tarnel::test_kit

@@ -6,30 +6,29 @@
 
 namespace tarnel {
 
-ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines, const ModelWideValues& wide) {
-  ParamImageEnv env;
-  env.family = &image;
-  env.modelLineCount = modelLines > 0 ? modelLines : image.imageSize / kParamLineBytes;
+ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines, const ModelWideValues& wide,
+                            const SETTINGS* library) {
+  ParamImageEnv env(image, modelLines > 0 ? modelLines : image.lineCount);
   env.py62CsMode = wide.Py62CsMode;
+  env.libraryRecord = library;
   return env;
 }
 
-ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image, const ModelWideValues* wide) {
+ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image, const ModelWideValues* wide,
+                                      const SETTINGS* library) {
   const ImageFamily* family = &image;
-  return [family, wide](std::span<const uint8_t> bytes, int modelLines, SETTINGS& settings) {
-    return ParamImageToSettings(
-        bytes, settings, ModelImageEnv(*family, modelLines, wide ? *wide : ModelWideValues{}));
-  };
-}
-
-ImageToSettingsFn ParamImageReaderFor(Family family, const ModelWideValues* wide) {
-  return ParamImageReaderFor(ImageFamilyOf(ProfileOf(family)), wide);
+  return
+      [family, wide, library](std::span<const uint8_t> bytes, int modelLines, SETTINGS& settings) {
+        return ParamImageToSettings(
+            bytes, settings,
+            ModelImageEnv(*family, modelLines, wide ? *wide : ModelWideValues{}, library));
+      };
 }
 
 bool BuildOutputImage(const ImageFamily& image, int modelLines, const ModelWideValues& wide,
                       std::span<const uint8_t> base, std::span<uint8_t> out, SETTINGS& settings,
                       const char* defaultPin) {
-  ParamImageEnv env = ModelImageEnv(image, modelLines, wide);
+  ParamImageEnv env = ModelImageEnv(image, modelLines, wide, nullptr);
   if (defaultPin) env.defaultPin = defaultPin;
   return WriteParamImageFromBase(base, out, settings, env);
 }

@@ -15,16 +15,19 @@
 namespace tarnel {
 
 // `modelLines` 0 or less takes the family's full image; `wide` the applied
-// model's definition values.
-ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines, const ModelWideValues& wide);
+// model's definition values; `library` the library's current record where it
+// is not the record converted (null where it is).
+ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines, const ModelWideValues& wide,
+                            const SETTINGS* library);
 
-// Readers that convert with the values `wide` points to when they run (they
-// must outlive the reader).
-ImageToSettingsFn ParamImageReaderFor(Family family, const ModelWideValues* wide);
-ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image, const ModelWideValues* wide);
+// Readers that convert with the values `wide` and `library` point to when
+// they run (they must outlive the reader).
+ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image, const ModelWideValues* wide,
+                                      const SETTINGS* library);
 
 // The output image: `base` (the block last read from the reader or a file)
-// with the settings written over it; `defaultPin` null keeps the built-in one.
+// with the library's settings written over it; `defaultPin` null keeps the
+// built-in one.
 bool BuildOutputImage(const ImageFamily& image, int modelLines, const ModelWideValues& wide,
                       std::span<const uint8_t> base, std::span<uint8_t> out, SETTINGS& settings,
                       const char* defaultPin);

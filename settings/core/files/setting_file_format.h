@@ -10,13 +10,14 @@ namespace tarnel {
 struct SettingFileFormat {
   const char* formatVersion;
   int maxLines;  // lines of 16 bytes in the parameter image
-  size_t ImageBytes() const { return static_cast<size_t>(maxLines) * 16; }
+  size_t ImageBytes() const { return static_cast<size_t>(maxLines) * kParamLineBytes; }
 };
 
-inline constexpr SettingFileFormat kFamilyDFileFormat{"3.26.3", 193};
-inline constexpr SettingFileFormat kFamilyABFileFormat{"3.26.2", 65};
+// A file holds as many Data lines as the family's image has lines.
+inline constexpr SettingFileFormat kFamilyDFileFormat{"3.26.3", kParamImageLinesD};
+inline constexpr SettingFileFormat kFamilyABFileFormat{"3.26.2", kParamImageLinesAB};
 
-inline constexpr int kImageLineBytes = 16;
+inline constexpr int kImageLineBytes = kParamLineBytes;
 
 inline const SettingFileFormat& SettingFileFormatOf(Family family) {
   return family == Family::D ? kFamilyDFileFormat : kFamilyABFileFormat;

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/window_services.h"
 #include "settings/core/family_profile.h"
@@ -26,8 +27,14 @@ using ImageToSettingsFn =
     std::function<bool(std::span<const uint8_t> image, int modelLines, SETTINGS& settings)>;
 
 struct SettingFileContext {
+  // No family is assumed: every caller names the one whose files it reads.
+  explicit SettingFileContext(Family family) : family(family) {}
+  SettingFileContext(std::optional<ModelRow> row, Family family, ImageToSettingsFn imageToSettings,
+                     plat::UiServices ui)
+      : row(std::move(row)), family(family), imageToSettings(std::move(imageToSettings)), ui(ui) {}
+
   std::optional<ModelRow> row;  // the selected model; none before one is chosen
-  Family family = Family::D;
+  Family family;
   ImageToSettingsFn imageToSettings;
   // Where failures are reported (no box: not shown).
   plat::UiServices ui;

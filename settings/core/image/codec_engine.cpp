@@ -24,9 +24,8 @@ void SetField(const Row& row, SETTINGS& s, int32_t value) {
 }
 
 int LastLineInfoByte(const ParamImageEnv& env) {
-  const int imageLines = env.family->imageSize / kParamLineBytes;
   // A line count from a file or a model definition is clamped, never trusted.
-  const int lines = std::clamp(env.modelLineCount, 1, std::max(1, imageLines));
+  const int lines = std::clamp(env.modelLineCount, 1, std::max(1, env.family->lineCount));
   return lines > 22 ? kParamLineBytes * lines - 16 : 352;
 }
 
@@ -130,8 +129,10 @@ void RunRow(CodecRun& run, const Row& row) {
   }
 }
 
-void RunConverter(CodecRun& run, const Converter& conv) {
+bool RunConverter(CodecRun& run, const Converter& conv) {
+  run.sectionFailed = false;
   for (const Row& row : conv.rows) RunRow(run, row);
+  return !run.sectionFailed;
 }
 
 }  // namespace tarnel

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "settings/core/image/bit_field.h"
+#include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_env.h"
 #include "settings/core/record/settings_record.h"
 
@@ -23,14 +24,23 @@ struct CodecRun {
   // The special-USB values set aside while the page's saved block is written.
   SpUsbValues spUsbStash{};
   bool spUsbSwapped = false;
+  // Set by a row that cannot convert its field: the converter running it
+  // reports failure to the dispatcher.
+  bool sectionFailed = false;
 
   bool writing() const { return dir == kDirWrite; }
+  void FailSection() { sectionFailed = true; }
+  // The library's current record, where a family's converter tests the
+  // library's model rather than the record being converted.
+  const SETTINGS& library() const { return env.libraryRecord ? *env.libraryRecord : s; }
   // Byte n of the image, or null when n lies outside it.
   uint8_t* at(int n) const { return (n >= 0 && n < imageSize) ? image + n : nullptr; }
 };
 
 using FieldFn = void* (*)(SETTINGS&);
 using GateFn = bool (*)(const SETTINGS&);
+// A gate on the record being converted and the library's current record.
+using LibraryGateFn = bool (*)(const SETTINGS& converted, const SETTINGS& library);
 using DirGateFn = bool (*)(const SETTINGS&, int dir);
 struct Row;
 using RowFn = void (*)(CodecRun&, const Row&);
@@ -163,10 +173,11 @@ struct Converter {
   std::span<const Row> rows;
 };
 
-// One dispatcher step: a converter and the availability gate it runs under.
+// One dispatcher step: a converter and the availability gates it runs under.
 struct Step {
   const Converter* converter;
   GateFn gate = nullptr;
+  LibraryGateFn libraryGate = nullptr;
 };
 
 // Row builders. `F` is TARNEL_FIELD(path).
@@ -243,9 +254,15 @@ void SetField(const Row& row, SETTINGS& s, int32_t value);
 // Image byte of a row (or -1 when it lies outside the image).
 int RowByte(const CodecRun& run, const Row& row);
 
-// Runs one row / one converter in the run's direction.
+// Runs one row / one converter in the run's direction; a converter passes
+// unless one of its rows failed its section.
 void RunRow(CodecRun& run, const Row& row);
-void RunConverter(CodecRun& run, const Converter& conv);
+bool RunConverter(CodecRun& run, const Converter& conv);
+// Whether a step of the family's plan runs for this record.
+inline bool StepRuns(const CodecRun& run, const Step& step) {
+  if (step.gate && !step.gate(run.s)) return false;
+  return !step.libraryGate || step.libraryGate(run.s, run.library());
+}
 
 // Line-relative bytes of the model's last parameter line.
 int LastLineInfoByte(const ParamImageEnv& env);

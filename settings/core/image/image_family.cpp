@@ -1,12 +1,14 @@
 #include "settings/core/image/image_family.h"
 
+#include "settings/core/image/family_d/family_d_image.h"
+
 namespace tarnel {
 namespace {
 
-// Image size only: these images convert nothing.
+// Line count only: these images convert nothing.
 const ImageFamily& SmallFamily(Family family) {
-  static const ImageFamily a{ProfileOf(Family::A).paramImageSize, {}, false};
-  static const ImageFamily b{ProfileOf(Family::B).paramImageSize, {}, false};
+  static const ImageFamily a{ProfileOf(Family::A).paramImageLines, {}};
+  static const ImageFamily b{ProfileOf(Family::B).paramImageLines, {}};
   return family == Family::A ? a : b;
 }
 
@@ -18,10 +20,11 @@ const ImageFamily& ImageFamilyOf(const FamilyProfile& profile) {
 }
 
 ParamImageEnv ImageEnvFor(const FamilyProfile& profile, int modelLineCount) {
-  ParamImageEnv env;
-  env.family = &ImageFamilyOf(profile);
-  env.modelLineCount = modelLineCount;
-  return env;
+  return ParamImageEnv(ImageFamilyOf(profile), modelLineCount);
+}
+
+ParamImageEnv WholeImageEnv(const ImageFamily& image) {
+  return ParamImageEnv(image, image.lineCount);
 }
 
 }  // namespace tarnel

@@ -1,7 +1,8 @@
 #pragma once
-// The parameter image of each family library: size from the family profile,
-// converter plan from the family. Family D's plan is built in; families A and
-// B have none here yet: their libraries' kits carry their own image family.
+// The parameter image of each family library: its line count from the
+// family profile, its converter plan and the family's own steps around a
+// conversion. Family D's image is built in; families A and B have none here
+// yet: their libraries' kits carry their own image family.
 #include <span>
 
 #include "settings/core/family_profile.h"
@@ -9,9 +10,26 @@
 
 namespace tarnel {
 
+struct Step;
+
+struct ImageFamily {
+  int lineCount;  // 16-byte lines of the image, as the family profile gives them
+  std::span<const Step> plan;
+  // Settles the fields the family derives before its settings are written
+  // over a base image; null when there are none.
+  void (*prepareWrite)(SETTINGS& settings) = nullptr;
+  // Derives, after a read that passed, the fields the image holds only
+  // indirectly; null when there are none.
+  void (*afterRead)(SETTINGS& settings) = nullptr;
+
+  int ImageSize() const { return lineCount * kParamLineBytes; }
+};
+
 const ImageFamily& ImageFamilyOf(const FamilyProfile& profile);
 
 // An environment for the family and the model's line count.
 ParamImageEnv ImageEnvFor(const FamilyProfile& profile, int modelLineCount);
+// An environment for a model whose parameter block fills the family's image.
+ParamImageEnv WholeImageEnv(const ImageFamily& image);
 
 }  // namespace tarnel

@@ -9,20 +9,7 @@ namespace {
 
 bool ImageFits(std::span<const uint8_t> image, const ParamImageEnv& env) {
   return env.family != nullptr && image.data() != nullptr &&
-         static_cast<int>(image.size()) >= env.family->imageSize;
-}
-
-// Reading tells from the adapter fields whether the reader talks through its
-// cradle and as what kind of device.
-void ApplyCradleFixup(SETTINGS& s) {
-  if (s.Head.interfaceType != 2 || s.Head.attachedCradle == 0) return;
-  if (s.Bluetooth.connectionDevice == 0) {
-    s.Head.viaCradle = 1;
-    s.Bluetooth.profile = Uo41HostInterface(s) == 3 ? 1 : 0;
-  } else {
-    s.Head.viaCradle = 0;
-    s.Bluetooth.profile = s.Bluetooth.service == 1 ? 1 : 0;
-  }
+         static_cast<int>(image.size()) >= env.family->ImageSize();
 }
 
 }  // namespace
@@ -31,12 +18,11 @@ bool ConvertParamImage(std::span<uint8_t> image, SETTINGS& settings, int directi
                        const ParamImageEnv& env) {
   if (direction != kDirWrite && direction != kDirRead) return false;
   if (!ImageFits(image, env)) return false;
-  CodecRun run{image.data(), env.family->imageSize, settings, direction, env};
-  for (const Step& step : env.family->plan) {
-    if (step.gate && !step.gate(settings)) continue;
-    RunConverter(run, *step.converter);
-  }
-  return true;
+  CodecRun run{image.data(), env.family->ImageSize(), settings, direction, env};
+  bool passed = true;
+  for (const Step& step : env.family->plan)
+    if (StepRuns(run, step)) passed = RunConverter(run, *step.converter) && passed;
+  return passed;
 }
 
 bool SettingsToParamImage(std::span<uint8_t> image, SETTINGS& settings, const ParamImageEnv& env) {
@@ -46,14 +32,8 @@ bool SettingsToParamImage(std::span<uint8_t> image, SETTINGS& settings, const Pa
 bool WriteParamImageFromBase(std::span<const uint8_t> base, std::span<uint8_t> out,
                              SETTINGS& settings, const ParamImageEnv& env) {
   if (!ImageFits(base, env) || !ImageFits(out, env)) return false;
-  std::copy_n(base.begin(), env.family->imageSize, out.begin());
-  if (settings.Head.interfaceType == 2 && settings.Head.attachedCradle != 0) {
-    settings.Bluetooth.settingsChange = 0;
-    if (settings.Head.viaCradle) {
-      settings.Bluetooth.connectionDevice = 0;
-      Uo41HostInterface(settings) = settings.Bluetooth.profile == 1 ? 3 : 2;
-    }
-  }
+  std::copy_n(base.begin(), env.family->ImageSize(), out.begin());
+  if (env.family->prepareWrite) env.family->prepareWrite(settings);
   return SettingsToParamImage(out, settings, env);
 }
 
@@ -62,12 +42,12 @@ bool ParamImageToSettings(std::span<const uint8_t> image, SETTINGS& settings,
   // Reading never writes the image; the cast only shares the row machinery.
   std::span<uint8_t> view(const_cast<uint8_t*>(image.data()), image.size());
   if (!ConvertParamImage(view, settings, kDirRead, env)) return false;
-  if (env.family->cradleFixup) ApplyCradleFixup(settings);
+  if (env.family->afterRead) env.family->afterRead(settings);
   return true;
 }
 
 std::vector<uint8_t> OwnedBitsMap(const ParamImageEnv& env) {
-  const int size = env.family->imageSize;
+  const int size = env.family->ImageSize();
   std::vector<uint8_t> owned(size, 0);
   for (const Step& step : env.family->plan) {
     for (const Row& row : step.converter->rows) {

@@ -17,28 +17,26 @@ inline constexpr size_t kImagePinOffset = 469;
 inline constexpr size_t kImagePinBytes = 8;
 
 // Direction 0 writes the settings into the image, 1 reads the image into the
-// settings. False for another direction (nothing changes) or an image smaller
-// than the family's image size.
+// settings. True only when every converter that ran passed; false at once
+// (nothing changes) for another direction or an image smaller than the
+// family's image. A failed converter does not stop the ones after it.
 bool ConvertParamImage(std::span<uint8_t> image, SETTINGS& settings, int direction,
-                       const ParamImageEnv& env = {});
+                       const ParamImageEnv& env);
 
-bool SettingsToParamImage(std::span<uint8_t> image, SETTINGS& settings,
-                          const ParamImageEnv& env = {});
+bool SettingsToParamImage(std::span<uint8_t> image, SETTINGS& settings, const ParamImageEnv& env);
 
 // The whole write as the library does it: copies the base image into `out`,
-// prepares the cradle fields of a Bluetooth reader with a cradle (no change
-// request; through the cradle the destination is the charger and the adapter
-// speaks USB-HID for a keyboard reader, else USB-COM) and writes the settings.
+// lets the family prepare the fields it derives and writes the settings.
 bool WriteParamImageFromBase(std::span<const uint8_t> base, std::span<uint8_t> out,
-                             SETTINGS& settings, const ParamImageEnv& env = {});
+                             SETTINGS& settings, const ParamImageEnv& env);
 
-// Reads the image and, for a Bluetooth reader with a cradle, derives the
-// cradle fields (Head.viaCradle, Bluetooth.profile) from what was read.
+// Reads the image and, when that passed, lets the family derive the fields
+// the image holds only indirectly.
 bool ParamImageToSettings(std::span<const uint8_t> image, SETTINGS& settings,
-                          const ParamImageEnv& env = {});
+                          const ParamImageEnv& env);
 
 // Per image byte, the bits that some converter of the family's plan may write
 // (whatever the model offers); every other bit keeps the base image's value.
-std::vector<uint8_t> OwnedBitsMap(const ParamImageEnv& env = {});
+std::vector<uint8_t> OwnedBitsMap(const ParamImageEnv& env);
 
 }  // namespace tarnel

@@ -3,6 +3,8 @@
 // family libraries; the family-D values are the defaults.
 #include <array>
 
+#include "settings/core/family_profile.h"
+
 namespace tarnel {
 
 struct ProtocolTimings {
@@ -23,7 +25,7 @@ struct ProtocolTimings {
   int syncPauseMs = 500;
   int reconnectWaitMs = 8000;           // before each reconnection after a firmware write
   int textWaitExtraBluetoothMs = 2500;  // added to the boot program's text waits
-  int imageBytes = 3088;
+  int imageBytes = kParamImageLinesD * kParamLineBytes;
   bool secondParaCheck = true;
   // ParaReadTimeoutTable: the Bluetooth "PARA" wait by Bluetooth baud index.
   std::array<int, 9> paraReadTimeoutTable = {31000, 16000, 7700, 3900, 2600,
@@ -38,7 +40,7 @@ struct ProtocolTimings {
     t.syncWaitBluetoothMs = 1300;
     t.commitAckWaitBluetoothMs = 1800;
     t.ackAfterSyncOnRs232c = false;
-    t.imageBytes = 1040;
+    t.imageBytes = kParamImageLinesAB * kParamLineBytes;
     t.secondParaCheck = false;
     return t;
   }

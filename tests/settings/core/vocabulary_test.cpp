@@ -72,7 +72,7 @@ TEST_F(Vocabulary, CodeMarkTablesByFamily) {
   EXPECT_STREQ(ProfileOf(Family::A).codeMarkTypes[56].name, "rMQR");
   EXPECT_EQ(ProfileOf(Family::B).codeMarkTypes.size(), 56u);
   EXPECT_EQ(ProfileOf(Family::D).codeMarkCells(), 240);
-  EXPECT_EQ(ProfileOf(Family::A).paramImageSize, 1040);
+  EXPECT_EQ(ProfileOf(Family::A).ParamImageSize(), 1040);
 }
 
 TEST_F(Vocabulary, Gs1AiTableWithAndWithout7003) {

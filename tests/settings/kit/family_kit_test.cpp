@@ -15,11 +15,10 @@ const FamilyKit* const kKits[] = {&FamilyDKit()};
 TEST(FamilyKit, EveryPieceAgreesOnTheImageSize) {
   for (const FamilyKit* kit : kKits) {
     SCOPED_TRACE(kit->profile.letter);
-    const int size = kit->profile.paramImageSize;
-    EXPECT_EQ(kit->image.imageSize, size);
+    const int size = kit->profile.ParamImageSize();
+    EXPECT_EQ(kit->image.ImageSize(), size);
     EXPECT_EQ(kit->timings.imageBytes, size);
     EXPECT_EQ(static_cast<int>(kit->fileFormat.ImageBytes()), size);
-    EXPECT_EQ(kit->profile.paramImageLines * kParamLineBytes, size);
     EXPECT_FALSE(kit->image.plan.empty());
   }
 }
@@ -27,7 +26,7 @@ TEST(FamilyKit, EveryPieceAgreesOnTheImageSize) {
 TEST(FamilyKit, FamilyDKeepsItsLargeImageAndReferenceRules) {
   const FamilyKit& d = FamilyDKit();
   EXPECT_EQ(d.profile.family, Family::D);
-  EXPECT_EQ(d.ParamImageSize(), kParamImageSizeD);
+  EXPECT_EQ(d.ParamImageSize(), 3088);
   EXPECT_TRUE(d.link.hidModeAvailable);
   EXPECT_STREQ(d.modelRules.line2Label, "RV41XH ");
   EXPECT_EQ(d.modelRules.oldFileLabels.size(), 2u);

@@ -39,8 +39,10 @@ void BM_ListingOfLargestModel(benchmark::State& state) {
   plat::RecordingMessageBox box;
   for (const MTYPE_DATA& row : rows) {
     if (launch::Str(row.modelName) != kLargestModel) continue;
-    SettingFileContext context{
-        ModelRowOf(row), Family::D, ParamImageReaderFor(Family::D, &wide), {&box}};
+    SettingFileContext context{ModelRowOf(row),
+                               Family::D,
+                               ParamImageReaderFor(FamilyDKit().image, &wide, nullptr),
+                               {&box}};
     ModelState model{cur.get(), ref.get(), image, lastRead, adf.get(), lastAdf.get(), &info, 3088};
     model.wide = &wide;
     if (ApplyModelData(context, model) != ModelApplyResult::Applied) state.SkipWithError("model");

@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/family_d/family_d_page_classes.h"
@@ -345,12 +346,13 @@ TEST(BluetoothPage, AndroidHostTravelsThroughStoreImageAndReload) {
   rig.Click(kSpp);
   SETTINGS stored = rig.Stored();
   EXPECT_EQ(stored.Bluetooth.windowsAndroid, 1);
-  std::vector<uint8_t> image(kParamImageSizeD, 0);
-  ASSERT_TRUE(ConvertParamImage(image, stored, 0));
+  const ParamImageEnv env = WholeImageEnv(FamilyDImage());
+  std::vector<uint8_t> image(FamilyDImage().ImageSize(), 0);
+  ASSERT_TRUE(ConvertParamImage(image, stored, 0, env));
   SETTINGS read = rig.host.current;
   read.Bluetooth.windowsAndroid = 0;
   read.Bluetooth.connectionDevice = 0;
-  ASSERT_TRUE(ConvertParamImage(image, read, 1));
+  ASSERT_TRUE(ConvertParamImage(image, read, 1, env));
   EXPECT_EQ(read.Bluetooth.windowsAndroid, 1);
   rig.page->LoadSettings(read);
   EXPECT_TRUE(rig.Checked(kWindows));

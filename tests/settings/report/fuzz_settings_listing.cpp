@@ -37,11 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // Then the input as a parameter image through the codec.
   const FamilyProfile& profile = ProfileOf(family);
-  std::vector<uint8_t> image(static_cast<size_t>(profile.paramImageSize), 0);
+  std::vector<uint8_t> image(static_cast<size_t>(profile.ParamImageSize()), 0);
   std::memcpy(image.data(), data, std::min(size, image.size()));
-  ParamImageEnv env;
-  env.family = &ImageFamilyOf(profile);
-  ParamImageToSettings(image, *cur, env);
+  ParamImageToSettings(image, *cur, WholeImageEnv(ImageFamilyOf(profile)));
 
   SETTING_FILE_INFO info;
   const ReportFileJob job{profile, variant, flags, info};

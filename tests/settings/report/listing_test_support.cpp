@@ -8,6 +8,7 @@
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/files/param_image_reader.h"
+#include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/report/text_report_target.h"
@@ -83,11 +84,10 @@ std::unique_ptr<AppliedModel> ApplySampleModel(const std::string& modelName) {
   for (const MTYPE_DATA& row : rows) {
     if (launch::Str(row.modelName) != modelName) continue;
     plat::RecordingMessageBox box;
-    SettingFileContext context;
+    SettingFileContext context(Family::D);
     context.ui.messages = &box;
     context.row = ModelRowOf(row);
-    context.family = Family::D;
-    context.imageToSettings = ParamImageReaderFor(Family::D, &m->wide);
+    context.imageToSettings = ParamImageReaderFor(FamilyDImage(), &m->wide, nullptr);
     ModelState state{m->current.get(), m->reference.get(), m->image, m->lastRead, m->adf.get(),
                      m->lastAdf.get(), &m->info,           3088,     0,           0};
     state.wide = &m->wide;

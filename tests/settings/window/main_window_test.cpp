@@ -385,8 +385,7 @@ TEST_F(MainWindowTest, DefaultCommandsRestoreTheModelDefaults) {
   EXPECT_NE(w->CurrentSettings().MaxiCode.read, defaults.MaxiCode.read);
   // The output image follows the record, the edit of another page included.
   auto imaged = std::make_unique<SETTINGS>(w->CurrentSettings());
-  ParamImageEnv env;
-  env.modelLineCount = w->ParamLength() / 16;
+  const ParamImageEnv env(FamilyDKit().image, w->ParamLength() / 16);
   ASSERT_TRUE(ParamImageToSettings(w->OutputImage(), *imaged, env));
   EXPECT_EQ(imaged->Code93.minDigits, defaults.Code93.minDigits);
   EXPECT_EQ(imaged->MaxiCode.read, w->CurrentSettings().MaxiCode.read);

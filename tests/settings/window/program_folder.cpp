@@ -13,6 +13,7 @@
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/default_files.h"
+#include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
@@ -61,7 +62,7 @@ bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::strin
   if (!LoadModelDefinition({}, s, wide, model, ProfileOf(Family::D))) return false;
   ApplyFactoryValues(s);
   std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes(), 0);
-  SettingsToParamImage(image, s);
+  SettingsToParamImage(image, s, WholeImageEnv(FamilyDImage()));
   SETTING_FILE_INFO info;
   info.datName = model + ".dat";
   info.datVersion = "1.00";

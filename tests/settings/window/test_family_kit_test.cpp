@@ -36,8 +36,7 @@ std::vector<int> ChangedBytes(const std::vector<uint8_t>& image) {
 }
 
 TEST(TestFamilyKit, TheImagePlanRunsItsOwnTwoStepsWithTheirGate) {
-  ParamImageEnv env;
-  env.family = &TestFamilyImage();
+  const ParamImageEnv env = WholeImageEnv(TestFamilyImage());
   struct Case {
     uint8_t triggerOffered;
     std::vector<int> written;
@@ -47,7 +46,7 @@ TEST(TestFamilyKit, TheImagePlanRunsItsOwnTwoStepsWithTheirGate) {
     s.TchAndGo.highSpeed = 1;
     s.Triger.oneShot = 1;
     s.Triger.availMode = c.triggerOffered;
-    std::vector<uint8_t> image(TestFamilyImage().imageSize, 0);
+    std::vector<uint8_t> image(TestFamilyImage().ImageSize(), 0);
     ASSERT_TRUE(SettingsToParamImage(image, s, env));
     EXPECT_EQ(ChangedBytes(image), c.written) << int(c.triggerOffered);
     SETTINGS back{};

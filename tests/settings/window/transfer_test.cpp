@@ -247,8 +247,7 @@ TEST_F(TransferTest, UpdateSetDataWritesTheModelsLinesAndRetriesANakedSet) {
                            d.image.begin()));
     auto written = std::make_unique<SETTINGS>(W().CurrentSettings());
     written->Code93.minDigits = 0;
-    ParamImageEnv env;
-    env.modelLineCount = 193;
+    const ParamImageEnv env(FamilyDKit().image, 193);
     EXPECT_TRUE(ParamImageToSettings(d.image, *written, env));
     EXPECT_EQ(written->Code93.minDigits, 7);
     return 0;

@@ -53,7 +53,7 @@ class AdfLoad : public ::testing::Test {
   tarnel_test::TempFolder dir;
   plat::RecordingMessageBox box;
   std::unique_ptr<SETTINGS> settings;
-  SettingFileContext context;
+  SettingFileContext context{Family::D};
 };
 
 TEST_F(AdfLoad, MissingDefaultFileIsReported) {

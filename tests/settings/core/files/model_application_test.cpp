@@ -60,11 +60,11 @@ struct Window {
 
 // `w`: the window whose model values the conversions use.
 SettingFileContext ContextFor(const MTYPE_DATA& row, plat::IMessageBox& box, const Window& w) {
-  SettingFileContext context;
+  SettingFileContext context(FamilyOf(row));
   context.ui.messages = &box;
   context.row = ModelRowOf(row);
-  context.family = FamilyOf(row);
-  context.imageToSettings = ParamImageReaderFor(context.family, &w.wide);
+  context.imageToSettings =
+      ParamImageReaderFor(ImageFamilyOf(ProfileOf(context.family)), &w.wide, nullptr);
   return context;
 }
 

@@ -27,15 +27,15 @@ TEST(ModelImageEnv, VisibleLevelsFollowTheModelsFlag) {
     InitSettings(*s, ProfileOf(Family::D));
     s->Light.availVisiblelvl = 1;
     s->Light.visibleLevel = c.level;
-    const std::vector<uint8_t> base(image.imageSize, 0);
-    std::vector<uint8_t> out(image.imageSize, 0);
+    const std::vector<uint8_t> base(image.ImageSize(), 0);
+    std::vector<uint8_t> out(image.ImageSize(), 0);
     ASSERT_TRUE(BuildOutputImage(image, 0, wide, base, out, *s, nullptr));
     EXPECT_EQ((out[794] & 0x0C) >> 2, c.stored) << c.flag << " " << c.level;
 
     s->Light.visibleLevel = 3;
-    ASSERT_TRUE(ParamImageReaderFor(image, &wide)(out, 0, *s));
+    ASSERT_TRUE(ParamImageReaderFor(image, &wide, nullptr)(out, 0, *s));
     EXPECT_EQ(s->Light.visibleLevel, c.level) << c.flag << " " << c.level;
-    EXPECT_EQ(ModelImageEnv(image, 0, wide).py62CsMode, c.flag);
+    EXPECT_EQ(ModelImageEnv(image, 0, wide, nullptr).py62CsMode, c.flag);
   }
 }
 

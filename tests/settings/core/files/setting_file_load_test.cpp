@@ -81,7 +81,7 @@ class LoadPaths : public ::testing::Test {
   plat::RecordingMessageBox box;
   std::unique_ptr<SETTINGS> settings;
   ModelRow row;
-  SettingFileContext context;
+  SettingFileContext context{Family::D};
   bool failConversion = false;
   int convertedLines = 0;
 };
@@ -298,8 +298,7 @@ TEST(ImageCompletion, LinesTakenFromTheDefaultImage) {
     }
     SETTING_FILE_INFO info;
     info.lineCount = c.fileLines;
-    CompleteImageFromFile(info, file, current, c.modelLines, "NVR4R08",
-                          ModelRulesOf(Family::D));
+    CompleteImageFromFile(info, file, current, c.modelLines, "NVR4R08", ModelRulesOf(Family::D));
     for (int line = 0; line < 193; ++line) {
       uint8_t want = static_cast<uint8_t>(line);
       if (std::find(c.fromDefault.begin(), c.fromDefault.end(), line) != c.fromDefault.end())

@@ -6,9 +6,17 @@
 #include <vector>
 
 #include "settings/core/image/codec_rows.h"
+#include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/param_image_codec.h"
 
 namespace tarnel::testing {
+
+inline constexpr int kImageSizeD = kParamImageLinesD * kParamLineBytes;
+inline constexpr int kImageSizeAB = kParamImageLinesAB * kParamLineBytes;
+
+// Family D's image, all of it used by the model: the environment a case
+// converts in unless it names another.
+inline ParamImageEnv DEnv() { return WholeImageEnv(FamilyDImage()); }
 
 // A fresh record as the settings library starts one: zeros, interface type
 // RS-232C, empty strings and "no code" references.
@@ -29,11 +37,11 @@ struct CodecConfig {
 };
 const std::vector<CodecConfig>& RoundTripConfigs();
 
-std::vector<uint8_t> RandomImage(uint32_t seed, int size = kParamImageSizeD);
+std::vector<uint8_t> RandomImage(uint32_t seed, int size = kImageSizeD);
 
 // Rows a conversion runs, in order.
 std::vector<const Row*> TraceRows(SETTINGS s, int direction, std::vector<uint8_t> image,
-                                  const ParamImageEnv& env = {});
+                                  const ParamImageEnv& env = DEnv());
 
 // The image bits a row may write in a run with this record.
 void AddRowFootprint(const Row& row, const SETTINGS& s, const ParamImageEnv& env,

@@ -40,13 +40,13 @@ TEST(ParamImageDispatcher, OtherDirectionsAndShortImagesChangeNothing) {
   const SETTINGS before = s;
   std::vector<uint8_t> image = RandomImage(3);
   const std::vector<uint8_t> base = image;
-  EXPECT_FALSE(ConvertParamImage(image, s, 2));
-  EXPECT_FALSE(ConvertParamImage(image, s, -1));
-  std::vector<uint8_t> shortImage(kParamImageSizeAB, 0x5A);
-  EXPECT_FALSE(SettingsToParamImage(shortImage, s));
-  EXPECT_FALSE(ParamImageToSettings(shortImage, s));
+  EXPECT_FALSE(ConvertParamImage(image, s, 2, DEnv()));
+  EXPECT_FALSE(ConvertParamImage(image, s, -1, DEnv()));
+  std::vector<uint8_t> shortImage(kImageSizeAB, 0x5A);
+  EXPECT_FALSE(SettingsToParamImage(shortImage, s, DEnv()));
+  EXPECT_FALSE(ParamImageToSettings(shortImage, s, DEnv()));
   EXPECT_EQ(image, base);
-  EXPECT_EQ(shortImage, std::vector<uint8_t>(kParamImageSizeAB, 0x5A));
+  EXPECT_EQ(shortImage, std::vector<uint8_t>(kImageSizeAB, 0x5A));
   EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
 }
 
@@ -93,12 +93,12 @@ TEST(ParamImageDispatcher, WithNoAvailabilityOnlyTheUngatedConvertersRun) {
   const std::vector<uint8_t> base = RandomImage(11);
   std::vector<uint8_t> image = base;
   SETTINGS written = s;
-  ParamImageToSettings(RandomImage(12), written);
+  ParamImageToSettings(RandomImage(12), written, DEnv());
   written.Head.interfaceType = 7;
-  ASSERT_TRUE(SettingsToParamImage(image, written));
+  ASSERT_TRUE(SettingsToParamImage(image, written, DEnv()));
   std::vector<uint8_t> ran(base.size(), 0);
   for (const Row* row : TraceRows(written, kDirWrite, base))
-    AddRowFootprint(*row, written, {}, ran);
+    AddRowFootprint(*row, written, DEnv(), ran);
   for (size_t n = 0; n < image.size(); ++n)
     ASSERT_EQ((image[n] ^ base[n]) & ~ran[n], 0) << "byte " << n;
 
@@ -109,7 +109,7 @@ TEST(ParamImageDispatcher, WithNoAvailabilityOnlyTheUngatedConvertersRun) {
   read.Adf.mode = 3;
   read.Bluetooth.service = 2;
   const SETTINGS before = read;
-  ASSERT_TRUE(ParamImageToSettings(RandomImage(13), read));
+  ASSERT_TRUE(ParamImageToSettings(RandomImage(13), read, DEnv()));
   EXPECT_EQ(std::memcmp(&read.Code128, &before.Code128, sizeof read.Code128), 0);
   EXPECT_EQ(std::memcmp(&read.Triger, &before.Triger, sizeof read.Triger), 0);
   EXPECT_EQ(std::memcmp(&read.Adf, &before.Adf, sizeof read.Adf), 0);
@@ -119,43 +119,43 @@ TEST(ParamImageDispatcher, WithNoAvailabilityOnlyTheUngatedConvertersRun) {
 }
 
 TEST(ParamImageDispatcher, CradleFixupFollowsTheDestination) {
-  std::vector<uint8_t> image(kParamImageSizeD, 0);
+  std::vector<uint8_t> image(kImageSizeD, 0);
   image[400] = 3;  // adapter host interface USB-HID
   image[776] = 0;  // destination: charger
   image[39] = 2;   // service HID
   SETTINGS s = FullyEnabledRecord(2);
   s.Head.attachedCradle = 1;
-  ASSERT_TRUE(ParamImageToSettings(image, s));
+  ASSERT_TRUE(ParamImageToSettings(image, s, DEnv()));
   EXPECT_EQ(s.Head.viaCradle, 1);
   EXPECT_EQ(s.Bluetooth.profile, 1);
 
   image[400] = 2;
-  ASSERT_TRUE(ParamImageToSettings(image, s));
+  ASSERT_TRUE(ParamImageToSettings(image, s, DEnv()));
   EXPECT_EQ(s.Bluetooth.profile, 0);
 
   image[776] = 1 << 5;  // Windows PC: the reader's own service decides
-  ASSERT_TRUE(ParamImageToSettings(image, s));
+  ASSERT_TRUE(ParamImageToSettings(image, s, DEnv()));
   EXPECT_EQ(s.Head.viaCradle, 0);
   EXPECT_EQ(s.Bluetooth.profile, 1);
 
   // No cradle: no fix-up, the keyboard flag comes from byte 117 alone.
   s = FullyEnabledRecord(2);
   s.Head.viaCradle = 1;
-  ASSERT_TRUE(ParamImageToSettings(image, s));
+  ASSERT_TRUE(ParamImageToSettings(image, s, DEnv()));
   EXPECT_EQ(s.Head.viaCradle, 1);
   EXPECT_EQ(s.Bluetooth.profile, 0);
 }
 
 TEST(ParamImageDispatcher, WritingFromTheBasePreparesTheCradleFields) {
   const std::vector<uint8_t> base = RandomImage(21);
-  std::vector<uint8_t> out(kParamImageSizeD, 0);
+  std::vector<uint8_t> out(kImageSizeD, 0);
   SETTINGS s = FullyEnabledRecord(2);
   s.Head.attachedCradle = 1;
   s.Head.viaCradle = 1;
   s.Bluetooth.profile = 1;
   s.Bluetooth.settingsChange = 1;
   s.Bluetooth.connectionDevice = 2;
-  ASSERT_TRUE(WriteParamImageFromBase(base, out, s));
+  ASSERT_TRUE(WriteParamImageFromBase(base, out, s, DEnv()));
   EXPECT_EQ(s.Bluetooth.settingsChange, 0);
   EXPECT_EQ(s.Bluetooth.connectionDevice, 0);
   EXPECT_EQ(s.UoSerial.hostInterface, 3);
@@ -166,12 +166,12 @@ TEST(ParamImageDispatcher, WritingFromTheBasePreparesTheCradleFields) {
   // Reading it back recognises the way through the cradle.
   SETTINGS back = FullyEnabledRecord(2);
   back.Head.attachedCradle = 1;
-  ASSERT_TRUE(ParamImageToSettings(out, back));
+  ASSERT_TRUE(ParamImageToSettings(out, back, DEnv()));
   EXPECT_EQ(back.Head.viaCradle, 1);
   EXPECT_EQ(back.Bluetooth.profile, 1);
 
   s.Bluetooth.profile = 0;
-  ASSERT_TRUE(WriteParamImageFromBase(base, out, s));
+  ASSERT_TRUE(WriteParamImageFromBase(base, out, s, DEnv()));
   EXPECT_EQ(s.UoSerial.hostInterface, 2);
 }
 
@@ -182,13 +182,13 @@ TEST(ParamImageDispatcher, LastLineBytesFollowTheModelLineCount) {
   for (Case c : {Case{30, 464}, Case{22, 352}, Case{5, 352}, Case{193, 3072}, Case{0, 352},
                  Case{9999, 3072}}) {
     SCOPED_TRACE(c.lines);
-    ParamImageEnv env;
+    ParamImageEnv env = DEnv();
     env.modelLineCount = c.lines;
     SETTINGS s = FullyEnabledRecord(2);
     s.Bluetooth.settingsChange = 1;
     s.DebuginfOut.idCode = 1;
     s.Adf.availMode = 0;  // the ADF rules share 352-366 on short models
-    std::vector<uint8_t> image(kParamImageSizeD, 0xFF);
+    std::vector<uint8_t> image(kImageSizeD, 0xFF);
     ASSERT_TRUE(SettingsToParamImage(image, s, env));
     EXPECT_EQ(image[c.infoByte + 1], 0x80) << "line byte: flag set, rest cleared";
     EXPECT_EQ(image[c.infoByte] & 0x20, 0x20);
@@ -200,20 +200,20 @@ TEST(ParamImageDispatcher, LastLineBytesFollowTheModelLineCount) {
 }
 
 TEST(ParamImageDispatcher, FamilyProfilesGiveTheImageSizeAndPlan) {
-  EXPECT_EQ(ImageFamilyOf(ProfileOf(Family::D)).imageSize, kParamImageSizeD);
+  EXPECT_EQ(ImageFamilyOf(ProfileOf(Family::D)).ImageSize(), 3088);
   EXPECT_EQ(&ImageFamilyOf(ProfileOf(Family::D)), &FamilyDImage());
 
   // Family A's built-in image converts nothing; its library's kit brings a plan.
   ParamImageEnv env = ImageEnvFor(ProfileOf(Family::A), 65);
-  EXPECT_EQ(env.family->imageSize, kParamImageSizeAB);
+  EXPECT_EQ(env.family->ImageSize(), 1040);
   SETTINGS s = FullyEnabledRecord();
   s.Tec.beforeHandling = 1;
-  std::vector<uint8_t> image(kParamImageSizeAB, 0);
+  std::vector<uint8_t> image(kImageSizeAB, 0);
   EXPECT_TRUE(SettingsToParamImage(image, s, env));
-  EXPECT_EQ(image, std::vector<uint8_t>(kParamImageSizeAB, 0));
+  EXPECT_EQ(image, std::vector<uint8_t>(kImageSizeAB, 0));
 
   static const Step kPlan[] = {{&kConvertTec}};
-  const ImageFamily withPlan{kParamImageSizeAB, kPlan, false};
+  const ImageFamily withPlan{kParamImageLinesAB, kPlan};
   env.family = &withPlan;
   EXPECT_TRUE(SettingsToParamImage(image, s, env));
   EXPECT_EQ(image[120] & 0x80, 0x80);

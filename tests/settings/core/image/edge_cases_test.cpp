@@ -13,13 +13,13 @@ namespace {
 
 using Image = std::vector<uint8_t>;
 
-Image Write(SETTINGS& s, uint8_t fill = 0, const ParamImageEnv& env = {}) {
-  Image image(kParamImageSizeD, fill);
+Image Write(SETTINGS& s, uint8_t fill = 0, const ParamImageEnv& env = DEnv()) {
+  Image image(kImageSizeD, fill);
   EXPECT_TRUE(SettingsToParamImage(image, s, env));
   return image;
 }
 
-void Read(const Image& image, SETTINGS& s, const ParamImageEnv& env = {}) {
+void Read(const Image& image, SETTINGS& s, const ParamImageEnv& env = DEnv()) {
   EXPECT_TRUE(ParamImageToSettings(image, s, env));
 }
 
@@ -37,7 +37,7 @@ const EdgeCase kHostInterface[] = {
     {"USB keyboard code 10 reads as 7 with Czech; code 5 as 7 without Czech, 8 with",
      [] {
        SETTINGS s = FullyEnabledRecord(0);
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        image[32] = 10 << 4;
        Read(image, s);
        EXPECT_EQ(s.Keyboard.keyboardType, 7);
@@ -51,7 +51,7 @@ const EdgeCase kHostInterface[] = {
     {"USB keyboard codes outside the table read as U.S. English",
      [] {
        SETTINGS s = FullyEnabledRecord(0);
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        for (int code : {7, 11, 12, 13, 14, 15}) {
          s.Keyboard.keyboardType = 4;
          image[32] = static_cast<uint8_t>(code << 4);
@@ -89,7 +89,7 @@ const EdgeCase kHostInterface[] = {
     {"PIN disabled writes the default digits; enabled its length and characters",
      [] {
        SETTINGS s = FullyEnabledRecord(2);
-       ParamImageEnv env;
+       ParamImageEnv env = DEnv();
        env.defaultPin = "4321";
        s.Bluetooth.security = 0;
        Image image = Write(s, 0xEE, env);
@@ -109,7 +109,7 @@ const EdgeCase kHostInterface[] = {
      }},
     {"a 30-line model keeps the do-not-change flag in bit 7 of byte 465",
      [] {
-       ParamImageEnv env;
+       ParamImageEnv env = DEnv();
        env.modelLineCount = 30;
        SETTINGS s = FullyEnabledRecord(2);
        s.Adf.availMode = 0;  // its conversion characters share 452-467
@@ -120,7 +120,7 @@ const EdgeCase kHostInterface[] = {
     {"RS-232C parity field 0b001 reads as NONE; 0b101 leaves the setting",
      [] {
        SETTINGS s = FullyEnabledRecord(1);
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        s.Serial.parityIndex = 2;
        image[16] = 0b001 << 3;
        Read(image, s);
@@ -159,7 +159,7 @@ const EdgeCase kAdapter[] = {
     {"an adapter USB-HID interval of 60 reads as 50",
      [] {
        SETTINGS s = FullyEnabledRecord(2);
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        image[405] = 60;
        Read(image, s);
        EXPECT_EQ(s.UoUsbhid.transmitInterval, 50);
@@ -167,7 +167,7 @@ const EdgeCase kAdapter[] = {
     {"adapter parity field 2 reads as 2 (EVEN)",
      [] {
        SETTINGS s = FullyEnabledRecord(2);
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        image[401] = 2 << 5;
        Read(image, s);
        EXPECT_EQ(s.UoSerial.parityIndex, 2);
@@ -178,7 +178,7 @@ const EdgeCase kSymbologies1d[] = {
     {"UPC-A/EAN-13 with one of bits 1 and 3 reads as disabled",
      [] {
        SETTINGS s = FullyEnabledRecord();
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        for (uint8_t b : {0x02, 0x08}) {
          image[1] = b;
          Read(image, s);
@@ -198,7 +198,7 @@ const EdgeCase kSymbologies1d[] = {
     {"Code 39 minimum of 1 reads as 3 on a three-digit-minimum model",
      [] {
        SETTINGS s = FullyEnabledRecord();
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        image[152] = 1;
        Read(image, s);
        EXPECT_EQ(s.Code39.minDigits, 3);
@@ -217,7 +217,7 @@ const EdgeCase kSymbologies1d[] = {
     {"ISBT 128 FNC1 with the user-defined form takes bits 0-1 of byte 2193",
      [] {
        SETTINGS s = FullyEnabledRecord();
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        image[2193] = 0x02;
        image[2194] = '#';
        Read(image, s);
@@ -249,7 +249,7 @@ const EdgeCase kSymbologies1d[] = {
     {"Code 93 limits of 0 read as 1 and 99",
      [] {
        SETTINGS s = FullyEnabledRecord();
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        Read(image, s);
        EXPECT_EQ(s.Code93.minDigits, 1);
        EXPECT_EQ(s.Code93.maxDigits, 99);
@@ -295,7 +295,7 @@ const EdgeCase kSymbologies2d[] = {
      [] {
        SETTINGS s = FullyEnabledRecord();
        s.MaxiCode.read = 1;
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        image[65] = 5 << 4;
        Read(image, s);
        EXPECT_EQ(s.MaxiCode.read, 1);
@@ -488,7 +488,7 @@ const EdgeCase kDataFormat[] = {
      [] {
        SETTINGS s = FullyEnabledRecord(2);
        s.Head.attachedCradle = 1;
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        image[418] = 0x41;
        image[419] = image[420] = image[421] = 0xFF;
        Read(image, s);
@@ -700,7 +700,7 @@ const EdgeCase kDecoder[] = {
        s.Decode.availGhostwen = 0;
        s.Decode.ghostWen = 1;
        EXPECT_EQ(Write(s, 0x00)[87] & 0x10, 0);
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        Read(image, s);
        EXPECT_EQ(s.Decode.ghostWen, 1);
      }},
@@ -724,14 +724,14 @@ const EdgeCase kDecoder[] = {
      [] {
        SETTINGS s = FullyEnabledRecord();
        s.Tec.separator = 2;
-       Image image(kParamImageSizeD, 0);
+       Image image(kImageSizeD, 0);
        image[121] = ';';
        Read(image, s);
        EXPECT_EQ(s.Tec.separator, 0);
      }},
     {"a 30-line model keeps the debug ID-code flag in bit 5 of byte 464",
      [] {
-       ParamImageEnv env;
+       ParamImageEnv env = DEnv();
        env.modelLineCount = 30;
        SETTINGS s = FullyEnabledRecord();
        s.DebuginfOut.idCode = 1;
@@ -739,7 +739,7 @@ const EdgeCase kDecoder[] = {
      }},
     {"visible power 0 on a PY62CSMODE model writes field 2",
      [] {
-       ParamImageEnv env;
+       ParamImageEnv env = DEnv();
        env.py62CsMode = true;
        SETTINGS s = FullyEnabledRecord();
        s.Light.visibleLevel = 0;
@@ -770,7 +770,7 @@ const EdgeCase kDecoder[] = {
        SpUsbValues saved{};
        saved.defaultTime = 22;
        saved.suspendedMonitor = 0;
-       ParamImageEnv env;
+       ParamImageEnv env = DEnv();
        env.savedSpUsb = &saved;
        Image image = Write(s, 0, env);
        EXPECT_EQ(image[34], 22);
@@ -804,7 +804,7 @@ const EdgeCase kRangeChecks[] = {
     {"counts read from an image never fill past their cells",
      [] {
        SETTINGS s = FullyEnabledRecord();
-       Image image(kParamImageSizeD, 'Q');
+       Image image(kImageSizeD, 'Q');
        image[8] = 0xFF;    // prefix and suffix counts 15
        image[346] = 200;   // magic-key characters
        image[173] = 250;   // preset characters

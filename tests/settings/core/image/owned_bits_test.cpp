@@ -144,7 +144,7 @@ std::set<int> PublishedIndex(const ParamImageEnv& env) {
   for (auto [a, b] : ranges)
     for (int n = a; n <= b; ++n) bytes.insert(n);
   const int line = LastLineLineByte(env);
-  for (int n = line; n < line + 16 && n < env.family->imageSize; ++n) bytes.insert(n);
+  for (int n = line; n < line + 16 && n < env.family->ImageSize(); ++n) bytes.insert(n);
   bytes.insert(LastLineInfoByte(env));
   return bytes;
 }
@@ -152,7 +152,7 @@ std::set<int> PublishedIndex(const ParamImageEnv& env) {
 TEST(OwnedBitsMap, MatchesThePublishedIndexPlusTheLastCodeMarks) {
   for (int lines : {193, 30, 22}) {
     SCOPED_TRACE(lines);
-    ParamImageEnv env;
+    ParamImageEnv env = DEnv();
     env.modelLineCount = lines;
     const std::vector<uint8_t> owned = OwnedBitsMap(env);
     std::set<int> published = PublishedIndex(env);
@@ -189,11 +189,11 @@ TEST(OwnedBitsMap, WritingNeverChangesABitOutsideIt) {
       // Settings read from another random image, so every field holds something.
       SETTINGS s = FullyEnabledRecord();
       config.setUp(s);
-      ParamImageToSettings(RandomImage(seed + 100), s);
+      ParamImageToSettings(RandomImage(seed + 100), s, DEnv());
       config.setUp(s);
       std::vector<uint8_t> image = base;
-      ASSERT_TRUE(SettingsToParamImage(image, s));
-      const std::vector<uint8_t> owned = OwnedBitsMap();
+      ASSERT_TRUE(SettingsToParamImage(image, s, DEnv()));
+      const std::vector<uint8_t> owned = OwnedBitsMap(DEnv());
       for (size_t n = 0; n < image.size(); ++n)
         ASSERT_EQ((image[n] ^ base[n]) & ~owned[n], 0) << "byte " << n;
     }

@@ -11,12 +11,13 @@ void BM_WriteAndReadParamImage(benchmark::State& state) {
   SETTINGS s = FullyEnabledRecord(2);
   s.Head.attachedCradle = 1;
   SETTINGS back = s;
+  const ParamImageEnv env = DEnv();
   const std::vector<uint8_t> base = RandomImage(5);
   std::vector<uint8_t> image = base;
   for (auto _ : state) {
     image = base;
-    SettingsToParamImage(image, s);
-    ParamImageToSettings(image, back);
+    SettingsToParamImage(image, s, env);
+    ParamImageToSettings(image, back, env);
     benchmark::DoNotOptimize(image.data());
     benchmark::DoNotOptimize(&back);
   }
@@ -29,9 +30,10 @@ BENCHMARK(BM_WriteAndReadParamImage)
 void BM_WriteParamImage(benchmark::State& state) {
   SETTINGS s = FullyEnabledRecord(2);
   s.Head.attachedCradle = 1;
+  const ParamImageEnv env = DEnv();
   std::vector<uint8_t> image = RandomImage(5);
   for (auto _ : state) {
-    SettingsToParamImage(image, s);
+    SettingsToParamImage(image, s, env);
     benchmark::DoNotOptimize(image.data());
   }
 }
@@ -40,9 +42,10 @@ BENCHMARK(BM_WriteParamImage);
 void BM_ReadParamImage(benchmark::State& state) {
   SETTINGS s = FullyEnabledRecord(2);
   s.Head.attachedCradle = 1;
+  const ParamImageEnv env = DEnv();
   const std::vector<uint8_t> image = RandomImage(5);
   for (auto _ : state) {
-    ParamImageToSettings(image, s);
+    ParamImageToSettings(image, s, env);
     benchmark::DoNotOptimize(&s);
   }
 }

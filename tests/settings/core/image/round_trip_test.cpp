@@ -46,7 +46,7 @@ bool Overlaps(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
 
 TEST(ParamImageRoundTrip, EveryTwoWayFieldOfTheTables) {
   const std::vector<uint8_t> base = RandomImage(7);
-  const ParamImageEnv env;
+  const ParamImageEnv env = DEnv();
   std::set<std::string> tested;
   std::set<std::string> twoWay;
   for (const CodecConfig& config : RoundTripConfigs()) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "settings/core/files/adf_block_codec.h"
+#include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -73,7 +74,8 @@ TEST(Transfer, BluetoothPinOfTheSentBlocksIsKeptOutOfTheLog) {
   rig.settings->Bluetooth.availBluetoothPincode = 1;
   rig.settings->Bluetooth.security = 1;
   std::strcpy(rig.settings->Bluetooth.pinCode, "4321");
-  ASSERT_TRUE(tarnel::SettingsToParamImage(rig.paramImage, *rig.settings));
+  ASSERT_TRUE(tarnel::SettingsToParamImage(rig.paramImage, *rig.settings,
+                                           tarnel::WholeImageEnv(tarnel::FamilyDImage())));
   ASSERT_TRUE(rig.Send());
   // Only the PIN's own digits in the one block that carries them: image
   // bytes 469 to 476 lie in the block at 464 (0x1D0), after STX, "02A1D0"
@@ -561,7 +563,8 @@ TEST(Transfer, EveryReaderFaultHasItsTypedResult) {
     if (c.load) {
       std::vector<uint8_t> image(3088, 0);
       auto loaded = std::make_unique<tarnel::SETTINGS>(*rig.settings);
-      status = rig.transfer->LoadSetData(image, *loaded, tarnel::ParamImageEnv{});
+      status =
+          rig.transfer->LoadSetData(image, *loaded, tarnel::WholeImageEnv(tarnel::FamilyDImage()));
     } else {
       status = rig.Send();
     }
@@ -578,7 +581,8 @@ TEST(Transfer, LoadSetDataReadsTheReadersImage) {
   rig.settings->Head.availScannerCommPara = 1;
   std::vector<uint8_t> image(3088, 0);
   auto loaded = std::make_unique<tarnel::SETTINGS>(*rig.settings);
-  ASSERT_TRUE(rig.transfer->LoadSetData(image, *loaded, tarnel::ParamImageEnv{}));
+  ASSERT_TRUE(
+      rig.transfer->LoadSetData(image, *loaded, tarnel::WholeImageEnv(tarnel::FamilyDImage())));
   EXPECT_EQ(image[0], rig.device.image[0]);
   EXPECT_EQ(image[3087], rig.device.image[3087]);
   EXPECT_NE(std::find(rig.device.frames.begin(), rig.device.frames.end(), "SETN"),

@@ -1,0 +1,18 @@
+#pragma once
+// Family D's parameter image: its dispatcher plan and the cradle fields of a
+// Bluetooth reader with a cradle, which writing prepares and reading derives.
+#include "settings/core/image/image_family.h"
+
+namespace tarnel {
+
+const ImageFamily& FamilyDImage();
+
+// Before writing (no change request; through the cradle the destination is
+// the charger and the adapter speaks USB-HID for a keyboard reader, else
+// USB-COM).
+void PrepareCradleFields(SETTINGS& s);
+// After reading: whether the reader talks through its cradle and as what
+// kind of device, from the adapter fields.
+void DeriveCradleFields(SETTINGS& s);
+
+}  // namespace tarnel
