@@ -270,9 +270,11 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
 
 void CPrjTarnelDlg::SetMainWindowTitle() {
   const MTYPE_DATA& row = Library().working.model;
-  setWindowTitle(QStringLiteral("Quorell 2D - %1 - %2")
-                     .arg(QString::fromStdString(launch::Str(row.productName)),
-                          QString::fromStdString(info_.datPath)));
+  // Without an open file the title ends with the model.
+  QString title =
+      QStringLiteral("Quorell 2D - %1").arg(QString::fromStdString(launch::Str(row.productName)));
+  if (!info_.datPath.empty()) title += " - " + QString::fromStdString(info_.datPath);
+  setWindowTitle(title);
 }
 
 bool CPrjTarnelDlg::IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const {
