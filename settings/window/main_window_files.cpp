@@ -21,6 +21,7 @@
 #include "settings/kit/launch_rows.h"
 #include "settings/link/protocol/dialogs/protocol_dialogs.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/file_dialog_filter.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 
@@ -38,14 +39,6 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail) {
         std::tolower(static_cast<unsigned char>(tail[i])))
       return false;
   return true;
-}
-
-// "Data File(*.dat)|*.dat||" as a Qt filter: "Data File(*.dat) (*.dat)".
-QString QtFilter(const std::string& filter) {
-  const QStringList parts = QString::fromStdString(filter).split('|', Qt::SkipEmptyParts);
-  QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + parts[i + 1] + ")";
-  return out.join(";;");
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -75,7 +68,8 @@ std::string CPrjTarnelDlg::ChooseFile(const FileChoice& choice) {
   if (env_.chooseFile) return env_.chooseFile(choice);
   const QString start = QString::fromStdString(choice.proposedPath.empty() ? choice.initialFolder
                                                                            : choice.proposedPath);
-  QFileDialog dialog(this, QString::fromStdString(choice.title), start, QtFilter(choice.filter));
+  QFileDialog dialog(this, QString::fromStdString(choice.title), start,
+                     QtFileFilter(choice.filter));
   dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QString::fromStdString(choice.defaultExtension));

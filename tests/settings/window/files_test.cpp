@@ -17,6 +17,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/setting_file_format.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/file_dialog_filter.h"
 #include "settings/window/library_globals.h"
 #include "tests/settings/window/window_rig.h"
 #include "tests/support/comma_locale.h"
@@ -312,6 +313,18 @@ TEST_F(FilesTest, AConfigurationThatCannotBeWrittenIsReported) {
   EXPECT_EQ(rig.messages.shown[1].kind, plat::MsgKind::Error);
   EXPECT_EQ(rig.messages.shown[1].text.rfind("The application settings could not be written.", 0),
             0u);
+}
+
+}  // namespace
+}  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+TEST(FileDialogFilter, NamesShowTheirPatternsOnce) {
+  EXPECT_EQ(QtFileFilter("Data File(*.dat)|*.dat||"), "Data File(*.dat)");
+  EXPECT_EQ(QtFileFilter("ADF File(*.adf)|*.adf||"), "ADF File(*.adf)");
+  EXPECT_EQ(QtFileFilter("Sound|*.wav|All(*.*)|*.*||"), "Sound (*.wav);;All(*.*)");
 }
 
 }  // namespace
