@@ -6,7 +6,7 @@ class QLabel;
 
 namespace launch {
 
-inline constexpr const char* kVersionText = "Version 3.26.3";
+inline constexpr const char* kVersionText = "Version " QUORELL_PRODUCT_VERSION;
 inline constexpr int kSplashMs = 1500;
 
 class CDlgSplash : public QDialog {

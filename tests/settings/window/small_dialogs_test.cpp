@@ -163,7 +163,8 @@ TEST(SmallDialogs, VersionDialogListsOnlyTheMakersModulesAndThisFamilysLibrary) 
 TEST(SmallDialogs, VersionDialogListsTheDeliverablesBesideTheProgramAndNoTestProgram) {
   // The program folder of the tests holds the deliverables and the tests.
   CDlgSplash splash(true, plat::ProgramFolder(), "NVR45U ");
-  const std::string v = "|1.0.0.0";
+  // The version the splash shows, with its build number.
+  const std::string v = "|3.26.3.0";
   EXPECT_EQ(ListedRows(splash, 0),
             (std::set<std::string>{"DlgMirvane.so" + v, "Pellux.so" + v, "Quorell_2D" + v,
                                    "Tarnel.so (NVR45U )" + v, "Voskel.so" + v}));
