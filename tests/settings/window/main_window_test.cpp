@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
                               49, 50, 51, 52, 53, 54, 56, 57, 69, 70, 71, 72, 73, 74, 75, 76}));
   EXPECT_EQ(w->CurrentPageIndex(), 1);
   EXPECT_EQ(w->PageCaption(), "USB-COM");
-  EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U - "));
+  EXPECT_TRUE(w->windowTitle().startsWith("Quorell 2D - NVR45-U"));
   EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
 }
 

@@ -37,6 +37,28 @@ using testing::WindowRig;
 namespace fs = std::filesystem;
 
 constexpr int kPrint = 32774;
+
+// The printer form written straight into a PDF at 300 dpi: `body` fills it
+// from a report context for the printer.
+void PrintToPdf(const fs::path& pdf, const QPageSize& size, const QMarginsF& marginsMm,
+                bool english, const std::function<void(PrintedReport&, ReportContext&)>& body) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  printer.setResolution(300);
+  printer.setPageSize(size);
+  printer.setPageMargins(marginsMm, QPageLayout::Millimeter);
+  QPainter painter;
+  ASSERT_TRUE(painter.begin(&printer));
+  PrinterPage page(printer, painter);
+  PrintedReport out(page, english);
+  ReportContext context;
+  context.output = ReportOutput::Printer;
+  context.twoColumn = 1;
+  context.file.modelText = "NVR41-R08";
+  body(out, context);
+  painter.end();
+}
 constexpr int kPreview = 32810;
 
 class PrintTest : public ::testing::Test {
@@ -323,31 +345,18 @@ TEST_F(PrintTest, PrintedReportDrawsNoTextOverAnother) {
   for (plat::Language language : {plat::Language::English, plat::Language::Japanese}) {
     SetLanguage(language);
     const bool english = language == plat::Language::English;
-    {
-      QPrinter printer(QPrinter::HighResolution);
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromStdString(pdf.string()));
-      printer.setResolution(300);
-      printer.setPageSize(QPageSize(QPageSize::A4));
-      QPainter painter;
-      ASSERT_TRUE(painter.begin(&printer));
-      PrinterPage page(printer, painter);
-      PrintedReport out(page, english);
-      ReportContext context;
-      context.output = ReportOutput::Printer;
-      context.listAll = 1;
-      context.twoColumn = 1;
-      context.title = "The batch-process QRCode for parameter";
-      context.file.modelText = "NVR41-R08";
-      const int x = out.Dots(5.0);
-      const int y = out.PrintReportHeader(context, x, out.Dots(6.0));
-      out.SelectReportFont();
-      SettingsReport report(out, FamilyDKit().profile, FamilyDKit().report);
-      report.ReportAllSettings(s, w.ModelDefaults(), context, x + out.TwoBlanksWidth(),
-                               y + out.Dots(5.0));
-      out.PrintPageFooter(context.pageNumber);
-      painter.end();
-    }
+    PrintToPdf(pdf, QPageSize(QPageSize::A4), QMarginsF(3, 3, 3, 3), english,
+               [&](PrintedReport& out, ReportContext& context) {
+                 context.listAll = 1;
+                 context.title = "The batch-process QRCode for parameter";
+                 const int x = out.Dots(5.0);
+                 const int y = out.PrintReportHeader(context, x, out.Dots(6.0));
+                 out.SelectReportFont();
+                 SettingsReport report(out, FamilyDKit().profile, FamilyDKit().report);
+                 report.ReportAllSettings(s, w.ModelDefaults(), context, x + out.TwoBlanksWidth(),
+                                          y + out.Dots(5.0));
+                 out.PrintPageFooter(context.pageNumber);
+               });
     const std::vector<testing::PdfWord> words = testing::PdfWords(pdf);
     ASSERT_GT(words.size(), 300u);
     int overlaps = 0;
@@ -465,23 +474,11 @@ namespace {
 class PrintedReportTest : public ::testing::Test {
  protected:
   void Print(const std::function<void(PrintedReport&, ReportContext&)>& body) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    printer.setResolution(300);
-    printer.setPageSize(QPageSize(QSizeF(210, 100), QPageSize::Millimeter));
-    printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
-    QPainter painter;
-    ASSERT_TRUE(painter.begin(&printer));
-    PrinterPage page(printer, painter);
-    PrintedReport out(page, true);
-    ReportContext context;
-    context.output = ReportOutput::Printer;
-    context.title = "Title";
-    context.twoColumn = 1;
-    context.file.modelText = "NVR41-R08";
-    body(out, context);
-    painter.end();
+    PrintToPdf(pdf, QPageSize(QSizeF(210, 100), QPageSize::Millimeter), QMarginsF(2, 2, 2, 2), true,
+               [&](PrintedReport& out, ReportContext& context) {
+                 context.title = "Title";
+                 body(out, context);
+               });
   }
   const testing::PdfWord* Find(const std::string& text) const {
     for (const auto& w : words)

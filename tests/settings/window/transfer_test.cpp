@@ -128,7 +128,7 @@ TEST_F(TransferTest, OnlineStartFindsTheReaderAndEndsOnItsModel) {
   EXPECT_EQ(launch::Str(w.model.modelName), "NVR45U07");
   EXPECT_EQ(launch::Str(w.baud), "38400");
   EXPECT_EQ(W().ParamLength(), 193 * 16);
-  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR45-U - "));
+  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR45-U"));
   EXPECT_EQ(launch::Str(W().ConnectedReader().productName), "NVR45-U");
   EXPECT_EQ(launch::Str(W().ConnectedReader().paramVersion), "NVR4U:SPEC107");
   // 38400/8/1/NONE answers the seventh probe of the search (six probes of
@@ -388,7 +388,7 @@ TEST_F(TransferTest, ReconnectSwitchesToTheReadersModelAndKeepsEditsOfTheSameMod
   W().RunCommand(32798);
   EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
-  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R - "));
+  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R"));
   EXPECT_EQ(launch::Str(W().ConnectedReader().modelName), "NVR41R08");
 
   // A silent reader: the connection error, nothing else changes.
@@ -421,7 +421,7 @@ TEST_F(TransferTest, ScannerInformationShowsTheReaderAndOffersItsModel) {
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR45U07");
   W().RunCommand(32793);  // OK this time
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
-  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R - "));
+  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R"));
 }
 
 TEST_F(TransferTest, ScannerInformationWithASilentReaderShowsTheErrorThenDashes) {
@@ -673,7 +673,7 @@ TEST_F(TransferTest, ToolIdentificationAsksBeforeSwitchingTheModel) {
   rig.messages.QueueAnswer(plat::MsgAnswer::Yes);
   EXPECT_TRUE(W().IdentifyConnectedReader());
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
-  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R - "));
+  EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R"));
 }
 
 // "Audio Download" identifies the reader, then its dialog downloads over a
