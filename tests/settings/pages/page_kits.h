@@ -1,6 +1,7 @@
 #pragma once
 // The families the generic page tests run over: family D and the test-only
 // family; a new family joins by adding its kit and page classes here.
+#include <ostream>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct KitPage {
   PageKit family;
   const PageDeclaration* declaration;
 };
+
+// Case parameters read as the family and the page.
+inline void PrintTo(const KitPage& page, std::ostream* out) {
+  *out << page.family.family << " " << page.declaration->className;
+}
 
 inline std::vector<PageKit> PageKits() {
   return {{"D", &FamilyDKit(), FamilyDPageClasses()},
