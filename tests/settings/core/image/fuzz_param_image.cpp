@@ -11,7 +11,7 @@ using namespace tarnel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 6) return 0;
-  ParamImageEnv env = DEnv();
+  ParamImageEnv env = testing::DEnv();
   env.modelLineCount = (data[0] << 8) | data[1];
   env.py62CsMode = data[2] & 1;
   SETTINGS s = testing::FreshRecord();
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   data += 6;
   size -= 6;
 
-  std::vector<uint8_t> image(kImageSizeD, 0);
+  std::vector<uint8_t> image(testing::kImageSizeD, 0);
   std::memcpy(image.data(), data, size < image.size() ? size : image.size());
   if (!ParamImageToSettings(image, s, env)) std::abort();
   std::vector<uint8_t> out = image;
