@@ -2,18 +2,20 @@
 // start/stop transmission, readable digits (3 to 99) and separator reading.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 #include "settings/pages/symbology/length_group.h"
 
 namespace tarnel {
 
 const PageDeclaration& CodabarPage() {
-  constexpr auto kRead = Field<&SETTINGS::Codabar, &CodabarValues::read>();
-  constexpr auto kMin = Field<&SETTINGS::Codabar, &CodabarValues::minDigits>();
-  constexpr auto kMax = Field<&SETTINGS::Codabar, &CodabarValues::maxDigits>();
-  constexpr auto kAvailMin = Avail<&SETTINGS::Codabar, &CodabarAvail::availReadDigitMin>();
-  constexpr auto kAvailMax = Avail<&SETTINGS::Codabar, &CodabarAvail::availReadDigitMax>();
-  constexpr auto kEnhance = Avail<&SETTINGS::Codabar, &CodabarAvail::availStartstopEnhance>();
-  constexpr auto kSeparate = Avail<&SETTINGS::Codabar, &CodabarAvail::availSeparateRead>();
+  using G = GroupRefs<&SETTINGS::Codabar>;
+  constexpr auto kRead = G::Field<&CodabarValues::read>();
+  constexpr auto kMin = G::Field<&CodabarValues::minDigits>();
+  constexpr auto kMax = G::Field<&CodabarValues::maxDigits>();
+  constexpr auto kAvailMin = G::Avail<&CodabarAvail::availReadDigitMin>();
+  constexpr auto kAvailMax = G::Avail<&CodabarAvail::availReadDigitMax>();
+  constexpr auto kEnhance = G::Avail<&CodabarAvail::availStartstopEnhance>();
+  constexpr auto kSeparate = G::Avail<&CodabarAvail::availSeparateRead>();
   constexpr int kCodeType = 12;
   constexpr int kCheckGroup = 1140, kCheckOff = 1047, kCheckOn = 1048;
   constexpr int kSendGroup = 1141, kSendOff = 1049, kSendOn = 1050;
@@ -54,31 +56,24 @@ const PageDeclaration& CodabarPage() {
                                 {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}}}),
       .bindings = Joined<BindingPtr>(
           {{Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
-            Radios({kCheckOff, kCheckOn}, Field<&SETTINGS::Codabar, &CodabarValues::checkDigit>()),
-            Radios({kSendOff, kSendOn},
-                   Field<&SETTINGS::Codabar, &CodabarValues::checkDigitSend>()),
-            Radios({kMod16, kSeven}, Field<&SETTINGS::Codabar, &CodabarValues::checkMethod>()),
-            Radios({kStartStopOff, kLower, kUpper},
-                   Field<&SETTINGS::Codabar, &CodabarValues::startStopSend>()),
+            Radios({kCheckOff, kCheckOn}, G::Field<&CodabarValues::checkDigit>()),
+            Radios({kSendOff, kSendOn}, G::Field<&CodabarValues::checkDigitSend>()),
+            Radios({kMod16, kSeven}, G::Field<&CodabarValues::checkMethod>()),
+            Radios({kStartStopOff, kLower, kUpper}, G::Field<&CodabarValues::startStopSend>()),
             // "Disabled" first on screen, stored as 1.
-            Radios({kSeparatorOff, kSeparatorOn},
-                   Field<&SETTINGS::Codabar, &CodabarValues::separatorRead>(), {1, 0}),
+            Radios({kSeparatorOff, kSeparatorOn}, G::Field<&CodabarValues::separatorRead>(),
+                   {1, 0}),
             DigitPair(LengthPair(kMin, kMax, 3, 99)), FlagCaption(kLower, kEnhance, 10484, 10246),
             Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
-                 WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availRead>()}),
-                 GateMode::Hide),
+                 WhenAvail({G::Avail<&CodabarAvail::availRead>()}), GateMode::Hide),
             Gate({kCheckGroup, kCheckOff, kCheckOn},
-                 WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availCheckDigit>()}),
-                 GateMode::Hide),
+                 WhenAvail({G::Avail<&CodabarAvail::availCheckDigit>()}), GateMode::Hide),
             Gate({kSendGroup, kSendOff, kSendOn},
-                 WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availCheckDigitPermit>()}),
-                 GateMode::Hide),
+                 WhenAvail({G::Avail<&CodabarAvail::availCheckDigitPermit>()}), GateMode::Hide),
             Gate({kCalcGroup, kMod16, kSeven},
-                 WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availCheckDigitCalc>()}),
-                 GateMode::Hide),
+                 WhenAvail({G::Avail<&CodabarAvail::availCheckDigitCalc>()}), GateMode::Hide),
             Gate({kStartStopGroup, kStartStopOff, kLower},
-                 WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availStartstopCode>()}),
-                 GateMode::Hide),
+                 WhenAvail({G::Avail<&CodabarAvail::availStartstopCode>()}), GateMode::Hide),
             Gate({kUpper}, WhenAvail({kEnhance}), GateMode::Hide)},
            LengthGroupGates({.min = kAvailMin, .max = kAvailMax, .mode = GateMode::Hide}),
            {Gate({kSeparatorGroup, kSeparatorOff, kSeparatorOn}, WhenAvail({kSeparate}),

@@ -3,17 +3,19 @@
 // conversion, which makes Code 32 a code type of its own.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 #include "settings/pages/symbology/length_group.h"
 
 namespace tarnel {
 
 const PageDeclaration& Code39Page() {
-  constexpr auto kRead = Field<&SETTINGS::Code39, &Code39Values::read>();
-  constexpr auto kMin = Field<&SETTINGS::Code39, &Code39Values::minDigits>();
-  constexpr auto kMax = Field<&SETTINGS::Code39, &Code39Values::maxDigits>();
-  constexpr auto kToCode32 = Field<&SETTINGS::Code39, &Code39Values::toCode32>();
-  constexpr auto kAvailMin = Avail<&SETTINGS::Code39, &Code39Avail::availReadDigitMin>();
-  constexpr auto kAvailMax = Avail<&SETTINGS::Code39, &Code39Avail::availReadDigitMax>();
+  using G = GroupRefs<&SETTINGS::Code39>;
+  constexpr auto kRead = G::Field<&Code39Values::read>();
+  constexpr auto kMin = G::Field<&Code39Values::minDigits>();
+  constexpr auto kMax = G::Field<&Code39Values::maxDigits>();
+  constexpr auto kToCode32 = G::Field<&Code39Values::toCode32>();
+  constexpr auto kAvailMin = G::Avail<&Code39Avail::availReadDigitMin>();
+  constexpr auto kAvailMax = G::Avail<&Code39Avail::availReadDigitMax>();
   constexpr int kCodeType = 13, kCode32Type = 14;
   constexpr int kCheckGroup = 1140, kCheckOff = 1047, kCheckOn = 1048;
   constexpr int kSendGroup = 1141, kSendOff = 1049, kSendOn = 1050;
@@ -21,7 +23,7 @@ const PageDeclaration& Code39Page() {
   constexpr int kAsciiGroup = 1149, kAsciiOff = 1029, kAsciiOn = 1030;
   constexpr int kCode32Group = 1277, kConvert = 1014, kLeadingA = 1015, kCode32Check = 1016;
   DigitPairDecl pair = LengthPair(kMin, kMax, 1, 99);
-  pair.lowNow = LowByAvail(Avail<&SETTINGS::Code39, &Code39Avail::availC39mindigit3>(), 3, 1);
+  pair.lowNow = LowByAvail(G::Avail<&Code39Avail::availC39mindigit3>(), 3, 1);
   static const PageDeclaration page{
       .id = PageId::Code39,
       .className = "CFrameCode39",
@@ -56,33 +58,25 @@ const PageDeclaration& Code39Page() {
                                 {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}}}),
       .bindings = Joined<BindingPtr>(
           {{Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
-            Radios({kCheckOff, kCheckOn}, Field<&SETTINGS::Code39, &Code39Values::checkDigit>()),
-            Radios({kSendOff, kSendOn}, Field<&SETTINGS::Code39, &Code39Values::checkDigitSend>()),
-            Radios({kStartStopOff, kStartStopOn},
-                   Field<&SETTINGS::Code39, &Code39Values::startStopSend>()),
-            Radios({kAsciiOff, kAsciiOn}, Field<&SETTINGS::Code39, &Code39Values::fullAscii>()),
-            Check(kConvert, kToCode32),
-            Check(kLeadingA, Field<&SETTINGS::Code39, &Code39Values::code32Lead>()),
-            Check(kCode32Check, Field<&SETTINGS::Code39, &Code39Values::code32CheckDigit>()),
-            DigitPair(pair),
+            Radios({kCheckOff, kCheckOn}, G::Field<&Code39Values::checkDigit>()),
+            Radios({kSendOff, kSendOn}, G::Field<&Code39Values::checkDigitSend>()),
+            Radios({kStartStopOff, kStartStopOn}, G::Field<&Code39Values::startStopSend>()),
+            Radios({kAsciiOff, kAsciiOn}, G::Field<&Code39Values::fullAscii>()),
+            Check(kConvert, kToCode32), Check(kLeadingA, G::Field<&Code39Values::code32Lead>()),
+            Check(kCode32Check, G::Field<&Code39Values::code32CheckDigit>()), DigitPair(pair),
             Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
-                 WhenAvail({Avail<&SETTINGS::Code39, &Code39Avail::availRead>()}), GateMode::Hide),
+                 WhenAvail({G::Avail<&Code39Avail::availRead>()}), GateMode::Hide),
             Gate({kCheckGroup, kCheckOff, kCheckOn},
-                 WhenAvail({Avail<&SETTINGS::Code39, &Code39Avail::availCheckDigit>()}),
-                 GateMode::Hide),
+                 WhenAvail({G::Avail<&Code39Avail::availCheckDigit>()}), GateMode::Hide),
             Gate({kSendGroup, kSendOff, kSendOn},
-                 WhenAvail({Avail<&SETTINGS::Code39, &Code39Avail::availCheckDigitPermit>()}),
-                 GateMode::Hide),
+                 WhenAvail({G::Avail<&Code39Avail::availCheckDigitPermit>()}), GateMode::Hide),
             Gate({kStartStopGroup, kStartStopOff, kStartStopOn},
-                 WhenAvail({Avail<&SETTINGS::Code39, &Code39Avail::availStartstopCode>()}),
-                 GateMode::Hide),
+                 WhenAvail({G::Avail<&Code39Avail::availStartstopCode>()}), GateMode::Hide),
             Gate({kAsciiGroup, kAsciiOff, kAsciiOn},
-                 WhenAvail({Avail<&SETTINGS::Code39, &Code39Avail::availFullasciiConvert>()}),
-                 GateMode::Hide)},
+                 WhenAvail({G::Avail<&Code39Avail::availFullasciiConvert>()}), GateMode::Hide)},
            LengthGroupGates({.min = kAvailMin, .max = kAvailMax, .mode = GateMode::Hide}),
            {Gate({kCode32Group, kConvert, kLeadingA, kCode32Check},
-                 WhenAvail({Avail<&SETTINGS::Code39, &Code39Avail::availCode32>()}),
-                 GateMode::Hide),
+                 WhenAvail({G::Avail<&Code39Avail::availCode32>()}), GateMode::Hide),
             // Code 32 is a conversion of read Code 39 data: greyed while Code 39
             // is not read, its options while the conversion is off.
             Gate({kCode32Group, kConvert}, WhenChecked(ctl::kDisabled, false)),

@@ -1,16 +1,18 @@
 // Code 93 page: reading and the readable-digit pair (1 to 99).
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 #include "settings/pages/symbology/length_group.h"
 
 namespace tarnel {
 
 const PageDeclaration& Code93Page() {
-  constexpr auto kRead = Field<&SETTINGS::Code93, &Code93Values::read>();
-  constexpr auto kMin = Field<&SETTINGS::Code93, &Code93Values::minDigits>();
-  constexpr auto kMax = Field<&SETTINGS::Code93, &Code93Values::maxDigits>();
-  constexpr auto kAvailMin = Avail<&SETTINGS::Code93, &Code93Avail::availReadDigitMin>();
-  constexpr auto kAvailMax = Avail<&SETTINGS::Code93, &Code93Avail::availReadDigitMax>();
+  using G = GroupRefs<&SETTINGS::Code93>;
+  constexpr auto kRead = G::Field<&Code93Values::read>();
+  constexpr auto kMin = G::Field<&Code93Values::minDigits>();
+  constexpr auto kMax = G::Field<&Code93Values::maxDigits>();
+  constexpr auto kAvailMin = G::Avail<&Code93Avail::availReadDigitMin>();
+  constexpr auto kAvailMax = G::Avail<&Code93Avail::availReadDigitMax>();
   constexpr int kCodeType = 19;
   static const PageDeclaration page{
       .id = PageId::Code93,
@@ -32,7 +34,7 @@ const PageDeclaration& Code93Page() {
           {{Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
             DigitPair(LengthPair(kMin, kMax, 1, 99)),
             Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
-                 WhenAvail({Avail<&SETTINGS::Code93, &Code93Avail::availRead>()}))},
+                 WhenAvail({G::Avail<&Code93Avail::availRead>()}))},
            LengthGroupGates({.min = kAvailMin, .max = kAvailMax}),
            {Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, kRead}}, true)}}),
   };
