@@ -2,14 +2,16 @@
 // sizes, each with a readable layer range; runes are read on their own.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 
 namespace tarnel {
 
 const PageDeclaration& AztecPage() {
-  constexpr auto kFull = Field<&SETTINGS::Aztec, &AztecValues::readFull>();
-  constexpr auto kCompact = Field<&SETTINGS::Aztec, &AztecValues::readCompact>();
-  constexpr auto kFullRead = Avail<&SETTINGS::Aztec, &AztecAvail::availFullRead>();
-  constexpr auto kCompactRead = Avail<&SETTINGS::Aztec, &AztecAvail::availCompactRead>();
+  using G = GroupRefs<&SETTINGS::Aztec>;
+  constexpr auto kFull = G::Field<&AztecValues::readFull>();
+  constexpr auto kCompact = G::Field<&AztecValues::readCompact>();
+  constexpr auto kFullRead = G::Avail<&AztecAvail::availFullRead>();
+  constexpr auto kCompactRead = G::Avail<&AztecAvail::availCompactRead>();
   constexpr int kCodeType = 6;
   constexpr int kFullGroup = 1349, kFullOff = 1359, kFullOn = 1360;
   constexpr int kCompactGroup = 1350, kCompactOff = 1361, kCompactOn = 1362;
@@ -25,7 +27,7 @@ const PageDeclaration& AztecPage() {
       .treeTextId = 11548,
       .validate = CheckKind::Own,
       .checkDefault = CheckKind::AlwaysTrue,
-      .icon = {{kFull, kCompact, Field<&SETTINGS::Aztec, &AztecValues::readRunes>()}},
+      .icon = {{kFull, kCompact, G::Field<&AztecValues::readRunes>()}},
       .widthDu = 345,
       .heightDu = 263,
       .controls = {{kFullGroup, ControlKind::GroupBox, 11549, 0, 0, 130, 34},
@@ -48,29 +50,26 @@ const PageDeclaration& AztecPage() {
                    {kCompactMaxLabel, ControlKind::Static, 11555, 144, 81, 160, 8},
                    {kCompactMax, ControlKind::NumberBox, 0, 308, 79, 24, 12, 1},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}},
-      .bindings =
-          {Radios({kFullOff, kFullOn}, kFull), Radios({kCompactOff, kCompactOn}, kCompact),
-           Radios({kRunesOff, kRunesOn}, Field<&SETTINGS::Aztec, &AztecValues::readRunes>()),
-           DigitPair({kFullMin, kFullMax, Field<&SETTINGS::Aztec, &AztecValues::fullMinLayer>(),
-                      Field<&SETTINGS::Aztec, &AztecValues::fullMaxLayer>(), 1, 32}),
-           DigitPair({kCompactMin, kCompactMax,
-                      Field<&SETTINGS::Aztec, &AztecValues::compactMinLayer>(),
-                      Field<&SETTINGS::Aztec, &AztecValues::compactMaxLayer>(), 1, 4}),
-           Gate({kFullGroup, kFullOff, kFullOn}, WhenAvail({kFullRead}), GateMode::Hide),
-           Gate({kFullLayers, kFullMinLabel, kFullMaxLabel, kFullMin, kFullMax},
-                WhenAvail({Avail<&SETTINGS::Aztec, &AztecAvail::availFullVer>()}), GateMode::Hide),
-           Gate({kCompactGroup, kCompactOff, kCompactOn}, WhenAvail({kCompactRead}),
-                GateMode::Hide),
-           Gate({kCompactLayers, kCompactMinLabel, kCompactMaxLabel, kCompactMin, kCompactMax},
-                WhenAvail({Avail<&SETTINGS::Aztec, &AztecAvail::availCompactVer>()}),
-                GateMode::Hide),
-           Gate({kRunesGroup, kRunesOff, kRunesOn},
-                WhenAvail({Avail<&SETTINGS::Aztec, &AztecAvail::availRunesRead>()}),
-                GateMode::Hide),
-           SiblingReadings(kCodeType,
-                           {{kFullOff, kFullOn, kFull, kFullRead},
-                            {kCompactOff, kCompactOn, kCompact, kCompactRead}},
-                           false)},
+      .bindings = {Radios({kFullOff, kFullOn}, kFull), Radios({kCompactOff, kCompactOn}, kCompact),
+                   Radios({kRunesOff, kRunesOn}, G::Field<&AztecValues::readRunes>()),
+                   DigitPair({kFullMin, kFullMax, G::Field<&AztecValues::fullMinLayer>(),
+                              G::Field<&AztecValues::fullMaxLayer>(), 1, 32}),
+                   DigitPair({kCompactMin, kCompactMax, G::Field<&AztecValues::compactMinLayer>(),
+                              G::Field<&AztecValues::compactMaxLayer>(), 1, 4}),
+                   Gate({kFullGroup, kFullOff, kFullOn}, WhenAvail({kFullRead}), GateMode::Hide),
+                   Gate({kFullLayers, kFullMinLabel, kFullMaxLabel, kFullMin, kFullMax},
+                        WhenAvail({G::Avail<&AztecAvail::availFullVer>()}), GateMode::Hide),
+                   Gate({kCompactGroup, kCompactOff, kCompactOn}, WhenAvail({kCompactRead}),
+                        GateMode::Hide),
+                   Gate({kCompactLayers, kCompactMinLabel, kCompactMaxLabel, kCompactMin,
+                         kCompactMax},
+                        WhenAvail({G::Avail<&AztecAvail::availCompactVer>()}), GateMode::Hide),
+                   Gate({kRunesGroup, kRunesOff, kRunesOn},
+                        WhenAvail({G::Avail<&AztecAvail::availRunesRead>()}), GateMode::Hide),
+                   SiblingReadings(kCodeType,
+                                   {{kFullOff, kFullOn, kFull, kFullRead},
+                                    {kCompactOff, kCompactOn, kCompact, kCompactRead}},
+                                   false)},
   };
   return page;
 }

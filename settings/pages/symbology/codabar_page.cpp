@@ -2,17 +2,20 @@
 // start/stop transmission, readable digits (3 to 99) and separator reading.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
+#include "settings/pages/symbology/length_group.h"
 
 namespace tarnel {
 
 const PageDeclaration& CodabarPage() {
-  constexpr auto kRead = Field<&SETTINGS::Codabar, &CodabarValues::read>();
-  constexpr auto kMin = Field<&SETTINGS::Codabar, &CodabarValues::minDigits>();
-  constexpr auto kMax = Field<&SETTINGS::Codabar, &CodabarValues::maxDigits>();
-  constexpr auto kAvailMin = Avail<&SETTINGS::Codabar, &CodabarAvail::availReadDigitMin>();
-  constexpr auto kAvailMax = Avail<&SETTINGS::Codabar, &CodabarAvail::availReadDigitMax>();
-  constexpr auto kEnhance = Avail<&SETTINGS::Codabar, &CodabarAvail::availStartstopEnhance>();
-  constexpr auto kSeparate = Avail<&SETTINGS::Codabar, &CodabarAvail::availSeparateRead>();
+  using G = GroupRefs<&SETTINGS::Codabar>;
+  constexpr auto kRead = G::Field<&CodabarValues::read>();
+  constexpr auto kMin = G::Field<&CodabarValues::minDigits>();
+  constexpr auto kMax = G::Field<&CodabarValues::maxDigits>();
+  constexpr auto kAvailMin = G::Avail<&CodabarAvail::availReadDigitMin>();
+  constexpr auto kAvailMax = G::Avail<&CodabarAvail::availReadDigitMax>();
+  constexpr auto kEnhance = G::Avail<&CodabarAvail::availStartstopEnhance>();
+  constexpr auto kSeparate = G::Avail<&CodabarAvail::availSeparateRead>();
   constexpr int kCodeType = 12;
   constexpr int kCheckGroup = 1140, kCheckOff = 1047, kCheckOn = 1048;
   constexpr int kSendGroup = 1141, kSendOff = 1049, kSendOn = 1050;
@@ -29,67 +32,54 @@ const PageDeclaration& CodabarPage() {
       .icon = {{kRead}},
       .widthDu = 340,
       .heightDu = 250,
-      .controls = {{ctl::kReadingGroup, ControlKind::GroupBox, 10216, 0, 0, 150, 34},
-                   {ctl::kDisabled, ControlKind::Radio, 10221, 9, 10, 80, 10},
-                   {ctl::kEnabled, ControlKind::Radio, 10222, 9, 21, 80, 10},
-                   {kCheckGroup, ControlKind::GroupBox, 10217, 0, 39, 150, 66},
-                   {kCheckOff, ControlKind::Radio, 10223, 8, 51, 80, 10},
-                   {kCheckOn, ControlKind::Radio, 10224, 8, 62, 80, 10},
-                   {kSendGroup, ControlKind::GroupBox, 0, 4, 73, 140, 28},
-                   {kSendOff, ControlKind::Radio, 10225, 12, 77, 120, 10},
-                   {kSendOn, ControlKind::Radio, 10226, 12, 88, 120, 10},
-                   {kCalcGroup, ControlKind::GroupBox, 10242, 0, 110, 150, 34},
-                   {kMod16, ControlKind::Radio, 10243, 9, 120, 120, 10},
-                   {kSeven, ControlKind::Radio, 10244, 9, 131, 120, 10},
-                   {kStartStopGroup, ControlKind::GroupBox, 10218, 0, 149, 150, 45},
-                   {kStartStopOff, ControlKind::Radio, 10245, 9, 159, 120, 10},
-                   {kLower, ControlKind::Radio, 0, 9, 170, 120, 10},
-                   {kUpper, ControlKind::Radio, 10247, 9, 181, 120, 10},
-                   {ctl::kLengthGroup, ControlKind::GroupBox, 10220, 156, 0, 180, 81},
-                   {ctl::kMinLabel, ControlKind::Static, 10227, 165, 15, 130, 8},
-                   {ctl::kMinDigits, ControlKind::NumberBox, 0, 300, 13, 24, 12, 2},
-                   {ctl::kMaxLabel, ControlKind::Static, 10228, 165, 32, 130, 8},
-                   {ctl::kMaxDigits, ControlKind::NumberBox, 0, 300, 29, 24, 12, 2},
-                   {ctl::kNoteStatic, ControlKind::Static, 11465, 166, 50, 160, 24},
-                   {kSeparatorGroup, ControlKind::GroupBox, 12000, 156, 86, 180, 34},
-                   {kSeparatorOff, ControlKind::Radio, 12001, 165, 96, 80, 10},
-                   {kSeparatorOn, ControlKind::Radio, 12002, 165, 107, 80, 10},
-                   {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}},
-      .bindings =
-          {Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
-           Radios({kCheckOff, kCheckOn}, Field<&SETTINGS::Codabar, &CodabarValues::checkDigit>()),
-           Radios({kSendOff, kSendOn}, Field<&SETTINGS::Codabar, &CodabarValues::checkDigitSend>()),
-           Radios({kMod16, kSeven}, Field<&SETTINGS::Codabar, &CodabarValues::checkMethod>()),
-           Radios({kStartStopOff, kLower, kUpper},
-                  Field<&SETTINGS::Codabar, &CodabarValues::startStopSend>()),
-           // "Disabled" first on screen, stored as 1.
-           Radios({kSeparatorOff, kSeparatorOn},
-                  Field<&SETTINGS::Codabar, &CodabarValues::separatorRead>(), {1, 0}),
-           DigitPair({ctl::kMinDigits, ctl::kMaxDigits, kMin, kMax, 3, 99}),
-           FlagCaption(kLower, kEnhance, 10484, 10246),
-           Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
-                WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availRead>()}), GateMode::Hide),
-           Gate({kCheckGroup, kCheckOff, kCheckOn},
-                WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availCheckDigit>()}),
-                GateMode::Hide),
-           Gate({kSendGroup, kSendOff, kSendOn},
-                WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availCheckDigitPermit>()}),
-                GateMode::Hide),
-           Gate({kCalcGroup, kMod16, kSeven},
-                WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availCheckDigitCalc>()}),
-                GateMode::Hide),
-           Gate({kStartStopGroup, kStartStopOff, kLower},
-                WhenAvail({Avail<&SETTINGS::Codabar, &CodabarAvail::availStartstopCode>()}),
-                GateMode::Hide),
-           Gate({kUpper}, WhenAvail({kEnhance}), GateMode::Hide),
-           Gate({ctl::kMinLabel, ctl::kMinDigits}, WhenAvail({kAvailMin}), GateMode::Hide),
-           Gate({ctl::kMaxLabel, ctl::kMaxDigits}, WhenAvail({kAvailMax}), GateMode::Hide),
-           Gate({ctl::kLengthGroup, ctl::kNoteStatic}, WhenAvail({kAvailMin, kAvailMax}),
-                GateMode::Hide),
-           Gate({kSeparatorGroup, kSeparatorOff, kSeparatorOn}, WhenAvail({kSeparate}),
-                GateMode::Hide),
-           Gate({kSeparatorGroup, kSeparatorOff, kSeparatorOn}, WhenAvail({kSeparate})),
-           Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, kRead}}, true)},
+      .controls =
+          Joined<ControlDecl>({{{ctl::kReadingGroup, ControlKind::GroupBox, 10216, 0, 0, 150, 34},
+                                {ctl::kDisabled, ControlKind::Radio, 10221, 9, 10, 80, 10},
+                                {ctl::kEnabled, ControlKind::Radio, 10222, 9, 21, 80, 10},
+                                {kCheckGroup, ControlKind::GroupBox, 10217, 0, 39, 150, 66},
+                                {kCheckOff, ControlKind::Radio, 10223, 8, 51, 80, 10},
+                                {kCheckOn, ControlKind::Radio, 10224, 8, 62, 80, 10},
+                                {kSendGroup, ControlKind::GroupBox, 0, 4, 73, 140, 28},
+                                {kSendOff, ControlKind::Radio, 10225, 12, 77, 120, 10},
+                                {kSendOn, ControlKind::Radio, 10226, 12, 88, 120, 10},
+                                {kCalcGroup, ControlKind::GroupBox, 10242, 0, 110, 150, 34},
+                                {kMod16, ControlKind::Radio, 10243, 9, 120, 120, 10},
+                                {kSeven, ControlKind::Radio, 10244, 9, 131, 120, 10},
+                                {kStartStopGroup, ControlKind::GroupBox, 10218, 0, 149, 150, 45},
+                                {kStartStopOff, ControlKind::Radio, 10245, 9, 159, 120, 10},
+                                {kLower, ControlKind::Radio, 0, 9, 170, 120, 10},
+                                {kUpper, ControlKind::Radio, 10247, 9, 181, 120, 10}},
+                               LengthGroupControls(WithNote(kLengthBesideWide, 11465)),
+                               {{kSeparatorGroup, ControlKind::GroupBox, 12000, 156, 86, 180, 34},
+                                {kSeparatorOff, ControlKind::Radio, 12001, 165, 96, 80, 10},
+                                {kSeparatorOn, ControlKind::Radio, 12002, 165, 107, 80, 10},
+                                {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}}}),
+      .bindings = Joined<BindingPtr>(
+          {{Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
+            Radios({kCheckOff, kCheckOn}, G::Field<&CodabarValues::checkDigit>()),
+            Radios({kSendOff, kSendOn}, G::Field<&CodabarValues::checkDigitSend>()),
+            Radios({kMod16, kSeven}, G::Field<&CodabarValues::checkMethod>()),
+            Radios({kStartStopOff, kLower, kUpper}, G::Field<&CodabarValues::startStopSend>()),
+            // "Disabled" first on screen, stored as 1.
+            Radios({kSeparatorOff, kSeparatorOn}, G::Field<&CodabarValues::separatorRead>(),
+                   {1, 0}),
+            DigitPair(LengthPair(kMin, kMax, 3, 99)), FlagCaption(kLower, kEnhance, 10484, 10246),
+            Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
+                 WhenAvail({G::Avail<&CodabarAvail::availRead>()}), GateMode::Hide),
+            Gate({kCheckGroup, kCheckOff, kCheckOn},
+                 WhenAvail({G::Avail<&CodabarAvail::availCheckDigit>()}), GateMode::Hide),
+            Gate({kSendGroup, kSendOff, kSendOn},
+                 WhenAvail({G::Avail<&CodabarAvail::availCheckDigitPermit>()}), GateMode::Hide),
+            Gate({kCalcGroup, kMod16, kSeven},
+                 WhenAvail({G::Avail<&CodabarAvail::availCheckDigitCalc>()}), GateMode::Hide),
+            Gate({kStartStopGroup, kStartStopOff, kLower},
+                 WhenAvail({G::Avail<&CodabarAvail::availStartstopCode>()}), GateMode::Hide),
+            Gate({kUpper}, WhenAvail({kEnhance}), GateMode::Hide)},
+           LengthGroupGates({.min = kAvailMin, .max = kAvailMax, .mode = GateMode::Hide}),
+           {Gate({kSeparatorGroup, kSeparatorOff, kSeparatorOn}, WhenAvail({kSeparate}),
+                 GateMode::Hide),
+            Gate({kSeparatorGroup, kSeparatorOff, kSeparatorOn}, WhenAvail({kSeparate})),
+            Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, kRead}}, true)}}),
   };
   return page;
 }

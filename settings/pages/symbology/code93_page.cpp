@@ -1,15 +1,18 @@
 // Code 93 page: reading and the readable-digit pair (1 to 99).
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
+#include "settings/pages/symbology/length_group.h"
 
 namespace tarnel {
 
 const PageDeclaration& Code93Page() {
-  constexpr auto kRead = Field<&SETTINGS::Code93, &Code93Values::read>();
-  constexpr auto kMin = Field<&SETTINGS::Code93, &Code93Values::minDigits>();
-  constexpr auto kMax = Field<&SETTINGS::Code93, &Code93Values::maxDigits>();
-  constexpr auto kAvailMin = Avail<&SETTINGS::Code93, &Code93Avail::availReadDigitMin>();
-  constexpr auto kAvailMax = Avail<&SETTINGS::Code93, &Code93Avail::availReadDigitMax>();
+  using G = GroupRefs<&SETTINGS::Code93>;
+  constexpr auto kRead = G::Field<&Code93Values::read>();
+  constexpr auto kMin = G::Field<&Code93Values::minDigits>();
+  constexpr auto kMax = G::Field<&Code93Values::maxDigits>();
+  constexpr auto kAvailMin = G::Avail<&Code93Avail::availReadDigitMin>();
+  constexpr auto kAvailMax = G::Avail<&Code93Avail::availReadDigitMax>();
   constexpr int kCodeType = 19;
   static const PageDeclaration page{
       .id = PageId::Code93,
@@ -21,24 +24,19 @@ const PageDeclaration& Code93Page() {
       .icon = {{kRead}},
       .widthDu = 325,
       .heightDu = 311,
-      .controls = {{ctl::kReadingGroup, ControlKind::GroupBox, 10216, 0, 0, 119, 34},
-                   {ctl::kDisabled, ControlKind::Radio, 10221, 9, 10, 61, 10},
-                   {ctl::kEnabled, ControlKind::Radio, 10222, 9, 21, 47, 10},
-                   {ctl::kLengthGroup, ControlKind::GroupBox, 10220, 124, 0, 174, 81},
-                   {ctl::kMinLabel, ControlKind::Static, 10227, 133, 15, 125, 8},
-                   {ctl::kMinDigits, ControlKind::NumberBox, 0, 263, 13, 24, 12, 2},
-                   {ctl::kMaxLabel, ControlKind::Static, 10228, 133, 32, 125, 8},
-                   {ctl::kMaxDigits, ControlKind::NumberBox, 0, 263, 29, 24, 12, 2},
-                   {ctl::kNoteStatic, ControlKind::Static, 10401, 134, 50, 151, 24},
-                   {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 315, 40}},
-      .bindings = {Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
-                   DigitPair({ctl::kMinDigits, ctl::kMaxDigits, kMin, kMax, 1, 99}),
-                   Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
-                        WhenAvail({Avail<&SETTINGS::Code93, &Code93Avail::availRead>()})),
-                   Gate({ctl::kMinLabel, ctl::kMinDigits}, WhenAvail({kAvailMin})),
-                   Gate({ctl::kMaxLabel, ctl::kMaxDigits}, WhenAvail({kAvailMax})),
-                   Gate({ctl::kLengthGroup, ctl::kNoteStatic}, WhenAvail({kAvailMin, kAvailMax})),
-                   Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, kRead}}, true)},
+      .controls =
+          Joined<ControlDecl>({{{ctl::kReadingGroup, ControlKind::GroupBox, 10216, 0, 0, 119, 34},
+                                {ctl::kDisabled, ControlKind::Radio, 10221, 9, 10, 61, 10},
+                                {ctl::kEnabled, ControlKind::Radio, 10222, 9, 21, 47, 10}},
+                               LengthGroupControls(WithNote(kLengthBesideNarrow, 10401)),
+                               {{ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 315, 40}}}),
+      .bindings = Joined<BindingPtr>(
+          {{Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
+            DigitPair(LengthPair(kMin, kMax, 1, 99)),
+            Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
+                 WhenAvail({G::Avail<&Code93Avail::availRead>()}))},
+           LengthGroupGates({.min = kAvailMin, .max = kAvailMax}),
+           {Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, kRead}}, true)}}),
   };
   return page;
 }

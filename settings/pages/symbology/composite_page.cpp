@@ -4,6 +4,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 
 namespace tarnel {
 namespace {
@@ -76,14 +77,7 @@ class CommitAfterChecks : public Binding {
   bool Validate(PageContext& ctx) const override { return ctx.host.CommitCurrentPage(); }
 };
 
-template <auto M>
-constexpr FieldRef C() {
-  return Field<&SETTINGS::Composite, M>();
-}
-template <auto M>
-constexpr AvailRef A() {
-  return Avail<&SETTINGS::Composite, M>();
-}
+using C = GroupRefs<&SETTINGS::Composite>;
 
 }  // namespace
 
@@ -98,7 +92,7 @@ const PageDeclaration& CompositePage() {
       .treeTextId = 10604,
       .validate = CheckKind::Own,
       .checkDefault = CheckKind::Own,
-      .icon = {{C<&V::read>()}},
+      .icon = {{C::Field<&V::read>()}},
       .commitOnClose = true,
       .widthDu = 367,
       .heightDu = 282,
@@ -128,42 +122,43 @@ const PageDeclaration& CompositePage() {
                    {kClear, ControlKind::Button, 10291, 178, 149, 54, 14},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 230, 360, 40}},
       .bindings =
-          {Radios({ctl::kDisabled, ctl::kEnabled}, C<&V::read>()),
-           Check(kDataBar, C<&V::dataBar>()),
-           Check(kDataBarA, C<&V::dataBarCcA>()),
-           Check(kDataBarB, C<&V::dataBarCcB>()),
-           Check(kUpc, C<&V::upcEan>()),
-           Check(kUpcA, C<&V::upcEanCcA>()),
-           Check(kUpcB, C<&V::upcEanCcB>()),
-           Check(kGs1, C<&V::gs1128>()),
-           Check(kGs1A, C<&V::gs1128CcA>()),
-           Check(kGs1B, C<&V::gs1128CcB>()),
-           Check(kGs1C, C<&V::gs1128CcC>()),
-           Radios({kFnc1Off, kFnc1Gs, kFnc1User}, C<&V::fnc1>()),
-           Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, C<&V::read>()}}),
+          {Radios({ctl::kDisabled, ctl::kEnabled}, C::Field<&V::read>()),
+           Check(kDataBar, C::Field<&V::dataBar>()),
+           Check(kDataBarA, C::Field<&V::dataBarCcA>()),
+           Check(kDataBarB, C::Field<&V::dataBarCcB>()),
+           Check(kUpc, C::Field<&V::upcEan>()),
+           Check(kUpcA, C::Field<&V::upcEanCcA>()),
+           Check(kUpcB, C::Field<&V::upcEanCcB>()),
+           Check(kGs1, C::Field<&V::gs1128>()),
+           Check(kGs1A, C::Field<&V::gs1128CcA>()),
+           Check(kGs1B, C::Field<&V::gs1128CcB>()),
+           Check(kGs1C, C::Field<&V::gs1128CcC>()),
+           Radios({kFnc1Off, kFnc1Gs, kFnc1User}, C::Field<&V::fnc1>()),
+           Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, C::Field<&V::read>()}}),
            std::make_shared<DropIncomplete>(),
            std::make_shared<ComponentChecks>(),
            PickedCells({.boxId = kCharBox,
                         .selectId = kSelect,
                         .clearId = kClear,
-                        .cells = Cells<&SETTINGS::Composite, &V::fnc1Char>(),
+                        .cells = C::Cells<&V::fnc1Char>(),
                         .options = {.capacity = 1, .tableSwitch = true},
                         .shownWhileChecked = kFnc1User,
                         .emptyWarningId = 11684}),
            std::make_shared<CommitAfterChecks>(),
            Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
-                WhenAvail({A<&Av::availRead>()})),
+                WhenAvail({C::Avail<&Av::availRead>()})),
            Gate({kDataBarGroup, kDataBar, kDataBarA, kDataBarB},
-                WhenAvail({A<&Av::availReadRss>()})),
-           Gate({kUpcGroup, kUpc, kUpcA, kUpcB}, WhenAvail({A<&Av::availReadUpcean>()})),
-           Gate({kGs1Group, kGs1, kGs1A, kGs1B, kGs1C}, WhenAvail({A<&Av::availReadEan128>()})),
+                WhenAvail({C::Avail<&Av::availReadRss>()})),
+           Gate({kUpcGroup, kUpc, kUpcA, kUpcB}, WhenAvail({C::Avail<&Av::availReadUpcean>()})),
+           Gate({kGs1Group, kGs1, kGs1A, kGs1B, kGs1C},
+                WhenAvail({C::Avail<&Av::availReadEan128>()})),
            Gate({kDataBarGroup, kDataBar, kUpcGroup, kUpc, kGs1Group, kGs1}, reading,
                 GateMode::Hide),
            Gate({kDataBarA, kDataBarB}, AllOf({reading, WhenChecked(kDataBar)}), GateMode::Hide),
            Gate({kUpcA, kUpcB}, AllOf({reading, WhenChecked(kUpc)}), GateMode::Hide),
            Gate({kGs1A, kGs1B, kGs1C}, AllOf({reading, WhenChecked(kGs1)}), GateMode::Hide),
            Gate({kFnc1Group, kFnc1Off, kFnc1Gs, kFnc1User, kCharFrame, kCharBox, kSelect, kClear},
-                AllOf({reading, WhenAvail({A<&Av::availFnc1>()})}), GateMode::Hide),
+                AllOf({reading, WhenAvail({C::Avail<&Av::availFnc1>()})}), GateMode::Hide),
            Gate({kCharBox, kSelect, kClear}, WhenChecked(kFnc1User))},
   };
   return page;

@@ -7,6 +7,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 
 namespace tarnel {
 namespace {
@@ -59,8 +60,9 @@ GridContents RectTable() {
 }  // namespace
 
 const PageDeclaration& DataMatrixPage() {
-  constexpr auto kSquare = Field<&SETTINGS::DataMatrix, &DataMatrixValues::readSquare>();
-  constexpr auto kRect = Field<&SETTINGS::DataMatrix, &DataMatrixValues::readRect>();
+  using G = GroupRefs<&SETTINGS::DataMatrix>;
+  constexpr auto kSquare = G::Field<&DataMatrixValues::readSquare>();
+  constexpr auto kRect = G::Field<&DataMatrixValues::readRect>();
   constexpr int kCodeType = 4;
   constexpr int kSquareGroup = 1220, kSquareOff = 1222, kSquareOn = 1223;
   constexpr int kSquareCodes = 1140, kSquareMinLabel = 1217, kSquareMaxLabel = 1216;
@@ -104,39 +106,32 @@ const PageDeclaration& DataMatrixPage() {
                    {kMultiTwo, ControlKind::Radio, 11215, 165, 203, 160, 10},
                    {kMultiNote, ControlKind::Static, kUncarriedNote, 165, 215, 170, 10},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 230, 330, 40}},
-      .bindings =
-          {Radios({kSquareOff, kSquareOn}, kSquare), Radios({kRectOff, kRectOn}, kRect),
-           Radios({kMultiOff, kMultiOne, kMultiTwo},
-                  Field<&SETTINGS::DataMatrix, &DataMatrixValues::multipleReading>()),
-           DigitPair({kSquareMin, kSquareMax,
-                      Field<&SETTINGS::DataMatrix, &DataMatrixValues::squareMinCode>(),
-                      Field<&SETTINGS::DataMatrix, &DataMatrixValues::squareMaxCode>(), 1, 24}),
-           DigitPair({kRectMin, kRectMax,
-                      Field<&SETTINGS::DataMatrix, &DataMatrixValues::rectMinCode>(),
-                      Field<&SETTINGS::DataMatrix, &DataMatrixValues::rectMaxCode>(), 1, 6}),
-           GridTable(kSquareTable, SquareTable, {kTextCodeNo, kTextSize}),
-           GridTable(kRectTable, RectTable, {kTextCodeNo, kTextSize}),
-           Gate({kSquareGroup, kSquareOff, kSquareOn},
-                WhenAvail({Avail<&SETTINGS::DataMatrix, &DataMatrixAvail::availReadSquare>()}),
-                GateMode::Hide),
-           Gate({kSquareCodes, kSquareMinLabel, kSquareMaxLabel, kSquareMin, kSquareMax,
-                 kSquareTable},
-                WhenAvail({Avail<&SETTINGS::DataMatrix, &DataMatrixAvail::availCodeSquare>()}),
-                GateMode::Hide),
-           Gate({kRectGroup, kRectOff, kRectOn},
-                WhenAvail({Avail<&SETTINGS::DataMatrix, &DataMatrixAvail::availReadRect>()}),
-                GateMode::Hide),
-           Gate({kRectCodes, kRectMinLabel, kRectMaxLabel, kRectMin, kRectMax, kRectTable},
-                WhenAvail({Avail<&SETTINGS::DataMatrix, &DataMatrixAvail::availCodeRect>()}),
-                GateMode::Hide),
-           ServiceOptionsGate(
-               {kMultiGroup, kMultiOff, kMultiOne, kMultiTwo, kMultiNote},
-               WhenAvail({Avail<&SETTINGS::DataMatrix, &DataMatrixAvail::availMultiread>()}),
-               Never()),
-           // No byte of the reader's parameters carries multiple reading.
-           Gate({kMultiOff, kMultiOne, kMultiTwo}, Never()),
-           SiblingReadings(kCodeType,
-                           {{kSquareOff, kSquareOn, kSquare}, {kRectOff, kRectOn, kRect}}, true)},
+      .bindings = {Radios({kSquareOff, kSquareOn}, kSquare), Radios({kRectOff, kRectOn}, kRect),
+                   Radios({kMultiOff, kMultiOne, kMultiTwo},
+                          G::Field<&DataMatrixValues::multipleReading>()),
+                   DigitPair({kSquareMin, kSquareMax, G::Field<&DataMatrixValues::squareMinCode>(),
+                              G::Field<&DataMatrixValues::squareMaxCode>(), 1, 24}),
+                   DigitPair({kRectMin, kRectMax, G::Field<&DataMatrixValues::rectMinCode>(),
+                              G::Field<&DataMatrixValues::rectMaxCode>(), 1, 6}),
+                   GridTable(kSquareTable, SquareTable, {kTextCodeNo, kTextSize}),
+                   GridTable(kRectTable, RectTable, {kTextCodeNo, kTextSize}),
+                   Gate({kSquareGroup, kSquareOff, kSquareOn},
+                        WhenAvail({G::Avail<&DataMatrixAvail::availReadSquare>()}), GateMode::Hide),
+                   Gate({kSquareCodes, kSquareMinLabel, kSquareMaxLabel, kSquareMin, kSquareMax,
+                         kSquareTable},
+                        WhenAvail({G::Avail<&DataMatrixAvail::availCodeSquare>()}), GateMode::Hide),
+                   Gate({kRectGroup, kRectOff, kRectOn},
+                        WhenAvail({G::Avail<&DataMatrixAvail::availReadRect>()}), GateMode::Hide),
+                   Gate({kRectCodes, kRectMinLabel, kRectMaxLabel, kRectMin, kRectMax, kRectTable},
+                        WhenAvail({G::Avail<&DataMatrixAvail::availCodeRect>()}), GateMode::Hide),
+                   ServiceOptionsGate({kMultiGroup, kMultiOff, kMultiOne, kMultiTwo, kMultiNote},
+                                      WhenAvail({G::Avail<&DataMatrixAvail::availMultiread>()}),
+                                      Never()),
+                   // No byte of the reader's parameters carries multiple reading.
+                   Gate({kMultiOff, kMultiOne, kMultiTwo}, Never()),
+                   SiblingReadings(kCodeType,
+                                   {{kSquareOff, kSquareOn, kSquare}, {kRectOff, kRectOn, kRect}},
+                                   true)},
   };
   return page;
 }

@@ -1,11 +1,13 @@
 // MaxiCode page: reading on or off.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 
 namespace tarnel {
 
 const PageDeclaration& MaxiCodePage() {
-  constexpr auto kRead = Field<&SETTINGS::MaxiCode, &MaxiCodeValues::read>();
+  using G = GroupRefs<&SETTINGS::MaxiCode>;
+  constexpr auto kRead = G::Field<&MaxiCodeValues::read>();
   constexpr int kCodeType = 5;
   static const PageDeclaration page{
       .id = PageId::MaxiCode,
@@ -23,7 +25,7 @@ const PageDeclaration& MaxiCodePage() {
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}},
       .bindings = {Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
                    Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
-                        WhenAvail({Avail<&SETTINGS::MaxiCode, &MaxiCodeAvail::availRead>()})),
+                        WhenAvail({G::Avail<&MaxiCodeAvail::availRead>()})),
                    Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, kRead}})},
   };
   return page;

@@ -5,6 +5,7 @@
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 
 namespace tarnel {
 namespace {
@@ -22,14 +23,7 @@ constexpr int kOther = 1435, kOtherOff = 1008, kOtherOn = 1009;
 constexpr int kCountry = 1014;
 constexpr int kPassportNote = 12106, kPassportRefused = 12105;
 
-template <auto M>
-constexpr FieldRef O() {
-  return Field<&SETTINGS::Ocr, M>();
-}
-template <auto M>
-constexpr AvailRef A() {
-  return Avail<&SETTINGS::Ocr, M>();
-}
+using O = GroupRefs<&SETTINGS::Ocr>;
 
 // The one icon rule of the page, for the page and the window alike.
 bool OcrIcon(const SETTINGS& s) { return s.Ocr.readIsbn + s.Ocr.readT + s.Ocr.passportRead != 0; }
@@ -79,7 +73,7 @@ GateCondition Passport() { return WhenChecked(kPassportOn); }
 const PageDeclaration& OcrPage() {
   using V = OcrValues;
   using Av = OcrAvail;
-  const GateCondition isbnOrT = WhenAvail({A<&Av::availIsbn>(), A<&Av::availT>()});
+  const GateCondition isbnOrT = WhenAvail({O::Avail<&Av::availIsbn>(), O::Avail<&Av::availT>()});
   static const PageDeclaration page{
       .id = PageId::Ocr,
       .className = "CFrameOcr",
@@ -122,40 +116,43 @@ const PageDeclaration& OcrPage() {
                    {kOne, ControlKind::Radio, 10751, 257, 222, 90, 10},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 245, 360, 40}},
       .bindings =
-          {Radios({kIsbnOff, kIsbnOn}, O<&V::readIsbn>()), Radios({kTOff, kTOn}, O<&V::readT>()),
-           Radios({kRandom, kAll, kOne}, O<&V::outputMethod>()),
-           Radios({kPassportOff, kPassportOn}, O<&V::passportRead>()),
-           Radios({kOutputBoth, kOutputFirst, kOutputSecond}, O<&V::passportLines>()),
-           Combo(kLevel, O<&V::passportScanLevel>(),
+          {Radios({kIsbnOff, kIsbnOn}, O::Field<&V::readIsbn>()),
+           Radios({kTOff, kTOn}, O::Field<&V::readT>()),
+           Radios({kRandom, kAll, kOne}, O::Field<&V::outputMethod>()),
+           Radios({kPassportOff, kPassportOn}, O::Field<&V::passportRead>()),
+           Radios({kOutputBoth, kOutputFirst, kOutputSecond}, O::Field<&V::passportLines>()),
+           Combo(kLevel, O::Field<&V::passportScanLevel>(),
                  {11263, 11264, 11265, 11266, 12096, 12117, 12118, 12119, 12120, 12121}),
-           Radios({kWarningOff, kWarningOn}, O<&V::passportWarning>()),
-           Radios({kOtherOff, kOtherOn}, O<&V::readNonPassport>()),
-           Radios({kFormPosition, kFormQuestion}, O<&V::passportReplaceMisread>()),
-           Check(kCountry, O<&V::countryCheck>(), 0, 1),
+           Radios({kWarningOff, kWarningOn}, O::Field<&V::passportWarning>()),
+           Radios({kOtherOff, kOtherOn}, O::Field<&V::readNonPassport>()),
+           Radios({kFormPosition, kFormQuestion}, O::Field<&V::passportReplaceMisread>()),
+           Check(kCountry, O::Field<&V::countryCheck>(), 0, 1),
            SiblingReadings(kCodeType,
-                           {{kIsbnOff, kIsbnOn, O<&V::readIsbn>()}, {kTOff, kTOn, O<&V::readT>()}},
+                           {{kIsbnOff, kIsbnOn, O::Field<&V::readIsbn>()},
+                            {kTOff, kTOn, O::Field<&V::readT>()}},
                            true),
            std::make_shared<PassportReading>(), Note(kOutputBoth, 12098), Note(kOutputFirst, 12099),
            Note(kOutputSecond, 12100), Note(kLevel, 12097), Note(kWarningOff, 0),
            Note(kWarningOn, 12116), Note(kOtherOff, 12123), Note(kOtherOn, 12124),
            Note(kFormPosition, 12127), Note(kFormQuestion, 12128),
            // ISBN and T grey by their keys, and are absent when neither is offered.
-           Gate({kIsbnGroup, kIsbnOff, kIsbnOn}, WhenAvail({A<&Av::availIsbn>()})),
-           Gate({kTGroup, kTOff, kTOn}, WhenAvail({A<&Av::availT>()})),
-           Gate({kMethodGroup, kRandom, kAll, kOne}, WhenAvail({A<&Av::availMethod>()})),
+           Gate({kIsbnGroup, kIsbnOff, kIsbnOn}, WhenAvail({O::Avail<&Av::availIsbn>()})),
+           Gate({kTGroup, kTOff, kTOn}, WhenAvail({O::Avail<&Av::availT>()})),
+           Gate({kMethodGroup, kRandom, kAll, kOne}, WhenAvail({O::Avail<&Av::availMethod>()})),
            Gate({kIsbnGroup, kIsbnOff, kIsbnOn, kTGroup, kTOff, kTOn}, isbnOrT, GateMode::Hide),
            Gate({kMethodGroup, kRandom, kAll, kOne},
-                AnyOf({isbnOrT, WhenAvail({A<&Av::availMethod>()})}), GateMode::Hide),
+                AnyOf({isbnOrT, WhenAvail({O::Avail<&Av::availMethod>()})}), GateMode::Hide),
            Gate({kLevelGroup, kLevel, kWarning, kWarningOff, kWarningOn}, Passport(),
                 GateMode::Hide),
            Gate({kOther, kOtherOff, kOtherOn},
-                AllOf({Passport(), WhenAvail({A<&Av::availReadkind>()})}), GateMode::Hide),
+                AllOf({Passport(), WhenAvail({O::Avail<&Av::availReadkind>()})}), GateMode::Hide),
            Gate({kFormFrame, kFormPosition, kFormQuestion},
-                AllOf({Passport(), WhenAvail({A<&Av::availQuestion>()})}), GateMode::Hide),
+                AllOf({Passport(), WhenAvail({O::Avail<&Av::availQuestion>()})}), GateMode::Hide),
            Gate({kOutput, kOutputBoth, kOutputFirst, kOutputSecond},
-                AllOf({Passport(), WhenAvail({A<&Av::availOutput>()})}), GateMode::Hide),
-           ServiceOptionsGate(
-               {kCountry}, AllOf({Passport(), WhenAvail({A<&Av::availCountrychk>()})}), Never())},
+                AllOf({Passport(), WhenAvail({O::Avail<&Av::availOutput>()})}), GateMode::Hide),
+           ServiceOptionsGate({kCountry},
+                              AllOf({Passport(), WhenAvail({O::Avail<&Av::availCountrychk>()})}),
+                              Never())},
   };
   return page;
 }

@@ -3,15 +3,17 @@
 // edit mode.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 
 namespace tarnel {
 
 const PageDeclaration& OlvPage() {
-  constexpr auto kSquare = Field<&SETTINGS::oLV, &oLVValues::readSquare>();
-  constexpr auto kRect = Field<&SETTINGS::oLV, &oLVValues::readRect>();
-  constexpr auto kEditMode = Field<&SETTINGS::oLV, &oLVValues::editMode>();
-  constexpr auto kSquareRead = Avail<&SETTINGS::oLV, &oLVAvail::availSquareRead>();
-  constexpr auto kRectRead = Avail<&SETTINGS::oLV, &oLVAvail::availRectRead>();
+  using G = GroupRefs<&SETTINGS::oLV>;
+  constexpr auto kSquare = G::Field<&oLVValues::readSquare>();
+  constexpr auto kRect = G::Field<&oLVValues::readRect>();
+  constexpr auto kEditMode = G::Field<&oLVValues::editMode>();
+  constexpr auto kSquareRead = G::Avail<&oLVAvail::availSquareRead>();
+  constexpr auto kRectRead = G::Avail<&oLVAvail::availRectRead>();
   constexpr int kCodeType = 2;
   constexpr int kSquareGroup = 1324, kSquareOff = 1009, kSquareOn = 1010;
   constexpr int kRectGroup = 1325, kRectOff = 1011, kRectOn = 1012;
@@ -56,24 +58,20 @@ const PageDeclaration& OlvPage() {
           {Radios({kSquareOff, kSquareOn}, kSquare),
            Radios({kRectOff, kRectOn}, kRect),
            Radios({kNonEdit, kEdit, kBatch}, kEditMode),
-           DigitPair({kSquareMin, kSquareMax, Field<&SETTINGS::oLV, &oLVValues::squareMinVersion>(),
-                      Field<&SETTINGS::oLV, &oLVValues::squareMaxVersion>(), 1, 61}),
-           DigitPair({kRectMin, kRectMax, Field<&SETTINGS::oLV, &oLVValues::rectMinVersion>(),
-                      Field<&SETTINGS::oLV, &oLVValues::rectMaxVersion>(), 1, 15}),
+           DigitPair({kSquareMin, kSquareMax, G::Field<&oLVValues::squareMinVersion>(),
+                      G::Field<&oLVValues::squareMaxVersion>(), 1, 61}),
+           DigitPair({kRectMin, kRectMax, G::Field<&oLVValues::rectMinVersion>(),
+                      G::Field<&oLVValues::rectMaxVersion>(), 1, 15}),
            Gate({kSquareGroup, kSquareOff, kSquareOn}, WhenAvail({kSquareRead}), GateMode::Hide),
            Gate({kRectGroup, kRectOff, kRectOn}, WhenAvail({kRectRead}), GateMode::Hide),
            Gate({kSquareVer, kSquareMinLabel, kSquareMaxLabel, kSquareMin, kSquareMax},
-                WhenAvail({Avail<&SETTINGS::oLV, &oLVAvail::availSquareVer>()}), GateMode::Hide),
+                WhenAvail({G::Avail<&oLVAvail::availSquareVer>()}), GateMode::Hide),
            Gate({kRectVer, kRectMinLabel, kRectMaxLabel, kRectMin, kRectMax},
-                WhenAvail({Avail<&SETTINGS::oLV, &oLVAvail::availRectVer>()}), GateMode::Hide),
-           Gate({kEditGroup}, WhenAvail({Avail<&SETTINGS::oLV, &oLVAvail::availOlvEdit>()}),
-                GateMode::Hide),
-           Gate({kNonEdit}, editMode(Avail<&SETTINGS::oLV, &oLVAvail::availEditmode1>()),
-                GateMode::Hide),
-           Gate({kEdit}, editMode(Avail<&SETTINGS::oLV, &oLVAvail::availEditmode2>()),
-                GateMode::Hide),
-           Gate({kBatch}, editMode(Avail<&SETTINGS::oLV, &oLVAvail::availEditmode3>()),
-                GateMode::Hide),
+                WhenAvail({G::Avail<&oLVAvail::availRectVer>()}), GateMode::Hide),
+           Gate({kEditGroup}, WhenAvail({G::Avail<&oLVAvail::availOlvEdit>()}), GateMode::Hide),
+           Gate({kNonEdit}, editMode(G::Avail<&oLVAvail::availEditmode1>()), GateMode::Hide),
+           Gate({kEdit}, editMode(G::Avail<&oLVAvail::availEditmode2>()), GateMode::Hide),
+           Gate({kBatch}, editMode(G::Avail<&oLVAvail::availEditmode3>()), GateMode::Hide),
            SiblingReadings(kCodeType,
                            {{kSquareOff, kSquareOn, kSquare, kSquareRead},
                             {kRectOff, kRectOn, kRect, kRectRead}},

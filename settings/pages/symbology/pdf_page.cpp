@@ -2,6 +2,7 @@
 // variants; the maker's LoftPDF variant is read only with both.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 
 namespace tarnel {
 namespace {
@@ -40,8 +41,9 @@ class LoftPdfBinding : public Binding {
 }  // namespace
 
 const PageDeclaration& PdfPage() {
-  constexpr auto kRead = Field<&SETTINGS::Pdf, &PdfValues::read>();
-  constexpr auto kMicro = Field<&SETTINGS::Pdf, &PdfValues::readMicro>();
+  using G = GroupRefs<&SETTINGS::Pdf>;
+  constexpr auto kRead = G::Field<&PdfValues::read>();
+  constexpr auto kMicro = G::Field<&PdfValues::readMicro>();
   constexpr int kCodeType = 3;
   static const PageDeclaration page{
       .id = PageId::Pdf,
@@ -64,11 +66,11 @@ const PageDeclaration& PdfPage() {
                    {kLoftOn, ControlKind::Radio, 10222, 9, 99, 80, 10},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}},
       .bindings = {Radios({kPdfOff, kPdfOn}, kRead), Radios({kMicroOff, kMicroOn}, kMicro),
-                   Radios({kLoftOff, kLoftOn}, Field<&SETTINGS::Pdf, &PdfValues::readLoftPdf>()),
+                   Radios({kLoftOff, kLoftOn}, G::Field<&PdfValues::readLoftPdf>()),
                    Gate({ctl::kReadingGroup, kPdfOff, kPdfOn},
-                        WhenAvail({Avail<&SETTINGS::Pdf, &PdfAvail::availRead>()})),
+                        WhenAvail({G::Avail<&PdfAvail::availRead>()})),
                    Gate({1140, kMicroOff, kMicroOn},
-                        WhenAvail({Avail<&SETTINGS::Pdf, &PdfAvail::availMicropdf>()})),
+                        WhenAvail({G::Avail<&PdfAvail::availMicropdf>()})),
                    SiblingReadings(kCodeType,
                                    {{kPdfOff, kPdfOn, kRead}, {kMicroOff, kMicroOn, kMicro}}, true),
                    std::make_shared<LoftPdfBinding>()},

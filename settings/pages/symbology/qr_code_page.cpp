@@ -7,6 +7,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 
 namespace tarnel {
 namespace {
@@ -62,10 +63,11 @@ class KeyControlShown : public Binding {
 }  // namespace
 
 const PageDeclaration& QrCodePage() {
+  using G = GroupRefs<&SETTINGS::QrCode>;
   using V = QrCodeValues;
   using A = QrCodeAvail;
-  constexpr auto kReadOffField = Field<&SETTINGS::QrCode, &V::readOff>();
-  constexpr auto kRead = Avail<&SETTINGS::QrCode, &A::availRead>();
+  constexpr auto kReadOffField = G::Field<&V::readOff>();
+  constexpr auto kRead = G::Avail<&A::availRead>();
   constexpr auto kCode = 1;
   auto editMode = [&](AvailRef key) { return AllOf({WhenAvail({key}), WhenAvail({kRead})}); };
   auto keyGroup = [](AvailRef key) {
@@ -122,61 +124,55 @@ const PageDeclaration& QrCodePage() {
                    {kBoth, ControlKind::Radio, 11479, 9, 218, 155, 10},
                    {kPrivateOnly, ControlKind::Radio, 11480, 9, 229, 155, 10},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 250, 340, 40}},
-      .bindings = {Radios({kReadOn, kReadOff}, kReadOffField),
-                   Radios({kNonEdit, kEdit, kBatch}, Field<&SETTINGS::QrCode, &V::editMode>()),
-                   Radios({kMicroOff, kMicroOn}, Field<&SETTINGS::QrCode, &V::readMicro>()),
-                   Radios({kSoiledOn, kSoiledOff}, Field<&SETTINGS::QrCode, &V::soiledScan>()),
-                   Radios({kVeqaOff, kVeqaOnly, kVeqaOn}, Field<&SETTINGS::QrCode, &V::readVeqa>()),
-                   Radios({kNoSend, kPublicOnly}, Field<&SETTINGS::QrCode, &V::keyMismatch>()),
-                   Radios({kBoth, kPrivateOnly}, Field<&SETTINGS::QrCode, &V::keyMatch>()),
-                   DigitPair({kMin, kMax, Field<&SETTINGS::QrCode, &V::minVersion>(),
-                              Field<&SETTINGS::QrCode, &V::maxVersion>(), 1, 40}),
-                   DigitPair({kMicroMin, kMicroMax, Field<&SETTINGS::QrCode, &V::microMinVersion>(),
-                              Field<&SETTINGS::QrCode, &V::microMaxVersion>(), 1, 4}),
-                   FlagCaption(ctl::kNoteStatic,
-                               Avail<&SETTINGS::TessikCode, &TessikCodeAvail::availRead>(), 10561,
-                               11880),
-                   Gate({kReadGroup, kReadOn, kReadOff},
-                        WhenAvail({Avail<&SETTINGS::QrCode, &A::availSpqr>()}), hide),
-                   Gate({kEditGroup}, WhenAvail({kRead}), hide),
-                   Gate({kNonEdit}, editMode(Avail<&SETTINGS::QrCode, &A::availEditmode1>()), hide),
-                   Gate({kEdit}, editMode(Avail<&SETTINGS::QrCode, &A::availEditmode2>()), hide),
-                   Gate({kBatch}, editMode(Avail<&SETTINGS::QrCode, &A::availEditmode3>()), hide),
-                   Gate({kVersions, kMinLabel, kMaxLabel, kMin, kMax, ctl::kNoteStatic},
-                        WhenAvail({Avail<&SETTINGS::QrCode, &A::availVersion>()}), hide),
-                   Gate({kMicroGroup, kMicroOff, kMicroOn},
-                        WhenAvail({Avail<&SETTINGS::QrCode, &A::availReadMicro>()}), hide),
-                   Gate({kMicroVersions, kMicroMinLabel, kMicroMaxLabel, kMicroMin, kMicroMax},
-                        WhenAvail({Avail<&SETTINGS::QrCode, &A::availMicroVersion>()}), hide),
-                   ServiceOptionsGate({kSoiledGroup, kSoiledOn, kSoiledOff},
-                                      WhenAvail({Avail<&SETTINGS::QrCode, &A::availDcdqrSlaena>()}),
-                                      Never()),
-                   Gate({kVeqaGroup, kVeqaOff, kVeqaOnly, kVeqaOn},
-                        WhenAvail({Avail<&SETTINGS::QrCode, &A::availReadVeqa>()}), hide),
-                   Gate({kMismatchGroup, kNoSend, kPublicOnly},
-                        keyGroup(Avail<&SETTINGS::QrCode, &A::availUnmatch>()), hide),
-                   Gate({kMatchGroup, kBoth, kPrivateOnly},
-                        keyGroup(Avail<&SETTINGS::QrCode, &A::availOutput>()), hide),
-                   Gate({kKeyControlGroup, kBackupAllowed, kBackupRefused, kKeyControlNote},
-                        keyGroup(Avail<&SETTINGS::QrCode, &A::availAdmin>()), hide),
-                   Gate({kBackupAllowed, kBackupRefused}, Never()),
-                   std::make_shared<KeyControlShown>(),
-                   // Not reading QR Code makes every other setting of the page moot.
-                   Gate({kEditGroup,     kNonEdit,   kEdit,       kBatch,         kVersions,
-                         kMinLabel,      kMaxLabel,  kMin,        kMax,           ctl::kNoteStatic,
-                         kMicroGroup,    kMicroOff,  kMicroOn,    kMicroVersions, kMicroMinLabel,
-                         kMicroMaxLabel, kMicroMin,  kMicroMax,   kSoiledGroup,   kSoiledOn,
-                         kSoiledOff,     kVeqaGroup, kVeqaOff,    kVeqaOnly,      kVeqaOn,
-                         kMismatchGroup, kNoSend,    kPublicOnly, kMatchGroup,    kBoth,
-                         kPrivateOnly},
-                        WhenChecked(kReadOn)),
-                   Readings({{kReadOff, kReadOn, kCode, kReadOffField, 1}}),
-                   std::make_shared<VeqaKeysBinding>(),
-                   LoadNote(Field<&SETTINGS::QrCode, &V::editMode>(), {10558, 10559, 10560}, 0),
-                   Note(kNonEdit, 10558), Note(kEdit, 10559), Note(kBatch, 10560),
-                   Note(kMicroOff, 0), Note(kMicroOn, 0), Note(kSoiledOff, 0),
-                   Note(kSoiledOn, 11457), Note(kReadOn, 0), ChoiceNote(kReadOff, 11746),
-                   Note(kVeqaOff, 0), Note(kVeqaOnly, 0), Note(kVeqaOn, 0)},
+      .bindings =
+          {Radios({kReadOn, kReadOff}, kReadOffField),
+           Radios({kNonEdit, kEdit, kBatch}, G::Field<&V::editMode>()),
+           Radios({kMicroOff, kMicroOn}, G::Field<&V::readMicro>()),
+           Radios({kSoiledOn, kSoiledOff}, G::Field<&V::soiledScan>()),
+           Radios({kVeqaOff, kVeqaOnly, kVeqaOn}, G::Field<&V::readVeqa>()),
+           Radios({kNoSend, kPublicOnly}, G::Field<&V::keyMismatch>()),
+           Radios({kBoth, kPrivateOnly}, G::Field<&V::keyMatch>()),
+           DigitPair({kMin, kMax, G::Field<&V::minVersion>(), G::Field<&V::maxVersion>(), 1, 40}),
+           DigitPair({kMicroMin, kMicroMax, G::Field<&V::microMinVersion>(),
+                      G::Field<&V::microMaxVersion>(), 1, 4}),
+           FlagCaption(ctl::kNoteStatic,
+                       Avail<&SETTINGS::TessikCode, &TessikCodeAvail::availRead>(), 10561, 11880),
+           Gate({kReadGroup, kReadOn, kReadOff}, WhenAvail({G::Avail<&A::availSpqr>()}), hide),
+           Gate({kEditGroup}, WhenAvail({kRead}), hide),
+           Gate({kNonEdit}, editMode(G::Avail<&A::availEditmode1>()), hide),
+           Gate({kEdit}, editMode(G::Avail<&A::availEditmode2>()), hide),
+           Gate({kBatch}, editMode(G::Avail<&A::availEditmode3>()), hide),
+           Gate({kVersions, kMinLabel, kMaxLabel, kMin, kMax, ctl::kNoteStatic},
+                WhenAvail({G::Avail<&A::availVersion>()}), hide),
+           Gate({kMicroGroup, kMicroOff, kMicroOn}, WhenAvail({G::Avail<&A::availReadMicro>()}),
+                hide),
+           Gate({kMicroVersions, kMicroMinLabel, kMicroMaxLabel, kMicroMin, kMicroMax},
+                WhenAvail({G::Avail<&A::availMicroVersion>()}), hide),
+           ServiceOptionsGate({kSoiledGroup, kSoiledOn, kSoiledOff},
+                              WhenAvail({G::Avail<&A::availDcdqrSlaena>()}), Never()),
+           Gate({kVeqaGroup, kVeqaOff, kVeqaOnly, kVeqaOn},
+                WhenAvail({G::Avail<&A::availReadVeqa>()}), hide),
+           Gate({kMismatchGroup, kNoSend, kPublicOnly}, keyGroup(G::Avail<&A::availUnmatch>()),
+                hide),
+           Gate({kMatchGroup, kBoth, kPrivateOnly}, keyGroup(G::Avail<&A::availOutput>()), hide),
+           Gate({kKeyControlGroup, kBackupAllowed, kBackupRefused, kKeyControlNote},
+                keyGroup(G::Avail<&A::availAdmin>()), hide),
+           Gate({kBackupAllowed, kBackupRefused}, Never()), std::make_shared<KeyControlShown>(),
+           // Not reading QR Code makes every other setting of the page moot.
+           Gate({kEditGroup,     kNonEdit,   kEdit,       kBatch,         kVersions,
+                 kMinLabel,      kMaxLabel,  kMin,        kMax,           ctl::kNoteStatic,
+                 kMicroGroup,    kMicroOff,  kMicroOn,    kMicroVersions, kMicroMinLabel,
+                 kMicroMaxLabel, kMicroMin,  kMicroMax,   kSoiledGroup,   kSoiledOn,
+                 kSoiledOff,     kVeqaGroup, kVeqaOff,    kVeqaOnly,      kVeqaOn,
+                 kMismatchGroup, kNoSend,    kPublicOnly, kMatchGroup,    kBoth,
+                 kPrivateOnly},
+                WhenChecked(kReadOn)),
+           Readings({{kReadOff, kReadOn, kCode, kReadOffField, 1}}),
+           std::make_shared<VeqaKeysBinding>(),
+           LoadNote(G::Field<&V::editMode>(), {10558, 10559, 10560}, 0), Note(kNonEdit, 10558),
+           Note(kEdit, 10559), Note(kBatch, 10560), Note(kMicroOff, 0), Note(kMicroOn, 0),
+           Note(kSoiledOff, 0), Note(kSoiledOn, 11457), Note(kReadOn, 0),
+           ChoiceNote(kReadOff, 11746), Note(kVeqaOff, 0), Note(kVeqaOnly, 0), Note(kVeqaOn, 0)},
   };
   return page;
 }

@@ -4,6 +4,7 @@
 // out of another symbology).
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/length_group.h"
 
 namespace tarnel {
 namespace {
@@ -33,7 +34,7 @@ PageDeclaration Make(const TwoOfFive& t) {
   constexpr FieldRef kMax = Field<G, &V::maxDigits>();
   constexpr AvailRef kAvailMin = Avail<G, &A::availReadDigitMin>();
   constexpr AvailRef kAvailMax = Avail<G, &A::availReadDigitMax>();
-  DigitPairDecl pair{ctl::kMinDigits, ctl::kMaxDigits, kMin, kMax, t.lowWhenOne, 99};
+  DigitPairDecl pair = LengthPair(kMin, kMax, t.lowWhenOne, 99);
   pair.lowNow = MultiReadLow(kRead, ctl::kEnabled, t.lowWhenMany, t.lowWhenOne);
   pair.explainWhen = ManyRead(kRead, ctl::kEnabled);
   pair.explainTextId = t.explainTextId;
@@ -47,43 +48,41 @@ PageDeclaration Make(const TwoOfFive& t) {
       .validate = CheckKind::Own,
       .checkDefault = CheckKind::Own,
       .icon = {{kRead}},
-      .recheck = {t.lowWhenMany, t.lowWhenOne, t.explainTextId,
-                  DigitPairDecl{ctl::kMinDigits, ctl::kMaxDigits, kMin, kMax, 1, 99},
+      .recheck = {t.lowWhenMany, t.lowWhenOne, t.explainTextId, LengthPair(kMin, kMax, 1, 99),
                   t.recheckApplies},
       .widthDu = t.widthDu,
       .heightDu = t.heightDu,
-      .controls = {{ctl::kReadingGroup, ControlKind::GroupBox, 10216, 0, 0, 119, 34},
-                   {ctl::kDisabled, ControlKind::Radio, 10221, 9, 10, 61, 10},
-                   {ctl::kEnabled, ControlKind::Radio, 10222, 9, 21, 61, 10},
-                   {kCheckGroup, ControlKind::GroupBox, 10217, 0, 39, 119, 66},
-                   {kCheckOff, ControlKind::Radio, 10223, 8, 51, 61, 10},
-                   {kCheckOn, ControlKind::Radio, 10224, 8, 62, 61, 10},
-                   {kSendGroup, ControlKind::GroupBox, 0, 4, 73, 110, 28},
-                   {kSendOff, ControlKind::Radio, 10225, 12, 77, 98, 10},
-                   {kSendOn, ControlKind::Radio, 10226, 12, 88, 98, 10},
-                   {ctl::kLengthGroup, ControlKind::GroupBox, 10220, 124, 0, 174, 105},
-                   {ctl::kMinLabel, ControlKind::Static, 10227, 133, 15, 125, 8},
-                   {ctl::kMinDigits, ControlKind::NumberBox, 0, 263, 13, 24, 12, 2},
-                   {ctl::kMaxLabel, ControlKind::Static, 10228, 133, 32, 125, 8},
-                   {ctl::kMaxDigits, ControlKind::NumberBox, 0, 263, 29, 24, 12, 2},
-                   {ctl::kNoteStatic, ControlKind::Static, t.noteTextId, 134, 59, 151, 40},
-                   {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}},
+      .controls =
+          Joined<ControlDecl>({{{ctl::kReadingGroup, ControlKind::GroupBox, 10216, 0, 0, 119, 34},
+                                {ctl::kDisabled, ControlKind::Radio, 10221, 9, 10, 61, 10},
+                                {ctl::kEnabled, ControlKind::Radio, 10222, 9, 21, 61, 10},
+                                {kCheckGroup, ControlKind::GroupBox, 10217, 0, 39, 119, 66},
+                                {kCheckOff, ControlKind::Radio, 10223, 8, 51, 61, 10},
+                                {kCheckOn, ControlKind::Radio, 10224, 8, 62, 61, 10},
+                                {kSendGroup, ControlKind::GroupBox, 0, 4, 73, 110, 28},
+                                {kSendOff, ControlKind::Radio, 10225, 12, 77, 98, 10},
+                                {kSendOn, ControlKind::Radio, 10226, 12, 88, 98, 10}},
+                               LengthGroupControls({.group = {124, 0, 174, 105},
+                                                    .minLabel = {133, 15, 125, 8},
+                                                    .minBox = {263, 13, 24, 12},
+                                                    .maxLabel = {133, 32, 125, 8},
+                                                    .maxBox = {263, 29, 24, 12},
+                                                    .note = {134, 59, 151, 40},
+                                                    .noteTextId = t.noteTextId}),
+                               {{ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}}}),
   };
-  p.bindings = {
-      Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
-      Radios({kCheckOff, kCheckOn}, Field<G, &V::checkDigit>()),
-      Radios({kSendOff, kSendOn}, Field<G, &V::checkDigitSend>()),
-      DigitPair(pair),
-      Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
-           WhenAvail({Avail<G, &A::availRead>()}), t.gates),
-      Gate({kCheckGroup, kCheckOff, kCheckOn}, WhenAvail({Avail<G, &A::availCheckDigit>()}),
-           t.gates),
-      Gate({kSendGroup, kSendOff, kSendOn}, WhenAvail({Avail<G, &A::availCheckDigitPermit>()}),
-           t.gates),
-      Gate({ctl::kMinLabel, ctl::kMinDigits}, WhenAvail({kAvailMin}), t.gates),
-      Gate({ctl::kMaxLabel, ctl::kMaxDigits}, WhenAvail({kAvailMax}), t.gates),
-      Gate({ctl::kLengthGroup, ctl::kNoteStatic}, WhenAvail({kAvailMin, kAvailMax}), t.gates),
-      Readings({{ctl::kDisabled, ctl::kEnabled, t.codeType, kRead}}, true)};
+  p.bindings = Joined<BindingPtr>(
+      {{Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
+        Radios({kCheckOff, kCheckOn}, Field<G, &V::checkDigit>()),
+        Radios({kSendOff, kSendOn}, Field<G, &V::checkDigitSend>()), DigitPair(pair),
+        Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
+             WhenAvail({Avail<G, &A::availRead>()}), t.gates),
+        Gate({kCheckGroup, kCheckOff, kCheckOn}, WhenAvail({Avail<G, &A::availCheckDigit>()}),
+             t.gates),
+        Gate({kSendGroup, kSendOff, kSendOn}, WhenAvail({Avail<G, &A::availCheckDigitPermit>()}),
+             t.gates)},
+       LengthGroupGates({.min = kAvailMin, .max = kAvailMax, .mode = t.gates}),
+       {Readings({{ctl::kDisabled, ctl::kEnabled, t.codeType, kRead}}, true)}});
   if (t.emptiesNote) p.bindings.push_back(LoadNote(kRead, {}, 0));
   return p;
 }

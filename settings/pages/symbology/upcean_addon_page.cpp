@@ -7,6 +7,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 
 namespace tarnel {
 namespace {
@@ -27,10 +28,11 @@ bool AnyUpceanRead(const SETTINGS& s) {
   return s.Upcean.readUpcaEan13 || s.Upcean.readUpce || s.Upcean.readEan8;
 }
 
+using U = GroupRefs<&SETTINGS::UpceanAddon>;
+
 template <int I>
-FieldRef Entry() {
-  return FieldRef{[](const SETTINGS& s) -> int { return s.UpceanAddon.addonData[I]; },
-                  [](SETTINGS& s, int v) { s.UpceanAddon.addonData[I] = v; }};
+constexpr FieldRef Entry() {
+  return U::FieldAt<&UpceanAddonValues::addonData, I>();
 }
 
 // One leading digit of an entry: an empty box (any digit) holds 0, a digit
@@ -127,20 +129,18 @@ std::vector<BindingPtr> Bindings() {
                                 Entry<5>(),  Entry<6>(),  Entry<7>(),  Entry<8>(),  Entry<9>(),
                                 Entry<10>(), Entry<11>(), Entry<12>(), Entry<13>(), Entry<14>(),
                                 Entry<15>(), Entry<16>(), Entry<17>(), Entry<18>(), Entry<19>()};
-  constexpr auto kSetAddon = Avail<&SETTINGS::UpceanAddon, &A::availSetAddon>();
+  constexpr auto kSetAddon = U::Avail<&A::availSetAddon>();
   std::vector<BindingPtr> b = {
-      Radios({kAddon2Off, kAddon2On}, Field<&SETTINGS::UpceanAddon, &V::readAddon2>()),
-      Radios({kAddon5Off, kAddon5On}, Field<&SETTINGS::UpceanAddon, &V::readAddon5>()),
-      Check(kAddonOnly, Field<&SETTINGS::UpceanAddon, &V::addonOnly>()),
-      Combo(kLevel, Field<&SETTINGS::UpceanAddon, &V::checkLevel>(),
-            {10034, 11263, 11264, 11265, 11266}),
-      Gate({1142, kAddon2Off, kAddon2On},
-           WhenAvail({Avail<&SETTINGS::UpceanAddon, &A::availReadAddon2>()}), GateMode::Hide),
-      Gate({1143, kAddon5Off, kAddon5On},
-           WhenAvail({Avail<&SETTINGS::UpceanAddon, &A::availReadAddon5>()}), GateMode::Hide),
-      Gate({kSettingGroup, kAddonOnly}, WhenAvail({kSetAddon}), GateMode::Hide),
-      Gate({kLevelGroup, kLevel}, WhenAvail({Avail<&SETTINGS::UpceanAddon, &A::availLevelAddon>()}),
+      Radios({kAddon2Off, kAddon2On}, U::Field<&V::readAddon2>()),
+      Radios({kAddon5Off, kAddon5On}, U::Field<&V::readAddon5>()),
+      Check(kAddonOnly, U::Field<&V::addonOnly>()),
+      Combo(kLevel, U::Field<&V::checkLevel>(), {10034, 11263, 11264, 11265, 11266}),
+      Gate({1142, kAddon2Off, kAddon2On}, WhenAvail({U::Avail<&A::availReadAddon2>()}),
            GateMode::Hide),
+      Gate({1143, kAddon5Off, kAddon5On}, WhenAvail({U::Avail<&A::availReadAddon5>()}),
+           GateMode::Hide),
+      Gate({kSettingGroup, kAddonOnly}, WhenAvail({kSetAddon}), GateMode::Hide),
+      Gate({kLevelGroup, kLevel}, WhenAvail({U::Avail<&A::availLevelAddon>()}), GateMode::Hide),
       // The add-on settings mean something only while a UPC/EAN reading is
       // on and, where the model offers them, an add-on is read.
       Gate({kSettingGroup, kAddonOnly, kLevelGroup, kLevel},
@@ -182,8 +182,8 @@ const PageDeclaration& UpceanAddonPage() {
       .treeTextId = 11261,
       .validate = CheckKind::AlwaysTrue,
       .checkDefault = CheckKind::Own,
-      .icon = {{Field<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon2>(),
-                Field<&SETTINGS::UpceanAddon, &UpceanAddonValues::readAddon5>()}},
+      .icon = {{U::Field<&UpceanAddonValues::readAddon2>(),
+                U::Field<&UpceanAddonValues::readAddon5>()}},
       .widthDu = 347,
       .heightDu = 250,
       .controls = Controls(),

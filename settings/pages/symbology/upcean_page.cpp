@@ -2,6 +2,7 @@
 // own) and what the reader transmits and converts for each code.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/group_refs.h"
 
 namespace tarnel {
 namespace {
@@ -26,24 +27,25 @@ class LastReadingOffBinding : public Binding {
 }  // namespace
 
 const PageDeclaration& UpceanPage() {
+  using G = GroupRefs<&SETTINGS::Upcean>;
   using V = UpceanValues;
   using A = UpceanAvail;
-  constexpr auto kUpca = Field<&SETTINGS::Upcean, &V::readUpcaEan13>();
-  constexpr auto kUpce = Field<&SETTINGS::Upcean, &V::readUpce>();
-  constexpr auto kEan8 = Field<&SETTINGS::Upcean, &V::readEan8>();
+  constexpr auto kUpca = G::Field<&V::readUpcaEan13>();
+  constexpr auto kUpce = G::Field<&V::readUpce>();
+  constexpr auto kEan8 = G::Field<&V::readEan8>();
   auto avail = [](AvailRef a) { return WhenAvail({a}); };
-  constexpr auto kCdUpca = Avail<&SETTINGS::Upcean, &A::availChkdigitUpcaEan13>();
-  constexpr auto kNsUpca = Avail<&SETTINGS::Upcean, &A::availNumberUpcaEan13>();
-  constexpr auto kLeadUpca = Avail<&SETTINGS::Upcean, &A::availRegulateUpcaEan13>();
-  constexpr auto kCdUpce = Avail<&SETTINGS::Upcean, &A::availChkdigitUpce>();
-  constexpr auto kNsUpce = Avail<&SETTINGS::Upcean, &A::availNumberUpce>();
-  constexpr auto kLeadUpce = Avail<&SETTINGS::Upcean, &A::availRegulateUpce>();
-  constexpr auto kToUpca = Avail<&SETTINGS::Upcean, &A::availUpcaUpce>();
-  constexpr auto kCdEan13 = Avail<&SETTINGS::Upcean, &A::availChkdigitEan13>();
-  constexpr auto kCountry = Avail<&SETTINGS::Upcean, &A::availCountryEan13>();
-  constexpr auto kIsbn = Avail<&SETTINGS::Upcean, &A::availIsbnEan13>();
-  constexpr auto kCdEan8 = Avail<&SETTINGS::Upcean, &A::availChkdigitEan8>();
-  constexpr auto kToEan13 = Avail<&SETTINGS::Upcean, &A::availEan13Ean0>();
+  constexpr auto kCdUpca = G::Avail<&A::availChkdigitUpcaEan13>();
+  constexpr auto kNsUpca = G::Avail<&A::availNumberUpcaEan13>();
+  constexpr auto kLeadUpca = G::Avail<&A::availRegulateUpcaEan13>();
+  constexpr auto kCdUpce = G::Avail<&A::availChkdigitUpce>();
+  constexpr auto kNsUpce = G::Avail<&A::availNumberUpce>();
+  constexpr auto kLeadUpce = G::Avail<&A::availRegulateUpce>();
+  constexpr auto kToUpca = G::Avail<&A::availUpcaUpce>();
+  constexpr auto kCdEan13 = G::Avail<&A::availChkdigitEan13>();
+  constexpr auto kCountry = G::Avail<&A::availCountryEan13>();
+  constexpr auto kIsbn = G::Avail<&A::availIsbnEan13>();
+  constexpr auto kCdEan8 = G::Avail<&A::availChkdigitEan8>();
+  constexpr auto kToEan13 = G::Avail<&A::availEan13Ean0>();
   const GateMode hide = GateMode::Hide;
   static const PageDeclaration page{
       .id = PageId::Upcean,
@@ -81,46 +83,45 @@ const PageDeclaration& UpceanPage() {
                    {1106, ControlKind::CheckBox, 10235, 9, 214, 320, 10},
                    {1107, ControlKind::CheckBox, 10241, 9, 225, 320, 10},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 250, 340, 40}},
-      .bindings =
-          {Radios({kUpcaOff, 1212}, kUpca),
-           Radios({kUpceOff, 1048}, kUpce),
-           Radios({kEan8Off, 1050}, kEan8),
-           Check(1177, Field<&SETTINGS::Upcean, &V::upcaCheckDigit>()),
-           Check(1014, Field<&SETTINGS::Upcean, &V::upcaNumberSystem>()),
-           Check(1179, Field<&SETTINGS::Upcean, &V::upcaLeadingZero>()),
-           Check(1180, Field<&SETTINGS::Upcean, &V::upceCheckDigit>()),
-           Check(1181, Field<&SETTINGS::Upcean, &V::upceLeadingZero>()),
-           Check(1182, Field<&SETTINGS::Upcean, &V::upceToUpca>()),
-           Check(1183, Field<&SETTINGS::Upcean, &V::upceNumberSystem>()),
-           Check(1103, Field<&SETTINGS::Upcean, &V::ean13CheckDigit>()),
-           Check(1104, Field<&SETTINGS::Upcean, &V::ean13CountryCode>()),
-           Check(1105, Field<&SETTINGS::Upcean, &V::ean13ToIsbn>()),
-           Check(1106, Field<&SETTINGS::Upcean, &V::ean8CheckDigit>()),
-           Check(1107, Field<&SETTINGS::Upcean, &V::ean8ToEan13>()),
-           Gate({1210, kUpcaOff, 1212}, avail(Avail<&SETTINGS::Upcean, &A::availReadUpcean>()),
-                hide),
-           Gate({1140, kUpceOff, 1048}, avail(Avail<&SETTINGS::Upcean, &A::availReadUpce>()), hide),
-           Gate({1141, kEan8Off, 1050}, avail(Avail<&SETTINGS::Upcean, &A::availReadEan8>()), hide),
-           Gate({1177}, avail(kCdUpca), hide),
-           Gate({1014}, avail(kNsUpca), hide),
-           Gate({1179}, avail(kLeadUpca), hide),
-           Gate({1173}, WhenAvail({kCdUpca, kNsUpca, kLeadUpca}), hide),
-           Gate({1180}, avail(kCdUpce), hide),
-           Gate({1183}, avail(kNsUpce), hide),
-           Gate({1181}, avail(kLeadUpce), hide),
-           Gate({1182}, avail(kToUpca), hide),
-           Gate({1174}, WhenAvail({kCdUpce, kNsUpce, kLeadUpce, kToUpca}), hide),
-           Gate({1103}, avail(kCdEan13), hide),
-           Gate({1104}, avail(kCountry), hide),
-           Gate({1105}, avail(kIsbn), hide),
-           Gate({1175}, WhenAvail({kCdEan13, kCountry, kIsbn}), hide),
-           Gate({1106}, avail(kCdEan8), hide),
-           Gate({1107}, avail(kToEan13), hide),
-           Gate({1176}, WhenAvail({kCdEan8, kToEan13}), hide),
-           Readings(
-               {{kUpcaOff, 1212, 7, kUpca}, {kUpceOff, 1048, 8, kUpce}, {kEan8Off, 1050, 9, kEan8}},
-               true),
-           std::make_shared<LastReadingOffBinding>()},
+      .bindings = {Radios({kUpcaOff, 1212}, kUpca),
+                   Radios({kUpceOff, 1048}, kUpce),
+                   Radios({kEan8Off, 1050}, kEan8),
+                   Check(1177, G::Field<&V::upcaCheckDigit>()),
+                   Check(1014, G::Field<&V::upcaNumberSystem>()),
+                   Check(1179, G::Field<&V::upcaLeadingZero>()),
+                   Check(1180, G::Field<&V::upceCheckDigit>()),
+                   Check(1181, G::Field<&V::upceLeadingZero>()),
+                   Check(1182, G::Field<&V::upceToUpca>()),
+                   Check(1183, G::Field<&V::upceNumberSystem>()),
+                   Check(1103, G::Field<&V::ean13CheckDigit>()),
+                   Check(1104, G::Field<&V::ean13CountryCode>()),
+                   Check(1105, G::Field<&V::ean13ToIsbn>()),
+                   Check(1106, G::Field<&V::ean8CheckDigit>()),
+                   Check(1107, G::Field<&V::ean8ToEan13>()),
+                   Gate({1210, kUpcaOff, 1212}, avail(G::Avail<&A::availReadUpcean>()), hide),
+                   Gate({1140, kUpceOff, 1048}, avail(G::Avail<&A::availReadUpce>()), hide),
+                   Gate({1141, kEan8Off, 1050}, avail(G::Avail<&A::availReadEan8>()), hide),
+                   Gate({1177}, avail(kCdUpca), hide),
+                   Gate({1014}, avail(kNsUpca), hide),
+                   Gate({1179}, avail(kLeadUpca), hide),
+                   Gate({1173}, WhenAvail({kCdUpca, kNsUpca, kLeadUpca}), hide),
+                   Gate({1180}, avail(kCdUpce), hide),
+                   Gate({1183}, avail(kNsUpce), hide),
+                   Gate({1181}, avail(kLeadUpce), hide),
+                   Gate({1182}, avail(kToUpca), hide),
+                   Gate({1174}, WhenAvail({kCdUpce, kNsUpce, kLeadUpce, kToUpca}), hide),
+                   Gate({1103}, avail(kCdEan13), hide),
+                   Gate({1104}, avail(kCountry), hide),
+                   Gate({1105}, avail(kIsbn), hide),
+                   Gate({1175}, WhenAvail({kCdEan13, kCountry, kIsbn}), hide),
+                   Gate({1106}, avail(kCdEan8), hide),
+                   Gate({1107}, avail(kToEan13), hide),
+                   Gate({1176}, WhenAvail({kCdEan8, kToEan13}), hide),
+                   Readings({{kUpcaOff, 1212, 7, kUpca},
+                             {kUpceOff, 1048, 8, kUpce},
+                             {kEan8Off, 1050, 9, kEan8}},
+                            true),
+                   std::make_shared<LastReadingOffBinding>()},
   };
   return page;
 }
