@@ -77,10 +77,14 @@ CDlgSplash::CDlgSplash(bool english, bool neutralPicture, QWidget* parent)
   standardPicture_->setVisible(!neutralPicture);
   neutralPicture_->setVisible(neutralPicture);
   plat::SetDialogFont(this, english);
-  MakeText(this, "versionText", QLatin1String(kVersionText), QRect(24, 250, 200, 16));
+  // Three text lines of the dialog font's height, the last one ending above
+  // the window's lower edge.
+  const int line = fontMetrics().height() + 2;
+  const int top = kWindowSize.height() - 8 - 3 * (line + 2);
+  MakeText(this, "versionText", QLatin1String(kVersionText), QRect(24, top, 200, line));
   MakeText(this, "noticeText", QStringLiteral("Copyright KARVO PELM. All rights reserved."),
-           QRect(24, 270, 300, 16));
-  MakeText(this, "extraText", QString(), QRect(24, 290, 300, 8));
+           QRect(24, top + line + 2, 300, line));
+  MakeText(this, "extraText", QString(), QRect(24, top + 2 * (line + 2), 300, line));
 }
 
 bool CDlgSplash::ShowsNeutralPicture() const { return !neutralPicture_->isHidden(); }

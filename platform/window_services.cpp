@@ -4,20 +4,28 @@
 
 namespace plat {
 
-const char* CaptionText(MsgKind kind) {
-  switch (kind) {
-    case MsgKind::Error:
-      return "ERROR";
-    case MsgKind::Warning:
-      return "WARNING";
-    case MsgKind::Information:
-      return "INFORMATION";
-    case MsgKind::Confirmation:
-      return "CONFIRMATION";
-    case MsgKind::Plain:
-      return "";
-  }
-  return "INFORMATION";
+namespace {
+
+struct CaptionRow {
+  MsgKind kind;
+  const char* english;
+  const char* japanese;
+};
+
+constexpr CaptionRow kCaptions[] = {
+    {MsgKind::Error, "ERROR", "エラー"},
+    {MsgKind::Warning, "WARNING", "警告"},
+    {MsgKind::Information, "INFORMATION", "情報"},
+    {MsgKind::Confirmation, "CONFIRMATION", "確認"},
+    {MsgKind::Plain, "", ""},
+};
+
+}  // namespace
+
+const char* CaptionText(MsgKind kind, Language language) {
+  for (const CaptionRow& row : kCaptions)
+    if (row.kind == kind) return language == Language::Japanese ? row.japanese : row.english;
+  return CaptionText(MsgKind::Information, language);
 }
 
 uint32_t SteadyClock::NowMs() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/string_table.h"
+
 namespace plat {
 
 // Caption kinds; each has its fixed caption text and icon. A plain box has
@@ -27,7 +29,8 @@ struct MessageRequest {
 };
 
 // "ERROR", "WARNING", "INFORMATION", "CONFIRMATION"; "" for a plain box.
-const char* CaptionText(MsgKind kind);
+// Japanese boxes carry the same captions in Japanese.
+const char* CaptionText(MsgKind kind, Language language = Language::English);
 
 class IMessageBox {
  public:

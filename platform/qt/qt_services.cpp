@@ -14,6 +14,12 @@ namespace {
 // Width of a title bar's icon and its minimise, maximise and close buttons.
 constexpr int kTitleBarAllowance = 120;
 
+// The language of the box captions, chosen with Qt's own texts.
+Language& BoxLanguage() {
+  static Language language = Language::English;
+  return language;
+}
+
 QMessageBox::Icon IconFor(const MessageRequest& r) {
   switch (r.icon) {
     case MsgIcon::Stop:
@@ -59,7 +65,7 @@ QMessageBox::StandardButtons ButtonsFor(MsgButtons b) {
 }  // namespace
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageRequest& request, QWidget* parent) {
-  const QString caption = QString::fromLatin1(CaptionText(request.kind));
+  const QString caption = QString::fromUtf8(CaptionText(request.kind, BoxLanguage()));
   auto box =
       std::make_unique<QMessageBox>(IconFor(request), caption, QString::fromUtf8(request.text),
                                     ButtonsFor(request.buttons), parent);
@@ -90,6 +96,7 @@ MsgAnswer QtMessageBox::Show(const MessageRequest& request) {
 
 void InstallQtTranslations(Language language) {
   static QTranslator* translator = nullptr;
+  BoxLanguage() = language;
   if (!QCoreApplication::instance()) return;
   if (translator) {
     QCoreApplication::removeTranslator(translator);

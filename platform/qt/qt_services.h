@@ -25,7 +25,8 @@ class QtMessageBox : public IMessageBox {
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageRequest& request, QWidget* parent);
 
 // Qt's own texts (standard buttons of message boxes and file dialogs) in the
-// language: Qt's Japanese translations when installed, else English.
+// language: Qt's Japanese translations when installed, else English. The
+// message boxes' captions follow the same language.
 void InstallQtTranslations(Language language);
 
 // Processes the events waiting now (the main window is disabled meanwhile,

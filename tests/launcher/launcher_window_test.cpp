@@ -42,6 +42,20 @@ TEST(Splash, StandardPictureClosesOnClickAndAfterItsTime) {
   EXPECT_EQ(timed.findChild<QLabel*>("versionText")->text(), "Version 3.26.3");
 }
 
+// Every text box holds a whole line of its font and lies inside the window,
+// in both languages.
+TEST(Splash, TextBoxesHoldAWholeLineInsideTheWindow) {
+  for (bool english : {true, false}) {
+    launch::CDlgSplash splash(english, false);
+    for (const char* name : {"versionText", "noticeText", "extraText"}) {
+      const auto* box = splash.findChild<QLabel*>(name);
+      ASSERT_NE(box, nullptr) << name;
+      EXPECT_GE(box->height(), box->fontMetrics().height()) << name << " english " << english;
+      EXPECT_TRUE(splash.rect().contains(box->geometry())) << name << " english " << english;
+    }
+  }
+}
+
 TEST(Splash, NeutralPictureIgnoresClicks) {
   launch::CDlgSplash splash(true, true);
   EXPECT_TRUE(splash.ShowsNeutralPicture());

@@ -30,6 +30,28 @@ TEST(QtMessageBox, CaptionAndIconFollowTheKind) {
   }
 }
 
+TEST(QtMessageBox, CaptionsSpeakTheChosenLanguage) {
+  struct Case {
+    MsgKind kind;
+    const char* japanese;
+  };
+  const Case cases[] = {{MsgKind::Error, "エラー"},
+                        {MsgKind::Warning, "警告"},
+                        {MsgKind::Information, "情報"},
+                        {MsgKind::Confirmation, "確認"},
+                        {MsgKind::Plain, ""}};
+  InstallQtTranslations(Language::Japanese);
+  QStringList japanese;
+  for (const Case& c : cases)
+    japanese << BuildMessageBox(MessageRequest{c.kind, "?"}, nullptr)->windowTitle();
+  InstallQtTranslations(Language::English);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(japanese[static_cast<int>(i)], QString::fromUtf8(cases[i].japanese));
+  // Back in English the captions are English again.
+  EXPECT_EQ(BuildMessageBox(MessageRequest{MsgKind::Warning, "?"}, nullptr)->windowTitle(),
+            "WARNING");
+}
+
 TEST(QtMessageBox, ShortTextStillLeavesRoomForTheWholeCaption) {
   for (MsgKind kind : {MsgKind::Information, MsgKind::Confirmation}) {
     auto box = BuildMessageBox(MessageRequest{kind, "Completed"}, nullptr);

@@ -41,10 +41,15 @@ Status ChargerCommands::OpenCharger(int failureId) {
 Status ChargerCommands::OnChargerInformation() {
   if (Status opened = OpenCharger(0); !opened) return opened;
   IReaderLink& link = session_.Link();
+  // Waking the charger and its replies take seconds: the wait window shows
+  // until the answer or the error is shown.
+  ui_.SetWaitText(session_.LinkKind() == kLinkUsb ? ids::kPleaseWaitUsb : ids::kPleaseWait, false);
+  ui_.ShowWait(true);
   // The disconnect request goes out byte by byte; the flag holds from the wake-up on.
   session_.SendBleDisconnect(10, 2);
   ScopedFlag oneWrite(session_.OneWriteFlag());
   if (!session_.WakeCharger()) {
+    ui_.ShowWait(false);
     // A plain box: no caption of its own and no icon.
     ui_.Message(plat::MsgKind::Plain, ids::kChargerNotRecognized);
     link.DisconnectIfAutoClose();
@@ -66,6 +71,7 @@ Status ChargerCommands::OnChargerInformation() {
   const bool idfOk = session_.ExchangeChargerCommand(kCmdIdf, reply, &ack) == kExchangeOk;
   if (idfOk) launch::SetText(info.reserved, LastChars(reply, kChargerSerialChars));
   session_.ExchangeChargerCommand(kCmdEsc, reply, &ack);
+  ui_.ShowWait(false);
   if (!verOk || !idfOk) {
     ui_.Message(plat::MsgKind::Error, session_.ConnectFailedId());
     link.Close();

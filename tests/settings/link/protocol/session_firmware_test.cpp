@@ -134,6 +134,26 @@ TEST(Charger, InformationTexts) {
   EXPECT_EQ(shortRig.host.infoRow.paramVersion, "Ver. V3.");
 }
 
+// The charger's replies take seconds: the wait window shows before the first
+// frame goes out and is gone before the answer or the error is shown.
+TEST(Charger, InformationShowsTheWaitWindowWhileTheChargerAnswers) {
+  SessionRig rig(ReaderDevice::Kind::Charger, 0);
+  rig.host.frames = &rig.device.frames;
+  rig.charger->OnChargerInformation();
+  ASSERT_EQ(rig.host.infoShown, 1);
+  EXPECT_EQ(rig.host.framesAtWait, 0);
+  EXPECT_FALSE(rig.host.waitOpenAtInfo);
+  EXPECT_FALSE(rig.host.waitOpen);
+
+  SessionRig silent(ReaderDevice::Kind::Charger, 0);
+  silent.device.faults.silent = true;
+  silent.host.frames = &silent.device.frames;
+  silent.charger->OnChargerInformation();
+  EXPECT_EQ(silent.host.framesAtWait, 0);
+  EXPECT_EQ(silent.host.waitOpenAtBoxes, std::vector<bool>{false});
+  EXPECT_FALSE(silent.host.waitOpen);
+}
+
 TEST(Charger, NiMhConfirmationChain) {
   {
     SessionRig rig(ReaderDevice::Kind::Charger, 0);

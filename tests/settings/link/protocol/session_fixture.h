@@ -31,6 +31,7 @@ class TestUi : public tarnel::ServicesUi {
   void ShowScannerInfo(const tarnel::ScannerInfo& row, const std::string& extra) override {
     infoRow = row;
     infoExtra = extra;
+    waitOpenAtInfo = waitOpen;
     ++infoShown;
   }
   void ShowCradleReflectMenu() override { ++reflectShown; }
@@ -40,6 +41,19 @@ class TestUi : public tarnel::ServicesUi {
     if (show && stopOnProgress) tarnel::g_SoundDownloadCancelled = true;
   }
   void SetStatusText(const std::string& text) override { statusText = text; }
+  // The wait window's state and, when `frames` is set, how many frames had
+  // gone out when it was shown.
+  void ShowWait(bool show) override {
+    waitOpen = show;
+    if (show && frames) framesAtWait = static_cast<int>(frames->size());
+    ServicesUi::ShowWait(show);
+  }
+  plat::MsgAnswer ShowMessage(plat::MsgKind kind, int textId,
+                              std::initializer_list<std::string> args, plat::MsgButtons buttons,
+                              plat::MsgIcon icon) override {
+    waitOpenAtBoxes.push_back(waitOpen);
+    return ServicesUi::ShowMessage(kind, textId, args, buttons, icon);
+  }
 
   std::vector<MTYPE_DATA> modelList;
   bool listReadable = true;
@@ -51,6 +65,10 @@ class TestUi : public tarnel::ServicesUi {
   tarnel::ScannerInfo infoRow;
   std::string infoExtra;
   std::string statusText;
+  bool waitOpen = false, waitOpenAtInfo = false;
+  std::vector<bool> waitOpenAtBoxes;
+  const std::vector<std::string>* frames = nullptr;
+  int framesAtWait = -1;
 };
 
 MTYPE_DATA RowFor(const ReaderIdentity& id, const char* modelName, const char* family = "D");
