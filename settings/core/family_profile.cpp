@@ -58,6 +58,9 @@ const FamilyProfile kProfileD = {
     .pinPrintableOnly = false,
     .hasPassportCodeType = true,
     .foldMagicKeyOnRequest = false,
+    .checksDefinitionKeys = true,
+    .sspKeepsImageSecurity = false,
+    .headingSpecialChars = true,
     .readsComClose = true,
     .writesComClose = true,
     .writesConfigInterface = true,
@@ -78,6 +81,9 @@ const FamilyProfile kProfileA = {
     .pinPrintableOnly = true,
     .hasPassportCodeType = false,
     .foldMagicKeyOnRequest = true,
+    .checksDefinitionKeys = false,
+    .sspKeepsImageSecurity = true,
+    .headingSpecialChars = false,
     .readsComClose = false,
     .writesComClose = false,
     .writesConfigInterface = false,
@@ -98,11 +104,16 @@ const FamilyProfile kProfileB = {
     .pinPrintableOnly = false,
     .hasPassportCodeType = false,
     .foldMagicKeyOnRequest = true,
+    .checksDefinitionKeys = false,
+    .sspKeepsImageSecurity = false,
+    .headingSpecialChars = false,
     .readsComClose = true,
     .writesComClose = true,
     .writesConfigInterface = false,
     .fixedHelpWord = "LM52",
 };
+
+constexpr std::array<const FamilyProfile*, 3> kProfiles = {&kProfileD, &kProfileA, &kProfileB};
 
 }  // namespace
 
@@ -119,9 +130,16 @@ const FamilyProfile& ProfileOf(Family family) {
 }
 
 const FamilyProfile* ProfileOfLetter(char letter) {
-  for (const FamilyProfile* profile : {&kProfileD, &kProfileA, &kProfileB})
+  for (const FamilyProfile* profile : kProfiles)
     if (profile->letter == letter) return profile;
   return nullptr;
+}
+
+const FamilyProfile& WidestSymbologyProfile() {
+  const FamilyProfile* widest = kProfiles[0];
+  for (const FamilyProfile* profile : kProfiles)
+    if (profile->symbologies.size() > widest->symbologies.size()) widest = profile;
+  return *widest;
 }
 
 }  // namespace tarnel

@@ -47,6 +47,13 @@ struct FamilyProfile {
   bool pinPrintableOnly;       // PIN check without the alphanumeric mode
   bool hasPassportCodeType;    // code type -3 in the reading test
   bool foldMagicKeyOnRequest;  // UPC/EAN folding only when the caller asks
+  bool checksDefinitionKeys;   // a model definition's keys are checked against each other
+
+  // Setting files: a model with SSP security keeps the security of its image.
+  bool sspKeepsImageSecurity;
+
+  // Pages: a multi-line heading may hold special characters.
+  bool headingSpecialChars;
 
   // Application configuration.
   bool readsComClose;
@@ -60,5 +67,8 @@ struct FamilyProfile {
 const FamilyProfile& ProfileOf(Family family);
 // The profile of a family letter; null for a letter no library here runs.
 const FamilyProfile* ProfileOfLetter(char letter);
+// The profile whose symbology list is the longest, for layouts that must hold
+// any family's list.
+const FamilyProfile& WidestSymbologyProfile();
 
 }  // namespace tarnel

@@ -151,8 +151,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void SetReaderBusy(bool busy);
   // The output image: the base image with the settings written over it, the
   // family's way; WriteSettingsIntoImage is the converter plan's plain build.
-  void BuildParamImage();
-  void WriteSettingsIntoImage();
+  bool BuildParamImage();
+  bool WriteSettingsIntoImage();
   bool ReloadPresetFile();
   void FixCradleUnsupportedSettings();
 

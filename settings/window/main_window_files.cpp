@@ -251,10 +251,11 @@ bool CPrjTarnelDlg::SaveFile(bool adf, bool saveAs) {
     const std::string extension = adf ? ".adf" : ".dat";
     if (!EndsWithNoCase(path, extension)) path += extension;
   }
-  if (!adf)
-    BuildParamImage();
-  else
+  if (!adf) {
+    if (!BuildParamImage()) return false;
+  } else {
     StorePage(currentIndex_);
+  }
 
   (adf ? info_.adfVersion : info_.datVersion) = dialog.version;
   (adf ? info_.adfComment : info_.datComment) = dialog.comment;

@@ -84,7 +84,7 @@ void CPrjTarnelDlg::UpdateScannerFirmware() {
   if (comm_.IsPortOpen()) comm_.Close();
   // The reader must be the edited model; a switch or a hand-over ends here.
   if (!IdentifyConnectedReader(false) || ended_) return;
-  BuildParamImage();
+  if (!BuildParamImage()) return;
   COMM_DATA data = FirmwareCommData();
   int updateSpeed = 1;
   if (!comm_.HidMode()) {

@@ -206,7 +206,7 @@ bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
   }();
   if (!chosen) return true;
 
-  BuildParamImage();
+  if (!BuildParamImage()) return true;
   adfBlock_.clear();
   if (script && !BuildAdfImage()) return true;
 
@@ -269,7 +269,7 @@ void CPrjTarnelDlg::OnPreviewSettingQrCode() {
   CSettingInfo options(*messages_, english_, this);
   if (!AskPreviewOptions(options)) return;
   const bool script = current_.Adf.mode == kAdfModeScript;
-  BuildParamImage();
+  if (!BuildParamImage()) return;
   adfBlock_.clear();
   if (script && !BuildAdfImage()) return;
   PrepareOutputContext(ReportOutput::Preview, &options);

@@ -136,7 +136,7 @@ void CPrjTarnelDlg::OnUpdateSetData() {
   StorePage(currentIndex_);
   if (!ReloadPresetFile()) return;
   CommitCurrentPage();
-  BuildParamImage();
+  if (!BuildParamImage()) return;
   SendRequest request;
   request.paramImage = outputImage_;
   request.paramLength = paramLength_;
@@ -151,15 +151,24 @@ void CPrjTarnelDlg::TransmitAdfScript() {
   transfer_->UpdateAdf();
 }
 
-void CPrjTarnelDlg::WriteSettingsIntoImage() {
-  BuildOutputImage(kit_.image, paramLength_ / kParamLineBytes, modelValues_, baseImage_,
-                   outputImage_, current_, defaultBluetoothPin_.c_str());
+// A refused conversion leaves the output image as it was.
+bool CPrjTarnelDlg::WriteSettingsIntoImage() {
+  std::vector<uint8_t> built = outputImage_;
+  if (!BuildOutputImage(kit_.image, paramLength_ / kParamLineBytes, modelValues_, baseImage_, built,
+                        current_, defaultBluetoothPin_.c_str()))
+    return false;
+  outputImage_ = std::move(built);
+  return true;
 }
 
-// The output image: the base image with the settings written over it.
-void CPrjTarnelDlg::BuildParamImage() {
+// The output image: the base image with the settings written over it. False
+// after the error message when the family could not convert the settings.
+bool CPrjTarnelDlg::BuildParamImage() {
   StorePage(currentIndex_);
-  Hooks().BuildParamImage(*this);
+  if (!Hooks().BuildParamImage(*this)) {
+    ReportError(ids::kParameterConvertFailed);
+    return false;
+  }
   info_.presetFile =
       std::string(current_.Datacmp.presetFile,
                   strnlen(current_.Datacmp.presetFile, sizeof current_.Datacmp.presetFile));
@@ -167,6 +176,7 @@ void CPrjTarnelDlg::BuildParamImage() {
   info_.suffixCount = current_.Psfix.suffixCount;
   info_.connectMethod = current_.Bluetooth.connectMethod;
   info_.security = current_.Bluetooth.security;
+  return true;
 }
 
 // --- Load set data ---------------------------------------------------------

@@ -65,7 +65,7 @@ void CPrjTarnelDlg::OnWriteSettingQrToWord() {
   const std::string path = ChooseWordFile();
   if (path.empty()) return;
 
-  BuildParamImage();
+  if (!BuildParamImage()) return;
   adfBlock_.clear();
   if (script && !BuildAdfImage()) return;
 

@@ -18,8 +18,8 @@ QTreeWidgetItem* WindowFamilyHooks::PageFittingSettings(CPrjTarnelDlg&, Settings
 void WindowFamilyHooks::ShowIdentifiedLine(CPrjTarnelDlg&, const COMM_DATA&,
                                            const std::string&) const {}
 
-void WindowFamilyHooks::BuildParamImage(CPrjTarnelDlg& window) const {
-  window.WriteSettingsIntoImage();
+bool WindowFamilyHooks::BuildParamImage(CPrjTarnelDlg& window) const {
+  return window.WriteSettingsIntoImage();
 }
 
 }  // namespace tarnel

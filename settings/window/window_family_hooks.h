@@ -43,8 +43,9 @@ class WindowFamilyHooks {
   // that edits them (`identCode2`: the reader's second identification text).
   virtual void ShowIdentifiedLine(CPrjTarnelDlg& window, const COMM_DATA& line,
                                   const std::string& identCode2) const;
-  // The output image: the base image with the settings written over it.
-  virtual void BuildParamImage(CPrjTarnelDlg& window) const;
+  // The output image: the base image with the settings written over it;
+  // false when a converter section refused the settings.
+  virtual bool BuildParamImage(CPrjTarnelDlg& window) const;
   // A reader command's link: opened before its exchanges (false after the
   // message), released after them.
   virtual bool OpenReaderLink(CPrjTarnelDlg& window) const = 0;

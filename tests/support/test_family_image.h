@@ -1,7 +1,7 @@
 #pragma once
 // The test family's parameter image: a two-step plan of its own, the second
-// step gated on the library's model. Without Qt, so that the codec tests run
-// it beside family D's plan.
+// step gated on the library's model and refusing a value it cannot hold. Without Qt, so that the
+// codec tests run it beside family D's plan.
 #include "settings/core/image/image_family.h"
 
 namespace tarnel::test_kit {

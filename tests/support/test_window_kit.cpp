@@ -27,9 +27,9 @@ class TestWindowHooks : public WindowFamilyHooks {
   void PageActivated(CPrjTarnelDlg&, PageId id, QTreeWidgetItem*) const override {
     TestWindowSeen().activated.push_back(id);
   }
-  void BuildParamImage(CPrjTarnelDlg& window) const override {
+  bool BuildParamImage(CPrjTarnelDlg& window) const override {
     ++TestWindowSeen().imageBuilds;
-    window.WriteSettingsIntoImage();
+    return window.WriteSettingsIntoImage();
   }
   bool OpenReaderLink(CPrjTarnelDlg&) const override { return false; }
   void ReleaseReaderLink(CPrjTarnelDlg&) const override {}

@@ -19,8 +19,20 @@ inline constexpr SettingFileFormat kFamilyABFileFormat{"3.26.2", kParamImageLine
 
 inline constexpr int kImageLineBytes = kParamLineBytes;
 
+// Which families write which format.
+struct SettingFileFormatRow {
+  uint8_t families;  // kFamilyD, ...
+  const SettingFileFormat* format;
+};
+inline constexpr SettingFileFormatRow kSettingFileFormats[] = {
+    {kFamilyD, &kFamilyDFileFormat},
+    {kFamilyA | kFamilyB, &kFamilyABFileFormat},
+};
+
 inline const SettingFileFormat& SettingFileFormatOf(Family family) {
-  return family == Family::D ? kFamilyDFileFormat : kFamilyABFileFormat;
+  for (const SettingFileFormatRow& row : kSettingFileFormats)
+    if (row.families & ProfileOf(family).bit) return *row.format;
+  return kFamilyDFileFormat;  // every family has a row
 }
 
 }  // namespace tarnel

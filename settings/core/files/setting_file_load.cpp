@@ -9,11 +9,11 @@
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
-#include "settings/core/files/setting_file_format.h"
-#include "settings/core/model/model_rules.h"
 #include "settings/core/files/files_strings.h"
 #include "settings/core/files/image_completion.h"
 #include "settings/core/files/model_ident.h"
+#include "settings/core/files/setting_file_format.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/core/strings/core_strings.h"
 
 namespace tarnel {
@@ -40,11 +40,11 @@ void ApplyPresetAndAffixes(const SETTING_FILE_INFO& info, SETTINGS& s) {
   s.Psfix.suffixCount = info.suffixCount;
 }
 
-// In family A, a model with the SSP security capability keeps the security
-// read from the image; elsewhere the file's value wins.
+// Where the family says so, a model with the SSP security capability keeps
+// the security read from the image; elsewhere the file's value wins.
 void ApplyConnection(Family family, SETTING_FILE_INFO& info, SETTINGS& s) {
   s.Bluetooth.connectMethod = info.connectMethod;
-  if (family == Family::A && s.Serial.availBluetoothSecurityssp == 1)
+  if (ProfileOf(family).sspKeepsImageSecurity && s.Serial.availBluetoothSecurityssp == 1)
     info.security = s.Bluetooth.security;
   else
     s.Bluetooth.security = info.security;

@@ -6,17 +6,26 @@ namespace tarnel {
 namespace {
 
 // Line count only: these images convert nothing.
-const ImageFamily& SmallFamily(Family family) {
-  static const ImageFamily a{ProfileOf(Family::A).paramImageLines, {}};
-  static const ImageFamily b{ProfileOf(Family::B).paramImageLines, {}};
-  return family == Family::A ? a : b;
+const ImageFamily& LinesOnlyImage() {
+  static const ImageFamily image{kParamImageLinesAB, {}};
+  return image;
 }
+
+struct ImageFamilyRow {
+  uint8_t families;  // kFamilyD, ...
+  const ImageFamily& (*image)();
+};
+constexpr ImageFamilyRow kImageFamilies[] = {
+    {kFamilyD, &FamilyDImage},
+    {kFamilyA | kFamilyB, &LinesOnlyImage},
+};
 
 }  // namespace
 
 const ImageFamily& ImageFamilyOf(const FamilyProfile& profile) {
-  if (profile.family == Family::D) return FamilyDImage();
-  return SmallFamily(profile.family);
+  for (const ImageFamilyRow& row : kImageFamilies)
+    if (row.families & profile.bit) return row.image();
+  return FamilyDImage();  // every family has a row
 }
 
 ParamImageEnv ImageEnvFor(const FamilyProfile& profile, int modelLineCount) {

@@ -63,9 +63,8 @@ void ApplyModelDefinition(const plat::UiServices& ui, const plat::IniDocument& d
       ApplyKey(row, kEmpty, kNoKeys, record, wide, family.bit);
   }
 
-  // Only family D checks its keys against each other; the others read
-  // silently.
-  if (family.family != Family::D) return;
+  // Families that do not check their keys against each other read silently.
+  if (!family.checksDefinitionKeys) return;
   if (record.Magickey.availBluetoothSlavemodetransition == 1 &&
       record.Magickey.availBluetoothAfteroperation == 1)
     ShowStop(ui, kMagicKeyConflict);

@@ -58,7 +58,7 @@ class LinesBinding : public Binding {
 
   // The widest lists until a model is applied, so that the layout holds them.
   void Build(PageControls& controls) const override {
-    const Items names = NamesOf(ProfileOf(Family::D), ListedCodes(nullptr));
+    const Items names = NamesOf(WidestSymbologyProfile(), ListedCodes(nullptr));
     for (const LineControls& l : kLines) Fill(l, names, controls);
   }
 
@@ -257,9 +257,8 @@ class LinesBinding : public Binding {
     request.options.capacity = 2;
     request.options.codeType = CodeOf(l, ctx);
     request.options.heading = true;
-    // The smaller families offer no special characters for a heading.
     request.options.specialAvailable =
-        ctx.host.Profile().family == Family::D && IsSpecificCharAvailable(current);
+        ctx.host.Profile().headingSpecialChars && IsSpecificCharAvailable(current);
     request.cells.assign(old.begin(), old.end());
     request.cells.resize(kPickerBoxes, CHAR_CELL{{}, kCellEnd});
     const std::optional<std::vector<CHAR_CELL>> result = ctx.host.PickCells(request);

@@ -14,6 +14,7 @@
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
@@ -173,6 +174,23 @@ TEST_F(TestFamilyWindow, TheOutputImageIsBuiltByItsPlanOverTheBaseImage) {
   for (int at : differ) EXPECT_TRUE(at == kTestModeByte || at == kTestOneShotByte) << at;
   EXPECT_EQ(out[kTestModeByte] & 0x80, 0x80);
   EXPECT_EQ(out[kTestOneShotByte] & 0x01, 0x01);
+}
+
+TEST_F(TestFamilyWindow, ASectionThatRefusesTheSettingsStopsTheBuildWithAnError) {
+  SETTINGS& s = window->CurrentSettings();
+  s.Triger.availMode = 1;
+  s.Triger.oneShot = 2;  // the family's one-bit switch cannot hold it
+  window->LoadPage(window->CurrentPageIndex());
+  const std::vector<uint8_t> before = window->OutputImage();
+  EXPECT_FALSE(window->BuildParamImage());
+  EXPECT_EQ(window->OutputImage(), before) << "a refused build leaves the image as it was";
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].textId, ids::kParameterConvertFailed);
+
+  s.Triger.oneShot = 1;
+  EXPECT_TRUE(window->BuildParamImage());
+  EXPECT_EQ(window->OutputImage()[kTestOneShotByte] & 0x01, 0x01);
+  EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 }  // namespace
