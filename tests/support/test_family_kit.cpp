@@ -2,7 +2,7 @@
 
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/bindings/all.h"
-#include "settings/report/family_d/family_d_report.h"
+#include "settings/report/settings_report.h"
 
 namespace tarnel::test_kit {
 namespace {
@@ -27,6 +27,20 @@ const PageDeclaration& OwnPage() {
   };
   return page;
 }
+
+int ReportOwnPage(SettingsReport& report, const SETTINGS&, const SETTINGS&, ReportContext& context,
+                  int x, int y) {
+  return report.ReportLine(kTestReportHeading, x, y, context);
+}
+
+const ReportCategory kReportCategories[] = {
+    {[](const ReportScope& s) {
+       return s.flags.PageInTree(TestFamilyPages().Number(kTestOwnPage));
+     },
+     ReportOwnPage, 0},
+};
+
+const ReportVariant kReport{.categories = kReportCategories};
 
 // The own page's class: a hook family D's pages do not have.
 class TestOwnPage : public FramePage {
@@ -61,6 +75,12 @@ int& TestOwnPageLoads() {
   return loads;
 }
 
+const ModelRules& TestFamilyModelRules() {
+  static constexpr SeriesRule kSeries[] = {{kTestSeriesRule, kTestSeriesPrefix}};
+  static const ModelRules rules{.series = kSeries, .oldFileLabels = SharedOldFileLabels()};
+  return rules;
+}
+
 const FamilyKit& TestFamilyKit() {
   static const FamilyKit kit{
       .profile = ProfileOf(Family::D),
@@ -68,11 +88,11 @@ const FamilyKit& TestFamilyKit() {
       .timings = ProtocolTimings::FamilyD(),
       .protocol = ProtocolRules::FamilyD(),
       .link = LinkFamilyRules::FamilyD(),
-      .modelRules = FamilyDModelRules(),
+      .modelRules = TestFamilyModelRules(),
       .fileFormat = SettingFileFormatOf(Family::D),
       .stringRows = kStrings,
       .pages = &TestFamilyPages(),
-      .report = FamilyDReport(),
+      .report = kReport,
   };
   return kit;
 }

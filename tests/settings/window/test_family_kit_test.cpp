@@ -10,12 +10,16 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <memory>
+#include <string>
 
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/pages/family_d/family_d_pages.h"
+#include "settings/report/settings_report.h"
+#include "settings/report/text_report_target.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "settings/window/page_tree_model.h"
@@ -55,6 +59,28 @@ TEST(TestFamilyKit, TheImagePlanRunsItsOwnTwoStepsWithTheirGate) {
     ASSERT_TRUE(ParamImageToSettings(image, back, env));
     EXPECT_EQ(back.TchAndGo.highSpeed, 1);
     EXPECT_EQ(back.Triger.oneShot, c.triggerOffered ? 1 : 0);
+  }
+}
+
+// Its own product rule and report category, not family D's.
+TEST(TestFamilyKit, ItsProductRuleAndReportCategoryAreItsOwn) {
+  const FamilyKit& kit = TestFamilyKit();
+  EXPECT_TRUE(kit.modelRules.Holds(kTestSeriesRule, "TST-9"));
+  EXPECT_FALSE(kit.modelRules.Holds(kTestSeriesRule, "NVR41"));
+  EXPECT_FALSE(kit.modelRules.Holds(model_rule::kChargerConnected, "KB3-R50"));
+
+  auto cur = std::make_unique<SETTINGS>();
+  auto ref = std::make_unique<SETTINGS>();
+  const int ownNumber = kit.pages->Number(kTestOwnPage);
+  for (const bool shown : {true, false}) {
+    ReportFlags flags;
+    flags.pageInTree = [&](int page) { return shown && page == ownNumber; };
+    TextReportTarget target(kit.report);
+    SettingsReport report(target, kit.profile, kit.report, flags);
+    ReportContext context;
+    report.ReportAllSettings(*cur, *ref, context, 0, 0);
+    EXPECT_EQ(target.Text().find(kTestReportHeading) != std::string::npos, shown);
+    EXPECT_EQ(target.Text().find("QRCode"), std::string::npos);
   }
 }
 
