@@ -2,6 +2,7 @@
 // start/stop transmission, readable digits (3 to 99) and separator reading.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/check_digit_block.h"
 #include "settings/pages/symbology/group_refs.h"
 #include "settings/pages/symbology/length_group.h"
 
@@ -17,8 +18,9 @@ const PageDeclaration& CodabarPage() {
   constexpr auto kEnhance = G::Avail<&CodabarAvail::availStartstopEnhance>();
   constexpr auto kSeparate = G::Avail<&CodabarAvail::availSeparateRead>();
   constexpr int kCodeType = 12;
-  constexpr int kCheckGroup = 1140, kCheckOff = 1047, kCheckOn = 1048;
-  constexpr int kSendGroup = 1141, kSendOff = 1049, kSendOn = 1050;
+  constexpr int kCheckGroup = kCheckDigitGroup, kCheckOff = kCheckDigitOff,
+                kCheckOn = kCheckDigitOn;
+  constexpr int kSendGroup = kCheckSendGroup, kSendOff = kCheckSendOff, kSendOn = kCheckSendOn;
   constexpr int kCalcGroup = 1142, kMod16 = 1065, kSeven = 1066;
   constexpr int kStartStopGroup = 1143, kStartStopOff = 1067, kLower = 1068, kUpper = 1069;
   constexpr int kSeparatorGroup = 1218, kSeparatorOff = 1051, kSeparatorOn = 1052;
@@ -33,16 +35,8 @@ const PageDeclaration& CodabarPage() {
       .widthDu = 340,
       .heightDu = 250,
       .controls =
-          Joined<ControlDecl>({{{ctl::kReadingGroup, ControlKind::GroupBox, 10216, 0, 0, 150, 34},
-                                {ctl::kDisabled, ControlKind::Radio, 10221, 9, 10, 80, 10},
-                                {ctl::kEnabled, ControlKind::Radio, 10222, 9, 21, 80, 10},
-                                {kCheckGroup, ControlKind::GroupBox, 10217, 0, 39, 150, 66},
-                                {kCheckOff, ControlKind::Radio, 10223, 8, 51, 80, 10},
-                                {kCheckOn, ControlKind::Radio, 10224, 8, 62, 80, 10},
-                                {kSendGroup, ControlKind::GroupBox, 0, 4, 73, 140, 28},
-                                {kSendOff, ControlKind::Radio, 10225, 12, 77, 120, 10},
-                                {kSendOn, ControlKind::Radio, 10226, 12, 88, 120, 10},
-                                {kCalcGroup, ControlKind::GroupBox, 10242, 0, 110, 150, 34},
+          Joined<ControlDecl>({ReadCheckDigitControls(),
+                               {{kCalcGroup, ControlKind::GroupBox, 10242, 0, 110, 150, 34},
                                 {kMod16, ControlKind::Radio, 10243, 9, 120, 120, 10},
                                 {kSeven, ControlKind::Radio, 10244, 9, 131, 120, 10},
                                 {kStartStopGroup, ControlKind::GroupBox, 10218, 0, 149, 150, 45},
@@ -55,10 +49,9 @@ const PageDeclaration& CodabarPage() {
                                 {kSeparatorOn, ControlKind::Radio, 12002, 165, 107, 80, 10},
                                 {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}}}),
       .bindings = Joined<BindingPtr>(
-          {{Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
-            Radios({kCheckOff, kCheckOn}, G::Field<&CodabarValues::checkDigit>()),
-            Radios({kSendOff, kSendOn}, G::Field<&CodabarValues::checkDigitSend>()),
-            Radios({kMod16, kSeven}, G::Field<&CodabarValues::checkMethod>()),
+          {ReadCheckDigitBindings(kRead, G::Field<&CodabarValues::checkDigit>(),
+                                  G::Field<&CodabarValues::checkDigitSend>()),
+           {Radios({kMod16, kSeven}, G::Field<&CodabarValues::checkMethod>()),
             Radios({kStartStopOff, kLower, kUpper}, G::Field<&CodabarValues::startStopSend>()),
             // "Disabled" first on screen, stored as 1.
             Radios({kSeparatorOff, kSeparatorOn}, G::Field<&CodabarValues::separatorRead>(),

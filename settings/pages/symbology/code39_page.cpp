@@ -3,6 +3,7 @@
 // conversion, which makes Code 32 a code type of its own.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/symbology/check_digit_block.h"
 #include "settings/pages/symbology/group_refs.h"
 #include "settings/pages/symbology/length_group.h"
 
@@ -17,8 +18,9 @@ const PageDeclaration& Code39Page() {
   constexpr auto kAvailMin = G::Avail<&Code39Avail::availReadDigitMin>();
   constexpr auto kAvailMax = G::Avail<&Code39Avail::availReadDigitMax>();
   constexpr int kCodeType = 13, kCode32Type = 14;
-  constexpr int kCheckGroup = 1140, kCheckOff = 1047, kCheckOn = 1048;
-  constexpr int kSendGroup = 1141, kSendOff = 1049, kSendOn = 1050;
+  constexpr int kCheckGroup = kCheckDigitGroup, kCheckOff = kCheckDigitOff,
+                kCheckOn = kCheckDigitOn;
+  constexpr int kSendGroup = kCheckSendGroup, kSendOff = kCheckSendOff, kSendOn = kCheckSendOn;
   constexpr int kStartStopGroup = 1143, kStartStopOff = 1067, kStartStopOn = 1068;
   constexpr int kAsciiGroup = 1149, kAsciiOff = 1029, kAsciiOn = 1030;
   constexpr int kCode32Group = 1277, kConvert = 1014, kLeadingA = 1015, kCode32Check = 1016;
@@ -35,16 +37,8 @@ const PageDeclaration& Code39Page() {
       .widthDu = 340,
       .heightDu = 250,
       .controls =
-          Joined<ControlDecl>({{{ctl::kReadingGroup, ControlKind::GroupBox, 10216, 0, 0, 150, 34},
-                                {ctl::kDisabled, ControlKind::Radio, 10221, 9, 10, 80, 10},
-                                {ctl::kEnabled, ControlKind::Radio, 10222, 9, 21, 80, 10},
-                                {kCheckGroup, ControlKind::GroupBox, 10217, 0, 39, 150, 66},
-                                {kCheckOff, ControlKind::Radio, 10223, 8, 51, 80, 10},
-                                {kCheckOn, ControlKind::Radio, 10224, 8, 62, 80, 10},
-                                {kSendGroup, ControlKind::GroupBox, 0, 4, 73, 140, 28},
-                                {kSendOff, ControlKind::Radio, 10225, 12, 77, 120, 10},
-                                {kSendOn, ControlKind::Radio, 10226, 12, 88, 120, 10},
-                                {kStartStopGroup, ControlKind::GroupBox, 10218, 0, 110, 150, 34},
+          Joined<ControlDecl>({ReadCheckDigitControls(),
+                               {{kStartStopGroup, ControlKind::GroupBox, 10218, 0, 110, 150, 34},
                                 {kStartStopOff, ControlKind::Radio, 10245, 9, 120, 80, 10},
                                 {kStartStopOn, ControlKind::Radio, 10222, 9, 131, 80, 10},
                                 {kAsciiGroup, ControlKind::GroupBox, 10219, 0, 149, 150, 34},
@@ -57,10 +51,9 @@ const PageDeclaration& Code39Page() {
                                 {kCode32Check, ControlKind::CheckBox, 11270, 165, 119, 160, 10},
                                 {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}}}),
       .bindings = Joined<BindingPtr>(
-          {{Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
-            Radios({kCheckOff, kCheckOn}, G::Field<&Code39Values::checkDigit>()),
-            Radios({kSendOff, kSendOn}, G::Field<&Code39Values::checkDigitSend>()),
-            Radios({kStartStopOff, kStartStopOn}, G::Field<&Code39Values::startStopSend>()),
+          {ReadCheckDigitBindings(kRead, G::Field<&Code39Values::checkDigit>(),
+                                  G::Field<&Code39Values::checkDigitSend>()),
+           {Radios({kStartStopOff, kStartStopOn}, G::Field<&Code39Values::startStopSend>()),
             Radios({kAsciiOff, kAsciiOn}, G::Field<&Code39Values::fullAscii>()),
             Check(kConvert, kToCode32), Check(kLeadingA, G::Field<&Code39Values::code32Lead>()),
             Check(kCode32Check, G::Field<&Code39Values::code32CheckDigit>()), DigitPair(pair),
