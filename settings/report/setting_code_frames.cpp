@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "settings/core/files/adf_block_codec.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/core/strings/report_ids.h"
 #include "settings/core/tools/crc16.h"
 #include "settings/core/tools/deflate_buffer.h"
@@ -17,10 +18,6 @@ constexpr std::string_view kCompressedScriptHead = "%%SETCADF%%";
 constexpr std::string_view kFieldEnd = "%%";
 constexpr size_t kShortIdentText = 12;
 constexpr size_t kIdentTail = 7;
-// One model's field is renamed: its part before ':' loses the last character
-// and gains 'U', when the text ends with this version.
-constexpr std::string_view kRenamedModelPart = "LM41XN V";
-constexpr std::string_view kRenamedModelVersion = "04";
 constexpr size_t kSpaceRuleIndex = 9;
 constexpr size_t kPlainScriptHeader = 14;  // head, 00 00 and L
 constexpr size_t kAppendNoteAbove = 1030;
@@ -100,7 +97,9 @@ std::string ModelField(std::string_view identText, bool py62SpMode) {
   } else {
     const std::string_view before = identText.substr(0, colon);
     const std::string_view tail = Tail(identText, kIdentTail);
-    if (before == kRenamedModelPart && identText.ends_with(kRenamedModelVersion))
+    const ModelRules& rules = SharedModelRules();
+    if (rules.codeFrameRenameLabel && before == rules.codeFrameRenameLabel &&
+        identText.ends_with(rules.codeFrameRenameVersion))
       field = std::string(before.substr(0, before.size() - 1)) + "U:" + std::string(tail);
     else
       field = std::string(identText.substr(0, colon + 1)) + std::string(tail);

@@ -69,6 +69,8 @@ const ModelRules& SharedModelRules() {
       .oldFileLabels = SharedOldFileLabels(),
       .line2Label = "RV41XH ",
       .line2Version = "10",
+      .codeFrameRenameLabel = "LM41XN V",
+      .codeFrameRenameVersion = "04",
       .refusedFirmwareFiles = kRefusedFirmwareFiles,
   };
   return rules;

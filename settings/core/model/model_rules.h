@@ -57,6 +57,11 @@ struct ModelRules {
   // version or later, complete line 2 of files older than that version.
   const char* line2Label = nullptr;  // nullptr: no such rule
   const char* line2Version = nullptr;
+  // Setting codes of rows whose parameter-version label is exactly this and
+  // whose version text ends with exactly this name the model with 'U' in
+  // place of the label's last character.
+  const char* codeFrameRenameLabel = nullptr;  // nullptr: no such rule
+  const char* codeFrameRenameVersion = nullptr;
   // Firmware files never written into a reader, by their exact file name,
   // whatever their header says.
   std::span<const std::string_view> refusedFirmwareFiles;
