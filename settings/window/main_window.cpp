@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
@@ -113,6 +114,14 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   tree_->setIconSize(QSize(16, 16));
   pageFrame_ = new QGroupBox(this);
   pageFrame_->setObjectName("1001");
+  // A page larger than the frame (long Japanese texts) scrolls instead of
+  // running past the window's edge.
+  pageScroll_ = new QScrollArea(this);
+  pageScroll_->setObjectName("pageScroll");
+  pageScroll_->setFrameShape(QFrame::NoFrame);
+  pageScroll_->setWidgetResizable(false);
+  pageHolder_ = new QWidget;
+  pageScroll_->setWidget(pageHolder_);
   caption_ = new QLabel(this);
   caption_->setObjectName("pageCaption");
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
@@ -153,7 +162,7 @@ void CPrjTarnelDlg::CreatePages() {
   for (const PageDeclaration* declaration : set.pages) {
     const int number = set.Number(declaration->id);
     if (number == 0) continue;  // a declaration this family does not number
-    if (FramePage* page = CreatePage(*declaration, *this, this, windowKit_.pageClasses)) {
+    if (FramePage* page = CreatePage(*declaration, *this, pageHolder_, windowKit_.pageClasses)) {
       page->hide();
       pages_[static_cast<size_t>(number)] = page;
     }

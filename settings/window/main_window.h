@@ -34,6 +34,7 @@
 
 class QAction;
 class QGroupBox;
+class QScrollArea;
 class QImage;
 class QLabel;
 class QMenu;
@@ -248,6 +249,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   FramePage* CurrentPage() const { return currentPage_; }
   QTreeWidget* Tree() const { return tree_; }
   QGroupBox* PageFrame() const { return pageFrame_; }
+  QScrollArea* PageScroll() const { return pageScroll_; }
   QMenuBar* Menus() const { return menuBar_; }
   QToolBar* ToolBar() const { return toolBar_; }
   QStatusBar* StatusBar() const { return statusBar_; }
@@ -417,6 +419,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // Window parts.
   QTreeWidget* tree_ = nullptr;
   QGroupBox* pageFrame_ = nullptr;
+  QScrollArea* pageScroll_ = nullptr;  // holds the pages inside the frame
+  QWidget* pageHolder_ = nullptr;
   QLabel* caption_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   std::vector<QMenu*> popups_;

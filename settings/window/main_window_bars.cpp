@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <algorithm>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -212,13 +213,15 @@ void CPrjTarnelDlg::resizeEvent(QResizeEvent* event) {
   menuBar_->setGeometry(0, 0, width(), menuHeight);
   const int barHeight = toolBar_->sizeHint().height();
   toolBar_->setGeometry(0, menuHeight, width(), barHeight);
-  statusBar_->setGeometry(0, height() - kStatusHeight, width(), kStatusHeight);
+  // The bar grows with its font so that its texts stay inside the window.
+  const int statusHeight = std::max(kStatusHeight, statusBar_->sizeHint().height());
+  statusBar_->setGeometry(0, height() - statusHeight, width(), statusHeight);
   const int w = width();
   progress_->setFixedWidth(static_cast<int>(w * 2.5 / 5));
   statusParts_[1]->setFixedWidth(static_cast<int>(w * 3.5 / 5) - static_cast<int>(w * 2.5 / 5));
   statusParts_[2]->setFixedWidth(static_cast<int>(w * 4.0 / 5) - static_cast<int>(w * 3.5 / 5));
   const int top = menuHeight + 30;
-  const int bottom = height() - kStatusHeight;
+  const int bottom = height() - statusHeight;
   tree_->setGeometry(6, top, 250 - 6, bottom - top);
   pageFrame_->setGeometry(260, top, width() - 5 - 260, bottom - top);
   caption_->setGeometry(268, top, width() - 280, PageCaptionHeight());

@@ -4,6 +4,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -307,10 +311,22 @@ bool CPrjTarnelDlg::ShowPage(FramePage* page) {
 int CPrjTarnelDlg::PageCaptionHeight() const { return std::max(15, caption_->sizeHint().height()); }
 
 void CPrjTarnelDlg::PositionPage() {
-  if (!currentPage_) return;
   QRect r = pageFrame_->geometry();
   r.adjust(5, PageCaptionHeight(), -5, -5);
-  currentPage_->setGeometry(r);
+  pageScroll_->setGeometry(r);
+  if (!currentPage_) return;
+  // The page takes the visible area, or more where its controls reach further;
+  // the scroll bars then reach them.
+  const QRect used = currentPage_->childrenRect();
+  const int needW = used.right() + 1, needH = used.bottom() + 1;
+  const int bar = pageScroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  bool wide = needW > r.width(), tall = needH > r.height();
+  tall = tall || (wide && needH > r.height() - bar);
+  wide = wide || (tall && needW > r.width() - bar);
+  const QSize view(r.width() - (tall ? bar : 0), r.height() - (wide ? bar : 0));
+  const QSize size(std::max(view.width(), needW), std::max(view.height(), needH));
+  currentPage_->setGeometry(QRect(QPoint(0, 0), size));
+  pageHolder_->resize(size);
 }
 
 // --- minimum-digit re-check ---------------------------------------------------

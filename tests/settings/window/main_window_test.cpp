@@ -7,9 +7,12 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <deque>
+#include <set>
 
 #include "launch_data/model_list.h"
 #include "platform/dynamic_library.h"
@@ -701,6 +705,58 @@ TEST_F(MainWindowTest, WindowAndItsPagesFitTheirTextsInBothLanguages) {
   SetLanguage(plat::Language::English);
 }
 
+// At the window's default size the page area scrolls to every control of
+// every built page, in both languages (long Japanese texts make pages taller
+// than the frame).
+TEST_F(MainWindowTest, EveryControlOfEveryPageCanBeScrolledToInBothLanguages) {
+  const QByteArray lang = qgetenv("LANG");
+  for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
+    qputenv("LANG", language);
+    auto w = Start("NVR45U07");
+    w->show();
+    QScrollArea* scroll = w->PageScroll();
+    ASSERT_TRUE(w->rect().contains(scroll->geometry()));
+    std::vector<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(w->Tree()); *it; ++it) items.push_back(*it);
+    for (QTreeWidgetItem* item : items) {
+      const int index = item->data(0, Qt::UserRole).toInt();
+      if (!item->parent() || !w->GetPage(index)) continue;
+      w->Tree()->setCurrentItem(item);
+      QApplication::processEvents();
+      SCOPED_TRACE(::testing::Message() << language << " page " << index);
+      const QWidget* page = w->CurrentPage();
+      ASSERT_EQ(page->parentWidget(), scroll->widget());
+      const QRect content = page->childrenRect();
+      EXPECT_TRUE(page->rect().contains(content));
+      EXPECT_EQ(scroll->widget()->size(), page->size());
+      const QSize view = scroll->viewport()->size();
+      EXPECT_GE(scroll->verticalScrollBar()->maximum(), content.bottom() + 1 - view.height());
+      EXPECT_GE(scroll->horizontalScrollBar()->maximum(), content.right() + 1 - view.width());
+    }
+  }
+  qputenv("LANG", lang);
+  SetLanguage(plat::Language::English);
+}
+
+// The status bar grows with its font: "ONLINE" stays inside the window.
+TEST_F(MainWindowTest, StatusTextsStayInsideTheWindowWithALargeFont) {
+  auto w = Start("NVR45U07");
+  QFont font = w->font();
+  font.setPixelSize(28);
+  w->setFont(font);
+  w->show();
+  w->SetStatusText("ONLINE");
+  w->resize(w->width() + 1, w->height());
+  QApplication::processEvents();
+  const auto labels = w->findChildren<QLabel*>();
+  const auto online = std::find_if(labels.begin(), labels.end(),
+                                   [](const QLabel* l) { return l->text() == "ONLINE"; });
+  ASSERT_NE(online, labels.end());
+  const QRect shown((*online)->mapTo(w.get(), QPoint(0, 0)), (*online)->size());
+  EXPECT_TRUE(w->rect().contains(shown)) << shown.bottom() << " > " << w->height();
+  EXPECT_GE((*online)->height(), (*online)->sizeHint().height());
+}
+
 }  // namespace
 }  // namespace tarnel
 
@@ -1118,6 +1174,44 @@ TEST_P(SampleModelTree, EveryPageOfTheDefaultsIsLeftUntouchedWithEveryRadioGroup
     }
   }
   EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
+// Every item of the tree is named and opens a page that shows something
+// (controls, or a notice where they are off), whose group titles all differ.
+TEST_P(SampleModelTree, EveryItemIsNamedAndOpensAPageWithDistinctGroups) {
+  auto w = Start(GetParam());
+  ASSERT_TRUE(w);
+  w->show();
+  w->RunCommand(32796);
+  std::vector<QTreeWidgetItem*> items;
+  for (QTreeWidgetItemIterator it(w->Tree()); *it; ++it) items.push_back(*it);
+  for (QTreeWidgetItem* item : items) {
+    const int index = item->data(0, Qt::UserRole).toInt();
+    SCOPED_TRACE(::testing::Message() << GetParam() << " item " << index);
+    EXPECT_FALSE(item->text(0).trimmed().isEmpty());
+    if (!item->parent() || !w->GetPage(index)) continue;
+    w->Tree()->setCurrentItem(item);
+    if (w->CurrentPageIndex() != index) continue;  // a heading
+    const QWidget* page = w->CurrentPage();
+    int controls = 0;
+    for (const QWidget* c : page->findChildren<QWidget*>())
+      if (c->isVisibleTo(page) &&
+          (qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QLineEdit*>(c) ||
+           qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractScrollArea*>(c) ||
+           (qobject_cast<const QLabel*>(c) && !static_cast<const QLabel*>(c)->text().isEmpty())))
+        ++controls;
+    // A page with nothing to set is chosen only for the link it stands for.
+    if (!w->Pages().Find(w->Pages().IdAt(index))->controls.empty())
+      EXPECT_GT(controls, 0) << item->text(0).toStdString();
+    std::set<QString> titles;
+    // Data Matrix's two "Readable code No." groups each stand beside their own
+    // square or rectangle group.
+    const bool pairedTitles = w->Pages().IdAt(index) == PageId::DataMatrix;
+    for (const QGroupBox* g : page->findChildren<QGroupBox*>())
+      if (g->isVisibleTo(page) && !g->title().isEmpty() && !pairedTitles)
+        EXPECT_TRUE(titles.insert(g->title()).second)
+            << item->text(0).toStdString() << ": two groups \"" << g->title().toStdString() << "\"";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleModels, SampleModelTree,
