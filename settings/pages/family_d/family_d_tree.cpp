@@ -169,6 +169,10 @@ void Removals(PageTreeEditor& e, const SETTINGS& s, bool hiddenPages) {
   if (link != 2) e.RemovePage(P::Bluetooth);
   if (link == 2 && !roles::ViaCradle(s)) {
     if (!s.Head.availKey) e.RemovePage(P::Keyboard);
+    // The charger's own links mean nothing to a reader talking to the host
+    // directly: left in, they would be nameless items.
+    e.RemovePage(P::BluetoothKeyboard);
+    e.RemovePage(P::BluetoothSdk);
   } else {
     removeWhenOff({{P::Serial, {ON(Head, availViaCradleUsbCom)}},
                    {P::Keyboard, {ON(Head, availViaCradleUsbHid)}},

@@ -75,7 +75,8 @@ TEST(PageTree, BluetoothModelsChooseTheirInterfaceItems) {
   SETTINGS direct = ModelRecord(
       "BLUETOOTH", {{{"FUNCTION", "KEY"}, "OFF"}, {{"SERIALTYPE", "ATTACHED_CRADLE"}, "OFF"}});
   PageTree t = Build(direct);
-  ASSERT_EQ(t.items[0].children.size(), 3u);  // 77, 3, 4 (names empty); 2 removed
+  // The charger's items 3 and 4 would be nameless: they go with 2.
+  ASSERT_EQ(t.items[0].children.size(), 1u);
   EXPECT_EQ(t.items[0].children[0].data, 77);
   EXPECT_EQ(t.items[0].children[0].text, "Bluetooth");
 
@@ -215,10 +216,10 @@ TEST(PageTree, SampleModelsShowExactlyTheirItems) {
       // Bluetooth reader without a charger, with the communications adapter:
       // its Bluetooth page first and the charger settings.
       {"NVB45B07",
-       {77, 3,  4,  5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
-        23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 45, 47,
-        49, 50, 51, 52, 53, 54, 56, 57, 58, 69, 70, 71, 72, 73, 74, 75, 76},
-       {"Bluetooth", "", ""}},
+       {77, 5,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24,
+        25, 26, 28, 29, 31, 32, 33, 34, 38, 41, 42, 43, 44, 45, 47, 49, 50,
+        51, 52, 53, 54, 56, 57, 58, 69, 70, 71, 72, 73, 74, 75, 76},
+       {"Bluetooth"}},
   };
   for (const Sample& sample : samples) {
     SETTINGS s;
