@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/files.h"
+#include "settings/core/checks/trigger_modes.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
@@ -101,6 +102,11 @@ void ApplyFactoryValues(SETTINGS& s) {
   s.Ean128.minDigits = 1, s.Ean128.maxDigits = 99;
   s.ISBT128.minDigits = 1, s.ISBT128.maxDigits = 99;
   if (s.OutPut.time == 0) s.OutPut.time = 100;  // ms; the page takes 10 to 2550
+  // Automatic illumination. The reading subject shares its bits and is
+  // written first, so "off" would leave the subject at a choice the page of
+  // a model without an LCD cannot show.
+  s.Light.led = 1;
+  if (!TriggerModeOffered(s, s.Triger.mode)) s.Triger.mode = FirstOfferedTriggerMode(s);
 }
 
 int DefaultFileLineCount(const ModelRow& row) {

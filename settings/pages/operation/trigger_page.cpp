@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "settings/core/checks/mode_combination.h"
+#include "settings/core/checks/trigger_modes.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/framework/bindings/all.h"
@@ -67,25 +68,8 @@ int CheckedMode(const PageControls& c) {
 
 // Whether the model offers a mode radio.
 bool Offered(const SETTINGS& s, int id) {
-  const auto& t = s.Triger;
-  switch (id) {
-    case 1111:
-      return !t.availAutoOffOff;
-    case 1112:
-      return !t.availMomentaryOff;
-    case 1113:
-      return !t.availAlternateOff;
-    case 1019:
-      return !t.availAutoSenseOff;
-    case 1171:
-      return t.availContinuous1;
-    case 1172:
-      return t.availContinuous2;
-    case 1120:
-      return t.availMomentaryR;
-    case 1119:
-      return t.availStandMode || t.availIndirect;
-  }
+  for (int mode = 0; mode < kTriggerModeCount; ++mode)
+    if (kModeRadios[mode] == id) return TriggerModeOffered(s, mode);
   return false;
 }
 

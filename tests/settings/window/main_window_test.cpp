@@ -1168,8 +1168,12 @@ TEST_P(SampleModelTree, EveryPageOfTheDefaultsIsLeftUntouchedWithEveryRadioGroup
       const bool shown = std::any_of(buttons.begin(), buttons.end(), [&](QAbstractButton* b) {
         return b->isVisibleTo(w->CurrentPage());
       });
-      if (shown)
-        EXPECT_NE(group->checkedButton(), nullptr)
+      // A captionless radio stands for "not chosen yet" where the block holds
+      // no value (the charger's link role is never read back).
+      const QAbstractButton* checked = group->checkedButton();
+      if (shown &&
+          !(checked && checked->text().isEmpty() && !checked->isVisibleTo(w->CurrentPage())))
+        EXPECT_TRUE(group->checkedButton() && group->checkedButton()->isVisibleTo(w->CurrentPage()))
             << "group of " << buttons.front()->objectName().toStdString();
     }
   }
