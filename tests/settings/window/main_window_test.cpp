@@ -1207,6 +1207,14 @@ TEST_P(SampleModelTree, EveryItemIsNamedAndOpensAPageWithDistinctGroups) {
     // A page with nothing to set is chosen only for the link it stands for.
     if (!w->Pages().Find(w->Pages().IdAt(index))->controls.empty())
       EXPECT_GT(controls, 0) << item->text(0).toStdString();
+    EXPECT_FALSE(w->PageCaption().trimmed().isEmpty()) << item->text(0).toStdString();
+    for (const ControlDecl& decl : w->Pages().Find(w->Pages().IdAt(index))->controls) {
+      const auto* group = page->findChild<QGroupBox*>(QString::number(decl.id));
+      if (decl.kind == ControlKind::GroupBox && decl.textId != 0 && group &&
+          group->isVisibleTo(page))
+        EXPECT_FALSE(group->title().isEmpty())
+            << item->text(0).toStdString() << " group " << decl.id;
+    }
     std::set<QString> titles;
     // Data Matrix's two "Readable code No." groups each stand beside their own
     // square or rectangle group.
