@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <tuple>
 
 #include "launch_data/model_list.h"
 #include "settings/core/image/family_a/family_a_image.h"
@@ -41,21 +40,8 @@ ParamImageEnv AEnv(int lines, std::string_view series) {
   return env;
 }
 
-namespace {
-
-template <typename V, typename A>
-void FillAvail(Group<V, A>& g) {
-  std::memset(static_cast<A*>(&g), 1, sizeof(A));
-}
-
-}  // namespace
-
 SETTINGS FullyEnabledA(int interfaceType) {
   SETTINGS s = FullyEnabledRecord(interfaceType);
-  std::apply([](auto&... g) { (FillAvail(g), ...); },
-             std::tie(s.Filter, s.ImageProcess, s.DpmFilter, s.ADChange, s.Expctrl, s.Binary,
-                      s.DpmRdMd, s.ReadMode, s.HighSpeed, s.Expand, s.LightLED, s.ProLight,
-                      s.OutData, s.rMQR, s.ExpsrCtrlA, s.DecodeA, s.TrigerA, s.FamilyA));
   s.ImageProcess.select = 1;
   std::strcpy(s.Bluetooth.connectData, "0123456789AB");
   return s;
