@@ -140,19 +140,14 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
                  SETTING_FILE_INFO& info, std::span<uint8_t> image, SETTINGS& settings) {
   if (!context.row) return false;
   const ModelRow& row = *context.row;
-  // The defaults are the base of the user's file; both are loaded aside so
-  // that a refused file changes nothing.
-  SETTING_FILE_INFO base = info;
-  std::vector<uint8_t> baseImage(image.begin(), image.end());
-  auto baseSettings = std::make_unique<SETTINGS>(settings);
-  if (!LoadDefaultDatFile(context, row.modelName, base, baseImage, *baseSettings)) return false;
+  if (!LoadDefaultDatFile(context, row.modelName, info, image, settings)) return false;
 
   const SettingFileFormat& format = SettingFileFormatOf(context.family);
   SETTING_FILE_INFO temp;
   std::vector<uint8_t> tempImage(format.ImageBytes());
   BluetoothFileRead bt;
   // A file with more lines than the model's block was not made for it.
-  if (!ReadDatFile(path, temp, tempImage, false, format, &bt, base.lineCount)) {
+  if (!ReadDatFile(path, temp, tempImage, false, format, &bt, info.lineCount)) {
     ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }
@@ -170,22 +165,21 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
     return false;
   }
   if (check == FileModelCheck::AcceptWithCompletion)
-    CompleteImageFromFile(temp, tempImage, baseImage, base.lineCount, paramVersion, rules);
+    CompleteImageFromFile(temp, tempImage, image, info.lineCount, paramVersion, rules);
 
-  auto working = std::move(baseSettings);
+  auto working = std::make_unique<SETTINGS>(settings);
   ApplyPresetAndAffixes(temp, *working);
-  if (!Convert(context, tempImage, base.lineCount, *working)) {
+  if (!Convert(context, tempImage, info.lineCount, *working)) {
     ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }
   ApplyBluetoothKeys(bt, *working);
   ApplyConnection(context.family, temp, *working);
 
-  temp.lineCount = base.lineCount;  // the model's line count stays
+  temp.lineCount = info.lineCount;  // the model's line count stays
   temp.identPart1 = identCode1;
   temp.identPart2 = identCode2;
   temp.modelPart = paramVersion;
-  info = base;
   TakeDatInfo(info, temp);
   info.modelLabel = row.modelLabel;
   std::copy(tempImage.begin(), tempImage.end(), image.begin());

@@ -1,7 +1,7 @@
 // Cradle and communication-adapter groups (image bytes 400 to 429).
 #include "settings/core/image/group_converters.h"
-#include "settings/core/image/shared_rows.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 

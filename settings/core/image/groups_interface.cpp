@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "settings/core/image/group_converters.h"
-#include "settings/core/image/shared_rows.h"
-#include "settings/core/image/param_image_codec.h"
 #include "settings/core/image/image_vocab.h"
 #include "settings/core/image/keyboard_form_rows.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "settings/core/image/group_converters.h"
-#include "settings/core/image/shared_rows.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 

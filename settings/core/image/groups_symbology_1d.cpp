@@ -1,8 +1,8 @@
 // One-dimensional symbology groups and OCR.
 #include "settings/core/image/common_rows.h"
 #include "settings/core/image/group_converters.h"
-#include "settings/core/image/shared_rows.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 

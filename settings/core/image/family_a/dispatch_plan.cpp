@@ -19,8 +19,8 @@ namespace {
   (+[](const SETTINGS&, const SETTINGS& lib) { return static_cast<bool>(expr); })
 
 constexpr LibraryGateFn kKeyboardAvailable = LIBRARY_GATE(lib.Head.availKey == 1);
-constexpr LibraryGateFn kBluetoothHid = LIBRARY_GATE(
-    lib.Head.interfaceType == 2 && lib.Serial.availBluetoothSspHid == 1);
+constexpr LibraryGateFn kBluetoothHid =
+    LIBRARY_GATE(lib.Head.interfaceType == 2 && lib.Serial.availBluetoothSspHid == 1);
 constexpr LibraryGateFn kBluetooth = LIBRARY_GATE(lib.Head.interfaceType == 2);
 // Neither RS-232C nor Bluetooth counts as USB.
 constexpr LibraryGateFn kUsbKeyboard = LIBRARY_GATE(
@@ -50,37 +50,37 @@ const Step kFamilyAPlan[] = {
     {&kConvertAKeyboard, nullptr, kUsbKeyboard},
     {&kConvertARemoteWakeupBit, nullptr, kUsbKeyboard},
     {&kConvertAReconnectBit, nullptr, kUsbKeyboard},
-    {&kConvertAUpcEan},                                                            // 4
-    {&kConvertUpcEanAddon},                                                        // 5
-    {&kConvertCode128},                                                            // 6
-    {&kConvertCodabar},                                                            // 7
-    {&kConvertACode39},                                                            // 8
-    {&kConvertInterleaved},                                                        // 9
-    {&kConvertStandard, TARNEL_NZ(Standard.availRead)},                            // 10
-    {&kConvertAQr},                                                                // 11
-    {&kConvertPdf417},                                                             // 12
-    {&kConvertDataMatrix},                                                         // 13
-    {&kConvertMaxiCode},                                                           // 14
+    {&kConvertAUpcEan},                                  // 4
+    {&kConvertUpcEanAddon},                              // 5
+    {&kConvertCode128},                                  // 6
+    {&kConvertCodabar},                                  // 7
+    {&kConvertACode39},                                  // 8
+    {&kConvertInterleaved},                              // 9
+    {&kConvertStandard, TARNEL_NZ(Standard.availRead)},  // 10
+    {&kConvertAQr},                                      // 11
+    {&kConvertPdf417},                                   // 12
+    {&kConvertDataMatrix},                               // 13
+    {&kConvertMaxiCode},                                 // 14
     {&kConvertAztec, TARNEL_GATE(s.Aztec.availFullRead == 1 || s.Aztec.availCompactRead == 1)},
-    {&kConvertARmqr, nullptr, kRmqr},                                              // 16
-    {&kConvertAStacked},                                                           // 17
-    {&kConvertAHighSpeed},                                                         // 18
-    {&kConvertAWbReversal},                                                        // 19
-    {&kConvertAFrReversal},                                                        // 20
-    {&kConvertAExpand},                                                            // 21
-    {&kConvertDirRestrict, TARNEL_IS1(DirRestrict.availMode)},                     // 22
-    {&kConvertAMarkerPos},                                                         // 23
-    {&kConvertAImageProcess},                                                      // 24
-    {&kConvertAImageFilter},                                                       // 25
-    {&kConvertABinary},                                                            // 26
-    {&kConvertAExpctrl},                                                           // 27
-    {&kConvertADpmReadMode},                                                       // 28
-    {&kConvertAFilter, TARNEL_IS1(Filter.availRead)},                              // 29
-    {&kConvertAAdChange, TARNEL_IS1(ADChange.availRead)},                          // 30
-    {&kConvertATrigger},                                                           // 31
-    {&kConvertAReadMode, TARNEL_IS1(ReadMode.availRead)},                          // 32
-    {&kConvertALightLed, TARNEL_IS1(LightLED.availRead)},                          // 33
-    {&kConvertAOutput, TARNEL_IS1(OutPut.availRead)},                              // 34
+    {&kConvertARmqr, nullptr, kRmqr},                           // 16
+    {&kConvertAStacked},                                        // 17
+    {&kConvertAHighSpeed},                                      // 18
+    {&kConvertAWbReversal},                                     // 19
+    {&kConvertAFrReversal},                                     // 20
+    {&kConvertAExpand},                                         // 21
+    {&kConvertDirRestrict, TARNEL_IS1(DirRestrict.availMode)},  // 22
+    {&kConvertAMarkerPos},                                      // 23
+    {&kConvertAImageProcess},                                   // 24
+    {&kConvertAImageFilter},                                    // 25
+    {&kConvertABinary},                                         // 26
+    {&kConvertAExpctrl},                                        // 27
+    {&kConvertADpmReadMode},                                    // 28
+    {&kConvertAFilter, TARNEL_IS1(Filter.availRead)},           // 29
+    {&kConvertAAdChange, TARNEL_IS1(ADChange.availRead)},       // 30
+    {&kConvertATrigger},                                        // 31
+    {&kConvertAReadMode, TARNEL_IS1(ReadMode.availRead)},       // 32
+    {&kConvertALightLed, TARNEL_IS1(LightLED.availRead)},       // 33
+    {&kConvertAOutput, TARNEL_IS1(OutPut.availRead)},           // 34
     {&kConvertAProLight,
      TARNEL_GATE(s.ProLight.availDoomlight == 1 || s.ProLight.availRinglight == 1)},  // 35
     {&kConvertADpmFilter, TARNEL_IS1(DpmFilter.availDpmfilter)},                      // 36
@@ -110,11 +110,11 @@ const Step kFamilyAPlan[] = {
     {&kConvertAUoUsbHid, nullptr, kAdapter},
     {&kConvertUoBluetooth, nullptr, kAdapter},
     {&kConvertUoHeadTerm, nullptr, kAdapter},
-    {&kConvertCode93, TARNEL_NZ(Head.availCode93Plus)},                              // 46
-    {&kConvertAReadTarget},                                                          // 47
-    {&kConvertTouchAndGo},                                                           // 48
+    {&kConvertCode93, TARNEL_NZ(Head.availCode93Plus)},                                   // 46
+    {&kConvertAReadTarget},                                                               // 47
+    {&kConvertTouchAndGo},                                                                // 48
     {&kConvertOlv, TARNEL_GATE(s.oLV.availSquareRead == 1 || s.oLV.availRectRead == 1)},  // 49
-    {&kConvertUsbTypeBits},                                                          // 50
+    {&kConvertUsbTypeBits},                                                               // 50
 };
 
 }  // namespace

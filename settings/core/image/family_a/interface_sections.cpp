@@ -74,8 +74,7 @@ void WriteConnection(CodecRun& run) {
         return;
       }
       std::memcpy(text, kAdapterPrefix.data(), kAdapterPrefix.size());
-      std::memcpy(text + kAdapterPrefix.size(), device + deviceLength - kAdapterTail,
-                  kAdapterTail);
+      std::memcpy(text + kAdapterPrefix.size(), device + deviceLength - kAdapterTail, kAdapterTail);
       break;
     case kAddress:
       for (int i = 0; i < count && i < deviceLength; ++i) {
@@ -97,8 +96,7 @@ void WriteConnection(CodecRun& run) {
   if (mode != kSlave) ImgPut(run, 30, 0x30, kind);
   if (uint8_t* b = run.at(368 + count - 1))
     std::memcpy(b - (count - 1), text, static_cast<size_t>(count));
-  if (s.Serial.availBluetoothNochange == 1 && s.Bluetooth.connectMethod == 0)
-    SetNoChangeFlag(run);
+  if (s.Serial.availBluetoothNochange == 1 && s.Bluetooth.connectMethod == 0) SetNoChangeFlag(run);
 }
 
 void ReadConnection(CodecRun& run) {
@@ -144,13 +142,16 @@ void OwnConnection(uint8_t* owned, int size, const ParamImageEnv& env) {
 
 // PIN code: the entered one with security on towards an optional device,
 // else the fixed default in the first four places (its length byte kept).
+// Reading empties the PIN first, also on a model without one.
 void PinRow(CodecRun& run, const Row&) {
   SETTINGS& s = run.s;
   char* pin = s.Bluetooth.pinCode;
+  const bool hasPin = s.Serial.availBluetoothPincode == 1;
   uint8_t* b = run.at(476);
   if (!b) return;
   b = run.image + 469;
   if (run.writing()) {
+    if (!hasPin) return;
     if (s.Bluetooth.security == 1 && s.Bluetooth.connectMethod == 1) {
       const int n = TextLength(pin, 8);
       run.image[468] = static_cast<uint8_t>(n);
@@ -163,6 +164,7 @@ void PinRow(CodecRun& run, const Row&) {
     return;
   }
   std::memset(pin, 0, kPinCodeChars);
+  if (!hasPin) return;
   for (int i = 0; i < 8 && b[i] != 0; ++i) pin[i] = static_cast<char>(b[i]);
 }
 
@@ -194,9 +196,8 @@ const Row kBluetoothRows[] = {
     Scaled(31, 0xFF, 5, F(Bluetooth.autoDisconnectMinutes)),
     Mapped(29, 0xFF, kWaitingMap, F(Bluetooth.waitingTimeIndex)),
     Bits(30, 0x04, F(Bluetooth.clearBufferOnBreak)),
-    Custom(468, 0xFF, PinRow).span(9).when(TARNEL_IS1(Serial.availBluetoothPincode)),
-    Bits(30, 0x08, F(Bluetooth.stealthMode))
-        .whenWriting(TARNEL_IS1(Serial.availBluetoothStealth)),
+    Custom(468, 0xFF, PinRow).span(9),
+    Bits(30, 0x08, F(Bluetooth.stealthMode)).whenWriting(TARNEL_IS1(Serial.availBluetoothStealth)),
     Mapped(39, 0xC0, kLocalIdMap, F(Bluetooth.localClassOfDevice))
         .whenRun(LibraryHas<&SerialAvail::availBluetoothLocaldeviceid>),
     Mapped(39, 0x38, kSecurityMap, F(Bluetooth.security))
@@ -226,8 +227,9 @@ const Row kUsbTypeRows[] = {Mapped(41, 0x38, kUsbTypeMap, F(SpUsb.specificInterf
 // The shared page rows: saved-block swap, monitors and times, with the three
 // rows above in place of the shared time and type rows.
 const Rows kSpUsbParts[] = {
-    kDefaultTimeRows, Rows(kSpUsbRows).subspan(4, 1), kAddressTimeRows,
-    Rows(kSpUsbRows).subspan(6, 9), kUsbTypeRows,     Rows(kSpUsbRows).subspan(17),
+    kDefaultTimeRows, Rows(kSpUsbRows).subspan(4, 1),
+    kAddressTimeRows, Rows(kSpUsbRows).subspan(6, 9),
+    kUsbTypeRows,     Rows(kSpUsbRows).subspan(17),
 };
 
 }  // namespace

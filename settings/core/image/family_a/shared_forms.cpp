@@ -46,10 +46,8 @@ constexpr ValueMap kWbMap{kWbPairs, kLeave, 0};
 const Row kWbReversalRows[] = {Mapped(70, 0x03, kWbMap, F(WbReversal.mode))};
 
 // Point scanning writes the second-mode bit on every model.
-const Row kMarkerPosRows[] = {Custom(71, 0x0C, MarkerPosRow, F(MarkerPos.mode))
-                                  .owning(OwnMarkerMode2)
-                                  .param(1)
-                                  .domain(0, 2)};
+const Row kMarkerPosRows[] = {
+    Custom(71, 0x0C, MarkerPosRow, F(MarkerPos.mode)).owning(OwnMarkerMode2).param(1).domain(0, 2)};
 
 // Auto-sense level: a three-valued mode in both top bits and three sliders.
 constexpr MapPair kSenseModePairs[] = {{0, 0}, {1, 1}, {2, 2}, {0, 3}};

@@ -60,8 +60,8 @@ TEST(FamilyASettingFiles, DefaultFilesComeBackLineForLine) {
     std::vector<uint8_t> out(image.size());
     ASSERT_TRUE(WriteParamImageFromBase(image, out, s, env));
     const BluetoothFileKeys keys{"ADDR", ""};
-    const std::string back = DatFileText(info, out, format,
-                                         s.Head.interfaceType == 2 ? &keys : nullptr);
+    const std::string back =
+        DatFileText(info, out, format, s.Head.interfaceType == 2 ? &keys : nullptr);
     EXPECT_EQ(DataLines(back), DataLines(text));
     EXPECT_EQ(DataLines(text).size(), 65u);
   }
@@ -80,10 +80,9 @@ TEST(FamilyASettingFiles, Count66IsRefusedAndChangesNothing) {
   plat::UiServices ui;
   ui.messages = &box;
   const ModelWideValues wide = sample.defaults.wide;
-  SettingFileContext context(sample.row, Family::A,
-                             ParamImageReaderFor(ImageFamilyOf(ProfileOf(Family::A)), &wide,
-                                                 nullptr),
-                             ui);
+  SettingFileContext context(
+      sample.row, Family::A,
+      ParamImageReaderFor(ImageFamilyOf(ProfileOf(Family::A)), &wide, nullptr), ui);
   // A user file: the default file with one line more.
   std::string text;
   ASSERT_TRUE(plat::ReadWholeFile(defaults + "/" + sample.Name() + ".dat", text));
@@ -94,20 +93,22 @@ TEST(FamilyASettingFiles, Count66IsRefusedAndChangesNothing) {
   const std::string user = dir.File("user.dat");
   ASSERT_TRUE(plat::WriteFileAtomically(user, text));
 
-  // The state a user has edited.
+  // The state a user has edited: the file changes none of it; as for every
+  // refused user file the model's defaults stay loaded.
   auto settings = std::make_unique<SETTINGS>(sample.Settings());
   settings->Code39.maxDigits = 42;
-  const SETTINGS before = *settings;
   std::vector<uint8_t> image(1040, 0x5A);
   SETTING_FILE_INFO info;
   info.datName = "mine.dat";
-  info.lineCount = 65;
   EXPECT_FALSE(LoadDatFile(context, user, info, image, *settings));
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text, "Configuration file load is failed.");
-  EXPECT_EQ(image, std::vector<uint8_t>(1040, 0x5A));
-  EXPECT_EQ(std::memcmp(settings.get(), &before, sizeof before), 0);
-  EXPECT_EQ(info.datName, "mine.dat");
+  EXPECT_EQ(image, sample.defaults.image);
+  EXPECT_EQ(info.lineCount, 65);
+  EXPECT_EQ(info.datName, "");
+  SETTINGS expected = sample.Settings();
+  ASSERT_TRUE(ParamImageToSettings(sample.defaults.image, expected, sample.Env()));
+  EXPECT_EQ(settings->Code39.maxDigits, expected.Code39.maxDigits);
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ const Case kBluetooth[] = {
      }},
     {"the no-change area starts at 353 (L of 22 or less), 465 (L 30), 1025 (L 65, to 1039)",
      [] {
-       for (auto [lines, first] : {std::pair{1, 353}, {22, 353}, {23, 353}, {30, 465}, {65, 1025}}) {
+       for (auto [lines, first] :
+            {std::pair{1, 353}, {22, 353}, {23, 353}, {30, 465}, {65, 1025}}) {
          SETTINGS s = Bt(4, "");
          s.Serial.availBluetoothPincode = 0;  // its default digits lie in the area at L 30
          const Image image = Write(s, 0xEE, AEnv(lines));
@@ -171,6 +172,11 @@ const Case kBluetooth[] = {
        EXPECT_EQ(image[468], 0xEE) << "its length byte kept";
        EXPECT_EQ(Text(image, 469, 4), "4321");
        EXPECT_EQ(image[473], 0xEE);
+       // A model without the PIN writes none and reads an empty one.
+       back.Serial.availBluetoothPincode = 0;
+       EXPECT_EQ(Write(back, 0xEE)[469], 0xEE);
+       Read(image, back);
+       EXPECT_STREQ(back.Bluetooth.pinCode, "");
      }},
     {"local device ID, security and HID profile codes; codes without a meaning leave them",
      [] {
