@@ -35,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.Serial.availBluetoothSspHid = (data[5] >> 3) & 1;
   s.ImageProcess.availRead = (data[5] >> 4) & 1;
   s.MarkerPos.availMode2 = (data[5] >> 5) & 1;
+  // A family-A record starts where its default file does: connected by
+  // address (an adapter entry without a device text cannot be written).
+  if (familyA) s.Bluetooth.connectKind = 1;
   data += 6;
   size -= 6;
 
