@@ -158,33 +158,45 @@ TEST(FamilyAAcceptance, WritingNeverChangesABitOutsideTheOwnedMap) {
   }
 }
 
+// The bits of more than one step in a write with this record, outside the
+// shared bits above, as "byte n bits 0x..; ".
+std::string UnexpectedOverlaps(const SETTINGS& s, const Image& base, const ParamImageEnv& env) {
+  std::map<const Converter*, Image> bits;
+  for (const WrittenRow& w : WrittenRows(s, base, env)) {
+    Image& mine = bits.try_emplace(w.converter, Image(kImageSizeA, 0)).first->second;
+    AddRowFootprint(*w.row, s, env, mine);
+  }
+  Image seen(kImageSizeA, 0), twice(kImageSizeA, 0);
+  for (const auto& [converter, mine] : bits)
+    for (int n = 0; n < kImageSizeA; ++n) {
+      twice[n] |= seen[n] & mine[n];
+      seen[n] |= mine[n];
+    }
+  std::string unexpected;
+  for (int n = 0; n < kImageSizeA; ++n) {
+    const uint8_t other = twice[n] & ~AllowedSharedBits(n, env);
+    if (!other) continue;
+    char text[32];
+    std::snprintf(text, sizeof text, "byte %d bits 0x%02X; ", n, other);
+    unexpected += text;
+  }
+  return unexpected;
+}
+
 TEST(FamilyAAcceptance, OnlyTheFormatsOverlapsAreWrittenTwice) {
   for (const ASample& sample : FamilyASamples()) {
     SCOPED_TRACE(sample.Name());
-    const ParamImageEnv env = sample.Env();
-    const SETTINGS& s = sample.Settings();
-    // Bits per converter, then the bits of more than one converter.
-    std::map<const Converter*, Image> bits;
-    for (const WrittenRow& w : WrittenRows(s, sample.defaults.image, env)) {
-      Image& mine = bits.try_emplace(w.converter, Image(kImageSizeA, 0)).first->second;
-      AddRowFootprint(*w.row, s, env, mine);
-    }
-    Image seen(kImageSizeA, 0), twice(kImageSizeA, 0);
-    for (const auto& [converter, mine] : bits)
-      for (int n = 0; n < kImageSizeA; ++n) {
-        twice[n] |= seen[n] & mine[n];
-        seen[n] |= mine[n];
-      }
-    std::string unexpected;
-    for (int n = 0; n < kImageSizeA; ++n) {
-      const uint8_t other = twice[n] & ~AllowedSharedBits(n, env);
-      if (!other) continue;
-      char text[32];
-      std::snprintf(text, sizeof text, "byte %d bits 0x%02X; ", n, other);
-      unexpected += text;
-    }
-    EXPECT_EQ(unexpected, "") << "bits two steps write";
+    EXPECT_EQ(UnexpectedOverlaps(sample.Settings(), sample.defaults.image, sample.Env()), "")
+        << "bits two steps write";
   }
+  // Every key on, on each interface and with either series form.
+  for (int type : {0, 1, 2})
+    for (const char* series : {"WP43", "RV41"}) {
+      SCOPED_TRACE(std::to_string(type) + " " + series);
+      const SETTINGS s = FullyEnabledA(type);
+      EXPECT_EQ(UnexpectedOverlaps(s, Image(kImageSizeA, 0), AEnv(65, series)), "")
+          << "bits two steps write";
+    }
 }
 
 TEST(FamilyAAcceptance, ReadTargetStandsOverTheExposureSensorBit) {
