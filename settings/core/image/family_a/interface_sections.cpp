@@ -224,12 +224,28 @@ constexpr MapPair kUsbTypePairs[] = {{0, 0}, {1, 2}, {2, 4}, {3, 5}, {4, 6}};
 constexpr ValueMap kUsbTypeMap{kUsbTypePairs, 0, 0};
 const Row kUsbTypeRows[] = {Mapped(41, 0x38, kUsbTypeMap, F(SpUsb.specificInterface))};
 
-// The shared page rows: saved-block swap, monitors and times, with the three
-// rows above in place of the shared time and type rows.
+// SUSPENDED monitoring: with the saved values written instead of the page's,
+// an enabled anti-noise switch sends 1 and a disabled one the saved value.
+void SuspendedMonitorRow(CodecRun& run, const Row&) {
+  SpUsbValues& u = run.s.SpUsb;
+  if (run.writing()) {
+    const bool forced = run.spUsbSwapped && run.spUsbStash.antinoise == 1;
+    ImgPut(run, 41, 0x40, forced ? 1 : u.suspendedMonitor);
+  } else if (run.at(41)) {
+    u.suspendedMonitor = ImgGet(run, 41, 0x40);
+    u.antinoise = u.suspendedMonitor;
+  }
+}
+const Row kSuspendedMonitorRows[] = {
+    Custom(41, 0x40, SuspendedMonitorRow, F(SpUsb.suspendedMonitor)).domain(0, 1)};
+
+// The shared page rows: saved-block swap, monitors and times, with the
+// family's own rows in place of the shared suspended, time and type rows.
 const Rows kSpUsbParts[] = {
-    kDefaultTimeRows, Rows(kSpUsbRows).subspan(4, 1),
-    kAddressTimeRows, Rows(kSpUsbRows).subspan(6, 9),
-    kUsbTypeRows,     Rows(kSpUsbRows).subspan(17),
+    kSuspendedMonitorRows, Rows(kSpUsbRows).subspan(2, 1),
+    kDefaultTimeRows,      Rows(kSpUsbRows).subspan(4, 1),
+    kAddressTimeRows,      Rows(kSpUsbRows).subspan(6, 9),
+    kUsbTypeRows,          Rows(kSpUsbRows).subspan(17),
 };
 
 }  // namespace
@@ -237,6 +253,6 @@ const Rows kSpUsbParts[] = {
 const Converter kConvertABluetooth{"ConvertBluetoothSection", kBluetoothRows};
 const Converter kConvertARemoteWakeupBit{"ConvertRemoteWakeupBit", kRemoteWakeupRows};
 const Converter kConvertAReconnectBit{"ConvertReconnectBit", kReconnectRows};
-const Converter kConvertASpUsb{"ConvertSpUsbSection", Rows(kSpUsbRows).first(3), kSpUsbParts};
+const Converter kConvertASpUsb{"ConvertSpUsbSection", Rows(kSpUsbRows).first(1), kSpUsbParts};
 
 }  // namespace tarnel

@@ -237,6 +237,31 @@ const Case kUsb[] = {
        Read(image, s);
        EXPECT_EQ(s.SpUsb.specificInterface, 0);
      }},
+    {"simple mode with the anti-noise change sends the saved values; the switch forces SUSPENDED",
+     [] {
+       SpUsbValues saved{};
+       saved.defaultTime = 33;
+       saved.suspendedMonitor = 0;
+       saved.specificInterface = 1;
+       ParamImageEnv env = AEnv(65, "RV41");
+       env.savedSpUsb = &saved;
+       SETTINGS s = FullyEnabledA(0);
+       s.SpUsb.antinoiseChange = 1;
+       s.SpUsb.antinoise = 1;
+       s.SpUsb.defaultTime = 99;
+       s.SpUsb.suspendedMonitor = 0;
+       Image image = Write(s, 0, env);
+       EXPECT_EQ(image[34], 33);
+       EXPECT_EQ(image[41] & 0x40, 0x40);
+       EXPECT_EQ((image[41] >> 3) & 7, 2);
+       EXPECT_EQ(s.SpUsb.defaultTime, 99) << "the page's values are put back";
+       s.SpUsb.antinoise = 0;
+       saved.suspendedMonitor = 1;
+       image = Write(s, 0, env);
+       EXPECT_EQ(image[41] & 0x40, 0x40);
+       saved.suspendedMonitor = 0;
+       EXPECT_EQ(Write(s, 0, env)[41] & 0x40, 0);
+     }},
     {"SUSPENDED monitoring reads into the anti-noise switch too",
      [] {
        Image image(kImageSizeA, 0);
