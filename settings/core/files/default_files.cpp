@@ -84,6 +84,9 @@ void ApplyFactoryValues(SETTINGS& s) {
   s.Serial.ackNakTime = 10;
   s.Bluetooth.ackNakTime = 10;
   s.Triger.shutterTime = 10;  // 1 ms
+  // Connect by address, the keyword the default files carry ("ADDR"): the
+  // adapter's mode needs a device text the defaults do not have.
+  s.Bluetooth.connectKind = 1;
   // Readable ranges as wide as the reader allows: the setting pages check
   // their boxes against these defaults.
   s.QrCode.minVersion = 1, s.QrCode.maxVersion = 40;
@@ -117,6 +120,39 @@ int DefaultFileLineCount(const ModelRow& row) {
   return SettingFileFormatOf(profile->family).maxLines;
 }
 
+std::string BuildModelDefaults(const ModelRow& row, const plat::IniDocument& definition,
+                               ModelDefaults& out) {
+  const std::string& model = row.modelName;
+  const FamilyProfile* profile = ProfileOfLetter(row.family);
+  if (!profile)
+    return "no settings library of family " + std::string(1, row.family) + " for " + model;
+  const Family family = profile->family;
+  out.lines = DefaultFileLineCount(row);
+  out.settings = std::make_unique<SETTINGS>();
+  SETTINGS& settings = *out.settings;
+  InitSettings(settings, ProfileOf(family));
+  out.wide = ModelWideValues{};
+  ApplyModelDefinition({}, definition, settings, out.wide, ProfileOf(family));
+  out.wide.seriesName = row.productName;
+  ApplyFactoryValues(settings);
+
+  out.image.assign(SettingFileFormatOf(family).ImageBytes(), 0);
+  const ParamImageEnv env = DefaultsImageEnv(row, out);
+  if (!SettingsToParamImage(out.image, settings, env))
+    return "the parameter image of " + model + " does not convert";
+  if (!SettleImage(out.image, settings, env, out.lines))
+    return "the parameter image of " + model + " changes on every read and write";
+  return {};
+}
+
+ParamImageEnv DefaultsImageEnv(const ModelRow& row, const ModelDefaults& defaults) {
+  const FamilyProfile* profile = ProfileOfLetter(row.family);
+  ParamImageEnv env = ImageEnvFor(profile ? *profile : ProfileOf(Family::D), defaults.lines);
+  env.py62CsMode = defaults.wide.Py62CsMode;
+  env.seriesName = defaults.wide.seriesName;
+  return env;
+}
+
 DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocument& definition,
                                      const std::string& outFolder) {
   DefaultFilesResult result;
@@ -125,32 +161,14 @@ DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocumen
     result.error = "model name cannot name a file: " + model;
     return result;
   }
-  const FamilyProfile* profile = ProfileOfLetter(row.family);
-  if (!profile) {
-    result.error = "no settings library of family " + std::string(1, row.family) + " for " + model;
-    return result;
-  }
-  const Family family = profile->family;
+  ModelDefaults defaults;
+  result.error = BuildModelDefaults(row, definition, defaults);
+  if (!result.error.empty()) return result;
+  const Family family = ProfileOfLetter(row.family)->family;
   const SettingFileFormat& format = SettingFileFormatOf(family);
-  const int lines = DefaultFileLineCount(row);
-
-  auto settings = std::make_unique<SETTINGS>();
-  InitSettings(*settings, ProfileOf(family));
-  ModelWideValues wide;
-  ApplyModelDefinition({}, definition, *settings, wide, ProfileOf(family));
-  ApplyFactoryValues(*settings);
-
-  std::vector<uint8_t> image(format.ImageBytes(), 0);
-  ParamImageEnv env = ImageEnvFor(ProfileOf(family), lines);
-  env.py62CsMode = wide.Py62CsMode;
-  if (!SettingsToParamImage(image, *settings, env)) {
-    result.error = "the parameter image of " + model + " does not convert";
-    return result;
-  }
-  if (!SettleImage(image, *settings, env, lines)) {
-    result.error = "the parameter image of " + model + " changes on every read and write";
-    return result;
-  }
+  const int lines = defaults.lines;
+  std::unique_ptr<SETTINGS>& settings = defaults.settings;
+  const std::vector<uint8_t>& image = defaults.image;
   const SETTING_FILE_INFO info = DefaultInfo(row, *settings, lines);
   // A Bluetooth model's file carries its link keys, with the adapter
   // keyword a reader assumes when none is given.

@@ -2,11 +2,15 @@
 // The default setting files of the sample models, made from the defaults
 // (fresh record plus model definition) through the codecs and the writers,
 // so that they always agree with the code.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ini_profile.h"
+#include "settings/core/image/param_image_env.h"
 #include "settings/core/model/model_row.h"
+#include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
@@ -20,6 +24,24 @@ int DefaultFileLineCount(const ModelRow& row);
 // the shutter time): the pages restore these when a typed value is refused,
 // so the defaults must lie in the pages' ranges.
 void ApplyFactoryValues(SETTINGS& s);
+
+// A sample model's defaults as its default setting file holds them: the
+// record (fresh record, model definition, factory values) and the image
+// that reading and writing back leaves as it is.
+struct ModelDefaults {
+  std::unique_ptr<SETTINGS> settings;
+  ModelWideValues wide;  // with the row's series name
+  int lines = 0;
+  std::vector<uint8_t> image;
+};
+
+// Empty on success, else what went wrong.
+std::string BuildModelDefaults(const ModelRow& row, const plat::IniDocument& definition,
+                               ModelDefaults& out);
+
+// The environment the model's images convert in (full family image, the
+// model's lines, its definition values and series).
+ParamImageEnv DefaultsImageEnv(const ModelRow& row, const ModelDefaults& defaults);
 
 struct DefaultFilesResult {
   bool ok = false;

@@ -34,6 +34,7 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   *state.wide = ModelWideValues{};
   const bool read = LoadModelDefinition(context.ui, *state.current, *state.wide, modelName,
                                         ProfileOf(context.family), &unreadable);
+  state.wide->seriesName = row.productName;
   if (unreadable || (!read && state.definitionRequired)) return ModelApplyResult::Failed;
 
   if (state.current->Head.availPellux == 1) {

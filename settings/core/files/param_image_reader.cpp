@@ -11,6 +11,7 @@ ParamImageEnv ModelImageEnv(const ImageFamily& image, int modelLines, const Mode
   ParamImageEnv env(image, modelLines > 0 ? modelLines : image.lineCount);
   env.py62CsMode = wide.Py62CsMode;
   env.libraryRecord = library;
+  env.seriesName = wide.seriesName;
   return env;
 }
 

@@ -8,6 +8,8 @@ bool ConvertBitField(uint8_t* imageByte, uint8_t* valueByte, int direction, uint
   switch (direction) {
     case kDirWrite:
     case kDirWriteAdf: {
+      // A value the field cannot hold is refused, never cut to fit.
+      if (*valueByte > MaskMax(mask)) return false;
       const uint8_t bits = static_cast<uint8_t>((*valueByte << shift) & mask);
       *imageByte = static_cast<uint8_t>((*imageByte & ~mask) | bits);
       return true;

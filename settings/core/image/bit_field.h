@@ -11,9 +11,9 @@ inline constexpr int kDirRead = 1;
 inline constexpr int kDirWriteAdf = 2;
 
 // Moves the field `mask` of *imageByte to or from *valueByte. The value is
-// shifted to the mask's lowest set bit; on writing, bits of the value that do
-// not fit the field are dropped so they cannot spill into neighbouring fields.
-// Returns false (and changes nothing) for any other direction or a zero mask.
+// shifted to the mask's lowest set bit and only the field's bits change.
+// Returns false (and changes nothing) for a value the field cannot hold, any
+// other direction or a zero mask.
 bool ConvertBitField(uint8_t* imageByte, uint8_t* valueByte, int direction, uint8_t mask);
 
 // Position of the lowest set bit of a non-zero mask.

@@ -23,6 +23,13 @@ void SetField(const Row& row, SETTINGS& s, int32_t value) {
   }
 }
 
+bool PutFieldBits(uint8_t* b, uint8_t mask, int32_t value) {
+  // Checked as an int first: -1 must not pass as 0xFF into a whole byte.
+  if (value < 0 || value > static_cast<int32_t>(MaskMax(mask))) return false;
+  uint8_t v = static_cast<uint8_t>(value);
+  return ConvertBitField(b, &v, kDirWrite, mask);
+}
+
 int LastLineInfoByte(const ParamImageEnv& env) {
   // A line count from a file or a model definition is clamped, never trusted.
   const int lines = std::clamp(env.modelLineCount, 1, std::max(1, env.family->lineCount));
@@ -53,9 +60,8 @@ int32_t ReadField(const uint8_t* b, uint8_t mask) {
   return static_cast<int32_t>((*b & mask) >> MaskShift(mask));
 }
 
-void WriteFieldBits(uint8_t* b, uint8_t mask, int32_t v) {
-  uint8_t value = static_cast<uint8_t>(v);
-  ConvertBitField(b, &value, kDirWrite, mask);
+void WriteFieldBits(CodecRun& run, uint8_t* b, uint8_t mask, int32_t v) {
+  if (!PutFieldBits(b, mask, v)) run.FailSection();
 }
 
 const MapPair* BySetting(const ValueMap& m, int32_t setting) {
@@ -76,6 +82,7 @@ void RunRow(CodecRun& run, const Row& row) {
   if (run.writing() ? row.access == Access::ReadOnly : row.access == Access::WriteOnly) return;
   if (row.gate && (run.writing() || !row.gateWritingOnly) && !row.gate(run.s)) return;
   if (row.dirGate && !row.dirGate(run.s, run.dir)) return;
+  if (row.runGate && !row.runGate(run)) return;
   if (run.env.trace) run.env.trace(run.env.traceContext, row);
   if (row.kind == Kind::Custom) {
     row.fn(run, row);
@@ -87,14 +94,14 @@ void RunRow(CodecRun& run, const Row& row) {
   switch (row.kind) {
     case Kind::Bits:
       if (run.writing())
-        WriteFieldBits(b, row.mask,
+        WriteFieldBits(run, b, row.mask,
                        (row.zeroUnless && !row.zeroUnless(run.s)) ? 0 : GetField(row, run.s));
       else
         SetField(row, run.s, ReadField(b, row.mask));
       break;
     case Kind::Inverted:
       if (run.writing())
-        WriteFieldBits(b, row.mask, GetField(row, run.s) <= 0 ? 1 : 0);
+        WriteFieldBits(run, b, row.mask, GetField(row, run.s) <= 0 ? 1 : 0);
       else
         SetField(row, run.s, ReadField(b, row.mask) == 0 ? 1 : 0);
       break;
@@ -102,7 +109,7 @@ void RunRow(CodecRun& run, const Row& row) {
       if (run.writing()) {
         const MapPair* p = BySetting(*row.map, GetField(row, run.s));
         const int32_t code = p ? p->code : row.map->writeMiss;
-        if (code != kLeave) WriteFieldBits(b, row.mask, code);
+        if (code != kLeave) WriteFieldBits(run, b, row.mask, code);
       } else {
         const MapPair* p = ByCode(*row.map, ReadField(b, row.mask));
         const int32_t setting = p ? p->setting : row.map->readMiss;
@@ -111,13 +118,17 @@ void RunRow(CodecRun& run, const Row& row) {
       break;
     case Kind::Scaled:
       if (run.writing())
-        WriteFieldBits(b, row.mask, std::max(0, GetField(row, run.s)) / row.scale);
+        WriteFieldBits(run, b, row.mask, std::max(0, GetField(row, run.s)) / row.scale);
       else
         SetField(row, run.s, ReadField(b, row.mask) * row.scale);
       break;
     case Kind::Word16:
       if (run.writing()) {
         const int32_t v = GetField(row, run.s);
+        if (v < 0 || v > 0xFFFF) {
+          run.FailSection();
+          break;
+        }
         b[0] = static_cast<uint8_t>(v >> 8);
         b[1] = static_cast<uint8_t>(v);
       } else {
@@ -131,7 +142,7 @@ void RunRow(CodecRun& run, const Row& row) {
 
 bool RunConverter(CodecRun& run, const Converter& conv) {
   run.sectionFailed = false;
-  for (const Row& row : conv.rows) RunRow(run, row);
+  conv.ForEachRow([&run](const Row& row) { RunRow(run, row); });
   return !run.sectionFailed;
 }
 

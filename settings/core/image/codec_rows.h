@@ -43,6 +43,8 @@ using GateFn = bool (*)(const SETTINGS&);
 using LibraryGateFn = bool (*)(const SETTINGS& converted, const SETTINGS& library);
 using DirGateFn = bool (*)(const SETTINGS&, int dir);
 struct Row;
+// A gate on the whole run: direction, environment and the library's record.
+using RunGateFn = bool (*)(const CodecRun& run);
 using RowFn = void (*)(CodecRun&, const Row&);
 
 // Where a row's image byte lies.
@@ -95,6 +97,7 @@ struct Row {
   bool gateWritingOnly = false;  // the gate holds back writing only; reading always runs
   GateFn zeroUnless = nullptr;   // writing puts 0 into the field unless this holds
   DirGateFn dirGate = nullptr;   // a gate that differs between writing and reading
+  RunGateFn runGate = nullptr;   // a gate on the run (library record, direction, model)
   RowFn fn = nullptr;            // Kind::Custom
   // Bits of further bytes a custom row owns besides byte..byte+count-1.
   void (*extraOwned)(uint8_t* owned, int size, const ParamImageEnv& env) = nullptr;
@@ -117,6 +120,11 @@ struct Row {
   constexpr Row whenDir(DirGateFn g) const {
     Row r = *this;
     r.dirGate = g;
+    return r;
+  }
+  constexpr Row whenRun(RunGateFn g) const {
+    Row r = *this;
+    r.runGate = g;
     return r;
   }
   constexpr Row writesZeroUnless(GateFn g) const {
@@ -167,10 +175,20 @@ struct Row {
   bool roundTrips() const { return access == Access::Both && lo <= hi && field != nullptr; }
 };
 
-// A group converter: its rows, run in table order in both directions.
+// A group converter: its rows, run in table order in both directions. A
+// family's form of a shared converter lists its rows in parts, so that it
+// reuses the shared rows around the ones it drops, moves or re-gates.
 struct Converter {
   const char* name;
   std::span<const Row> rows;
+  std::span<const std::span<const Row>> parts = {};  // run after `rows`, in order
+
+  template <typename Fn>
+  void ForEachRow(Fn&& fn) const {
+    for (const Row& row : rows) fn(row);
+    for (std::span<const Row> part : parts)
+      for (const Row& row : part) fn(row);
+  }
 };
 
 // One dispatcher step: a converter and the availability gates it runs under.
@@ -236,15 +254,16 @@ constexpr Row Custom(uint16_t byte, uint8_t mask, RowFn fn, FieldFn f = nullptr,
 }
 
 // Masked field of image byte n (0 outside the image) and its writer (which
-// ignores bytes outside the image and masks the value to the field).
+// ignores bytes outside the image; a value outside the field fails the
+// section and leaves the byte as it was).
 inline int32_t ImgGet(const CodecRun& run, int n, uint8_t mask) {
   const uint8_t* b = run.at(n);
   return b ? static_cast<int32_t>((*b & mask) >> MaskShift(mask)) : 0;
 }
+bool PutFieldBits(uint8_t* b, uint8_t mask, int32_t value);
 inline void ImgPut(CodecRun& run, int n, uint8_t mask, int32_t value) {
   uint8_t* b = run.at(n);
-  uint8_t v = static_cast<uint8_t>(value);
-  if (b) ConvertBitField(b, &v, kDirWrite, mask);
+  if (b && !PutFieldBits(b, mask, value)) run.FailSection();
 }
 
 // Field access helpers for rows.

@@ -1,6 +1,7 @@
 // Cradle and communication-adapter groups (image bytes 400 to 429).
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 
@@ -81,6 +82,8 @@ const Row kUoSerialRows[] = {
 
 const Row kUoUsbComRows[] = {Bits(406, 0x01, F(UoUsbserial.ctsMonitoring))};
 
+}  // namespace
+
 const Row kUoUsbHidRows[] = {
     Custom(405, 0xFF, ReadClampRow, F(UoUsbhid.transmitInterval)).param(50).domain(0, 50),
     Bits(406, 0xF0, F(UoUsbhid.keyboardType)),
@@ -90,6 +93,8 @@ const Row kUoUsbHidRows[] = {
     Bits(406, 0x04, F(UoUsbhid.specialKeyTransfer)),
     Bits(410, 0x01, F(UoUsbhid.kanjiMode)),
 };
+
+namespace {
 
 const Row kUoBluetoothRows[] = {
     Custom(0, 0, UoLinkRoleRow).readOnly(),

@@ -2,6 +2,7 @@
 // special USB, exposure, debug output, reading time, auto-sense level, the
 // TEC interface and the host-kind bits of byte 117.
 #include "settings/core/image/group_converters.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 
@@ -101,6 +102,8 @@ constexpr ValueMap kSpecificT4Map{kSpecificT4Pairs, 0, 0};
 constexpr MapPair kSpecificPairs[] = {{0, 0}, {6, 1}, {1, 2}, {2, 4}, {3, 5}, {4, 6}};
 constexpr ValueMap kSpecificMap{kSpecificPairs, 0, 0};
 
+}  // namespace
+
 const Row kSpUsbRows[] = {
     Custom(41, 0, SwapInSavedSpUsbRow).writeOnly(),
     Custom(41, 0x40, SuspendedMonitorRow, F(SpUsb.suspendedMonitor)).domain(0, 1),
@@ -123,6 +126,8 @@ const Row kSpUsbRows[] = {
         .when(TARNEL_GATE(s.SpUsb.availSpifT4 != 1)),
     Custom(41, 0, RestoreSpUsbRow).writeOnly(),
 };
+
+namespace {
 
 void SpecificKindRow(CodecRun& run, const Row&) {
   const int32_t v = run.s.SpUsb.specificInterface;

@@ -4,9 +4,10 @@
 #include <cstring>
 
 #include "settings/core/image/group_converters.h"
-#include "settings/core/image/param_image_codec.h"
 #include "settings/core/image/image_vocab.h"
 #include "settings/core/image/keyboard_form_rows.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 
@@ -24,9 +25,13 @@ void KeyboardFlagRow(CodecRun& run, const Row&) {
   }
 }
 
+}  // namespace
+
 const Row kInterfaceCommonRows[] = {
     Custom(117, 0x0F, KeyboardFlagRow, F(Bluetooth.profile)),
 };
+
+namespace {
 
 // --- serial line -----------------------------------------------------------
 
@@ -142,8 +147,6 @@ int HeaderPresetOfBytes(const uint8_t bytes[4]) {
   return -1;
 }
 
-namespace {
-
 const Row kUsbKeyboardRows[] = {
     Bits(32, 0x02, F(Keyboard.capsLockStatus)),
     Custom(32, 0xF0, UsbKeyboardTypeRow, F(Keyboard.keyboardType)),
@@ -160,6 +163,8 @@ const Row kUsbKeyboardRows[] = {
     Bits(32, 0x04, F(Keyboard.specialKeyTransfer)),
     Custom(0, 0, KeyboardResetRow).readOnly(),
 };
+
+namespace {
 
 // --- the reader's Bluetooth link -------------------------------------------
 
@@ -336,13 +341,16 @@ const Row kCommandResponseRows[] = {Bits(901, 0x80, F(Serial.cmdResponseExpansio
 
 // --- dispatcher fields -------------------------------------------------------
 
+}  // namespace
+
 const Row kRemoteWakeupRows[] = {
     Bits(40, 0x80, F(Keyboard.remoteWakeup)),
     Bits(40, 0x80, F(Keyboard.remoteWakeupCom)).readOnly(),
 };
 const Row kReconnectRows[] = {Bits(40, 0x01, F(Serial.reconnect))};
-const Row kScannerIdRows[] = {Bits(502, 0x08, F(ScannerId.scanMode))};
 
+namespace {
+const Row kScannerIdRows[] = {Bits(502, 0x08, F(ScannerId.scanMode))};
 }  // namespace
 
 const Converter kConvertInterfaceCommon{"ConvertInterfaceCommon", kInterfaceCommonRows};

@@ -5,6 +5,7 @@
 
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 
@@ -99,12 +100,14 @@ void ReaderModeRow(CodecRun& run, const Row&) {
 const Row kBarCodeRdrModeRows[] = {
     Custom(71, 0x03, ReaderModeRow, F(BarCodeRdrMode.read)).domain(0, 1)};
 
-void MarkerPosRow(CodecRun& run, const Row&) {
+}  // namespace
+
+void MarkerPosRow(CodecRun& run, const Row& row) {
   const bool mode2 = run.s.MarkerPos.availMode2 == 1;
   int32_t& mode = run.s.MarkerPos.mode;
   if (run.writing()) {
     ImgPut(run, 71, 0x0C, mode == 1 || mode == 2 ? 3 : 0);
-    if (mode2) ImgPut(run, 74, 0x40, mode == 2 ? 1 : 0);
+    if (mode2 || row.aux == 1) ImgPut(run, 74, 0x40, mode == 2 ? 1 : 0);
     return;
   }
   if (!run.at(74)) return;
@@ -116,6 +119,8 @@ void MarkerPosRow(CodecRun& run, const Row&) {
 void OwnMarkerMode2(uint8_t* owned, int size, const ParamImageEnv&) {
   if (74 < size) owned[74] |= 0x40;
 }
+
+namespace {
 
 const Row kMarkerPosRows[] = {
     Custom(71, 0x0C, MarkerPosRow, F(MarkerPos.mode)).owning(OwnMarkerMode2).domain(0, 2)};

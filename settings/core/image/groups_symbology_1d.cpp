@@ -2,6 +2,7 @@
 #include "settings/core/image/common_rows.h"
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 
@@ -31,6 +32,8 @@ void AddonPresentRow(CodecRun& run, const Row&) {
 
 constexpr GateFn kDataAddon = TARNEL_IS1(UpceanAddon.availDataAddon);
 
+}  // namespace
+
 const Row kUpcEanRows[] = {
     Custom(1, 0x0A, AllBitsRow, F(Upcean.readUpcaEan13)).domain(0, 1),
     Bits(1, 0x04, F(Upcean.readUpce)),
@@ -49,6 +52,8 @@ const Row kUpcEanRows[] = {
     Bits(499, 0x10, F(Upcean.ean8ToEan13)),
     Bits(86, 0x10, F(Decode.smallMargin)),
 };
+
+namespace {
 
 const Row kUpcEanAddonRows[] = {
     Bits(1, 0x40, F(UpceanAddon.readAddon2)),
@@ -268,6 +273,8 @@ void Code39MinDigitsRow(CodecRun& run, const Row& row) {
 
 constexpr GateFn kCode32 = TARNEL_GATE(s.Code39.toCode32 == 1);
 
+}  // namespace
+
 const Row kCode39Rows[] = {
     Bits(5, 0x40, F(Code39.read)),
     Bits(5, 0x80, F(Code39.checkDigit)).writesZeroUnless(TARNEL_GATE(s.Code39.read >= 1)),
@@ -280,6 +287,8 @@ const Row kCode39Rows[] = {
     Custom(152, 0xFF, Code39MinDigitsRow, F(Code39.minDigits)).domain(3, 255),
     Bits(133, 0xFF, F(Code39.maxDigits)),
 };
+
+namespace {
 
 const Row kInterleavedRows[] = {
     Bits(5, 0x01, F(Interleaved.read)),

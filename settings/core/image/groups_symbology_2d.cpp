@@ -1,5 +1,6 @@
 // Two-dimensional symbology groups.
 #include "settings/core/image/group_converters.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 
@@ -12,6 +13,8 @@ constexpr ValueMap kEditModeMap{kEditModePairs};
 
 constexpr MapPair kVeqaPairs[] = {{0, 0}, {1, 1}, {2, 3}, {2, 2}};
 constexpr ValueMap kVeqaMap{kVeqaPairs};
+
+}  // namespace
 
 const Row kQrCodeRows[] = {
     Bits(71, 0x10, F(QrCode.readOff)),
@@ -26,6 +29,8 @@ const Row kQrCodeRows[] = {
     Bits(70, 0x40, F(QrCode.keyMismatch)),
     Bits(14, 0x10, F(QrCode.keyMatch)),
 };
+
+namespace {
 
 void PdfKindsRow(CodecRun& run, const Row&) {
   auto& p = run.s.Pdf;

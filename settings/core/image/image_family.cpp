@@ -1,5 +1,6 @@
 #include "settings/core/image/image_family.h"
 
+#include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/family_d/family_d_image.h"
 
 namespace tarnel {
@@ -17,7 +18,8 @@ struct ImageFamilyRow {
 };
 constexpr ImageFamilyRow kImageFamilies[] = {
     {kFamilyD, &FamilyDImage},
-    {kFamilyA | kFamilyB, &LinesOnlyImage},
+    {kFamilyA, &FamilyAImage},
+    {kFamilyB, &LinesOnlyImage},
 };
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 // The parameter image of each family library: its line count from the
 // family profile, its converter plan and the family's own steps around a
-// conversion. Family D's image is built in; families A and B have none here
-// yet: their libraries' kits carry their own image family.
+// conversion. Families D and A have theirs; family B's converts nothing yet.
 #include <span>
 
 #include "settings/core/family_profile.h"
@@ -21,6 +20,9 @@ struct ImageFamily {
   // Derives, after a read that passed, the fields the image holds only
   // indirectly; null when there are none.
   void (*afterRead)(SETTINGS& settings) = nullptr;
+  // A model line count outside 1 to lineCount refuses the conversion
+  // instead of being clamped.
+  bool refusesOtherLineCounts = false;
 
   int ImageSize() const { return lineCount * kParamLineBytes; }
 };

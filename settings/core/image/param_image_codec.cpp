@@ -8,8 +8,11 @@ namespace tarnel {
 namespace {
 
 bool ImageFits(std::span<const uint8_t> image, const ParamImageEnv& env) {
-  return env.family != nullptr && image.data() != nullptr &&
-         static_cast<int>(image.size()) >= env.family->ImageSize();
+  if (env.family == nullptr || image.data() == nullptr ||
+      static_cast<int>(image.size()) < env.family->ImageSize())
+    return false;
+  return !env.family->refusesOtherLineCounts ||
+         (env.modelLineCount >= 1 && env.modelLineCount <= env.family->lineCount);
 }
 
 }  // namespace
@@ -50,10 +53,10 @@ std::vector<uint8_t> OwnedBitsMap(const ParamImageEnv& env) {
   const int size = env.family->ImageSize();
   std::vector<uint8_t> owned(size, 0);
   for (const Step& step : env.family->plan) {
-    for (const Row& row : step.converter->rows) {
-      if (row.access == Access::ReadOnly) continue;
+    step.converter->ForEachRow([&](const Row& row) {
+      if (row.access == Access::ReadOnly) return;
       if (row.extraOwned) row.extraOwned(owned.data(), size, env);
-      if (row.mask == 0) continue;
+      if (row.mask == 0) return;
       int first = row.byte;
       if (row.place == Place::LineByte) first += LastLineLineByte(env);
       if (row.place == Place::InfoByte) first += LastLineInfoByte(env);
@@ -64,7 +67,7 @@ std::vector<uint8_t> OwnedBitsMap(const ParamImageEnv& env) {
           if (n >= 0 && n < size) owned[n] |= row.mask;
         }
       }
-    }
+    });
   }
   return owned;
 }

@@ -2,9 +2,15 @@
 // The section converters of family A's parameter block: the family's own
 // sections and the family-A forms of shared sections (row-list variants of
 // the shared converters). The plan runs them in its fixed order.
+#include <string_view>
+
 #include "settings/core/image/codec_rows.h"
 
 namespace tarnel {
+
+// True when family A's product rule (a_rule::...) holds for the series of
+// the model being converted (ParamImageEnv::seriesName).
+bool ModelRuleHolds(const CodecRun& run, std::string_view rule);
 
 // Host interface.
 extern const Converter kConvertABluetooth;

@@ -14,13 +14,21 @@ TEST(ConvertBitField, WritesAndReadsTheMaskedField) {
   EXPECT_EQ(value, 3);
 }
 
-TEST(ConvertBitField, KeepsBitsOutsideTheMaskAndDropsOversizedValues) {
-  uint8_t image = 0x9F, value = 0xFF;  // 0xFF does not fit two bits
+TEST(ConvertBitField, KeepsBitsOutsideTheMaskAndRefusesOversizedValues) {
+  uint8_t image = 0x9F, value = 3;
   ASSERT_TRUE(ConvertBitField(&image, &value, kDirWriteAdf, 0x60));
   EXPECT_EQ(image, 0xFF);
-  value = 4;  // only bit 2 set: nothing of it fits mask 0x60
-  ASSERT_TRUE(ConvertBitField(&image, &value, kDirWrite, 0x60));
-  EXPECT_EQ(image, 0x9F);
+  // 0xFF (a -1 in a byte) and 4 do not fit two bits: refused, nothing spills
+  // into the neighbours and the field keeps its value.
+  for (uint8_t oversized : {0xFF, 4}) {
+    value = oversized;
+    EXPECT_FALSE(ConvertBitField(&image, &value, kDirWrite, 0x60));
+    EXPECT_EQ(image, 0xFF);
+  }
+  image = 0x00;
+  value = 0xFF;
+  EXPECT_TRUE(ConvertBitField(&image, &value, kDirWrite, 0xFF));
+  EXPECT_EQ(image, 0xFF);
 }
 
 TEST(ConvertBitField, RefusesOtherDirectionsWithoutWriting) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <random>
+#include <set>
 #include <type_traits>
 
 #include "settings/core/image/image_vocab.h"
@@ -29,7 +30,9 @@ void SetAllAvail(SETTINGS& s, uint8_t value) {
                s.Datacmp, s.Adf, s.Pellux, s.Decode, s.Read2prevent, s.ExpsrCtrl, s.DebuginfOut,
                s.ReadingTime, s.AutoSenseLevel, s.Option, s.SpUsb, s.Tec, s.UoSerial, s.UoUsbserial,
                s.UoUsbhid, s.UoBluetooth, s.UoHeadTerm, s.ImgCapture, s.DcdTestMode, s.SoundDL,
-               s.Menu));
+               s.Menu, s.Filter, s.ImageProcess, s.DpmFilter, s.ADChange, s.Expctrl, s.Binary,
+               s.DpmRdMd, s.ReadMode, s.HighSpeed, s.Expand, s.LightLED, s.ProLight, s.OutData,
+               s.rMQR, s.ExpsrCtrlA, s.DecodeA, s.TrigerA, s.FamilyA));
 }
 
 SETTINGS FreshRecord() {
@@ -139,6 +142,39 @@ void AddRowFootprint(const Row& row, const SETTINGS& s, const ParamImageEnv& env
   const int count = row.kind == Kind::Word16 ? 2 : row.count;
   for (int i = 0; i < count; ++i)
     if (first + i >= 0 && first + i < size) bits[first + i] |= row.mask;
+}
+
+// Values a row can hold that its mapping gives back unchanged.
+std::vector<int32_t> RoundTripValues(const Row& row) {
+  std::vector<int32_t> values;
+  if (row.kind == Kind::Map) {
+    std::set<int32_t> seen;
+    for (const MapPair& p : row.map->pairs) {
+      if (!seen.insert(p.setting).second) continue;
+      for (const MapPair& q : row.map->pairs)
+        if (q.code == p.code) {
+          if (q.setting == p.setting) values.push_back(p.setting);
+          break;
+        }
+    }
+    return values;
+  }
+  if (!row.roundTrips()) return values;
+  const int32_t step = row.kind == Kind::Scaled ? row.scale : 1;
+  const int32_t lo = row.lo, hi = row.hi;
+  if ((hi - lo) / step <= 16) {
+    for (int32_t v = lo; v <= hi; v += step) values.push_back(v);
+  } else {
+    for (int32_t v : {lo, lo + step, (lo + hi) / 2 / step * step, hi - step, hi})
+      values.push_back(v);
+  }
+  return values;
+}
+
+bool Overlaps(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] & b[i]) return true;
+  return false;
 }
 
 }  // namespace tarnel::testing

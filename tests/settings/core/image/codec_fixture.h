@@ -47,4 +47,11 @@ std::vector<const Row*> TraceRows(SETTINGS s, int direction, std::vector<uint8_t
 void AddRowFootprint(const Row& row, const SETTINGS& s, const ParamImageEnv& env,
                      std::vector<uint8_t>& bits);
 
+// Values a row can hold that its mapping gives back unchanged (empty for a
+// row that is not a plain two-way value).
+std::vector<int32_t> RoundTripValues(const Row& row);
+
+// Whether two bit maps share a bit.
+bool Overlaps(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+
 }  // namespace tarnel::testing

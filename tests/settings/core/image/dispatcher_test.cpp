@@ -203,8 +203,8 @@ TEST(ParamImageDispatcher, FamilyProfilesGiveTheImageSizeAndPlan) {
   EXPECT_EQ(ImageFamilyOf(ProfileOf(Family::D)).ImageSize(), 3088);
   EXPECT_EQ(&ImageFamilyOf(ProfileOf(Family::D)), &FamilyDImage());
 
-  // Family A's built-in image converts nothing; its library's kit brings a plan.
-  ParamImageEnv env = ImageEnvFor(ProfileOf(Family::A), 65);
+  // Family B's built-in image converts nothing; a plan makes it convert.
+  ParamImageEnv env = ImageEnvFor(ProfileOf(Family::B), 65);
   EXPECT_EQ(env.family->ImageSize(), 1040);
   SETTINGS s = FullyEnabledRecord();
   s.Tec.beforeHandling = 1;
@@ -218,8 +218,10 @@ TEST(ParamImageDispatcher, FamilyProfilesGiveTheImageSizeAndPlan) {
   EXPECT_TRUE(SettingsToParamImage(image, s, env));
   EXPECT_EQ(image[120] & 0x80, 0x80);
   EXPECT_EQ(OwnedBitsMap(env)[120], 0x87);
-  EXPECT_TRUE(ImageFamilyOf(ProfileOf(Family::A)).plan.empty());
+  EXPECT_TRUE(ImageFamilyOf(ProfileOf(Family::B)).plan.empty());
   EXPECT_FALSE(FamilyDImage().plan.empty());
+  EXPECT_EQ(ImageFamilyOf(ProfileOf(Family::A)).ImageSize(), 1040);
+  EXPECT_FALSE(ImageFamilyOf(ProfileOf(Family::A)).plan.empty());
 }
 
 }  // namespace

@@ -5,3 +5,5 @@ quorell_add_fuzzer(fuzz_param_image
 quorell_fuzz_budget(fuzz_param_image 60)
 # 193 image lines, every setting available, USB, no cradle.
 quorell_fuzz_seeds(fuzz_param_image PREFIX 00c180000000 SETTING_IMAGE FILES @DEFAULT_FILES@/*.dat)
+# Family A: 65 lines, every setting available, USB, the sample models.
+quorell_fuzz_seeds(fuzz_param_image PREFIX 004180000002 SETTING_IMAGE FILES @DEFAULT_FILES@/[RWLZFH]*.dat)

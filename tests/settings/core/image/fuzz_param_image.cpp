@@ -1,18 +1,26 @@
-// Reads any block as a parameter image under any model set-up, writes the
-// settings back, and checks that no bit outside the owned map moved.
+// Reads any block as a family-D or family-A parameter image under any model
+// set-up, writes the settings back, and checks that no bit outside the owned
+// map moved.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "codec_fixture.h"
+#include "settings/core/image/family_a/family_a_image.h"
 
 using namespace tarnel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 6) return 0;
-  ParamImageEnv env = testing::DEnv();
-  env.modelLineCount = (data[0] << 8) | data[1];
+  // Family A's image (bit 0x02 of the sixth byte) takes a line count it
+  // accepts; family D's clamps any.
+  const bool familyA = data[5] & 0x02;
+  int lines = (data[0] << 8) | data[1];
+  if (familyA && (lines < 1 || lines > kParamImageLinesAB)) lines = 1 + lines % kParamImageLinesAB;
+  ParamImageEnv env = familyA ? ParamImageEnv(FamilyAImage(), lines) : testing::DEnv();
+  env.modelLineCount = lines;
+  env.seriesName = (data[5] & 0x04) ? "WP43" : "RV41";
   env.py62CsMode = data[2] & 1;
   SETTINGS s = testing::FreshRecord();
   testing::SetAllAvail(s, data[2] >> 7);
@@ -24,10 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.Light.availOnRead = (data[4] >> 3) & 1;
   s.Datacmp.availNewResultTrans = (data[4] >> 4) & 1;
   s.Markdig.availUsercodemark4 = data[5] & 1;
+  s.Serial.availBluetoothSspHid = (data[5] >> 3) & 1;
+  s.ImageProcess.availRead = (data[5] >> 4) & 1;
+  s.MarkerPos.availMode2 = (data[5] >> 5) & 1;
+  // A family-A record starts where its default file does: connected by
+  // address (an adapter entry without a device text cannot be written).
+  if (familyA) s.Bluetooth.connectKind = 1;
   data += 6;
   size -= 6;
 
-  std::vector<uint8_t> image(testing::kImageSizeD, 0);
+  std::vector<uint8_t> image(env.family->ImageSize(), 0);
   std::memcpy(image.data(), data, size < image.size() ? size : image.size());
   if (!ParamImageToSettings(image, s, env)) std::abort();
   std::vector<uint8_t> out = image;

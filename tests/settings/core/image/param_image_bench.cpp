@@ -1,7 +1,10 @@
 // One write plus one read of a fully enabled record.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "codec_fixture.h"
+#include "settings/core/image/family_a/family_a_image.h"
 #include "tests/support/benchmark_quick.h"
 
 namespace tarnel::testing {
@@ -23,6 +26,27 @@ void BM_WriteAndReadParamImage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteAndReadParamImage)
+    ->Repetitions(quorell::bench::Times(10))
+    ->ReportAggregatesOnly(true);
+
+// The same over family A's plan, every setting of the record available.
+void BM_WriteAndReadParamImageFamilyA(benchmark::State& state) {
+  SETTINGS s = FullyEnabledRecord(2);
+  std::strcpy(s.Bluetooth.connectData, "0123456789AB");
+  SETTINGS back = s;
+  ParamImageEnv env(FamilyAImage(), kParamImageLinesAB);
+  env.seriesName = "WP43";
+  const std::vector<uint8_t> base = RandomImage(5, kImageSizeAB);
+  std::vector<uint8_t> image = base;
+  for (auto _ : state) {
+    image = base;
+    SettingsToParamImage(image, s, env);
+    ParamImageToSettings(image, back, env);
+    benchmark::DoNotOptimize(image.data());
+    benchmark::DoNotOptimize(&back);
+  }
+}
+BENCHMARK(BM_WriteAndReadParamImageFamilyA)
     ->Repetitions(quorell::bench::Times(10))
     ->ReportAggregatesOnly(true);
 

@@ -11,39 +11,6 @@
 namespace tarnel::testing {
 namespace {
 
-// Values a row can hold that its mapping gives back unchanged.
-std::vector<int32_t> RoundTripValues(const Row& row) {
-  std::vector<int32_t> values;
-  if (row.kind == Kind::Map) {
-    std::set<int32_t> seen;
-    for (const MapPair& p : row.map->pairs) {
-      if (!seen.insert(p.setting).second) continue;
-      for (const MapPair& q : row.map->pairs)
-        if (q.code == p.code) {
-          if (q.setting == p.setting) values.push_back(p.setting);
-          break;
-        }
-    }
-    return values;
-  }
-  if (!row.roundTrips()) return values;
-  const int32_t step = row.kind == Kind::Scaled ? row.scale : 1;
-  const int32_t lo = row.lo, hi = row.hi;
-  if ((hi - lo) / step <= 16) {
-    for (int32_t v = lo; v <= hi; v += step) values.push_back(v);
-  } else {
-    for (int32_t v : {lo, lo + step, (lo + hi) / 2 / step * step, hi - step, hi})
-      values.push_back(v);
-  }
-  return values;
-}
-
-bool Overlaps(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] & b[i]) return true;
-  return false;
-}
-
 TEST(ParamImageRoundTrip, EveryTwoWayFieldOfTheTables) {
   const std::vector<uint8_t> base = RandomImage(7);
   const ParamImageEnv env = DEnv();
