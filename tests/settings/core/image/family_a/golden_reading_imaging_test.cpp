@@ -1,3 +1,707 @@
+// Family A's reading, imaging, decode and exposure sections, each run alone
+// through the row engine on a 1,040-byte image.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/family_a/family_a_sections.h"
+#include "settings/core/image/image_vocab.h"
+
+namespace tarnel {
+namespace {
+
+using Image = std::vector<uint8_t>;
+constexpr int kImageSize = kParamImageLinesAB * kParamLineBytes;
+
+void SetModel(SETTINGS& s, const char* name) {
+  std::memset(s.Head.machineName, 0, sizeof s.Head.machineName);
+  std::strncpy(s.Head.machineName, name, sizeof s.Head.machineName - 1);
+}
+
+// A zero record of a plain model with every key these sections read on.
+SETTINGS Record(const char* model = "RV41") {
+  SETTINGS s{};
+  SetModel(s, model);
+  s.ImageProcess.availRead = 1;
+  s.ImageProcess.availImgproc2 = 1;
+  s.ImageProcess.select = 1;
+  s.Binary.availBinaryEna = 1;
+  s.Expctrl.availExpctrlEna = 1;
+  s.DpmRdMd.availRdmddpmEna = 1;
+  s.ReadTarget.availFilter = 1;
+  s.Decode.availMetering = 1;
+  s.ExpsrCtrlA.availPreexpMode2 = 1;
+  s.Light.availEcoMode = 1;
+  return s;
+}
+
+bool Convert(const Converter& conv, Image& image, SETTINGS& s, int dir, int lines) {
+  const ParamImageEnv env(FamilyAImage(), lines);
+  CodecRun run{image.data(), static_cast<int>(image.size()), s, dir, env};
+  return RunConverter(run, conv);
+}
+
+Image Write(const Converter& conv, SETTINGS s, int lines = kParamImageLinesAB, uint8_t fill = 0) {
+  Image image(kImageSize, fill);
+  EXPECT_TRUE(Convert(conv, image, s, kDirWrite, lines)) << conv.name;
+  return image;
+}
+
+void Read(const Converter& conv, Image image, SETTINGS& s, int lines = kParamImageLinesAB) {
+  EXPECT_TRUE(Convert(conv, image, s, kDirRead, lines)) << conv.name;
+}
+
+Image RandomImage(uint32_t seed) {
+  std::mt19937 rng(seed);
+  Image image(kImageSize);
+  for (uint8_t& b : image) b = static_cast<uint8_t>(rng());
+  return image;
+}
+
+const Converter* const kSections[] = {
+    &kConvertARmqr,      &kConvertAStacked,    &kConvertAHighSpeed,    &kConvertAFrReversal,
+    &kConvertAExpand,    &kConvertAReadTarget, &kConvertAImageProcess, &kConvertAImageFilter,
+    &kConvertABinary,    &kConvertAExpctrl,    &kConvertADpmReadMode,  &kConvertAFilter,
+    &kConvertAAdChange,  &kConvertAReadMode,   &kConvertALightLed,     &kConvertAProLight,
+    &kConvertADpmFilter, &kConvertADecode,     &kConvertAExposure,
+};
+
+// Values a row gives back unchanged: its map's own pairs, or its domain.
+std::vector<int32_t> TwoWayValues(const Row& row) {
+  std::vector<int32_t> values;
+  if (row.access != Access::Both || !row.field) return values;
+  if (row.kind == Kind::Map) {
+    std::set<int32_t> codes;
+    for (const MapPair& p : row.map->pairs)
+      if (codes.insert(p.code).second) values.push_back(p.setting);
+    return values;
+  }
+  if (!row.roundTrips()) return values;
+  if (row.hi - row.lo <= 16) {
+    for (int32_t v = row.lo; v <= row.hi; ++v) values.push_back(v);
+  } else {
+    values = {row.lo, row.lo + 1, (row.lo + row.hi) / 2, row.hi - 1, row.hi};
+  }
+  return values;
+}
+
+// Every two-way row of these sections, its section run whole, on a noisy
+// image, in both forms of the rows that depend on a key.
+TEST(FamilyASections, EveryTwoWayRowRoundTripsThroughItsSection) {
+  struct Form {
+    const char* name;
+    SETTINGS s;
+  };
+  Form forms[] = {{"keys on", Record()}, {"keys off, group G", Record("LM43")}};
+  forms[0].s.DpmRdMd.mode = 1;  // the condition is written in manual mode only
+  forms[1].s.ImageProcess.select = 0;
+  forms[1].s.ExpsrCtrlA.availPreexpMode2 = 0;
+  int tested = 0;
+  for (Form& form : forms) {
+    SCOPED_TRACE(form.name);
+    for (const Converter* conv : kSections) {
+      for (const Row& row : conv->rows) {
+        if (row.gate && !row.gate(form.s)) continue;
+        if (row.dirGate && !row.dirGate(form.s, kDirWrite)) continue;
+        const std::vector<int32_t> values = TwoWayValues(row);
+        for (int32_t v : values) {
+          SETTINGS s = form.s;
+          SetField(row, s, v);
+          const Image image = [&] {
+            Image im = RandomImage(static_cast<uint32_t>(v) + 3);
+            EXPECT_TRUE(Convert(*conv, im, s, kDirWrite, kParamImageLinesAB));
+            return im;
+          }();
+          SETTINGS back = form.s;
+          SetField(row, back, v == values.front() ? values.back() : values.front());
+          Read(*conv, image, back);
+          EXPECT_EQ(GetField(row, back), v) << conv->name << " " << row.name;
+        }
+        if (!values.empty()) ++tested;
+      }
+    }
+  }
+  EXPECT_GT(tested, 80);
+}
+
+// Writing puts these bytes into a zero image; reading them back gives the
+// record written.
+struct Golden {
+  const char* what;
+  const Converter* conv;
+  void (*setUp)(SETTINGS&);
+  std::vector<std::pair<int, uint8_t>> bytes;
+  int lines = kParamImageLinesAB;
+  const char* model = "RV41";
+  bool readsBack = true;
+};
+
+const Golden kGoldens[] = {
+    {"pre-exposure 0 with the second mode is sent as 1",
+     &kConvertAExposure,
+     [](SETTINGS& s) { s.ExpsrCtrlA.preExposure = 0; },
+     {{74, 0x10}}},
+    {"pre-exposure 1 with the second mode is sent as 0, 2 as 2",
+     &kConvertAExposure,
+     [](SETTINGS& s) { s.ExpsrCtrlA.preExposure = 2; },
+     {{74, 0x20}}},
+    {"pre-exposure without the second mode is bit 0x10",
+     &kConvertAExposure,
+     [](SETTINGS& s) {
+       s.ExpsrCtrlA.availPreexpMode2 = 0;
+       s.ExpsrCtrlA.preExposure = 1;
+     },
+     {{74, 0x10}}},
+    {"LED always on is sent as 3 on the WP43",
+     &kConvertAExposure,
+     [](SETTINGS& s) { s.ExpsrCtrlA.led = 2; },
+     {{51, 0xC0}},
+     kParamImageLinesAB,
+     "WP43   "},
+    {"LED always on is sent as 3 where the LED lights on reading",
+     &kConvertAExposure,
+     [](SETTINGS& s) {
+       s.Light.availOnRead = 1;
+       s.ExpsrCtrlA.led = 2;
+     },
+     {{51, 0xC0}}},
+    {"LED always on is sent as 2 elsewhere",
+     &kConvertAExposure,
+     [](SETTINGS& s) { s.ExpsrCtrlA.led = 2; },
+     {{51, 0x80}}},
+    {"exposure information with 40 lines is in byte 624",
+     &kConvertAExposure,
+     [](SETTINGS& s) { s.ExpsrCtrlA.exposureInfo = 1; },
+     {{624, 0x10}, {352, 0}},
+     40},
+    {"exposure information with 23 lines is in byte 352",
+     &kConvertAExposure,
+     [](SETTINGS& s) { s.ExpsrCtrlA.exposureInfo = 1; },
+     {{352, 0x10}},
+     23},
+    {"exposure information with 10 lines is in byte 352",
+     &kConvertAExposure,
+     [](SETTINGS& s) { s.ExpsrCtrlA.exposureInfo = 1; },
+     {{352, 0x10}, {144, 0}},
+     10},
+    {"exposure values: mode, 16-bit times and gains, sensor, eco mode",
+     &kConvertAExposure,
+     [](SETTINGS& s) {
+       s.ExpsrCtrl.mode = 7;
+       s.ExpsrCtrlA.shutterSpeed = 0x1234;
+       s.ExpsrCtrlA.gain = 0x0102;
+       s.ExpsrCtrlA.gainDigital = 0x0A0B;
+       s.ExpsrCtrlA.triggerShutterSpeed = 300;
+       s.ExpsrCtrlA.sensor = 1;
+       s.Option.ecoMode = 10;
+     },
+     {{74, 0x1E},
+      {91, 0x12},
+      {92, 0x34},
+      {93, 0x01},
+      {94, 0x02},
+      {89, 0x0A},
+      {90, 0x0B},
+      {87, 0x01},
+      {88, 0x2C},
+      {80, 0x02},
+      {906, 10}}},
+    {"OB clamp 100 fills seven bits on group G",
+     &kConvertAExposure,
+     [](SETTINGS& s) { s.ExpsrCtrlA.obClamp = 100; },
+     {{75, 100}},
+     kParamImageLinesAB,
+     "LM43   "},
+    {"OB clamp keeps to four bits elsewhere",
+     &kConvertAExposure,
+     [](SETTINGS& s) { s.ExpsrCtrlA.obClamp = 12; },
+     {{75, 12}}},
+    {"rMQR minimum versions in 676-677, maximum in 660-661",
+     &kConvertARmqr,
+     [](SETTINGS& s) {
+       s.rMQR.read = 1;
+       s.rMQR.vMinVersion = 2;
+       s.rMQR.hMinVersion = 3;
+       s.rMQR.vMaxVersion = 5;
+       s.rMQR.hMaxVersion = 6;
+     },
+     {{64, 0x08}, {676, 2}, {677, 3}, {660, 5}, {661, 6}}},
+    {"reading subject in byte 80, filter size in byte 85",
+     &kConvertAReadTarget,
+     [](SETTINGS& s) {
+       s.ReadTarget.subject = 2;
+       s.ReadTarget.filterSize = 3;
+     },
+     {{80, 0x02}, {85, 0x0C}}},
+    {"reverse codes in byte 70 bits 0x0C",
+     &kConvertAFrReversal,
+     [](SETTINGS& s) { s.FrReversal.mode = 1; },
+     {{70, 0x04}}},
+    {"barcode reader mode in byte 71",
+     &kConvertAHighSpeed,
+     [](SETTINGS& s) { s.HighSpeed.mode = 1; },
+     {{71, 0x01}}},
+    {"expand mode in byte 624 bit 0x01",
+     &kConvertAExpand,
+     [](SETTINGS& s) { s.Expand.mode = 1; },
+     {{624, 0x01}}},
+    {"pre-processing code 1 + 3 x kind + size",
+     &kConvertAImageProcess,
+     [](SETTINGS& s) {
+       s.PreProcess.use = 1;
+       s.PreProcess.filterType = 2;
+       s.PreProcess.size = 1;
+     },
+     {{70, 0x80}}},
+    {"pre-processing without the choice: the use in bits 0x30",
+     &kConvertAImageProcess,
+     [](SETTINGS& s) {
+       s.ImageProcess.select = 0;
+       s.PreProcess.use = 1;
+     },
+     {{70, 0x10}}},
+    {"second pre-processing form: size 2 as 3",
+     &kConvertAImageFilter,
+     [](SETTINGS& s) {
+       s.PreProcess.use = 1;
+       s.PreProcess.size = 2;
+     },
+     {{80, 0x0C}}},
+    {"binarisation: manual, threshold 9",
+     &kConvertABinary,
+     [](SETTINGS& s) {
+       s.Binary.mode = 1;
+       s.Binary.threshold = 9;
+     },
+     {{46, 0x92}}},
+    {"brightness: manual, level 200",
+     &kConvertAExpctrl,
+     [](SETTINGS& s) {
+       s.Expctrl.mode = 1;
+       s.Expctrl.level = 200;
+     },
+     {{46, 0x01}, {47, 200}}},
+    {"DPM read mode manual, condition 4 as 14 with bit 0x01",
+     &kConvertADpmReadMode,
+     [](SETTINGS& s) {
+       s.DpmRdMd.mode = 1;
+       s.DpmRdMd.condition = 3;
+     },
+     {{46, 0xE5}}},
+    {"DPM read mode auto writes the mode only",
+     &kConvertADpmReadMode,
+     [](SETTINGS& s) { s.DpmRdMd.condition = 3; },
+     {{46, 0x00}},
+     kParamImageLinesAB,
+     "RV41",
+     false},
+    {"filter stages: N x N size in the high nibble, kind in the low",
+     &kConvertAFilter,
+     [](SETTINGS& s) {
+       s.Filter.processing = 1;
+       for (int i = 0; i < kFilterStages; ++i) {
+         s.Filter.stageType[i] = 1 + i % 3;
+         s.Filter.stageSize[i] = i + 2;
+       }
+     },
+     {{544, 0x01}, {545, 0x71}, {546, 0x92}, {547, 0xB3}, {548, 0xD1}, {549, 0xF2}}},
+    {"A/D references",
+     &kConvertAAdChange,
+     [](SETTINGS& s) {
+       s.ADChange.upper = 250;
+       s.ADChange.lower = 4;
+     },
+     {{516, 250}, {517, 4}}},
+    {"read mode with a delay of 300 ms as 0x01 0x2C",
+     &kConvertAReadMode,
+     [](SETTINGS& s) {
+       s.ReadMode.mode = 5;
+       s.ReadMode.secondScanPrevention = 12;
+       s.ReadMode.triggerDelay = 300;
+       s.ReadMode.oneShotTime = 99;
+     },
+     {{514, 5}, {52, 12}, {521, 0x01}, {522, 0x2C}, {520, 99}}},
+    {"LED lighting: time in the high nibble, mode in the low",
+     &kConvertALightLed,
+     [](SETTINGS& s) {
+       s.LightLED.mode = 3;
+       s.LightLED.lightingTime = 15;
+     },
+     {{513, 0xF3}}},
+    {"dome and ring lights, brightness",
+     &kConvertAProLight,
+     [](SETTINGS& s) {
+       s.ProLight.dome = 1;
+       s.ProLight.ringLow = 1;
+       s.ProLight.ringRight = 1;
+       s.ProLight.brightness = 128;
+     },
+     {{640, 0xA8}, {649, 128}}},
+    {"DPM filter automatic, 19x19",
+     &kConvertADpmFilter,
+     [](SETTINGS& s) {
+       s.DpmFilter.type = 7;
+       s.DpmFilter.size = 5;
+     },
+     {{655, 0xE0 | 19}}},
+    {"decoder levels, options and the metering mode",
+     &kConvertADecode,
+     [](SETTINGS& s) {
+       s.Decode.level = 9;
+       s.Decode.typeLevel[0] = 1;
+       s.Decode.typeLevel[1] = 2;
+       s.Decode.typeLevel[2] = 3;
+       s.Decode.typeLevel[3] = 4;
+       s.DecodeA.posCode = 5;
+       s.Decode.typeLevel[5] = 6;
+       s.Decode.peaks = 7;
+       s.Decode.barcodeDecodeCount = 8;
+       s.Decode.barcodeOption[0] = 1;
+       s.Decode.barcodeOption[7] = 1;
+       s.Decode.barcodeOption[11] = 1;
+       s.DecodeA.laterOption[0] = 1;
+       s.DecodeA.laterOption[2] = 1;
+       s.DecodeA.laterOption[5] = 1;
+       s.Decode.readingMode = 1;
+     },
+     {{83, 9},
+      {77, 0x12},
+      {78, 0x34},
+      {79, 0x56},
+      {82, 0x87},
+      {80, 0x10},
+      {81, 0x88},
+      {86, 0x81},
+      {85, 0x42}}},
+};
+
+TEST(FamilyASections, GoldenBytesAndBack) {
+  for (const Golden& g : kGoldens) {
+    SCOPED_TRACE(g.what);
+    SETTINGS s = Record(g.model);
+    g.setUp(s);
+    const Image image = Write(*g.conv, s, g.lines);
+    for (const auto& [n, value] : g.bytes) EXPECT_EQ(image[n], value) << "byte " << n;
+    if (!g.readsBack) continue;
+    // A fresh record of the same model and keys gets every field back.
+    SETTINGS fresh = Record(g.model);
+    fresh.ExpsrCtrlA.availPreexpMode2 = s.ExpsrCtrlA.availPreexpMode2;
+    fresh.Light.availOnRead = s.Light.availOnRead;
+    fresh.ImageProcess.select = s.ImageProcess.select;
+    Read(*g.conv, image, fresh, g.lines);
+    for (const Row& row : g.conv->rows) {
+      if (!row.field || row.access != Access::Both) continue;
+      if (row.gate && !row.gate(s)) continue;
+      SETTINGS copy = s;
+      EXPECT_EQ(GetField(row, fresh), GetField(row, copy)) << row.name;
+    }
+  }
+}
+
+void SetHeading(CHAR_CELL* cells, const char* text) {
+  ClearCells(cells, 2, kCellEnd);
+  for (int i = 0; text[i] && i < 2; ++i) CellFromByte(cells[i], static_cast<uint8_t>(text[i]));
+}
+
+struct EdgeCase {
+  const char* what;
+  void (*check)();
+};
+
+const EdgeCase kEdgeCases[] = {
+    {"filter-size nibbles 0-2 leave the size; 0x30 reads as none, 3x3",
+     [] {
+       SETTINGS s = Record();
+       Image image(kImageSize, 0);
+       image[545] = 0x30;
+       image[546] = 0x01;
+       image[547] = 0x12;
+       image[548] = 0x23;
+       image[549] = 0x42;
+       for (int i = 0; i < kFilterStages; ++i) s.Filter.stageSize[i] = 4;
+       Read(kConvertAFilter, image, s);
+       EXPECT_EQ(s.Filter.stageType[0], 0);
+       EXPECT_EQ(s.Filter.stageSize[0], 0);
+       for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.Filter.stageSize[i], 4) << i;
+       EXPECT_EQ(s.Filter.stageType[2], 2);
+       EXPECT_EQ(s.Filter.stageSize[4], 0);  // the 4 of "4x4" truncates to 3x3
+     }},
+    {"every filter stage from the first none on is sent as 0x30",
+     [] {
+       SETTINGS s = Record();
+       for (int i = 0; i < kFilterStages; ++i) {
+         s.Filter.stageType[i] = i == 1 ? 0 : 3;
+         s.Filter.stageSize[i] = 1;
+       }
+       const Image image = Write(kConvertAFilter, s, kParamImageLinesAB, 0xEE);
+       EXPECT_EQ(image[545], 0x53);
+       for (int n = 546; n <= 549; ++n) EXPECT_EQ(image[n], 0x30) << n;
+       EXPECT_EQ(image[544], 0xEE);  // processing 0 is written into bit 0x01 only
+     }},
+    {"LED code 3 reads as always on only on the WP43 or lit on reading; elsewhere it leaves the "
+     "LED",
+     [] {
+       Image image(kImageSize, 0);
+       image[51] = 0xC0;
+       SETTINGS s = Record();
+       s.ExpsrCtrlA.led = 1;
+       Read(kConvertAExposure, image, s);
+       EXPECT_EQ(s.ExpsrCtrlA.led, 1);
+       SETTINGS wp = Record("WP43   ");
+       Read(kConvertAExposure, image, wp);
+       EXPECT_EQ(wp.ExpsrCtrlA.led, 2);
+       SETTINGS lit = Record();
+       lit.Light.availOnRead = 1;
+       Read(kConvertAExposure, image, lit);
+       EXPECT_EQ(lit.ExpsrCtrlA.led, 2);
+     }},
+    {"the library's model decides the LED code, not the record converted",
+     [] {
+       SETTINGS library = Record("WP43   ");
+       SETTINGS s = Record();
+       s.ExpsrCtrlA.led = 2;
+       ParamImageEnv env(FamilyAImage(), kParamImageLinesAB);
+       env.libraryRecord = &library;
+       Image image(kImageSize, 0);
+       CodecRun run{image.data(), kImageSize, s, kDirWrite, env};
+       EXPECT_TRUE(RunConverter(run, kConvertAExposure));
+       EXPECT_EQ(image[51], 0xC0);
+     }},
+    {"pre-exposure code 3 of the second mode leaves the setting",
+     [] {
+       Image image(kImageSize, 0);
+       image[74] = 0x30;
+       SETTINGS s = Record();
+       s.ExpsrCtrlA.preExposure = 2;
+       Read(kConvertAExposure, image, s);
+       EXPECT_EQ(s.ExpsrCtrlA.preExposure, 2);
+     }},
+    {"eco mode is neither written nor read without the key",
+     [] {
+       SETTINGS s = Record();
+       s.Light.availEcoMode = 0;
+       s.Option.ecoMode = 10;
+       EXPECT_EQ(Write(kConvertAExposure, s, kParamImageLinesAB, 0xEE)[906], 0xEE);
+       Image image(kImageSize, 0);
+       Read(kConvertAExposure, image, s);
+       EXPECT_EQ(s.Option.ecoMode, 10);
+     }},
+    {"read target 3 leaves the setting; no filter key, no filter bits",
+     [] {
+       Image image(kImageSize, 0xFF);
+       SETTINGS s = Record();
+       s.ReadTarget.subject = 1;
+       s.ReadTarget.availFilter = 0;
+       s.ReadTarget.filterSize = 2;
+       Read(kConvertAReadTarget, image, s);
+       EXPECT_EQ(s.ReadTarget.subject, 1);
+       EXPECT_EQ(s.ReadTarget.filterSize, 2);
+       EXPECT_EQ(Write(kConvertAReadTarget, s, kParamImageLinesAB, 0xFF)[85], 0xFF);
+     }},
+    {"two-valued settings read back only 0 or 1",
+     [] {
+       Image image(kImageSize, 0);
+       image[71] = 0x03;
+       image[70] = 0x0C;
+       SETTINGS s = Record();
+       s.HighSpeed.mode = 1;
+       s.FrReversal.mode = 1;
+       Read(kConvertAHighSpeed, image, s);
+       Read(kConvertAFrReversal, image, s);
+       EXPECT_EQ(s.HighSpeed.mode, 1);
+       EXPECT_EQ(s.FrReversal.mode, 1);
+     }},
+    {"stacked lines: two lines zero the third entry; OCR is 'O'; one heading character",
+     [] {
+       SETTINGS s = Record();
+       s.Stacked.enabled = 1;
+       s.Stacked.thirdLine = 0;
+       s.Stacked.line[0].code = 20;
+       SetHeading(s.Stacked.line[0].heading, "A");
+       s.Stacked.line[0].maxDigits = 30;
+       s.Stacked.line[0].minDigits = 4;
+       s.Stacked.line[1].code = 13;
+       SetHeading(s.Stacked.line[1].heading, "XY");
+       s.Stacked.line[2].code = 1;
+       const Image image = Write(kConvertAStacked, s, kParamImageLinesAB, 0xEE);
+       EXPECT_EQ(image[69], 0xEE);
+       const Image entry1 = {'O', 1, 'A', 0, 30, 4};
+       EXPECT_EQ(Image(image.begin() + 192, image.begin() + 198), entry1);
+       EXPECT_EQ(image[198], 'M');
+       EXPECT_EQ(image[199], 2);
+       for (int n = 204; n < 210; ++n) EXPECT_EQ(image[n], 0) << n;
+       SETTINGS back = Record();
+       Read(kConvertAStacked, image, back);
+       EXPECT_EQ(back.Stacked.enabled, 1);
+       EXPECT_EQ(back.Stacked.thirdLine, 0);
+       EXPECT_EQ(back.Stacked.line[0].code, 20);
+       EXPECT_EQ(back.Stacked.line[0].heading[0].code, 'A');
+       EXPECT_EQ(back.Stacked.line[0].heading[1].code, kCellEnd);
+       EXPECT_EQ(back.Stacked.line[0].maxDigits, 30);
+       EXPECT_EQ(back.Stacked.line[0].minDigits, 4);
+       EXPECT_EQ(back.Stacked.line[2].code, -1);
+     }},
+    {"stacked letters outside family A's list read as none; one valid entry gives -1 lines",
+     [] {
+       Image image(kImageSize, 0);
+       image[192] = 'Q';
+       image[198] = '1';  // family D's ISBT 128
+       image[204] = 0;
+       SETTINGS s = Record();
+       Read(kConvertAStacked, image, s);
+       EXPECT_EQ(s.Stacked.line[0].code, 1);
+       EXPECT_EQ(s.Stacked.line[1].code, -1);
+       EXPECT_EQ(s.Stacked.thirdLine, -1);
+     }},
+    {"a heading count beyond the two cells keeps both cells and no more",
+     [] {
+       Image image(kImageSize, 0);
+       image[192] = 'Q';
+       image[193] = 200;
+       image[194] = 'A';
+       image[195] = 'B';
+       image[196] = 7;
+       SETTINGS s = Record();
+       s.Stacked.line[1].heading[0].code = 'Z';
+       Read(kConvertAStacked, image, s);
+       EXPECT_EQ(s.Stacked.line[0].heading[0].code, 'A');
+       EXPECT_EQ(s.Stacked.line[0].heading[1].code, 'B');
+       EXPECT_EQ(s.Stacked.line[0].maxDigits, 7);
+       EXPECT_EQ(s.Stacked.line[1].heading[0].code, kCellEnd);  // the next entry is its own
+     }},
+    {"pre-processing: use off with the magic key's switching still sends kind and size",
+     [] {
+       SETTINGS s = Record();
+       s.PreProcess.use = 0;
+       s.PreProcess.filterType = 1;
+       s.PreProcess.size = 2;
+       EXPECT_EQ(Write(kConvertAImageProcess, s)[70], 0x00);
+       s.Magickey.mode = 8;
+       EXPECT_EQ(Write(kConvertAImageProcess, s)[70], 0x60);
+       s.PreProcess.filterType = 3;
+       EXPECT_EQ(Write(kConvertAImageProcess, s)[70], 0x00);
+     }},
+    {"pre-processing read: byte 62 bit 0x01 turns the use off; codes above 9 read as 0, 0",
+     [] {
+       Image image(kImageSize, 0);
+       image[70] = 0x50;
+       image[62] = 0x01;
+       SETTINGS s = Record();
+       s.PreProcess.use = 1;
+       Read(kConvertAImageProcess, image, s);
+       EXPECT_EQ(s.PreProcess.use, 0);
+       EXPECT_EQ(s.PreProcess.filterType, 1);
+       EXPECT_EQ(s.PreProcess.size, 1);
+       image[62] = 0;
+       image[70] = 0xC0;
+       Read(kConvertAImageProcess, image, s);
+       EXPECT_EQ(s.PreProcess.use, 1);
+       EXPECT_EQ(s.PreProcess.filterType, 0);
+       EXPECT_EQ(s.PreProcess.size, 0);
+     }},
+    {"pre-processing use 2 or 3 without the choice leaves the use",
+     [] {
+       Image image(kImageSize, 0);
+       image[70] = 0x20;
+       SETTINGS s = Record();
+       s.ImageProcess.select = 0;
+       s.PreProcess.use = 1;
+       Read(kConvertAImageProcess, image, s);
+       EXPECT_EQ(s.PreProcess.use, 1);
+     }},
+    {"second pre-processing form: sizes outside 0-2 are sent as 1; reading sets kind 0",
+     [] {
+       SETTINGS s = Record();
+       s.PreProcess.use = 1;
+       s.PreProcess.size = 5;
+       const Image image = Write(kConvertAImageFilter, s);
+       EXPECT_EQ(image[80], 0x04);
+       s.PreProcess.filterType = 2;
+       Read(kConvertAImageFilter, image, s);
+       EXPECT_EQ(s.PreProcess.filterType, 0);
+       EXPECT_EQ(s.PreProcess.size, 0);
+       EXPECT_EQ(s.PreProcess.use, 1);
+     }},
+    {"DPM condition codes other than 2, 10, 14 read as condition 2",
+     [] {
+       for (int code : {0, 6, 7, 15}) {
+         Image image(kImageSize, 0);
+         image[46] = static_cast<uint8_t>(code << 4);
+         SETTINGS s = Record();
+         Read(kConvertADpmReadMode, image, s);
+         EXPECT_EQ(s.DpmRdMd.condition, 1) << code;
+       }
+     }},
+    {"DPM filter: unknown size codes read as 3x3, sizes outside the list are sent as 3",
+     [] {
+       Image image(kImageSize, 0);
+       image[655] = 0x20 | 11;
+       SETTINGS s = Record();
+       s.DpmFilter.size = 4;
+       Read(kConvertADpmFilter, image, s);
+       EXPECT_EQ(s.DpmFilter.type, 1);
+       EXPECT_EQ(s.DpmFilter.size, 0);
+       s.DpmFilter.size = 9;
+       EXPECT_EQ(Write(kConvertADpmFilter, s, kParamImageLinesAB, 0xFF)[655], 0x20 | 3);
+     }},
+    {"a model without the metering mode leaves byte 86 bits 0x0F",
+     [] {
+       SETTINGS s = Record();
+       s.Decode.availMetering = 0;
+       s.Decode.readingMode = 1;
+       EXPECT_EQ(Write(kConvertADecode, s, kParamImageLinesAB, 0x0E)[86] & 0x0F, 0x0E);
+       Image image(kImageSize, 0x0F);
+       Read(kConvertADecode, image, s);
+       EXPECT_EQ(s.Decode.readingMode, 1);
+     }},
+};
+
+TEST(FamilyASections, EdgeCases) {
+  for (const EdgeCase& c : kEdgeCases) {
+    SCOPED_TRACE(c.what);
+    c.check();
+  }
+}
+
+// A section whose key is off changes no byte and no field, either way.
+TEST(FamilyASections, KeyOffSectionsTouchNothing) {
+  struct Gated {
+    const Converter* conv;
+    void (*keyOff)(SETTINGS&);
+  };
+  const Gated gated[] = {
+      {&kConvertAImageProcess, [](SETTINGS& s) { s.ImageProcess.availRead = 0; }},
+      {&kConvertAImageFilter, [](SETTINGS& s) { s.ImageProcess.availImgproc2 = 0; }},
+      {&kConvertABinary, [](SETTINGS& s) { s.Binary.availBinaryEna = 0; }},
+      {&kConvertAExpctrl, [](SETTINGS& s) { s.Expctrl.availExpctrlEna = 0; }},
+      {&kConvertADpmReadMode, [](SETTINGS& s) { s.DpmRdMd.availRdmddpmEna = 0; }},
+  };
+  for (const Gated& g : gated) {
+    SCOPED_TRACE(g.conv->name);
+    SETTINGS s = Record();
+    g.keyOff(s);
+    s.PreProcess.use = 1;
+    s.PreProcess.size = 2;
+    s.Binary.mode = 1;
+    s.Binary.threshold = 5;
+    s.Expctrl.mode = 1;
+    s.Expctrl.level = 9;
+    s.DpmRdMd.mode = 1;
+    s.DpmRdMd.condition = 2;
+    const Image noise = RandomImage(11);
+    Image image = noise;
+    SETTINGS copy = s;
+    EXPECT_TRUE(Convert(*g.conv, image, copy, kDirWrite, kParamImageLinesAB));
+    EXPECT_EQ(image, noise);
+    EXPECT_TRUE(Convert(*g.conv, image, copy, kDirRead, kParamImageLinesAB));
+    EXPECT_EQ(std::memcmp(&copy, &s, sizeof s), 0);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel
