@@ -1,5 +1,4 @@
 // Decoder and exposure sections of family A.
-#include <cstring>
 #include <string_view>
 
 #include "settings/core/image/family_a/family_a_sections.h"
@@ -44,16 +43,14 @@ const Row kDecodeRows[] = {
 
 // --- exposure --------------------------------------------------------------------
 
-// The model rules look at the library's model, not the record converted.
-bool LibraryModelIs(const CodecRun& run, std::string_view rule) {
-  const char* name = run.library().Head.machineName;
-  const std::string_view model(name, strnlen(name, sizeof run.library().Head.machineName));
-  return FamilyAModelRules().In(rule, model);
+// The product rules ask the series of the model being converted.
+bool SeriesRuleHolds(const CodecRun& run, std::string_view rule) {
+  return FamilyAModelRules().In(rule, run.env.seriesName);
 }
 
 // Group G keeps a seven-bit OB clamp, the others four bits.
 void ObClampRow(CodecRun& run, const Row& row) {
-  const uint8_t mask = LibraryModelIs(run, a_rule::kGroupG) ? 0x7F : 0x0F;
+  const uint8_t mask = SeriesRuleHolds(run, a_rule::kGroupG) ? 0x7F : 0x0F;
   if (run.writing())
     ImgPut(run, row.byte, mask, run.s.ExpsrCtrlA.obClamp);
   else if (run.at(row.byte))
@@ -64,7 +61,7 @@ void ObClampRow(CodecRun& run, const Row& row) {
 // elsewhere that code is no setting and leaves it as it was.
 void IlluminationLedRow(CodecRun& run, const Row& row) {
   const bool thirdState =
-      LibraryModelIs(run, a_rule::kLedThirdState) || run.library().Light.availOnRead == 1;
+      SeriesRuleHolds(run, a_rule::kLedThirdState) || run.library().Light.availOnRead == 1;
   int32_t& led = run.s.ExpsrCtrlA.led;
   if (run.writing()) {
     if (led == 0 || led == 1) ImgPut(run, row.byte, row.mask, led);

@@ -44,8 +44,9 @@ TEST(FamilyASections, EveryTwoWayRowRoundTripsThroughItsSection) {
   struct Form {
     const char* name;
     SETTINGS s;
+    Model model;
   };
-  Form forms[] = {{"keys on", Record()}, {"keys off, group G", Record("LM43")}};
+  Form forms[] = {{"keys on", Record(), {}}, {"keys off, group G", Record(), {"LM43"}}};
   forms[0].s.DpmRdMd.mode = 1;  // the condition is written in manual mode only
   forms[1].s.ImageProcess.select = 0;
   forms[1].s.ExpsrCtrlA.availPreexpMode2 = 0;
@@ -62,12 +63,12 @@ TEST(FamilyASections, EveryTwoWayRowRoundTripsThroughItsSection) {
           SetField(row, s, v);
           const Image image = [&] {
             Image im = RandomImage(static_cast<uint32_t>(v) + 3);
-            EXPECT_TRUE(Convert(*conv, im, s, kDirWrite, kParamImageLinesAB));
+            EXPECT_TRUE(Convert(*conv, im, s, kDirWrite, form.model));
             return im;
           }();
           SETTINGS back = form.s;
           SetField(row, back, v == values.front() ? values.back() : values.front());
-          Read(*conv, image, back);
+          Read(*conv, image, back, form.model);
           EXPECT_EQ(GetField(row, back), v) << conv->name << " " << row.name;
         }
         if (!values.empty()) ++tested;
@@ -84,8 +85,7 @@ struct Golden {
   const Converter* conv;
   void (*setUp)(SETTINGS&);
   std::vector<std::pair<int, uint8_t>> bytes;
-  int lines = kParamImageLinesAB;
-  const char* model = "RV41";
+  Model model = {};
   bool readsBack = true;
 };
 
@@ -109,8 +109,7 @@ const Golden kGoldens[] = {
      &kConvertAExposure,
      [](SETTINGS& s) { s.ExpsrCtrlA.led = 2; },
      {{51, 0xC0}},
-     kParamImageLinesAB,
-     "WP43   "},
+     {"WP43"}},
     {"LED always on is sent as 3 where the LED lights on reading",
      &kConvertAExposure,
      [](SETTINGS& s) {
@@ -126,17 +125,17 @@ const Golden kGoldens[] = {
      &kConvertAExposure,
      [](SETTINGS& s) { s.ExpsrCtrlA.exposureInfo = 1; },
      {{624, 0x10}, {352, 0}},
-     40},
+     {"RV41", 40}},
     {"exposure information with 23 lines is in byte 352",
      &kConvertAExposure,
      [](SETTINGS& s) { s.ExpsrCtrlA.exposureInfo = 1; },
      {{352, 0x10}},
-     23},
+     {"RV41", 23}},
     {"exposure information with 10 lines is in byte 352",
      &kConvertAExposure,
      [](SETTINGS& s) { s.ExpsrCtrlA.exposureInfo = 1; },
      {{352, 0x10}, {144, 0}},
-     10},
+     {"RV41", 10}},
     {"exposure values: mode, 16-bit times and gains, sensor, eco mode",
      &kConvertAExposure,
      [](SETTINGS& s) {
@@ -163,8 +162,7 @@ const Golden kGoldens[] = {
      &kConvertAExposure,
      [](SETTINGS& s) { s.ExpsrCtrlA.obClamp = 100; },
      {{75, 100}},
-     kParamImageLinesAB,
-     "LM43   "},
+     {"LM43"}},
     {"OB clamp keeps to four bits elsewhere",
      &kConvertAExposure,
      [](SETTINGS& s) { s.ExpsrCtrlA.obClamp = 12; },
@@ -245,8 +243,7 @@ const Golden kGoldens[] = {
      &kConvertADpmReadMode,
      [](SETTINGS& s) { s.DpmRdMd.condition = 3; },
      {{46, 0x00}},
-     kParamImageLinesAB,
-     "RV41",
+     {},
      false},
     {"filter stages: N x N size in the high nibble, kind in the low",
      &kConvertAFilter,
@@ -331,17 +328,17 @@ const Golden kGoldens[] = {
 TEST(FamilyASections, GoldenBytesAndBack) {
   for (const Golden& g : kGoldens) {
     SCOPED_TRACE(g.what);
-    SETTINGS s = Record(g.model);
+    SETTINGS s = Record();
     g.setUp(s);
-    const Image image = Write(*g.conv, s, g.lines);
+    const Image image = Write(*g.conv, s, g.model);
     for (const auto& [n, value] : g.bytes) EXPECT_EQ(image[n], value) << "byte " << n;
     if (!g.readsBack) continue;
     // A fresh record of the same model and keys gets every field back.
-    SETTINGS fresh = Record(g.model);
+    SETTINGS fresh = Record();
     fresh.ExpsrCtrlA.availPreexpMode2 = s.ExpsrCtrlA.availPreexpMode2;
     fresh.Light.availOnRead = s.Light.availOnRead;
     fresh.ImageProcess.select = s.ImageProcess.select;
-    Read(*g.conv, image, fresh, g.lines);
+    Read(*g.conv, image, fresh, g.model);
     for (const Row& row : g.conv->rows) {
       if (!row.field || row.access != Access::Both) continue;
       if (row.gate && !row.gate(s)) continue;
@@ -379,9 +376,9 @@ TEST(FamilyASections, KeyOffSectionsTouchNothing) {
     const Image noise = RandomImage(11);
     Image image = noise;
     SETTINGS copy = s;
-    EXPECT_TRUE(Convert(*g.conv, image, copy, kDirWrite, kParamImageLinesAB));
+    EXPECT_TRUE(Convert(*g.conv, image, copy, kDirWrite));
     EXPECT_EQ(image, noise);
-    EXPECT_TRUE(Convert(*g.conv, image, copy, kDirRead, kParamImageLinesAB));
+    EXPECT_TRUE(Convert(*g.conv, image, copy, kDirRead));
     EXPECT_EQ(std::memcmp(&copy, &s, sizeof s), 0);
   }
 }

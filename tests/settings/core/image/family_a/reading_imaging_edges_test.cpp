@@ -45,7 +45,7 @@ const EdgeCase kEdgeCases[] = {
          s.Filter.stageType[i] = i == 1 ? 0 : 3;
          s.Filter.stageSize[i] = 1;
        }
-       const Image image = Write(kConvertAFilter, s, kParamImageLinesAB, 0xEE);
+       const Image image = Write(kConvertAFilter, s, Model{}, 0xEE);
        EXPECT_EQ(image[545], 0x53);
        for (int n = 546; n <= 549; ++n) EXPECT_EQ(image[n], 0x30) << n;
        EXPECT_EQ(image[544], 0xEE);  // processing 0 is written into bit 0x01 only
@@ -59,20 +59,22 @@ const EdgeCase kEdgeCases[] = {
        s.ExpsrCtrlA.led = 1;
        Read(kConvertAExposure, image, s);
        EXPECT_EQ(s.ExpsrCtrlA.led, 1);
-       SETTINGS wp = Record("WP43   ");
-       Read(kConvertAExposure, image, wp);
+       SETTINGS wp = Record();
+       Read(kConvertAExposure, image, wp, {"WP43"});
        EXPECT_EQ(wp.ExpsrCtrlA.led, 2);
        SETTINGS lit = Record();
        lit.Light.availOnRead = 1;
        Read(kConvertAExposure, image, lit);
        EXPECT_EQ(lit.ExpsrCtrlA.led, 2);
      }},
-    {"the library's model decides the LED code, not the record converted",
+    {"the library's record decides the LED's third code, not the record converted",
      [] {
-       SETTINGS library = Record("WP43   ");
+       SETTINGS library = Record();
+       library.Light.availOnRead = 1;
        SETTINGS s = Record();
        s.ExpsrCtrlA.led = 2;
        ParamImageEnv env(FamilyAImage(), kParamImageLinesAB);
+       env.seriesName = "RV41";
        env.libraryRecord = &library;
        Image image(kImageSize, 0);
        CodecRun run{image.data(), kImageSize, s, kDirWrite, env};
@@ -93,7 +95,7 @@ const EdgeCase kEdgeCases[] = {
        SETTINGS s = Record();
        s.Light.availEcoMode = 0;
        s.Option.ecoMode = 10;
-       EXPECT_EQ(Write(kConvertAExposure, s, kParamImageLinesAB, 0xEE)[906], 0xEE);
+       EXPECT_EQ(Write(kConvertAExposure, s, Model{}, 0xEE)[906], 0xEE);
        Image image(kImageSize, 0);
        Read(kConvertAExposure, image, s);
        EXPECT_EQ(s.Option.ecoMode, 10);
@@ -108,7 +110,7 @@ const EdgeCase kEdgeCases[] = {
        Read(kConvertAReadTarget, image, s);
        EXPECT_EQ(s.ReadTarget.subject, 1);
        EXPECT_EQ(s.ReadTarget.filterSize, 2);
-       EXPECT_EQ(Write(kConvertAReadTarget, s, kParamImageLinesAB, 0xFF)[85], 0xFF);
+       EXPECT_EQ(Write(kConvertAReadTarget, s, Model{}, 0xFF)[85], 0xFF);
      }},
     {"two-valued settings read back only 0 or 1",
      [] {
@@ -135,7 +137,7 @@ const EdgeCase kEdgeCases[] = {
        s.Stacked.line[1].code = 13;
        SetHeading(s.Stacked.line[1].heading, "XY");
        s.Stacked.line[2].code = 1;
-       const Image image = Write(kConvertAStacked, s, kParamImageLinesAB, 0xEE);
+       const Image image = Write(kConvertAStacked, s, Model{}, 0xEE);
        EXPECT_EQ(image[69], 0xEE);
        const Image entry1 = {'O', 1, 'A', 0, 30, 4};
        EXPECT_EQ(Image(image.begin() + 192, image.begin() + 198), entry1);
@@ -254,7 +256,7 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_EQ(s.DpmFilter.type, 1);
        EXPECT_EQ(s.DpmFilter.size, 0);
        s.DpmFilter.size = 9;
-       EXPECT_EQ(Write(kConvertADpmFilter, s, kParamImageLinesAB, 0xFF)[655], 0x20 | 3);
+       EXPECT_EQ(Write(kConvertADpmFilter, s, Model{}, 0xFF)[655], 0x20 | 3);
      }},
     {"the read target, written after the exposure sensor, decides byte 80 bit 0x02",
      [] {
@@ -262,8 +264,8 @@ const EdgeCase kEdgeCases[] = {
        s.ExpsrCtrlA.sensor = 1;
        s.ReadTarget.subject = 1;
        Image image(kImageSize, 0);
-       EXPECT_TRUE(Convert(kConvertAExposure, image, s, kDirWrite, kParamImageLinesAB));
-       EXPECT_TRUE(Convert(kConvertAReadTarget, image, s, kDirWrite, kParamImageLinesAB));
+       EXPECT_TRUE(Convert(kConvertAExposure, image, s, kDirWrite));
+       EXPECT_TRUE(Convert(kConvertAReadTarget, image, s, kDirWrite));
        EXPECT_EQ(image[80] & 0x03, 1);
      }},
     {"a model without the metering mode leaves byte 86 bits 0x0F",
@@ -271,7 +273,7 @@ const EdgeCase kEdgeCases[] = {
        SETTINGS s = Record();
        s.Decode.availMetering = 0;
        s.Decode.readingMode = 1;
-       EXPECT_EQ(Write(kConvertADecode, s, kParamImageLinesAB, 0x0E)[86] & 0x0F, 0x0E);
+       EXPECT_EQ(Write(kConvertADecode, s, Model{}, 0x0E)[86] & 0x0F, 0x0E);
        Image image(kImageSize, 0x0F);
        Read(kConvertADecode, image, s);
        EXPECT_EQ(s.Decode.readingMode, 1);

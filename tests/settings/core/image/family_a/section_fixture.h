@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -16,15 +15,15 @@ namespace tarnel::a_sections {
 using Image = std::vector<uint8_t>;
 inline constexpr int kImageSize = kParamImageLinesAB * kParamLineBytes;
 
-inline void SetModel(SETTINGS& s, const char* name) {
-  std::memset(s.Head.machineName, 0, sizeof s.Head.machineName);
-  std::strncpy(s.Head.machineName, name, sizeof s.Head.machineName - 1);
-}
+// The model a conversion runs for: its series and its parameter lines.
+struct Model {
+  const char* series = "RV41";
+  int lines = kParamImageLinesAB;
+};
 
-// A zero record of a plain model with every key these sections read on.
-inline SETTINGS Record(const char* model = "RV41") {
+// A zero record with every key these sections read on.
+inline SETTINGS Record() {
   SETTINGS s{};
-  SetModel(s, model);
   s.ImageProcess.availRead = 1;
   s.ImageProcess.availImgproc2 = 1;
   s.ImageProcess.select = 1;
@@ -38,21 +37,21 @@ inline SETTINGS Record(const char* model = "RV41") {
   return s;
 }
 
-inline bool Convert(const Converter& conv, Image& image, SETTINGS& s, int dir, int lines) {
-  const ParamImageEnv env(FamilyAImage(), lines);
+inline bool Convert(const Converter& conv, Image& image, SETTINGS& s, int dir, Model m = {}) {
+  ParamImageEnv env(FamilyAImage(), m.lines);
+  env.seriesName = m.series;
   CodecRun run{image.data(), static_cast<int>(image.size()), s, dir, env};
   return RunConverter(run, conv);
 }
 
-inline Image Write(const Converter& conv, SETTINGS s, int lines = kParamImageLinesAB,
-                   uint8_t fill = 0) {
+inline Image Write(const Converter& conv, SETTINGS s, Model m = {}, uint8_t fill = 0) {
   Image image(kImageSize, fill);
-  EXPECT_TRUE(Convert(conv, image, s, kDirWrite, lines)) << conv.name;
+  EXPECT_TRUE(Convert(conv, image, s, kDirWrite, m)) << conv.name;
   return image;
 }
 
-inline void Read(const Converter& conv, Image image, SETTINGS& s, int lines = kParamImageLinesAB) {
-  EXPECT_TRUE(Convert(conv, image, s, kDirRead, lines)) << conv.name;
+inline void Read(const Converter& conv, Image image, SETTINGS& s, Model m = {}) {
+  EXPECT_TRUE(Convert(conv, image, s, kDirRead, m)) << conv.name;
 }
 
 inline Image RandomImage(uint32_t seed) {
