@@ -105,4 +105,10 @@ inline int32_t Uo41HostInterface(const SETTINGS& s) { return s.UoSerial.hostInte
 void HeaderPresetBytes(int32_t preset, uint8_t out[4]);
 int HeaderPresetOfBytes(const uint8_t bytes[4]);  // -1 when no preset matches
 
+// Multi-line reading entries, bytes 192-209; the row's param names the
+// symbology list of the entries' code letters.
+inline constexpr int32_t kStackedLettersD = 0;
+inline constexpr int32_t kStackedLettersA = 1;
+void StackedLinesRow(CodecRun& run, const Row& row);
+
 }  // namespace tarnel

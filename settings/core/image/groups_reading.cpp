@@ -6,6 +6,8 @@
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
 #include "settings/core/image/shared_rows.h"
+#include "settings/core/vocab/code_letters.h"
+#include "settings/core/vocab/family_a/vocab_a.h"
 
 #define F TARNEL_FIELD
 
@@ -45,7 +47,22 @@ const Row kDirRestrictRows[] = {
 
 // --- multi-line reading -------------------------------------------------------
 
-void StackedLinesRow(CodecRun& run, const Row&) {
+// The letters of the row's symbology list: family D's, or family A's list
+// without the ISBT 128 row.
+uint8_t StackedLetter(const Row& row, int32_t code) {
+  if (row.aux != kStackedLettersA) return CodeLetterOf(code);
+  const auto letters = CodeLettersA();
+  return CodeLetterIn(letters, code, static_cast<int>(letters.size()));
+}
+int32_t StackedCode(const Row& row, uint8_t letter) {
+  if (row.aux != kStackedLettersA) return CodeTypeOfLetter(letter);
+  const auto letters = CodeLettersA();
+  return CodeTypeOfLetterIn(letters, letter, static_cast<int>(letters.size()));
+}
+
+}  // namespace
+
+void StackedLinesRow(CodecRun& run, const Row& row) {
   auto& st = run.s.Stacked;
   if (!run.at(209)) return;
   uint8_t* b = run.image + 192;
@@ -58,7 +75,7 @@ void StackedLinesRow(CodecRun& run, const Row&) {
         continue;
       }
       const StackedLine& line = st.line[k];
-      r[0] = CodeLetterOf(line.code);
+      r[0] = StackedLetter(row, line.code);
       r[1] = static_cast<uint8_t>(CountCellsBeforeEnd(line.heading, 2));
       WriteHeading(r + 2, line.heading);
       r[4] = static_cast<uint8_t>(line.maxDigits);
@@ -70,7 +87,7 @@ void StackedLinesRow(CodecRun& run, const Row&) {
   for (int k = 0; k < 3; ++k) {
     const uint8_t* r = b + 6 * k;
     StackedLine& line = st.line[k];
-    line.code = CodeTypeOfLetter(r[0]);
+    line.code = StackedCode(row, r[0]);
     if (line.code >= 0) ++known;
     ReadHeading(line.heading, r + 2, r[1]);
     line.maxDigits = r[4];
@@ -78,6 +95,8 @@ void StackedLinesRow(CodecRun& run, const Row&) {
   }
   st.thirdLine = known < 2 ? -1 : known - 2;
 }
+
+namespace {
 
 const Row kStackedRows[] = {
     Bits(69, 0x80, F(Stacked.enabled)),
