@@ -38,6 +38,9 @@ struct ParamImageEnv {
   // the library's model rather than the record being converted; null when
   // the record being converted is the library's.
   const SETTINGS* libraryRecord = nullptr;
+  // The current model's series name (model-list column 3), which the
+  // family's product rules are asked about; null when the caller has none.
+  const char* modelSeries = nullptr;
   RowTrace trace = nullptr;
   void* traceContext = nullptr;
 };
