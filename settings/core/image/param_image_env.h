@@ -3,6 +3,7 @@
 // the family's image (size and converter plan), the model's line count and
 // the library-wide values of the model definition and the pages.
 #include <cstdint>
+#include <string_view>
 
 #include "settings/core/record/group_values.h"
 
@@ -38,9 +39,9 @@ struct ParamImageEnv {
   // the library's model rather than the record being converted; null when
   // the record being converted is the library's.
   const SETTINGS* libraryRecord = nullptr;
-  // The current model's series name (model-list column 3), which the
-  // family's product rules are asked about; null when the caller has none.
-  const char* modelSeries = nullptr;
+  // The model's series name, for the family's product rules; the caller
+  // keeps the text alive.
+  std::string_view seriesName;
   RowTrace trace = nullptr;
   void* traceContext = nullptr;
 };

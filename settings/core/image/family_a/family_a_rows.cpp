@@ -7,7 +7,7 @@
 namespace tarnel {
 
 bool ModelIn(const CodecRun& run, std::string_view rule) {
-  return run.env.modelSeries != nullptr && FamilyAModelRules().In(rule, run.env.modelSeries);
+  return FamilyAModelRules().In(rule, run.env.seriesName);
 }
 
 bool KeepsLeanBytes(const CodecRun& run, uint8_t offered) {

@@ -24,7 +24,7 @@ SETTINGS Fresh() {
 
 ParamImageEnv EnvA(const char* series) {
   ParamImageEnv env(FamilyAImage(), FamilyAImage().lineCount);
-  env.modelSeries = series;
+  env.seriesName = series;
   return env;
 }
 
