@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "settings/core/image/adf_rule_rows.h"
-#include "settings/core/image/common_rows.h"
 #include "settings/core/image/family_a/family_a_rows.h"
 #include "settings/core/image/family_a/family_a_sections.h"
 #include "settings/core/model/family_a/family_a_rules.h"
@@ -41,6 +40,14 @@ void CondCodeRow(CodecRun& run, const Row&) {
 
 void AiTextsRow(CodecRun& run, const Row& row) {
   if (!KeepsAdfBytes(run)) AiCodesRow(run, row);
+}
+
+// Any nonzero setting sets the bit.
+void NonZeroBitRow(CodecRun& run, const Row& row) {
+  if (run.writing())
+    ImgPut(run, row.byte, row.mask, GetField(row, run.s) != 0 ? 1 : 0);
+  else if (run.at(row.byte))
+    SetField(row, run.s, ImgGet(run, row.byte, row.mask));
 }
 
 // Delimiter 3 is no choice and leaves the setting.
@@ -85,7 +92,7 @@ constexpr GateFn kOutOrder = TARNEL_IS1(Adf.availOutOrder);
 const Row kAdfRuleRows[] = {
     Custom(59, 0x06, EditModeARow, F(Adf.mode)).owning(OwnScriptBit),
     Custom(352, 0xFF, CondCodeRow, F(Adf.condCode)).domain(0, kAdfCodeRowsA - 1),
-    Custom(9, 0x40, AllBitsRow, F(Adf.sendRegardless)).domain(0, 1),
+    Custom(9, 0x40, NonZeroBitRow, F(Adf.sendRegardless)).domain(0, 1),
     Custom(59, 0x09, ExtractModeRow, F(Adf.extractMode)).domain(0, 2),
     Bits(59, 0x10, F(Adf.aiSeparateMode)),
     Bits(353, 0x80, F(Adf.aiEnabled[0])),

@@ -542,7 +542,8 @@ const Case kAdfRule[] = {
        EXPECT_EQ(back.Adf.startPosition, 9999);
        EXPECT_EQ(back.Adf.endPosition, 9998);
      }},
-    {"the ADF letter search stops before OCR: \"O\" reads as 0; a conversion count of 200 as 16",
+    {"the ADF letter search stops before OCR: \"O\" reads as 0; a conversion count of 200 as 16; "
+     "any nonzero \"regardless\" sets its bit",
      [] {
        SETTINGS s = Fresh();
        s.Adf.condCode = 5;
@@ -552,6 +553,8 @@ const Case kAdfRule[] = {
        Read(kConvertAAdfRule, image, s);
        EXPECT_EQ(s.Adf.condCode, 0);
        EXPECT_EQ(s.Adf.searchCount, 16);
+       s.Adf.sendRegardless = -1;
+       EXPECT_EQ(Write(kConvertAAdfRule, s)[9], 0x40);
      }},
     {"the lean HN57 without [ADF] MODE keeps the symbology and AI bytes",
      [] {
