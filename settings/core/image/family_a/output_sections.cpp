@@ -28,8 +28,8 @@ const Row kOutputRows[] = {
     Scaled(527, 0xFF, 100, F(OutTerminal.outputDelay)),
 };
 
-// The reader pads the unscanned-code text with zero bytes and sends all
-// seven, so reading gives seven cells and length 7 whatever was written.
+// Every byte comes back as a cell, the zero bytes after a short text too, so
+// reading always gives seven cells and length 7.
 void UnscannedCharsRow(CodecRun& run, const Row&) {
   auto& d = run.s.OutData;
   if (!run.at(558)) return;
