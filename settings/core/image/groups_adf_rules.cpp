@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settings/core/image/adf_rule_rows.h"
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
 
 #define F TARNEL_FIELD
 
 namespace tarnel {
-namespace {
 
 void EditModeRow(CodecRun& run, const Row&) {
   int32_t& mode = run.s.Adf.mode;
@@ -28,6 +28,8 @@ void OwnScriptBit(uint8_t* owned, int size, const ParamImageEnv&) {
   if (58 < size) owned[58] |= 0x01;
 }
 
+namespace {
+
 void CondCodeRow(CodecRun& run, const Row&) {
   uint8_t* b = run.at(352);
   if (!b) return;
@@ -36,6 +38,8 @@ void CondCodeRow(CodecRun& run, const Row&) {
   else
     run.s.Adf.condCode = CodeTypeOfLetter(*b, kSymbologyRowsNoOcr, 0);
 }
+
+}  // namespace
 
 void ExtractModeRow(CodecRun& run, const Row&) {
   int32_t& m = run.s.Adf.extractMode;
@@ -49,6 +53,8 @@ void ExtractModeRow(CodecRun& run, const Row&) {
   }
 }
 
+namespace {
+
 // AI texts mark their variable digit with 's' or 'n'; the reader with 244.
 constexpr uint8_t kAiVariableDigit = 244;
 
@@ -60,6 +66,8 @@ bool AiMatches(const char* text, const uint8_t* ai, int n, char variable) {
   }
   return true;
 }
+
+}  // namespace
 
 void AiCodesRow(CodecRun& run, const Row&) {
   auto& adf = run.s.Adf;
@@ -89,8 +97,9 @@ void AiCodesRow(CodecRun& run, const Row&) {
   }
 }
 
+namespace {
+
 constexpr MapPair kStartModePairs[] = {{0, 1}, {1, 2}, {2, 0}};
-constexpr ValueMap kStartModeMap{kStartModePairs};
 constexpr int32_t kStartFromPosition = 2;
 
 void PutWord(CodecRun& run, int hi, int32_t v) {
@@ -98,6 +107,10 @@ void PutWord(CodecRun& run, int hi, int32_t v) {
   run.image[hi + 1] = static_cast<uint8_t>(v);
 }
 int32_t GetWord(const CodecRun& run, int hi) { return (run.image[hi] << 8) | run.image[hi + 1]; }
+
+}  // namespace
+
+const ValueMap kAdfStartModeMap{kStartModePairs};
 
 void PositionsRow(CodecRun& run, const Row&) {
   auto& adf = run.s.Adf;
@@ -181,9 +194,6 @@ void ConvertNoneRow(CodecRun& run, const Row&) {
   }
 }
 
-constexpr MapPair kBlockCountPairs[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}};
-constexpr ValueMap kBlockCountMap{kBlockCountPairs, 2, kLeave};
-
 void BlockPositionsRow(CodecRun& run, const Row&) {
   auto& adf = run.s.Adf;
   if (!run.at(488)) return;
@@ -195,6 +205,11 @@ void BlockPositionsRow(CodecRun& run, const Row&) {
       adf.blockPositions[j] = GetWord(run, 481 + 2 * j);
   }
 }
+
+namespace {
+
+constexpr MapPair kBlockCountPairs[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}};
+constexpr ValueMap kBlockCountMap{kBlockCountPairs, 2, kLeave};
 
 constexpr GateFn kOutOrder = TARNEL_IS1(Adf.availOutOrder);
 
@@ -211,7 +226,7 @@ const Row kAdfRuleRows[] = {
     Bits(353, 0x20, F(Adf.aiEnabled[2])),
     Custom(354, 0xFF, AiCodesRow).span(12),
     Bits(13, 0x60, F(Adf.aiDelimiter)).domain(0, 2),
-    Mapped(59, 0xC0, kStartModeMap, F(Adf.startMode)),
+    Mapped(59, 0xC0, kAdfStartModeMap, F(Adf.startMode)),
     Custom(216, 0xFF, PositionsRow).span(4),
     Custom(215, 0x03, BlockNumbersRow).owning(OwnBlockNumbers),
     Bits(432, 0xFF, F(Adf.searchCount)),

@@ -3,6 +3,7 @@
 // comparison.
 #include <algorithm>
 
+#include "settings/core/image/data_format_rows.h"
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
 #include "settings/core/image/keyboard_form_rows.h"
@@ -88,22 +89,6 @@ void TerminatorFlagsRow(CodecRun& run, const Row&) {
     h.terminatorUser = ImgGet(run, 18, 0x10);
     h.terminator = ImgGet(run, 18, 0x0E);
   }
-}
-
-// Fixed four-cell strings: 0xFF is an empty cell.
-void FixedCharsRow(CodecRun& run, const Row& row) {
-  auto& h = run.s.HeadTerm;
-  CHAR_CELL* cells = row.aux == 0 ? h.headerChars : h.terminatorChars;
-  const bool user = (row.aux == 0 ? h.headerUser : h.terminatorUser) == 1;
-  if (!run.at(row.byte + 3)) return;
-  uint8_t* b = run.image + row.byte;
-  if (run.writing()) {
-    if (user) CellsToBytes(cells, 4, b);
-    return;
-  }
-  ClearCells(cells, 4, kCellEmpty);
-  for (int i = 0; i < 4; ++i)
-    if (b[i] != 0xFF) CellFromByte(cells[i], b[i]);
 }
 
 // The adapter's copy of the keyboard form in 416-421 / 424-429.
@@ -293,33 +278,19 @@ void MarkCell(CHAR_CELL& cell, uint8_t b) {
   if (b != 0xFF) CellFromByte(cell, b);
 }
 
-void CodeMarkTableRow(CodecRun& run, const Row&) {
-  CHAR_CELL* cells = run.s.Markdig.codeMarks;
-  const bool four = run.s.Markdig.availUsercodemark4 == 1;
-  for (int i = 0; i < kCodeMarkTypes; ++i) {
-    const int p = MarkPosition(i);
-    if (p < 0 || !MarkRowOffered(run.s, i, run.dir)) continue;
-    const int q = p + MarkExtraDistance(i);
-    const int at[4] = {p, p + 1, q, q + 1};
-    for (int m = 0; m < (four ? 4 : 2); ++m) {
-      uint8_t* b = run.at(at[m]);
-      if (!b) continue;
-      if (run.writing())
-        *b = MarkByte(cells[4 * i + m]);
-      else
-        MarkCell(cells[4 * i + m], *b);
-    }
-  }
-}
+const CodeMarkLayout kCodeMarkLayout{
+    kCodeMarkTypes,
+    MarkPosition,
+    MarkExtraDistance,
+    +[](const CodecRun& run, int slot) { return MarkRowOffered(run.s, slot, run.dir); },
+    +[](const CodecRun& run) { return run.s.Markdig.availUsercodemark4 == 1; },
+    MarkByte,
+};
+
+void CodeMarkTableRow(CodecRun& run, const Row&) { ConvertCodeMarkTable(run, kCodeMarkLayout); }
 
 void OwnCodeMarkTable(uint8_t* owned, int size, const ParamImageEnv&) {
-  for (int i = 0; i < kCodeMarkTypes; ++i) {
-    const int p = MarkPosition(i);
-    if (p < 0) continue;
-    const int q = p + MarkExtraDistance(i);
-    for (int n : {p, p + 1, q, q + 1})
-      if (n < size) owned[n] = 0xFF;
-  }
+  OwnCodeMarkBytes(kCodeMarkLayout, owned, size);
 }
 
 const Row kCodeMarkRows[] = {
@@ -378,7 +349,8 @@ void CompareModeRow(CodecRun& run, const Row&) {
   int32_t& mode = run.s.Datacmp.mode;
   if (run.writing()) {
     ImgPut(run, 58, 0x08, mode == 0 ? 0 : 1);
-    if (mode == 2) ImgPut(run, 58, 0x60, 1);
+    // Modes 0 and 1 clear the field too, or a former mode 2 would read back.
+    ImgPut(run, 58, 0x60, mode == 2 ? 1 : 0);
   } else if (run.at(58)) {
     mode = !ImgGet(run, 58, 0x08) ? 0 : ImgGet(run, 58, 0x60) == 1 ? 2 : 1;
   }
@@ -391,6 +363,45 @@ void PresetCodeRow(CodecRun& run, const Row& row) {
     *b = CodeLetterOf(run.s.Datacmp.presetCode);
   else
     run.s.Datacmp.presetCode = CodeTypeOfLetter(*b);
+}
+
+const Row kDataCompareRows[] = {
+    Bits(58, 0x10, F(Datacmp.scanLock)).whenWriting(TARNEL_NZ(Datacmp.availScanLock)),
+    Custom(58, 0x08, CompareModeRow, F(Datacmp.mode))
+        .owning(+[](uint8_t* o, int size, const ParamImageEnv&) {
+          if (58 < size) o[58] |= 0x60;
+        })
+        .domain(0, 2),
+    Bits(58, 0x04, F(Datacmp.target)),
+    Word16(211, F(Datacmp.startPosition)),
+    Bits(58, 0x02, F(Datacmp.presetOn)),
+    Custom(172, 0xFF, PresetCodeRow, F(Datacmp.presetCode)).domain(-1, kSymbologyRows - 1),
+    Custom(224, 0xFF, PresetDataRow).span(99).owning(OwnPresetCount),
+    Bits(213, 0xFF, F(Datacmp.charCount)),
+    Bits(214, 0xFF, F(Datacmp.blockPosition)),
+    Custom(11, 0x30, ReportRow).owning(OwnReportClear),
+    Bits(502, 0xC0, F(Datacmp.whenOk)).when(TARNEL_NZ(Datacmp.availNewResultTrans)),
+    Bits(502, 0x30, F(Datacmp.whenNg)).when(TARNEL_NZ(Datacmp.availNewResultTrans)),
+    Bits(58, 0x80, F(Datacmp.retryAfterFail)),
+    Bits(63, 0x80, F(Datacmp.range)),
+};
+
+}  // namespace
+
+// Fixed four-cell strings: 0xFF is an empty cell.
+void FixedCharsRow(CodecRun& run, const Row& row) {
+  auto& h = run.s.HeadTerm;
+  CHAR_CELL* cells = row.aux == 0 ? h.headerChars : h.terminatorChars;
+  const bool user = (row.aux == 0 ? h.headerUser : h.terminatorUser) == 1;
+  if (!run.at(row.byte + 3)) return;
+  uint8_t* b = run.image + row.byte;
+  if (run.writing()) {
+    if (user) CellsToBytes(cells, 4, b);
+    return;
+  }
+  ClearCells(cells, 4, kCellEmpty);
+  for (int i = 0; i < 4; ++i)
+    if (b[i] != 0xFF) CellFromByte(cells[i], b[i]);
 }
 
 void PresetDataRow(CodecRun& run, const Row&) {
@@ -419,7 +430,8 @@ void ReportRow(CodecRun& run, const Row&) {
     } else {
       ImgPut(run, 11, 0x30, 0);
     }
-  } else if (d.availResultTrans != 0 && run.at(11)) {
+  } else if (d.availNewResultTrans == 0 && d.availResultTrans != 0 && run.at(11)) {
+    // Read by the key that wrote it: the new choices take precedence.
     d.report = ImgGet(run, 11, 0x30);
   }
 }
@@ -428,33 +440,34 @@ void OwnReportClear(uint8_t* owned, int size, const ParamImageEnv&) {
   if (502 < size) owned[502] |= 0xF0;
 }
 
-constexpr DirGateFn kNewResult = +[](const SETTINGS& s, int dir) {
-  if (dir == kDirWrite) return s.Datacmp.availNewResultTrans != 0;
-  return s.Datacmp.availResultTrans == 0 && s.Datacmp.availNewResultTrans != 0;
-};
+void ConvertCodeMarkTable(CodecRun& run, const CodeMarkLayout& layout) {
+  CHAR_CELL* cells = run.s.Markdig.codeMarks;
+  const bool four = layout.fourMarks(run);
+  for (int i = 0; i < layout.slots && i < kCodeMarkTypes; ++i) {
+    const int p = layout.position(i);
+    if (p < 0 || !layout.offered(run, i)) continue;
+    const int q = p + layout.extraDistance(i);
+    const int at[4] = {p, p + 1, q, q + 1};
+    for (int m = 0; m < (four ? 4 : 2); ++m) {
+      uint8_t* b = run.at(at[m]);
+      if (!b) continue;
+      if (run.writing())
+        *b = layout.toByte(cells[4 * i + m]);
+      else
+        MarkCell(cells[4 * i + m], *b);
+    }
+  }
+}
 
-const Row kDataCompareRows[] = {
-    Bits(58, 0x10, F(Datacmp.scanLock)).whenWriting(TARNEL_NZ(Datacmp.availScanLock)),
-    Custom(58, 0x08, CompareModeRow, F(Datacmp.mode))
-        .owning(+[](uint8_t* o, int size, const ParamImageEnv&) {
-          if (58 < size) o[58] |= 0x60;
-        })
-        .domain(0, 2),
-    Bits(58, 0x04, F(Datacmp.target)),
-    Word16(211, F(Datacmp.startPosition)),
-    Bits(58, 0x02, F(Datacmp.presetOn)),
-    Custom(172, 0xFF, PresetCodeRow, F(Datacmp.presetCode)).domain(-1, kSymbologyRows - 1),
-    Custom(224, 0xFF, PresetDataRow).span(99).owning(OwnPresetCount),
-    Bits(213, 0xFF, F(Datacmp.charCount)),
-    Bits(214, 0xFF, F(Datacmp.blockPosition)),
-    Custom(11, 0x30, ReportRow).owning(OwnReportClear),
-    Bits(502, 0xC0, F(Datacmp.whenOk)).whenDir(kNewResult),
-    Bits(502, 0x30, F(Datacmp.whenNg)).whenDir(kNewResult),
-    Bits(58, 0x80, F(Datacmp.retryAfterFail)),
-    Bits(63, 0x80, F(Datacmp.range)),
-};
-
-}  // namespace
+void OwnCodeMarkBytes(const CodeMarkLayout& layout, uint8_t* owned, int size) {
+  for (int i = 0; i < layout.slots && i < kCodeMarkTypes; ++i) {
+    const int p = layout.position(i);
+    if (p < 0) continue;
+    const int q = p + layout.extraDistance(i);
+    for (int n : {p, p + 1, q, q + 1})
+      if (n < size) owned[n] = 0xFF;
+  }
+}
 
 const Converter kConvertPrefixSuffix{"ConvertPrefixSuffix", kPrefixSuffixRows};
 const Converter kConvertHeaderTerminator{"ConvertHeaderTerminator", kHeaderTerminatorRows};

@@ -6,17 +6,11 @@
 
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/operation_rows.h"
 
 #define F TARNEL_FIELD
 
 namespace tarnel {
-namespace {
-
-// --- trigger -------------------------------------------------------------------
-
-constexpr MapPair kTriggerModePairs[] = {{0, 1},  {1, 2},  {2, 4},  {3, 8},
-                                         {4, 16}, {5, 32}, {6, 64}, {7, 128}};
-constexpr ValueMap kTriggerModeMap{kTriggerModePairs, 0, 1};
 
 void SensitivityRow(CodecRun& run, const Row&) {
   auto& t = run.s.Triger;
@@ -40,6 +34,14 @@ void SensitivityRow(CodecRun& run, const Row&) {
 void OwnSensitivityBit(uint8_t* owned, int size, const ParamImageEnv&) {
   if (49 < size) owned[49] |= 0x01;
 }
+
+namespace {
+
+// --- trigger -------------------------------------------------------------------
+
+constexpr MapPair kTriggerModePairs[] = {{0, 1},  {1, 2},  {2, 4},  {3, 8},
+                                         {4, 16}, {5, 32}, {6, 64}, {7, 128}};
+constexpr ValueMap kTriggerModeMap{kTriggerModePairs, 0, 1};
 
 void OneShotRow(CodecRun& run, const Row&) {
   auto& t = run.s.Triger;
@@ -183,19 +185,6 @@ void MagicCodeRow(CodecRun& run, const Row& row) {
   }
 }
 
-void MagicCharsRow(CodecRun& run, const Row&) {
-  CHAR_CELL* cells = run.s.Magickey.chars;
-  if (!run.at(346)) return;
-  if (run.writing()) {
-    CellsToBytes(cells, 10, run.image + 336);
-    run.image[346] = static_cast<uint8_t>(CountCellsBeforeEnd(cells, 10));
-    return;
-  }
-  ClearCells(cells, 10, kCellEnd);
-  for (int i = 0; i < 10; ++i) CellFromByte(cells[i], run.image[336 + i]);
-  for (int i = run.image[346]; i < 10; ++i) ClearCells(&cells[i], 1, kCellEnd);
-}
-
 const Row kMagicKeyRows[] = {
     Mapped(61, 0xFF, kMagicModeMap, F(Magickey.mode)),
     Custom(174, 0xFF, MagicCodeRow, F(Magickey.readCode1)).domain(-1, kSymbologyRows - 1),
@@ -333,6 +322,19 @@ const Row kVoltageRows[] = {Bits(795, 0x01, F(Voltage.mode))};
 const Row kMenuRows[] = {Bits(60, 0x01, F(Menu.restrictQrMenu))};
 
 }  // namespace
+
+void MagicCharsRow(CodecRun& run, const Row&) {
+  CHAR_CELL* cells = run.s.Magickey.chars;
+  if (!run.at(346)) return;
+  if (run.writing()) {
+    CellsToBytes(cells, 10, run.image + 336);
+    run.image[346] = static_cast<uint8_t>(CountCellsBeforeEnd(cells, 10));
+    return;
+  }
+  ClearCells(cells, 10, kCellEnd);
+  for (int i = 0; i < 10; ++i) CellFromByte(cells[i], run.image[336 + i]);
+  for (int i = run.image[346]; i < 10; ++i) ClearCells(&cells[i], 1, kCellEnd);
+}
 
 const Converter kConvertTrigger{"ConvertTrigger", kTriggerRows};
 const Converter kConvertCodeLevel{"ConvertCodeLevel", kCodeLevelRows};

@@ -512,12 +512,40 @@ const EdgeCase kDataFormat[] = {
        s.Markdig.digitsSend = 2;
        EXPECT_EQ(Write(s)[7] >> 6, 3);
      }},
-    {"verification mode 1 leaves bits 5-6 of byte 58",
+    {"verification modes 0 and 1 clear bits 5-6 of byte 58, so a former mode 2 stays gone",
      [] {
        SETTINGS s = FullyEnabledRecord();
-       s.Datacmp.mode = 1;
-       EXPECT_EQ(Write(s, 0x60)[58] & 0x60, 0x60);
-       EXPECT_EQ(Write(s, 0x00)[58] & 0x60, 0x00);
+       for (int mode : {0, 1}) {
+         s.Datacmp.mode = mode;
+         const Image image = Write(s, 0x60);
+         EXPECT_EQ(image[58] & 0x60, 0x00) << mode;
+         SETTINGS back = FullyEnabledRecord();
+         back.Datacmp.mode = 2;
+         Read(image, back);
+         EXPECT_EQ(back.Datacmp.mode, mode);
+       }
+     }},
+    {"the \"OK\" and \"NG\" choices are read back by the new result key, the report without it",
+     [] {
+       SETTINGS s = FullyEnabledRecord();
+       s.Datacmp.whenOk = 2;
+       s.Datacmp.whenNg = 1;
+       s.Datacmp.report = 3;
+       Image image = Write(s);
+       SETTINGS back = s;
+       back.Datacmp.whenOk = back.Datacmp.whenNg = 0;
+       Read(image, back);
+       EXPECT_EQ(back.Datacmp.whenOk, 2);
+       EXPECT_EQ(back.Datacmp.whenNg, 1);
+       EXPECT_EQ(back.Datacmp.report, 3);
+       s.Datacmp.availNewResultTrans = 0;
+       image = Write(s);
+       back = s;
+       back.Datacmp.report = 0;
+       back.Datacmp.whenOk = 1;
+       Read(image, back);
+       EXPECT_EQ(back.Datacmp.report, 3);
+       EXPECT_EQ(back.Datacmp.whenOk, 1);
      }},
     {"code ID marks: a two-character mark keeps its other cells empty",
      [] {
