@@ -19,7 +19,7 @@ constexpr int32_t kBlockSorting = 5;
 // Code 2 is block sorting on group K and delimited-text conversion elsewhere.
 void EditModeARow(CodecRun& run, const Row& row) {
   EditModeRow(run, row);
-  if (!run.writing() && run.s.Adf.mode == kBlockSorting && !ModelIn(run, a_rule::kGroupK))
+  if (!run.writing() && run.s.Adf.mode == kBlockSorting && !ModelRuleHolds(run, a_rule::kGroupK))
     run.s.Adf.mode = kDelimitedText;
 }
 

@@ -43,14 +43,9 @@ const Row kDecodeRows[] = {
 
 // --- exposure --------------------------------------------------------------------
 
-// The product rules ask the series of the model being converted.
-bool SeriesRuleHolds(const CodecRun& run, std::string_view rule) {
-  return FamilyAModelRules().In(rule, run.env.seriesName);
-}
-
 // Group G keeps a seven-bit OB clamp, the others four bits.
 void ObClampRow(CodecRun& run, const Row& row) {
-  const uint8_t mask = SeriesRuleHolds(run, a_rule::kGroupG) ? 0x7F : 0x0F;
+  const uint8_t mask = ModelRuleHolds(run, a_rule::kGroupG) ? 0x7F : 0x0F;
   if (run.writing())
     ImgPut(run, row.byte, mask, run.s.ExpsrCtrlA.obClamp);
   else if (run.at(row.byte))
@@ -61,7 +56,7 @@ void ObClampRow(CodecRun& run, const Row& row) {
 // elsewhere that code is no setting and leaves it as it was.
 void IlluminationLedRow(CodecRun& run, const Row& row) {
   const bool thirdState =
-      SeriesRuleHolds(run, a_rule::kLedThirdState) || run.library().Light.availOnRead == 1;
+      ModelRuleHolds(run, a_rule::kLedThirdState) || run.library().Light.availOnRead == 1;
   int32_t& led = run.s.ExpsrCtrlA.led;
   if (run.writing()) {
     if (led == 0 || led == 1) ImgPut(run, row.byte, row.mask, led);

@@ -119,10 +119,6 @@ const Step kFamilyAPlan[] = {
 
 }  // namespace
 
-bool ModelRuleHolds(const CodecRun& run, std::string_view rule) {
-  return FamilyAModelRules().In(rule, run.env.seriesName);
-}
-
 const ImageFamily& FamilyAImage() {
   static const ImageFamily family{ProfileOf(Family::A).paramImageLines, kFamilyAPlan, nullptr,
                                   nullptr, true};

@@ -6,12 +6,12 @@
 
 namespace tarnel {
 
-bool ModelIn(const CodecRun& run, std::string_view rule) {
+bool ModelRuleHolds(const CodecRun& run, std::string_view rule) {
   return FamilyAModelRules().In(rule, run.env.seriesName);
 }
 
 bool KeepsLeanBytes(const CodecRun& run, uint8_t offered) {
-  return offered == 0 && ModelIn(run, a_rule::kLeanHn57);
+  return offered == 0 && ModelRuleHolds(run, a_rule::kLeanHn57);
 }
 
 uint8_t CodeLetterA(int32_t row, int rows) {

@@ -1,14 +1,12 @@
 #pragma once
-// Helpers of family A's section rows: its product rules asked about the
-// current model, and its code letters.
+// Helpers of family A's section rows: the lean model's kept bytes and the
+// family's code letters.
 #include <string_view>
 
 #include "settings/core/image/codec_rows.h"
+#include "settings/core/image/family_a/family_a_sections.h"
 
 namespace tarnel {
-
-// Whether family A's named rule holds for the current model of the run.
-bool ModelIn(const CodecRun& run, std::string_view rule);
 
 // The lean HN57 keeps a section's bytes when it lacks the key that offers
 // them (`offered`, an availability byte of the record converted).

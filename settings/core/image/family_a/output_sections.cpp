@@ -161,7 +161,7 @@ constexpr int32_t kMarkCodesOther[] = {0, 2, 1};
 
 void MarkTypeRow(CodecRun& run, const Row&) {
   int32_t& type = run.s.Markdig.markType;
-  const bool k = ModelIn(run, a_rule::kGroupK);
+  const bool k = ModelRuleHolds(run, a_rule::kGroupK);
   const std::span<const int32_t> codes =
       k ? std::span<const int32_t>(kMarkCodesK) : std::span<const int32_t>(kMarkCodesOther);
   if (run.writing()) {

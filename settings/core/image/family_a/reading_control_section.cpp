@@ -16,8 +16,8 @@ namespace {
 // former mode 2 would read back.
 void CompareModeRow(CodecRun& run, const Row&) {
   auto& d = run.s.Datacmp;
-  const bool groupV = ModelIn(run, a_rule::kGroupV);
-  const bool rv52 = !groupV && ModelIn(run, a_rule::kRv52);
+  const bool groupV = ModelRuleHolds(run, a_rule::kGroupV);
+  const bool rv52 = !groupV && ModelRuleHolds(run, a_rule::kRv52);
   if (run.writing()) {
     const int32_t verify = d.mode == 1 || d.mode == 2 ? 1 : 0;
     if (groupV || rv52) {
