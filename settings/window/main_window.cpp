@@ -137,8 +137,9 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   const QRect screen = QGuiApplication::primaryScreen()
                            ? QGuiApplication::primaryScreen()->geometry()
                            : QRect(0, 0, 1024, 768);
+  const int width = windowKit_.windowWidth;
   setMinimumSize(800, 573);
-  setGeometry((screen.width() - 800) / 2 + 95, (screen.height() - 573) / 2, 895, 573);
+  setGeometry((screen.width() - 800) / 2 + (width - 800), (screen.height() - 573) / 2, width, 573);
   Library().mainWindow = this;
 }
 
@@ -278,6 +279,10 @@ void CPrjTarnelDlg::SetMainWindowTitle() {
       QStringLiteral("Quorell 2D - %1").arg(QString::fromStdString(launch::Str(row.productName)));
   if (!info_.datPath.empty()) title += " - " + QString::fromStdString(info_.datPath);
   setWindowTitle(title);
+}
+
+std::string CPrjTarnelDlg::ModelSeries() const {
+  return std::string(launch::Text(appliedModel_.model.productName));
 }
 
 PageModel CPrjTarnelDlg::Model() const {

@@ -1,6 +1,7 @@
 #include "settings/window/page_tree_model.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
@@ -61,9 +62,42 @@ void PruneCategories(const PageSet& pages, PageTree& tree, const PageBuiltFn& is
   }
 }
 
+// A page added below its group item, or beside another page, when the tree
+// does not show it yet; false when it is there already or its place is not.
+bool AddUnderParent(const PageSet& pages, PageTree& tree, const SpecificPage& p,
+                    const PageNames& names) {
+  if (FindPageItem(tree, pages.Number(p.id))) return false;
+  if (p.underGroup != P::None) {
+    TreeNode* group = FindPageItem(tree, pages.Number(p.underGroup));
+    if (!group) return false;
+    group->children.push_back(PageNode(pages, p.id, names));
+    return true;
+  }
+  const int beside = pages.Number(p.besidePage);
+  std::function<bool(TreeNode&)> place = [&](TreeNode& parent) {
+    for (TreeNode& child : parent.children) {
+      if (child.data == beside) {
+        parent.children.push_back(PageNode(pages, p.id, names));
+        return true;
+      }
+      if (place(child)) return true;
+    }
+    return false;
+  };
+  for (TreeNode& category : tree.items)
+    if (place(category)) return true;
+  return false;
+}
+
 }  // namespace
 
 PageNames MakePageNames(const PageSet& pages, const SETTINGS& s, const std::string& soundWord) {
+  return MakePageNames(pages, CaptionModel{s}, soundWord, nullptr);
+}
+
+PageNames MakePageNames(const PageSet& pages, const CaptionModel& model,
+                        const std::string& soundWord, const PageNames* previous) {
+  const SETTINGS& s = model.settings;
   PageNames names;
   names.page.resize(static_cast<size_t>(std::max(0, pages.HighestNumber()) + 1));
   names.category.resize(pages.tree.size());
@@ -82,6 +116,22 @@ PageNames MakePageNames(const PageSet& pages, const SETTINGS& s, const std::stri
         names.page[static_cast<size_t>(pages.Number(g->id))] = LoadResString(g->textId);
   for (size_t c = 0; c < pages.tree.size(); ++c)
     names.category[c] = LoadResString(pages.tree[c].textId);
+  // The family's own rules: a text id, empty (0), or the text kept from before.
+  auto ruled = [&](int id, std::string& name, const std::vector<std::string>* before, size_t at) {
+    if (id == kDeclaredText) return;
+    if (id == kKeptText)
+      name = before && at < before->size() ? (*before)[at] : std::string();
+    else
+      name = id > 0 ? LoadResString(id) : std::string();
+  };
+  if (pages.pageTextId)
+    for (size_t n = 1; n < names.page.size(); ++n)
+      ruled(pages.pageTextId(static_cast<int>(n), model), names.page[n],
+            previous ? &previous->page : nullptr, n);
+  if (pages.categoryTextId)
+    for (size_t c = 0; c < names.category.size(); ++c)
+      ruled(pages.categoryTextId(static_cast<int>(c), model), names.category[c],
+            previous ? &previous->category : nullptr, c);
   return names;
 }
 
@@ -115,6 +165,7 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
                          const PageNames& names, const PageBuiltFn& isBuilt) {
   const int maintenance = pages.maintenanceCategory;
   if (maintenance < 0 || maintenance >= pages.CategoryCount()) return false;
+  if (pages.maintenanceOffered && !pages.maintenanceOffered(s)) return false;
   // Added once: a second command finds the heading already there.
   for (const TreeNode& item : tree.items)
     if (item.category == maintenance) return false;
@@ -123,12 +174,10 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
   auto built = [&](PageId id) { return !isBuilt || isBuilt(pages.Number(id)); };
   for (const SpecificPage& p : pages.specificPages) {
     if (!p.has(s) || !built(p.id)) continue;
-    if (p.underGroup == P::None) {
+    if (p.underGroup == P::None && p.besidePage == P::None)
       heading.children.push_back(PageNode(pages, p.id, names));
-    } else if (!FindPageItem(tree, pages.Number(p.id))) {
-      if (TreeNode* group = FindPageItem(tree, pages.Number(p.underGroup)))
-        group->children.push_back(PageNode(pages, p.id, names));
-    }
+    else
+      AddUnderParent(pages, tree, p, names);
   }
   // A heading without any page would only promise pages that are not there.
   if (heading.children.empty()) return true;
@@ -145,6 +194,16 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
   tree.childrenCounts.insert(tree.childrenCounts.begin() + static_cast<long>(at),
                              pages.tree[static_cast<size_t>(maintenance)].ItemCount());
   return true;
+}
+
+bool AddReleasedPages(const PageSet& pages, PageTree& tree, const SETTINGS& s,
+                      const PageNames& names, const PageBuiltFn& isBuilt) {
+  bool added = false;
+  for (const SpecificPage& p : pages.releasedPages) {
+    if (!p.has(s) || (isBuilt && !isBuilt(pages.Number(p.id)))) continue;
+    added |= AddUnderParent(pages, tree, p, names);
+  }
+  return added;
 }
 
 PageId FirstPageAfterModel(const PageSet& pages, const PageTree& tree, const SETTINGS& reference) {
