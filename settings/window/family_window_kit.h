@@ -5,6 +5,7 @@
 // (menus built from the layout, dispatch, page tree and page area, busy
 // state) stays the window's.
 #include <span>
+#include <string_view>
 
 #include "settings/core/record/settings_record.h"
 #include "settings/pages/page_factory.h"
@@ -25,6 +26,9 @@ struct FamilyWindowKit {
   // Whether the maintenance commands bring back "Write new scanner
   // firmware" for a model; null: for every model.
   bool (*newFirmwareItemOffered)(const SETTINGS&) = nullptr;
+  // The product rule that names the model's help file; empty: the help
+  // word of the family or the record.
+  std::string_view helpFileRule = {};
 };
 
 }  // namespace tarnel

@@ -462,7 +462,11 @@ void CPrjTarnelDlg::OnVersion() {
 void CPrjTarnelDlg::OnHelpTopics() {
   HelpCommandFlags flags{helpSuppressCtrlF1_, helpSuppressAltF1_};
   DesktopHelpOpener opener(env_.openHelpFile);
-  ShowHelpFile(ui_, kit_.profile, current_, flags, opener);
+  if (!windowKit_.helpFileRule.empty())
+    ShowModelHelpFile(ui_, kit_.modelRules.Answer(windowKit_.helpFileRule, ModelSeries()), flags,
+                      opener);
+  else
+    ShowHelpFile(ui_, kit_.profile, current_, flags, opener);
   helpSuppressCtrlF1_ = flags.ctrlF1;
   helpSuppressAltF1_ = flags.altF1;
 }

@@ -62,13 +62,50 @@ void PruneCategories(const PageSet& pages, PageTree& tree, const PageBuiltFn& is
   }
 }
 
-// A page added below its group item, or beside another page, when the tree
-// does not show it yet; false when it is there already or its place is not.
-bool AddUnderParent(const PageSet& pages, PageTree& tree, const SpecificPage& p,
+// The top-level item of a category number, or null.
+TreeNode* CategoryItem(PageTree& tree, int category) {
+  for (TreeNode& c : tree.items)
+    if (c.category == category) return &c;
+  return nullptr;
+}
+
+// The group item in the tree; one the model has (in `full`, its tree before
+// pages without an object were taken out) but that went for holding only
+// such pages comes back at its place.
+TreeNode* GroupItem(const PageSet& pages, PageTree& tree, const PageTree* full, PageId id,
                     const PageNames& names) {
+  const int number = pages.Number(id);
+  if (TreeNode* group = FindPageItem(tree, number)) return group;
+  if (!full || !FindPageItem(*full, number)) return nullptr;
+  TreeNode* category = CategoryItem(tree, CategoryOfPage(*full, number));
+  const TreeNode* fullCategory = nullptr;
+  for (const TreeNode& c : full->items)
+    if (c.category == CategoryOfPage(*full, number)) fullCategory = &c;
+  if (!category || !fullCategory) return nullptr;
+  // Before the first sibling that follows the group in the model's tree.
+  auto at = category->children.end();
+  bool after = false;
+  for (const TreeNode& sibling : fullCategory->children) {
+    if (sibling.data == number) {
+      after = true;
+      continue;
+    }
+    if (!after) continue;
+    at = std::find_if(category->children.begin(), category->children.end(),
+                      [&](const TreeNode& n) { return n.data == sibling.data; });
+    if (at != category->children.end()) break;
+  }
+  return &*category->children.insert(at, PageNode(pages, id, names));
+}
+
+// A page added below its group item, or beside another page (in that page's
+// category when the page itself is not shown), when the tree does not show
+// it yet; false when it is there already or its place is not.
+bool AddUnderParent(const PageSet& pages, PageTree& tree, const SpecificPage& p,
+                    const PageNames& names, const PageTree* full = nullptr) {
   if (FindPageItem(tree, pages.Number(p.id))) return false;
   if (p.underGroup != P::None) {
-    TreeNode* group = FindPageItem(tree, pages.Number(p.underGroup));
+    TreeNode* group = GroupItem(pages, tree, full, p.underGroup, names);
     if (!group) return false;
     group->children.push_back(PageNode(pages, p.id, names));
     return true;
@@ -86,7 +123,11 @@ bool AddUnderParent(const PageSet& pages, PageTree& tree, const SpecificPage& p,
   };
   for (TreeNode& category : tree.items)
     if (place(category)) return true;
-  return false;
+  if (!full) return false;
+  TreeNode* category = CategoryItem(tree, CategoryOfPage(*full, beside));
+  if (!category) return false;
+  category->children.push_back(PageNode(pages, p.id, names));
+  return true;
 }
 
 }  // namespace
@@ -198,10 +239,13 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
 
 bool AddReleasedPages(const PageSet& pages, PageTree& tree, const SETTINGS& s,
                       const PageNames& names, const PageBuiltFn& isBuilt) {
+  // The model's tree with every page counted as built, for the places of
+  // items that went for holding only pages without an object.
+  const PageTree full = BuildPageTree(pages, s, names, true, nullptr);
   bool added = false;
   for (const SpecificPage& p : pages.releasedPages) {
     if (!p.has(s) || (isBuilt && !isBuilt(pages.Number(p.id)))) continue;
-    added |= AddUnderParent(pages, tree, p, names);
+    added |= AddUnderParent(pages, tree, p, names, isBuilt ? &full : nullptr);
   }
   return added;
 }

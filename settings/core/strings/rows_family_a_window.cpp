@@ -1,5 +1,8 @@
-// Texts of family A's main window that family D's table does not carry, or
-// carries with another text; family A's kit puts them before the shared rows.
+// Texts of family A's main window that family D's table does not carry;
+// family A's kit puts them before the shared rows. Where family D's table
+// gives an id another text that its shared pages still show, family A's
+// caption has an id of its own (family_a_ids.h).
+#include "settings/core/strings/family_a_ids.h"
 #include "settings/core/strings/string_rows.h"
 
 namespace tarnel::strings {
@@ -7,7 +10,12 @@ namespace {
 
 constexpr plat::StringEntry kRows[] = {
     // Page tree.
-    {11183, "UO41 SETTINGS", "UO41設定"},
+    {ids::a::kAdapterCategory, "UO41 SETTINGS", "UO41設定"},
+    {ids::a::kRmqr, "rMQR", "rMQR"},
+    {ids::a::kRotationAngle, "ROTATION ANGLE DESIGNATION", "読取角度指定"},
+    {ids::a::kCodeInformation, "CODE INFORMATION", "コード情報"},
+    {ids::a::kTrigger, "TRIGGER", "トリガー"},
+    {ids::a::kBeeperLed, "BEEPER/LED", "ブザー/LED"},
     {11535, "DPM setting", "DPM設定"},
     {11373, "Data output", "データ出力"},
     {11509, "HIGH RESOLUTION MODE", "高解像度モード"},

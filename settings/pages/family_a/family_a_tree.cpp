@@ -4,10 +4,12 @@
 #include "settings/pages/family_a/family_a_tree.h"
 
 #include <string>
+#include <utility>
 
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/core/record/record_roles.h"
+#include "settings/core/strings/family_a_ids.h"
 #include "settings/pages/family_a/family_a_keys.h"
 #include "settings/pages/page_tree.h"
 
@@ -60,18 +62,32 @@ bool AllOff(const SETTINGS& s, const std::vector<Key>& keys) {
 
 // Captions of the numbers 3 to 75 (0: a heading, whose group text stands).
 constexpr int kCaptionIds[] = {
-    0,     0,     0,     10507, 11826, 11515, 10508, 10509, 10510, 11548,  // 0-9
-    10115, 11261, 10020, 11651, 10018, 10016, 10015, 10390, 10019, 11644,  // 10-19
-    10604, 10745, 0,     10514, 11509, 11750, 0,     10511, 10512, 0,      // 20-29
-    10513, 10518, 11064, 11461, 11563, 10616, 11321, 11322, 10119, 11323,  // 30-39
-    10121, 0,     11072, 11324, 11325, 11520, 11321, 10516, 11326, 10127,  // 40-49
-    11035, 11040, 11462, 10757, 11087, 11762, 10133, 10517, 11123, 10615,  // 50-59
-    10616, 10619, 10635, 11303, 11447, 11446, 11472, 11580, 11680, 11744,  // 60-69
-    11668, 10110, 10111, 10988, 10962, 11035,                              // 70-75
+    0,     0,     0,     10507, ids::a::kRmqr, 11515,
+    10508, 10509, 10510, 11548,  // 0-9
+    10115, 11261, 10020, 11651, 10018,         10016,
+    10015, 10390, 10019, 11644,  // 10-19
+    10604, 10745, 0,     10514, 11509,         ids::a::kRotationAngle,
+    0,     10511, 10512, 0,  // 20-29
+    10513, 10518, 11064, 11461, 11563,         10616,
+    11321, 11322, 10119, 11323,  // 30-39
+    10121, 0,     11072, 11324, 11325,         11520,
+    11321, 10516, 11326, 10127,  // 40-49
+    11035, 11040, 11462, 10757, 11087,         ids::a::kCodeInformation,
+    10133, 10517, 11123, 10615,  // 50-59
+    10616, 10619, 10635, 11303, 11447,         11446,
+    11472, 11580, 11680, 11744,                        // 60-69
+    11668, 10110, 10111, 10988, 10962,         11035,  // 70-75
 };
 
+// Ids the product rules answer whose text family A keeps under an id of
+// its own (family D's table gives the number another text).
+constexpr std::pair<int, int> kOwnIds[] = {{11074, ids::a::kBeeperLed}};
+
 int AnswerId(const CaptionModel& m, std::string_view rule) {
-  return m.rules ? m.rules->Number(rule, m.series, 0) : 0;
+  const int id = m.rules ? m.rules->Number(rule, m.series, 0) : 0;
+  for (const auto& [shared, own] : kOwnIds)
+    if (id == shared) return own;
+  return id;
 }
 
 }  // namespace
@@ -139,7 +155,7 @@ std::vector<CategoryLayout> Tree() {
         {P::SpUsb},
         {P::Tec},
         {P::Option}}},
-      {11183,
+      {ids::a::kAdapterCategory,
        {{P::AdapterInterfaceGroup, {P::UoSerial, P::UoUsbserial, P::UoUsbhid}},
         {P::AdapterBluetoothGroup, {P::UoBluetooth}},
         {P::AdapterFormatGroup, {P::UoHeadTerm}}},
@@ -281,7 +297,7 @@ int PageTextId(int number, const CaptionModel& m) {
       return link == 0 ? 10112 : link == 2 && sspHid ? 11715 : 0;
     case 38:
       if (int id = AnswerId(m, a_rule::kTriggerHeading)) return id;
-      return 10119;
+      return ids::a::kTrigger;
     case 41:
       if (int id = AnswerId(m, a_rule::kBeeperHeading)) return id;
       return kKeptText;
