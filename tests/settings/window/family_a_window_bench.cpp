@@ -13,7 +13,6 @@
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/benchmark_quick.h"
 
@@ -45,7 +44,12 @@ struct Setup {
     env.messages = &messages;
     env.programFolder = folder.Path();
     env.dataFolder = folder.DataFolder();
-    Library().launch = testing::LaunchFor(folder.Path(), kModel);
+    std::vector<MTYPE_DATA> rows;
+    launch::ReadModelList(launch::ModelListPath(folder.Path()), rows);
+    for (const MTYPE_DATA& r : rows)
+      if (launch::Str(r.modelName) == kModel) Library().launch.model = r;
+    launch::SetText(Library().launch.modelName, kModel);
+    launch::SetText(Library().launch.port, "/dev/ttyS0");
     Library().offline = 1;
   }
 };

@@ -279,26 +279,53 @@ TEST_F(FamilyAWindow, DefaultSelectedChecksStartStopDigitsByModel) {
   EXPECT_EQ(Shown(LoadResString(11034)), 1);
   EXPECT_EQ(Shown(LoadResString(11062)), 0);
   EXPECT_GE(rv.CurrentSettings().Codabar.minDigits, 3);
+
+  // An HN57 that does not read Codabar never warns for it.
+  rig.messages.shown.clear();
+  SetKey("HN57R10", "CODABAR", "READ", "OFF");
+  CPrjTarnelDlg& hn = Start("HN57R10");
+  SETTINGS& h = hn.CurrentSettings();
+  h.Codabar.startStopSend = h.Code39.startStopSend = 1;
+  h.Codabar.minDigits = h.Code39.minDigits = 1;
+  h.Codabar.maxDigits = h.Code39.maxDigits = 20;
+  hn.RunCommand(32782);
+  EXPECT_EQ(Shown(LoadResString(11034)), 0);
+  EXPECT_EQ(h.Codabar.minDigits, 1);
 }
 
-// On the keyboard side of an LM41 data verification is turned off once,
-// with its warning, and the shown page shows the new values.
+// On the keyboard side of the S5 models over USB-COM or Bluetooth data
+// verification is turned off once, with its warning; not on RS-232C, and
+// not on other models.
 TEST_F(FamilyAWindow, KeyboardSideTurnsDataVerificationOffOnce) {
-  SetKey("LM43B10", "FUNCTION", "KEY", "ON");
-  CPrjTarnelDlg& w = Start("LM43B10");
-  SETTINGS& s = w.CurrentSettings();
-  s.Bluetooth.profile = 1;
-  s.Datacmp.mode = 1;
-  s.Datacmp.presetOn = 0;
-  std::vector<QTreeWidgetItem*> items;
-  for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
-    if ((*it)->parent() && w.GetPage((*it)->data(0, Qt::UserRole).toInt())) items.push_back(*it);
-  ASSERT_GE(items.size(), 2u);
-  w.SelectTreeItem(items[0] == w.Tree()->currentItem() ? items[1] : items[0]);
-  w.SelectTreeItem(items[0] == w.Tree()->currentItem() ? items[1] : items[0]);
-  EXPECT_EQ(Shown(LoadResString(11467)), 1);
-  EXPECT_EQ(s.Datacmp.mode, 0);
-  EXPECT_EQ(s.Datacmp.presetOn, 1);
+  struct Case {
+    const char* model;
+    const char* link;
+    int warnings;
+  };
+  const Case cases[] = {{"LM41B10", "USB", 1},
+                        {"LM43B10", "BLUETOOTH", 1},
+                        {"LM41B10", "RS-232C", 0},
+                        {"RV41U16", "USB", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + c.link);
+    SetKey(c.model, "FUNCTION", "KEY", "ON");
+    SetKey(c.model, "SERIALTYPE", "TYPE", c.link);
+    CPrjTarnelDlg& w = Start(c.model);
+    rig.messages.shown.clear();
+    SETTINGS& s = w.CurrentSettings();
+    s.Bluetooth.profile = 1;
+    s.Datacmp.mode = 1;
+    s.Datacmp.presetOn = 0;
+    std::vector<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
+      if ((*it)->parent() && w.GetPage((*it)->data(0, Qt::UserRole).toInt())) items.push_back(*it);
+    ASSERT_GE(items.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+      w.SelectTreeItem(items[0] == w.Tree()->currentItem() ? items[1] : items[0]);
+    EXPECT_EQ(Shown(LoadResString(11467)), c.warnings);
+    EXPECT_EQ(s.Datacmp.mode, c.warnings ? 0 : 1);
+    EXPECT_EQ(s.Datacmp.presetOn, c.warnings);
+  }
 }
 
 // The window at 800 x 573 with every category of a Bluetooth model, each
