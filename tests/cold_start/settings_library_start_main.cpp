@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   launch::SetText(record.configInterface, "C");
   auto library =
       plat::DynamicLibrary::Open(plat::JoinPath(folder, plat::SharedLibraryFileName(name)));
-  auto start = library ? library->Function<StartTarnelFn>("Start" + name) : nullptr;
+  auto start = library ? library->Function<StartTarnelFn>(("Start" + name).c_str()) : nullptr;
   if (!start) {
     std::fprintf(stderr, "cannot load the settings library\n");
     return 2;

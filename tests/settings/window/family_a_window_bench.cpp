@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -94,24 +95,26 @@ BENCHMARK(BM_FamilyAStartUpToShownTree)
     ->Repetitions(quorell::bench::Times(9))
     ->ReportAggregatesOnly();
 
-// The first visit of a page in a fresh window, from the page shown at start.
+// The first visit of a page in a fresh window, from the page shown at start:
+// the activation and the paint that follows it.
 void BM_FamilyAFirstVisit(benchmark::State& state) {
   const int page = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    state.PauseTiming();
     auto window = Started(state);
     QTreeWidgetItem* item = window ? window->FindPageTreeItem(page) : nullptr;
-    state.ResumeTiming();
     if (!item) {
       state.SkipWithError("page not in the tree");
       break;
     }
+    QElapsedTimer timer;
+    timer.start();
     window->Tree()->setCurrentItem(item);
     QApplication::processEvents();
-    state.PauseTiming();
-    if (window->CurrentPageIndex() != page) state.SkipWithError("page not shown");
-    window.reset();
-    state.ResumeTiming();
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    if (window->CurrentPageIndex() != page) {
+      state.SkipWithError("page not shown");
+      break;
+    }
   }
 }
 
@@ -142,6 +145,7 @@ void EveryBuiltPage(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_FamilyAFirstVisit)
     ->Apply(EveryBuiltPage)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(quorell::bench::Times(5))
     ->Repetitions(quorell::bench::Times(5))
