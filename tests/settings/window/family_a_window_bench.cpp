@@ -9,6 +9,7 @@
 
 #include "launch_data/model_list.h"
 #include "platform/ini_profile.h"
+#include "settings/core/files/default_files.h"
 #include "settings/kit/family_kit.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/window/family_a/family_a_window_kit.h"
@@ -73,6 +74,12 @@ std::unique_ptr<CPrjTarnelDlg> Started(benchmark::State& state) {
                                                  : s.messages.shown.back().text.c_str());
     return nullptr;
   }
+  // Family A's image plan does not carry the defaults' values through yet:
+  // the pages get values they accept.
+  ApplyFactoryValues(window->CurrentSettings());
+  window->CurrentSettings().Code93.minDigits = 1;
+  window->CurrentSettings().Code93.maxDigits = 99;
+  window->LoadPage(window->CurrentPageIndex());
   window->show();
   QApplication::processEvents();
   window->RunCommand(32820);  // the hidden pages
@@ -124,6 +131,9 @@ void BM_FamilyAPageSwitch(benchmark::State& state) {
   if (!window) return;
   const int page = static_cast<int>(state.range(0));
   QTreeWidgetItem* items[2] = {window->FindPageTreeItem(page), window->Tree()->currentItem()};
+  // The page shown at start switches with the GTIN page.
+  if (items[0] == items[1])
+    items[1] = window->FindPageTreeItem(FamilyAPages().Number(PageId::Gtin));
   if (!items[0] || !items[1] || items[0] == items[1]) {
     state.SkipWithError("page not in the tree");
     return;

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/config/app_config.h"
+#include "settings/core/files/default_files.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/kit/family_kit.h"
@@ -335,12 +336,22 @@ TEST_F(FamilyAWindow, WindowFitsItsPagesInBothLanguages) {
   for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
     qputenv("LANG", language);
     CPrjTarnelDlg& w = Start("RV52B10");
+    // Values every page accepts, so that each switch is made.
+    ApplyFactoryValues(w.CurrentSettings());
+    w.CurrentSettings().Code93.minDigits = 1;
+    w.CurrentSettings().Code93.maxDigits = 99;
+    w.LoadPage(w.CurrentPageIndex());
     w.resize(800, 573);
     w.show();
     for (int page : TreePages(w)) {
       if (!w.GetPage(page)) continue;
       w.SelectTreeItem(w.FindPageTreeItem(page));
       QApplication::processEvents();
+      EXPECT_EQ(w.CurrentPageIndex(), page) << language;
+      if (w.CurrentPageIndex() != page) {
+        for (const auto& t : rig.Texts()) ADD_FAILURE() << t;
+        return;
+      }
       for (const std::string& problem : testing_support::LayoutProblems(w))
         ADD_FAILURE() << language << " page " << page << ": " << problem;
     }
