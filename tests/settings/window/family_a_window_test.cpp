@@ -249,6 +249,25 @@ TEST_F(FamilyAWindow, OptionsWithAnotherFamilysModelHandsOver) {
   EXPECT_EQ(launch::Str(Library().launch.modelName), "SQB12U07");
 }
 
+// A family-A setting file saves and opens again in a fresh window of the
+// model, in family A's format (its image plan converts nothing yet, so only
+// the file's own information is compared).
+TEST_F(FamilyAWindow, SettingFileSavesAndOpens) {
+  const std::string path = rig.folder.DataFolder() + "/SettingFiles/a.dat";
+  rig.chosenFiles = {path};
+  rig.version = "2";
+  EXPECT_TRUE(Start("RV41R09").RunCommand(32771));
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  std::string bytes;
+  ASSERT_TRUE(plat::ReadWholeFile(path, bytes));
+  CPrjTarnelDlg& v = Start("RV41R09");
+  rig.messages.shown.clear();
+  rig.chosenFiles = {path};
+  v.RunCommand(32773);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_EQ(v.FileInfo().datVersion, "2.00");
+}
+
 // The online start is not there yet: it says so and goes back to model
 // selection.
 TEST_F(FamilyAWindow, OnlineStartGoesBackToModelSelection) {
