@@ -1,5 +1,7 @@
 #include "settings/core/image/image_family.h"
+#include "settings/core/strings/string_rows.h"
 #include "settings/kit/family_kit.h"
+#include "settings/pages/family_a/family_a_pages.h"
 
 namespace tarnel {
 
@@ -14,8 +16,8 @@ const FamilyKit& FamilyAKit() {
       .link = LinkFamilyRules::FamilyA(),
       .modelRules = FamilyAModelRules(),
       .fileFormat = SettingFileFormatOf(Family::A),
-      .stringRows = {},
-      .pages = nullptr,  // family A's pages come with its window
+      .stringRows = strings::FamilyAWindowRows(),
+      .pages = &FamilyAPages(),
       .report = kReport,
   };
   return kit;

@@ -3,6 +3,7 @@
 // pages, and the layout of the page tree (categories in order with their
 // names, the pages and groups under each, the group items with their texts).
 // The family kit carries its library's page set.
+#include <string_view>
 #include <vector>
 
 #include "settings/pages/framework/page_declaration.h"
@@ -31,6 +32,19 @@ struct GroupEntry {
 };
 
 class PageTreeEditor;
+struct ModelRules;
+
+// What a family's run-time captions read: the record, and the applied
+// model's series name with the family's product rules.
+struct CaptionModel {
+  const SETTINGS& settings;
+  std::string_view series;
+  const ModelRules* rules = nullptr;
+};
+
+// Answers of a family's caption rule besides a text id (0: empty).
+inline constexpr int kDeclaredText = -1;  // the declaration's or group's own text
+inline constexpr int kKeptText = -2;      // the text the item had before
 
 // A page the maintenance command shows when the model has it: in the
 // maintenance category, or under a group item of the tree.
@@ -38,6 +52,8 @@ struct SpecificPage {
   PageId id;
   bool (*has)(const SETTINGS&);
   PageId underGroup = PageId::None;
+  // Or as the last child of the item that holds this page.
+  PageId besidePage = PageId::None;
 };
 
 struct PageSet;
@@ -63,6 +79,14 @@ struct PageSet {
   int maintenanceCategory = -1;
   PageId maintenanceAfter = PageId::None;
   std::vector<SpecificPage> specificPages;
+  // Whether the maintenance command adds the category for a model; null: always.
+  bool (*maintenanceOffered)(const SETTINGS&) = nullptr;
+  // The pages the hidden-pages command adds for a model (each by its rule).
+  std::vector<SpecificPage> releasedPages;
+  // The family's caption rules by page number and by category; null, or
+  // kDeclaredText, keeps the declared texts.
+  int (*pageTextId)(int number, const CaptionModel& model) = nullptr;
+  int (*categoryTextId)(int category, const CaptionModel& model) = nullptr;
 
   const PageDeclaration* Find(PageId id) const;
   const GroupEntry* FindGroup(PageId id) const;

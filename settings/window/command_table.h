@@ -5,6 +5,7 @@
 // family's window kit brings its rows and layouts; the window builds its
 // menus, keys and tool bar from them.
 #include <span>
+#include <string_view>
 
 namespace tarnel {
 
@@ -57,6 +58,13 @@ struct CommandRow {
   // standard pixmap (QStyle::StandardPixmap) where the theme has none.
   const char* icon = nullptr;
   int standardPixmap = -1;
+  // The family's product rules on the applied model's series: the item is
+  // in its menu only for models the first rule holds for, never for those
+  // the second holds for; the third greys it.
+  std::string_view shownFor = {};
+  std::string_view hiddenFor = {};
+  std::string_view greyedFor = {};
+  bool RuleGated() const { return !shownFor.empty() || !hiddenFor.empty(); }
 };
 
 // Menu layout: per popup, its caption and its command ids (0: separator).
@@ -75,6 +83,13 @@ struct KeyBinding {
   int command;
 };
 
+// A tool bar a product rule chooses (its buttons, with pictures of its own).
+struct RuleToolBar {
+  std::string_view rule;
+  int resource;
+  std::span<const int> commands;
+};
+
 // A family's commands and where they sit.
 struct CommandSet {
   std::span<const CommandRow> rows;
@@ -83,6 +98,11 @@ struct CommandSet {
   // Tool bar: ids in button order (0: separator); with sound download or without.
   std::span<const int> toolBar;
   std::span<const int> toolBarWithSound;
+  // Tool bars that a product rule chooses before the two above, in order.
+  std::span<const RuleToolBar> ruleToolBars = {};
+  // The resource numbers of the two bars.
+  int toolBarId = 129;
+  int toolBarWithSoundId = 256;
 
   const CommandRow* Find(int id) const;
   std::span<const int> ToolBar(bool soundDownload) const {

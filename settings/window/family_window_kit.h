@@ -5,7 +5,9 @@
 // (menus built from the layout, dispatch, page tree and page area, busy
 // state) stays the window's.
 #include <span>
+#include <string_view>
 
+#include "settings/core/record/settings_record.h"
 #include "settings/pages/page_factory.h"
 #include "settings/window/command_table.h"
 #include "settings/window/window_family_hooks.h"
@@ -17,6 +19,16 @@ struct FamilyWindowKit {
   const WindowFamilyHooks& hooks;
   // The family's pages with a class of their own.
   std::span<const PageClass> pageClasses = {};
+  // Window size and the split between the page tree and the page frame.
+  int windowWidth = 895;
+  int treeWidth = 244;
+  int frameX = 260;
+  // Whether the maintenance commands bring back "Write new scanner
+  // firmware" for a model; null: for every model.
+  bool (*newFirmwareItemOffered)(const SETTINGS&) = nullptr;
+  // The product rule that names the model's help file; empty: the help
+  // word of the family or the record.
+  std::string_view helpFileRule = {};
 };
 
 }  // namespace tarnel

@@ -146,8 +146,9 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   const QRect screen = QGuiApplication::primaryScreen()
                            ? QGuiApplication::primaryScreen()->geometry()
                            : QRect(0, 0, 1024, 768);
+  const int width = windowKit_.windowWidth;
   setMinimumSize(800, 573);
-  setGeometry((screen.width() - 800) / 2 + 95, (screen.height() - 573) / 2, 895, 573);
+  setGeometry((screen.width() - 800) / 2 + (width - 800), (screen.height() - 573) / 2, width, 573);
   Library().mainWindow = this;
 }
 
@@ -287,6 +288,10 @@ void CPrjTarnelDlg::SetMainWindowTitle() {
       QStringLiteral("Quorell 2D - %1").arg(QString::fromStdString(launch::Str(row.productName)));
   if (!info_.datPath.empty()) title += " - " + QString::fromStdString(info_.datPath);
   setWindowTitle(title);
+}
+
+std::string CPrjTarnelDlg::ModelSeries() const {
+  return std::string(launch::Text(appliedModel_.model.productName));
 }
 
 PageModel CPrjTarnelDlg::Model() const {
@@ -466,7 +471,11 @@ void CPrjTarnelDlg::OnVersion() {
 void CPrjTarnelDlg::OnHelpTopics() {
   HelpCommandFlags flags{helpSuppressCtrlF1_, helpSuppressAltF1_};
   DesktopHelpOpener opener(env_.openHelpFile);
-  ShowHelpFile(ui_, kit_.profile, current_, flags, opener);
+  if (!windowKit_.helpFileRule.empty())
+    ShowModelHelpFile(ui_, kit_.modelRules.Answer(windowKit_.helpFileRule, ModelSeries()), flags,
+                      opener);
+  else
+    ShowHelpFile(ui_, kit_.profile, current_, flags, opener);
   helpSuppressCtrlF1_ = flags.ctrlF1;
   helpSuppressAltF1_ = flags.altF1;
 }

@@ -176,6 +176,11 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void OnVersion();
   void OnShowMaintenancePages();
   void OnShowMaintenancePagesByKey();
+  // The maintenance pages (as the model offers them) and "Write new scanner
+  // firmware", without a model condition of the command's own.
+  void ShowMaintenancePages();
+  // The hidden-pages switch: on a model that allows it, releases its pages.
+  void OnShowHiddenPages();
   void OnHelpTopics();
   void OnExtendedOptions();
   void OnAltF1();
@@ -279,6 +284,13 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // The family's commands, menus, tool bars and keys.
   const CommandSet& Commands() const { return windowKit_.commands; }
   bool HiddenPages() const { return hiddenPages_; }
+  // The applied model's series name (model-list column 3), which the
+  // family's product rules read.
+  std::string ModelSeries() const;
+  const tarnel::ModelRules& ModelRules() const { return kit_.modelRules; }
+  // The resource number of the tool bar shown.
+  int ToolBarResource() const { return toolBarResource_; }
+  bool NewFirmwareItemAdded() const { return newFirmwareItemAdded_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -309,13 +321,15 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void UpdateCommandStates();
   bool CommandAllowed(const CommandRow& row) const;
   bool GateOpen(ModelGate gate) const;
+  bool RuleHolds(std::string_view rule) const;
+  bool ItemWanted(const CommandRow& row) const;
   void SetMainWindowTitle();
   bool CloseConfirmation();
   void EndWindow(int result);
   void Teardown();
   void OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before);
   void MirrorTree();
-  void ShowMaintenancePages();
+  void RemirrorKeepingSelection();
   bool IsPageBuilt(int index) const;
   // The object of a page number itself (no charger alternate); null when none.
   FramePage* PageObject(int number) const;
@@ -426,6 +440,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   std::vector<QMenu*> popups_;
   std::map<int, QAction*> commands_;
   QToolBar* toolBar_ = nullptr;
+  int toolBarResource_ = 0;
   QStatusBar* statusBar_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* statusParts_[4] = {};

@@ -70,7 +70,18 @@ bool CPrjTarnelDlg::RunCommand(int id) {
 }
 
 bool CPrjTarnelDlg::CommandAllowed(const CommandRow& row) const {
+  if (!row.greyedFor.empty() && RuleHolds(row.greyedFor)) return false;
   return row.enabled != EnabledWhen::Idle || !readerBusy_;
+}
+
+bool CPrjTarnelDlg::RuleHolds(std::string_view rule) const {
+  return kit_.modelRules.In(rule, ModelSeries());
+}
+
+bool CPrjTarnelDlg::ItemWanted(const CommandRow& row) const {
+  if (!GateOpen(row.gate)) return false;
+  if (!row.shownFor.empty() && !RuleHolds(row.shownFor)) return false;
+  return row.hiddenFor.empty() || !RuleHolds(row.hiddenFor);
 }
 
 void CPrjTarnelDlg::UpdateCommandStates() {
@@ -131,9 +142,9 @@ void CPrjTarnelDlg::UpdateMenusByModel() {
     QMenu* popup = popups_[p];
     for (int id : layout[p].commands) {
       const CommandRow* row = id ? Commands().Find(id) : nullptr;
-      if (!row || row->gate == ModelGate::None) continue;
+      if (!row || (row->gate == ModelGate::None && !row->RuleGated())) continue;
       QAction* action = Command(id);
-      const bool on = GateOpen(row->gate);
+      const bool on = ItemWanted(*row);
       const bool present = popup->actions().contains(action);
       if (!on && present) popup->removeAction(action);
       if (!on || present) continue;
@@ -144,8 +155,12 @@ void CPrjTarnelDlg::UpdateMenusByModel() {
   }
   const int file = Commands().PopupOf(cmd::kSettingsToWord);
   QAction* toWord = Command(cmd::kSettingsToWord);
-  if (file >= 0 && !popups_[file]->actions().contains(toWord))
+  const CommandRow* toWordRow = Commands().Find(cmd::kSettingsToWord);
+  if (file >= 0 && toWordRow && !toWordRow->RuleGated() &&
+      !popups_[file]->actions().contains(toWord))
     popups_[file]->insertAction(Command(cmd::kUpdateSetData), toWord);
+  // Greying by model follows the model.
+  UpdateCommandStates();
 }
 
 void CPrjTarnelDlg::CreateToolBar() {
@@ -164,10 +179,20 @@ void CPrjTarnelDlg::CreateToolBar() {
   UpdateToolBar();
 }
 
-// Resource 256 with sound download, else 129; each button tells its command.
+// A bar the model's rule chooses, else resource 256 with sound download, else
+// 129; each button tells its command.
 void CPrjTarnelDlg::UpdateToolBar() {
   toolBar_->clear();
-  for (int id : Commands().ToolBar(current_.SoundDL.availMode != 0)) {
+  const bool sound = current_.SoundDL.availMode != 0;
+  std::span<const int> bar = Commands().ToolBar(sound);
+  toolBarResource_ = sound ? Commands().toolBarWithSoundId : Commands().toolBarId;
+  for (const RuleToolBar& ruled : Commands().ruleToolBars) {
+    if (!RuleHolds(ruled.rule)) continue;
+    bar = ruled.commands;
+    toolBarResource_ = ruled.resource;
+    break;
+  }
+  for (int id : bar) {
     if (id == 0) {
       toolBar_->addSeparator();
       continue;
@@ -222,9 +247,10 @@ void CPrjTarnelDlg::resizeEvent(QResizeEvent* event) {
   statusParts_[2]->setFixedWidth(static_cast<int>(w * 4.0 / 5) - static_cast<int>(w * 3.5 / 5));
   const int top = menuHeight + 30;
   const int bottom = height() - statusHeight;
-  tree_->setGeometry(6, top, 250 - 6, bottom - top);
-  pageFrame_->setGeometry(260, top, width() - 5 - 260, bottom - top);
-  caption_->setGeometry(268, top, width() - 280, PageCaptionHeight());
+  const int frameX = windowKit_.frameX;
+  tree_->setGeometry(6, top, windowKit_.treeWidth, bottom - top);
+  pageFrame_->setGeometry(frameX, top, width() - 5 - frameX, bottom - top);
+  caption_->setGeometry(frameX + 8, top, width() - frameX - 20, PageCaptionHeight());
   caption_->raise();
   PositionPage();
 }

@@ -145,7 +145,10 @@ bool CPrjTarnelDlg::EnableAllPages(const SETTINGS* settings) {
 }
 
 void CPrjTarnelDlg::SetAllTexts(int linkType) {
-  names_ = MakePageNames(Pages(), current_, modelValues_.SoundDeviceWord[1]);
+  const std::string series = ModelSeries();
+  const PageNames previous = names_;
+  names_ = MakePageNames(Pages(), CaptionModel{current_, series, &kit_.modelRules},
+                         modelValues_.SoundDeviceWord[1], &previous);
   std::vector<FramePage*> done;
   for (FramePage* page : pages_) {
     if (!page || std::find(done.begin(), done.end(), page) != done.end()) continue;
@@ -404,7 +407,8 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
   secretMode_ = true;
   if (!newFirmwareItemAdded_) {
     const int tools = Commands().PopupOf(cmd::kWriteNewFirmware);
-    if (current_.Head.availNewwrite && tools >= 0) {
+    const auto offered = windowKit_.newFirmwareItemOffered;
+    if ((!offered || offered(current_)) && tools >= 0) {
       // Its caption comes from its command row, like every item's.
       popups_[tools]->addAction(Command(cmd::kWriteNewFirmware));
     }
@@ -414,6 +418,15 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
   if (!AddMaintenancePages(Pages(), treeModel_, current_, names_,
                            [this](int index) { return IsPageBuilt(index); }))
     return;
+  RemirrorKeepingSelection();
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i)
+    if (treeModel_.items[i].category == Pages().maintenanceCategory)
+      tree_->topLevelItem(i)->setExpanded(true);
+}
+
+// The tree control shows the tree model again; the selected item stays
+// selected without a new activation.
+void CPrjTarnelDlg::RemirrorKeepingSelection() {
   QTreeWidgetItem* selected = tree_->currentItem();
   const int selectedData = selected ? selected->data(0, kDataRole).toInt() : -1;
   MirrorTree();
@@ -421,9 +434,19 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
   reverting_ = true;
   if (QTreeWidgetItem* again = FindPageTreeItem(selectedData)) tree_->setCurrentItem(again);
   reverting_ = false;
-  for (int i = 0; i < tree_->topLevelItemCount(); ++i)
-    if (treeModel_.items[i].category == Pages().maintenanceCategory)
-      tree_->topLevelItem(i)->setExpanded(true);
+}
+
+// Off after every model change; a model with the additional functions turns
+// it on once, with the service options, and its released pages join the tree.
+void CPrjTarnelDlg::OnShowHiddenPages() {
+  if (!current_.Head.availAddFunc2 || hiddenPages_) return;
+  hiddenPages_ = true;
+  OnExtendedOptions();
+  if (AddReleasedPages(Pages(), treeModel_, current_, names_,
+                       [this](int index) { return IsPageBuilt(index); }))
+    RemirrorKeepingSelection();
+  ActivateTreePage();
+  EnableAllPages(&current_);
 }
 
 // Both key commands obey the same model condition.

@@ -1,6 +1,7 @@
 #include "settings/window/page_tree_model.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
@@ -61,9 +62,83 @@ void PruneCategories(const PageSet& pages, PageTree& tree, const PageBuiltFn& is
   }
 }
 
+// The top-level item of a category number, or null.
+TreeNode* CategoryItem(PageTree& tree, int category) {
+  for (TreeNode& c : tree.items)
+    if (c.category == category) return &c;
+  return nullptr;
+}
+
+// The group item in the tree; one the model has (in `full`, its tree before
+// pages without an object were taken out) but that went for holding only
+// such pages comes back at its place.
+TreeNode* GroupItem(const PageSet& pages, PageTree& tree, const PageTree* full, PageId id,
+                    const PageNames& names) {
+  const int number = pages.Number(id);
+  if (TreeNode* group = FindPageItem(tree, number)) return group;
+  if (!full || !FindPageItem(*full, number)) return nullptr;
+  TreeNode* category = CategoryItem(tree, CategoryOfPage(*full, number));
+  const TreeNode* fullCategory = nullptr;
+  for (const TreeNode& c : full->items)
+    if (c.category == CategoryOfPage(*full, number)) fullCategory = &c;
+  if (!category || !fullCategory) return nullptr;
+  // Before the first sibling that follows the group in the model's tree.
+  auto at = category->children.end();
+  bool after = false;
+  for (const TreeNode& sibling : fullCategory->children) {
+    if (sibling.data == number) {
+      after = true;
+      continue;
+    }
+    if (!after) continue;
+    at = std::find_if(category->children.begin(), category->children.end(),
+                      [&](const TreeNode& n) { return n.data == sibling.data; });
+    if (at != category->children.end()) break;
+  }
+  return &*category->children.insert(at, PageNode(pages, id, names));
+}
+
+// A page added below its group item, or beside another page (in that page's
+// category when the page itself is not shown), when the tree does not show
+// it yet; false when it is there already or its place is not.
+bool AddUnderParent(const PageSet& pages, PageTree& tree, const SpecificPage& p,
+                    const PageNames& names, const PageTree* full = nullptr) {
+  if (FindPageItem(tree, pages.Number(p.id))) return false;
+  if (p.underGroup != P::None) {
+    TreeNode* group = GroupItem(pages, tree, full, p.underGroup, names);
+    if (!group) return false;
+    group->children.push_back(PageNode(pages, p.id, names));
+    return true;
+  }
+  const int beside = pages.Number(p.besidePage);
+  std::function<bool(TreeNode&)> place = [&](TreeNode& parent) {
+    for (TreeNode& child : parent.children) {
+      if (child.data == beside) {
+        parent.children.push_back(PageNode(pages, p.id, names));
+        return true;
+      }
+      if (place(child)) return true;
+    }
+    return false;
+  };
+  for (TreeNode& category : tree.items)
+    if (place(category)) return true;
+  if (!full) return false;
+  TreeNode* category = CategoryItem(tree, CategoryOfPage(*full, beside));
+  if (!category) return false;
+  category->children.push_back(PageNode(pages, p.id, names));
+  return true;
+}
+
 }  // namespace
 
 PageNames MakePageNames(const PageSet& pages, const SETTINGS& s, const std::string& soundWord) {
+  return MakePageNames(pages, CaptionModel{s}, soundWord, nullptr);
+}
+
+PageNames MakePageNames(const PageSet& pages, const CaptionModel& model,
+                        const std::string& soundWord, const PageNames* previous) {
+  const SETTINGS& s = model.settings;
   PageNames names;
   names.page.resize(static_cast<size_t>(std::max(0, pages.HighestNumber()) + 1));
   names.category.resize(pages.tree.size());
@@ -82,6 +157,22 @@ PageNames MakePageNames(const PageSet& pages, const SETTINGS& s, const std::stri
         names.page[static_cast<size_t>(pages.Number(g->id))] = LoadResString(g->textId);
   for (size_t c = 0; c < pages.tree.size(); ++c)
     names.category[c] = LoadResString(pages.tree[c].textId);
+  // The family's own rules: a text id, empty (0), or the text kept from before.
+  auto ruled = [&](int id, std::string& name, const std::vector<std::string>* before, size_t at) {
+    if (id == kDeclaredText) return;
+    if (id == kKeptText)
+      name = before && at < before->size() ? (*before)[at] : std::string();
+    else
+      name = id > 0 ? LoadResString(id) : std::string();
+  };
+  if (pages.pageTextId)
+    for (size_t n = 1; n < names.page.size(); ++n)
+      ruled(pages.pageTextId(static_cast<int>(n), model), names.page[n],
+            previous ? &previous->page : nullptr, n);
+  if (pages.categoryTextId)
+    for (size_t c = 0; c < names.category.size(); ++c)
+      ruled(pages.categoryTextId(static_cast<int>(c), model), names.category[c],
+            previous ? &previous->category : nullptr, c);
   return names;
 }
 
@@ -115,6 +206,7 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
                          const PageNames& names, const PageBuiltFn& isBuilt) {
   const int maintenance = pages.maintenanceCategory;
   if (maintenance < 0 || maintenance >= pages.CategoryCount()) return false;
+  if (pages.maintenanceOffered && !pages.maintenanceOffered(s)) return false;
   // Added once: a second command finds the heading already there.
   for (const TreeNode& item : tree.items)
     if (item.category == maintenance) return false;
@@ -123,12 +215,10 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
   auto built = [&](PageId id) { return !isBuilt || isBuilt(pages.Number(id)); };
   for (const SpecificPage& p : pages.specificPages) {
     if (!p.has(s) || !built(p.id)) continue;
-    if (p.underGroup == P::None) {
+    if (p.underGroup == P::None && p.besidePage == P::None)
       heading.children.push_back(PageNode(pages, p.id, names));
-    } else if (!FindPageItem(tree, pages.Number(p.id))) {
-      if (TreeNode* group = FindPageItem(tree, pages.Number(p.underGroup)))
-        group->children.push_back(PageNode(pages, p.id, names));
-    }
+    else
+      AddUnderParent(pages, tree, p, names);
   }
   // A heading without any page would only promise pages that are not there.
   if (heading.children.empty()) return true;
@@ -145,6 +235,19 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
   tree.childrenCounts.insert(tree.childrenCounts.begin() + static_cast<long>(at),
                              pages.tree[static_cast<size_t>(maintenance)].ItemCount());
   return true;
+}
+
+bool AddReleasedPages(const PageSet& pages, PageTree& tree, const SETTINGS& s,
+                      const PageNames& names, const PageBuiltFn& isBuilt) {
+  // The model's tree with every page counted as built, for the places of
+  // items that went for holding only pages without an object.
+  const PageTree full = BuildPageTree(pages, s, names, true, nullptr);
+  bool added = false;
+  for (const SpecificPage& p : pages.releasedPages) {
+    if (!p.has(s) || (isBuilt && !isBuilt(pages.Number(p.id)))) continue;
+    added |= AddUnderParent(pages, tree, p, names, isBuilt ? &full : nullptr);
+  }
+  return added;
 }
 
 PageId FirstPageAfterModel(const PageSet& pages, const PageTree& tree, const SETTINGS& reference) {

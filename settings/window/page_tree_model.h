@@ -19,6 +19,10 @@ struct PageNames {
 // sound-device texts); `soundWord` is the model's upper-case sound device word.
 PageNames MakePageNames(const PageSet& pages, const SETTINGS& settings,
                         const std::string& soundWord);
+// The same with the family's caption rules over the applied model's series;
+// `previous`: the names a kept text keeps (none: empty).
+PageNames MakePageNames(const PageSet& pages, const CaptionModel& model,
+                        const std::string& soundWord, const PageNames* previous);
 
 // True for page numbers that have a page object; pages without one stay out
 // of the tree (they are not built yet), and so does a group or category that
@@ -33,6 +37,11 @@ PageTree BuildPageTree(const PageSet& pages, const SETTINGS& settings, const Pag
 // tree already shows them.
 bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& settings,
                          const PageNames& names, const PageBuiltFn& isBuilt);
+
+// The hidden-pages command: adds the set's released pages the model has and
+// the tree does not show yet. False when it added none.
+bool AddReleasedPages(const PageSet& pages, PageTree& tree, const SETTINGS& settings,
+                      const PageNames& names, const PageBuiltFn& isBuilt);
 
 // The page selected after a model is applied, by the set's rule; None when
 // it has none.

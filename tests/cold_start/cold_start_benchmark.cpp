@@ -45,7 +45,7 @@ bool KeptFromParent(const std::string& entry) {
 
 // Seconds from the spawn to the probe's line; negative when none came.
 double SecondsToPainted(const std::string& program, const std::string& dialog,
-                        const std::string& home) {
+                        const std::string& home, const char* argument) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return -1;
   const std::string bin = plat::ProgramFolder();
@@ -63,7 +63,8 @@ double SecondsToPainted(const std::string& program, const std::string& dialog,
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string path = plat::JoinPath(bin, program);
-  char* argv[] = {path.data(), nullptr};
+  std::string arg = argument ? argument : "";
+  char* argv[] = {path.data(), argument ? arg.data() : nullptr, nullptr};
 
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = -1;
@@ -83,13 +84,14 @@ double SecondsToPainted(const std::string& program, const std::string& dialog,
 
 double g_bareMedian = 0;
 
-void Run(benchmark::State& state, const char* program, const char* dialog) {
+void Run(benchmark::State& state, const char* program, const char* dialog,
+         const char* argument = nullptr) {
   const fs::path root =
       fs::temp_directory_path() / ("quorell-cold-start-" + std::to_string(::getpid()));
   int run = 0;
   std::vector<double> times;
   for (auto _ : state) {
-    const double seconds = SecondsToPainted(program, dialog, FreshHome(root, run++));
+    const double seconds = SecondsToPainted(program, dialog, FreshHome(root, run++), argument);
     if (seconds < 0) {
       state.SkipWithError("the dialog was not painted");
       break;
@@ -116,6 +118,10 @@ void BM_ColdStartLauncherToModelSelection(benchmark::State& state) {
 void BM_ColdStartSettingsLibraryToMainWindow(benchmark::State& state) {
   Run(state, "settings_library_start", "CPrjTarnelDlg");
 }
+// Family A's library on the sample with the most pages of its own kind.
+void BM_ColdStartFamilyALibraryToMainWindow(benchmark::State& state) {
+  Run(state, "settings_library_start", "CPrjTarnelDlg", "LM52U10");
+}
 // The bare program first: the others' ratios refer to it.
 BENCHMARK(BM_ColdStartBareQtDialog)
     ->UseManualTime()
@@ -126,6 +132,10 @@ BENCHMARK(BM_ColdStartLauncherToModelSelection)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(quorell::bench::Times(15));
 BENCHMARK(BM_ColdStartSettingsLibraryToMainWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(quorell::bench::Times(15));
+BENCHMARK(BM_ColdStartFamilyALibraryToMainWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(quorell::bench::Times(15));

@@ -28,6 +28,8 @@ std::span<const plat::StringEntry> AdfPageRows();
 std::span<const plat::StringEntry> ToolsRows();
 std::span<const plat::StringEntry> OutputRows();
 std::span<const plat::StringEntry> SymbologyPageRows();
+// Family A's own rows, which its kit hands to the table before the shared ones.
+std::span<const plat::StringEntry> FamilyAWindowRows();
 std::span<const plat::StringEntry> PickerRows();
 std::span<const plat::StringEntry> InterfacePageRows();
 

@@ -59,8 +59,8 @@ void OpenHelpForWord(const plat::UiServices& ui, std::string_view word, IHelpOpe
   opener.OpenFile(path);
 }
 
-bool ShowHelpFile(const plat::UiServices& ui, const FamilyProfile& family, const SETTINGS& record,
-                  HelpCommandFlags& flags, IHelpOpener& opener) {
+// The one-shot flags: the first set one is cleared and the request ends.
+static bool Suppressed(HelpCommandFlags& flags) {
   if (flags.ctrlF1) {
     flags.ctrlF1 = false;
     return true;
@@ -69,6 +69,35 @@ bool ShowHelpFile(const plat::UiServices& ui, const FamilyProfile& family, const
     flags.altF1 = false;
     return true;
   }
+  return false;
+}
+
+bool ShowModelHelpFile(const plat::UiServices& ui, std::string_view fileName,
+                       HelpCommandFlags& flags, IHelpOpener& opener) {
+  if (Suppressed(flags)) return true;
+  constexpr std::string_view kExtension = ".chm";
+  const std::string_view stem = fileName.ends_with(kExtension)
+                                    ? fileName.substr(0, fileName.size() - kExtension.size())
+                                    : std::string_view();
+  if (!IsValidHelpWord(stem)) {
+    ShowResMessage(ui, plat::MsgKind::Error, ids::kHelpWordInvalid,
+                   FormatResString(ids::kHelpWordInvalid, {std::string(stem)}));
+    return true;
+  }
+  const std::string folder = HelpFolder();
+  const std::string path = plat::JoinPath(folder, std::string(fileName));
+  if (!plat::IsRegularFile(path) || !LiesInside(path, folder)) {
+    ShowResMessage(ui, plat::MsgKind::Error, ids::kHelpFileMissing,
+                   FormatResString(ids::kHelpFileMissing, {std::string(fileName)}));
+    return true;
+  }
+  opener.OpenFile(path);
+  return true;
+}
+
+bool ShowHelpFile(const plat::UiServices& ui, const FamilyProfile& family, const SETTINGS& record,
+                  HelpCommandFlags& flags, IHelpOpener& opener) {
+  if (Suppressed(flags)) return true;
   const char* fixed = family.fixedHelpWord;
   const std::string word =
       fixed ? std::string(fixed)

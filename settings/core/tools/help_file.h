@@ -37,5 +37,10 @@ void OpenHelpForWord(const plat::UiServices& ui, std::string_view word, IHelpOpe
 // Head.helpName of the record. Always true.
 bool ShowHelpFile(const plat::UiServices& ui, const FamilyProfile& family, const SETTINGS& record,
                   HelpCommandFlags& flags, IHelpOpener& opener);
+// The help request of a family whose help file goes by model: `fileName` is
+// the file its product rule names ("" for a model without one, which gets
+// the message of an invalid help word). Always true.
+bool ShowModelHelpFile(const plat::UiServices& ui, std::string_view fileName,
+                       HelpCommandFlags& flags, IHelpOpener& opener);
 
 }  // namespace tarnel

@@ -83,6 +83,21 @@ enum class PageId : int {
   AdapterFormatGroup,
   UoHeadTerm,
   Bluetooth,
+  // Pages of family A alone.
+  RMQRCode,
+  Expand,
+  HighSpeed,
+  ImageProcess,
+  Filter,
+  ADChange,
+  ReadMode,
+  LightLED,
+  ProLight,
+  DpmFilter,
+  OutData,
+  Expctrl,
+  Binary,
+  DpmRdMd,
 };
 
 }  // namespace tarnel

@@ -12,6 +12,7 @@ const FamilyWindowKit& FamilyDWindowKit() {
       .commands = FamilyDCommands(),
       .hooks = hooks,
       .pageClasses = FamilyDPageClasses(),
+      .newFirmwareItemOffered = [](const SETTINGS& s) { return s.Head.availNewwrite != 0; },
   };
   return kit;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/kit/session_rules_of.h"
+#include "settings/pages/page_set.h"
 
 namespace tarnel {
 namespace {
@@ -44,8 +45,8 @@ TEST(FamilyKit, OnlyTheChargerSeriesConnectsThroughItsCharger) {
     EXPECT_EQ(rules.Holds(model_rule::kChargerConnected, c.product), c.viaCharger) << c.product;
 }
 
-// Family A's kit: its own profile, small image, timings, link and rules; its
-// converter plan, pages and listing come with their own layers.
+// Family A's kit: its own profile, small image, timings, link, rules, page
+// set and texts; its converter plan and listing come with their own layers.
 TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
   const FamilyKit& a = FamilyAKit();
   EXPECT_EQ(&a, &FamilyAKit());
@@ -58,7 +59,9 @@ TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
   EXPECT_EQ(&a.modelRules, &FamilyAModelRules());
   EXPECT_EQ(a.modelRules.Answer("help file", "LM52"), "Quorell_2D_LM52.chm");
   EXPECT_TRUE(FamilyDKit().modelRules.Answer("help file", "LM52").empty());
-  EXPECT_EQ(a.pages, nullptr);
+  ASSERT_NE(a.pages, nullptr);
+  EXPECT_GE(a.pages->HighestNumber(), 75);
+  EXPECT_FALSE(a.stringRows.empty());
   EXPECT_TRUE(a.report.categories.empty());
 }
 

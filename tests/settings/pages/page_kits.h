@@ -1,6 +1,7 @@
 #pragma once
-// The families the generic page tests run over: family D and the test-only
-// family; a new family joins by adding its kit and page classes here.
+// The families the generic page tests run over: families D and A and the
+// test-only family; a new family joins by adding its kit and page classes
+// here.
 #include <ostream>
 #include <span>
 #include <vector>
@@ -31,6 +32,7 @@ inline void PrintTo(const KitPage& page, std::ostream* out) {
 
 inline std::vector<PageKit> PageKits() {
   return {{"D", &FamilyDKit(), FamilyDPageClasses()},
+          {"A", &FamilyAKit(), FamilyDPageClasses()},
           {"Test", &test_kit::TestFamilyKit(), test_kit::TestFamilyPageClasses()}};
 }
 

@@ -1,5 +1,9 @@
 #include "tests/settings/window/model_records.h"
 
+#include <cstdlib>
+
+#include "launch_data/family_letter.h"
+#include "launch_data/model_list.h"
 #include "platform/ini_profile.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/model/model_definition.h"
@@ -8,17 +12,54 @@
 
 namespace tarnel::testing {
 
-SETTINGS ModelRecord(const std::string& link, const KeyOverrides& overrides) {
+namespace {
+
+SETTINGS RecordOf(Family family, uint8_t bit, const std::string& link,
+                  const KeyOverrides& overrides) {
   plat::IniDocument ini;
   for (const ModelKey& k : ModelKeyCatalogue())
-    if (k.kind == KeyKind::Switch && (k.families & kFamilyD)) ini.Set(k.section, k.key, "ON");
+    if (k.kind == KeyKind::Switch && (k.families & bit)) ini.Set(k.section, k.key, "ON");
   ini.Set("SERIALTYPE", "TYPE", link);
   for (const auto& [where, value] : overrides) ini.Set(where.first, where.second, value);
   SETTINGS s;
-  InitSettings(s, ProfileOf(Family::D));
+  InitSettings(s, ProfileOf(family));
   ModelWideValues wide;
-  ApplyModelDefinition({}, ini, s, wide, ProfileOf(Family::D));
+  ApplyModelDefinition({}, ini, s, wide, ProfileOf(family));
   return s;
+}
+
+std::string SourceDir() {
+  const char* dir = std::getenv("QUORELL_SOURCE_DIR");
+  return dir ? dir : QUORELL_SOURCE_DIR_FALLBACK;
+}
+
+}  // namespace
+
+SETTINGS ModelRecord(const std::string& link, const KeyOverrides& overrides) {
+  return RecordOf(Family::D, kFamilyD, link, overrides);
+}
+
+SETTINGS FamilyARecord(const std::string& link, const KeyOverrides& overrides) {
+  return RecordOf(Family::A, kFamilyA, link, overrides);
+}
+
+SETTINGS FamilyASample(const std::string& model) {
+  const plat::IniDocument ini =
+      plat::IniDocument::Load(SourceDir() + "/data/ini/" + model + ".ini");
+  SETTINGS s;
+  InitSettings(s, ProfileOf(Family::A));
+  ModelWideValues wide;
+  ApplyModelDefinition({}, ini, s, wide, ProfileOf(Family::A));
+  return s;
+}
+
+std::vector<std::string> FamilyASampleModels() {
+  std::vector<MTYPE_DATA> rows;
+  launch::ReadModelList(SourceDir() + "/data/ini/model.dat", rows);
+  std::vector<std::string> out;
+  for (const MTYPE_DATA& row : rows)
+    if (launch::FamilyLetterOf(row) == 'A') out.push_back(launch::Str(row.modelName));
+  return out;
 }
 
 }  // namespace tarnel::testing

@@ -94,6 +94,8 @@ SETTINGS TestFamilyRecord() {
 INSTANTIATE_TEST_SUITE_P(
     Kits, PageTreeOfKit,
     ::testing::Values(KitTree{"D", &FamilyDKit(), [] { return testing::ModelRecord("USB"); }},
+                      KitTree{"A", &FamilyAKit(),
+                              [] { return testing::FamilyARecord("BLUETOOTH"); }},
                       KitTree{"Test", &test_kit::TestFamilyKit(), TestFamilyRecord}),
     [](const auto& info) { return std::string(info.param.family); });
 

@@ -9,6 +9,7 @@
 #include "launch_data/family_letter.h"
 #include "launch_data/model_list.h"
 #include "platform/files.h"
+#include "platform/ini_profile.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
@@ -17,6 +18,7 @@
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
+#include "settings/kit/launch_rows.h"
 
 namespace tarnel::testing {
 namespace {
@@ -44,9 +46,16 @@ ProgramFolder::ProgramFolder() {
   plat::SetProgramFolderForTests(path_);
   std::vector<MTYPE_DATA> rows;
   launch::ReadModelList(launch::ModelListPath(path_), rows);
-  for (const MTYPE_DATA& row : rows)
+  for (const MTYPE_DATA& row : rows) {
     if (launch::FamilyLetterOf(row) == 'D')
       WriteDefaultFile(path_, launch::Str(row.modelName), launch::Str(row.paramVersion));
+    // Family A's defaults as the build writes them beside the program.
+    if (launch::FamilyLetterOf(row) == 'A')
+      WriteDefaultFiles(
+          ModelRowOf(row),
+          plat::IniDocument::Load(path_ + "/ini/" + launch::Str(row.modelName) + ".ini"),
+          path_ + "/DefaultFiles");
+  }
   data_ = path_ + "/data";
   plat::MakeFolders(data_ + "/ini");
   plat::MakeFolders(data_ + "/SettingFiles");

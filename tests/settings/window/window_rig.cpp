@@ -52,7 +52,7 @@ std::optional<int> WindowRig::Start(const std::string& model, const std::string&
   Library().launch = LaunchFor(folder.Path(), model, port.empty() ? "/dev/ttyS0" : port);
   Library().offline = port.empty() ? 1 : 0;
   window.reset();  // one window at a time: it owns the library's globals
-  window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), env);
+  window = std::make_unique<CPrjTarnelDlg>(*kit, *windowKit, env);
   return window->StartUp();
 }
 

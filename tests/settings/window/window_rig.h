@@ -22,6 +22,9 @@ struct WindowRig {
   std::optional<int> Start(const std::string& model, const std::string& port = {});
   std::vector<std::string> Texts() const;  // every box shown, in order
 
+  // The family the window runs (family D unless a test chooses another).
+  const FamilyKit* kit = &FamilyDKit();
+  const FamilyWindowKit* windowKit = &FamilyDWindowKit();
   ProgramFolder folder;
   plat::RecordingMessageBox messages;
   WindowEnvironment env;

@@ -38,6 +38,7 @@ constexpr PrefixCase kHelpCases[] = {
     {"ZE", "Quorell_2D_LM.chm"},     {"FJ-78", "FJ_Set.chm"},
     {"WP5", "Quorell_2D_WP52.chm"}};
 constexpr PrefixCase kHnCases[] = {{"HN", Y}};
+constexpr PrefixCase kDataOutputCases[] = {{"HN", "11373"}};
 constexpr PrefixCase kNoImageCaptureCases[] = {{"WP43", Y}, {"HN", Y}};
 constexpr PrefixCase kDefaultSelectedCases[] = {{"LM41", "LM41"}, {"LM43", "LM43"},
                                                 {"LM5", "LM5"},   {"FJ-78", "FJ-78"},
@@ -109,6 +110,7 @@ constexpr NamedRule kNamed[] = {
     {kHelpFile, kHelpCases},
     {kNoSettingBarcodes, kHnCases},
     {kNoImageCapture, kNoImageCaptureCases},
+    {kDataOutputHeading, kDataOutputCases},
     {kDefaultSelectedGroup, kDefaultSelectedCases},
     {kFirmwareCommandGroup, kFirmwareCommandCases},
     {kFirmwareFileGroup, kFirmwareFileCases},

@@ -33,6 +33,8 @@ inline constexpr std::string_view kHelpFile = "help file";
 inline constexpr std::string_view kNoSettingBarcodes = "no setting barcodes";
 inline constexpr std::string_view kNoImageCapture = "no image capture";
 inline constexpr std::string_view kDefaultSelectedGroup = "default selected group";
+// Page tree: the data-format category's name (a text id) where it differs.
+inline constexpr std::string_view kDataOutputHeading = "data output heading";
 // Firmware: the group of the rewrite command and of the file's model field.
 inline constexpr std::string_view kFirmwareCommandGroup = "firmware command group";
 inline constexpr std::string_view kFirmwareFileGroup = "firmware file group";

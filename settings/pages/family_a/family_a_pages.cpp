@@ -1,0 +1,50 @@
+// Family A's page set: the pages it shares with family D unchanged, its
+// pending pages, its numbers and its tree.
+#include "settings/pages/family_a/family_a_pages.h"
+
+#include "settings/pages/family_a/family_a_tree.h"
+#include "settings/pages/family_d/family_d_pages.h"
+
+namespace tarnel {
+namespace {
+
+// Pages family A shows in the same form as family D.
+constexpr PageId kShared[] = {
+    PageId::oLV,         PageId::Pdf,         PageId::MaxiCode,   PageId::Aztec,
+    PageId::Upcean,      PageId::Interleaved, PageId::Standard,   PageId::Code93,
+    PageId::DirRestrict, PageId::MarkerPos,   PageId::ReadTarget, PageId::TchAndGo,
+    PageId::ConsCurrent, PageId::Fmtstacked,  PageId::Gtin,       PageId::CodeInfo,
+    PageId::DebuginfOut, PageId::ReadingTime, PageId::Tec,        PageId::Option,
+};
+
+std::vector<const PageDeclaration*> Pages() {
+  std::vector<const PageDeclaration*> out;
+  for (PageId id : kShared)
+    if (const PageDeclaration* p = FamilyDPages().Find(id); p && p->Built()) out.push_back(p);
+  for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);
+  return out;
+}
+
+}  // namespace
+
+const PageSet& FamilyAPages() {
+  static const PageSet set = [] {
+    PageSet p;
+    p.pages = Pages();
+    p.numbering = family_a::Numbering();
+    p.tree = family_a::Tree();
+    p.groups = family_a::Groups();
+    p.removals = family_a::Removals;
+    p.firstPageAfterModel = family_a::FirstPageAfterModel;
+    p.maintenanceCategory = family_a::kSpecific;
+    p.specificPages = family_a::MaintenancePages();
+    p.maintenanceOffered = family_a::MaintenanceOffered;
+    p.releasedPages = family_a::ReleasedPages();
+    p.pageTextId = family_a::PageTextId;
+    p.categoryTextId = family_a::CategoryTextId;
+    return p;
+  }();
+  return set;
+}
+
+}  // namespace tarnel

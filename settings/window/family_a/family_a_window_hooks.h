@@ -1,0 +1,20 @@
+#pragma once
+#include "settings/window/window_family_hooks.h"
+
+namespace tarnel {
+
+// Family A's own steps: the offline start only (for now), the interface and
+// adapter choices a page item stands for, the data-verification rule of the
+// keyboard side, and a link opened for each reader command.
+class FamilyAWindowHooks : public WindowFamilyHooks {
+ public:
+  std::optional<int> StartOnline(CPrjTarnelDlg& window) const override;
+  void ModelApplied(CPrjTarnelDlg& window) const override;
+  void PageActivated(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) const override;
+  QTreeWidgetItem* PageFittingSettings(CPrjTarnelDlg& window,
+                                       SettingsArrival arrival) const override;
+  bool OpenReaderLink(CPrjTarnelDlg& window) const override;
+  void ReleaseReaderLink(CPrjTarnelDlg& window) const override;
+};
+
+}  // namespace tarnel

@@ -1,0 +1,27 @@
+#include "settings/window/family_a/family_a_window_kit.h"
+
+#include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
+#include "settings/window/family_a/family_a_commands.h"
+#include "settings/window/family_a/family_a_window_hooks.h"
+
+namespace tarnel {
+
+// 800 x 573 with a narrower page tree; "Write new scanner firmware" comes
+// back for every model; the help file goes by model.
+const FamilyWindowKit& FamilyAWindowKit() {
+  static const FamilyAWindowHooks hooks;
+  static const FamilyWindowKit kit{
+      .commands = FamilyACommands(),
+      .hooks = hooks,
+      // The pages family A shares with family D keep their classes.
+      .pageClasses = FamilyDPageClasses(),
+      .windowWidth = 800,
+      .treeWidth = 155,
+      .frameX = 165,
+      .helpFileRule = a_rule::kHelpFile,
+  };
+  return kit;
+}
+
+}  // namespace tarnel
