@@ -122,6 +122,7 @@ TEST_F(ModelApplication, DefaultImageWritesBackUnchanged) {
     ASSERT_EQ(ApplyModelData(context, w.state), ModelApplyResult::Applied);
     ParamImageEnv env = ImageEnvFor(ProfileOf(context.family), w.info.lineCount);
     env.py62CsMode = w.wide.Py62CsMode;
+    env.seriesName = w.wide.seriesName;
     std::vector<uint8_t> out(w.image.size(), 0);
     ASSERT_TRUE(WriteParamImageFromBase(w.lastRead, out, *w.current, env));
     for (size_t i = 0; i < out.size(); ++i)

@@ -15,6 +15,8 @@
 #include "a_samples.h"
 #include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/family_a/family_a_sections.h"
+#include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/model/model_rules.h"
 #include "tests/settings/core/image/codec_fixture.h"
 
 namespace tarnel::testing {
@@ -26,17 +28,28 @@ using Image = std::vector<uint8_t>;
 struct OneWayField {
   const char* name;
   const char* reason;
+  std::string_view onlyFor = {};  // a product rule; empty: every model
 };
 const OneWayField kOneWayFields[] = {
     {"Bluetooth.connectKind",
      "the no-change capability with connection method 0 reads every mode back as no change, "
      "and an adapter entry needs a device text of six characters"},
     {"MarkerPos.mode", "a model without the second point-scanning mode reads mode 2 back as 1"},
+    {"Triger.mode",
+     "the lean HN57 keeps its trigger byte without [TRIGGER] MODE: written only under the key, "
+     "read always",
+     a_rule::kLeanHn57},
+    {"Adf.condCode",
+     "the lean HN57 keeps its ADF bytes without [ADF] MODE: written only under the key, read "
+     "always",
+     a_rule::kLeanHn57},
 };
 
-bool IsOneWay(const std::string& name) {
+bool IsOneWay(const std::string& name, const ASample& sample) {
   for (const OneWayField& f : kOneWayFields)
-    if (name == f.name) return true;
+    if (name == f.name &&
+        (f.onlyFor.empty() || FamilyAModelRules().In(f.onlyFor, sample.Env().seriesName)))
+      return true;
   return false;
 }
 
@@ -49,10 +62,12 @@ struct SharedBits {
 const SharedBits kSharedBits[] = {
     {14, 14, 0xC0, "Codabar and the reading-mode bits"},
     {46, 46, 0xFF, "the Special USB DEFAULT time and the trigger byte of WP4 models"},
+    {47, 47, 0xFF, "the DPM brightness level under the Special USB times of WP4 models"},
     {52, 52, 0xFF, "double-read prevention and the reading-control time"},
     {80, 80, 0x02, "exposure sensor under the read target (pinned below)"},
     {368, 375, 0xFF, "the keyboard header and terminator under the Bluetooth destination"},
     {512, 558, 0xFF, "the user code marks and the pages that share their cells"},
+    {906, 906, 0xFF, "the eco mode, written from one setting by exposure and option sections"},
 };
 
 // The model's last line and the no-change area that follows its first byte.
@@ -101,7 +116,7 @@ TEST(FamilyAAcceptance, TwoWayFieldsSurviveSettingsImageSettings) {
     for (size_t i = 0; i < written.size(); ++i) {
       const Row& row = *written[i];
       if (!row.field || row.access != Access::Both || !readSet.count(&row)) continue;
-      if (IsOneWay(row.name)) continue;
+      if (IsOneWay(row.name, sample)) continue;
       const std::vector<int32_t> values = RoundTripValues(row);
       if (values.empty()) continue;
       // A later row that writes the same bits decides them.

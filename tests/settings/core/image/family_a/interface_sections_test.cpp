@@ -6,6 +6,7 @@
 #include <string>
 
 #include "a_samples.h"
+#include "settings/core/image/family_a/family_a_sections.h"
 #include "tests/settings/core/image/codec_fixture.h"
 
 namespace tarnel::testing {
@@ -16,6 +17,15 @@ using Image = std::vector<uint8_t>;
 Image Write(SETTINGS& s, uint8_t fill = 0, const ParamImageEnv& env = AEnv()) {
   Image image(kImageSizeA, fill);
   EXPECT_TRUE(SettingsToParamImage(image, s, env));
+  return image;
+}
+
+// The Bluetooth section alone: later sections (the ADF rules) may write over
+// its no-change area.
+Image WriteBluetoothOnly(SETTINGS& s, uint8_t fill, const ParamImageEnv& env) {
+  Image image(kImageSizeA, fill);
+  CodecRun run{image.data(), kImageSizeA, s, kDirWrite, env};
+  EXPECT_TRUE(RunConverter(run, kConvertABluetooth));
   return image;
 }
 
@@ -132,7 +142,7 @@ const Case kBluetooth[] = {
             {std::pair{1, 353}, {22, 353}, {23, 353}, {30, 465}, {65, 1025}}) {
          SETTINGS s = Bt(4, "");
          s.Serial.availBluetoothPincode = 0;  // its default digits lie in the area at L 30
-         const Image image = Write(s, 0xEE, AEnv(lines));
+         const Image image = WriteBluetoothOnly(s, 0xEE, AEnv(lines));
          EXPECT_EQ(image[first], 0x80) << lines;
          const int last = std::min(first + 15, kImageSizeA - 1);
          for (int n = first + 1; n <= last; ++n) EXPECT_EQ(image[n], 0) << lines << " byte " << n;
