@@ -7,34 +7,33 @@
 #define F TARNEL_FIELD
 
 namespace tarnel {
-namespace {
-
 // --- decoder -----------------------------------------------------------------
 
-const Row kDecodeRows[] = {
-    Bits(83, 0x0F, F(Decode.level)),
-    Bits(77, 0xF0, F(Decode.typeLevel[0])),
-    Bits(77, 0x0F, F(Decode.typeLevel[1])),
-    Bits(78, 0xF0, F(Decode.typeLevel[2])),
+// Shared with family A's decode section, which has its own rows between them.
+const Row kDecodeLevelRows[5] = {
+    Bits(83, 0x0F, F(Decode.level)),        Bits(77, 0xF0, F(Decode.typeLevel[0])),
+    Bits(77, 0x0F, F(Decode.typeLevel[1])), Bits(78, 0xF0, F(Decode.typeLevel[2])),
     Bits(78, 0x0F, F(Decode.typeLevel[3])),
-    Bits(79, 0xF0, F(Decode.typeLevel[4])),
-    Bits(79, 0x0F, F(Decode.typeLevel[5])),
-    Bits(82, 0x0F, F(Decode.peaks)),
-    Bits(80, 0x10, F(Decode.barcodeOption[0])),
-    Bits(80, 0x20, F(Decode.barcodeOption[1])),
-    Bits(80, 0x40, F(Decode.barcodeOption[2])),
-    Bits(80, 0x80, F(Decode.barcodeOption[3])),
-    Bits(81, 0x10, F(Decode.barcodeOption[4])),
-    Bits(81, 0x20, F(Decode.barcodeOption[5])),
-    Bits(81, 0x40, F(Decode.barcodeOption[6])),
-    Bits(81, 0x80, F(Decode.barcodeOption[7])),
-    Bits(81, 0x01, F(Decode.barcodeOption[8])),
-    Bits(81, 0x02, F(Decode.barcodeOption[9])),
-    Bits(81, 0x04, F(Decode.barcodeOption[10])),
-    Bits(81, 0x08, F(Decode.barcodeOption[11])),
-    Bits(86, 0x80, F(Decode.qrFp1)),
+};
+const Row kDecodeOptionRows[14] = {
+    Bits(79, 0x0F, F(Decode.typeLevel[5])),      Bits(82, 0x0F, F(Decode.peaks)),
+    Bits(80, 0x10, F(Decode.barcodeOption[0])),  Bits(80, 0x20, F(Decode.barcodeOption[1])),
+    Bits(80, 0x40, F(Decode.barcodeOption[2])),  Bits(80, 0x80, F(Decode.barcodeOption[3])),
+    Bits(81, 0x10, F(Decode.barcodeOption[4])),  Bits(81, 0x20, F(Decode.barcodeOption[5])),
+    Bits(81, 0x40, F(Decode.barcodeOption[6])),  Bits(81, 0x80, F(Decode.barcodeOption[7])),
+    Bits(81, 0x01, F(Decode.barcodeOption[8])),  Bits(81, 0x02, F(Decode.barcodeOption[9])),
+    Bits(81, 0x04, F(Decode.barcodeOption[10])), Bits(81, 0x08, F(Decode.barcodeOption[11])),
+};
+const Row kDecodeCountRows[2] = {
     Bits(82, 0xF0, F(Decode.barcodeDecodeCount)),
     Bits(86, 0x0F, F(Decode.readingMode)).when(TARNEL_IS1(Decode.availMetering)),
+};
+
+namespace {
+
+const Row kDecodeTypeLevel4Rows[] = {Bits(79, 0xF0, F(Decode.typeLevel[4]))};
+const Row kDecodeQrFp1Rows[] = {Bits(86, 0x80, F(Decode.qrFp1))};
+const Row kDecodeTuningRows[] = {
     Bits(84, 0xF0, F(Decode.codabarMargin)).when(TARNEL_IS1(Decode.availNw7Margin)),
     Bits(87, 0x04, F(Decode.c39CheckTightSp)).when(TARNEL_IS1(Decode.availC39checktightsp)),
     Bits(87, 0x08, F(Decode.barDecForMirror)).when(TARNEL_IS1(Decode.availBardecformirror)),
@@ -45,6 +44,9 @@ const Row kDecodeRows[] = {
     Bits(88, 0x80, F(Decode.addonGapNoCheck)).when(TARNEL_IS1(Decode.availAddonGapNochk)),
     Bits(87, 0x02, F(Decode.newLabeling)).when(TARNEL_IS1(Decode.availNewlabeling)),
 };
+const std::span<const Row> kDecodeParts[] = {kDecodeLevelRows,  kDecodeTypeLevel4Rows,
+                                             kDecodeOptionRows, kDecodeQrFp1Rows,
+                                             kDecodeCountRows,  kDecodeTuningRows};
 
 // --- option bits -------------------------------------------------------------------
 
@@ -195,7 +197,7 @@ const Row kTecRows[] = {
 
 }  // namespace
 
-const Converter kConvertDecode{"ConvertDecode", kDecodeRows};
+const Converter kConvertDecode{"ConvertDecode", {}, kDecodeParts};
 const Converter kConvertOptionBits{"ConvertOptionBits", kOptionRows};
 const Converter kConvertSpUsb{"ConvertSpUsb", kSpUsbRows};
 const Converter kConvertSpecificInterfaceKind{"ConvertSpecificInterfaceKind", kSpecificKindRows};

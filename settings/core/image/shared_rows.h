@@ -15,6 +15,9 @@ extern const Row kCode39Rows[10];
 extern const Row kQrCodeRows[11];
 extern const Row kUoUsbHidRows[7];
 extern const Row kSpUsbRows[18];
+extern const Row kDecodeLevelRows[5];
+extern const Row kDecodeOptionRows[14];
+extern const Row kDecodeCountRows[2];
 
 // Point scanning at byte 71 bits 0x0C and the second mode at byte 74 bit
 // 0x40; aux 1 writes byte 74 on every model, aux 0 only with the second mode.

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "settings/core/image/family_a/family_a_sections.h"
+#include "settings/core/image/shared_rows.h"
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/model/model_rules.h"
 
@@ -10,36 +11,16 @@
 namespace tarnel {
 namespace {
 
-const Row kDecodeRows[] = {
-    Bits(83, 0x0F, F(Decode.level)),
-    Bits(77, 0xF0, F(Decode.typeLevel[0])),
-    Bits(77, 0x0F, F(Decode.typeLevel[1])),
-    Bits(78, 0xF0, F(Decode.typeLevel[2])),
-    Bits(78, 0x0F, F(Decode.typeLevel[3])),
-    Bits(79, 0xF0, F(DecodeA.posCode)),
-    Bits(79, 0x0F, F(Decode.typeLevel[5])),
-    Bits(82, 0x0F, F(Decode.peaks)),
-    Bits(80, 0x10, F(Decode.barcodeOption[0])),
-    Bits(80, 0x20, F(Decode.barcodeOption[1])),
-    Bits(80, 0x40, F(Decode.barcodeOption[2])),
-    Bits(80, 0x80, F(Decode.barcodeOption[3])),
-    Bits(81, 0x10, F(Decode.barcodeOption[4])),
-    Bits(81, 0x20, F(Decode.barcodeOption[5])),
-    Bits(81, 0x40, F(Decode.barcodeOption[6])),
-    Bits(81, 0x80, F(Decode.barcodeOption[7])),
-    Bits(81, 0x01, F(Decode.barcodeOption[8])),
-    Bits(81, 0x02, F(Decode.barcodeOption[9])),
-    Bits(81, 0x04, F(Decode.barcodeOption[10])),
-    Bits(81, 0x08, F(Decode.barcodeOption[11])),
-    Bits(86, 0x80, F(DecodeA.laterOption[0])),
-    Bits(85, 0x01, F(DecodeA.laterOption[1])),
-    Bits(85, 0x02, F(DecodeA.laterOption[2])),
-    Bits(85, 0x10, F(DecodeA.laterOption[3])),
-    Bits(85, 0x20, F(DecodeA.laterOption[4])),
-    Bits(85, 0x40, F(DecodeA.laterOption[5])),
-    Bits(82, 0xF0, F(Decode.barcodeDecodeCount)),
-    Bits(86, 0x0F, F(Decode.readingMode)).when(TARNEL_IS1(Decode.availMetering)),
+// Family A's position code and later options take the places of family D's
+// fifth type level and QR option.
+const Row kDecodePosCodeRows[] = {Bits(79, 0xF0, F(DecodeA.posCode))};
+const Row kDecodeLaterRows[] = {
+    Bits(86, 0x80, F(DecodeA.laterOption[0])), Bits(85, 0x01, F(DecodeA.laterOption[1])),
+    Bits(85, 0x02, F(DecodeA.laterOption[2])), Bits(85, 0x10, F(DecodeA.laterOption[3])),
+    Bits(85, 0x20, F(DecodeA.laterOption[4])), Bits(85, 0x40, F(DecodeA.laterOption[5])),
 };
+const std::span<const Row> kDecodeParts[] = {kDecodeLevelRows, kDecodePosCodeRows,
+                                             kDecodeOptionRows, kDecodeLaterRows, kDecodeCountRows};
 
 // --- exposure --------------------------------------------------------------------
 
@@ -99,7 +80,7 @@ const Row kExposureRows[] = {
 
 }  // namespace
 
-const Converter kConvertADecode{"ConvertDecodeSection", kDecodeRows};
+const Converter kConvertADecode{"ConvertDecodeSection", {}, kDecodeParts};
 const Converter kConvertAExposure{"ConvertExposureSection", kExposureRows};
 
 }  // namespace tarnel

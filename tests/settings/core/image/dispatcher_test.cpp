@@ -19,8 +19,9 @@ std::vector<std::string> ConvertersRun(const SETTINGS& s, int direction) {
   const Converter* last = nullptr;
   for (const Row* row : TraceRows(s, direction, RandomImage(1))) {
     for (const Step& step : FamilyDImage().plan) {
-      const auto& rows = step.converter->rows;
-      if (row < rows.data() || row >= rows.data() + rows.size()) continue;
+      bool owns = false;
+      step.converter->ForEachRow([&](const Row& r) { owns = owns || &r == row; });
+      if (!owns) continue;
       if (step.converter != last) names.push_back(step.converter->name);
       last = step.converter;
       break;
