@@ -21,13 +21,6 @@
 namespace tarnel {
 namespace {
 
-// Sample models whose reader uses a shorter parameter block than its family.
-struct ShortModel {
-  const char* modelName;
-  int lines;
-};
-constexpr ShortModel kShortModels[] = {{"NVR45U07", 30}};
-
 // Fixed, so that a rebuild writes the same files.
 constexpr const char* kDefaultFileDate = "2026/01/01";
 constexpr const char* kDefaultFileVersion = "1.00";
@@ -115,9 +108,8 @@ void ApplyFactoryValues(SETTINGS& s) {
 int DefaultFileLineCount(const ModelRow& row) {
   const FamilyProfile* profile = ProfileOfLetter(row.family);
   if (!profile) return 0;
-  for (const auto& m : kShortModels)
-    if (row.modelName == m.modelName) return m.lines;
-  return SettingFileFormatOf(profile->family).maxLines;
+  return ModelRulesOf(profile->family)
+      .ParamLinesOf(row.modelName, SettingFileFormatOf(profile->family).maxLines);
 }
 
 std::string BuildModelDefaults(const ModelRow& row, const plat::IniDocument& definition,

@@ -52,6 +52,12 @@ int ModelRules::Number(std::string_view rule, std::string_view name, int none) c
   return answer.empty() ? none : LeadingNumber(answer);
 }
 
+int ModelRules::ParamLinesOf(std::string_view modelName, int familyLines) const {
+  for (const ShortParamModel& m : shortParamModels)
+    if (m.modelName == modelName) return m.lines;
+  return familyLines;
+}
+
 std::span<const OldFileLabelRule> SharedOldFileLabels() {
   static constexpr OldFileLabelRule kLabels[] = {{"042", "RV41XS :"}, {"043", "RV41XH :"}};
   return kLabels;
@@ -64,6 +70,7 @@ const ModelRules& SharedModelRules() {
       {model_rule::kChargerConnected, "KB3"},
   };
   static constexpr std::string_view kRefusedFirmwareFiles[] = {"WP62OPUSYS.SYQ"};
+  static constexpr ShortParamModel kShortParamModels[] = {{"NVR45U07", 30}};
   static const ModelRules rules{
       .series = kSeries,
       .oldFileLabels = SharedOldFileLabels(),
@@ -72,6 +79,7 @@ const ModelRules& SharedModelRules() {
       .codeFrameRenameLabel = "LM41XN V",
       .codeFrameRenameVersion = "04",
       .refusedFirmwareFiles = kRefusedFirmwareFiles,
+      .shortParamModels = kShortParamModels,
   };
   return rules;
 }

@@ -45,6 +45,13 @@ struct NamedRule {
   std::span<const PrefixCase> cases;
 };
 
+// A model whose reader uses fewer parameter lines than its family's image;
+// its default setting file carries that Count.
+struct ShortParamModel {
+  std::string_view modelName;  // model-list column 1, exactly
+  int lines;
+};
+
 struct ModelRules {
   // In order; the first rule whose prefix begins a series name is that
   // series' rule. Several rules may share a name.
@@ -65,6 +72,11 @@ struct ModelRules {
   // Firmware files never written into a reader, by their exact file name,
   // whatever their header says.
   std::span<const std::string_view> refusedFirmwareFiles;
+  std::span<const ShortParamModel> shortParamModels;
+
+  // The parameter lines of the model's reader; `familyLines` unless the
+  // model is listed as shorter.
+  int ParamLinesOf(std::string_view modelName, int familyLines) const;
 
   // The name of the series' rule; empty when no rule matches.
   std::string_view RuleOf(std::string_view seriesName) const;
