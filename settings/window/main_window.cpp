@@ -39,7 +39,6 @@
 #include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
-#include "settings/pages/page_factory.h"
 #include "settings/pages/page_set.h"
 #include "settings/window/dialog_help_key.h"
 #include "settings/window/dialogs/dlg_splash.h"
@@ -157,25 +156,10 @@ CPrjTarnelDlg::~CPrjTarnelDlg() {
   if (Library().mainWindow == this) Library().mainWindow = nullptr;
 }
 
+// No page is built here: each is built when first shown (BuildPage).
 void CPrjTarnelDlg::CreatePages() {
-  const PageSet& set = Pages();
-  pages_.assign(static_cast<size_t>(std::max(0, set.HighestNumber()) + 1), nullptr);
-  for (const PageDeclaration* declaration : set.pages) {
-    const int number = set.Number(declaration->id);
-    if (number == 0) continue;  // a declaration this family does not number
-    if (FramePage* page = CreatePage(*declaration, *this, pageHolder_, windowKit_.pageClasses)) {
-      page->hide();
-      pages_[static_cast<size_t>(number)] = page;
-    }
-  }
-  for (const PageDeclaration* declaration : set.pages) {
-    const int number = set.Number(declaration->id);
-    if (number != 0 && declaration->sameObjectAs != PageId::None && !pages_[number])
-      pages_[static_cast<size_t>(number)] = PageObject(set.Number(declaration->sameObjectAs));
-  }
+  pages_.assign(static_cast<size_t>(std::max(0, Pages().HighestNumber()) + 1), nullptr);
 }
-
-bool CPrjTarnelDlg::IsPageBuilt(int index) const { return GetPage(index) != nullptr; }
 
 void CPrjTarnelDlg::ReportError(int textId) {
   messages_->Show(plat::MsgKind::Error, LoadResString(textId), plat::MsgButtons::Ok, textId);

@@ -85,9 +85,18 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // StartUp, then the modal run; the modal result.
   int Run();
 
-  // Page dispatch by page index.
+  // Page dispatch by page index: the page object once the page has been
+  // built (pages are built when first shown), else null; the record holds
+  // what an unbuilt page would show.
   FramePage* GetPage(int index) const;
   FramePage* GetPage(PageId id) const { return GetPage(Pages().Number(id)); }
+  // Whether the family has a page object for the index, built or not.
+  bool HasPage(int index) const;
+  bool HasPage(PageId id) const { return HasPage(Pages().Number(id)); }
+  bool IsPageBuilt(int index) const;
+  // The page object of the index, built now if it was not; null when the
+  // family has none.
+  FramePage* BuildPage(int index);
   // The page's own object, also where the charger shows another one.
   FramePage* OwnPage(PageId id) const { return PageObject(Pages().Number(id)); }
   PageId ShownPage() const { return Pages().IdAt(currentIndex_); }
@@ -330,9 +339,15 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before);
   void MirrorTree();
   void RemirrorKeepingSelection();
-  bool IsPageBuilt(int index) const;
-  // The object of a page number itself (no charger alternate); null when none.
+  // The object of a page number itself (no charger alternate); null when
+  // none or not built yet.
   FramePage* PageObject(int number) const;
+  // The number whose page object serves `index` now (the charger's
+  // alternate where it applies).
+  int DispatchNumber(int index) const;
+  // The number whose declaration builds the object of page `number`: its
+  // own, or the page it shares its object with; 0 when the family has none.
+  int ObjectNumber(int number) const;
   bool RunModelSelection(START_DATA& working);
   void ReportError(int textId);
   // What the window does after an identification: apply the model, hand
@@ -422,9 +437,12 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   CDlgXmodemPrgrs* xmodemProgress_ = nullptr;  // every XMODEM transfer's progress
   bool readerBusy_ = false;
 
-  // Pages: one object per built page, by page index (an index may share
-  // another's object).
+  // Pages: the object of each page built so far, at the number of the
+  // declaration that builds it (an index may share another's object).
   std::vector<FramePage*> pages_;
+  // What every page was last given, for a page built later.
+  std::optional<int> pageLinkType_;
+  std::unique_ptr<SETTINGS> pagesEnabledBy_;
   FramePage* currentPage_ = nullptr;
   int currentIndex_ = 0;
   PageTree treeModel_;

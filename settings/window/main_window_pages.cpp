@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
-#include <QScrollArea>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "settings/core/strings/window_ids.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/adapter/charger_sheet.h"
+#include "settings/pages/page_factory.h"
 #include "settings/pages/page_set.h"
 #include "settings/window/main_window.h"
 
@@ -62,19 +61,50 @@ const PageSet& CPrjTarnelDlg::Pages() const {
 }
 
 FramePage* CPrjTarnelDlg::PageObject(int number) const {
-  return number > 0 && number < static_cast<int>(pages_.size())
-             ? pages_[static_cast<size_t>(number)]
-             : nullptr;
+  const int object = ObjectNumber(number);
+  return object ? pages_[static_cast<size_t>(object)] : nullptr;
+}
+
+int CPrjTarnelDlg::ObjectNumber(int number) const {
+  if (number <= 0 || number >= static_cast<int>(pages_.size())) return 0;
+  const PageDeclaration* declaration = Pages().Find(Pages().IdAt(number));
+  if (!declaration) return 0;
+  if (declaration->Built()) return number;
+  if (declaration->sameObjectAs == PageId::None) return 0;
+  const PageDeclaration* shared = Pages().Find(declaration->sameObjectAs);
+  return shared && shared->Built() ? Pages().Number(declaration->sameObjectAs) : 0;
 }
 
 // --- dispatch ---------------------------------------------------------------
 
-FramePage* CPrjTarnelDlg::GetPage(int index) const {
+int CPrjTarnelDlg::DispatchNumber(int index) const {
   const PageDeclaration* declaration = Pages().Find(Pages().IdAt(index));
-  if (!declaration) return nullptr;
+  if (!declaration) return 0;
   if (declaration->cradleAlternate != PageId::None && roles::BluetoothViaCradle(current_))
-    return PageObject(Pages().Number(declaration->cradleAlternate));
-  return PageObject(index);
+    return Pages().Number(declaration->cradleAlternate);
+  return index;
+}
+
+FramePage* CPrjTarnelDlg::GetPage(int index) const { return PageObject(DispatchNumber(index)); }
+
+bool CPrjTarnelDlg::HasPage(int index) const { return ObjectNumber(DispatchNumber(index)) != 0; }
+
+bool CPrjTarnelDlg::IsPageBuilt(int index) const { return GetPage(index) != nullptr; }
+
+// A page built late takes the texts and the model gates every page was
+// given last; its values come with its load.
+FramePage* CPrjTarnelDlg::BuildPage(int index) {
+  const int number = ObjectNumber(DispatchNumber(index));
+  if (number == 0) return nullptr;
+  FramePage*& page = pages_[static_cast<size_t>(number)];
+  if (page) return page;
+  page =
+      CreatePage(*Pages().Find(Pages().IdAt(number)), *this, pageHolder_, windowKit_.pageClasses);
+  if (!page) return nullptr;
+  page->hide();
+  if (pageLinkType_) page->SetTexts(*pageLinkType_);
+  if (pagesEnabledBy_) page->EnableByModel(pagesEnabledBy_.get());
+  return page;
 }
 
 bool CPrjTarnelDlg::StorePage(int index) {
@@ -134,13 +164,11 @@ bool CPrjTarnelDlg::CheckDefaultPage(int index) {
   return page ? page->CheckDefault() : true;
 }
 
+// The built pages now; the others when they are built.
 bool CPrjTarnelDlg::EnableAllPages(const SETTINGS* settings) {
-  std::vector<FramePage*> done;
-  for (FramePage* page : pages_) {
-    if (!page || std::find(done.begin(), done.end(), page) != done.end()) continue;
-    page->EnableByModel(settings);
-    done.push_back(page);
-  }
+  pagesEnabledBy_ = std::make_unique<SETTINGS>(*settings);
+  for (FramePage* page : pages_)
+    if (page) page->EnableByModel(settings);
   return true;
 }
 
@@ -149,6 +177,7 @@ void CPrjTarnelDlg::SetAllTexts(int linkType) {
   const PageNames previous = names_;
   names_ = MakePageNames(Pages(), CaptionModel{current_, series, &kit_.modelRules},
                          modelValues_.SoundDeviceWord[1], &previous);
+  pageLinkType_ = linkType;
   std::vector<FramePage*> done;
   for (FramePage* page : pages_) {
     if (!page || std::find(done.begin(), done.end(), page) != done.end()) continue;
@@ -160,8 +189,9 @@ void CPrjTarnelDlg::SetAllTexts(int linkType) {
 // --- the tree ------------------------------------------------------------------
 
 void CPrjTarnelDlg::BuildPageTree() {
+  // A page not shown yet is in the tree all the same.
   treeModel_ = tarnel::BuildPageTree(Pages(), current_, names_, hiddenPages_,
-                                     [this](int index) { return IsPageBuilt(index); });
+                                     [this](int index) { return HasPage(index); });
   MirrorTree();
 }
 
@@ -283,9 +313,9 @@ void CPrjTarnelDlg::ActivateTreePage() {
   const PageId id = Pages().IdAt(d);
   const PageDeclaration* declaration = Pages().Find(id);
   if (!declaration) return;
-  // An item whose page object is not built (the charger category's picture
-  // sheet) changes nothing either: the shown page stays the current one.
-  if (!GetPage(d)) return;
+  // An item without a page object (the charger category's picture sheet)
+  // changes nothing either: the shown page stays the current one.
+  if (!HasPage(d)) return;
   SETTINGS& s = current_;
   QString caption = item->text(0);
   if (declaration->captionSuffix) caption += QString::fromStdString(declaration->captionSuffix(s));
@@ -293,6 +323,7 @@ void CPrjTarnelDlg::ActivateTreePage() {
 
   StorePage(currentIndex_);
   currentIndex_ = d;
+  BuildPage(d);  // on its first visit
   LoadPageFromSettings(s, d);
   LoadScriptPage(s, d);
   ShowPage(GetPage(d));
@@ -345,12 +376,15 @@ bool CPrjTarnelDlg::RecheckMinimumDigits() {
     if (!r || (r.applies && !r.applies(s))) continue;
     const int index = Pages().Number(declaration->id);
     LoadPageFromSettings(s, index);
-    FramePage* page = GetPage(index);
-    if (!page) continue;  // not built: nothing to correct on it
     const int n = CountEnabledCodeTypes(s);
     const int lower = n >= 2 ? r.lowWhenMany : r.lowWhenOne;
     const int defMin = std::max(lower, r.pair.min.get(reference_));
-    if (page->RecheckDigits(lower, defMin, r.pair.max.get(reference_))) continue;
+    const int defMax = r.pair.max.get(reference_);
+    // A page not shown yet is corrected in the record.
+    FramePage* page = GetPage(index);
+    if (page ? page->RecheckDigits(lower, defMin, defMax)
+             : RecheckDigitPair(r.pair, s, lower, defMin, defMax))
+      continue;
     if (n >= 2)
       messages_->Show(plat::MsgKind::Warning, LoadResString(r.warningTextId), plat::MsgButtons::Ok,
                       r.warningTextId);
@@ -416,7 +450,7 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
   }
   if (FindPageTreeItem(PageId::Decode)) return;
   if (!AddMaintenancePages(Pages(), treeModel_, current_, names_,
-                           [this](int index) { return IsPageBuilt(index); }))
+                           [this](int index) { return HasPage(index); }))
     return;
   RemirrorKeepingSelection();
   for (int i = 0; i < tree_->topLevelItemCount(); ++i)

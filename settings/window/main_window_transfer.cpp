@@ -292,7 +292,7 @@ void CPrjTarnelDlg::OnScannerInformation() {
 bool CPrjTarnelDlg::ReloadPresetFile() {
   SETTINGS& s = current_;
   // Without the data-compare page in this library there is no preset to read.
-  if (s.Datacmp.availMode != 1 || !GetPage(PageId::Datacmp)) return true;
+  if (s.Datacmp.availMode != 1 || !HasPage(PageId::Datacmp)) return true;
   QTreeWidgetItem* item = FindPageTreeItem(PageId::Datacmp);
   if (!item) return false;
   StorePage(currentIndex_);

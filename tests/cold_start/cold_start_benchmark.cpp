@@ -2,8 +2,10 @@
 // (offscreen, splash off, a fresh home for every run): the launcher to its
 // model selection, and a settings library (loaded by absolute path, with its
 // model definition and default files) to its main window, each beside a bare
-// Qt dialog program started the same way. The ratio counter is a start's
-// median over the bare program's.
+// Qt dialog program started the same way. Each reports medians: the start,
+// the resident memory with the dialog painted, and their ratios over the
+// bare program's; the settings library also from its OK (the hand-over) to
+// its painted window.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,11 +46,16 @@ bool KeptFromParent(const std::string& entry) {
   return true;
 }
 
-// Seconds from the spawn to the probe's line; negative when none came.
-double SecondsToPainted(const std::string& program, const std::string& dialog,
-                        const std::string& home, const char* argument) {
+struct Painted {
+  double seconds = -1;  // from the spawn to the probe's line; negative when none came
+  double residentMib = -1;
+  double okMs = -1;  // from the program's OK; negative when it notes none
+};
+
+Painted StartToPainted(const std::string& program, const std::string& dialog,
+                       const std::string& home, const char* argument) {
   int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return -1;
+  if (::pipe(pipeFds) != 0) return {};
   const std::string bin = plat::ProgramFolder();
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
@@ -70,43 +78,65 @@ double SecondsToPainted(const std::string& program, const std::string& dialog,
   pid_t pid = -1;
   const int rc = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data());
   ::close(pipeFds[1]);
-  double seconds = -1;
+  Painted out;
   if (rc == 0) {
-    char line[16];
-    if (::read(pipeFds[0], line, sizeof line) > 0)
-      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    char line[64] = {};
+    if (::read(pipeFds[0], line, sizeof line - 1) > 0) {
+      out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      long kib = -1;
+      long long okMicros = -1;
+      if (std::sscanf(line, "painted %ld %lld", &kib, &okMicros) == 2) {
+        if (kib > 0) out.residentMib = kib / 1024.0;
+        if (okMicros >= 0) out.okMs = okMicros / 1000.0;
+      }
+    }
     int status = 0;
     ::waitpid(pid, &status, 0);
   }
   ::close(pipeFds[0]);
-  return seconds;
+  return out;
 }
 
-double g_bareMedian = 0;
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The bare program's medians, which the others' ratios refer to.
+double g_bareSeconds = 0;
+double g_bareMib = 0;
 
 void Run(benchmark::State& state, const char* program, const char* dialog,
          const char* argument = nullptr) {
   const fs::path root =
       fs::temp_directory_path() / ("quorell-cold-start-" + std::to_string(::getpid()));
   int run = 0;
-  std::vector<double> times;
+  std::vector<double> times, mib, ok;
   for (auto _ : state) {
-    const double seconds = SecondsToPainted(program, dialog, FreshHome(root, run++), argument);
-    if (seconds < 0) {
+    const Painted painted = StartToPainted(program, dialog, FreshHome(root, run++), argument);
+    if (painted.seconds < 0) {
       state.SkipWithError("the dialog was not painted");
       break;
     }
-    times.push_back(seconds);
-    state.SetIterationTime(seconds);
+    times.push_back(painted.seconds);
+    if (painted.residentMib > 0) mib.push_back(painted.residentMib);
+    if (painted.okMs >= 0) ok.push_back(painted.okMs);
+    state.SetIterationTime(painted.seconds);
   }
   std::error_code ec;
   fs::remove_all(root, ec);
   if (times.empty()) return;
-  std::sort(times.begin(), times.end());
-  const double median = times[times.size() / 2];
+  const double median = Median(times);
   state.counters["median_ms"] = median * 1000;
-  if (std::string(program) == "bare_qt_dialog") g_bareMedian = median;
-  if (g_bareMedian > 0) state.counters["ratio_to_bare_qt"] = median / g_bareMedian;
+  if (!mib.empty()) state.counters["rss_mib"] = Median(mib);
+  if (!ok.empty()) state.counters["ok_to_painted_ms"] = Median(ok);
+  if (std::string(program) == "bare_qt_dialog") {
+    g_bareSeconds = median;
+    g_bareMib = mib.empty() ? 0 : Median(mib);
+  }
+  if (g_bareSeconds > 0) state.counters["ratio_to_bare_qt"] = median / g_bareSeconds;
+  if (g_bareMib > 0 && !mib.empty())
+    state.counters["rss_ratio_to_bare_qt"] = Median(mib) / g_bareMib;
 }
 
 void BM_ColdStartBareQtDialog(benchmark::State& state) {

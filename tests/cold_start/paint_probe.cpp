@@ -1,7 +1,8 @@
 // Preloaded into a program under measurement: when the top-level dialog named
 // by QUORELL_PROBE_DIALOG has painted for the first time, writes one line to
-// the descriptor QUORELL_PROBE_FD and ends the process (the measurement is
-// over; no window has to agree to close).
+// the descriptor QUORELL_PROBE_FD ("painted <resident KiB> <microseconds
+// since OK>") and ends the process (the measurement is over; no window has
+// to agree to close).
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -9,8 +10,31 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
 
 namespace {
+
+// The resident memory of the process (VmRSS), in KiB; -1 when unknown.
+long ResidentKib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+// Microseconds since the program noted its OK (QUORELL_PROBE_OK_NS, a
+// monotonic clock reading); -1 without one.
+long long MicrosSinceOk() {
+  const char* ok = std::getenv("QUORELL_PROBE_OK_NS");
+  if (!ok || !*ok) return -1;
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  const long long ns = now.tv_sec * 1000000000LL + now.tv_nsec;
+  return (ns - std::atoll(ok)) / 1000;
+}
 
 class PaintProbe : public QObject {
  public:
@@ -27,7 +51,9 @@ class PaintProbe : public QObject {
     QMetaObject::invokeMethod(
         qApp,
         [fd] {
-          (void)!::write(fd, "painted\n", 8);
+          const std::string line = "painted " + std::to_string(ResidentKib()) + " " +
+                                   std::to_string(MicrosSinceOk()) + "\n";
+          (void)!::write(fd, line.data(), line.size());
           ::_exit(0);
         },
         Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 //   settings_library_start [MODEL]   (default NVR41R08)
 #include <QApplication>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
   launch::SetText(record.port, "/dev/ttyS0");
   launch::SetText(record.baud, "38400");
   launch::SetText(record.configInterface, "C");
+  // The launcher's OK: from here the library loads and shows its window.
+  timespec ok{};
+  ::clock_gettime(CLOCK_MONOTONIC, &ok);
+  qputenv("QUORELL_PROBE_OK_NS", QByteArray::number(ok.tv_sec * 1000000000LL + ok.tv_nsec));
   auto library =
       plat::DynamicLibrary::Open(plat::JoinPath(folder, plat::SharedLibraryFileName(name)));
   auto start = library ? library->Function<StartTarnelFn>(("Start" + name).c_str()) : nullptr;

@@ -64,7 +64,7 @@ TEST(BluetoothPageWindow, UnshownGroupFieldsSurviveOnEveryBluetoothModel) {
     SCOPED_TRACE(launch::Str(row.modelName));
     auto w = windows.Start(row);
     const int index = FamilyDPages().Number(PageId::Bluetooth);
-    FramePage* page = w->GetPage(index);
+    FramePage* page = w->BuildPage(index);
     ASSERT_NE(page, nullptr);
 
     // Odd values in what only the specific settings and the link edit.
@@ -95,7 +95,7 @@ TEST(BluetoothPageWindow, SpecificSettingsRunOnThePagesCopy) {
   for (bool ok : {true, false}) {
     auto w = windows.Start(models.front());
     const int index = FamilyDPages().Number(PageId::Bluetooth);
-    FramePage* page = w->GetPage(index);
+    FramePage* page = w->BuildPage(index);
     ASSERT_NE(page, nullptr);
     w->CurrentSettings().Bluetooth.sniffModeOff = 1;
     w->LoadPage(index);

@@ -78,6 +78,7 @@ TEST_F(FilesTest, SavedFileOpensWithItsValuesPathAndTitle) {
   EXPECT_EQ(v.CurrentSettings().Code93.minDigits, 8);
   EXPECT_EQ(v.FileInfo().datVersion, "5.00");
   EXPECT_EQ(v.windowTitle().toStdString(), "Quorell 2D - NVR45-U - " + Path("sample.dat"));
+  EXPECT_FALSE(v.IsPageBuilt(21));  // its first visit shows the file's value
   v.Tree()->setCurrentItem(v.FindPageTreeItem(21));
   ASSERT_EQ(v.CurrentPageIndex(), 21);
   EXPECT_EQ(v.CurrentPage()->Box(1070)->text(), "8");

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QTreeWidget>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "launch_data/model_list.h"
@@ -14,8 +16,8 @@
 #include "settings/pages/page_tree.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
-#include "settings/window/library_globals.h"
 #include "settings/window/family_d/family_d_window_kit.h"
+#include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
 #include "settings/window/pickers/select_ascii.h"
 #include "tests/settings/window/program_folder.h"
@@ -258,6 +260,70 @@ void BM_PageSwitchFirstVisit(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+// The first visit of every page of the tree (the maintenance pages too) in
+// a started window, each timed from the tree click to the page shown, with
+// its building: the slowest visit and the median of all (pages are built
+// when first shown).
+void BM_FirstVisitOfEveryPage(benchmark::State& state) {
+  Setup& s = Shared();
+  std::vector<double> slowest, visits;
+  int slowestPage = 0, pages = 0;
+  for (auto _ : state) {
+    auto window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), s.env);
+    if (window->StartUp()) {
+      state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
+                                                   : s.messages.shown.back().text.c_str());
+      return;
+    }
+    SETTINGS& current = window->CurrentSettings();
+    current.Head.availCtrlShiftS = 1;
+    current.DebuginfOut.availMode = current.SpUsb.availMode = 1;
+    current.Tec.availMode = current.Option.availMode = 1;
+    window->RunCommand(32796);
+    window->show();
+    QApplication::processEvents();
+    std::vector<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(window->Tree()); *it; ++it) {
+      const int page = (*it)->data(0, Qt::UserRole).toInt();
+      if (window->HasPage(page) && !window->IsPageBuilt(page)) items.push_back(*it);
+    }
+    pages = static_cast<int>(items.size());
+    s.messages.shown.clear();
+    double total = 0, worst = 0;
+    for (QTreeWidgetItem* item : items) {
+      const int page = item->data(0, Qt::UserRole).toInt();
+      const auto start = std::chrono::steady_clock::now();
+      window->Tree()->setCurrentItem(item);
+      QApplication::processEvents();
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+      if (window->CurrentPageIndex() != page) {
+        state.SkipWithError(s.messages.shown.empty() ? "no page shown"
+                                                     : s.messages.shown.back().text.c_str());
+        return;
+      }
+      visits.push_back(ms);
+      total += ms;
+      if (ms > worst) worst = ms, slowestPage = page;
+    }
+    slowest.push_back(worst);
+    state.SetIterationTime(total / 1000);
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.counters["pages"] = pages;
+  state.counters["median_visit_ms"] = median(visits);
+  state.counters["slowest_visit_ms"] = median(slowest);
+  state.counters["slowest_page"] = slowestPage;
+}
+BENCHMARK(BM_FirstVisitOfEveryPage)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(quorell::bench::Times(7));
+
 // Opening the single-string picker: built, filled and shown.
 void BM_OpenPicker(benchmark::State& state) {
   auto settings = std::make_unique<SETTINGS>();

@@ -720,7 +720,7 @@ TEST_F(MainWindowTest, EveryControlOfEveryPageCanBeScrolledToInBothLanguages) {
     for (QTreeWidgetItemIterator it(w->Tree()); *it; ++it) items.push_back(*it);
     for (QTreeWidgetItem* item : items) {
       const int index = item->data(0, Qt::UserRole).toInt();
-      if (!item->parent() || !w->GetPage(index)) continue;
+      if (!item->parent() || !w->HasPage(index)) continue;
       w->Tree()->setCurrentItem(item);
       QApplication::processEvents();
       SCOPED_TRACE(::testing::Message() << language << " page " << index);
@@ -879,7 +879,7 @@ TEST_P(DefaultRecordRoundTrip, EveryBuiltPageStoresBackWhatItLoaded) {
   auto w = Start(GetParam());
   ASSERT_TRUE(w);
   for (int index = 1; index <= FamilyDPages().HighestNumber(); ++index) {
-    if (!w->GetPage(index)) continue;
+    if (!w->BuildPage(index)) continue;
     auto before = std::make_unique<SETTINGS>(w->CurrentSettings());
     w->LoadPage(index);
     w->StorePage(index);
@@ -987,8 +987,8 @@ TEST_F(InterfaceChoiceTest, CradleItemsWriteTheChoiceAndTheIconsFollow) {
     for (int other : group) EXPECT_EQ(Image(*w, other), other == c.page ? 1 : 0) << other;
   }
   // Pages 1 and 2 are the adapter's USB pages through the charger.
-  EXPECT_EQ(w->GetPage(1), w->GetPage(71));
-  EXPECT_EQ(w->GetPage(2), w->GetPage(72));
+  EXPECT_EQ(w->BuildPage(1), w->BuildPage(71));
+  EXPECT_EQ(w->BuildPage(2), w->BuildPage(72));
 }
 
 // Without the charger the interface items choose the kind of interface; a
@@ -1152,7 +1152,7 @@ TEST_P(SampleModelTree, EveryPageOfTheDefaultsIsLeftUntouchedWithEveryRadioGroup
   for (QTreeWidgetItemIterator it(w->Tree()); *it; ++it) items.push_back(*it);
   for (QTreeWidgetItem* item : items) {
     const int index = item->data(0, Qt::UserRole).toInt();
-    if (!w->GetPage(index)) continue;
+    if (!w->HasPage(index)) continue;
     SCOPED_TRACE(::testing::Message() << GetParam() << " page " << index << " \""
                                       << item->text(0).toStdString() << "\"");
     w->Tree()->setCurrentItem(item);
@@ -1193,7 +1193,7 @@ TEST_P(SampleModelTree, EveryItemIsNamedAndOpensAPageWithDistinctGroups) {
     const int index = item->data(0, Qt::UserRole).toInt();
     SCOPED_TRACE(::testing::Message() << GetParam() << " item " << index);
     EXPECT_FALSE(item->text(0).trimmed().isEmpty());
-    if (!item->parent() || !w->GetPage(index)) continue;
+    if (!item->parent() || !w->HasPage(index)) continue;
     w->Tree()->setCurrentItem(item);
     if (w->CurrentPageIndex() != index) continue;  // a heading
     const QWidget* page = w->CurrentPage();

@@ -1,7 +1,9 @@
 #include "settings/pages/framework/bindings/digit_pair.h"
 
+#include <cstdlib>
 #include <string>
 
+#include "settings/core/checks/edit_field.h"
 #include "settings/core/checks/field_checks.h"
 #include "settings/core/checks/symbology_use.h"
 #include "settings/core/strings/core_strings.h"
@@ -113,6 +115,18 @@ bool RecheckDigitPair(const DigitPairDecl& d, PageControls& controls, int lower,
   // Without warnings: the caller tells the user once for every page.
   return CheckEditPair({}, *min, *max, lower, d.high, RangeDefaults{defaultMin, defaultMax, 0},
                        false);
+}
+
+// The fields as the pair's boxes would show them after a load; stored back
+// as the pair's store would.
+bool RecheckDigitPair(const DigitPairDecl& d, SETTINGS& s, int lower, int defaultMin,
+                      int defaultMax) {
+  TextField min(std::to_string(d.min.get(s))), max(std::to_string(d.max.get(s)));
+  const bool ok =
+      CheckEditPair({}, min, max, lower, d.high, RangeDefaults{defaultMin, defaultMax, 0}, false);
+  d.min.set(s, std::atoi(min.GetText().c_str()));
+  d.max.set(s, std::atoi(max.GetText().c_str()));
+  return ok;
 }
 
 }  // namespace tarnel

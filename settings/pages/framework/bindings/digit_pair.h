@@ -32,6 +32,9 @@ BindingPtr DigitPair(DigitPairDecl decl);
 // The pair's boxes as the window's minimum-digit re-check needs them.
 bool RecheckDigitPair(const DigitPairDecl& decl, PageControls& controls, int lower, int defaultMin,
                       int defaultMax);
+// The same re-check on the record's fields, for a page that is not built.
+bool RecheckDigitPair(const DigitPairDecl& decl, SETTINGS& settings, int lower, int defaultMin,
+                      int defaultMax);
 
 // Whether several symbologies are read, counting the page's own reading as
 // its "Enabled" radio shows it now.
