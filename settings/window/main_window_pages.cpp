@@ -477,7 +477,7 @@ void CPrjTarnelDlg::OnShowHiddenPages() {
   hiddenPages_ = true;
   OnExtendedOptions();
   if (AddReleasedPages(Pages(), treeModel_, current_, names_,
-                       [this](int index) { return IsPageBuilt(index); }))
+                       [this](int index) { return HasPage(index); }))
     RemirrorKeepingSelection();
   ActivateTreePage();
   EnableAllPages(&current_);

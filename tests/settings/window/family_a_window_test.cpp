@@ -338,7 +338,7 @@ TEST_F(FamilyAWindow, KeyboardSideTurnsDataVerificationOffOnce) {
     s.Datacmp.presetOn = 0;
     std::vector<QTreeWidgetItem*> items;
     for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
-      if ((*it)->parent() && w.GetPage((*it)->data(0, Qt::UserRole).toInt())) items.push_back(*it);
+      if ((*it)->parent() && w.HasPage((*it)->data(0, Qt::UserRole).toInt())) items.push_back(*it);
     ASSERT_GE(items.size(), 2u);
     for (int i = 0; i < 2; ++i)
       w.SelectTreeItem(items[0] == w.Tree()->currentItem() ? items[1] : items[0]);
@@ -363,7 +363,7 @@ TEST_F(FamilyAWindow, WindowFitsItsPagesInBothLanguages) {
     w.resize(800, 573);
     w.show();
     for (int page : TreePages(w)) {
-      if (!w.GetPage(page)) continue;
+      if (!w.HasPage(page)) continue;
       w.SelectTreeItem(w.FindPageTreeItem(page));
       QApplication::processEvents();
       EXPECT_EQ(w.CurrentPageIndex(), page) << language;
