@@ -1,8 +1,6 @@
 // Output signal, output data and data-format sections of family A. The data
 // format takes the shared prefix and suffix, multi-line format, GTIN and
 // code information rows and adds family A's header, terminator and marks.
-#include <initializer_list>
-#include <vector>
 
 #include "settings/core/image/data_format_rows.h"
 #include "settings/core/image/family_a/family_a_rows.h"
@@ -194,22 +192,17 @@ const Row kHeadTermMarkRows[] = {
     Bits(13, 0x80, F(Markdig.outputMode)),
 };
 
-std::vector<Row> Joined(std::initializer_list<std::span<const Row>> parts) {
-  std::vector<Row> rows;
-  for (std::span<const Row> part : parts) rows.insert(rows.end(), part.begin(), part.end());
-  return rows;
-}
-
 // Prefix and suffix, header and terminator, marks, multi-line format, GTIN
-// and code information, in the order the reader's layout lists them.
-const std::vector<Row> kDataFormatRows =
-    Joined({kConvertPrefixSuffix.rows, kHeadTermMarkRows, kConvertFmtStacked.rows,
-            kConvertGtin.rows, kConvertCodeInfo.rows});
+// and code information, in the order the reader's layout lists them; the
+// shared groups' rows are used as they stand.
+const std::span<const Row> kDataFormatParts[] = {kConvertPrefixSuffix.rows, kHeadTermMarkRows,
+                                                 kConvertFmtStacked.rows, kConvertGtin.rows,
+                                                 kConvertCodeInfo.rows};
 
 }  // namespace
 
 const Converter kConvertAOutput{"ConvertOutputSection", kOutputRows};
 const Converter kConvertAOutData{"ConvertOutDataSection", kOutDataRows};
-const Converter kConvertADataFormat{"ConvertDataFormatSection", kDataFormatRows};
+const Converter kConvertADataFormat{"ConvertDataFormatSection", {}, kDataFormatParts};
 
 }  // namespace tarnel
