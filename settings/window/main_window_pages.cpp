@@ -178,12 +178,9 @@ void CPrjTarnelDlg::SetAllTexts(int linkType) {
   names_ = MakePageNames(Pages(), CaptionModel{current_, series, &kit_.modelRules},
                          modelValues_.SoundDeviceWord[1], &previous);
   pageLinkType_ = linkType;
-  std::vector<FramePage*> done;
-  for (FramePage* page : pages_) {
-    if (!page || std::find(done.begin(), done.end(), page) != done.end()) continue;
-    page->SetTexts(linkType);
-    done.push_back(page);
-  }
+  // Each built object stands once, under the page that built it.
+  for (FramePage* page : pages_)
+    if (page) page->SetTexts(linkType);
 }
 
 // --- the tree ------------------------------------------------------------------

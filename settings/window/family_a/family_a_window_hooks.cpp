@@ -8,6 +8,7 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/pages/adapter/adapter_host_pages.h"
 #include "settings/pages/family_a/family_a_keys.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
@@ -20,13 +21,6 @@ using P = PageId;
 
 constexpr int kVerificationOff = 11467;  // "Data verification read mode change to ..."
 constexpr int kRegisterPreset = 10548;   // "Register preset data."
-
-// The adapter's interface pages by the adapter sub-mode they stand for.
-struct AdapterPage {
-  PageId page;
-  int subMode;
-};
-constexpr AdapterPage kAdapterPages[] = {{P::UoSerial, 0}, {P::UoUsbserial, 2}, {P::UoUsbhid, 3}};
 
 bool KeyboardInterface(const SETTINGS& s) { return family_a::On(s, {"FUNCTION", "KEY"}); }
 
@@ -86,14 +80,12 @@ void FamilyAWindowHooks::PageActivated(CPrjTarnelDlg& window, PageId id,
                                        QTreeWidgetItem* item) const {
   SETTINGS& s = window.CurrentSettings();
   if (id == P::Serial || id == P::Keyboard) roles::InterfaceKind(s) = id == P::Keyboard ? 1 : 0;
-  for (const AdapterPage& a : kAdapterPages)
-    if (id == a.page) roles::AdapterHostInterface(s) = a.subMode;
+  if (const auto host = AdapterHostOfPage(id)) roles::AdapterHostInterface(s) = *host;
   if (KeyboardInterface(s)) {
     if (id == P::Serial || id == P::Keyboard) MarkChosen(window, item, {P::Serial, P::Keyboard});
     KeyboardVerificationRule(window, item);
   }
-  if (id == P::UoSerial || id == P::UoUsbserial || id == P::UoUsbhid)
-    MarkChosen(window, item, {P::UoSerial, P::UoUsbserial, P::UoUsbhid});
+  if (AdapterHostOfPage(id)) MarkChosen(window, item, {P::UoSerial, P::UoUsbserial, P::UoUsbhid});
 }
 
 // After the defaults the interface item of the defaults' side, or the
@@ -104,12 +96,7 @@ QTreeWidgetItem* FamilyAWindowHooks::PageFittingSettings(CPrjTarnelDlg& window,
   const SETTINGS& r = window.ModelDefaults();
   if (shown == P::Serial || shown == P::Keyboard)
     return window.FindPageTreeItem(roles::InterfaceKind(r) != 0 ? P::Keyboard : P::Serial);
-  if (shown == P::UoSerial || shown == P::UoUsbserial || shown == P::UoUsbhid) {
-    PageId page = P::UoSerial;
-    for (const AdapterPage& a : kAdapterPages)
-      if (roles::AdapterHostInterface(r) == a.subMode) page = a.page;
-    return window.FindPageTreeItem(page);
-  }
+  if (AdapterHostOfPage(shown)) return window.FindPageTreeItem(AdapterHostPage(r));
   return nullptr;
 }
 

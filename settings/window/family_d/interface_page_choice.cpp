@@ -3,9 +3,9 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 #include "settings/core/record/record_roles.h"
+#include "settings/pages/adapter/adapter_host_pages.h"
 #include "settings/window/main_window.h"
 #include "settings/window/page_tree_model.h"
 
@@ -15,18 +15,13 @@ using P = PageId;
 
 namespace {
 
-constexpr std::pair<P, int> kAdapterHosts[] = {
-    {P::UoSerial, 0}, {P::UoUsbserial, 2}, {P::UoUsbhid, 3}};
 constexpr P kCradleItems[] = {P::Serial, P::Keyboard, P::BluetoothKeyboard, P::BluetoothSdk};
 
 bool IsCradleItem(P id) {
   return std::find(std::begin(kCradleItems), std::end(kCradleItems), id) != std::end(kCradleItems);
 }
 
-bool IsAdapterItem(P id) {
-  return std::any_of(std::begin(kAdapterHosts), std::end(kAdapterHosts),
-                     [&](const auto& a) { return a.first == id; });
-}
+bool IsAdapterItem(P id) { return AdapterHostOfPage(id).has_value(); }
 
 }  // namespace
 
@@ -34,16 +29,6 @@ PageId CradleInterfacePage(const SETTINGS& s) {
   const bool keyboard = roles::InterfaceKind(s) != 0;
   if (roles::CradleSubMode(s) != 0) return keyboard ? P::Keyboard : P::Serial;
   return keyboard ? P::BluetoothKeyboard : P::BluetoothSdk;
-}
-
-PageId AdapterHostPage(const SETTINGS& s) {
-  switch (roles::AdapterHostInterface(s)) {
-    case 2:
-      return P::UoUsbserial;
-    case 3:
-      return P::UoUsbhid;
-  }
-  return P::UoSerial;
 }
 
 // The interface item chosen is the interface the reader uses; the icons of
@@ -81,8 +66,7 @@ void ChooseInterfaceOfPage(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* it
     if (id == P::Serial) roles::InterfaceKind(s) = 0;
     if (id == P::Keyboard) roles::InterfaceKind(s) = 1;
   }
-  for (auto [page, host] : kAdapterHosts)
-    if (id == page) roles::AdapterHostInterface(s) = host;
+  if (const auto host = AdapterHostOfPage(id)) roles::AdapterHostInterface(s) = *host;
 
   if (cradle && IsCradleItem(id)) {
     for (P page : kCradleItems) window.SetPageIcon(page, page == id ? kImageOn : kImageOff);
@@ -94,8 +78,8 @@ void ChooseInterfaceOfPage(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* it
     window.SetTreeItemImage(sibling, kImageOff);
   }
   if (IsAdapterItem(id))
-    for (auto [page, host] : kAdapterHosts)
-      window.SetPageIcon(page, page == id ? kImageOn : kImageOff);
+    for (const AdapterHostPageRow& row : kAdapterHostPages)
+      window.SetPageIcon(row.page, row.page == id ? kImageOn : kImageOff);
 }
 
 // Without the charger the interface items are the first category's first

@@ -3,6 +3,7 @@
 // uses (directly, through its charger, or through the adapter), and the
 // item that fits a record is the one shown after new settings came in.
 #include "settings/core/record/settings_record.h"
+#include "settings/pages/adapter/adapter_host_pages.h"
 #include "settings/pages/framework/page_id.h"
 #include "settings/window/window_family_hooks.h"
 
@@ -12,10 +13,8 @@ namespace tarnel {
 
 class CPrjTarnelDlg;
 
-// The interface item of a reader via its charger, and the adapter item, that
-// fit a record.
+// The interface item of a reader via its charger that fits a record.
 PageId CradleInterfacePage(const SETTINGS& s);
-PageId AdapterHostPage(const SETTINGS& s);
 
 // The choice an activated item stands for, and the icons that follow it.
 void ChooseInterfaceOfPage(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item);
