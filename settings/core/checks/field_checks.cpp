@@ -183,6 +183,15 @@ bool CheckEditPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& 
   return result;
 }
 
+bool CheckValuePair(int32_t& minValue, int32_t& maxValue, int min, int max,
+                    RangeDefaults defaults) {
+  TextField minEdit(std::to_string(minValue)), maxEdit(std::to_string(maxValue));
+  const bool ok = CheckEditPair(plat::UiServices{}, minEdit, maxEdit, min, max, defaults, false);
+  minValue = LeadingDecimal(minEdit.GetText());
+  maxValue = LeadingDecimal(maxEdit.GetText());
+  return ok;
+}
+
 bool CheckDigitPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit,
                     int lowest, int highest, RangeDefaults defaults, bool fix) {
   bool result = true;

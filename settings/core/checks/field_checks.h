@@ -36,6 +36,9 @@ bool CheckEditPairMax(const plat::UiServices& ui, IEditField& minEdit, IEditFiel
                       int max, RangeDefaults defaults);
 bool CheckEditPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
                    int max, RangeDefaults defaults, bool warn);
+// The same pair check on stored values, silently, as the pair's boxes would
+// show and store them: a refused pair is replaced in place.
+bool CheckValuePair(int32_t& minValue, int32_t& maxValue, int min, int max, RangeDefaults defaults);
 // The digit range of a multi-line line or a multiple-code code. With fix, an
 // empty side takes its limit silently, a refused side its default with the
 // range warning, and a minimum above the maximum the maximum's text with the

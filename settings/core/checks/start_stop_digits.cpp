@@ -14,16 +14,11 @@ constexpr int kHighest = 99;
 // One pair through the window's own pair check, silently; the fallback is
 // the reference pair, its minimum raised to the lower bound.
 bool CheckPair(int32_t& min, int32_t& max, int lowest, int refMin, int refMax) {
-  TextField minEdit(std::to_string(min)), maxEdit(std::to_string(max));
   // A reference pair outside the bounds (a damaged file) gives no fallback
   // of its own: the bounds stand in.
   const RangeDefaults defaults{std::clamp(refMin, lowest, kHighest),
                                std::clamp(refMax, lowest, kHighest), 0};
-  if (CheckEditPair(plat::UiServices{}, minEdit, maxEdit, lowest, kHighest, defaults, false))
-    return true;
-  min = LeadingDecimal(minEdit.GetText());
-  max = LeadingDecimal(maxEdit.GetText());
-  return false;
+  return CheckValuePair(min, max, lowest, kHighest, defaults);
 }
 
 int Lowest(bool startStopSent) { return startStopSent ? 3 : 1; }

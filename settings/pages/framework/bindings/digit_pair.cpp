@@ -121,11 +121,10 @@ bool RecheckDigitPair(const DigitPairDecl& d, PageControls& controls, int lower,
 // as the pair's store would.
 bool RecheckDigitPair(const DigitPairDecl& d, SETTINGS& s, int lower, int defaultMin,
                       int defaultMax) {
-  TextField min(std::to_string(d.min.get(s))), max(std::to_string(d.max.get(s)));
-  const bool ok =
-      CheckEditPair({}, min, max, lower, d.high, RangeDefaults{defaultMin, defaultMax, 0}, false);
-  d.min.set(s, std::atoi(min.GetText().c_str()));
-  d.max.set(s, std::atoi(max.GetText().c_str()));
+  int32_t min = d.min.get(s), max = d.max.get(s);
+  const bool ok = CheckValuePair(min, max, lower, d.high, RangeDefaults{defaultMin, defaultMax, 0});
+  d.min.set(s, min);
+  d.max.set(s, max);
   return ok;
 }
 
