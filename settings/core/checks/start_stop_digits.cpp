@@ -1,10 +1,8 @@
 #include "settings/core/checks/start_stop_digits.h"
 
 #include <algorithm>
-#include <string>
 
 #include "settings/core/checks/field_checks.h"
-#include "settings/core/model/model_key_catalogue.h"
 
 namespace tarnel {
 namespace {
