@@ -22,6 +22,7 @@
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
+#include "settings/pages/framework/group_frame_style.h"
 #include "settings/pages/framework/line_edit_field.h"
 #include "settings/pages/framework/number_entry.h"
 #include "settings/pages/framework/step_pictures.h"
@@ -45,15 +46,6 @@ void SetCaption(QWidget* w, const QString& text) {
     l->setText(caption);
 }
 
-// A frame whose top edge runs through the middle of the title line.
-QString GroupBoxStyle(const plat::DialogUnits& du) {
-  return QStringLiteral(
-             "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
-             "QGroupBox::title { subcontrol-origin: margin; left: %2px; padding: 0 2px; }")
-      .arg(du.Y(4))
-      .arg(du.X(4));
-}
-
 }  // namespace
 
 FramePage::FramePage(const PageDeclaration& declaration, IPageHost& host, QWidget* parent)
@@ -75,7 +67,7 @@ void FramePage::Build() {
       case ControlKind::GroupBox: {
         // The title sits on the frame line, as dialog group boxes draw it.
         auto* g = new QGroupBox(this);
-        g->setStyleSheet(GroupBoxStyle(du));
+        g->setStyle(GroupFrameStyle::For(du.Y(4), du.X(4)));
         w = g;
         break;
       }
