@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTreeWidget>
@@ -44,6 +43,7 @@
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
+#include "settings/window/print/printer_device.h"
 #include "settings/window/window_command_ui.h"
 
 namespace tarnel {

@@ -48,6 +48,8 @@ class QTreeWidgetItem;
 
 namespace tarnel {
 
+class PrinterDevice;
+
 class CDlgWaitMsg;
 struct ConnectLabelChoice;
 class CDlgXmodemPrgrs;
@@ -228,8 +230,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void PreviewConnectLabel(const std::string& address);
   // The ADF block of the settings (script mode); false after the converter's message.
   bool BuildAdfImage();
-  // The printer the print setup chose, shared by every print job.
-  QPrinter& Printer();
+  // The printer the print setup chose, shared by every print job; nullptr
+  // when the print module cannot be loaded.
+  QPrinter* Printer();
   const ReportContext& OutputContext() const { return output_; }
   // The window switches and the page tree as the settings report reads them.
   ReportFlags OutputReportFlags() const;
@@ -421,7 +424,12 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   std::vector<uint8_t> adfBlock_;
   ReportContext output_;
   CGlyphorPro glyphor_;
-  std::unique_ptr<QPrinter> printer_;
+  // The print module's printer, loaded on the first print or print setup;
+  // nullptr when it cannot be loaded.
+  PrinterDevice* PrinterModule();
+  // The print dialog hook, or the system's dialog; true on OK.
+  bool RunPrintDialog(PrinterDevice& printer, bool pageRange);
+  std::unique_ptr<PrinterDevice> printer_;
   START_DATA appliedModel_{};  // the working record of the model last applied
   ReaderState reader_;
 

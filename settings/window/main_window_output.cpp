@@ -1,8 +1,6 @@
 // The setting-barcode documents: the checks before any output, the print
 // and print setup commands, the preview and the connection label.
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStyle>
 #include <algorithm>
 #include <memory>
@@ -23,6 +21,7 @@
 #include "settings/window/main_window.h"
 #include "settings/window/print/print_page.h"
 #include "settings/window/print/printed_report.h"
+#include "settings/window/print/printer_device.h"
 #include "settings/window/print/setting_code_document.h"
 
 namespace tarnel {
@@ -56,12 +55,20 @@ void CPrjTarnelDlg::ShowPreview(const QImage& picture, const std::string& title)
   dialog.exec();
 }
 
-QPrinter& CPrjTarnelDlg::Printer() {
-  if (!printer_) {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-  }
-  return *printer_;
+// The print module loads on the first print or print setup.
+PrinterDevice* CPrjTarnelDlg::PrinterModule() {
+  if (!printer_) printer_ = LoadPrinterDevice();
+  return printer_.get();
+}
+
+QPrinter* CPrjTarnelDlg::Printer() {
+  PrinterDevice* device = PrinterModule();
+  return device ? &device->Printer() : nullptr;
+}
+
+bool CPrjTarnelDlg::RunPrintDialog(PrinterDevice& device, bool pageRange) {
+  return env_.runPrintDialog ? env_.runPrintDialog(device.Printer())
+                             : device.RunDialog(this, pageRange);
 }
 
 bool CPrjTarnelDlg::AdapterSubstitutionMissing() const {
@@ -199,12 +206,12 @@ bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
 
   messages_->Show(plat::MsgKind::Information, LoadResString(ids::kToolA4Paper),
                   plat::MsgButtons::Ok, ids::kToolA4Paper);
-  QPrinter& printer = Printer();
-  const bool chosen = env_.runPrintDialog ? env_.runPrintDialog(printer) : [&] {
-    QPrintDialog dialog(&printer, this);
-    return dialog.exec() == QDialog::Accepted;
-  }();
-  if (!chosen) return true;
+  PrinterDevice* printer = PrinterModule();
+  if (!printer) {
+    ReportError(ids::kPrinterNotOpened);
+    return false;
+  }
+  if (!RunPrintDialog(*printer, true)) return true;
 
   if (!BuildParamImage()) return true;
   adfBlock_.clear();
@@ -230,36 +237,38 @@ bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
 
 bool CPrjTarnelDlg::PrintSettingDocument(ReportContext& context, int kind,
                                          const std::string& fileSuffix) {
-  QPrinter& printer = Printer();
-  const QString firstFile = printer.outputFileName();
-  printer.setOutputFileName(SecondFileName(firstFile, fileSuffix));
-  printer.setDocName(QString::fromStdString(context.title));
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    printer.setOutputFileName(firstFile);
+  PrinterDevice* printer = PrinterModule();
+  if (!printer) {
     ReportError(ids::kPrinterNotOpened);
     return false;
   }
-  PrinterPage page(printer, painter);
-  PrintedReport out(page, english_);
-  out.SelectReportFont();
-  const SettingDocumentSources sources = OutputSources(true, messages_);
-  SettingCodeDocument document(out, glyphor_, sources);
-  const bool printed = document.PrintSettingDocument(context, kind);
-  painter.end();
-  printer.setOutputFileName(firstFile);
+  const QString firstFile = printer->OutputFileName();
+  printer->SetOutputFileName(SecondFileName(firstFile, fileSuffix));
+  printer->SetDocName(QString::fromStdString(context.title));
+  std::unique_ptr<PrintPage> page = printer->Begin();
+  if (!page) {
+    printer->SetOutputFileName(firstFile);
+    ReportError(ids::kPrinterNotOpened);
+    return false;
+  }
+  bool printed = false;
+  {
+    PrintedReport out(*page, english_);
+    out.SelectReportFont();
+    const SettingDocumentSources sources = OutputSources(true, messages_);
+    SettingCodeDocument document(out, glyphor_, sources);
+    printed = document.PrintSettingDocument(context, kind);
+  }
+  page.reset();  // ends the job
+  printer->SetOutputFileName(firstFile);
   return printed;
 }
 
 void CPrjTarnelDlg::OnPrintSetup() {
-  QPrinter& printer = Printer();
-  if (env_.runPrintDialog) {
-    env_.runPrintDialog(printer);
-    return;
-  }
-  QPrintDialog dialog(&printer, this);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.exec();
+  if (PrinterDevice* printer = PrinterModule())
+    RunPrintDialog(*printer, false);
+  else
+    ReportError(ids::kPrinterNotOpened);
 }
 
 // --- Preview ---------------------------------------------------------------------
@@ -309,24 +318,25 @@ bool CPrjTarnelDlg::PrintConnectLabel(ReportContext context, const std::string& 
   // The label names no setting file.
   context.file.datName.clear();
   context.file.adfName.clear();
-  QPrinter& printer = Printer();
-  printer.setDocName(QString::fromStdString(context.title));
-  QPainter painter;
-  if (!painter.begin(&printer)) {
+  PrinterDevice* printer = PrinterModule();
+  if (!printer) {
     ReportError(ids::kPrinterNotOpened);
     return false;
   }
-  PrinterPage page(printer, painter);
-  PrintedReport out(page, english_);
+  printer->SetDocName(QString::fromStdString(context.title));
+  std::unique_ptr<PrintPage> page = printer->Begin();
+  if (!page) {
+    ReportError(ids::kPrinterNotOpened);
+    return false;
+  }
+  PrintedReport out(*page, english_);
   out.SelectReportFont();
   const SettingDocumentSources sources = OutputSources(false, messages_);
   SettingCodeDocument document(out, glyphor_, sources);
-  const bool printed = document.PrintConnectLabelPage(context, labelText,
-                                                      kind == 2   ? LabelKind::LocalName
-                                                      : kind == 0 ? LabelKind::AdapterNumber
-                                                                  : LabelKind::Address);
-  painter.end();
-  return printed;
+  return document.PrintConnectLabelPage(context, labelText,
+                                        kind == 2   ? LabelKind::LocalName
+                                        : kind == 0 ? LabelKind::AdapterNumber
+                                                    : LabelKind::Address);
 }
 
 // The copy of the report context the Bluetooth dialog hands over: title,

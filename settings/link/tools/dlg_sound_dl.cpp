@@ -11,14 +11,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
-
-#if QUORELL_HAVE_MULTIMEDIA
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#endif
 
 #include "platform/files.h"
 #include "platform/qt/qt_services.h"
@@ -29,6 +22,7 @@
 #include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/link/tools/link_texts.h"
+#include "settings/link/tools/sound_player.h"
 
 namespace tarnel {
 
@@ -272,24 +266,13 @@ void CDlgSoundDL::OnPlay() {
     Message(plat::MsgKind::Error, ids::kNoAudioFile);
     return;
   }
-#if QUORELL_HAVE_MULTIMEDIA
-  if (QMediaDevices::audioOutputs().isEmpty()) {
-    Message(plat::MsgKind::Error, ids::kSoundPlayFailed);
-    return;
-  }
-  if (!player_) player_ = new QSoundEffect(this);
-  player_->stop();
-  player_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-  player_->play();
-#else
-  Message(plat::MsgKind::Error, ids::kSoundPlayFailed);
-#endif
+  // The sound module loads on the first play.
+  if (!player_) player_ = LoadSoundPlayer();
+  if (!player_ || !player_->Play(path)) Message(plat::MsgKind::Error, ids::kSoundPlayFailed);
 }
 
 void CDlgSoundDL::OnStop() {
-#if QUORELL_HAVE_MULTIMEDIA
-  if (player_) player_->stop();
-#endif
+  if (player_) player_->Stop();
 }
 
 Status CDlgSoundDL::OnDownload() { return download_->RunDownload(false, selectedIndex_); }

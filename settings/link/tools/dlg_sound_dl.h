@@ -18,13 +18,13 @@
 #include "settings/link/serial_comm.h"
 
 class QPushButton;
-class QSoundEffect;
 class QTableWidget;
 class QToolBar;
 
 namespace tarnel {
 
 class CDlgXmodemPrgrs;
+class SoundPlayer;
 
 class CDlgSoundDL : public QDialog, public ISoundDownloadUi {
   Q_OBJECT
@@ -88,7 +88,7 @@ class CDlgSoundDL : public QDialog, public ISoundDownloadUi {
   std::string dataFolder_;
   QTableWidget* grid_ = nullptr;
   QToolBar* toolBar_ = nullptr;
-  QSoundEffect* player_ = nullptr;
+  std::unique_ptr<SoundPlayer> player_;
 };
 
 }  // namespace tarnel

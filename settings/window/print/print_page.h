@@ -1,11 +1,10 @@
 #pragma once
 // A page being printed or previewed: its painter in device dots, the
 // printable area, the printer's physical offsets, and the step to the next
-// page. The printer, the PDF file and the preview picture each provide one.
+// page. The printer (the print module), the PDF file and the preview picture
+// each provide one.
 #include <QImage>
 #include <QPainter>
-
-class QPrinter;
 
 namespace tarnel {
 
@@ -23,24 +22,6 @@ class PrintPage {
   virtual int OffsetY() const = 0;
   // Ends the page and starts the next; false when the device refused.
   virtual bool NewPage() = 0;
-};
-
-// A page of a started print job (the painter is active on the printer).
-class PrinterPage : public PrintPage {
- public:
-  PrinterPage(QPrinter& printer, QPainter& painter);
-  QPainter& Painter() override { return painter_; }
-  int DotsPerInch() const override { return dpi_; }
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
-  int OffsetX() const override { return offsetX_; }
-  int OffsetY() const override { return offsetY_; }
-  bool NewPage() override;
-
- private:
-  QPrinter& printer_;
-  QPainter& painter_;
-  int dpi_, width_, height_, offsetX_, offsetY_;
 };
 
 // A picture that stands for a page (the preview): one page, no offsets.

@@ -24,6 +24,7 @@
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/print/printed_report.h"
+#include "settings/window/print/printer_device.h"
 #include "tests/settings/report/decode_support.h"
 #include "tests/settings/window/pdf_support.h"
 #include "tests/settings/window/window_rig.h"
@@ -42,22 +43,22 @@ constexpr int kPrint = 32774;
 // from a report context for the printer.
 void PrintToPdf(const fs::path& pdf, const QPageSize& size, const QMarginsF& marginsMm,
                 bool english, const std::function<void(PrintedReport&, ReportContext&)>& body) {
-  QPrinter printer(QPrinter::HighResolution);
+  const std::unique_ptr<PrinterDevice> device = LoadPrinterDevice();
+  ASSERT_TRUE(device);
+  QPrinter& printer = device->Printer();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdf.string()));
   printer.setResolution(300);
   printer.setPageSize(size);
   printer.setPageMargins(marginsMm, QPageLayout::Millimeter);
-  QPainter painter;
-  ASSERT_TRUE(painter.begin(&printer));
-  PrinterPage page(printer, painter);
-  PrintedReport out(page, english);
+  const std::unique_ptr<PrintPage> page = device->Begin();
+  ASSERT_TRUE(page);
+  PrintedReport out(*page, english);
   ReportContext context;
   context.output = ReportOutput::Printer;
   context.twoColumn = 1;
   context.file.modelText = "NVR41-R08";
   body(out, context);
-  painter.end();
 }
 constexpr int kPreview = 32810;
 
@@ -218,7 +219,7 @@ TEST_F(PrintTest, ScriptModePrintsTheScriptDocumentWithItsListing) {
 TEST_F(PrintTest, PrinterWhoseOffsetExceedsTheMarginStartsAtZero) {
   CPrjTarnelDlg& w = Start("NVR41R08");
   auto titleAt = [&](double left, double top) {
-    w.Printer().setPageMargins(QMarginsF(left, top, left, top), QPageLayout::Millimeter);
+    w.Printer()->setPageMargins(QMarginsF(left, top, left, top), QPageLayout::Millimeter);
     EXPECT_TRUE(w.RunCommand(kPrint));
     for (const auto& word : testing::PdfWords(pdf))
       if (word.page == 1 && word.text == "The") return word;
@@ -397,7 +398,7 @@ ReportContext LabelContext() {
 TEST_F(PrintTest, AddressLabelPrintsTheAddressAndItsCodeInUpperCase) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
   printDialogs = 0;
-  rig.env.runPrintDialog(w.Printer());  // the print setup chose the PDF file
+  rig.env.runPrintDialog(*w.Printer());  // the print setup chose the PDF file
   ASSERT_TRUE(w.PrintConnectLabel(LabelContext(), "00a0b1c2d3e4", 1));
   const std::string text = PdfText(pdf);
   for (const char* expected :
@@ -412,7 +413,7 @@ TEST_F(PrintTest, AddressLabelPrintsTheAddressAndItsCodeInUpperCase) {
 
 TEST_F(PrintTest, LocalNameLabelPrintsTheNameWithoutACode) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
-  rig.env.runPrintDialog(w.Printer());
+  rig.env.runPrintDialog(*w.Printer());
   ASSERT_TRUE(w.PrintConnectLabel(LabelContext(), "Desk reader", 2));
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("Bluetooth CONNECT LABEL"), std::string::npos);
@@ -426,7 +427,7 @@ TEST_F(PrintTest, LocalNameLabelPrintsTheNameWithoutACode) {
 
 TEST_F(PrintTest, AdapterLabelPrintsTheNumberAndItsCode) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
-  rig.env.runPrintDialog(w.Printer());
+  rig.env.runPrintDialog(*w.Printer());
   ASSERT_TRUE(w.PrintConnectLabel(LabelContext(), "1234567890123456", 0));
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("UO41=1234567890123456"), std::string::npos);
@@ -438,7 +439,7 @@ TEST_F(PrintTest, AdapterLabelPrintsTheNumberAndItsCode) {
 
 TEST_F(PrintTest, TheBluetoothDialogsLabelRequestPrintsInALabelContext) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
-  rig.env.runPrintDialog(w.Printer());
+  rig.env.runPrintDialog(*w.Printer());
   ConnectLabelChoice request;
   request.destination = "00a0b1c2d3e4";
   request.comment = "desk 4";
