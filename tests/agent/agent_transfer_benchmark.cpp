@@ -107,18 +107,18 @@ void BM_AgentXmodemToRx(benchmark::State& state) {
 }
 BENCHMARK(BM_AgentXmodemToRx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+// Timed until rx has the file, as the agent above. rx flushes its terminal as
+// it exits; on a pseudo-terminal that takes along the ACK of the EOT when the
+// relay has not read it yet, and sx then repeats its EOT ten times a minute
+// apart. Waiting for sx first made the run last past any test's time limit:
+// sx gets a moment to end on its own and is ended after that.
 void BM_SxToRx(benchmark::State& state) {
-  // The reference pair says nothing about our code; the quick run only
-  // proves the program runs.
-  if (quorell::bench::QuickRun()) {
-    for (auto _ : state) {
-    }
-    return;
-  }
   tarnel::testing::TempFolder folder;
   const std::string file = WriteRandomFile(folder.Path());
   const std::string out = plat::JoinPath(folder.Path(), "out");
   plat::MakeFolders(out);
+  // Ten times the time on the line, and half a minute more.
+  const int boundMs = static_cast<int>(XmodemBytes() * 10 * 1000 / kBytesPerSecond) + 30000;
   for (auto _ : state) {
     sim::PacedRelay relay(kBytesPerSecond, 2);
     if (!relay.Start()) return state.SkipWithError("no pseudo-terminal");
@@ -126,15 +126,20 @@ void BM_SxToRx(benchmark::State& state) {
     sim::ChildProcess rx, sx;
     sx.Start({"sx", "-k", "file.bin"}, relay.SidePath(), folder.Path(), folder.Path() + "/sx.log");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto start = std::chrono::steady_clock::now();
     rx.Start({"rx", "-c", "received.bin"}, relay.PeerPath(), out, folder.Path() + "/rx.log");
-    const int sent = sx.Wait(600000), received = rx.Wait(600000);
-    if (sent != 0 || received != 0) {
+    const int received = rx.Wait(boundMs);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    sx.Wait(1000);
+    if (received != 0 || tarnel::testing::ReadFile(plat::JoinPath(out, "received.bin")) !=
+                             tarnel::testing::ReadFile(file)) {
       state.SkipWithError(tarnel::testing::ReadFile(folder.Path() + "/rx.log").c_str());
       break;
     }
   }
   state.counters["bytes"] = static_cast<double>(XmodemBytes());
 }
-BENCHMARK(BM_SxToRx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_SxToRx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
