@@ -1,0 +1,49 @@
+// Texts of family A's settings report that family D's table does not carry
+// or reads otherwise (the adapter's name in place of the charger's).
+#include <vector>
+
+#include "settings/core/strings/string_rows.h"
+
+namespace tarnel::strings {
+namespace {
+
+constexpr plat::StringEntry kRows[] = {
+    {10977, "UO41", "UO42/41"},
+    {10403, "Not Changed.", "変更なし"},
+    {11120, "Communicates with LM41/RV41 series", "LM41/RV41シリーズと通信する"},
+    // Data verification outside the point-mode models.
+    {10346, "Data verification read mode (Scan lock Disabled)",
+     "照合読取りモード（スキャンロック無効）"},
+    {10347, "Data verification read mode (Scan lock Enabled)",
+     "照合読取りモード（スキャンロック有効）"},
+    // Image filter and AD conversion.
+    {11332, "Filter processing", "フィルタ処理"},
+    {11335, "None", "なし"},
+    {11336, "Dilation", "膨張"},
+    {11337, "Erosion", "収縮"},
+    {11339, "Moving average", "移動平均"},
+    {11378, "3x3", "3x3"},
+    {11379, "5x5", "5x5"},
+    {11380, "7x7", "7x7"},
+    {11381, "9x9", "9x9"},
+    {11382, "11x11", "11x11"},
+    {11383, "13x13", "13x13"},
+    {11384, "15x15", "15x15"},
+    {11385, "UPPER", "上限"},
+    {11386, "LOWER", "下限"},
+};
+
+}  // namespace
+
+std::span<const plat::StringEntry> FamilyAReportRows() { return kRows; }
+
+std::span<const plat::StringEntry> FamilyARows() {
+  static const std::vector<plat::StringEntry> rows = [] {
+    std::vector<plat::StringEntry> all(FamilyAWindowRows().begin(), FamilyAWindowRows().end());
+    all.insert(all.end(), std::begin(kRows), std::end(kRows));
+    return all;
+  }();
+  return rows;
+}
+
+}  // namespace tarnel::strings
