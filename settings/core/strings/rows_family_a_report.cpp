@@ -16,6 +16,18 @@ constexpr plat::StringEntry kRows[] = {
      "照合読取りモード（スキャンロック無効）"},
     {10347, "Data verification read mode (Scan lock Enabled)",
      "照合読取りモード（スキャンロック有効）"},
+    // rMQR, and family A's reading texts.
+    {61827, "Vertical minimum cell version", "縦最小セルバージョン"},
+    {61828, "rMQR Vertical maximum cell version", "rMQR縦最大セルバージョン"},
+    {61829, "rMQR Horizontal minimum cell version", "rMQR横最小セルバージョン"},
+    {61830, "rMQR Horizontal maximum cell version", "rMQR横最大セルバージョン"},
+    {61831, "Reading rMQR", "rMQRの読取り"},
+    {61806, "Filter1", "フィルタ1"},
+    {61807, "Filter2", "フィルタ2"},
+    {61808, "Filter3", "フィルタ3"},
+    {11511, "High resolution mode", "高解像度モード"},
+    {11434, "Erosion", "収縮"},
+    {11435, "Dilation", "膨張"},
     // Image filter and AD conversion.
     {11332, "Filter processing", "フィルタ処理"},
     {11335, "None", "なし"},

@@ -26,6 +26,24 @@ int ReportFilter(SettingsReport& report, const SETTINGS& cur, const SETTINGS& re
 int ReportAdChange(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                    ReportContext& context, int x, int y);
 
+// Reading categories.
+int ReportRmqr(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+               ReportContext& context, int x, int y);
+int ReportOcrA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+               ReportContext& context, int x, int y);
+int ReportReverseCodesA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                        ReportContext& context, int x, int y);
+int ReportHighResolutionMode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                             ReportContext& context, int x, int y);
+int ReportBarcodeReaderModeA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                             ReportContext& context, int x, int y);
+int ReportWbReversal(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                     ReportContext& context, int x, int y);
+int ReportPreProcessingA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                         ReportContext& context, int x, int y);
+int ReportReadingSubjectA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                          ReportContext& context, int x, int y);
+
 // A heading, the rows under it and the not-changed check after them.
 int ReportHeadedRows(SettingsReport& report, std::string_view heading,
                      std::span<const ReportRow> rows, const SETTINGS& cur, const SETTINGS& ref,

@@ -39,7 +39,7 @@ bool DataMatrixShown(Scope s) {
   return On(s.cur.DataMatrix.availReadSquare) || On(s.cur.DataMatrix.availReadRect);
 }
 
-constexpr ReportCategory kRmqr{[](Scope s) { return On(s.cur.rMQR.availRead); }, nullptr, 11826};
+constexpr ReportCategory kRmqr{[](Scope s) { return On(s.cur.rMQR.availRead); }, ReportRmqr, 11826};
 constexpr ReportCategory kOlv{
     [](Scope s) { return On(s.cur.oLV.availSquareRead) || On(s.cur.oLV.availRectRead); },
     WithNotChanged<ReportoLV>, 11515};
@@ -85,18 +85,21 @@ constexpr std::array kCategories = {
                    WithNotChanged<ReportGs1DataBar>, 11644},
     ReportCategory{[](Scope s) { return RssComposite(s) && On(s.cur.Composite.availRead); },
                    WithNotChanged<ReportGs1Composite>, 10604},
-    ReportCategory{[](Scope s) { return On(s.cur.Head.availOcr); }, nullptr, 10745},
+    ReportCategory{[](Scope s) { return On(s.cur.Head.availOcr); }, ReportOcrA, 10745},
     ReportCategory{[](Scope s) { return On(s.cur.Head.availCode93Plus); },
                    WithNotChanged<ReportCode93>, 10248},
-    ReportCategory{[](Scope s) { return On(s.cur.FrReversal.availRead); }, nullptr, 10514},
-    ReportCategory{[](Scope s) { return On(s.cur.Expand.availRead); }, nullptr, 11509},
+    ReportCategory{[](Scope s) { return On(s.cur.FrReversal.availRead); }, ReportReverseCodesA,
+                   10514},
+    ReportCategory{[](Scope s) { return On(s.cur.Expand.availRead); }, ReportHighResolutionMode,
+                   11509},
     ReportCategory{
         [](Scope s) { return On(s.cur.DirRestrict.availMode) && s.flags.additionalPages; },
         WithNotChanged<ReportRotationAngle>, 11823},
     ReportCategory{[](Scope s) { return On(s.cur.Stacked.availRead); },
                    WithNotChanged<ReportMultiLineBarcode>, 10511},
-    ReportCategory{[](Scope s) { return On(s.cur.HighSpeed.availRead); }, nullptr, 10512},
-    ReportCategory{[](Scope s) { return On(s.cur.WbReversal.availRead); }, nullptr, 10513},
+    ReportCategory{[](Scope s) { return On(s.cur.HighSpeed.availRead); }, ReportBarcodeReaderModeA,
+                   10512},
+    ReportCategory{[](Scope s) { return On(s.cur.WbReversal.availRead); }, ReportWbReversal, 10513},
     ReportCategory{[](Scope s) { return On(s.cur.MarkerPos.availRead); },
                    WithNotChanged<ReportPointScanning>, 10518},
     ReportCategory{[](Scope s) {
@@ -104,8 +107,9 @@ constexpr std::array kCategories = {
                      return On(p.availRead) || (On(p.availImgproc2) &&
                                                 (s.flags.additionalPages || s.flags.secretMode));
                    },
-                   nullptr, 11256},
-    ReportCategory{[](Scope s) { return On(s.cur.ReadTarget.availRead); }, nullptr, 11064},
+                   ReportPreProcessingA, 11256},
+    ReportCategory{[](Scope s) { return On(s.cur.ReadTarget.availRead); }, ReportReadingSubjectA,
+                   11064},
     ReportCategory{[](Scope s) { return On(s.cur.TchAndGo.availRead); },
                    WithNotChanged<ReportHighSpeedReading>, 11563},
     ReportCategory{[](Scope s) { return On(s.cur.Read2prevent.availCardResetTime); },

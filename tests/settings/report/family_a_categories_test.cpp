@@ -2,6 +2,7 @@
 // list-all and the changes-only listing; and the multi-line item's text rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -201,6 +202,73 @@ TEST_F(FamilyACategories, ModesNamedByModel) {
     EXPECT_EQ(lines[1], c.row);
     for (const std::string& line : lines) EXPECT_EQ(line.find("Scan Lock"), std::string::npos);
   }
+}
+
+// One row of a reading category, by model where the text depends on it.
+TEST_F(FamilyACategories, ReadingRows) {
+  struct Case {
+    const char* series;
+    ReportFormatter formatter;
+    std::function<void(SETTINGS&)> set;
+    const char* row;  // one of its item lines
+  };
+  auto preprocessing = [](int select, bool imgproc2, int use, int kind, int size) {
+    return [=](SETTINGS& s) {
+      s.ImageProcess.select = select;
+      s.ImageProcess.availImgproc2 = imgproc2;
+      s.ImageProcess.availAvefilt = imgproc2;
+      s.PreProcess.use = use;
+      s.PreProcess.filterType = kind;
+      s.PreProcess.size = size;
+    };
+  };
+  const Case cases[] = {
+      {"WP43", ReportOcrA, [](SETTINGS& s) { s.Ocr.outputMethod = 1; }, "*\tOutput method\tAll"},
+      {"WP43", ReportOcrA, [](SETTINGS& s) { s.Ocr.outputMethod = 3; }, "*\tOutput method\t"},
+      {"WP53", ReportReverseCodesA, [](SETTINGS& s) { s.FrReversal.mode = 0; },
+       " \tReading reverse codes\tReverse code"},
+      {"RV41", ReportReverseCodesA, [](SETTINGS& s) { s.FrReversal.mode = 0; },
+       " \tReading reverse codes\tNormal code"},
+      {"WP43", ReportWbReversal, [](SETTINGS& s) { s.WbReversal.mode = 2; },
+       "*\tReading black-and-white inverted codes\tAuto detection of black and white inverted "
+       "codes"},
+      {"WP43", ReportPreProcessingA, preprocessing(0, false, 1, 2, 2), "*\tPre-processing\tUse"},
+      {"WP43", ReportPreProcessingA, preprocessing(1, false, 1, 0, 1),
+       "*\tPre-processing\t5x5 Moving average"},
+      {"WP43", ReportPreProcessingA, preprocessing(1, true, 1, 0, 1),
+       "*\tPre-processing\tFilter2 Moving average"},
+      {"WP43", ReportPreProcessingA, preprocessing(1, true, 1, 1, 1), "*\tPre-processing\t"},
+      {"WP43", ReportReadingSubjectA, [](SETTINGS& s) { s.ReadTarget.subject = 2; },
+       "*\tReading Subject\tDisplayed on a LCD"},
+      {"WP43", ReportRmqr,
+       [](SETTINGS& s) {
+         s.rMQR.availRead = 1;
+         s.rMQR.availVVersion = 1;
+         s.rMQR.read = 1;
+       },
+       "*\tReading rMQR\tEnabled"},
+  };
+  flags.modelRules = &FamilyAModelRules();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.series) + " " + c.row);
+    InitSettings(*cur, ProfileOf(Family::A));
+    cur->PreProcess.use = 0;
+    *ref = *cur;
+    c.set(*cur);
+    flags.seriesName = c.series;
+    const std::string text = Text(c.formatter, 1);
+    const auto lines = tarnel_test::CrLfLines(text);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.row), lines.end()) << text;
+  }
+}
+
+// A changed kind or size alone leaves the pre-processing row unmarked.
+TEST_F(FamilyACategories, PreProcessingMarkFollowsTheUseSwitchAlone) {
+  cur->ImageProcess.select = 1;
+  cur->PreProcess.use = 1;
+  *ref = *cur;
+  cur->PreProcess.size = ref->PreProcess.size + 1;
+  EXPECT_EQ(Text(ReportPreProcessingA, 0), "Pre-processing\r\n  Not Changed.\r\n");
 }
 
 TEST_F(FamilyACategories, AiSlotsInUseAreListedByNumber) {
