@@ -136,7 +136,8 @@ bool FindModelByParameterVersion(std::string_view paramVersion, const std::vecto
 }
 
 bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
-                              const std::string& settingFile, const std::string& textFile) {
+                              const std::string& settingFile, const std::string& textFile,
+                              bool changesOnly) {
   PrepareTexts(kit, place);
   auto c = std::make_unique<Conversion>(kit);
   SETTING_FILE_INFO fileInfo;
@@ -152,7 +153,9 @@ bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
   // The user's file over the model's defaults, with the checks and the
   // completion of older files that opening it in the window has.
   if (!LoadDatFile(context, settingFile, c->info, c->currentImage, *c->current)) return false;
-  return WriteSettingsReportFile(textFile, JobOf(kit, *c), *c->current, *c->reference);
+  ReportFileJob job = JobOf(kit, *c);
+  job.listAll = changesOnly ? 0 : 1;
+  return WriteSettingsReportFile(textFile, job, *c->current, *c->reference);
 }
 
 bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,

@@ -6,12 +6,14 @@
 namespace tarnel {
 
 int SettingsReport::ReportLine(std::string_view text, int x, int y, ReportContext& context) {
+  notChangedLast_ = false;
   return target_.Line(text, x, y, context);
 }
 
 int SettingsReport::ReportItem(std::string_view label, std::string_view value, int x, int y,
                                ReportContext& context) {
   ++itemsWritten_;
+  notChangedLast_ = false;
   return target_.Item(label, value, x, y, context);
 }
 
@@ -21,9 +23,12 @@ bool SettingsReport::SkipsItem(std::string_view mark, const ReportContext& conte
 }
 
 int SettingsReport::ReportNotChanged(int itemsAtHeading, int x, int y, ReportContext& context) {
-  if (!variant_.changesOnlyWhenAsked || context.listAll == 1 || itemsWritten_ != itemsAtHeading)
+  if (!variant_.changesOnlyWhenAsked || context.listAll == 1 || itemsWritten_ != itemsAtHeading ||
+      notChangedLast_)
     return y;
-  return ReportLine("  " + LoadResString(10403), x, y, context);
+  y = ReportLine("  " + LoadResString(10403), x, y, context);
+  notChangedLast_ = true;
+  return y;
 }
 
 std::span<const ReportCategory> ReportCategoriesOf(const ReportVariant& variant,
@@ -36,6 +41,7 @@ std::span<const ReportCategory> ReportCategoriesOf(const ReportVariant& variant,
 int SettingsReport::ReportMultiLineItem(std::string_view label, std::string_view text, int x, int y,
                                         ReportContext& context) {
   ++itemsWritten_;
+  notChangedLast_ = false;
   return target_.MultiLineItem(label, text, x, y, context);
 }
 

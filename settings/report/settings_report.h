@@ -60,6 +60,7 @@ class SettingsReport {
   const ReportVariant& variant_;
   ReportFlags flags_;
   int itemsWritten_ = 0;
+  bool notChangedLast_ = false;  // the last line closes its group already
 };
 
 // The categories the driver runs for an output, in its order.
