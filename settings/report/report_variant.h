@@ -70,6 +70,9 @@ struct ReportVariant {
   // character conversion modes and no block sorting (empty: every model
   // reads the rule's modes).
   std::string_view dataEditModesRule = {};
+  // The product rule that gives the printed setting codes' cell size when
+  // none is chosen (empty, or no answer: the printed size).
+  std::string_view settingCodeCellRule = {};
 };
 
 }  // namespace tarnel

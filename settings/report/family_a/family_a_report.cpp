@@ -161,6 +161,7 @@ const ReportVariant& FamilyAReport() {
       .codabarSeparatorLabelTrimmed = true,
       .verificationModesRule = a_rule::kReportVerification,
       .dataEditModesRule = a_rule::kReportDataEdit,
+      .settingCodeCellRule = a_rule::kSettingCodeCell,
   };
   return kVariant;
 }
