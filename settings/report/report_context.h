@@ -36,6 +36,8 @@ struct ReportFlags {
   // family's own numbering); categories that list only pages in the tree ask
   // it. Unset (no window): no page is in the tree.
   std::function<bool(int page)> pageInTree;
+  // The reader's own settings are being written to Word.
+  bool readerSettingsToWord = false;
 
   bool PageInTree(int page) const { return pageInTree && pageInTree(page); }
 

@@ -28,6 +28,15 @@ constexpr plat::StringEntry kRows[] = {
     {11511, "High resolution mode", "高解像度モード"},
     {11434, "Erosion", "収縮"},
     {11435, "Dilation", "膨張"},
+    // The host interface.
+    {11209, "Connection method", "接続方法"},
+    {11187, "Connect to UO41", "UO41に接続"},
+    {11188, "Connect to optional Bluetooth device", "任意のBluetooth機器に接続"},
+    {10968, "No Change", "変更しない"},
+    {11106, "Data Packaging mode (to UO41)", "データパッケージモード（UO41向け）"},
+    {11501, "Disabled", "無効"},
+    {11502, "Enabled", "有効"},
+    {11719, "-", "SSP（セキュアシンプルペアリング）"},
     // Image filter and AD conversion.
     {11332, "Filter processing", "フィルタ処理"},
     {11335, "None", "なし"},

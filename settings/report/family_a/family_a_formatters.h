@@ -7,6 +7,10 @@
 
 namespace tarnel {
 
+// The host interface (the first category).
+int ReportInterfaceA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                     ReportContext& context, int x, int y);
+
 // The communications adapter (the end of the report).
 int ReportUoSerial(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                    ReportContext& context, int x, int y);

@@ -152,6 +152,7 @@ constexpr auto kWordCategories = [] {
 const ReportVariant& FamilyAReport() {
   static const ReportVariant kVariant{
       .categories = kCategories,
+      .interfaceOf = [](Scope) -> ReportFormatter { return ReportInterfaceA; },
       .wordCategories = kWordCategories,
       .changesOnlyWhenAsked = true,
       .multiLineItemPerLine = true,

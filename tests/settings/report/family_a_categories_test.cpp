@@ -240,6 +240,65 @@ TEST_F(FamilyACategories, ReadingRows) {
       {"WP43", ReportPreProcessingA, preprocessing(1, true, 1, 1, 1), "*\tPre-processing\t"},
       {"WP43", ReportReadingSubjectA, [](SETTINGS& s) { s.ReadTarget.subject = 2; },
        "*\tReading Subject\tDisplayed on a LCD"},
+      {"WP43", ReportInterfaceA,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 1;
+         s.Serial.parityIndex = 2;
+         s.Serial.baudIndex = 7;
+       },
+       "*\tParity\tODD"},
+      {"WP43", ReportInterfaceA,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 1;
+         s.Serial.baudIndex = 7;
+       },
+       "*\tTransmission speed\t115200"},
+      {"RV41", ReportInterfaceA,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 0;
+         s.Head.availKey = 1;
+         s.Keyboard.availCzech = 1;
+         s.Keyboard.availUtf = 1;
+         s.Keyboard.keyboardType = 8;
+       },
+       "*\tKeyboard type\tShift_JIS -> UTF-16"},
+      {"RV41", ReportInterfaceA,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 0;
+         s.Head.availKey = 1;
+         s.Keyboard.availCzech = 0;
+         s.Keyboard.availUtf = 1;
+         s.Keyboard.keyboardType = 8;
+       },
+       "*\tKeyboard type\tUTF-8 -> UTF-16"},
+      {"RV41", ReportInterfaceA,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 2;
+         s.Bluetooth.autoDisconnectMinutes = 5;
+       },
+       "*\tAuto link disconnection\t5 min"},
+      {"RV41", ReportInterfaceA,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 2;
+         s.Bluetooth.autoDisconnectMinutes = 0;
+       },
+       " \tAuto link disconnection\tDisabled"},
+      {"RV41", ReportInterfaceA,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 2;
+         s.Serial.availBluetoothSspHid = 0;
+         s.Bluetooth.connectMethod = 1;
+         s.Bluetooth.connectKind = 3;
+         s.Bluetooth.waitingTimeIndex = 2;
+       },
+       "*\tConnection waiting time\t10 min"},
+      {"LM43", ReportInterfaceA,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 2;
+         s.Serial.availBluetoothSspHid = 0;
+         s.Bluetooth.commMode = 3;
+       },
+       "*\tCommunication mode\tData Packaging mode (to UO)"},
       {"WP43", ReportRmqr,
        [](SETTINGS& s) {
          s.rMQR.availRead = 1;
@@ -253,6 +312,8 @@ TEST_F(FamilyACategories, ReadingRows) {
     SCOPED_TRACE(std::string(c.series) + " " + c.row);
     InitSettings(*cur, ProfileOf(Family::A));
     cur->PreProcess.use = 0;
+    cur->Bluetooth.autoDisconnectMinutes = 0;
+    cur->Bluetooth.waitingTimeIndex = 0;
     *ref = *cur;
     c.set(*cur);
     flags.seriesName = c.series;
@@ -269,6 +330,43 @@ TEST_F(FamilyACategories, PreProcessingMarkFollowsTheUseSwitchAlone) {
   *ref = *cur;
   cur->PreProcess.size = ref->PreProcess.size + 1;
   EXPECT_EQ(Text(ReportPreProcessingA, 0), "Pre-processing\r\n  Not Changed.\r\n");
+}
+
+// The USB headings: the interface with its mode, then USB-COM, then the
+// keyboard; without the keyboard key only USB-COM.
+TEST_F(FamilyACategories, UsbInterfaceHeadings) {
+  cur->Head.interfaceType = 0;
+  cur->Keyboard.availRemoteWakeup = 0;
+  auto headings = [&] {
+    std::vector<std::string> out;
+    for (const std::string& line : tarnel_test::CrLfLines(Text(ReportInterfaceA, 1)))
+      if (!line.empty() && line[0] != ' ' && line[0] != '*') out.push_back(line);
+    return out;
+  };
+  cur->Head.availKey = 1;
+  cur->Bluetooth.profile = 1;
+  EXPECT_EQ(headings(),
+            (std::vector<std::string>{"INTERFACE-USB KEYBOARD", "USB-COM", "USB KEYBOARD"}));
+  cur->Bluetooth.profile = 0;
+  EXPECT_EQ(headings(), (std::vector<std::string>{"INTERFACE-USB-COM", "USB-COM", "USB KEYBOARD"}));
+  cur->Head.availKey = 0;
+  EXPECT_EQ(headings(), (std::vector<std::string>{"USB-COM"}));
+}
+
+// The reader-settings-to-Word command lists the link as connected to a
+// device of the user's choice and leaves the record as it was.
+TEST_F(FamilyACategories, ReaderSettingsToWordOverridesTheConnectionMethodLocally) {
+  cur->Head.interfaceType = 2;
+  cur->Serial.availBluetoothSspHid = 0;
+  cur->Bluetooth.connectMethod = 0;
+  cur->Bluetooth.connectKind = 3;
+  *ref = *cur;
+  const SETTINGS before = *cur;
+  flags.readerSettingsToWord = true;
+  const std::string text = Text(ReportInterfaceA, 1);
+  EXPECT_EQ(text.find("Connection method"), std::string::npos) << text;
+  EXPECT_NE(text.find("\tMode\t"), std::string::npos) << text;
+  EXPECT_EQ(std::memcmp(&before, cur.get(), sizeof before), 0);
 }
 
 TEST_F(FamilyACategories, AiSlotsInUseAreListedByNumber) {
