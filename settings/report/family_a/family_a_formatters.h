@@ -24,6 +24,11 @@ int ReportUoHeadTerm(SettingsReport& report, const SETTINGS& cur, const SETTINGS
 int ReportUoUsbKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                         ReportContext& context, int x, int y);
 
+// How the reader is operated: scan mode, trigger, magic key, beeper,
+// illumination, LED lighting, output terminals.
+int ReportScanMode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y);
+
 // Image filter and AD conversion.
 int ReportFilter(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                  ReportContext& context, int x, int y);

@@ -116,7 +116,7 @@ constexpr std::array kCategories = {
                    WithNotChanged<ReportDoubleReadPrevention>, 10616},
     ReportCategory{[](Scope s) { return On(s.cur.Filter.availRead); }, ReportFilter, 11321},
     ReportCategory{[](Scope s) { return On(s.cur.ADChange.availRead); }, ReportAdChange, 11322},
-    ReportCategory{nullptr, nullptr, 11323},
+    ReportCategory{nullptr, ReportScanMode, 11323},
     ReportCategory{Bluetooth, WithNotChanged<ReportPowerSaving>, 10516},
     ReportCategory{nullptr, nullptr, 11326},
     ReportCategory{[](Scope s) { return On(s.cur.Datacmp.availMode); },

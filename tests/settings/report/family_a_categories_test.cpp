@@ -299,6 +299,33 @@ TEST_F(FamilyACategories, ReadingRows) {
          s.Bluetooth.commMode = 3;
        },
        "*\tCommunication mode\tData Packaging mode (to UO)"},
+      {"WP53", ReportScanMode, [](SETTINGS& s) { s.Triger.availMode = 1; }, "READING MODE"},
+      {"WP43", ReportScanMode, [](SETTINGS& s) { s.Triger.availMode = 1; }, "TRIGGER SWITCH"},
+      {"WP43", ReportScanMode,
+       [](SETTINGS& s) {
+         s.Blv.availFrequency = 1;
+         s.Blv.tone = 0;
+       },
+       " \tBeeping tone\tLow beeping tone"},
+      {"RV41", ReportScanMode,
+       [](SETTINGS& s) {
+         s.Blv.availFrequency = 1;
+         s.Blv.tone = 0;
+       },
+       " \tBeeping tone\tHigh beeping tone"},
+      {"WP43", ReportScanMode,
+       [](SETTINGS& s) {
+         s.Light.availMode = 1;
+         s.Light.availEcoMode = 1;
+         s.Option.ecoMode = 10;
+       },
+       "*\tECO mode\tEnabled"},
+      {"WP43", ReportScanMode,
+       [](SETTINGS& s) {
+         s.LightLED.availRead = 1;
+         s.LightLED.lightingTime = 5;
+       },
+       "*\tLighting time control\t05"},
       {"WP43", ReportRmqr,
        [](SETTINGS& s) {
          s.rMQR.availRead = 1;
@@ -314,6 +341,9 @@ TEST_F(FamilyACategories, ReadingRows) {
     cur->PreProcess.use = 0;
     cur->Bluetooth.autoDisconnectMinutes = 0;
     cur->Bluetooth.waitingTimeIndex = 0;
+    cur->Blv.tone = 0;
+    cur->Option.ecoMode = 0;
+    cur->LightLED.lightingTime = 0;
     *ref = *cur;
     c.set(*cur);
     flags.seriesName = c.series;
