@@ -2,12 +2,11 @@
 #include "settings/core/strings/string_rows.h"
 #include "settings/kit/family_kit.h"
 #include "settings/pages/family_a/family_a_pages.h"
+#include "settings/report/family_a/family_a_report.h"
 
 namespace tarnel {
 
 const FamilyKit& FamilyAKit() {
-  // Until family A's listing lands its report lists no category.
-  static const ReportVariant kReport{};
   static const FamilyKit kit{
       .profile = ProfileOf(Family::A),
       .image = ImageFamilyOf(ProfileOf(Family::A)),
@@ -16,9 +15,9 @@ const FamilyKit& FamilyAKit() {
       .link = LinkFamilyRules::FamilyA(),
       .modelRules = FamilyAModelRules(),
       .fileFormat = SettingFileFormatOf(Family::A),
-      .stringRows = strings::FamilyAWindowRows(),
+      .stringRows = strings::FamilyARows(),
       .pages = &FamilyAPages(),
-      .report = kReport,
+      .report = FamilyAReport(),
   };
   return kit;
 }

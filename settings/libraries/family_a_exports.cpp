@@ -1,8 +1,10 @@
 // Entry points of the family-A settings library: Start runs the main
-// settings window with family A's kits; the converter has no family-A
-// listing yet and fails.
+// settings window with family A's kits; the converter turns a setting file
+// into text without one. Family A has no script converter.
 #include "launch_data/library_entry_points.h"
+#include "platform/files.h"
 #include "settings/kit/family_kit.h"
+#include "settings/libraries/headless_converters.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/start_function.h"
 
@@ -19,9 +21,23 @@ QUORELL_EXPORT int32_t StartTarnelA(START_DATA* record, int32_t offline) {
   }
 }
 
-// Setting file -> settings listing: not for family A yet.
+// The definitions and default files lie beside this library: the program's
+// folder when shipped, and still right when another program loads it by path.
+static std::string LibraryFolder() {
+  return plat::ModuleFolder(reinterpret_cast<const void*>(&LibraryFolder));
+}
+
+// Setting file -> settings listing.
 QUORELL_EXPORT int32_t OutputScannerConfiguration(const char* settingFile, const char* textFile) {
-  return 0;
+  try {
+    if (!settingFile || !textFile) return 0;
+    return tarnel::ConvertSettingFileToText(tarnel::FamilyAKit(), {LibraryFolder()}, settingFile,
+                                            textFile)
+               ? 1
+               : 0;
+  } catch (...) {
+    return 0;
+  }
 }
 
 static_assert(std::is_same_v<decltype(&StartTarnelA), StartTarnelFn>);

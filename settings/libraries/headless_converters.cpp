@@ -14,6 +14,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
+#include "settings/pages/page_tree_model.h"
 #include "settings/report/report_files.h"
 
 namespace tarnel {
@@ -78,9 +79,20 @@ bool ApplyModel(const FamilyKit& kit, Conversion& c, const SettingFileContext& c
   return ApplyModelData(context, state) == ModelApplyResult::Applied;
 }
 
+// No window, so no tree: a page is "in the tree" when the family's page set
+// and its removal rules give it to this model.
 ReportFileJob JobOf(const FamilyKit& kit, const Conversion& c) {
   ReportFlags flags;
   flags.soundDevice = c.wide.SoundDeviceWord[0];
+  flags.seriesName = c.wide.seriesName;
+  flags.modelRules = &kit.modelRules;
+  if (kit.pages) {
+    auto tree = std::make_shared<const PageTree>(
+        BuildPageTree(*kit.pages, *c.current, PageNames{}, false, nullptr));
+    flags.pageInTree = [tree, pages = kit.pages](int page) {
+      return ShowsPage(*tree, *pages, page);
+    };
+  }
   return ReportFileJob{kit.profile, kit.report, flags, c.info};
 }
 
@@ -124,7 +136,8 @@ bool FindModelByParameterVersion(std::string_view paramVersion, const std::vecto
 }
 
 bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
-                              const std::string& settingFile, const std::string& textFile) {
+                              const std::string& settingFile, const std::string& textFile,
+                              bool changesOnly) {
   PrepareTexts(kit, place);
   auto c = std::make_unique<Conversion>(kit);
   SETTING_FILE_INFO fileInfo;
@@ -135,11 +148,14 @@ bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
   if (!FindModel(kit, place, fileInfo.modelPart, row)) return false;
   SettingFileContext context{ModelRowOf(row), kit.profile.family,
                              ParamImageReaderFor(kit.image, &c->wide, c->current.get()), c->ui};
+  context.dataFolder = place.programFolder;
   if (!ApplyModel(kit, *c, context)) return false;
   // The user's file over the model's defaults, with the checks and the
   // completion of older files that opening it in the window has.
   if (!LoadDatFile(context, settingFile, c->info, c->currentImage, *c->current)) return false;
-  return WriteSettingsReportFile(textFile, JobOf(kit, *c), *c->current, *c->reference);
+  ReportFileJob job = JobOf(kit, *c);
+  job.listAll = changesOnly ? 0 : 1;
+  return WriteSettingsReportFile(textFile, job, *c->current, *c->reference);
 }
 
 bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,
@@ -153,6 +169,7 @@ bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,
   if (!FindModel(kit, place, c->info.modelPart, row)) return false;
   SettingFileContext context{ModelRowOf(row), kit.profile.family,
                              ParamImageReaderFor(kit.image, &c->wide, c->current.get()), c->ui};
+  context.dataFolder = place.programFolder;
   if (!ApplyModel(kit, *c, context)) return false;
   SETTING_FILE_INFO defaults;
   if (!LoadDefaultAdfFile(context, launch::Str(row.modelName), defaults, *c->lastReadAdf,

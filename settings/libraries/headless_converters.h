@@ -26,8 +26,10 @@ struct ConverterPlace {
 
 // False when any step fails; the text file is then not written (an existing
 // one is left as it was).
+// `changesOnly`: the listing of the changed items (the exports list all).
 bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
-                              const std::string& settingFile, const std::string& textFile);
+                              const std::string& settingFile, const std::string& textFile,
+                              bool changesOnly = false);
 bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,
                           const std::string& adfFile, const std::string& textFile);
 

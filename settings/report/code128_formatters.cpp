@@ -118,7 +118,10 @@ int ReportCode128Like(SettingsReport& report, int headingId, uint8_t availRead, 
     y = report.ReportLine(TextOf(Id(headingId)), x, y, context);
     y = report.ReportRows(Items::kReading, cur, ref, context, x, y);
   }
-  return report.ReportRows(Items::kOthers, cur, ref, context, x, y);
+  const int items = report.ItemsWritten();
+  y = report.ReportRows(Items::kOthers, cur, ref, context, x, y);
+  // Each heading of a changes-only listing closes with its own check.
+  return report.ReportNotChanged(items, x, y, context);
 }
 
 }  // namespace

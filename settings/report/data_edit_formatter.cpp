@@ -22,6 +22,11 @@ constexpr CodedText kEditModes[] = {
     {3, Id(ids::kFmDataConversion)}, {4, Id(ids::kFmAdfScriptMode)},
     {5, Id(ids::kFmBlockSorting)},
 };
+// Models outside a family's edit-mode rule.
+constexpr CodedText kOtherEditModes[] = {
+    {0, Id(ids::kFmNonEdit)}, {1, Id(ids::kFmExtractionMode)}, {2, Id(10466)},
+    {3, Id(11047)},           {4, Id(ids::kFmAdfScriptMode)},
+};
 constexpr TextRef kOffOn[] = {Id(ids::kRepDisabledKb), Id(ids::kRepEnabledKb)};
 constexpr TextRef kExtractionModes[] = {Id(ids::kFmStringExtraction), Id(ids::kFmBlockExtraction),
                                         Id(ids::kFmAiMode)};
@@ -45,10 +50,17 @@ constexpr TextRef kBlocks[] = {Lit(""),
                                Id(ids::kFmBlock4),
                                Id(ids::kFmBlock5)};
 
-constexpr int kCodeTypesListed = 21;  // the list without OCR
+std::string EditMode(Scope s, int value) {
+  const std::string_view rule = s.variant.dataEditModesRule;
+  return CodedTextOf(!rule.empty() && !s.flags.RuleIn(rule)
+                         ? std::span<const CodedText>(kOtherEditModes)
+                         : kEditModes,
+                     value);
+}
 
 std::string CodeType(Scope s, int value) {
-  if (value < 0 || value >= kCodeTypesListed) return {};
+  // The list without OCR.
+  if (value < 0 || value >= CodeTypeCount(s.family) - 1) return {};
   return std::string(CodeTypeName(s.family, value));
 }
 
@@ -101,9 +113,9 @@ const ReportRow kVersionedStartStopRow = {
 
 const ReportRow kEditModeRows[] = {
     {.label = Id(ids::kFmEditMode),
-     .rendering = R::Coded,
+     .rendering = R::Hook,
      .field = FIELD(Adf, mode),
-     .coded = kEditModes},
+     .hook = EditMode},
 };
 
 const ReportRow kExtractionRows[] = {
@@ -233,6 +245,7 @@ int ReportDataEdit(SettingsReport& report, const SETTINGS& cur, const SETTINGS& 
         // Switched on without a selection: the blank mark keeps the columns.
         const std::string mark = row == -1 ? MarkIfChanged(0, 0) : MarkIfChanged(row, r.aiCodes[n]);
         const std::string value = row >= 0 && row < used ? table[row].ai : std::string();
+        if (report.SkipsItem(mark, context)) continue;
         y = report.ReportItem(mark + "AI" + std::to_string(n + 1), value, x, y, context);
       }
       y = report.ReportRows(kDelimiterRows, cur, ref, context, x, y);
@@ -251,15 +264,19 @@ int ReportDataEdit(SettingsReport& report, const SETTINGS& cur, const SETTINGS& 
       // A count the page never stores lists no numbered items.
       if (c.blockCount < 0 || c.blockCount > 3) break;
       const std::string positionLabel = LoadResString(ids::kFmSeparatePosition);
-      for (int n = 0; n <= c.blockCount; ++n)
-        y = report.ReportItem(MarkIfChanged(c.blockPositions[n], r.blockPositions[n]) +
-                                  positionLabel + std::to_string(n + 1),
+      for (int n = 0; n <= c.blockCount; ++n) {
+        const std::string mark = MarkIfChanged(c.blockPositions[n], r.blockPositions[n]);
+        if (report.SkipsItem(mark, context)) continue;
+        y = report.ReportItem(mark + positionLabel + std::to_string(n + 1),
                               std::to_string(c.blockPositions[n]), x, y, context);
+      }
       const std::string orderLabel = LoadResString(ids::kFmOutputOrder);
-      for (int n = 0; n <= c.blockCount + 1; ++n)
-        y = report.ReportItem(
-            MarkIfChanged(c.outputOrder[n], r.outputOrder[n]) + orderLabel + std::to_string(n + 1),
-            ListText(kBlocks, c.outputOrder[n]), x, y, context);
+      for (int n = 0; n <= c.blockCount + 1; ++n) {
+        const std::string mark = MarkIfChanged(c.outputOrder[n], r.outputOrder[n]);
+        if (report.SkipsItem(mark, context)) continue;
+        y = report.ReportItem(mark + orderLabel + std::to_string(n + 1),
+                              ListText(kBlocks, c.outputOrder[n]), x, y, context);
+      }
       break;
     }
     default:

@@ -38,6 +38,19 @@ const auto& Dc(Scope s) { return s.cur.Datacmp; }
 bool Verifying(Scope s) { return Dc(s).mode > 0; }
 bool PresetOn(Scope s) { return Dc(s).mode == 1 && Dc(s).presetOn >= 1; }
 
+// A family that names the modes by model: outside its rule, the modes are
+// the scan-lock forms.
+bool ScanLockModes(Scope s) {
+  return !s.variant.verificationModesRule.empty() &&
+         !s.flags.RuleIn(s.variant.verificationModesRule);
+}
+
+std::string VerificationMode(Scope s, int value) {
+  static constexpr TextRef kScanLockModes[] = {Id(ids::kFmRegularRead), Id(10346), Id(10347)};
+  return ListText(ScanLockModes(s) ? std::span<const TextRef>(kScanLockModes) : kVerificationModes,
+                  value);
+}
+
 // The 22-entry list (with OCR); outside it: empty.
 std::string PresetCode(Scope s, int value) { return std::string(CodeTypeName(s.family, value)); }
 
@@ -56,12 +69,19 @@ std::string Preset(Scope s, int) {
 #define FIELD TARNEL_REPORT_FIELD
 
 const ReportRow kVerificationRows[] = {
-    {Id(ids::kFmMode), R::List, FIELD(Datacmp, mode), {}, kVerificationModes},
+    {.label = Id(ids::kFmMode),
+     .rendering = R::Hook,
+     .field = FIELD(Datacmp, mode),
+     .hook = VerificationMode},
     {.label = Id(ids::kFmScanLock),
      .rendering = R::List,
      .field = FIELD(Datacmp, scanLock),
      .list = kOffOnBuf,
-     .shown = [](Scope s) { return Verifying(s) && On(s.cur.Datacmp.availScanLock); }},
+     .shown =
+         [](Scope s) {
+           return Verifying(s) && On(s.cur.Datacmp.availScanLock) &&
+                  s.variant.verificationModesRule.empty();
+         }},
     {.label = Id(ids::kFmVerifiedData),
      .rendering = R::List,
      .field = FIELD(Datacmp, target),

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/core/files/setting_file_info.h"
+#include "settings/core/model/model_rules.h"
 
 namespace tarnel {
 
@@ -35,8 +36,21 @@ struct ReportFlags {
   // family's own numbering); categories that list only pages in the tree ask
   // it. Unset (no window): no page is in the tree.
   std::function<bool(int page)> pageInTree;
+  // The reader's own settings are being written to Word.
+  bool readerSettingsToWord = false;
 
   bool PageInTree(int page) const { return pageInTree && pageInTree(page); }
+
+  // The applied model's series and its family's product rules, for texts
+  // that differ by model (none: no rule holds).
+  std::string seriesName;
+  const ModelRules* modelRules = nullptr;
+  bool RuleIn(std::string_view rule) const {
+    return modelRules && modelRules->In(rule, seriesName);
+  }
+  std::string_view RuleAnswer(std::string_view rule) const {
+    return modelRules ? modelRules->Answer(rule, seriesName) : std::string_view();
+  }
 };
 
 }  // namespace tarnel

@@ -7,12 +7,12 @@
 namespace tarnel {
 namespace {
 
-ReportContext TextFileContext(const SETTING_FILE_INFO& info) {
+ReportContext TextFileContext(const SETTING_FILE_INFO& info, int listAll) {
   ReportContext context;
   context.file = info;
   context.file.date.clear();
   context.output = ReportOutput::TextFile;
-  context.listAll = 1;
+  context.listAll = listAll;
   context.pageNumber = 1;
   return context;
 }
@@ -21,7 +21,7 @@ template <typename Run>
 std::string ReportText(const ReportFileJob& job, Run&& run) {
   TextReportTarget target(job.variant);
   SettingsReport report(target, job.family, job.variant, job.flags);
-  ReportContext context = TextFileContext(job.info);
+  ReportContext context = TextFileContext(job.info, job.listAll);
   run(report, context);
   return target.Text();
 }

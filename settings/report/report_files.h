@@ -17,6 +17,8 @@ struct ReportFileJob {
   ReportFlags flags;
   // Copied into the report's context; the text target empties the date.
   const SETTING_FILE_INFO& info;
+  // 0: only changed items, where the family's listing honours it.
+  int listAll = 1;
 };
 
 // The report text as the file holds it.

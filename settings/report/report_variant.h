@@ -7,6 +7,7 @@
 // edits no shared report code. Texts that only read differently (the
 // adapter's name in place of "Charger") are the kit's own string rows.
 #include <span>
+#include <string_view>
 
 #include "settings/core/record/settings_record.h"
 #include "settings/report/report_context.h"
@@ -34,6 +35,12 @@ struct ReportVariant {
   std::span<const ReportCategory> categories = {};
   // The interface category for the record, or none; written before the others.
   ReportFormatter (*interfaceOf)(const ReportScope& scope) = nullptr;
+  // The Word document's categories where they differ from the others (none:
+  // the same).
+  std::span<const ReportCategory> wordCategories = {};
+  // The list-all switch is honoured: without it only changed items are
+  // written, and a heading with none under it gets "Not Changed.".
+  bool changesOnlyWhenAsked = false;
 
   // Text file: every line of a multi-line item becomes an item line of its own.
   bool multiLineItemPerLine = false;
@@ -55,6 +62,17 @@ struct ReportVariant {
   bool codabarSeparatorItem = false;
   // The Codabar separator label is written without its trailing blank.
   bool codabarSeparatorLabelTrimmed = false;
+  // Models outside the named product rule read the verification modes as
+  // scan-lock modes, and no model gets the scan lock item (empty: every model
+  // reads the point modes).
+  std::string_view verificationModesRule = {};
+  // Models outside the named product rule have the delimited-text and
+  // character conversion modes and no block sorting (empty: every model
+  // reads the rule's modes).
+  std::string_view dataEditModesRule = {};
+  // The product rule that gives the printed setting codes' cell size when
+  // none is chosen (empty, or no answer: the printed size).
+  std::string_view settingCodeCellRule = {};
 };
 
 }  // namespace tarnel

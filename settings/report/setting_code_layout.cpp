@@ -70,6 +70,11 @@ SettingCodePlacement Place(SymbolCanvas* canvas, CGlyphorPro& control,
 
 }  // namespace
 
+int PrintedCellSize(const ReportVariant& variant, const ReportFlags& flags) {
+  if (variant.settingCodeCellRule.empty() || !flags.modelRules) return kPrintedCellSize;
+  return flags.modelRules->Number(variant.settingCodeCellRule, flags.seriesName, kPrintedCellSize);
+}
+
 void LoadSettingCode(CGlyphorPro& control, std::span<const uint8_t> data,
                      const SETTING_FILE_INFO& context, bool useContextCellSize, bool compressed,
                      SettingCodeKind kind) {

@@ -9,6 +9,8 @@
 
 #include "settings/core/files/setting_file_info.h"
 #include "settings/report/glyphor_pro.h"
+#include "settings/report/report_context.h"
+#include "settings/report/report_variant.h"
 #include "settings/report/symbol_canvas.h"
 
 namespace tarnel {
@@ -19,6 +21,10 @@ enum class SettingCodeKind {
   Setting,      // frames and the address label: level M
   ChargerMenu,  // the charger reflect menu code: level L, no gap below
 };
+
+// The cell size of printed codes when none is chosen: the family's rule
+// for the model, else kPrintedCellSize.
+int PrintedCellSize(const ReportVariant& variant, const ReportFlags& flags);
 
 // Options, colours, level, data and the split-rule symbol count (one when
 // `compressed`); the cell size is the context's or the printed 18.

@@ -1,20 +1,47 @@
 #include "settings/report/settings_report.h"
 
 #include "settings/core/record/char_cell_text.h"
+#include "settings/core/strings/core_strings.h"
 
 namespace tarnel {
 
 int SettingsReport::ReportLine(std::string_view text, int x, int y, ReportContext& context) {
+  notChangedLast_ = false;
   return target_.Line(text, x, y, context);
 }
 
 int SettingsReport::ReportItem(std::string_view label, std::string_view value, int x, int y,
                                ReportContext& context) {
+  ++itemsWritten_;
+  notChangedLast_ = false;
   return target_.Item(label, value, x, y, context);
+}
+
+bool SettingsReport::SkipsItem(std::string_view mark, const ReportContext& context) const {
+  return variant_.changesOnlyWhenAsked && context.listAll != 1 &&
+         mark.find('*') == std::string_view::npos;
+}
+
+int SettingsReport::ReportNotChanged(int itemsAtHeading, int x, int y, ReportContext& context) {
+  if (!variant_.changesOnlyWhenAsked || context.listAll == 1 || itemsWritten_ != itemsAtHeading ||
+      notChangedLast_)
+    return y;
+  y = ReportLine("  " + LoadResString(10403), x, y, context);
+  notChangedLast_ = true;
+  return y;
+}
+
+std::span<const ReportCategory> ReportCategoriesOf(const ReportVariant& variant,
+                                                   ReportOutput output) {
+  if (output == ReportOutput::Word && !variant.wordCategories.empty())
+    return variant.wordCategories;
+  return variant.categories;
 }
 
 int SettingsReport::ReportMultiLineItem(std::string_view label, std::string_view text, int x, int y,
                                         ReportContext& context) {
+  ++itemsWritten_;
+  notChangedLast_ = false;
   return target_.MultiLineItem(label, text, x, y, context);
 }
 
@@ -32,6 +59,7 @@ int SettingsReport::ReportRows(std::span<const ReportRow> rows, const SETTINGS& 
       mark = MarkIfChanged(row.field.get(cur), row.field.get(ref));
     else
       mark = MarkIfChanged(0, 0);
+    if (SkipsItem(mark, context)) continue;
     std::string label = row.labelHook ? row.labelHook(scope) : TextOf(row.label);
     if (row.printerLabelBytes > 0 && context.output == ReportOutput::Printer)
       label = CutToBytes(label, static_cast<size_t>(row.printerLabelBytes));
@@ -47,7 +75,7 @@ int SettingsReport::ReportAllSettings(const SETTINGS& cur, const SETTINGS& ref,
     if (const ReportFormatter interface = variant_.interfaceOf(scope))
       y = interface(*this, cur, ref, context, x, y);
   }
-  for (const ReportCategory& category : variant_.categories) {
+  for (const ReportCategory& category : ReportCategoriesOf(variant_, context.output)) {
     if (!category.formatter || (category.shown && !category.shown(scope))) continue;
     y = category.formatter(*this, cur, ref, context, x, y);
   }

@@ -34,6 +34,13 @@ class SettingsReport {
   int ReportMultiLineItem(std::string_view label, std::string_view text, int x, int y,
                           ReportContext& context);
 
+  // After a heading: "Not Changed." when the changes-only listing wrote no
+  // item since `itemsAtHeading` (ItemsWritten() when the heading was written).
+  int ReportNotChanged(int itemsAtHeading, int x, int y, ReportContext& context);
+  int ItemsWritten() const { return itemsWritten_; }
+  // Whether an item with this mark is left out (changes-only listing).
+  bool SkipsItem(std::string_view mark, const ReportContext& context) const;
+
   // Lists the rows whose conditions hold, each with its change mark.
   int ReportRows(std::span<const ReportRow> rows, const SETTINGS& cur, const SETTINGS& ref,
                  ReportContext& context, int x, int y);
@@ -52,6 +59,12 @@ class SettingsReport {
   const FamilyProfile& family_;
   const ReportVariant& variant_;
   ReportFlags flags_;
+  int itemsWritten_ = 0;
+  bool notChangedLast_ = false;  // the last line closes its group already
 };
+
+// The categories the driver runs for an output, in its order.
+std::span<const ReportCategory> ReportCategoriesOf(const ReportVariant& variant,
+                                                   ReportOutput output);
 
 }  // namespace tarnel

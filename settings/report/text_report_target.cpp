@@ -1,5 +1,7 @@
 #include "settings/report/text_report_target.h"
 
+#include <string>
+
 namespace tarnel {
 namespace {
 
@@ -56,12 +58,32 @@ int TextReportTarget::Item(std::string_view label, std::string_view value, int x
 int TextReportTarget::MultiLineItem(std::string_view label, std::string_view text, int x, int y,
                                     ReportContext&) {
   if (variant_.multiLineItemPerLine) {
-    ForEachLine(text, [&](std::string_view line) {
-      PutFileLabel(label);
+    // The mark keeps its blank: a TAB goes in after its first character.
+    std::string rowLabel(label);
+    if (label.size() >= 2 && (label.substr(0, 2) == "* " || label.substr(0, 2) == "  "))
+      rowLabel.insert(1, "\t");
+    std::string line;
+    bool wroteRow = false;
+    auto putRow = [&] {
+      Put(rowLabel);
       Put("\t");
       Put(line);
       Put("\n");
-    });
+      line.clear();
+      wroteRow = true;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        putRow();  // a lone LF ends its row too, never a row without its label
+      } else if (text[i] != '\r') {
+        line += text[i];
+      } else if (i + 1 < text.size() && text[i + 1] == '\n') {
+        putRow();
+        ++i;
+      }  // a CR without its LF is dropped
+    }
+    // The last line without its CR LF; an empty value still names its item.
+    if (!line.empty() || !wroteRow) putRow();
     return y;
   }
   Put(label);

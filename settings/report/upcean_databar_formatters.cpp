@@ -219,23 +219,30 @@ std::string AddonCharacter(int32_t stored) {
 int ReportUpcEan(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                  ReportContext& context, int x, int y) {
   y = report.ReportLine(TextOf(Id(10115)), x, y, context);
+  int items = report.ItemsWritten();
   y = report.ReportRows(kUpcEanRows, cur, ref, context, x, y);
-  if (!NonZero(cur.UpceanAddon.availDataAddon)) return y;
+  if (!NonZero(cur.UpceanAddon.availDataAddon))
+    return report.ReportNotChanged(items, x, y, context);
+  y = report.ReportNotChanged(items, x, y, context);
   y = report.ReportLine(TextOf(Id(11689)), x, y, context);
+  items = report.ItemsWritten();
   for (int n = 0; n < kAddonEntries; ++n) {
     const int32_t* entry = &cur.UpceanAddon.addonData[n * kAddonEntryValues];
     const int32_t* before = &ref.UpceanAddon.addonData[n * kAddonEntryValues];
-    y = report.ReportItem(
-        MarkIfChanged(entry[0], before[0]) + TextOf(Id(11691)) + std::to_string(n + 1),
-        ListText(kAddonCodeTypes, entry[0]), x, y, context);
+    const std::string typeMark = MarkIfChanged(entry[0], before[0]);
+    if (!report.SkipsItem(typeMark, context))
+      y = report.ReportItem(typeMark + TextOf(Id(11691)) + std::to_string(n + 1),
+                            ListText(kAddonCodeTypes, entry[0]), x, y, context);
     const bool charsChanged =
         entry[1] != before[1] || entry[2] != before[2] || entry[3] != before[3];
-    y = report.ReportItem(
-        std::string(charsChanged ? "* " : "  ") + TextOf(Id(11692)),
-        AddonCharacter(entry[1]) + AddonCharacter(entry[2]) + AddonCharacter(entry[3]), x, y,
-        context);
+    const std::string charsMark = charsChanged ? "* " : "  ";
+    if (!report.SkipsItem(charsMark, context))
+      y = report.ReportItem(
+          charsMark + TextOf(Id(11692)),
+          AddonCharacter(entry[1]) + AddonCharacter(entry[2]) + AddonCharacter(entry[3]), x, y,
+          context);
   }
-  return y;
+  return report.ReportNotChanged(items, x, y, context);
 }
 
 int ReportGs1DataBar(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
@@ -245,8 +252,11 @@ int ReportGs1DataBar(SettingsReport& report, const SETTINGS& cur, const SETTINGS
     y = report.ReportRows(kDataBarDetailRows, cur, ref, context, x, y);
   } else {
     for (size_t i = 0; i < std::size(kDataBarGroupRows); ++i) {
+      const int items = report.ItemsWritten();
       y = report.ReportRows(std::span(&kDataBarGroupRows[i], 1), cur, ref, context, x, y);
-      y = report.ReportLine("  " + TextOf(Id(kDataBarGroupContinuations[i])), x, y, context);
+      // The label's second line goes with its item, never alone.
+      if (report.ItemsWritten() != items)
+        y = report.ReportLine("  " + TextOf(Id(kDataBarGroupContinuations[i])), x, y, context);
     }
   }
   return report.ReportRows(kDataBarFnc1Rows, cur, ref, context, x, y);

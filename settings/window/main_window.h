@@ -29,7 +29,7 @@
 #include "settings/report/report_context.h"
 #include "settings/window/command_table.h"
 #include "settings/window/family_window_kit.h"
-#include "settings/window/page_tree_model.h"
+#include "settings/pages/page_tree_model.h"
 #include "settings/window/window_environment.h"
 
 class QAction;

@@ -110,6 +110,8 @@ ReportFlags CPrjTarnelDlg::OutputReportFlags() const {
   flags.secretMode = secretMode_;
   flags.soundDevice = modelValues_.SoundDeviceWord[0];
   flags.pageInTree = [this](int page) { return ShowsPage(treeModel_, Pages(), page); };
+  flags.seriesName = modelValues_.seriesName;
+  flags.modelRules = &kit_.modelRules;
   return flags;
 }
 

@@ -154,7 +154,9 @@ void CPrjTarnelDlg::WriteReaderSettingsDocument() {
   output_.adfDocument = false;
   adfBlock_.clear();
   {
-    WordSettingDocument part(document, glyphor_, OutputSources(true, messages_));
+    SettingDocumentSources sources = OutputSources(true, messages_);
+    sources.flags.readerSettingsToWord = true;  // the reader's own settings
+    WordSettingDocument part(document, glyphor_, sources);
     part.WriteWordDocument(output_, 0);
   }
   if (current_.Adf.mode == kAdfModeScript)

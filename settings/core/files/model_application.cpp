@@ -33,7 +33,7 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   bool unreadable = false;
   *state.wide = ModelWideValues{};
   const bool read = LoadModelDefinition(context.ui, *state.current, *state.wide, modelName,
-                                        ProfileOf(context.family), &unreadable);
+                                        ProfileOf(context.family), &unreadable, context.dataFolder);
   state.wide->seriesName = row.productName;
   if (unreadable || (!read && state.definitionRequired)) return ModelApplyResult::Failed;
 

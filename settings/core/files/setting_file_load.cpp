@@ -102,7 +102,8 @@ std::string DefaultFilePath(const SettingFileContext& context, std::string_view 
                             std::string_view extension) {
   std::string name = std::string(modelName) + std::string(extension);
   if (modelName.empty() || !plat::IsSafePathComponent(name)) return {};
-  return plat::JoinPath(plat::JoinPath(plat::ProgramFolder(), "DefaultFiles"), name);
+  const std::string base = context.dataFolder.empty() ? plat::ProgramFolder() : context.dataFolder;
+  return plat::JoinPath(plat::JoinPath(base, "DefaultFiles"), name);
 }
 
 bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view modelName,

@@ -38,6 +38,9 @@ struct SettingFileContext {
   ImageToSettingsFn imageToSettings;
   // Where failures are reported (no box: not shown).
   plat::UiServices ui;
+  // Holds ini/ and DefaultFiles/ (empty: the program's folder); a library
+  // loaded by another program finds them beside itself.
+  std::string dataFolder;
 };
 
 // <program folder>/DefaultFiles/<model name><extension>; "" when the model

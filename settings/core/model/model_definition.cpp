@@ -74,10 +74,11 @@ void ApplyModelDefinition(const plat::UiServices& ui, const plat::IniDocument& d
   if (record.ReadTarget.availRead == 1) record.PreProcess.availMode = 0;
 }
 
-std::string ModelDefinitionPath(std::string_view modelName) {
+std::string ModelDefinitionPath(std::string_view modelName, std::string_view folder) {
   std::string file = std::string(modelName) + ".ini";
   if (!plat::IsSafePathComponent(modelName) || !plat::IsSafePathComponent(file)) return {};
-  return plat::JoinPath(plat::JoinPath(plat::ProgramFolder(), "ini"), file);
+  const std::string base = folder.empty() ? plat::ProgramFolder() : std::string(folder);
+  return plat::JoinPath(plat::JoinPath(base, "ini"), file);
 }
 
 namespace {
@@ -95,10 +96,10 @@ std::optional<std::string> DefinitionText(const std::string& path) {
 }  // namespace
 
 bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWideValues& wide,
-                         std::string_view modelName, const FamilyProfile& family,
-                         bool* unreadable) {
+                         std::string_view modelName, const FamilyProfile& family, bool* unreadable,
+                         std::string_view folder) {
   if (unreadable) *unreadable = false;
-  const std::string path = ModelDefinitionPath(modelName);
+  const std::string path = ModelDefinitionPath(modelName, folder);
   std::optional<std::string> text;
   if (path.empty()) {
     ShowResMessage(ui, plat::MsgKind::Error, ids::kModelNameInvalid,

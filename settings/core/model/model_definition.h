@@ -21,7 +21,8 @@ void ApplyModelDefinition(const plat::UiServices& ui, const plat::IniDocument& d
                           SETTINGS& record, ModelWideValues& wide, const FamilyProfile& family);
 
 // "" when the model name cannot name a file inside the ini folder.
-std::string ModelDefinitionPath(std::string_view modelName);
+// `folder` holds ini/ (empty: the program's folder).
+std::string ModelDefinitionPath(std::string_view modelName, std::string_view folder = {});
 
 // Reads the model's file with the family's key set into `record` and the
 // model-wide values `wide`. A model name that cannot name a file, a missing file,
@@ -30,6 +31,6 @@ std::string ModelDefinitionPath(std::string_view modelName);
 // default. `unreadable` (optional) tells the last case from the others.
 bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWideValues& wide,
                          std::string_view modelName, const FamilyProfile& family,
-                         bool* unreadable = nullptr);
+                         bool* unreadable = nullptr, std::string_view folder = {});
 
 }  // namespace tarnel

@@ -30,6 +30,9 @@ std::span<const plat::StringEntry> OutputRows();
 std::span<const plat::StringEntry> SymbologyPageRows();
 // Family A's own rows, which its kit hands to the table before the shared ones.
 std::span<const plat::StringEntry> FamilyAWindowRows();
+std::span<const plat::StringEntry> FamilyAReportRows();
+// Both of family A's own tables, window first.
+std::span<const plat::StringEntry> FamilyARows();
 std::span<const plat::StringEntry> PickerRows();
 std::span<const plat::StringEntry> InterfacePageRows();
 

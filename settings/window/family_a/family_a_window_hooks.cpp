@@ -12,7 +12,7 @@
 #include "settings/pages/family_a/family_a_keys.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/page_tree_model.h"
+#include "settings/pages/page_tree_model.h"
 
 namespace tarnel {
 namespace {

@@ -7,7 +7,7 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/pages/adapter/adapter_host_pages.h"
 #include "settings/window/main_window.h"
-#include "settings/window/page_tree_model.h"
+#include "settings/pages/page_tree_model.h"
 
 namespace tarnel {
 

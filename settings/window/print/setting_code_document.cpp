@@ -51,8 +51,11 @@ int SettingCodeDocument::DrawSettingQrCodes(std::span<const uint8_t> data, int x
   const bool compressed = kind == SettingCodeKind::Setting && sources_.model.CompressSettingCodes;
   // Modules go to the device as filled cells, never as a picture to scale.
   PainterSymbolCanvas canvas(page.Painter(), page.DotsPerInch());
-  const SettingCodePlacement placement = DrawSettingCodes(
-      canvas, control_, data, x, y, context.file, useContextCellSize, compressed, kind);
+  // Without a chosen size the family's size for the model.
+  SETTING_FILE_INFO file = context.file;
+  if (!useContextCellSize) file.cellSize = PrintedCellSize(sources_.variant, sources_.flags);
+  const SettingCodePlacement placement =
+      DrawSettingCodes(canvas, control_, data, x, y, file, true, compressed, kind);
   if (!placement.ok()) {
     canvas.Discard();  // a frame is printed whole or not at all
     ShowError(placement.errorId, placement.errorArg);

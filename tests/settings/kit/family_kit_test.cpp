@@ -4,6 +4,7 @@
 
 #include "settings/kit/session_rules_of.h"
 #include "settings/pages/page_set.h"
+#include "settings/report/family_a/family_a_report.h"
 
 namespace tarnel {
 namespace {
@@ -62,7 +63,8 @@ TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
   ASSERT_NE(a.pages, nullptr);
   EXPECT_GE(a.pages->HighestNumber(), 75);
   EXPECT_FALSE(a.stringRows.empty());
-  EXPECT_TRUE(a.report.categories.empty());
+  EXPECT_EQ(&a.report, &FamilyAReport());
+  EXPECT_FALSE(a.report.categories.empty());
 }
 
 // The session asks the model the user works with now: applying another

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "settings/core/files/model_application.h"
 #include "settings/core/files/param_image_reader.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/libraries/headless_converters.h"
@@ -21,6 +22,8 @@ namespace tarnel {
 namespace {
 
 constexpr const char* kLargestModel = "NVR41R08";
+// Family A's sample with the most keys.
+constexpr const char* kLargestFamilyAModel = "WP53R10";
 
 // Keeps the data folder the converter prepares out of the user's home.
 void UseScratchDataHome() {
@@ -28,43 +31,69 @@ void UseScratchDataHome() {
   setenv("XDG_DATA_HOME", home.c_str(), 1);
 }
 
-void BM_ListingOfLargestModel(benchmark::State& state) {
+// The listing of a family's largest sample, every category its model has.
+void Listing(benchmark::State& state, const FamilyKit& kit, const char* modelName) {
   std::vector<MTYPE_DATA> rows;
   launch::ReadModelList(launch::ModelListPath(plat::ProgramFolder()), rows);
   auto cur = std::make_unique<SETTINGS>(), ref = std::make_unique<SETTINGS>();
-  std::vector<uint8_t> image(3088), lastRead(3088);
+  const int size = kit.ParamImageSize();
+  std::vector<uint8_t> image(size), lastRead(size);
   auto adf = std::make_unique<ADF_FILE_IMAGE>(), lastAdf = std::make_unique<ADF_FILE_IMAGE>();
   SETTING_FILE_INFO info;
   ModelWideValues wide;
   plat::RecordingMessageBox box;
   for (const MTYPE_DATA& row : rows) {
-    if (launch::Str(row.modelName) != kLargestModel) continue;
+    if (launch::Str(row.modelName) != modelName) continue;
     SettingFileContext context{ModelRowOf(row),
-                               Family::D,
-                               ParamImageReaderFor(FamilyDKit().image, &wide, nullptr),
+                               kit.profile.family,
+                               ParamImageReaderFor(kit.image, &wide, nullptr),
                                {&box}};
-    ModelState model{cur.get(), ref.get(), image, lastRead, adf.get(), lastAdf.get(), &info, 3088};
+    ModelState model{cur.get(), ref.get(), image, lastRead, adf.get(), lastAdf.get(), &info, size};
     model.wide = &wide;
     if (ApplyModelData(context, model) != ModelApplyResult::Applied) state.SkipWithError("model");
   }
   cur->Serial.parityIndex = 1;
-  const ReportFileJob job{ProfileOf(Family::D), FamilyDReport(), {}, info};
+  ReportFlags flags;
+  flags.seriesName = wide.seriesName;
+  flags.modelRules = &kit.modelRules;
+  flags.pageInTree = [](int) { return true; };
+  const ReportFileJob job{kit.profile, kit.report, flags, info};
   for (auto _ : state) benchmark::DoNotOptimize(SettingsReportText(job, *cur, *ref));
+}
+
+void BM_ListingOfLargestModel(benchmark::State& state) {
+  Listing(state, FamilyDKit(), kLargestModel);
 }
 BENCHMARK(BM_ListingOfLargestModel)->Unit(benchmark::kMillisecond);
 
-void BM_SettingFileToText(benchmark::State& state) {
+void BM_ListingOfLargestFamilyAModel(benchmark::State& state) {
+  SetFamilyStringRows(FamilyAKit().stringRows);
+  Listing(state, FamilyAKit(), kLargestFamilyAModel);
+  SetFamilyStringRows({});
+}
+BENCHMARK(BM_ListingOfLargestFamilyAModel)->Unit(benchmark::kMillisecond);
+
+void SettingFileToText(benchmark::State& state, const FamilyKit& kit, const char* modelName) {
   UseScratchDataHome();
-  const std::string input = plat::ProgramFolder() + "/DefaultFiles/" + kLargestModel + ".dat";
+  const std::string input = plat::ProgramFolder() + "/DefaultFiles/" + modelName + ".dat";
   const std::string output =
       (std::filesystem::temp_directory_path() / "tarnel_listing_bench.txt").string();
   for (auto _ : state) {
-    if (!ConvertSettingFileToText(FamilyDKit(), {plat::ProgramFolder()}, input, output))
+    if (!ConvertSettingFileToText(kit, {plat::ProgramFolder()}, input, output))
       state.SkipWithError("conversion failed");
   }
   std::filesystem::remove(output);
 }
+
+void BM_SettingFileToText(benchmark::State& state) {
+  SettingFileToText(state, FamilyDKit(), kLargestModel);
+}
 BENCHMARK(BM_SettingFileToText)->Unit(benchmark::kMillisecond);
+
+void BM_FamilyASettingFileToText(benchmark::State& state) {
+  SettingFileToText(state, FamilyAKit(), kLargestFamilyAModel);
+}
+BENCHMARK(BM_FamilyASettingFileToText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarnel

@@ -9,6 +9,7 @@
 
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/report/family_a/family_a_report.h"
 #include "settings/report/family_b/family_b_report.h"
 #include "settings/report/family_d/family_d_report.h"
@@ -21,7 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ReportVariant& variant = family == Family::D   ? FamilyDReport()
                                  : family == Family::A ? FamilyAReport()
                                                        : FamilyBReport();
-  const ReportFlags flags{(data[1] & 1) != 0, (data[1] & 2) != 0, (data[1] & 4) != 0};
+  ReportFlags flags{(data[1] & 1) != 0, (data[1] & 2) != 0, (data[1] & 4) != 0};
+  // Every page in the tree, and a series the family's rules know, so every
+  // gate and every text by model can be reached.
+  flags.pageInTree = [](int) { return true; };
+  static const char* const kSeries[] = {"WP43", "WP53",  "LM43", "ZE41",
+                                        "RV41", "FJ-78", "HN57", ""};
+  flags.seriesName = kSeries[(data[1] >> 4) & 7];
+  flags.modelRules = family == Family::A ? &FamilyAModelRules() : nullptr;
+  const int listAll = (data[1] & 8) != 0 ? 0 : 1;
   data += 2;
   size -= 2;
 
@@ -42,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ParamImageToSettings(image, *cur, WholeImageEnv(ImageFamilyOf(profile)));
 
   SETTING_FILE_INFO info;
-  const ReportFileJob job{profile, variant, flags, info};
+  ReportFileJob job{profile, variant, flags, info};
+  job.listAll = listAll;
   SettingsReportText(job, *cur, *ref);
   ScriptReportText(job, *cur, *ref);
   return 0;

@@ -56,7 +56,7 @@ TEST(ListingWriters, TextFileForms) {
        [](SettingsReport& r, ReportContext& c) {
          r.ReportMultiLineItem("* Script", "a%d\r\nb", 0, 0, c);
        },
-       Family::A, "*\tScript\ta%d\r\n*\tScript\tb\r\n"},
+       Family::A, "*\t Script\ta%d\r\n*\t Script\tb\r\n"},
       {"a lone line feed in a value still ends as CR LF",
        [](SettingsReport& r, ReportContext& c) { r.ReportItem("  A", "x\ny", 0, 0, c); }, Family::D,
        " \tA\tx\r\ny\r\n"},

@@ -12,7 +12,7 @@
 #include "settings/kit/family_kit.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/pages/page_tree.h"
-#include "settings/window/page_tree_model.h"
+#include "settings/pages/page_tree_model.h"
 #include "tests/settings/window/model_records.h"
 
 namespace tarnel {

@@ -10,7 +10,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/kit/family_kit.h"
 #include "settings/pages/page_set.h"
-#include "settings/window/page_tree_model.h"
+#include "settings/pages/page_tree_model.h"
 #include "tests/settings/window/model_records.h"
 #include "tests/support/test_family_kit.h"
 

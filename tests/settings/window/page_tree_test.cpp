@@ -3,7 +3,7 @@
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/window/page_tree_model.h"
+#include "settings/pages/page_tree_model.h"
 #include "tests/settings/window/model_records.h"
 #include "tests/settings/window/program_folder.h"
 

@@ -22,7 +22,7 @@
 #include "settings/report/text_report_target.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/page_tree_model.h"
+#include "settings/pages/page_tree_model.h"
 #include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/test_window_kit.h"

@@ -55,6 +55,8 @@ constexpr PrefixCase kTriggerHeadingCases[] = {{"WP5", "11564"}};
 constexpr PrefixCase kBeeperHeadingCases[] = {
     {"RV", "10123"},   {"WP", "11074"},  {"ZE41", "11074"}, {"LM41", "11274"},
     {"LM43", "11274"}, {"LM5", "11274"}, {"FJ-78", "11274"}};
+constexpr PrefixCase kSettingCodeCellCases[] = {{"WP43", "12"}};
+constexpr PrefixCase kReportIndicatorCases[] = {{"WP", "11086"}};
 constexpr PrefixCase kReportVerificationCases[] = {{"LM41", Y}, {"LM43", Y}, {"ZE41", Y},
                                                    {"RV52", Y}, {"LM5", Y},  {"FJ-78", Y}};
 constexpr PrefixCase kReportDataEditCases[] = {{"LM41", Y}, {"LM43", Y}, {"ZE41", Y}, {"RV52", Y},
@@ -117,6 +119,9 @@ constexpr NamedRule kNamed[] = {
     {kTriggerHeading, kTriggerHeadingCases},
     {kBeeperHeading, kBeeperHeadingCases},
     {kReportVerification, kReportVerificationCases},
+    {kSettingCodeCell, kSettingCodeCellCases},
+    {kReportToneLowFirst, kWp43Cases},
+    {kReportIndicatorLabel, kReportIndicatorCases},
     {kReportDataEdit, kReportDataEditCases},
     {kReportMarkType, kReportMarkTypeCases},
     {kPackagingToUo, kPackagingToUoCases},

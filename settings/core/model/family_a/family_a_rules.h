@@ -42,6 +42,11 @@ inline constexpr std::string_view kFirmwareFileGroup = "firmware file group";
 inline constexpr std::string_view kTriggerHeading = "trigger heading";
 inline constexpr std::string_view kBeeperHeading = "beeper heading";
 inline constexpr std::string_view kReportVerification = "report verification";
+// The cell size of printed setting codes when none is chosen.
+inline constexpr std::string_view kSettingCodeCell = "setting code cell";
+// The report's beeping tones read low first; its indicator LED label.
+inline constexpr std::string_view kReportToneLowFirst = "report tone low first";
+inline constexpr std::string_view kReportIndicatorLabel = "report indicator label";
 inline constexpr std::string_view kReportDataEdit = "report data edit";
 inline constexpr std::string_view kReportMarkType = "report mark type";
 inline constexpr std::string_view kPackagingToUo = "packaging to UO";

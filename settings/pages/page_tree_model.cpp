@@ -1,4 +1,4 @@
-#include "settings/window/page_tree_model.h"
+#include "settings/pages/page_tree_model.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,6 +15,13 @@ const std::string& NameOf(const PageNames& names, int number) {
   static const std::string none;
   return number > 0 && number < static_cast<int>(names.page.size())
              ? names.page[static_cast<size_t>(number)]
+             : none;
+}
+
+const std::string& CategoryNameOf(const PageNames& names, int category) {
+  static const std::string none;
+  return category >= 0 && category < static_cast<int>(names.category.size())
+             ? names.category[static_cast<size_t>(category)]
              : none;
 }
 
@@ -181,7 +188,7 @@ PageTree BuildPageTree(const PageSet& pages, const SETTINGS& s, const PageNames&
   PageTree tree;
   for (int c = 0; c < pages.CategoryCount(); ++c) {
     const CategoryLayout& layout = pages.tree[static_cast<size_t>(c)];
-    TreeNode category{0, names.category[static_cast<size_t>(c)], kImageCategory, c};
+    TreeNode category{0, CategoryNameOf(names, c), kImageCategory, c};
     if (layout.ownPage != P::None) {
       category.data = pages.Number(layout.ownPage);
       category.image = kImageCharger;
@@ -210,8 +217,7 @@ bool AddMaintenancePages(const PageSet& pages, PageTree& tree, const SETTINGS& s
   // Added once: a second command finds the heading already there.
   for (const TreeNode& item : tree.items)
     if (item.category == maintenance) return false;
-  TreeNode heading{0, names.category[static_cast<size_t>(maintenance)], kImageCategory,
-                   maintenance};
+  TreeNode heading{0, CategoryNameOf(names, maintenance), kImageCategory, maintenance};
   auto built = [&](PageId id) { return !isBuilt || isBuilt(pages.Number(id)); };
   for (const SpecificPage& p : pages.specificPages) {
     if (!p.has(s) || !built(p.id)) continue;

@@ -1,0 +1,61 @@
+#pragma once
+// Family A's own category formatters (the shared ones are in
+// category_formatters.h). Each is a ReportFormatter in the convention of the
+// shared ones; under the changes-only listing each writes only its changed
+// items and "Not Changed." under a heading with none.
+#include "settings/report/settings_report.h"
+
+namespace tarnel {
+
+// The host interface (the first category).
+int ReportInterfaceA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                     ReportContext& context, int x, int y);
+
+// The communications adapter (the end of the report).
+int ReportUoSerial(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y);
+int ReportUoUsbserial(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                      ReportContext& context, int x, int y);
+int ReportUoBluetooth(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                      ReportContext& context, int x, int y);
+int ReportUoHeadTerm(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                     ReportContext& context, int x, int y);
+// The adapter's USB keyboard: the shared charger form under the adapter's heading.
+int ReportUoUsbKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                        ReportContext& context, int x, int y);
+
+// How the reader is operated: scan mode, trigger, magic key, beeper,
+// illumination, LED lighting, output terminals.
+int ReportScanMode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y);
+
+// Image filter and AD conversion.
+int ReportFilter(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                 ReportContext& context, int x, int y);
+int ReportAdChange(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y);
+
+// Reading categories.
+int ReportRmqr(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+               ReportContext& context, int x, int y);
+int ReportOcrA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+               ReportContext& context, int x, int y);
+int ReportReverseCodesA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                        ReportContext& context, int x, int y);
+int ReportHighResolutionMode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                             ReportContext& context, int x, int y);
+int ReportBarcodeReaderModeA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                             ReportContext& context, int x, int y);
+int ReportWbReversal(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                     ReportContext& context, int x, int y);
+int ReportPreProcessingA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                         ReportContext& context, int x, int y);
+int ReportReadingSubjectA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                          ReportContext& context, int x, int y);
+
+// A heading, the rows under it and the not-changed check after them.
+int ReportHeadedRows(SettingsReport& report, std::string_view heading,
+                     std::span<const ReportRow> rows, const SETTINGS& cur, const SETTINGS& ref,
+                     ReportContext& context, int x, int y);
+
+}  // namespace tarnel

@@ -1,0 +1,176 @@
+// Family A's report driver: its categories, their gates and the Word
+// document's order, run on small records.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settings/core/record/init_settings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_rows.h"
+#include "settings/report/family_a/family_a_report.h"
+#include "settings/report/text_report_target.h"
+#include "tests/settings/report/listing_test_support.h"
+
+namespace tarnel {
+namespace {
+
+std::unique_ptr<SETTINGS> FamilyARecord() {
+  auto s = std::make_unique<SETTINGS>();
+  InitSettings(*s, ProfileOf(Family::A));
+  return s;
+}
+
+std::vector<std::string> DriverLines(const SETTINGS& cur, const ReportFlags& flags,
+                                     ReportOutput output = ReportOutput::TextFile,
+                                     int listAll = 1) {
+  SetFamilyStringRows(strings::FamilyARows());
+  TextReportTarget target(FamilyAReport());
+  SettingsReport report(target, ProfileOf(Family::A), FamilyAReport(), flags);
+  ReportContext context;
+  context.output = output;
+  context.listAll = listAll;
+  report.ReportAllSettings(cur, cur, context, 0, 0);
+  SetFamilyStringRows({});
+  return tarnel_test::CrLfLines(target.Text());
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A record whose every category gate is off: only what a case switches on
+// is listed.
+std::unique_ptr<SETTINGS> BareRecord() {
+  auto s = FamilyARecord();
+  SETTINGS& r = *s;
+  for (uint8_t* avail : {&r.QrCode.availRead,
+                         &r.QrCode.availReadMicro,
+                         &r.Pdf.availRead,
+                         &r.Pdf.availMicropdf,
+                         &r.DataMatrix.availReadSquare,
+                         &r.DataMatrix.availReadRect,
+                         &r.MaxiCode.availRead,
+                         &r.Upcean.availReadEan8,
+                         &r.Upcean.availReadUpcean,
+                         &r.Upcean.availReadUpce,
+                         &r.Code128.availRead,
+                         &r.Ean128.availRead,
+                         &r.Codabar.availRead,
+                         &r.Code39.availRead,
+                         &r.Interleaved.availRead,
+                         &r.Standard.availRead,
+                         &r.Stacked.availRead,
+                         &r.WbReversal.availRead,
+                         &r.FrReversal.availRead,
+                         &r.MarkerPos.availRead,
+                         &r.ReadTarget.availRead,
+                         &r.Read2prevent.availCardResetTime,
+                         &r.Filter.availRead,
+                         &r.ADChange.availRead,
+                         &r.Datacmp.availMode,
+                         &r.Adf.availMode,
+                         &r.HighSpeed.availRead,
+                         &r.Head.availCode93Plus,
+                         &r.Head.availOcr,
+                         &r.Rss.availRss14,
+                         &r.Rss.availRss14Stacked,
+                         &r.Composite.availRead,
+                         &r.oLV.availSquareRead,
+                         &r.oLV.availRectRead,
+                         &r.Aztec.availFullRead,
+                         &r.Aztec.availCompactRead})
+    *avail = 0;
+  r.Head.interfaceType = 1;
+  return s;
+}
+
+TEST(FamilyADriver, DataMatrixOfRectanglesAloneIsLeftOutOfTheWordDocumentOnly) {
+  auto s = BareRecord();
+  s->DataMatrix.availReadRect = 1;
+  EXPECT_TRUE(Has(DriverLines(*s, {}), "DataMatrix"));
+  EXPECT_TRUE(Has(DriverLines(*s, {}, ReportOutput::Printer), "DataMatrix"));
+  EXPECT_FALSE(Has(DriverLines(*s, {}, ReportOutput::Word), "DataMatrix"));
+  s->DataMatrix.availReadSquare = 1;
+  EXPECT_TRUE(Has(DriverLines(*s, {}, ReportOutput::Word), "DataMatrix"));
+}
+
+TEST(FamilyADriver, WordMovesRmqrAfterOlvAndKeepsEveryOtherStep) {
+  const auto text = ReportCategoriesOf(FamilyAReport(), ReportOutput::TextFile);
+  const auto word = ReportCategoriesOf(FamilyAReport(), ReportOutput::Word);
+  ASSERT_EQ(text.size(), 43u);  // the interface comes first, on its own
+  ASSERT_EQ(word.size(), text.size());
+  std::vector<int> textIds, wordIds;
+  for (const auto& c : text) textIds.push_back(c.headingId);
+  for (const auto& c : word) wordIds.push_back(c.headingId);
+  const std::vector<int> head = {10507, 11826, 11515, 10508, 10509};
+  EXPECT_TRUE(std::equal(head.begin(), head.end(), textIds.begin()));
+  const std::vector<int> wordHead = {10507, 11515, 11826, 10508, 10509};
+  EXPECT_TRUE(std::equal(wordHead.begin(), wordHead.end(), wordIds.begin()));
+  EXPECT_TRUE(std::equal(textIds.begin() + 5, textIds.end(), wordIds.begin() + 5));
+  // The adapter's five pages close the report.
+  const std::vector<int> tail = {10110, 10111, 10988, 10962, 11035};
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), textIds.end() - 5));
+}
+
+TEST(FamilyADriver, AdapterCategoriesOnlyForABluetoothReaderWithTheAdapterAndTheirPages) {
+  auto s = BareRecord();
+  s->Head.availUo = 1;
+  ReportFlags flags;
+  flags.pageInTree = [](int page) { return page == 71 || page == 74; };
+
+  s->Head.interfaceType = 0;  // USB: never, whatever the tree shows
+  for (const std::string& line : DriverLines(*s, flags))
+    EXPECT_EQ(line.find("UO41 - "), std::string::npos) << line;
+
+  s->Head.interfaceType = 2;
+  std::vector<std::string> adapter;
+  for (const std::string& line : DriverLines(*s, flags))
+    if (line.rfind("UO41 - ", 0) == 0) adapter.push_back(line);
+  EXPECT_EQ(adapter, (std::vector<std::string>{"UO41 - RS-232C", "UO41 - Bluetooth"}));
+
+  s->Head.availUo = 0;
+  for (const std::string& line : DriverLines(*s, flags))
+    EXPECT_EQ(line.find("UO41 - "), std::string::npos) << line;
+}
+
+TEST(FamilyADriver, WindowFlagGates) {
+  struct Case {
+    const char* heading;
+    void (*model)(SETTINGS&);
+    ReportFlags flags;
+    bool listed;
+  };
+  auto rotation = [](SETTINGS& s) { s.DirRestrict.availMode = 1; };
+  auto decode = [](SETTINGS& s) {
+    s.Head.availCtrlShiftS = 1;
+    s.Decode.availDcdlevel = 1;
+  };
+  auto decodeWithoutKey = [](SETTINGS& s) { s.Decode.availDcdlevel = 1; };
+  auto bluetooth = [](SETTINGS& s) { s.Head.interfaceType = 2; };
+  auto serial = [](SETTINGS&) {};
+  const Case cases[] = {
+      {"ROTATION ANGLE DESIGNATION", rotation, {}, false},
+      {"ROTATION ANGLE DESIGNATION", rotation, {.additionalPages = true}, true},
+      {"Reading settings", decode, {}, false},
+      {"Reading settings", decode, {.secretMode = true}, true},
+      {"Reading settings", decodeWithoutKey, {.secretMode = true}, false},
+      {"POWER SAVING MODE", bluetooth, {}, true},
+      {"POWER SAVING MODE", serial, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.heading) + (c.listed ? " listed" : " not listed"));
+    auto s = BareRecord();
+    c.model(*s);
+    const auto lines = DriverLines(*s, c.flags);
+    const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.rfind(c.heading, 0) == 0;
+    });
+    EXPECT_EQ(found, c.listed);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel
