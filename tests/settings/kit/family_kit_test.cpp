@@ -65,6 +65,24 @@ TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
   EXPECT_TRUE(a.report.categories.empty());
 }
 
+// Family B's kit: its profile, family A's
+// timings with the kept-open Bluetooth link, and rules that answer family
+// A's series questions as the LM41 branch does; pages and listing come later.
+TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
+  const FamilyKit& b = FamilyBKit();
+  EXPECT_EQ(&b, &FamilyBKit());
+  EXPECT_EQ(b.profile.family, Family::B);
+  EXPECT_EQ(b.ParamImageSize(), 1040);
+  EXPECT_EQ(&b.image, &ImageFamilyOf(ProfileOf(Family::B)));
+  EXPECT_TRUE(b.link.keepBluetoothOpen);
+  EXPECT_FALSE(FamilyAKit().link.keepBluetoothOpen);
+  EXPECT_EQ(b.timings.imageBytes, FamilyAKit().timings.imageBytes);
+  EXPECT_EQ(&b.modelRules, &FamilyBModelRules());
+  EXPECT_EQ(b.modelRules.Answer("S7", "SQB12-U"), "yes");
+  EXPECT_EQ(b.pages, nullptr);
+  EXPECT_TRUE(b.report.categories.empty());
+}
+
 // The session asks the model the user works with now: applying another
 // model changes the answer without a new session.
 TEST(FamilyKit, SessionAsksTheLaunchRecordsCurrentModel) {

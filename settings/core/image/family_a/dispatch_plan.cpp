@@ -121,7 +121,7 @@ const Step kFamilyAPlan[] = {
 
 const ImageFamily& FamilyAImage() {
   static const ImageFamily family{ProfileOf(Family::A).paramImageLines, kFamilyAPlan, nullptr,
-                                  nullptr, true};
+                                  nullptr, true, &FamilyAModelRules};
   return family;
 }
 
