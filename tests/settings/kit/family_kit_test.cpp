@@ -9,7 +9,7 @@ namespace tarnel {
 namespace {
 
 // Every family library's kit; each new family adds its own here.
-const FamilyKit* const kKits[] = {&FamilyDKit()};
+const FamilyKit* const kKits[] = {&FamilyDKit(), &FamilyBKit()};
 
 // The image size is told to each layer separately (codec, session, files,
 // profile); a kit whose pieces disagree would send or save a cut image.
@@ -65,7 +65,7 @@ TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
   EXPECT_TRUE(a.report.categories.empty());
 }
 
-// Family B's kit: its profile, family A's
+// Family B's kit: its profile, the plan derived from family A's, family A's
 // timings with the kept-open Bluetooth link, and rules that answer family
 // A's series questions as the LM41 branch does; pages and listing come later.
 TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
@@ -74,6 +74,8 @@ TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
   EXPECT_EQ(b.profile.family, Family::B);
   EXPECT_EQ(b.ParamImageSize(), 1040);
   EXPECT_EQ(&b.image, &ImageFamilyOf(ProfileOf(Family::B)));
+  EXPECT_NE(b.image.plan.data(), FamilyAKit().image.plan.data());
+  EXPECT_EQ(b.image.plan.size(), FamilyAKit().image.plan.size() - 1);  // one keyboard step
   EXPECT_TRUE(b.link.keepBluetoothOpen);
   EXPECT_FALSE(FamilyAKit().link.keepBluetoothOpen);
   EXPECT_EQ(b.timings.imageBytes, FamilyAKit().timings.imageBytes);
