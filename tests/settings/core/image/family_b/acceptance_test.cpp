@@ -96,9 +96,16 @@ SETTINGS RoundTripStart(const BSample& sample) {
 }
 
 TEST(FamilyBAcceptance, SamplesAreThere) {
-  ASSERT_GE(FamilyBSamples().size(), 2u);
-  for (const BSample& sample : FamilyBSamples())
+  ASSERT_GE(FamilyBSamples().size(), 4u);
+  std::set<int> types;
+  bool shortModel = false;
+  for (const BSample& sample : FamilyBSamples()) {
     EXPECT_EQ(sample.defaults.image.size(), 1040u) << sample.Name();
+    types.insert(sample.Settings().Head.interfaceType);
+    shortModel |= sample.defaults.lines < 22;
+  }
+  EXPECT_EQ(types, (std::set<int>{0, 1, 2}));
+  EXPECT_TRUE(shortModel) << "a model of fewer than 22 lines";
 }
 
 TEST(FamilyBAcceptance, TwoWayFieldsSurviveSettingsImageSettings) {
