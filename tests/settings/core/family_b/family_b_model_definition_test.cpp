@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "settings/core/model/model_definition.h"
@@ -620,6 +621,88 @@ TEST_F(FamilyBDefinition, MissingFileIsReportedThenDefaultsApply) {
   EXPECT_EQ(s.Head.interfaceType, 1);
   EXPECT_EQ(s.Head.scannerCommMode, 1);
   EXPECT_EQ(s.Filter.availRead, 1);
+}
+
+}  // namespace
+}  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// The family-B samples together offer each of these keys, and the keys
+// marked so also withhold them, so that the codec and the pages meet both.
+TEST(FamilyBSamples, CoverTheKeysBothWays) {
+  const std::string ini = std::string(TARNEL_SOURCE_DIR) + "/data/ini/";
+  std::vector<SETTINGS> records;
+  for (const char* model : {"SQB10R07", "SQB12U07", "SQB15B07", "SQB16B07"}) {
+    plat::UiServices none;
+    ModelWideValues wide;
+    records.emplace_back();
+    InitSettings(records.back(), ProfileOf(Family::B));
+    ApplyModelDefinition(none, plat::IniDocument::Load(ini + model + ".ini"), records.back(), wide,
+                         ProfileOf(Family::B));
+  }
+  struct Key {
+    const char* name;
+    int (*get)(const SETTINGS&);
+    bool bothWays;
+  };
+#define K(path, both)                                            \
+  {                                                              \
+#path, [](const SETTINGS& s) -> int { return s.path; }, both \
+  }
+  const Key keys[] = {
+      K(Head.availKey, true),
+      K(Head.availUo, true),
+      K(FamilyA.availRssCmpsScrt, true),
+      K(Serial.avail4800bps, true),
+      K(Serial.availBluetoothBuffering, false),
+      K(Serial.availBluetoothLocaldeviceid, false),
+      K(Serial.availBluetoothSecurityssp, false),
+      K(Serial.availBluetoothPincode, true),
+      K(Serial.availRegisterPosiHex300, true),
+      K(SpUsb.availMode, true),
+      K(SpUsb.availSpif, false),
+      K(SpUsb.availSpifN, false),
+      K(SpUsb.availSpifT, false),
+      K(SpUsb.availNoise, true),
+      K(UoUsbhid.availKanjimode, false),
+      K(Keyboard.availUtf, false),
+      K(TrigerA.availFullpress, true),
+      K(TrigerA.availHalfpress, true),
+      K(Triger.availHandsFree, true),
+      K(Triger.availAutopowlevel, true),
+      K(Triger.availOneshot, false),
+      K(Triger.availChangeStand, false),
+      K(Triger.availPrsntmode, false),
+      K(Triger.availBluetoothAfteroperation, false),
+      K(Light.availType2, false),
+      K(Light.availEcoMode, false),
+      K(Light.availOnRead, false),
+      K(DataMatrix.availReadRect, false),
+      K(ImageProcess.availRead, true),
+      K(ImageProcess.availImgproc2, false),
+      K(Markdig.availBccTrans, true),
+      K(Datacmp.availResultTrans, false),
+      K(Datacmp.availNewResultTrans, true),
+  };
+#undef K
+  std::set<int> types;
+  for (const SETTINGS& s : records) types.insert(s.Head.interfaceType);
+  EXPECT_EQ(types, (std::set<int>{0, 1, 2}));
+  for (const Key& k : keys) {
+    std::set<int> seen;
+    for (const SETTINGS& s : records) seen.insert(k.get(s));
+    EXPECT_TRUE(seen.count(1)) << k.name << " offered by none";
+    if (k.bothWays) {
+      EXPECT_TRUE(seen.count(0)) << k.name << " withheld by none";
+    }
+  }
+  // The rectangular Data Matrix without the square one.
+  bool rectOnly = false;
+  for (const SETTINGS& s : records)
+    rectOnly |= s.DataMatrix.availReadRect == 1 && s.DataMatrix.availReadSquare == 0;
+  EXPECT_TRUE(rectOnly);
 }
 
 }  // namespace
