@@ -131,6 +131,22 @@ TEST(FamilyBCodecCases, OneTable) {
       {"data compare mode 1 over a former mode 2 reads back 1", 65,
        [](SETTINGS& s) { s.Datacmp.mode = 1; }, [](Image& i) { i[58] = 0x20 | 0x08; }, kDirWrite,
        [](const Image& i, const SETTINGS&) { return (i[58] & 0x78) == 0x08; }},
+      {"the compare string's length counts every cell", 65,
+       [](SETTINGS& s) {
+         for (int i = 0; i < 4; ++i) s.Datacmp.presetData[i].code = 'A' + i;
+       },
+       none, kDirWrite,
+       [](const Image& i, const SETTINGS&) { return i[173] == 4 && i[227] == 'D'; }},
+      {"both result choices of byte 502 come back", 65,
+       [](SETTINGS& s) {
+         s.Datacmp.whenOk = 0;
+         s.Datacmp.whenNg = 3;
+         s.Datacmp.report = 3;
+       },
+       [](Image& i) { i[502] = 0x90; }, kDirRead,
+       [](const Image&, const SETTINGS& s) {
+         return s.Datacmp.whenOk == 2 && s.Datacmp.whenNg == 1 && s.Datacmp.report == 3;
+       }},
       {"data compare mode 2", 65, [](SETTINGS& s) { s.Datacmp.mode = 2; }, none, kDirWrite,
        [](const Image& i, const SETTINGS&) { return (i[58] & 0x78) == 0x28; }},
       {"point scanning code 2 leaves the setting", 65, [](SETTINGS& s) { s.MarkerPos.mode = 1; },
