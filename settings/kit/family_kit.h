@@ -46,5 +46,7 @@ struct FamilyKit {
 const FamilyKit& FamilyDKit();
 // Family A's kit (the settings library TarnelA).
 const FamilyKit& FamilyAKit();
+// Family B's kit (the settings library TarnelB).
+const FamilyKit& FamilyBKit();
 
 }  // namespace tarnel

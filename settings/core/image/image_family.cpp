@@ -1,16 +1,11 @@
 #include "settings/core/image/image_family.h"
 
 #include "settings/core/image/family_a/family_a_image.h"
+#include "settings/core/image/family_b/family_b_image.h"
 #include "settings/core/image/family_d/family_d_image.h"
 
 namespace tarnel {
 namespace {
-
-// Line count only: these images convert nothing.
-const ImageFamily& LinesOnlyImage() {
-  static const ImageFamily image{kParamImageLinesAB, {}};
-  return image;
-}
 
 struct ImageFamilyRow {
   uint8_t families;  // kFamilyD, ...
@@ -19,7 +14,7 @@ struct ImageFamilyRow {
 constexpr ImageFamilyRow kImageFamilies[] = {
     {kFamilyD, &FamilyDImage},
     {kFamilyA, &FamilyAImage},
-    {kFamilyB, &LinesOnlyImage},
+    {kFamilyB, &FamilyBImage},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The parameter image of each family library: its line count from the
 // family profile, its converter plan and the family's own steps around a
-// conversion. Families D and A have theirs; family B's converts nothing yet.
+// conversion.
 #include <span>
 
 #include "settings/core/family_profile.h"
@@ -10,6 +10,7 @@
 namespace tarnel {
 
 struct Step;
+struct ModelRules;
 
 struct ImageFamily {
   int lineCount;  // 16-byte lines of the image, as the family profile gives them
@@ -23,6 +24,9 @@ struct ImageFamily {
   // A model line count outside 1 to lineCount refuses the conversion
   // instead of being clamped.
   bool refusesOtherLineCounts = false;
+  // The product rules the family's sections ask on the model's series; null
+  // where no section asks one.
+  const ModelRules& (*modelRules)() = nullptr;
 
   int ImageSize() const { return lineCount * kParamLineBytes; }
 };

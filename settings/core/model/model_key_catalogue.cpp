@@ -28,11 +28,23 @@ std::string OrDefault(std::string_view text, const char* fallback) {
   return text.empty() ? std::string(fallback) : std::string(text);
 }
 
-void SetMachineName(SETTINGS& s, ModelWideValues&, std::string_view text, int) {
-  std::string name = text.empty() ? std::string("WP62") : std::string(text);
+// An empty name takes the family's fallback; a shorter one is padded to 7.
+void SetMachineNameOr(SETTINGS& s, std::string_view text, const char* fallback) {
+  std::string name = text.empty() ? std::string(fallback) : std::string(text);
   if (name.size() < 7) name.resize(7, ' ');
   CopyName(s.Head.machineName, name);
 }
+
+void SetMachineName(SETTINGS& s, ModelWideValues&, std::string_view text, int) {
+  SetMachineNameOr(s, text, "WP62");
+}
+
+void SetMachineNameB(SETTINGS& s, ModelWideValues&, std::string_view text, int) {
+  SetMachineNameOr(s, text, "LM59XW ");
+}
+
+// Family B's rewrite field holds 9 characters and its terminator.
+constexpr size_t kRewriteCharsB = 9;
 
 void SetSoundDevice(SETTINGS&, ModelWideValues& w, std::string_view text, int) {
   const bool speaker = text == kOn;
@@ -79,6 +91,13 @@ namespace {
   }
 #define SW(section, key, def, path, families) \
   ModelKey { section, key, def, KeyKind::Switch, #path, BYTES(path), nullptr, families }
+// A switch that fills only the first `count` bytes of its field.
+#define SWN(section, key, def, path, count, families)                                      \
+  ModelKey {                                                                               \
+    section, key, def, KeyKind::Switch, #path,                                             \
+        ByteField{[](SETTINGS& s) { return reinterpret_cast<uint8_t*>(&s.path); }, count}, \
+        nullptr, families                                                                  \
+  }
 // A switch whose default differs in the `other` families.
 #define SWD(section, key, def, path, families, other, otherDef)                                \
   ModelKey {                                                                                   \
@@ -92,7 +111,6 @@ namespace {
         [](SETTINGS& s, ModelWideValues& w, std::string_view text, int) { __VA_ARGS__; }, families \
   }
 
-constexpr uint8_t kFamiliesDB = kFamilyD | kFamilyB;
 constexpr uint8_t kFamiliesAB = kFamilyA | kFamilyB;
 
 const ModelKey kCatalogue[] = {
@@ -104,9 +122,19 @@ const ModelKey kCatalogue[] = {
      "Head.machineName",
      {nullptr, 0},
      SetMachineName,
-     kFamiliesDB},
-    TX("SCANNERTYPE", "REWRITE", kNoText, "Head.rewriteName", kFamiliesDB,
+     kFamilyD},
+    {"SCANNERTYPE",
+     "MACHINENAME",
+     kNoText,
+     KeyKind::Text,
+     "Head.machineName",
+     {nullptr, 0},
+     SetMachineNameB,
+     kFamilyB},
+    TX("SCANNERTYPE", "REWRITE", kNoText, "Head.rewriteName", kFamilyD,
        CopyName(s.Head.rewriteName, OrDefault(text, "WP62"))),
+    TX("SCANNERTYPE", "REWRITE", kNoText, "Head.rewriteName", kFamilyB,
+       CopyName(s.Head.rewriteName, OrDefault(text, "LM52").substr(0, kRewriteCharsB))),
     TX("SCANNERTYPE", "CRADLE_NAME", kNoText, "Head.cradleName", kFamilyD,
        CopyName(s.Head.cradleName, text)),
     TX("SCANNERTYPE", "CRADLE_REWRITE_NAME", kNoText, "Head.cradleRewriteName", kFamilyD,
@@ -552,7 +580,9 @@ const ModelKey kCatalogue[] = {
     SW("DECODE", "EAN_MARGIN", kOff, Decode.availEanMargin, kFamilyD),
     SW("DECODE", "NW7_MARGIN", kOff, Decode.availNw7Margin, kFamilyD),
     SW("DECODE", "DECOP2", kOff, Decode.availDecop2, kAllFamilies),
-    SW("DECODE", "DECOP3", kOff, Decode.availDecop3, kAllFamilies),
+    SW("DECODE", "DECOP3", kOff, Decode.availDecop3, kFamilyD | kFamilyA),
+    // Family B has four options of the third set; the fifth keeps its start value.
+    SWN("DECODE", "DECOP3", kOff, Decode.availDecop3, 4, kFamilyB),
     SW("DECODE", "TRYBAR", kOff, Decode.availTrybar, kAllFamilies),
     SW("DECODE", "METERRINGMODE3", kOff, Decode.availMeterringmode3, kFamilyD),
     SW("DECODE", "C39CHECKTIGHTSP", kOff, Decode.availC39checktightsp, kFamilyD),
@@ -671,6 +701,7 @@ const ModelKey kCatalogue[] = {
     SW("SPUSB", "USB_SUSPENDED", kOn, SpUsb.availUsbSuspended, kFamilyD | kFamilyA),
     SW("SPUSB", "USB_DISCONNECT", kOn, SpUsb.availUsbDisconnect, kFamilyD | kFamilyA),
     SW("SPUSB", "MODE", kOff, SpUsb.availMode, kAllFamilies),
+    SW("SPUSB", "NOISE", kOff, SpUsb.availNoise, kFamilyB),
     SW("SPUSB", "SPUSB_SIMPLEMODE", kOff, SpUsb.availSpusbSimplemode, kFamilyD | kFamilyA),
     SW("SPUSB", "USB_DEFAULT", kOff, SpUsb.availUsbDefault, kFamilyD | kFamilyA),
     SW("SPUSB", "USB_ADDRESS", kOff, SpUsb.availUsbAddress, kFamilyD | kFamilyA),
@@ -715,9 +746,17 @@ const ModelKey kCatalogue[] = {
     TX("IMAGEPROCESS", "SELECT", kOff, "ImageProcess.select", kFamiliesAB,
        s.ImageProcess.select = text == kOn ? 1 : 0),
     SW("FILTER", "READ", kOn, Filter.availRead, kFamiliesAB),
-    SW("AD_CHANGE", "READ", kOn, ADChange.availRead, kFamiliesAB),
+    ModelKey{"AD_CHANGE", "READ", kOn, KeyKind::Switch, "ADChange.availRead",
+             ByteField{[](SETTINGS& s) {
+                         return reinterpret_cast<uint8_t*>(
+                             &static_cast<ADChangeAvail&>(s.ADChange));
+                       },
+                       static_cast<int>(sizeof(ADChangeAvail))},
+             nullptr, kFamiliesAB},
     SW("READ_MODE", "READ", kOn, ReadMode.availRead, kFamiliesAB),
     SW("DPM", "MAGIC_AUTOSENSEDPM", kOff, FamilyA.availMagicAutosensedpm, kFamiliesAB),
+    // Family B's trigger page keeps a copy of its own.
+    SW("DPM", "MAGIC_AUTOSENSEDPM", kOff, TrigerA.availMagicAutosensedpm, kFamilyB),
     SW("DPM", "BINARY_ENA", kOff, Binary.availBinaryEna, kFamiliesAB),
     SW("DPM", "EXPCTRL_ENA", kOff, Expctrl.availExpctrlEna, kFamiliesAB),
     SW("DPM", "RDMDDPM_ENA", kOff, DpmRdMd.availRdmddpmEna, kFamiliesAB),
@@ -730,6 +769,7 @@ const ModelKey kCatalogue[] = {
 #undef TX
 #undef OK
 #undef SWD
+#undef SWN
 #undef SW
 #undef BYTES
 

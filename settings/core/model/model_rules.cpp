@@ -85,7 +85,6 @@ const ModelRules& SharedModelRules() {
 }
 
 const ModelRules& FamilyDModelRules() { return SharedModelRules(); }
-const ModelRules& FamilyBModelRules() { return SharedModelRules(); }
 
 const ModelRules& ModelRulesOf(Family family) {
   switch (family) {

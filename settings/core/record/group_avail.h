@@ -655,6 +655,7 @@ struct SpUsbAvail {
   uint8_t availSpifN;            // [SPUSB] SPIF_N
   uint8_t availSpifS;            // [SPUSB] SPIF_S
   uint8_t availSpifHidpos;       // [SPUSB] SPIF_HIDPOS
+  uint8_t availNoise;            // [SPUSB] NOISE (family B)
 };
 
 struct TecAvail {

@@ -39,6 +39,12 @@ void BM_LoadLargestFamilyADefinition(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLargestFamilyADefinition);
 
+// Family B's largest sample definition.
+void BM_LoadLargestFamilyBDefinition(benchmark::State& state) {
+  LoadDefinition(state, "SQB12U07", Family::B);
+}
+BENCHMARK(BM_LoadLargestFamilyBDefinition);
+
 void BM_ApplyParsedModelDefinition(benchmark::State& state) {
   std::string text;
   plat::ReadWholeFile(DataFolder() + "/ini/" + kFullModel + ".ini", text);

@@ -10,7 +10,7 @@ namespace tarnel {
 namespace {
 
 // Every family library's kit; each new family adds its own here.
-const FamilyKit* const kKits[] = {&FamilyDKit()};
+const FamilyKit* const kKits[] = {&FamilyDKit(), &FamilyBKit()};
 
 // The image size is told to each layer separately (codec, session, files,
 // profile); a kit whose pieces disagree would send or save a cut image.
@@ -65,6 +65,26 @@ TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
   EXPECT_FALSE(a.stringRows.empty());
   EXPECT_EQ(&a.report, &FamilyAReport());
   EXPECT_FALSE(a.report.categories.empty());
+}
+
+// Family B's kit: its profile, the plan derived from family A's, family A's
+// timings with the kept-open Bluetooth link, and rules that answer family
+// A's series questions as the LM41 branch does; pages and listing come later.
+TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
+  const FamilyKit& b = FamilyBKit();
+  EXPECT_EQ(&b, &FamilyBKit());
+  EXPECT_EQ(b.profile.family, Family::B);
+  EXPECT_EQ(b.ParamImageSize(), 1040);
+  EXPECT_EQ(&b.image, &ImageFamilyOf(ProfileOf(Family::B)));
+  EXPECT_NE(b.image.plan.data(), FamilyAKit().image.plan.data());
+  EXPECT_EQ(b.image.plan.size(), FamilyAKit().image.plan.size() - 1);  // one keyboard step
+  EXPECT_TRUE(b.link.keepBluetoothOpen);
+  EXPECT_FALSE(FamilyAKit().link.keepBluetoothOpen);
+  EXPECT_EQ(b.timings.imageBytes, FamilyAKit().timings.imageBytes);
+  EXPECT_EQ(&b.modelRules, &FamilyBModelRules());
+  EXPECT_EQ(b.modelRules.Answer("S7", "SQB12-U"), "yes");
+  EXPECT_EQ(b.pages, nullptr);
+  EXPECT_TRUE(b.report.categories.empty());
 }
 
 // The session asks the model the user works with now: applying another

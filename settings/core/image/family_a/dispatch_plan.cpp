@@ -120,8 +120,12 @@ const Step kFamilyAPlan[] = {
 }  // namespace
 
 const ImageFamily& FamilyAImage() {
-  static const ImageFamily family{ProfileOf(Family::A).paramImageLines, kFamilyAPlan, nullptr,
-                                  nullptr, true};
+  static const ImageFamily family{ProfileOf(Family::A).paramImageLines,
+                                  kFamilyAPlan,
+                                  nullptr,
+                                  nullptr,
+                                  true,
+                                  &FamilyAModelRules};
   return family;
 }
 

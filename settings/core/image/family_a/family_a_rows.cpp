@@ -7,7 +7,8 @@
 namespace tarnel {
 
 bool ModelRuleHolds(const CodecRun& run, std::string_view rule) {
-  return FamilyAModelRules().In(rule, run.env.seriesName);
+  const auto rules = run.env.family->modelRules;
+  return rules && rules().In(rule, run.env.seriesName);
 }
 
 bool KeepsLeanBytes(const CodecRun& run, uint8_t offered) {

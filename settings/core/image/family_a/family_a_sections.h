@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "settings/core/image/codec_rows.h"
+#include "settings/core/image/data_format_rows.h"
 
 namespace tarnel {
 
@@ -67,5 +68,11 @@ extern const Converter kConvertAWbReversal;
 extern const Converter kConvertAMarkerPos;
 extern const Converter kConvertAAutoSenseLevel;
 extern const Converter kConvertAUoUsbHid;
+
+// Pieces that family B's forms reuse around the rows they replace: the
+// header, terminator and code-mark rows of the data format (marks at row
+// 4), and the code-mark table's layout.
+extern const Row kHeadTermMarkRowsA[12];
+extern const CodeMarkLayout kCodeMarkLayoutA;
 
 }  // namespace tarnel

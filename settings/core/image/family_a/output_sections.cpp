@@ -136,8 +136,10 @@ bool MarkSlotOfferedA(const CodecRun& run, int slot) {
   }
 }
 
+}  // namespace
+
 // An empty cell (255) is 0xFF, the end code 0x00.
-const CodeMarkLayout kMarkLayoutA{
+const CodeMarkLayout kCodeMarkLayoutA{
     kMarkSlotsA,
     MarkPositionA,
     MarkExtraDistanceA,
@@ -146,10 +148,12 @@ const CodeMarkLayout kMarkLayoutA{
     CellToByte,
 };
 
-void MarkTableRow(CodecRun& run, const Row&) { ConvertCodeMarkTable(run, kMarkLayoutA); }
+namespace {
+
+void MarkTableRow(CodecRun& run, const Row&) { ConvertCodeMarkTable(run, kCodeMarkLayoutA); }
 
 void OwnMarkTable(uint8_t* owned, int size, const ParamImageEnv&) {
-  OwnCodeMarkBytes(kMarkLayoutA, owned, size);
+  OwnCodeMarkBytes(kCodeMarkLayoutA, owned, size);
 }
 
 // Mark types by model group K, and the other models' first three; a code
@@ -177,7 +181,9 @@ void MarkTypeRow(CodecRun& run, const Row&) {
 constexpr MapPair kDigits4Pairs[] = {{0, 0}, {1, 1}, {2, 3}, {2, 2}};
 constexpr ValueMap kDigits4Map{kDigits4Pairs, kLeave, 0};
 
-const Row kHeadTermMarkRows[] = {
+}  // namespace
+
+const Row kHeadTermMarkRowsA[12] = {
     Custom(18, 0x21, HeadTermFlagsRow).param(0),
     Custom(503, 0xFF, UserCharsRow).span(4).param(0),
     Custom(18, 0x1E, HeadTermFlagsRow).param(1),
@@ -192,10 +198,12 @@ const Row kHeadTermMarkRows[] = {
     Bits(13, 0x80, F(Markdig.outputMode)),
 };
 
+namespace {
+
 // Prefix and suffix, header and terminator, marks, multi-line format, GTIN
 // and code information, in the order the reader's layout lists them; the
 // shared groups' rows are used as they stand.
-const std::span<const Row> kDataFormatParts[] = {kConvertPrefixSuffix.rows, kHeadTermMarkRows,
+const std::span<const Row> kDataFormatParts[] = {kConvertPrefixSuffix.rows, kHeadTermMarkRowsA,
                                                  kConvertFmtStacked.rows, kConvertGtin.rows,
                                                  kConvertCodeInfo.rows};
 

@@ -46,8 +46,12 @@ struct ADChangeValues {
   int32_t upper;  // 1..255
   int32_t lower;  // 0..254, not above the upper value
 };
+// [AD_CHANGE] READ fills all three: the page (and the listing's heading)
+// and the listing's two rows.
 struct ADChangeAvail {
-  uint8_t availRead;  // [AD_CHANGE] READ
+  uint8_t availRead;
+  uint8_t availUpperRow;
+  uint8_t availLowerRow;
 };
 
 // DPM brightness.
@@ -219,6 +223,8 @@ struct TrigerAAvail {
   uint8_t availFullpress;     // [TRIGGER] FULLPRESS
   uint8_t availHalfpress;     // [TRIGGER] HALFPRESS
   uint8_t availBluetoothcut;  // [TRIGGER] BLUETOOTHCUT
+  // The trigger page's copy of [DPM] MAGIC_AUTOSENSEDPM (family B).
+  uint8_t availMagicAutosensedpm;
 };
 
 // Family-A keys of shared sections that no page group above owns.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -161,15 +162,17 @@ TEST(FamilyAModelKeys, CatalogueColumnAMatchesTheKeySetOfFamilyA) {
   expected.insert(onlyA.begin(), onlyA.end());
   expected.insert(withD.begin(), withD.end());
 
+  // A key may have a row per family where the families store it apart.
+  std::map<Key, uint8_t> families;
+  for (const ModelKey& row : ModelKeyCatalogue()) families[{row.section, row.key}] |= row.families;
   std::set<Key> readByA;
-  for (const ModelKey& row : ModelKeyCatalogue()) {
-    const Key key{row.section, row.key};
-    if (!(row.families & kFamilyA)) continue;
+  for (const auto& [key, readers] : families) {
+    if (!(readers & kFamilyA)) continue;
     readByA.insert(key);
-    EXPECT_EQ((row.families & kFamilyB) != 0, shared.contains(key))
-        << key.first << " " << key.second;
-    if (onlyA.contains(key))
-      EXPECT_FALSE(row.families & kFamilyD) << key.first << " " << key.second;
+    EXPECT_EQ((readers & kFamilyB) != 0, shared.contains(key)) << key.first << " " << key.second;
+    if (onlyA.contains(key)) {
+      EXPECT_FALSE(readers & kFamilyD) << key.first << " " << key.second;
+    }
   }
   for (const Key& k : expected)
     EXPECT_TRUE(readByA.contains(k)) << "A misses " << k.first << " " << k.second;

@@ -45,7 +45,10 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
     SETTING_FILE_INFO info;
     std::vector<uint8_t> image(format.ImageBytes());
     ASSERT_TRUE(ReadDatFile(dat, info, image, true, format));
-    const int expectedLines = model == "NVR45U07" ? 30 : family == Family::D ? 193 : 65;
+    const int expectedLines = model == "NVR45U07"   ? 30
+                              : model == "SQB10R07" ? 20
+                              : family == Family::D ? 193
+                                                    : 65;
     EXPECT_EQ(info.lineCount, expectedLines);
     EXPECT_EQ(DefaultFileLineCount(ModelRowOf(row)), expectedLines);
     EXPECT_EQ(

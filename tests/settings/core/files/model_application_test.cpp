@@ -125,7 +125,11 @@ TEST_F(ModelApplication, DefaultImageWritesBackUnchanged) {
     env.seriesName = w.wide.seriesName;
     std::vector<uint8_t> out(w.image.size(), 0);
     ASSERT_TRUE(WriteParamImageFromBase(w.lastRead, out, *w.current, env));
-    for (size_t i = 0; i < out.size(); ++i)
+    // Family B's sections write their bytes whatever the model's line count;
+    // a short model stores and sends only its own lines.
+    const size_t compared =
+        context.family == Family::B ? static_cast<size_t>(w.info.lineCount) * 16 : out.size();
+    for (size_t i = 0; i < compared; ++i)
       EXPECT_EQ(int{out[i]}, int{w.lastRead[i]}) << "byte " << i;
   }
 }

@@ -2,6 +2,7 @@
 // the cradle fix-up and the bytes placed by the model's line count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -204,14 +205,13 @@ TEST(ParamImageDispatcher, FamilyProfilesGiveTheImageSizeAndPlan) {
   EXPECT_EQ(ImageFamilyOf(ProfileOf(Family::D)).ImageSize(), 3088);
   EXPECT_EQ(&ImageFamilyOf(ProfileOf(Family::D)), &FamilyDImage());
 
-  // Family B's built-in image converts nothing; a plan makes it convert.
+  // An image family converts by its plan: a plan of one section writes only
+  // that section's bits.
   ParamImageEnv env = ImageEnvFor(ProfileOf(Family::B), 65);
   EXPECT_EQ(env.family->ImageSize(), 1040);
   SETTINGS s = FullyEnabledRecord();
   s.Tec.beforeHandling = 1;
   std::vector<uint8_t> image(kImageSizeAB, 0);
-  EXPECT_TRUE(SettingsToParamImage(image, s, env));
-  EXPECT_EQ(image, std::vector<uint8_t>(kImageSizeAB, 0));
 
   static const Step kPlan[] = {{&kConvertTec}};
   const ImageFamily withPlan{kParamImageLinesAB, kPlan};
@@ -219,7 +219,8 @@ TEST(ParamImageDispatcher, FamilyProfilesGiveTheImageSizeAndPlan) {
   EXPECT_TRUE(SettingsToParamImage(image, s, env));
   EXPECT_EQ(image[120] & 0x80, 0x80);
   EXPECT_EQ(OwnedBitsMap(env)[120], 0x87);
-  EXPECT_TRUE(ImageFamilyOf(ProfileOf(Family::B)).plan.empty());
+  EXPECT_EQ(std::count_if(image.begin(), image.end(), [](uint8_t b) { return b != 0; }), 1);
+  EXPECT_FALSE(ImageFamilyOf(ProfileOf(Family::B)).plan.empty());
   EXPECT_FALSE(FamilyDImage().plan.empty());
   EXPECT_EQ(ImageFamilyOf(ProfileOf(Family::A)).ImageSize(), 1040);
   EXPECT_FALSE(ImageFamilyOf(ProfileOf(Family::A)).plan.empty());

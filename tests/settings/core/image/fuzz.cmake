@@ -7,3 +7,5 @@ quorell_fuzz_budget(fuzz_param_image 60)
 quorell_fuzz_seeds(fuzz_param_image PREFIX 00c180000000 SETTING_IMAGE FILES @DEFAULT_FILES@/*.dat)
 # Family A: 65 lines, every setting available, USB, the sample models.
 quorell_fuzz_seeds(fuzz_param_image PREFIX 004180000002 SETTING_IMAGE FILES @DEFAULT_FILES@/[RWLZFH]*.dat)
+# Family B: 65 lines, every setting available, USB, the sample models.
+quorell_fuzz_seeds(fuzz_param_image PREFIX 004180000040 SETTING_IMAGE FILES @DEFAULT_FILES@/SQB*.dat)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codec_fixture.h"
+#include "settings/core/image/family_b/family_b_image.h"
 #include "tests/support/test_family_image.h"
 
 namespace tarnel::testing {
@@ -18,7 +19,8 @@ struct FamilyCase {
   const ImageFamily& (*image)();
 };
 
-const FamilyCase kFamilies[] = {{"D", &FamilyDImage}, {"T", &test_kit::TestFamilyImage}};
+const FamilyCase kFamilies[] = {
+    {"D", &FamilyDImage}, {"B", &FamilyBImage}, {"T", &test_kit::TestFamilyImage}};
 
 class EveryImageFamily : public ::testing::TestWithParam<FamilyCase> {
  protected:

@@ -5,6 +5,7 @@
 
 #include "codec_fixture.h"
 #include "settings/core/image/family_a/family_a_image.h"
+#include "settings/core/image/family_b/family_b_image.h"
 #include "tests/support/benchmark_quick.h"
 
 namespace tarnel::testing {
@@ -47,6 +48,25 @@ void BM_WriteAndReadParamImageFamilyA(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteAndReadParamImageFamilyA)
+    ->Repetitions(quorell::bench::Times(10))
+    ->ReportAggregatesOnly(true);
+
+// The same over family B's plan, on a USB link so its keyboard runs too.
+void BM_WriteAndReadParamImageFamilyB(benchmark::State& state) {
+  SETTINGS s = FullyEnabledRecord(0);
+  SETTINGS back = s;
+  const ParamImageEnv env(FamilyBImage(), kParamImageLinesAB);
+  const std::vector<uint8_t> base = RandomImage(5, kImageSizeAB);
+  std::vector<uint8_t> image = base;
+  for (auto _ : state) {
+    image = base;
+    SettingsToParamImage(image, s, env);
+    ParamImageToSettings(image, back, env);
+    benchmark::DoNotOptimize(image.data());
+    benchmark::DoNotOptimize(&back);
+  }
+}
+BENCHMARK(BM_WriteAndReadParamImageFamilyB)
     ->Repetitions(quorell::bench::Times(10))
     ->ReportAggregatesOnly(true);
 

@@ -46,7 +46,7 @@ TEST(FamilyAPlan, IsFamilyAsImageWithItsOrder) {
   EXPECT_EQ(a.ImageSize(), 1040);
   EXPECT_EQ(a.prepareWrite, nullptr) << "no cradle fix-up";
   EXPECT_EQ(a.afterRead, nullptr);
-  EXPECT_TRUE(ImageFamilyOf(ProfileOf(Family::B)).plan.empty());
+  EXPECT_NE(&ImageFamilyOf(ProfileOf(Family::B)), &a) << "family B converts by a plan of its own";
   // Sections whose bits a later one overwrites keep their places.
   const Converter* order[] = {&kConvertAUsbKind,
                               &kConvertSerialLine,
