@@ -14,7 +14,6 @@ struct Fact {
 };
 
 constexpr Fact kFacts[] = {
-    {PageId::Serial, "CFrameSerial", 136, 10110},
     {PageId::Keyboard, "CFrameKeyboard", 139, 10112},
     {PageId::QrCode, "CFrameQrCode", 171, 10507},
     {PageId::RMQRCode, "CFrameRMQRCode", 300, 11826},

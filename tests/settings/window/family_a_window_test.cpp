@@ -359,6 +359,8 @@ TEST_F(FamilyAWindow, WindowFitsItsPagesInBothLanguages) {
     ApplyFactoryValues(w.CurrentSettings());
     w.CurrentSettings().Code93.minDigits = 1;
     w.CurrentSettings().Code93.maxDigits = 99;
+    // The defaults connect as master by address but name none.
+    std::strcpy(w.CurrentSettings().Bluetooth.connectData, "0123456789AB");
     w.LoadPage(w.CurrentPageIndex());
     w.resize(800, 573);
     w.show();

@@ -1,0 +1,10 @@
+#pragma once
+// Family A's forms of landed pages: the landed declaration with family A's
+// differences (its interface pages and adapter pages).
+#include "settings/pages/framework/page_declaration.h"
+
+namespace tarnel {
+
+const PageDeclaration& FamilyASerialPage();
+
+}  // namespace tarnel
