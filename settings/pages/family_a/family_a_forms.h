@@ -6,5 +6,6 @@
 namespace tarnel {
 
 const PageDeclaration& FamilyASerialPage();
+const PageDeclaration& FamilyAKeyboardPage();
 
 }  // namespace tarnel

@@ -22,7 +22,7 @@ std::vector<const PageDeclaration*> Pages() {
   std::vector<const PageDeclaration*> out;
   for (PageId id : kShared)
     if (const PageDeclaration* p = FamilyDPages().Find(id); p && p->Built()) out.push_back(p);
-  for (const PageDeclaration* p : {&FamilyASerialPage()}) out.push_back(p);
+  for (const PageDeclaration* p : {&FamilyASerialPage(), &FamilyAKeyboardPage()}) out.push_back(p);
   for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);
   return out;
 }

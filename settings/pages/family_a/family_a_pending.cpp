@@ -14,7 +14,6 @@ struct Fact {
 };
 
 constexpr Fact kFacts[] = {
-    {PageId::Keyboard, "CFrameKeyboard", 139, 10112},
     {PageId::QrCode, "CFrameQrCode", 171, 10507},
     {PageId::RMQRCode, "CFrameRMQRCode", 300, 11826},
     {PageId::DataMatrix, "CFrameDataMatrix", 173, 10509},
