@@ -1,5 +1,6 @@
-// Texts of family A's serial and keyboard pages: the reader's own Bluetooth
-// link (connection method, mode, destination, waiting time, security).
+// Texts of family A's serial and keyboard pages (the reader's own Bluetooth
+// link: connection method, mode, destination, waiting time, security) and
+// of its adapter sheet.
 #include "settings/core/strings/string_rows.h"
 
 namespace tarnel::strings {
@@ -46,6 +47,96 @@ constexpr plat::StringEntry kRows[] = {
      "データをホスト(コンピュータなど)に送信します。通信アダプタと接続するときだけ使えます。"},
     {62126, "When scanner was connected to UO41-SGH, Connected mode is Data Packing mode(to host).",
      "スキャナをUO41-SGHに接続したときは、データパケットモード(ホスト向け)で接続されます。"},
+    {62130, "Perform UO41 settings", "UO41の設定を行う"},
+    {62131,
+     "Click the \"Perform UO41 settings\" button to display the UO41 setting items. "
+     "\r\nWhen updating settings to the UO41, perform the following items after updating "
+     "settings data to the RV41. \r\n\r\n"
+     " (1) If Bluetooth wireless communication is established, \r\n"
+     "       hold the magic key down for approximately 2 seconds to interrupt the wireless "
+     "connection.\r\n"
+     " (2) Hold down the UO41 \"SETUP\" button to allow settings to be made.\r\n"
+     "       UO41: LED changes to flashing orange. \r\n"
+     " (3) Read the barcode on the reverse side of the UO41. \r\n"
+     "       RV41: The beeper will sound three times. \r\n"
+     "       UO41: Please wait until the LED lights up green. \r\n"
+     " (4) Push the trigger switch to connect to the UO41. \r\n"
+     "       RV41: The beeper will sound twice. \r\n"
+     "       UO41: Connection is complete when the blue LED lights up.",
+     "「UO41の設定を行う」をクリックすると、UO41の設定項目が表示されます。"
+     "\r\nUO41の設定を更新するときは、RV41の設定データを更新した後に次の操作を行ってください。\r\n"
+     "\r\n"
+     " (1) Bluetooth無線通信が確立しているときは、\r\n"
+     "       マジックキーを約2秒間押し続けて無線接続を切断します。\r\n"
+     " (2) UO41の\"SETUP\"ボタンを押し続けて、設定できる状態にします。\r\n"
+     "       UO41: LEDがオレンジ色に点滅します。\r\n"
+     " (3) UO41の裏面のバーコードを読み取ります。\r\n"
+     "       RV41: ブザーが3回鳴ります。\r\n"
+     "       UO41: LEDが緑色に点灯するまでお待ちください。\r\n"
+     " (4) トリガスイッチを押してUO41に接続します。\r\n"
+     "       RV41: ブザーが2回鳴ります。\r\n"
+     "       UO41: 青色のLEDが点灯すると接続完了です。"},
+    {62132,
+     "Click the \"Perform UO41 settings\" button to display the UO41 setting items. "
+     "\r\nWhen updating settings to the UO41, perform the following items after updating "
+     "settings data to the RV46. \r\n\r\n"
+     " (1) If Bluetooth wireless communication is established, \r\n"
+     "       hold the magic key down for approximately 2 seconds to interrupt the wireless "
+     "connection.\r\n"
+     " (2) Hold down the UO41 \"SETUP\" button to allow settings to be made.\r\n"
+     "       UO41: LED changes to flashing orange. \r\n"
+     " (3) Read the barcode on the reverse side of the UO41. \r\n"
+     "       RV46: The beeper will sound three times. \r\n"
+     "       UO41: Please wait until the LED lights up green. \r\n"
+     " (4) Push the trigger switch to connect to the UO41. \r\n"
+     "       RV46: The beeper will sound twice. \r\n"
+     "       UO41: Connection is complete when the blue LED lights up.",
+     "「UO41の設定を行う」をクリックすると、UO41の設定項目が表示されます。"
+     "\r\nUO41の設定を更新するときは、RV46の設定データを更新した後に次の操作を行ってください。\r\n"
+     "\r\n"
+     " (1) Bluetooth無線通信が確立しているときは、\r\n"
+     "       マジックキーを約2秒間押し続けて無線接続を切断します。\r\n"
+     " (2) UO41の\"SETUP\"ボタンを押し続けて、設定できる状態にします。\r\n"
+     "       UO41: LEDがオレンジ色に点滅します。\r\n"
+     " (3) UO41の裏面のバーコードを読み取ります。\r\n"
+     "       RV46: ブザーが3回鳴ります。\r\n"
+     "       UO41: LEDが緑色に点灯するまでお待ちください。\r\n"
+     " (4) トリガスイッチを押してUO41に接続します。\r\n"
+     "       RV46: ブザーが2回鳴ります。\r\n"
+     "       UO41: 青色のLEDが点灯すると接続完了です。"},
+    {62133,
+     "Click the \"Perform UO41 settings\" button to display the UO41 setting items. "
+     "\r\nWhen updating settings to the UO41, perform the following items after updating "
+     "settings data to the LM41. \r\n\r\n"
+     " (1) If Bluetooth wireless communication is established, \r\n"
+     "       hold the trigger down for approximately 5 seconds to interrupt the wireless "
+     "connection.(*)\r\n"
+     " (2) Hold down the UO41 \"SETUP\" button to allow settings to be made.\r\n"
+     "       UO41: LED changes to flashing orange. \r\n"
+     " (3) Read the barcode on the reverse side of the UO41. \r\n"
+     "       LM41: The beeper will sound three times. \r\n"
+     "       UO41: Please wait until the LED lights up green. \r\n"
+     " (4) Push the trigger switch to connect to the UO41. \r\n"
+     "       LM41: The beeper will sound twice. \r\n"
+     "       UO41: Connection is complete when the blue LED lights up.\r\n"
+     "(*) When Bluetooth cutting by the trigger is prohibited, please read the QR menu of the "
+     "Bluetooth cutting.",
+     "「UO41の設定を行う」をクリックすると、UO41の設定項目が表示されます。"
+     "\r\nUO41の設定を更新するときは、LM41の設定データを更新した後に次の操作を行ってください。\r\n"
+     "\r\n"
+     " (1) Bluetooth無線通信が確立しているときは、\r\n"
+     "       トリガを約5秒間押し続けて無線接続を切断します。(*)\r\n"
+     " (2) UO41の\"SETUP\"ボタンを押し続けて、設定できる状態にします。\r\n"
+     "       UO41: LEDがオレンジ色に点滅します。\r\n"
+     " (3) UO41の裏面のバーコードを読み取ります。\r\n"
+     "       LM41: ブザーが3回鳴ります。\r\n"
+     "       UO41: LEDが緑色に点灯するまでお待ちください。\r\n"
+     " (4) トリガスイッチを押してUO41に接続します。\r\n"
+     "       LM41: ブザーが2回鳴ります。\r\n"
+     "       UO41: 青色のLEDが点灯すると接続完了です。\r\n"
+     "(*) "
+     "トリガによるBluetooth切断が禁止されているときは、Bluetooth切断のQRメニューを読み取ってくださ"
+     "い。"},
 };
 
 }  // namespace

@@ -58,12 +58,6 @@ constexpr Fact kFacts[] = {
     {PageId::DpmRdMd, "CFrameDpmRdMd", 234, 11472},
     {PageId::AutoSenseLevel, "CFrameAutoSenseLevel", 249, 11580},
     {PageId::SpUsb, "CFrameSpUsb", 107, 11680},
-    {PageId::UoSerial, "CFrameUoSerial", 201, 10110},
-    {PageId::UoUsbserial, "CFrameUoUsbserial", 202, 10111},
-    {PageId::UoUsbhid, "CFrameUoUsbhid", 206, 10988},
-    {PageId::UoBluetooth, "CFrameUoBluetooth", 200, 10962},
-    {PageId::UoHeadTerm, "CFrameUoHeadTerm", 205, 11035},
-    {PageId::ChargerSheet, "CFrameUO41", 214, 11183},
 };
 
 std::vector<PageDeclaration> Make() {

@@ -3,6 +3,7 @@
 // its fit at 800 x 573.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -346,6 +347,28 @@ TEST_F(FamilyAWindow, KeyboardSideTurnsDataVerificationOffOnce) {
     EXPECT_EQ(s.Datacmp.mode, c.warnings ? 0 : 1);
     EXPECT_EQ(s.Datacmp.presetOn, c.warnings);
   }
+}
+
+// The adapter sheet's one switch opens the adapter's pages and marks the
+// settings for the adapter; clearing it folds the pages and keeps the mark.
+TEST_F(FamilyAWindow, AdapterSwitchOpensAndFoldsTheAdapterPages) {
+  CPrjTarnelDlg& w = Start("RV52B10");
+  QTreeWidgetItem* category = nullptr;
+  for (int i = 0; i < w.Tree()->topLevelItemCount(); ++i)
+    if (w.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() ==
+        FamilyAPages().Number(PageId::ChargerSheet))
+      category = w.Tree()->topLevelItem(i);
+  ASSERT_NE(category, nullptr);
+  w.Tree()->setCurrentItem(category);
+  FramePage* sheet = w.GetPage(FamilyAPages().Number(PageId::ChargerSheet));
+  ASSERT_NE(sheet, nullptr);
+  sheet->Button(1026)->click();
+  EXPECT_TRUE(category->isExpanded());
+  EXPECT_TRUE(w.AdapterSetupChosen());
+  sheet->Button(1026)->click();
+  EXPECT_FALSE(category->isExpanded());
+  for (int c = 0; c < category->childCount(); ++c) EXPECT_FALSE(category->child(c)->isExpanded());
+  EXPECT_TRUE(w.AdapterSetupChosen()) << "the mark stays";
 }
 
 // The window at 800 x 573 with every category of a Bluetooth model, each
