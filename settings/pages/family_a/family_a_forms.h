@@ -11,5 +11,7 @@ const PageDeclaration& FamilyASerialPage();
 const PageDeclaration& FamilyAKeyboardPage();
 // The adapter sheet and the adapter's five pages.
 std::vector<const PageDeclaration*> FamilyAAdapterPages();
+// Prefix and suffix, header and terminator, and the scanner id.
+std::vector<const PageDeclaration*> FamilyAFormatPages();
 
 }  // namespace tarnel

@@ -24,6 +24,7 @@ std::vector<const PageDeclaration*> Pages() {
     if (const PageDeclaration* p = FamilyDPages().Find(id); p && p->Built()) out.push_back(p);
   for (const PageDeclaration* p : {&FamilyASerialPage(), &FamilyAKeyboardPage()}) out.push_back(p);
   for (const PageDeclaration* p : FamilyAAdapterPages()) out.push_back(p);
+  for (const PageDeclaration* p : FamilyAFormatPages()) out.push_back(p);
   for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);
   return out;
 }
