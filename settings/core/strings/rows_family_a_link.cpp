@@ -48,6 +48,7 @@ constexpr plat::StringEntry kRows[] = {
     {62126, "When scanner was connected to UO41-SGH, Connected mode is Data Packing mode(to host).",
      "スキャナをUO41-SGHに接続したときは、データパケットモード(ホスト向け)で接続されます。"},
     {62130, "Perform UO41 settings", "UO41の設定を行う"},
+    {11566, "Tiny", "極小"},
     {62131,
      "Click the \"Perform UO41 settings\" button to display the UO41 setting items. "
      "\r\nWhen updating settings to the UO41, perform the following items after updating "

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/tools_ids.h"
 #include "settings/core/ui/res_message.h"
@@ -157,6 +158,10 @@ class Connection : public Binding {
     request.target = ctx.controls.Edit(kTargetBox)->GetText();
     request.kind = ctx.controls.Index(kDeviceList) + 1;
     request.preview = preview;
+    request.cellRows = {{11482, 8}, {11483, 10}, {11484, 12}, {11566, 6}};
+    const PageModel model = ctx.host.Model();
+    const bool small = model.rules && model.rules->In(a_rule::kLabelSmallCells, model.Series());
+    request.chosenRow = small ? 0 : 1;
     RunPageDialog(ctx.host, kConnectLabelDialog, request);
   }
 };

@@ -7,6 +7,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/pages/family_a/connect_label_request.h"
 #include "tests/settings/pages/family_a_interface_rig.h"
 #include "tests/support/layout_fit.h"
 
@@ -217,6 +218,38 @@ TEST(FamilyASerialPage, MasterByAddressReachesTheBlock) {
   EXPECT_EQ(block[30] & 0x03, 1) << "master";
   EXPECT_EQ(block[30] & 0x30, 0x10) << "by address";
   EXPECT_EQ(std::string(block.begin() + 368, block.begin() + 380), "12AB34CD56EF");
+}
+
+TEST(FamilyASerialPage, TheLabelAsksForTheFamilysCellSizes) {
+  struct Case {
+    const char* series;
+    int chosen;
+  };
+  for (const Case& c : {Case{"WP43", 0}, Case{"RV41", 1}}) {
+    ARig rig(PageId::Serial, 2, MasterByAddress, c.series);
+    std::vector<ConnectLabelRequest> asked;
+    rig.host.dialogs.Add(kConnectLabelDialog, [&](ConnectLabelRequest& r) {
+      asked.push_back(r);
+      return true;
+    });
+    rig.Click(kPrint);
+    rig.Click(kPreview);
+    ASSERT_EQ(asked.size(), 2u) << c.series;
+    EXPECT_EQ(asked[0].target, "12AB34CD56EF");
+    EXPECT_EQ(asked[0].kind, 1);
+    EXPECT_FALSE(asked[0].preview);
+    EXPECT_TRUE(asked[1].preview);
+    ASSERT_EQ(asked[0].cellRows.size(), 4u);
+    EXPECT_EQ(asked[0].cellRows[3].cellSize, 6) << "Tiny";
+    EXPECT_EQ(asked[0].chosenRow, c.chosen) << c.series;
+  }
+  // A refused target asks for no label.
+  ARig rig(PageId::Serial, 2, MasterByAddress);
+  int asked = 0;
+  rig.host.dialogs.Add(kConnectLabelDialog, [&](ConnectLabelRequest&) { return ++asked > 0; });
+  rig.Type(kTargetBox, "12AB");
+  rig.Click(kPrint);
+  EXPECT_EQ(asked, 0);
 }
 
 TEST(FamilyASerialPage, PackagingAndTheModeFrameFollowTheKeys) {

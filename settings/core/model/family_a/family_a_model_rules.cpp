@@ -135,6 +135,7 @@ constexpr NamedRule kNamed[] = {
     {kAdapterPictureRow, kAdapterPictureCases},
     {kAutoOffNote, kRv46Cases},
     {kAdapterInstruction, kAdapterInstructionCases},
+    {kLabelSmallCells, kWp43Cases},
     {kSpecialUsbLateTimes, kWp4Cases},
     {kLedThirdState, kWp43Cases},
     {kLeanHn57, kHn57Cases},
