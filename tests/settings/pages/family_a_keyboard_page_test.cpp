@@ -151,7 +151,11 @@ TEST(FamilyAKeyboardPage, ThePinIsCheckedAsOnTheSerialPage) {
   EXPECT_FALSE(rig.page->ValidateSettings());
   rig.Type(bt_link::kPinBox, "4321");
   EXPECT_TRUE(rig.page->ValidateSettings());
-  EXPECT_STREQ(rig.Stored().Bluetooth.pinCode, "4321");
+  const SETTINGS stored = rig.Stored();
+  EXPECT_STREQ(stored.Bluetooth.pinCode, "4321");
+  const std::vector<uint8_t> block = FamilyABlock(stored);
+  EXPECT_EQ(block[468], 4) << "the PIN's length";
+  EXPECT_EQ(std::string(block.begin() + 469, block.begin() + 473), "4321");
 }
 
 TEST(FamilyAKeyboardPage, TheBluetoothBlockFitsInBothLanguages) {

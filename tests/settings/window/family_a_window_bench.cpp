@@ -221,10 +221,27 @@ void BM_FamilyAPageSwitch(benchmark::State& state) {
     state.SkipWithError(Shared().messages.shown.back().text.c_str());
 }
 
-// Every built page of family A: those it shares with family D.
+// The adapter's pages, which only a Bluetooth model's tree holds.
+bool AdapterPage(PageId id) {
+  for (PageId a : {PageId::ChargerSheet, PageId::UoSerial, PageId::UoUsbserial, PageId::UoUsbhid,
+                   PageId::UoBluetooth, PageId::UoHeadTerm})
+    if (id == a) return true;
+  return false;
+}
+
+// Every built page of family A the USB model shows.
 void EveryBuiltPage(benchmark::internal::Benchmark* b) {
   for (const PageDeclaration* p : FamilyAPages().pages)
-    if (p->Built()) b->Arg(FamilyAPages().Number(p->id));
+    if (p->Built() && !AdapterPage(p->id)) b->Arg(FamilyAPages().Number(p->id));
+}
+
+// The interface pages and the adapter's pages on the Bluetooth model (the
+// sheet is its category's own item, not a page item).
+void BluetoothPages(benchmark::internal::Benchmark* b) {
+  for (const PageDeclaration* p : FamilyAPages().pages)
+    if (p->id == PageId::Serial || p->id == PageId::Keyboard ||
+        (AdapterPage(p->id) && p->id != PageId::ChargerSheet))
+      b->Arg(FamilyAPages().Number(p->id));
 }
 
 BENCHMARK(BM_FamilyAFirstVisit)
@@ -240,8 +257,7 @@ BENCHMARK(BM_FamilyAPageSwitch)
     ->Repetitions(quorell::bench::Times(5))
     ->ReportAggregatesOnly();
 BENCHMARK(BM_FamilyABluetoothFirstVisit)
-    ->Arg(1)
-    ->Arg(2)
+    ->Apply(BluetoothPages)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(quorell::bench::Times(5))
