@@ -1,12 +1,17 @@
 // The character pickers and the other dialogs the pages open, run modally
 // over the main window.
+#include <QPrintDialog>
+#include <QPrinter>
+
 #include "settings/pages/adapter/charger_sheet.h"
 #include "settings/pages/adf/adf_rule_dialogs.h"
+#include "settings/pages/family_a/connect_label_request.h"
 #include "settings/pages/interface/bluetooth_dialogs.h"
 #include "settings/pages/operation/data_compare_dialogs.h"
 #include "settings/pages/output/code_mark_dialogs.h"
 #include "settings/pages/symbology/isbt128_dialogs.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
+#include "settings/window/dialogs/dlg_cnnct_lbl_print.h"
 #include "settings/window/main_window.h"
 #include "settings/window/pickers/dlg_isbt128_def.h"
 #include "settings/window/pickers/dlg_isbt128_output_tbl.h"
@@ -61,6 +66,38 @@ void CPrjTarnelDlg::RegisterPageDialogs() {
   pageDialogs_.Add(kDataFileDialog, [this](DataFileChoice& choice) {
     choice.chosen = ChooseDataFile(choice.proposedPath);
     return !choice.chosen.empty();
+  });
+  // A page's connection label: the preview, or the label dialog with the
+  // page's cell sizes and then the print.
+  pageDialogs_.Add(kConnectLabelDialog, [this](ConnectLabelRequest& request) {
+    if (request.preview) {
+      PreviewConnectLabel(request.target);
+      return true;
+    }
+    CDlgCnnctLblPrint label(*messages_, this);
+    label.runPrintDialog = [this] {
+      QPrinter& printer = Printer();
+      if (env_.runPrintDialog) return env_.runPrintDialog(printer);
+      QPrintDialog dialog(&printer, this);
+      return dialog.exec() == QDialog::Accepted;
+    };
+    label.SetConnectionData(request.target, request.kind);
+    if (!request.cellRows.empty()) {
+      std::vector<std::pair<int, int>> rows;
+      for (const LabelCellRow& r : request.cellRows) rows.emplace_back(r.textId, r.cellSize);
+      label.SetCellRows(rows, request.chosenRow);
+    }
+    const bool printed =
+        env_.runLabelDialog ? env_.runLabelDialog(label) : label.exec() == QDialog::Accepted;
+    if (!printed) return false;
+    ConnectLabelChoice choice;
+    choice.destination = label.destination;
+    choice.comment = label.comment;
+    choice.kind = label.kind;
+    choice.reverseCode = label.reverseCode;
+    choice.whiteOnBlack = label.whiteOnBlack;
+    choice.cellSize = label.cellSize;
+    return PrintConnectLabel(choice);
   });
   pageDialogs_.Add(kAdapterChoiceStep, [this](AdapterTick& choice) {
     AdapterChoiceChanged(choice.ticked);

@@ -18,6 +18,7 @@ class QPrinter;
 namespace tarnel {
 
 class CSettingInfo;
+class CDlgCnnctLblPrint;
 
 // What a file dialog is asked to show.
 struct FileChoice {
@@ -54,6 +55,9 @@ struct WindowEnvironment {
   // The print dialog on the shared printer (print and print setup); true on
   // OK. Null: the system's print dialog.
   std::function<bool(QPrinter&)> runPrintDialog;
+  // Runs a page's prepared connection-label dialog; true when it ended with
+  // Print. Null: the dialog, modal.
+  std::function<bool(CDlgCnnctLblPrint&)> runLabelDialog;
   // Shows a preview picture in the barcode display dialog. Null: the dialog.
   std::function<void(const QImage& picture, const std::string& title)> showPreview;
   // Opening a written document in the desktop's application; null: QDesktopServices.

@@ -26,6 +26,7 @@ std::span<const plat::StringEntry> OperationPageRows();
 std::span<const plat::StringEntry> ReportFormatRows();
 std::span<const plat::StringEntry> AdfPageRows();
 std::span<const plat::StringEntry> ToolsRows();
+std::span<const plat::StringEntry> FamilyALinkRows();
 std::span<const plat::StringEntry> OutputRows();
 std::span<const plat::StringEntry> SymbologyPageRows();
 // Family A's own rows, which its kit hands to the table before the shared ones.

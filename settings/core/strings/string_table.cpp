@@ -31,6 +31,7 @@ std::vector<plat::StringEntry> CollectRows() {
                                                      strings::ReportFormatRows(),
                                                      strings::AdfPageRows(),
                                                      strings::ToolsRows(),
+                                                     strings::FamilyALinkRows(),
                                                      strings::OutputRows(),
                                                      strings::SymbologyPageRows(),
                                                      strings::PickerRows(),

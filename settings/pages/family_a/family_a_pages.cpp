@@ -2,6 +2,7 @@
 // pending pages, its numbers and its tree.
 #include "settings/pages/family_a/family_a_pages.h"
 
+#include "settings/pages/family_a/family_a_forms.h"
 #include "settings/pages/family_a/family_a_tree.h"
 #include "settings/pages/family_d/family_d_pages.h"
 
@@ -21,6 +22,9 @@ std::vector<const PageDeclaration*> Pages() {
   std::vector<const PageDeclaration*> out;
   for (PageId id : kShared)
     if (const PageDeclaration* p = FamilyDPages().Find(id); p && p->Built()) out.push_back(p);
+  for (const PageDeclaration* p : {&FamilyASerialPage(), &FamilyAKeyboardPage()}) out.push_back(p);
+  for (const PageDeclaration* p : FamilyAAdapterPages()) out.push_back(p);
+  for (const PageDeclaration* p : FamilyAFormatPages()) out.push_back(p);
   for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);
   return out;
 }

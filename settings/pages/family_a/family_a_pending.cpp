@@ -14,8 +14,6 @@ struct Fact {
 };
 
 constexpr Fact kFacts[] = {
-    {PageId::Serial, "CFrameSerial", 136, 10110},
-    {PageId::Keyboard, "CFrameKeyboard", 139, 10112},
     {PageId::QrCode, "CFrameQrCode", 171, 10507},
     {PageId::RMQRCode, "CFrameRMQRCode", 300, 11826},
     {PageId::DataMatrix, "CFrameDataMatrix", 173, 10509},
@@ -46,10 +44,7 @@ constexpr Fact kFacts[] = {
     {PageId::ProLight, "CFrameProLight", 240, 11520},
     {PageId::DpmFilter, "CFrameDpmFilter", 241, 11321},
     {PageId::OutData, "CFrameOutData", 224, 11326},
-    {PageId::Psfix, "CFramePsfix", 144, 10127},
-    {PageId::HeadTerm, "CFrameHeadTerm", 208, 11035},
     {PageId::Markdig, "CFrameMarkdig", 145, 11040},
-    {PageId::ScannerId, "CFrameScannerId", 220, 11462},
     {PageId::Datacmp, "CFrameDatacmp", 146, 10133},
     {PageId::Adf, "CFrameAdf", 184, 10517},
     {PageId::Pellux, "CFramePellux", 213, 11123},
@@ -60,12 +55,6 @@ constexpr Fact kFacts[] = {
     {PageId::DpmRdMd, "CFrameDpmRdMd", 234, 11472},
     {PageId::AutoSenseLevel, "CFrameAutoSenseLevel", 249, 11580},
     {PageId::SpUsb, "CFrameSpUsb", 107, 11680},
-    {PageId::UoSerial, "CFrameUoSerial", 201, 10110},
-    {PageId::UoUsbserial, "CFrameUoUsbserial", 202, 10111},
-    {PageId::UoUsbhid, "CFrameUoUsbhid", 206, 10988},
-    {PageId::UoBluetooth, "CFrameUoBluetooth", 200, 10962},
-    {PageId::UoHeadTerm, "CFrameUoHeadTerm", 205, 11035},
-    {PageId::ChargerSheet, "CFrameUO41", 214, 11183},
 };
 
 std::vector<PageDeclaration> Make() {

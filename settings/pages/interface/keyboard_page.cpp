@@ -10,6 +10,7 @@
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/interface/interface_names.h"
+#include "settings/pages/interface/keyboard_layout_lists.h"
 
 namespace tarnel {
 namespace {
@@ -48,11 +49,48 @@ int LinkOf(PageControls& c) {
   return link ? *link : 1;
 }
 
-int SelectedType(PageContext& ctx, const SETTINGS& s) {
+int SelectedType(PageContext& ctx, const SETTINGS& s, LayoutList shown) {
   const int index = ctx.controls.Index(kTypeList);
-  const std::vector<int> ids = KeyboardLayoutTextIds(s, LinkOf(ctx.controls));
+  const std::vector<int> ids = shown(s, LinkOf(ctx.controls));
   return index >= 0 && index < static_cast<int>(ids.size()) ? ids[index] : 0;
 }
+
+int IndexOf(const std::vector<int>& ids, int id) {
+  const auto at = std::find(ids.begin(), ids.end(), id);
+  return at == ids.end() ? -1 : static_cast<int>(at - ids.begin());
+}
+
+// The layout list: shown in one order, stored as an index into another (the
+// same one unless a family says otherwise). A stored layout the list does
+// not show survives a store.
+class TypeList : public Binding {
+ public:
+  explicit TypeList(KeyboardLayouts layouts) : layouts_(layouts) {}
+  std::vector<int> Controls() const override { return {kTypeList}; }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    const int value = kType.get(s);
+    ctx.controls.Kept(kTypeList) = value;
+    const std::vector<int> stored = layouts_.stored(s, LinkOf(ctx.controls));
+    const int id = value >= 0 && value < static_cast<int>(stored.size()) ? stored[value] : 0;
+    ctx.controls.SetIndex(kTypeList, IndexOf(layouts_.shown(s, LinkOf(ctx.controls)), id));
+  }
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    const int link = LinkOf(ctx.controls);
+    const std::vector<int> shown = layouts_.shown(s, link);
+    const int index = ctx.controls.Index(kTypeList);
+    const int value = index >= 0 && index < static_cast<int>(shown.size())
+                          ? IndexOf(layouts_.stored(s, link), shown[index])
+                          : -1;
+    if (value >= 0)
+      kType.set(s, value);
+    else if (const int* kept = std::any_cast<int>(&ctx.controls.Kept(kTypeList)))
+      kType.set(s, *kept);
+  }
+  void Sample(SETTINGS& s, int shift) const override { kType.set(s, shift % 7); }
+
+ private:
+  KeyboardLayouts layouts_;
+};
 
 constexpr int kSpecificControls[] = {1125, 1120, 1084, 1085, 1086, 1087,
                                      1088, 1041, 1126, 1006, 1007};
@@ -64,6 +102,7 @@ constexpr int kUsbOnly[] = {1118, 1014};
 // special keys.
 class KeyboardRules : public Binding {
  public:
+  explicit KeyboardRules(LayoutList shown) : shown_(shown) {}
   std::vector<int> Controls() const override {
     std::vector<int> ids{kTypeList, kTypeGroup, kSpecificBox, kSpecialOff, kSpecialOn, 1159,
                          1162,      1089,       1090,         1003,        1121,       1022};
@@ -91,7 +130,7 @@ class KeyboardRules : public Binding {
     c.Kept(kTypeGroup) = link;
     const int current = c.Index(kTypeList);
     std::vector<std::string> items;
-    for (int id : KeyboardLayoutTextIds(s, link)) items.push_back(LoadResString(id));
+    for (int id : shown_(s, link)) items.push_back(LoadResString(id));
     c.SetItems(kTypeList, items);
     c.SetIndex(kTypeList, current);
     // The interface form: a wedge keyboard on RS-232C, remote wake-up on USB.
@@ -124,7 +163,7 @@ class KeyboardRules : public Binding {
     const auto& k = passed.Keyboard;
     bool special = true, numeric = k.availNumkey, highSets = k.availScanCode;
     if (k.availNumkey) {
-      const int type = SelectedType(ctx, passed);
+      const int type = SelectedType(ctx, passed, shown_);
       const bool ibm = !k.availUtf && (type == kIbm1 || type == kIbm2);
       const bool utf16 = k.availUtf && (type == kSjisUtf16 || type == kUtf8Utf16);
       special = !utf16;
@@ -161,14 +200,15 @@ class KeyboardRules : public Binding {
   }
 
  private:
+  LayoutList shown_;
   static void Warn(PageContext& ctx, int textId) {
     ShowResMessage(ctx.Ui(), plat::MsgKind::Warning, textId, LoadResString(textId));
   }
   // A UTF-16 conversion cannot send special keys: they are switched off.
-  static void TypeChosen(PageContext& ctx) {
+  void TypeChosen(PageContext& ctx) const {
     const SETTINGS& s = ctx.host.CurrentSettings();
     if (!s.Keyboard.availNumkey || !s.Keyboard.availUtf) return;
-    const int type = SelectedType(ctx, s);
+    const int type = SelectedType(ctx, s, shown_);
     if (type != kSjisUtf16 && type != kUtf8Utf16) return;
     if (!ctx.controls.Checked(kSpecialOn)) return;
     Warn(ctx, 11996);
@@ -179,7 +219,7 @@ class KeyboardRules : public Binding {
 
 }  // namespace
 
-const PageDeclaration& KeyboardPage() {
+PageDeclaration KeyboardPageWith(KeyboardLayouts layouts) {
   constexpr auto kAvailConnect = Avail<&SETTINGS::Keyboard, &KeyboardAvail::availConnect>();
   constexpr auto kAvailCapsLock = Avail<&SETTINGS::Keyboard, &KeyboardAvail::availCapslock>();
   constexpr auto kAvailNumLock = Avail<&SETTINGS::Keyboard, &KeyboardAvail::availNumlock>();
@@ -193,7 +233,7 @@ const PageDeclaration& KeyboardPage() {
   constexpr auto kAvailCapsMode = Avail<&SETTINGS::Keyboard, &KeyboardAvail::availCapsmode>();
   constexpr auto kAvailSpecific = Avail<&SETTINGS::Keyboard, &KeyboardAvail::availSpecific>();
   constexpr auto C = RecordChoice::Current;
-  static const PageDeclaration page{
+  return PageDeclaration{
       .id = PageId::Keyboard,
       .className = "CFrameKeyboard",
       .dialogId = 139,
@@ -262,9 +302,9 @@ const PageDeclaration& KeyboardPage() {
                    Radios({1091, 1092, 1011}, kConversion),
                    Radios({1095, 1096}, kCapsMode),
                    Radios({kSpecialOff, kSpecialOn}, kSpecialKeys),
-                   Combo(kTypeList, kType, {}),
+                   std::make_shared<TypeList>(layouts),
                    Combo(1003, kInterval, {}),
-                   std::make_shared<KeyboardRules>(),
+                   std::make_shared<KeyboardRules>(layouts.shown),
                    Gate({1119, 1073, 1074, 1010}, WhenAvail({kAvailConnect}, C)),
                    Gate({1156, 1498, 1075, 1076}, WhenAvail({kAvailCapsLock}, C), GateMode::Hide),
                    Gate({1498, 1075, 1076}, WhenChecked(1095)),
@@ -302,6 +342,11 @@ const PageDeclaration& KeyboardPage() {
                    Note(1074, 10179),
                    Note(1010, 10178)},
   };
+}
+
+const PageDeclaration& KeyboardPage() {
+  static const PageDeclaration page =
+      KeyboardPageWith({KeyboardLayoutTextIds, KeyboardLayoutTextIds});
   return page;
 }
 

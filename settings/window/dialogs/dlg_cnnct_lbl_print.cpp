@@ -23,7 +23,6 @@ namespace tarnel {
 namespace {
 
 constexpr int kCommentChars = 300;
-constexpr int16_t kCellSizes[] = {8, 10, 12};
 
 QImage ToImage(const DotPicture& picture) {
   QImage image(picture.Width(), picture.Height(), QImage::Format_Grayscale8);
@@ -57,9 +56,7 @@ CDlgCnnctLblPrint::CDlgCnnctLblPrint(plat::IMessageBox& messages, QWidget* paren
   SetControlId(cellLabel, 1313);
   cellList_ = new QComboBox(this);
   SetControlId(cellList_, 1002);
-  for (int id : {ids::kCellSmall, ids::kCellMiddle, ids::kCellLarge})
-    cellList_->addItem(LoadResQString(id));
-  cellList_->setCurrentIndex(1);
+  SetCellRows({{ids::kCellSmall, 8}, {ids::kCellMiddle, 10}, {ids::kCellLarge, 12}}, 1);
   auto* print = new QPushButton(LoadResQString(ids::kToolLabelPrint), this);
   SetControlId(print, 3);
   auto* copy = new QPushButton(LoadResQString(ids::kToolLabelCopy), this);
@@ -106,9 +103,19 @@ void CDlgCnnctLblPrint::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+void CDlgCnnctLblPrint::SetCellRows(const std::vector<std::pair<int, int>>& rows, int chosen) {
+  cellList_->clear();
+  cellSizes_.clear();
+  for (auto [textId, size] : rows) {
+    cellList_->addItem(LoadResQString(textId));
+    cellSizes_.push_back(size);
+  }
+  cellList_->setCurrentIndex(chosen);
+}
+
 int CDlgCnnctLblPrint::CellSizeOfRow() const {
   const int row = cellList_->currentIndex();
-  return row >= 0 && row < 3 ? kCellSizes[row] : 10;
+  return row >= 0 && row < static_cast<int>(cellSizes_.size()) ? cellSizes_[row] : 10;
 }
 
 bool CDlgCnnctLblPrint::Validate() {

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/window_services.h"
 #include "settings/report/glyphor_pro.h"
@@ -22,6 +24,10 @@ class CDlgCnnctLblPrint : public QDialog {
   explicit CDlgCnnctLblPrint(plat::IMessageBox& messages, QWidget* parent = nullptr);
 
   void SetConnectionData(const std::string& destination, int kind);
+  // The cell-size rows of the family (text id and cell size) and the row
+  // chosen at the start; by default "Small", "Middle" and "Large" with
+  // "Middle" chosen.
+  void SetCellRows(const std::vector<std::pair<int, int>>& rows, int chosen);
   // The library's print dialog; true when it ends with OK.
   std::function<bool()> runPrintDialog;
 
@@ -51,6 +57,7 @@ class CDlgCnnctLblPrint : public QDialog {
   QCheckBox* whiteOnBlackBox_;
   QCheckBox* reverseBox_;
   QComboBox* cellList_;
+  std::vector<int> cellSizes_;
 };
 
 }  // namespace tarnel

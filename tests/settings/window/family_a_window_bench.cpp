@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTreeWidget>
+#include <cstring>
 #include <memory>
 
 #include "launch_data/model_list.h"
@@ -22,6 +23,9 @@ namespace tarnel {
 namespace {
 
 constexpr char kModel[] = "LM52U10";
+// A Bluetooth model with the local device ID: both interface pages show
+// the Bluetooth block.
+constexpr char kBluetoothModel[] = "RV52B10";
 
 // A USB model with every page family A shares with family D, the hidden
 // pages and the maintenance pages that are built.
@@ -29,8 +33,8 @@ struct Setup {
   testing::ProgramFolder folder;
   plat::RecordingMessageBox messages;
   WindowEnvironment env;
-  Setup() {
-    const std::string ini = folder.Path() + "/ini/" + kModel + ".ini";
+  explicit Setup(const char* model = kModel) {
+    const std::string ini = folder.Path() + "/ini/" + model + ".ini";
     const char* const keys[][2] = {{"OLV", "SQUARE_READ"},      {"PDF", "READ"},
                                    {"MAXICODE", "READ"},        {"AZTEC", "FULL_READ"},
                                    {"UPC/EAN", "READ_UPCEAN"},  {"INTERLEAVED_2_OF_5", "READ"},
@@ -49,8 +53,8 @@ struct Setup {
     std::vector<MTYPE_DATA> rows;
     launch::ReadModelList(launch::ModelListPath(folder.Path()), rows);
     for (const MTYPE_DATA& r : rows)
-      if (launch::Str(r.modelName) == kModel) Library().launch.model = r;
-    launch::SetText(Library().launch.modelName, kModel);
+      if (launch::Str(r.modelName) == model) Library().launch.model = r;
+    launch::SetText(Library().launch.modelName, model);
     launch::SetText(Library().launch.port, "/dev/ttyS0");
     Library().offline = 1;
   }
@@ -66,8 +70,7 @@ Setup& Shared() {
   return *SharedSlot();
 }
 
-std::unique_ptr<CPrjTarnelDlg> Started(benchmark::State& state) {
-  Setup& s = Shared();
+std::unique_ptr<CPrjTarnelDlg> Started(benchmark::State& state, Setup& s = Shared()) {
   auto window = std::make_unique<CPrjTarnelDlg>(FamilyAKit(), FamilyAWindowKit(), s.env);
   if (window->StartUp()) {
     state.SkipWithError(s.messages.shown.empty() ? "start-up ended"
@@ -85,6 +88,77 @@ std::unique_ptr<CPrjTarnelDlg> Started(benchmark::State& state) {
   window->RunCommand(32820);  // the hidden pages
   window->RunCommand(32796);  // the maintenance pages
   return window;
+}
+
+// The Bluetooth model's own folder and launch record (a second window
+// library state beside the USB model's is not needed: each run sets it).
+Setup& BluetoothShared() {
+  static Setup setup(kBluetoothModel);
+  return setup;
+}
+
+// The Bluetooth model as master towards an address, security on: the
+// block shows its target, label buttons, security and PIN.
+std::unique_ptr<CPrjTarnelDlg> StartedOnBluetooth(benchmark::State& state) {
+  Setup& s = BluetoothShared();
+  launch::SetText(Library().launch.modelName, kBluetoothModel);
+  std::vector<MTYPE_DATA> rows;
+  launch::ReadModelList(launch::ModelListPath(s.folder.Path()), rows);
+  for (const MTYPE_DATA& r : rows)
+    if (launch::Str(r.modelName) == kBluetoothModel) Library().launch.model = r;
+  auto window = Started(state, s);
+  if (!window) return nullptr;
+  SETTINGS& record = window->CurrentSettings();
+  record.Bluetooth.connectMethod = 1;
+  record.Bluetooth.connectKind = 1;
+  record.Bluetooth.security = 1;
+  std::strcpy(record.Bluetooth.connectData, "0123456789AB");
+  std::strcpy(record.Bluetooth.pinCode, "1234");
+  return window;
+}
+
+// The first visit of the serial and keyboard pages with the Bluetooth block.
+void BM_FamilyABluetoothFirstVisit(benchmark::State& state) {
+  const int page = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    auto window = StartedOnBluetooth(state);
+    QTreeWidgetItem* item = window ? window->FindPageTreeItem(page) : nullptr;
+    if (!item) {
+      state.SkipWithError("page not in the tree");
+      break;
+    }
+    // Start from another page, so that the visit is a switch.
+    window->Tree()->setCurrentItem(window->FindPageTreeItem(PageId::QrCode)
+                                       ? window->FindPageTreeItem(PageId::QrCode)
+                                       : window->FindPageTreeItem(PageId::Gtin));
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    window->Tree()->setCurrentItem(item);
+    QApplication::processEvents();
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    if (window->CurrentPageIndex() != page) {
+      state.SkipWithError("page not shown");
+      break;
+    }
+  }
+}
+
+// Switching between the serial and the keyboard page, both with the block.
+void BM_FamilyABluetoothPageSwitch(benchmark::State& state) {
+  auto window = StartedOnBluetooth(state);
+  if (!window) return;
+  QTreeWidgetItem* items[2] = {window->FindPageTreeItem(PageId::Serial),
+                               window->FindPageTreeItem(PageId::Keyboard)};
+  if (!items[0] || !items[1]) {
+    state.SkipWithError("page not in the tree");
+    return;
+  }
+  int i = 0;
+  for (auto _ : state) {
+    window->Tree()->setCurrentItem(items[i ^= 1]);
+    QApplication::processEvents();
+  }
 }
 
 void BM_FamilyAStartUpToShownTree(benchmark::State& state) {
@@ -147,10 +221,27 @@ void BM_FamilyAPageSwitch(benchmark::State& state) {
     state.SkipWithError(Shared().messages.shown.back().text.c_str());
 }
 
-// Every built page of family A: those it shares with family D.
+// The adapter's pages, which only a Bluetooth model's tree holds.
+bool AdapterPage(PageId id) {
+  for (PageId a : {PageId::ChargerSheet, PageId::UoSerial, PageId::UoUsbserial, PageId::UoUsbhid,
+                   PageId::UoBluetooth, PageId::UoHeadTerm})
+    if (id == a) return true;
+  return false;
+}
+
+// Every built page of family A the USB model shows.
 void EveryBuiltPage(benchmark::internal::Benchmark* b) {
   for (const PageDeclaration* p : FamilyAPages().pages)
-    if (p->Built()) b->Arg(FamilyAPages().Number(p->id));
+    if (p->Built() && !AdapterPage(p->id)) b->Arg(FamilyAPages().Number(p->id));
+}
+
+// The interface pages and the adapter's pages on the Bluetooth model (the
+// sheet is its category's own item, not a page item).
+void BluetoothPages(benchmark::internal::Benchmark* b) {
+  for (const PageDeclaration* p : FamilyAPages().pages)
+    if (p->id == PageId::Serial || p->id == PageId::Keyboard ||
+        (AdapterPage(p->id) && p->id != PageId::ChargerSheet))
+      b->Arg(FamilyAPages().Number(p->id));
 }
 
 BENCHMARK(BM_FamilyAFirstVisit)
@@ -162,6 +253,17 @@ BENCHMARK(BM_FamilyAFirstVisit)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_FamilyAPageSwitch)
     ->Apply(EveryBuiltPage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(quorell::bench::Times(5))
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_FamilyABluetoothFirstVisit)
+    ->Apply(BluetoothPages)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(quorell::bench::Times(5))
+    ->Repetitions(quorell::bench::Times(5))
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_FamilyABluetoothPageSwitch)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(quorell::bench::Times(5))
     ->ReportAggregatesOnly();

@@ -3,6 +3,7 @@
 // its fit at 800 x 573.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -348,6 +349,28 @@ TEST_F(FamilyAWindow, KeyboardSideTurnsDataVerificationOffOnce) {
   }
 }
 
+// The adapter sheet's one switch opens the adapter's pages and marks the
+// settings for the adapter; clearing it folds the pages and keeps the mark.
+TEST_F(FamilyAWindow, AdapterSwitchOpensAndFoldsTheAdapterPages) {
+  CPrjTarnelDlg& w = Start("RV52B10");
+  QTreeWidgetItem* category = nullptr;
+  for (int i = 0; i < w.Tree()->topLevelItemCount(); ++i)
+    if (w.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() ==
+        FamilyAPages().Number(PageId::ChargerSheet))
+      category = w.Tree()->topLevelItem(i);
+  ASSERT_NE(category, nullptr);
+  w.Tree()->setCurrentItem(category);
+  FramePage* sheet = w.GetPage(FamilyAPages().Number(PageId::ChargerSheet));
+  ASSERT_NE(sheet, nullptr);
+  sheet->Button(1026)->click();
+  EXPECT_TRUE(category->isExpanded());
+  EXPECT_TRUE(w.AdapterSetupChosen());
+  sheet->Button(1026)->click();
+  EXPECT_FALSE(category->isExpanded());
+  for (int c = 0; c < category->childCount(); ++c) EXPECT_FALSE(category->child(c)->isExpanded());
+  EXPECT_TRUE(w.AdapterSetupChosen()) << "the mark stays";
+}
+
 // The window at 800 x 573 with every category of a Bluetooth model, each
 // built page shown, in both languages: texts fit and nothing overlaps.
 TEST_F(FamilyAWindow, WindowFitsItsPagesInBothLanguages) {
@@ -359,6 +382,8 @@ TEST_F(FamilyAWindow, WindowFitsItsPagesInBothLanguages) {
     ApplyFactoryValues(w.CurrentSettings());
     w.CurrentSettings().Code93.minDigits = 1;
     w.CurrentSettings().Code93.maxDigits = 99;
+    // The defaults connect as master by address but name none.
+    std::strcpy(w.CurrentSettings().Bluetooth.connectData, "0123456789AB");
     w.LoadPage(w.CurrentPageIndex());
     w.resize(800, 573);
     w.show();

@@ -90,6 +90,9 @@ constexpr PrefixCase kIndicatorAdfHelpCases[] = {{"LM41", Y},  {"LM43", Y}, {"LM
 constexpr PrefixCase kWp43Cases[] = {{"WP43", Y}};
 constexpr PrefixCase kAdapterPictureCases[] = {{"LM41", Y}, {"LM43", "-"}, {"LM5", Y}, {"ZE41", Y}};
 constexpr PrefixCase kRv46Cases[] = {{"RV46", Y}};
+constexpr PrefixCase kAdapterInstructionCases[] = {{"LM43", "62113"}, {"LM41", "62133"},
+                                                   {"LM5", "62133"},  {"ZE41", "62133"},
+                                                   {"RV41", "62131"}, {"RV46", "62132"}};
 constexpr PrefixCase kWp4Cases[] = {{"WP4", Y}};
 constexpr PrefixCase kHn57Cases[] = {{"HN57", Y}};
 
@@ -136,6 +139,8 @@ constexpr NamedRule kNamed[] = {
     {kRtsInverted, kHnCases},
     {kAdapterPictureRow, kAdapterPictureCases},
     {kAutoOffNote, kRv46Cases},
+    {kAdapterInstruction, kAdapterInstructionCases},
+    {kLabelSmallCells, kWp43Cases},
     {kSpecialUsbLateTimes, kWp4Cases},
     {kLedThirdState, kWp43Cases},
     {kLeanHn57, kHn57Cases},

@@ -62,6 +62,10 @@ inline constexpr std::string_view kLightSenseGroup = "light sense group";
 inline constexpr std::string_view kRtsInverted = "RTS inverted";
 inline constexpr std::string_view kAdapterPictureRow = "adapter picture row";
 inline constexpr std::string_view kAutoOffNote = "auto-off note";
+// The adapter sheet's instruction text by model (a text id; none: empty).
+inline constexpr std::string_view kAdapterInstruction = "adapter instruction";
+// The connection label starts with the small cells.
+inline constexpr std::string_view kLabelSmallCells = "label small cells";
 // Converter by model: the special-USB times at bytes 46 and 47, the LED's
 // third state, the lean HN57 that keeps its trigger, react-level and ADF bytes.
 inline constexpr std::string_view kSpecialUsbLateTimes = "special USB late times";

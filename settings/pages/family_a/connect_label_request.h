@@ -1,0 +1,28 @@
+#pragma once
+// A connection label asked for from a page: the window checks nothing more,
+// opens its label dialog (or the preview) with the target and the kind.
+#include <string>
+#include <vector>
+
+#include "settings/pages/framework/page_dialog.h"
+
+namespace tarnel {
+
+// A row of the label dialog's cell-size list.
+struct LabelCellRow {
+  int textId;
+  int cellSize;
+};
+
+struct ConnectLabelRequest {
+  std::string target;
+  int kind = 1;  // 0 adapter number, 1 address, 2 local name
+  bool preview = false;
+  // The family's cell-size rows and the one chosen at the start.
+  std::vector<LabelCellRow> cellRows;
+  int chosenRow = 1;
+};
+
+inline constexpr PageDialogKey<ConnectLabelRequest> kConnectLabelDialog{"bluetooth.connect_label"};
+
+}  // namespace tarnel

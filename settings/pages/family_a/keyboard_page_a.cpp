@@ -1,0 +1,135 @@
+// Family A's keyboard page: the landed keyboard page with family A's layout
+// order, its interval captions and packet field, no scan-code-set or code
+// page, and on a Bluetooth keyboard with a local device ID the Bluetooth
+// block of the serial page.
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/vocab/keyboard_layouts.h"
+#include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/pages/family_a/family_a_forms.h"
+#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/interface/keyboard_layout_lists.h"
+
+namespace tarnel {
+namespace {
+
+using family_a::LinkScope;
+
+constexpr int kTypeGroup = 1158;  // the landed page keeps the link type here
+constexpr int kIntervalGroup = 1161, kIntervalList = 1003;
+constexpr int kCapsLockGroup = 1156, kCapsLockLabel = 1498, kCapsOff = 1075, kCapsOn = 1076;
+constexpr int kCapsAuto = 1096;
+constexpr int kBlockTop = 190;
+constexpr int kCountries[] = {10165, 10166, 10167, 10168, 10169, 10170, 10171};
+constexpr int kCzech = 11667;
+// The scan-code-set and code-page groups family A never shows.
+constexpr int kNeverShown[] = {1125, 1120, 1084, 1085, 1086, 1087, 1088, 1041, 1126, 1006, 1007};
+
+bool LocalDeviceId(const SETTINGS& s) { return s.Serial.availBluetoothLocaldeviceid == 1; }
+bool PacketInterval(const SETTINGS& s) { return s.Keyboard.availPacketsendinterval == 1; }
+bool BluetoothKeyboard(const SETTINGS& s) { return s.Head.interfaceType == 2 && LocalDeviceId(s); }
+
+// The conversions a link offers in the place of the IBM 5576 layouts.
+std::vector<int> Pair(const SETTINGS& s, int link) {
+  if (link != 0 && !LocalDeviceId(s)) return {kLayoutIbm5576A, kLayoutIbm5576B};
+  if (s.Keyboard.availUtf) return {kLayoutSjisUtf16, kLayoutUtf8Utf16};
+  return {};
+}
+
+// On screen: the countries, the pair, then Czech.
+std::vector<int> ShownLayouts(const SETTINGS& s, int link) {
+  std::vector<int> ids(std::begin(kCountries), std::end(kCountries));
+  const std::vector<int> pair = Pair(s, link);
+  ids.insert(ids.end(), pair.begin(), pair.end());
+  if (s.Keyboard.availCzech) ids.push_back(kCzech);
+  return ids;
+}
+
+// Stored: Czech before the pair, as the reader's block and the listing
+// number the layouts.
+std::vector<int> StoredLayouts(const SETTINGS& s, int link) {
+  std::vector<int> ids(std::begin(kCountries), std::end(kCountries));
+  if (s.Keyboard.availCzech) ids.push_back(kCzech);
+  const std::vector<int> pair = Pair(s, link);
+  ids.insert(ids.end(), pair.begin(), pair.end());
+  return ids;
+}
+
+// The interval list: its captions by model and link; on a model with the
+// packet interval the value lives in the packet field (and the list is
+// not shown).
+class Interval : public Binding {
+ public:
+  std::vector<int> Controls() const override { return {kIntervalList}; }
+  void Texts(int link, PageContext& ctx) const override {
+    const SETTINGS& s = ctx.host.CurrentSettings();
+    const int index = ctx.controls.Index(kIntervalList);
+    std::vector<std::string> items;
+    if (PacketInterval(s))
+      items = {"0ms", "4ms", "8ms", "11ms", "14ms", "17ms", "20ms"};
+    else if (link != 0 || s.Keyboard.availIntvltype2)
+      items = {"1ms", "5ms", "10ms", "15ms", "30ms", "50ms", "100ms"};
+    else
+      items = {"3ms", "6ms", "10ms", "16ms", "30ms", "50ms", "100ms"};
+    ctx.controls.SetItems(kIntervalList, items);
+    ctx.controls.SetIndex(kIntervalList, index);
+  }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    ctx.controls.Kept(kIntervalGroup) = s.Keyboard.transmitInterval;
+    if (PacketInterval(s)) ctx.controls.SetIndex(kIntervalList, s.PacketInterval.interval);
+  }
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    if (!PacketInterval(s)) return;
+    const int index = ctx.controls.Index(kIntervalList);
+    if (index >= 0) s.PacketInterval.interval = index;
+    // The landed list wrote its index into the normal field: put it back.
+    if (const int* kept = std::any_cast<int>(&ctx.controls.Kept(kIntervalGroup)))
+      s.Keyboard.transmitInterval = *kept;
+  }
+};
+
+PageDeclaration Make() {
+  PageDeclaration page = KeyboardPageWith({ShownLayouts, StoredLayouts});
+  page.heightDu = kBlockTop + 145;
+  bt_link::Fragment block = bt_link::BluetoothLinkBlock(
+      kBlockTop, BluetoothKeyboard,
+      [](const LinkScope& s) { return s.model.Serial.availBluetoothLocaldeviceid == 1; });
+  page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
+  page.bindings.push_back(std::make_shared<Interval>());
+  page.bindings.insert(page.bindings.end(), block.bindings.begin(), block.bindings.end());
+  // A Bluetooth keyboard always connects to an optional device.
+  page.bindings.push_back(
+      StoreIf(BluetoothKeyboard,
+              StoreConstant(Field<&SETTINGS::Bluetooth, &BluetoothValues::connectMethod>(), 1)));
+
+  family_a::LinkTables tables;
+  tables.shown = {
+      // CAPS mode "Auto" reads the host's CAPS LOCK itself.
+      {{kCapsLockGroup, kCapsLockLabel, kCapsOff, kCapsOn},
+       family_a::kEveryLink,
+       [](const LinkScope& s) {
+         return s.model.Keyboard.availCapslock == 1 && !s.controls.Checked(kCapsAuto);
+       }},
+  };
+  tables.shown.insert(tables.shown.end(), block.shown.begin(), block.shown.end());
+  tables.enabled = block.enabled;
+  std::vector<int> blockIds;
+  for (const ControlDecl& c : block.controls) blockIds.push_back(c.id);
+  tables.hidden = {
+      {std::vector<int>(std::begin(kNeverShown), std::end(kNeverShown)), family_a::kEveryLink},
+      {{kIntervalGroup, kIntervalList},
+       family_a::kEveryLink,
+       [](const LinkScope& s) { return PacketInterval(s.model); }},
+      {blockIds, family_a::kWired},
+  };
+  page.bindings.push_back(family_a::LinkTable(kTypeGroup, std::move(tables)));
+  return page;
+}
+
+}  // namespace
+
+const PageDeclaration& FamilyAKeyboardPage() {
+  static const PageDeclaration page = Make();
+  return page;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,202 @@
+// Family A's serial page: the landed RS-232C / USB-COM page, and on a
+// Bluetooth link the reader's own link settings (the connection method, the
+// communication mode and the Bluetooth block) in place of the line.
+#include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/ui/res_message.h"
+#include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/pages/family_a/family_a_forms.h"
+#include "settings/pages/framework/bindings/all.h"
+
+namespace tarnel {
+
+const PageDeclaration& SerialPage();
+
+namespace {
+
+using namespace bt_link;
+using family_a::LinkRow;
+using family_a::LinkScope;
+using K = ControlKind;
+
+constexpr int kCommGroup = 5233, kNoAck = 5234, kAckNak = 5235, kPackHost = 5236,
+              kPackAdapter = 5237;
+constexpr int kLinkSlot = kMethodGroup;
+constexpr int kBlockTop = 134;
+constexpr int kSkilledOnly = 10067;
+constexpr int kNoteToAdapter = 62120, kNoteToDevice = 62121;
+constexpr int kNoteOwnPackaging = 62125, kPackagingNotice = 62126;
+
+// The landed form's controls: the line, CTS, ACK/NAK, RTS and the USB-COM
+// options; only the ACK/NAK time-out stays on a Bluetooth link.
+constexpr int kWiredOnly[] = {1121, 1028, 1122, 1029, 1123, 1030, 1124, 1005, 1155,
+                              1169, 1007, 1006, 1494, 1037, 1339, 1496, 1170, 1009,
+                              1010, 1172, 1034, 1035, 1119, 1021, 1120, 1015};
+constexpr int kTimeGroup = 1495, kTimeBox = 1038, kTimeSpin = 1340, kTimeUnit = 1497;
+constexpr int kRtsControls[] = {1172, 1034, 1035};
+
+bool OnBluetooth(const SETTINGS& s) { return s.Head.interfaceType == 2; }
+
+bool Holds(PageContext& ctx, std::string_view rule) {
+  const PageModel m = ctx.host.Model();
+  return m.rules && m.rules->In(rule, m.Series());
+}
+
+void ShowNote(PageContext& ctx, int textId) {
+  ctx.controls.SetText(ctl::kNoteBox, textId ? LoadResString(textId) : std::string());
+}
+
+// The connection method and the communication mode: their notes, what
+// choosing the adapter resets, the packaging notice and where the
+// ACK/NAK time-out stands on a Bluetooth link.
+class BluetoothSerialRules : public Binding {
+ public:
+  std::vector<int> Controls() const override {
+    return {kToAdapter, kToDevice, kNoAck,   kAckNak,    kPackHost, kPackAdapter, kMaster,
+            kSlave,     kNoChange, kStealth, kTimeGroup, kTimeBox,  kTimeSpin,    kTimeUnit};
+  }
+  std::vector<int> TextIds() const override {
+    return {kSkilledOnly, kNoteToAdapter,    kNoteToDevice,    11107, 11108, 11109, 11110,
+            11491,        kNoteOwnPackaging, kPackagingNotice, 62112};
+  }
+  void Texts(int link, PageContext& ctx) const override {
+    const bool toUo = Holds(ctx, a_rule::kPackagingToUo);
+    ctx.controls.SetText(kPackAdapter, LoadResString(toUo ? 11491 : 62112));
+    if (link != 2) return;
+    PageControls& c = ctx.controls;
+    c.Place(kTimeGroup, 0, 100, 200, 30);
+    c.Place(kTimeBox, 8, 112);
+    c.Place(kTimeSpin, 32, 112);
+    c.Place(kTimeUnit, 46, 114);
+  }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    if (!OnBluetooth(s)) return;
+    const int method = s.Bluetooth.connectMethod;
+    ctx.controls.Kept(kToDevice) = method;
+    ctx.controls.Kept(kCommGroup) = s.Bluetooth.commMode == 3;
+    ShowNote(ctx, method == 0 ? kNoteToAdapter : method == 1 ? kNoteToDevice : 0);
+  }
+  void Changed(int id, PageContext& ctx) const override {
+    PageControls& c = ctx.controls;
+    if (id == kToAdapter && c.Checked(kToAdapter)) {
+      // The adapter connects to a slave; stealth would hide the reader from it.
+      if (c.Checked(kMaster) || c.Checked(kNoChange)) {
+        c.SetChecked(kMaster, false);
+        c.SetChecked(kNoChange, false);
+        c.SetChecked(kSlave, true);
+      }
+      c.SetChecked(kStealth, false);
+      c.Kept(kToDevice) = 0;
+      ShowNote(ctx, kNoteToAdapter);
+    } else if (id == kToDevice && c.Checked(kToDevice)) {
+      const int* before = std::any_cast<int>(&c.Kept(kToDevice));
+      if (before && *before == 0)
+        ShowResMessage(ctx.Ui(), plat::MsgKind::Information, kSkilledOnly,
+                       LoadResString(kSkilledOnly));
+      c.Kept(kToDevice) = 1;
+      ShowNote(ctx, kNoteToDevice);
+    } else if (id == kNoAck || id == kAckNak || id == kPackHost) {
+      if (!c.Checked(id)) return;
+      c.Kept(kCommGroup) = false;
+      ShowNote(ctx, id == kNoAck ? 11107 : id == kAckNak ? 11108 : 11109);
+    } else if (id == kPackAdapter && c.Checked(kPackAdapter)) {
+      if (!Holds(ctx, a_rule::kPackagingToUo)) {
+        ShowNote(ctx, kNoteOwnPackaging);
+        return;
+      }
+      ShowNote(ctx, 11110);
+      // Shown once for each loaded record.
+      const bool* shown = std::any_cast<bool>(&c.Kept(kCommGroup));
+      if (!shown || !*shown)
+        ShowResMessage(ctx.Ui(), plat::MsgKind::Information, kPackagingNotice,
+                       LoadResString(kPackagingNotice));
+      c.Kept(kCommGroup) = true;
+    }
+  }
+};
+
+// On the series whose RTS rule is inverted the RTS group works exactly when
+// the model has no RTS key.
+class InvertedRts : public Binding {
+ public:
+  std::vector<int> Controls() const override { return {1172, 1034, 1035}; }
+  void Enable(const SETTINGS& passed, const SETTINGS&, PageContext& ctx) const override {
+    if (!Holds(ctx, a_rule::kRtsInverted)) return;
+    for (int id : kRtsControls) ctx.controls.SetEnabled(id, passed.Serial.availRts == 0);
+  }
+};
+
+bool Key(const LinkScope& s, uint8_t SerialAvail::*key) { return s.model.Serial.*key == 1; }
+
+BindingPtr OnBluetoothOnly(BindingPtr inner) {
+  return StoreIf(OnBluetooth, LoadIf(OnBluetooth, std::move(inner)));
+}
+
+PageDeclaration Make() {
+  PageDeclaration page = SerialPage();
+  page.heightDu = 280;
+  bt_link::Fragment block =
+      BluetoothLinkBlock(kBlockTop, OnBluetooth, [](const LinkScope&) { return true; });
+  page.controls.insert(page.controls.end(), {{kMethodGroup, K::GroupBox, 62101, 0, 0, 200, 34},
+                                             {kToAdapter, K::Radio, 62102, 8, 11, 186, 10},
+                                             {kToDevice, K::Radio, 62103, 8, 22, 186, 10},
+                                             {kCommGroup, K::GroupBox, 10142, 0, 38, 200, 58},
+                                             {kNoAck, K::Radio, 11103, 8, 49, 186, 10},
+                                             {kAckNak, K::Radio, 11104, 8, 60, 186, 10},
+                                             {kPackHost, K::Radio, 11105, 8, 71, 186, 10},
+                                             {kPackAdapter, K::Radio, 0, 8, 82, 186, 10}});
+  page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
+
+  page.bindings.push_back(OnBluetoothOnly(Radios(
+      {kToAdapter, kToDevice}, Field<&SETTINGS::Bluetooth, &BluetoothValues::connectMethod>())));
+  page.bindings.push_back(
+      OnBluetoothOnly(Radios({kNoAck, kAckNak, kPackHost, kPackAdapter},
+                             Field<&SETTINGS::Bluetooth, &BluetoothValues::commMode>())));
+  page.bindings.insert(page.bindings.end(), block.bindings.begin(), block.bindings.end());
+  page.bindings.push_back(std::make_shared<BluetoothSerialRules>());
+  page.bindings.push_back(std::make_shared<InvertedRts>());
+
+  using SA = SerialAvail;
+  const unsigned bt = family_a::kBluetooth;
+  family_a::LinkTables tables;
+  tables.shown = {
+      {{kMethodGroup, kToAdapter, kToDevice}, bt},
+      {{kCommGroup, kNoAck, kAckNak, kPackHost},
+       bt,
+       [](const LinkScope& s) { return Key(s, &SA::availAcknak); }},
+      {{kPackAdapter},
+       bt,
+       [](const LinkScope& s) {
+         return Key(s, &SA::availAcknak) && s.model.FamilyA.availBluetoothDatapackUo == 1;
+       }},
+  };
+  tables.shown.insert(tables.shown.end(), block.shown.begin(), block.shown.end());
+  tables.enabled = {
+      {{kPackHost, kPackAdapter},
+       bt,
+       [](const LinkScope& s) { return Key(s, &SA::availBluetoothDatapack); }},
+      // No acknowledgement, no time-out to wait for.
+      {{kTimeGroup, kTimeBox, kTimeSpin, kTimeUnit},
+       bt,
+       [](const LinkScope& s) {
+         return Key(s, &SA::availAcknakRectime) && !s.controls.Checked(kNoAck);
+       }},
+  };
+  tables.enabled.insert(tables.enabled.end(), block.enabled.begin(), block.enabled.end());
+  std::vector<int> bluetoothOnly{kMethodGroup, kToAdapter, kToDevice, kCommGroup,
+                                 kNoAck,       kAckNak,    kPackHost, kPackAdapter};
+  for (const ControlDecl& c : block.controls) bluetoothOnly.push_back(c.id);
+  tables.hidden = {{std::vector<int>(std::begin(kWiredOnly), std::end(kWiredOnly)), bt},
+                   {bluetoothOnly, family_a::kWired}};
+  page.bindings.push_back(family_a::LinkTable(kLinkSlot, std::move(tables)));
+  return page;
+}
+
+}  // namespace
+
+const PageDeclaration& FamilyASerialPage() {
+  static const PageDeclaration page = Make();
+  return page;
+}
+
+}  // namespace tarnel

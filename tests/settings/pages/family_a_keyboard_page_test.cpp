@@ -1,0 +1,178 @@
+// Family A's keyboard page: the layout list shown and stored, the interval
+// and its packet field, the CAPS LOCK group, and the Bluetooth block of a
+// keyboard with a local device ID.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/pages/family_a/bluetooth_link_block.h"
+#include "tests/settings/pages/family_a_interface_rig.h"
+#include "tests/support/layout_fit.h"
+
+namespace tarnel {
+namespace {
+
+using testing::ARig;
+using testing::FamilyABlock;
+
+constexpr int kTypeList = 1002, kIntervalList = 1003, kIntervalGroup = 1161;
+constexpr int kCapsLockGroup = 1156, kCapsOff = 1075;
+
+std::vector<std::string> Items(QComboBox* list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list->count(); ++i) out.push_back(list->itemText(i).toStdString());
+  return out;
+}
+
+auto Keys(bool utf, bool czech, bool localId) {
+  return [=](SETTINGS& s) {
+    s.Keyboard.availUtf = utf;
+    s.Keyboard.availCzech = czech;
+    s.Serial.availBluetoothLocaldeviceid = localId;
+    s.Keyboard.availPacketsendinterval = 0;
+    s.Bluetooth.connectMethod = 0;
+    s.Bluetooth.connectKind = 3;
+  };
+}
+
+TEST(FamilyAKeyboardPage, TheLayoutListFollowsTheLinkAndTheKeys) {
+  const std::vector<std::string> countries = {
+      "U.S.English(101 key type)", "Germany(102 key type)", "French(102 key type)",
+      "U.K.English(102 key type)", "Italian(102 key type)", "Swedish(102 key type)",
+      "Japanese(106 key type)"};
+  const std::string ibm1 = LoadResString(10172), ibm2 = LoadResString(10173);
+  const std::string sjis = LoadResString(11733), utf8 = LoadResString(11734);
+  const std::string czech = LoadResString(11667);
+  struct Case {
+    int link;
+    bool utf, czech, localId;
+    std::vector<std::string> after;  // the entries after the countries
+  };
+  const Case cases[] = {
+      {2, true, true, false, {ibm1, ibm2, czech}},
+      {1, true, true, false, {ibm1, ibm2, czech}},
+      {0, true, true, false, {sjis, utf8, czech}},
+      {2, true, true, true, {sjis, utf8, czech}},
+      {2, false, true, true, {czech}},
+      {0, false, false, false, {}},
+      {0, true, false, false, {sjis, utf8}},
+  };
+  for (const Case& c : cases) {
+    ARig rig(PageId::Keyboard, c.link, Keys(c.utf, c.czech, c.localId));
+    std::vector<std::string> want = countries;
+    want.insert(want.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(Items(rig.List(kTypeList)), want)
+        << "link " << c.link << " utf " << c.utf << " czech " << c.czech << " id " << c.localId;
+  }
+}
+
+TEST(FamilyAKeyboardPage, TheStoredLayoutIsNumberedAsTheBlockNumbersIt) {
+  struct Case {
+    int shown;   // on screen, Czech last
+    int stored;  // Czech before the conversions
+    int code;    // the block's layout code
+  };
+  for (const Case& c : {Case{9, 7, 10}, Case{8, 9, 6}, Case{7, 8, 5}, Case{2, 2, 2}}) {
+    ARig rig(PageId::Keyboard, 0, Keys(true, true, false));
+    rig.Choose(kTypeList, c.shown);
+    const SETTINGS stored = rig.Stored();
+    EXPECT_EQ(stored.Keyboard.keyboardType, c.stored) << c.shown;
+    EXPECT_EQ(FamilyABlock(stored)[32] >> 4, c.code) << c.shown;
+    // And back: the stored index shows the same entry.
+    rig.page->LoadSettings(stored);
+    EXPECT_EQ(rig.List(kTypeList)->currentIndex(), c.shown);
+  }
+}
+
+TEST(FamilyAKeyboardPage, ThePacketIntervalTakesTheValueAndHidesItsList) {
+  ARig packet(PageId::Keyboard, 0, [](SETTINGS& s) {
+    Keys(true, true, false)(s);
+    s.Keyboard.availPacketsendinterval = 1;
+    s.Keyboard.transmitInterval = 2;
+    s.PacketInterval.interval = 1;
+  });
+  EXPECT_FALSE(packet.Shown(kIntervalGroup));
+  EXPECT_FALSE(packet.Shown(kIntervalList));
+  EXPECT_EQ(packet.List(kIntervalList)->currentIndex(), 1);
+  packet.List(kIntervalList)->setCurrentIndex(5);
+  SETTINGS stored = packet.Stored();
+  EXPECT_EQ(stored.PacketInterval.interval, 5);
+  EXPECT_EQ(stored.Keyboard.transmitInterval, 2) << "the normal field stays";
+  EXPECT_EQ(FamilyABlock(stored)[776] & 0x07, 5);
+
+  ARig normal(PageId::Keyboard, 0, [](SETTINGS& s) {
+    Keys(true, true, false)(s);
+    s.Keyboard.availIntvltype2 = 0;
+  });
+  EXPECT_TRUE(normal.Shown(kIntervalList));
+  EXPECT_EQ(normal.List(kIntervalList)->itemText(0), "3ms");
+  normal.Choose(kIntervalList, 4);
+  stored = normal.Stored();
+  EXPECT_EQ(stored.Keyboard.transmitInterval, 4);
+  EXPECT_EQ(stored.PacketInterval.interval, normal.host.current.PacketInterval.interval);
+  ARig bluetooth(PageId::Keyboard, 2, Keys(true, true, true));
+  EXPECT_EQ(bluetooth.List(kIntervalList)->itemText(0), "1ms");
+}
+
+TEST(FamilyAKeyboardPage, CapsModeAutoHidesTheCapsLockGroup) {
+  for (int mode : {0, 1}) {
+    ARig rig(PageId::Keyboard, 0, [&](SETTINGS& s) { s.Keyboard.capsMode = mode; });
+    EXPECT_EQ(rig.Shown(kCapsLockGroup), mode == 0);
+    EXPECT_EQ(rig.Shown(kCapsOff), mode == 0);
+  }
+  ARig rig(PageId::Keyboard, 0, [](SETTINGS& s) { s.Keyboard.capsMode = 1; });
+  rig.Click(1095);  // manual
+  EXPECT_TRUE(rig.Shown(kCapsLockGroup));
+}
+
+TEST(FamilyAKeyboardPage, WithoutALocalDeviceIdNoBluetoothControlShows) {
+  ARig rig(PageId::Keyboard, 2, Keys(true, true, false));
+  for (int id : {bt_link::kModeGroup, bt_link::kMaster, bt_link::kSlave, bt_link::kTargetBox,
+                 bt_link::kAutoOffList, bt_link::kSecurityOn, bt_link::kPinBox, bt_link::kLocalId0,
+                 bt_link::kSpecific, bt_link::kWait2})
+    EXPECT_FALSE(rig.Shown(id)) << id;
+  EXPECT_EQ(rig.Stored().Bluetooth.connectMethod, 0) << "the method is kept";
+
+  ARig withId(PageId::Keyboard, 2, Keys(true, true, true));
+  for (int id : {bt_link::kModeGroup, bt_link::kWait2, bt_link::kAutoOffList, bt_link::kLocalId0})
+    EXPECT_TRUE(withId.Shown(id)) << id;
+  EXPECT_EQ(withId.Stored().Bluetooth.connectMethod, 1) << "a keyboard connects to a device";
+}
+
+TEST(FamilyAKeyboardPage, ThePinIsCheckedAsOnTheSerialPage) {
+  ARig rig(PageId::Keyboard, 2, [](SETTINGS& s) {
+    Keys(true, true, true)(s);
+    s.Bluetooth.security = 1;
+  });
+  ASSERT_TRUE(rig.Shown(bt_link::kPinBox));
+  rig.Type(bt_link::kPinBox, "NAK1");
+  EXPECT_FALSE(rig.page->ValidateSettings());
+  rig.Type(bt_link::kPinBox, "4321");
+  EXPECT_TRUE(rig.page->ValidateSettings());
+  const SETTINGS stored = rig.Stored();
+  EXPECT_STREQ(stored.Bluetooth.pinCode, "4321");
+  const std::vector<uint8_t> block = FamilyABlock(stored);
+  EXPECT_EQ(block[468], 4) << "the PIN's length";
+  EXPECT_EQ(std::string(block.begin() + 469, block.begin() + 473), "4321");
+}
+
+TEST(FamilyAKeyboardPage, TheBluetoothBlockFitsInBothLanguages) {
+  for (auto language : {plat::Language::English, plat::Language::Japanese}) {
+    SetLanguage(language);
+    ARig rig(PageId::Keyboard, 2, [](SETTINGS& s) {
+      Keys(true, true, true)(s);
+      s.Bluetooth.connectKind = 1;
+      s.Bluetooth.security = 1;
+    });
+    rig.page->show();
+    rig.Click(bt_link::kSpecific);
+    for (const std::string& problem : testing_support::LayoutProblems(*rig.page))
+      ADD_FAILURE() << problem;
+  }
+  SetLanguage(plat::Language::English);
+}
+
+}  // namespace
+}  // namespace tarnel

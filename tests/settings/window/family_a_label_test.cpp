@@ -1,0 +1,71 @@
+// Family A's connection label from the serial page: the label dialog with
+// the family's cell sizes, printed to a PDF and read back by zbarimg.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <cstring>
+#include <filesystem>
+
+#include "settings/kit/family_kit.h"
+#include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/window/dialogs/dlg_cnnct_lbl_print.h"
+#include "settings/window/family_a/family_a_window_kit.h"
+#include "tests/settings/window/pdf_support.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FamilyALabel, TinyCellsPrintAQrCodeOfTheAddress) {
+  testing::WindowRig rig;
+  rig.kit = &FamilyAKit();
+  rig.windowKit = &FamilyAWindowKit();
+  const fs::path dir = fs::path(rig.folder.DataFolder()) / "label";
+  fs::create_directories(dir);
+  const fs::path pdf = dir / "label.pdf";
+  rig.env.runPrintDialog = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setResolution(600);
+    return true;
+  };
+  QString chosenAtStart;
+  int cellSize = 0;
+  rig.env.runLabelDialog = [&](CDlgCnnctLblPrint& dialog) {
+    auto* cells = dialog.findChild<QComboBox*>();
+    chosenAtStart = cells->currentText();
+    EXPECT_EQ(cells->count(), 4);
+    cells->setCurrentIndex(3);
+    dialog.OnPrint();
+    cellSize = dialog.cellSize;
+    return dialog.result() == QDialog::Accepted;
+  };
+  ASSERT_FALSE(rig.Start("LM41B10").has_value());
+  CPrjTarnelDlg& w = *rig.window;
+  SETTINGS& s = w.CurrentSettings();
+  s.Bluetooth.connectMethod = 1;
+  s.Bluetooth.connectKind = 1;
+  std::strcpy(s.Bluetooth.connectData, "00a0b1c2d3e4");
+  w.SelectTreeItem(w.FindPageTreeItem(PageId::Serial));
+  w.LoadPage(w.CurrentPageIndex());
+  FramePage* page = w.CurrentPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Id(), PageId::Serial);
+  ASSERT_FALSE(page->Control(bt_link::kPrint)->isHidden());
+  page->Button(bt_link::kPrint)->click();
+
+  EXPECT_EQ(chosenAtStart, "Middle");
+  EXPECT_EQ(cellSize, 6);
+  const std::vector<std::string> codes = testing::PdfCodes(pdf, 600);
+  ASSERT_EQ(codes.size(), 1u);
+  EXPECT_EQ(codes[0], "%% ADDR00A0B1C2D3E4 %%");
+}
+
+}  // namespace
+}  // namespace tarnel
