@@ -18,6 +18,8 @@ QTreeWidgetItem* WindowFamilyHooks::PageFittingSettings(CPrjTarnelDlg&, Settings
 void WindowFamilyHooks::ShowIdentifiedLine(CPrjTarnelDlg&, const COMM_DATA&,
                                            const std::string&) const {}
 
+void WindowFamilyHooks::PrepareFirmwareRewrite(CPrjTarnelDlg&, FirmwareRewrite&) const {}
+
 bool WindowFamilyHooks::BuildParamImage(CPrjTarnelDlg& window) const {
   return window.WriteSettingsIntoImage();
 }

@@ -14,6 +14,7 @@ class QTreeWidgetItem;
 namespace tarnel {
 
 class CPrjTarnelDlg;
+class FirmwareRewrite;
 
 // Why new settings reached the window.
 enum class SettingsArrival {
@@ -46,6 +47,9 @@ class WindowFamilyHooks {
   // The output image: the base image with the settings written over it;
   // false when a converter section refused the settings.
   virtual bool BuildParamImage(CPrjTarnelDlg& window) const;
+  // Before "Update scanner firmware" writes: the family's own commands,
+  // file check and steps.
+  virtual void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const;
   // A reader command's link: opened before its exchanges (false after the
   // message), released after them.
   virtual bool OpenReaderLink(CPrjTarnelDlg& window) const = 0;

@@ -14,7 +14,7 @@ constexpr std::string_view kConvertedGroup = "LM52";
 
 FirmwareStrategy FamilyAFirmwareStrategy(std::function<std::string()> series,
                                          std::function<std::string()> paramVersion,
-                                         AssemblyCheck* check) {
+                                         UnitCheck checkUnit) {
   FirmwareStrategy strategy;
   strategy.command = [series](int linkKind, int speed) {
     return FamilyARewriteCommand(series(), linkKind, speed);
@@ -24,12 +24,12 @@ FirmwareStrategy FamilyAFirmwareStrategy(std::function<std::string()> series,
   };
   strategy.minimumFileBytes = kFirmwareHeaderBytes;
   strategy.failedSendEnds = true;
-  if (check)
-    strategy.beforeRewrite = [series, check](const PORT_CONFIG& line) {
+  if (checkUnit)
+    strategy.beforeRewrite = [series, checkUnit](const PORT_CONFIG& line) {
       if (FamilyAModelRules().Answer(a_rule::kFirmwareFileGroup, series()) != kConvertedGroup)
         return true;
       bool converted = false;
-      return check->CheckModelBeforeRewrite(line, &converted);
+      return checkUnit(line, &converted);
     };
   return strategy;
 }

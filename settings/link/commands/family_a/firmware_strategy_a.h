@@ -10,10 +10,12 @@
 namespace tarnel {
 
 // `series` and `paramVersion` are read afresh for each rewrite: the model
-// may change while the window is open. `check` runs for the series that may
-// need converting; null skips the step.
+// may change while the window is open. `checkUnit` (an AssemblyCheck's
+// CheckModelBeforeRewrite) runs for the series whose units may need
+// converting; null skips the step.
+using UnitCheck = std::function<bool(const PORT_CONFIG& line, bool* converted)>;
 FirmwareStrategy FamilyAFirmwareStrategy(std::function<std::string()> series,
                                          std::function<std::string()> paramVersion,
-                                         AssemblyCheck* check);
+                                         UnitCheck checkUnit);
 
 }  // namespace tarnel

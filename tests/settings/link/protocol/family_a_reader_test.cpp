@@ -368,8 +368,11 @@ TEST(FamilyAFirmwareTables, ExpectedModelFieldBySeriesLinkVersionAndSecondText) 
 struct FirmwareA : ReaderA {
   FirmwareA(int linkKind, std::string series, std::string version)
       : ReaderA(linkKind, series), series_(std::move(series)), version_(std::move(version)) {
-    firmware->SetStrategy(FamilyAFirmwareStrategy([this] { return series_; },
-                                                  [this] { return version_; }, check.get()));
+    firmware->SetStrategy(
+        FamilyAFirmwareStrategy([this] { return series_; }, [this] { return version_; },
+                                [this](const PORT_CONFIG& l, bool* converted) {
+                                  return check->CheckModelBeforeRewrite(l, converted);
+                                }));
   }
   std::string series_, version_;
 };
