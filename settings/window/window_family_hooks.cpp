@@ -20,6 +20,8 @@ void WindowFamilyHooks::ShowIdentifiedLine(CPrjTarnelDlg&, const COMM_DATA&,
 
 void WindowFamilyHooks::PrepareFirmwareRewrite(CPrjTarnelDlg&, FirmwareRewrite&) const {}
 
+void WindowFamilyHooks::PrepareScanTest(CPrjTarnelDlg&, CDlgDcdTestMode&) const {}
+
 bool WindowFamilyHooks::BuildParamImage(CPrjTarnelDlg& window) const {
   return window.WriteSettingsIntoImage();
 }

@@ -15,6 +15,7 @@ namespace tarnel {
 
 class CPrjTarnelDlg;
 class FirmwareRewrite;
+class CDlgDcdTestMode;
 
 // Why new settings reached the window.
 enum class SettingsArrival {
@@ -50,6 +51,8 @@ class WindowFamilyHooks {
   // Before "Update scanner firmware" writes: the family's own commands,
   // file check and steps.
   virtual void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const;
+  // Before the scan test runs: the family's form of its command.
+  virtual void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const;
   // A reader command's link: opened before its exchanges (false after the
   // message), released after them.
   virtual bool OpenReaderLink(CPrjTarnelDlg& window) const = 0;

@@ -16,6 +16,7 @@ class FamilyAWindowHooks : public WindowFamilyHooks {
   QTreeWidgetItem* PageFittingSettings(CPrjTarnelDlg& window,
                                        SettingsArrival arrival) const override;
   void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const override;
+  void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const override;
   bool OpenReaderLink(CPrjTarnelDlg& window) const override;
   void ReleaseReaderLink(CPrjTarnelDlg& window) const override;
 };

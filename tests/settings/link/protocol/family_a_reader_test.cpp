@@ -12,6 +12,8 @@
 #include "settings/link/commands/family_a/assembly_check.h"
 #include "settings/link/commands/family_a/firmware_strategy_a.h"
 #include "settings/link/commands/family_a/firmware_tables_a.h"
+#include "settings/link/commands/family_a/tool_rules_a.h"
+#include "settings/link/commands/image_capture_rules.h"
 #include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/family_a/version_reply.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
@@ -260,6 +262,21 @@ TEST(FamilyAAssemblyCheck, LostWriteBackNamesTheSavedFile) {
   EXPECT_EQ(rig.device.assemblyWrites, 1);
   EXPECT_EQ(rig.MessageIds().back(), ids::kConversionSettingsLost);
   EXPECT_NE(rig.messages.shown.back().text.find("/data/LM52U10_before.dat"), std::string::npos);
+}
+
+// The scan test's command: an area test whatever the series, the larger
+// picture form on RV5, the common form elsewhere.
+TEST(FamilyATools, ScanTestCommandBySeries) {
+  struct Case {
+    const char* series;
+    bool area;
+    const char* command;
+  } cases[] = {{"RV52", true, "IMAGEOUT#B#0#F#2#L"},
+               {"RV52", false, "IMAGEOUT#B#7#F#4#D"},
+               {"RV41", false, "IMAGEOUT#B#0#F#2#D"},
+               {"LM52", false, "IMAGEOUT#B#0#F#2#D"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(BuildTestCommand(c.area, FamilyAScanTestLargerForm(c.series)), c.command) << c.series;
 }
 
 // ---- Firmware -------------------------------------------------------------
