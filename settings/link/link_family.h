@@ -24,6 +24,9 @@ struct LinkFamilyRules {
   // The agent library's log: lines with a millisecond stamp and the link
   // letter, reads from the carry-over logged too.
   bool letteredLog = false;
+  // A read served from the carry-over goes on to the port for the rest of
+  // the caller's room (else it returns with the carried bytes alone).
+  bool portAfterCarry = false;
 
   static LinkFamilyRules FamilyD() { return {}; }
   static LinkFamilyRules FamilyA() {
@@ -32,7 +35,8 @@ struct LinkFamilyRules {
             .keepBluetoothOpen = false,
             .stampedLog = false,
             .bluetoothBlockTimeoutMs = 3800,
-            .thumbnailBmpSizes = {5878, 6838, 7990}};
+            .thumbnailBmpSizes = {5878, 6838, 7990},
+            .portAfterCarry = true};
   }
   static LinkFamilyRules FamilyB() {
     return {.hidModeAvailable = false,

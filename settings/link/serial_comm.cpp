@@ -120,15 +120,18 @@ bool CSerialComm::DisconnectIfAutoClose() {
 bool CSerialComm::Receive(uint8_t* buffer, unsigned capacity, int* received) {
   std::lock_guard guard(lock_);
   *received = 0;
+  unsigned served = 0;
   if (carryCount_ != 0) {
-    unsigned n = std::min(capacity, carryCount_);
-    std::memcpy(buffer, carryBuffer_, n);
-    std::memmove(carryBuffer_, carryBuffer_ + n, carryCount_ - n);
-    carryCount_ -= n;
-    *received = static_cast<int>(n);
-    const std::vector<ByteRange> mask = receiveMask_.Take({buffer, n});
-    if (rules_.letteredLog) LogLine("Recv:", true, 0, {buffer, n}, mask);
-    return true;
+    served = std::min(capacity, carryCount_);
+    std::memcpy(buffer, carryBuffer_, served);
+    std::memmove(carryBuffer_, carryBuffer_ + served, carryCount_ - served);
+    carryCount_ -= served;
+    *received = static_cast<int>(served);
+    if (!rules_.portAfterCarry) {
+      const std::vector<ByteRange> mask = receiveMask_.Take({buffer, served});
+      if (rules_.letteredLog) LogLine("Recv:", true, 0, {buffer, served}, mask);
+      return true;
+    }
   }
 
   bool ok = false;
@@ -142,23 +145,29 @@ bool CSerialComm::Receive(uint8_t* buffer, unsigned capacity, int* received) {
   } else if (portOpen_ && port_.IsOpen()) {
     int queued = port_.QueuedBytes();
     if (queued >= 0) {
-      // Never more than the caller's room plus the carry-over buffer can
-      // take; the rest stays queued in the driver for the next call.
-      size_t room = std::min<size_t>(kReadBufferBytes, size_t{capacity} + kCarryBufferBytes);
-      got = queued == 0 ? 0 : port_.ReadAvailable(readBuffer_, std::min<size_t>(queued, room));
+      // Never more than the caller's room left plus the carry-over buffer's
+      // free room can take; the rest stays queued in the driver for the next call.
+      const size_t room = std::min<size_t>(
+          kReadBufferBytes, size_t{capacity - served} + (kCarryBufferBytes - carryCount_));
+      got = queued == 0 || room == 0
+                ? 0
+                : port_.ReadAvailable(readBuffer_, std::min<size_t>(queued, room));
       ok = got >= 0;
       if (!ok) got = 0;
     }
   }
 
   if (ok && got > 0) {
-    unsigned toCaller = std::min<unsigned>(static_cast<unsigned>(got), capacity);
-    std::memcpy(buffer, readBuffer_, toCaller);
+    unsigned toCaller = std::min<unsigned>(static_cast<unsigned>(got), capacity - served);
+    std::memcpy(buffer + served, readBuffer_, toCaller);
     unsigned rest = static_cast<unsigned>(got) - toCaller;
     std::memcpy(carryBuffer_ + carryCount_, readBuffer_ + toCaller, rest);
     carryCount_ += rest;
-    *received = static_cast<int>(toCaller);
+    *received = static_cast<int>(served + toCaller);
   }
+  // Bytes already taken from the carry-over are the caller's: a failing
+  // port shows on the next call instead of losing them.
+  if (!ok && served > 0) ok = true;
   const std::vector<ByteRange> mask = receiveMask_.Take({buffer, static_cast<size_t>(*received)});
   LogLine("Recv:", ok, hidResult, {buffer, static_cast<size_t>(*received)}, mask);
   return ok;

@@ -61,6 +61,9 @@ class CSerialComm {
     imageSizeType_ = source ? source : &ownImageSizeType_;
   }
   int ImageSizeType() const { return *imageSizeType_; }
+  // The text a thumbnail JPEG of the model's camera carries.
+  void SetThumbnailMark(std::string mark) { thumbnailMark_ = std::move(mark); }
+  const std::string& ThumbnailMark() const { return thumbnailMark_; }
   // Waits call `pump` once per cycle and measure time with `clock`.
   void SetServices(plat::IPump* pump, plat::IClock* clock);
   // Longest poll on the port per wait cycle (1 ms; tests may use 0).
@@ -143,6 +146,7 @@ class CSerialComm {
   int32_t ownImageSizeType_ = 0;
   const int32_t* interfaceType_ = &ownInterfaceType_;
   const int32_t* imageSizeType_ = &ownImageSizeType_;
+  std::string thumbnailMark_ = "THUMB";
   plat::IPump* pump_ = nullptr;
   plat::IClock* clock_ = &plat::DefaultClock();
   int pollSliceMs_ = 1;

@@ -56,15 +56,14 @@ std::vector<uint8_t> BuildBlock(uint8_t number, const uint8_t* data, unsigned da
 }
 
 bool IsThumbnail(const uint8_t* data, unsigned length, int imageSizeType,
-                 const std::array<uint32_t, 3>& bmpSizes) {
+                 const std::array<uint32_t, 3>& bmpSizes, std::string_view jpegMark) {
   if (length >= 6 && data[0] == 'B' && data[1] == 'M' && imageSizeType >= 0 && imageSizeType <= 2) {
     uint32_t size = data[2] | data[3] << 8 | data[4] << 16 | uint32_t{data[5]} << 24;
     if (size == bmpSizes[imageSizeType]) return true;
   }
-  if (length >= 2 && data[0] == 0xFF && data[1] == 0xD8) {
-    static constexpr uint8_t kThumb[] = {'T', 'H', 'U', 'M', 'B'};
-    for (unsigned pos = 0; pos <= 99 && pos + sizeof kThumb <= length; ++pos)
-      if (std::memcmp(data + pos, kThumb, sizeof kThumb) == 0) return true;
+  if (length >= 2 && data[0] == 0xFF && data[1] == 0xD8 && !jpegMark.empty()) {
+    for (unsigned pos = 0; pos <= 99 && pos + jpegMark.size() <= length; ++pos)
+      if (std::memcmp(data + pos, jpegMark.data(), jpegMark.size()) == 0) return true;
   }
   return false;
 }
@@ -352,8 +351,8 @@ std::unique_ptr<uint8_t[]> XmodemTransfer::Receive(unsigned* length) {
   expectedBlock_ = 2;
   IXmodemProgress* progress = showProgress_ ? link_.XmodemProgress() : nullptr;
   if (progress) {
-    if (!IsThumbnail(data, received, link_.ImageSizeType(),
-                     link_.FamilyRules().thumbnailBmpSizes) &&
+    if (!IsThumbnail(data, received, link_.ImageSizeType(), link_.FamilyRules().thumbnailBmpSizes,
+                     link_.ThumbnailMark()) &&
         !progress->IsShown())
       progress->ShowWindow(true);
     progress->SetBlockCount(0);

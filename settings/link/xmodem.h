@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace tarnel {
@@ -29,9 +30,11 @@ unsigned BlockCount(unsigned length);
 std::vector<uint8_t> BuildBlock(uint8_t number, const uint8_t* data, unsigned dataLength,
                                 unsigned blockData);
 // A first block that is a thumbnail picture (no progress window for it).
-// `bmpSizes`: the thumbnail BMP file size of each image size type.
+// `bmpSizes`: the thumbnail BMP file size of each image size type;
+// `jpegMark`: the text a thumbnail JPEG carries in its first 100 bytes.
 bool IsThumbnail(const uint8_t* data, unsigned length, int imageSizeType,
-                 const std::array<uint32_t, 3>& bmpSizes = {5878, 6838, 7990});
+                 const std::array<uint32_t, 3>& bmpSizes = {5878, 6838, 7990},
+                 std::string_view jpegMark = "THUMB");
 }  // namespace xmodem
 
 // One transfer; holds the receiver's block state.

@@ -284,11 +284,13 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   const MTYPE_DATA& ConnectedReader() const { return reader_.connectedReader; }
   CSerialComm& Link() { return comm_; }
   ReaderSession& Session() { return *session_; }
+  SettingsTransfer& Transfer() { return *transfer_; }
   ReaderState& Reader() { return reader_; }
   ReaderIdentification& Identification() { return *identification_; }
   // The Bluetooth connection dialog on the working record's line settings;
   // false when it was not confirmed.
-  bool RunBluetoothConnection();
+  // `closeChoice`: the dialog offers closing the port after each command.
+  bool RunBluetoothConnection(bool closeChoice = true);
   // The message of a port that did not open.
   void ShowOpenError();
   const WindowFamilyHooks& Hooks() const { return windowKit_.hooks; }

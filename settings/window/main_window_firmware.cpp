@@ -101,6 +101,7 @@ void CPrjTarnelDlg::UpdateScannerFirmware() {
   FillCommParams(&line, data, link);
   line.port = data.port;
   FirmwareRewrite firmware(*session_, current_, Library().working, reader_, ui);
+  Hooks().PrepareFirmwareRewrite(*this, firmware);
   firmware.UpdateScannerFirmware(path, line, updateSpeed);
   EndFirmwareCommand();
 }

@@ -70,6 +70,7 @@ void CPrjTarnelDlg::OnScanTest() {
   BuildParamImage();
   CDlgDcdTestMode dialog(comm_, *commandUi_, current_, dataFolder_, this);
   dialog.SetCommData(PictureToolCommData(), &comm_);
+  Hooks().PrepareScanTest(*this, dialog);
   dialog.exec();
 }
 

@@ -73,7 +73,7 @@ void CPrjTarnelDlg::ShowOpenError() { ReportError(session_->OpenErrorId()); }
 
 // The Bluetooth connection dialog on the working record's line settings and
 // the link's port-closing switch; OK takes both back.
-bool CPrjTarnelDlg::RunBluetoothConnection() {
+bool CPrjTarnelDlg::RunBluetoothConnection(bool closeChoice) {
   START_DATA& working = Library().working;
   COMM_DATA record;
   record.port = launch::Str(working.port);
@@ -81,13 +81,15 @@ bool CPrjTarnelDlg::RunBluetoothConnection() {
   record.parityIndex = static_cast<uint8_t>(working.btParityIndex);
   record.dataBitsIndex = static_cast<uint8_t>(working.btDataBitsIndex);
   record.stopBitsIndex = static_cast<uint8_t>(working.btStopBitsIndex);
-  CDlgBtConnect dialog(this);
+  CDlgBtConnect dialog(this, closeChoice);
   dialog.SetCommData(record, comClose_);
   if (dialog.exec() != QDialog::Accepted) return false;
   bool autoClose = comClose_;
   dialog.GetCommData(&record, &autoClose);
-  comClose_ = autoClose;
-  comm_.SetAutoClose(autoClose);
+  if (closeChoice) {
+    comClose_ = autoClose;
+    comm_.SetAutoClose(autoClose);
+  }
   working.btBaudIndex = record.baudIndex;
   working.btParityIndex = record.parityIndex;
   working.btDataBitsIndex = record.dataBitsIndex;

@@ -18,6 +18,10 @@ QTreeWidgetItem* WindowFamilyHooks::PageFittingSettings(CPrjTarnelDlg&, Settings
 void WindowFamilyHooks::ShowIdentifiedLine(CPrjTarnelDlg&, const COMM_DATA&,
                                            const std::string&) const {}
 
+void WindowFamilyHooks::PrepareFirmwareRewrite(CPrjTarnelDlg&, FirmwareRewrite&) const {}
+
+void WindowFamilyHooks::PrepareScanTest(CPrjTarnelDlg&, CDlgDcdTestMode&) const {}
+
 bool WindowFamilyHooks::BuildParamImage(CPrjTarnelDlg& window) const {
   return window.WriteSettingsIntoImage();
 }

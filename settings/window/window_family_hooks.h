@@ -14,6 +14,8 @@ class QTreeWidgetItem;
 namespace tarnel {
 
 class CPrjTarnelDlg;
+class FirmwareRewrite;
+class CDlgDcdTestMode;
 
 // Why new settings reached the window.
 enum class SettingsArrival {
@@ -46,6 +48,11 @@ class WindowFamilyHooks {
   // The output image: the base image with the settings written over it;
   // false when a converter section refused the settings.
   virtual bool BuildParamImage(CPrjTarnelDlg& window) const;
+  // Before "Update scanner firmware" writes: the family's own commands,
+  // file check and steps.
+  virtual void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const;
+  // Before the scan test runs: the family's form of its command.
+  virtual void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const;
   // A reader command's link: opened before its exchanges (false after the
   // message), released after them.
   virtual bool OpenReaderLink(CPrjTarnelDlg& window) const = 0;

@@ -55,6 +55,10 @@
   X(kNewFirmwareCompleted, 10699) \
   X(kChargerDownloadDone, 19001) /* ours */ \
   X(kFirmwareFileTooLarge, 19004) /* ours */ \
+  X(kConfirmModelConversion, 19005) /* ours */ \
+  X(kConversionSettingsLost, 19006) /* ours */ \
+  X(kNoRewriteCommand, 19007) /* ours */ \
+  X(kConversionNotSaved, 19008) /* ours */ \
   X(kSendParameter, 11218) \
   X(kSendAdfScript, 11219) \
   X(kSendChoiceCaption, 11224) \

@@ -139,6 +139,25 @@ constexpr plat::StringEntry kRows[] = {
      "check the charger before using it.",
      "ファームウェアファイルのダウンロードが完了しました。\r\n充電器から書き込みの確認がありません"
      "でした。使用する前に充電器を確認してください。"},
+    {ids::kConfirmModelConversion,
+     "Before the update the scanner's model is converted to \"%s\", which returns its "
+     "settings to factory default.\r\nIts present settings are saved in \"%s\" and written "
+     "back afterwards.\r\nDo you wish to continue?",
+     "更新の前にスキャナの機種を\"%s\"に変換します。変換で設定は工場出荷時に戻ります。\r\n"
+     "現在の設定を\"%s\"に保存し、変換後に書き戻します。\r\n続行しますか？"},
+    {ids::kConversionSettingsLost,
+     "Connection with the scanner is lost due to some problem.\r\nThe scanner's settings are "
+     "reset to factory default.\r\nIts settings before the conversion are saved in \"%s\".",
+     "何らかの原因でスキャナとの接続が切れました。\r\nスキャナの設定は工場出荷時に戻っています。"
+     "\r\n変換前の設定は\"%s\"に保存されています。"},
+    {ids::kConversionNotSaved,
+     "The scanner's settings could not be saved in the data folder.\r\nIts model is not "
+     "converted and the firmware is not updated.",
+     "スキャナの設定をデータフォルダに保存できませんでした。\r\n機種の変換とファームウェアの更新は"
+     "行いません。"},
+    {ids::kNoRewriteCommand,
+     "The firmware of this scanner cannot be updated over this interface.",
+     "このインターフェースではこのスキャナのファームウェアを更新できません。"},
     {ids::kFirmwareFileTooLarge,
      "The firmware file is larger than the scanner's program area (%s bytes).",
      "ファームウェアファイルがスキャナのプログラム領域（%sバイト）を超えています。"},

@@ -105,9 +105,32 @@ bool FirmwareRewrite::CheckFirmwareFile(const std::string& path, std::string_vie
   return refuse(ids::kUpdateFileInvalid);
 }
 
+bool FirmwareRewrite::CheckFileByStrategy(const std::string& path) {
+  auto refuse = [&](int id, std::initializer_list<std::string> args = {}) {
+    ui_.Message(plat::MsgKind::Error, id, args);
+    return false;
+  };
+  std::string bytes;
+  if (const int refused = LoadFirmwareFile(path, bytes))
+    return refused == ids::kFirmwareFileTooLarge
+               ? refuse(refused, {std::to_string(kFirmwareFileLimitBytes)})
+               : refuse(refused, {path});
+  if (bytes.size() < strategy_.minimumFileBytes) return refuse(ids::kUpdateFileInvalid);
+  const std::span<const uint8_t> file(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  const auto model = FirmwareFileModel(file);
+  const auto second = FirmwareFileVersion(file);
+  const auto expected =
+      strategy_.expectedModel(session_.LinkKind(), second ? *second : std::string());
+  if (model && expected && *model == *expected) return true;
+  return refuse(ids::kUpdateFileInvalid);
+}
+
 Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, const PORT_CONFIG& line,
                                               int updateSpeed) {
-  if (!CheckFirmwareFile(filePath, FieldText(settings_.Head.machineName), 0)) {
+  const bool fits = strategy_.expectedModel
+                        ? CheckFileByStrategy(filePath)
+                        : CheckFirmwareFile(filePath, FieldText(settings_.Head.machineName), 0);
+  if (!fits) {
     if (session_.Link().IsOpen()) session_.Link().Close();
     return Status::Failed(StatusCode::FileInvalid, ids::kUpdateFileInvalid);
   }
@@ -144,19 +167,35 @@ Status FirmwareRewrite::RewriteFirmware(const std::string& filePath, const PORT_
     return Status::Failed(StatusCode::FileInvalid, ids::kLoadingFailed);
   }
   IReaderLink& link = session_.Link();
+  std::optional<RewriteCommand> chosen;
+  if (strategy_.command) {
+    chosen = strategy_.command(session_.LinkKind(), updateSpeed);
+    // Without a command the boot program is never reached: say so before
+    // the port is touched.
+    if (chosen->text.empty()) {
+      ui_.Message(plat::MsgKind::Error, ids::kNoRewriteCommand);
+      return Status::Failed(StatusCode::Refused, ids::kNoRewriteCommand);
+    }
+  }
   // Only the serial letter means a serial port; an empty letter is the HID link.
   link.SetHidMode(launch::Text(launch_.configInterface) != "C");
   if (link.IsOpen()) link.Close();
-  if (!link.Open(line.port)) {
-    ui_.Message(plat::MsgKind::Error, session_.OpenErrorId());
-    return Status::Failed(StatusCode::PortNotOpen, session_.OpenErrorId());
-  }
+  if (Status opened = OpenOnLine(line); !opened) return opened;
   try {
-    if (!link.Configure(line.baud, line.dataBits, line.stopBits, line.parity, kFlowNone))
-      return Fail(ids::kInvalidPort);
+    if (strategy_.beforeRewrite) {
+      if (!strategy_.beforeRewrite(line)) {
+        if (link.IsOpen()) link.Close();
+        return Status::Failed(StatusCode::Cancelled);
+      }
+      if (!link.IsOpen())
+        if (Status opened = OpenOnLine(line); !opened) return opened;
+    }
     std::string command = kRewritePrefix + rewriteName;
     LineSetting after{line.baud, line.dataBits, line.stopBits, line.parity};
-    if (session_.LinkKind() == kLinkRs232c) {
+    if (chosen) {
+      command = chosen->text;
+      if (chosen->after) after = *chosen->after;
+    } else if (session_.LinkKind() == kLinkRs232c) {
       if (updateSpeed >= 0 && updateSpeed < 2) {
         command += kUpdateSpeeds[updateSpeed].suffix;
         after = {kUpdateSpeeds[updateSpeed].baud, "8", "1", "NONE"};
@@ -186,6 +225,17 @@ Status FirmwareRewrite::RewriteFirmware(const std::string& filePath, const PORT_
     ui_.ShowWait(false);
     return Fail(ids::kUpdatingFailedHelp);
   }
+}
+
+Status FirmwareRewrite::OpenOnLine(const PORT_CONFIG& line) {
+  IReaderLink& link = session_.Link();
+  if (!link.Open(line.port)) {
+    ui_.Message(plat::MsgKind::Error, session_.OpenErrorId());
+    return Status::Failed(StatusCode::PortNotOpen, session_.OpenErrorId());
+  }
+  if (!link.Configure(line.baud, line.dataBits, line.stopBits, line.parity, kFlowNone))
+    return Fail(ids::kInvalidPort);
+  return Status::Done();
 }
 
 Status FirmwareRewrite::WriteNewFirmware(const std::string& filePath) {
@@ -246,9 +296,11 @@ Status FirmwareRewrite::RunBootDialogue(const std::string& filePath, const std::
     // One progress dialog serves every XMODEM transfer; its Stop is read by the
     // sender, and the boot program's next text tells how the transfer ended.
     ui_.ShowXmodemProgress(true, filePath);
-    link.XmodemSend(reinterpret_cast<const uint8_t*>(file.data()), file.size(), true);
+    const bool sent =
+        link.XmodemSend(reinterpret_cast<const uint8_t*>(file.data()), file.size(), true);
     g_SoundDownloadCancelled = false;
     ui_.ShowXmodemProgress(false, filePath);
+    if (!sent && strategy_.failedSendEnds) return Fail(texts.failedHelp);
     if (!session_.WaitWritingStarted()) return Fail(texts.failedHelp);
     ShowWaitText(session_.LinkKind() == kLinkUsb ? ids::kWritingRomUsb : ids::kWritingRom);
     bool chargerConfirmed = false;

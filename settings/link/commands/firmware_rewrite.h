@@ -2,6 +2,8 @@
 // The firmware rewrite: the reader (or its charger) is switched to its boot
 // program, the file goes over XMODEM-1K and the write is awaited; and the
 // write of new firmware into a reader that has none.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +15,39 @@
 
 namespace tarnel {
 
+// The command that switches a reader to its boot program, and the line the
+// boot program answers on.
+struct RewriteCommand {
+  std::string text;  // empty: the model has no command on this link
+  // Unset: the line stays as it is.
+  std::optional<LineSetting> after;
+};
+
+// What a family's rewrite decides its own way. Without a hook the model
+// definition decides: its rewrite name with the speed suffix on RS-232C,
+// and its model identifier in the file header.
+struct FirmwareStrategy {
+  std::function<RewriteCommand(int linkKind, int updateSpeed)> command;
+  // The model field the file must carry on this link, given the file's
+  // second model text; nullopt refuses every file.
+  std::function<std::optional<std::string>(int linkKind, std::string_view secondText)>
+      expectedModel;
+  // Runs on the open, configured line before anything is written; false
+  // stops the rewrite (the step told the user). It may close the link.
+  std::function<bool(const PORT_CONFIG& line)> beforeRewrite;
+  // Shorter files cannot hold the header and are refused as invalid.
+  size_t minimumFileBytes = 0;
+  // A transfer that failed ends the rewrite at once instead of waiting for
+  // the boot program's next text.
+  bool failedSendEnds = false;
+};
+
 class FirmwareRewrite {
  public:
   FirmwareRewrite(ReaderSession& session, const SETTINGS& settings, const START_DATA& launch,
                   ReaderState& state, ICommandUi& ui);
+
+  void SetStrategy(FirmwareStrategy strategy) { strategy_ = std::move(strategy); }
 
   // The file's model against `expectedName`; mode 1 shows nothing when the
   // check fails.
@@ -55,12 +86,16 @@ class FirmwareRewrite {
   bool LoadOrReport(const std::string& path, std::string& bytes);
   Status Fail(int textId);
   void ShowWaitText(int textId);
+  // The file's model field against the strategy's expected field.
+  bool CheckFileByStrategy(const std::string& path);
+  Status OpenOnLine(const PORT_CONFIG& line);
 
   ReaderSession& session_;
   const SETTINGS& settings_;
   const START_DATA& launch_;
   ReaderState& state_;
   ICommandUi& ui_;
+  FirmwareStrategy strategy_;
 };
 
 }  // namespace tarnel

@@ -24,8 +24,9 @@ std::string BuildCaptureCommand(const CaptureChoice& c) {
   return command;
 }
 
-std::string BuildTestCommand(bool areaTest) {
-  return areaTest ? "IMAGEOUT#B#0#F#2#L" : "IMAGEOUT#B#0#F#2#D";
+std::string BuildTestCommand(bool areaTest, bool largerForm) {
+  if (areaTest) return "IMAGEOUT#B#0#F#2#L";
+  return largerForm ? "IMAGEOUT#B#7#F#4#D" : "IMAGEOUT#B#0#F#2#D";
 }
 
 int ExpectedImageSize(int imageSizeType, const CaptureChoice& c) {

@@ -19,8 +19,9 @@ struct CaptureChoice {
 
 // "IMAGEOUT#B#0#F", "IMAGEOUT#J#2#C#0", ...
 std::string BuildCaptureCommand(const CaptureChoice& choice);
-// "IMAGEOUT#B#0#F#2#L" with an area test, else "...#D".
-std::string BuildTestCommand(bool areaTest);
+// "IMAGEOUT#B#0#F#2#L" with an area test, else "...#D"; a reader that
+// sends its test pictures in the larger form asks "IMAGEOUT#B#7#F#4#D".
+std::string BuildTestCommand(bool areaTest, bool largerForm = false);
 // Bytes the picture is expected to have, by camera (0 VGA, 1 WVGA, 2 SVGA;
 // any other value VGA); it only feeds the progress display.
 int ExpectedImageSize(int imageSizeType, const CaptureChoice& choice);

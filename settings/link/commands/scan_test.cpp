@@ -70,7 +70,7 @@ bool ScanTest::RunScanTest() {
     return false;
   }
   link_.Purge();
-  picture_link::SendFramed(link_, cfg, BuildTestCommand(areaTest_), true);
+  picture_link::SendFramed(link_, cfg, BuildTestCommand(areaTest_, largerForm_), true);
   link_.PumpedPause(picture_link::kSettleMs);
   for (;;) {
     unsigned size = 0;

@@ -19,6 +19,8 @@ class ScanTest {
            int interfaceType, int imageSizeType, bool areaTest);
 
   void SetCommData(const COMM_DATA& data) { commData_ = data; }
+  // The reader sends its test pictures in the larger form (its family's rule).
+  void SetLargerForm(bool larger) { largerForm_ = larger; }
   const COMM_DATA& CommData() const { return commData_; }
 
   // The Start command: opens the link, runs the test, leaves the link closed.
@@ -41,6 +43,7 @@ class ScanTest {
   int interfaceType_;
   int imageSizeType_;
   bool areaTest_;
+  bool largerForm_ = false;
   COMM_DATA commData_;
   ScanTestData data_;
   bool running_ = false;

@@ -27,6 +27,8 @@ class CDlgDcdTestMode : public QDialog, private IPictureToolUi {
   // Start, or Abort while a test runs.
   void OnStartAbort();
   const ScanTest& Test() const { return test_; }
+  // Its family's form of the test command, set before the dialog runs.
+  void SetLargerForm(bool larger) { test_.SetLargerForm(larger); }
   const CImageCtrl& Picture() const { return picture_; }
   QWidget* PictureArea() const;
   bool ClosePending() const { return closePending_; }

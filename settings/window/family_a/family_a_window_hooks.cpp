@@ -61,14 +61,14 @@ void KeyboardVerificationRule(CPrjTarnelDlg& window, QTreeWidgetItem* item) {
 
 }  // namespace
 
-std::optional<int> FamilyAWindowHooks::StartOnline(CPrjTarnelDlg& window) const {
-  window.Messages().Show(plat::MsgKind::Information, LoadResString(ids::kCommandNotAvailable),
-                         plat::MsgButtons::Ok, ids::kCommandNotAvailable);
-  return kResultBack;
-}
-
-// The first page by the keyboard interface and the defaults' side.
+// The first page by the keyboard interface and the defaults' side; the
+// thumbnail mark of the model's camera for the link.
 void FamilyAWindowHooks::ModelApplied(CPrjTarnelDlg& window) const {
+  constexpr int kWvga = 1;
+  window.Link().SetThumbnailMark(
+      window.CurrentSettings().Head.imageSizeType == kWvga
+          ? std::string("THUMB")
+          : std::string(window.ModelRules().Answer(a_rule::kThumbnailMark, window.ModelSeries())));
   const PageId first =
       FirstPageAfterModel(window.Pages(), window.TreeModel(), window.ModelDefaults());
   if (first == P::None) return;

@@ -3,16 +3,20 @@
 
 namespace tarnel {
 
-// Family A's own steps: the offline start only (for now), the interface and
+// Family A's own steps: the online start with its serial-page preset, the interface and
 // adapter choices a page item stands for, the data-verification rule of the
 // keyboard side, and a link opened for each reader command.
 class FamilyAWindowHooks : public WindowFamilyHooks {
  public:
   std::optional<int> StartOnline(CPrjTarnelDlg& window) const override;
+  void ShowIdentifiedLine(CPrjTarnelDlg& window, const COMM_DATA& line,
+                          const std::string& identCode2) const override;
   void ModelApplied(CPrjTarnelDlg& window) const override;
   void PageActivated(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) const override;
   QTreeWidgetItem* PageFittingSettings(CPrjTarnelDlg& window,
                                        SettingsArrival arrival) const override;
+  void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const override;
+  void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const override;
   bool OpenReaderLink(CPrjTarnelDlg& window) const override;
   void ReleaseReaderLink(CPrjTarnelDlg& window) const override;
 };

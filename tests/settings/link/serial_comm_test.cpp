@@ -94,6 +94,38 @@ TEST_F(SerialCommTest, CarryOverBufferIsDeliveredBeforeThePortIsRead) {
   EXPECT_EQ(Bytes(buffer, n), "ABCDE");
 }
 
+// Family A: a read served from the carry-over goes on to the port; what
+// the port delivers beyond the caller's room queues behind the carried bytes.
+TEST_F(SerialCommTest, FamilyAReadGoesOnToThePortAfterTheCarryOver) {
+  link.SetFamilyRules(LinkFamilyRules::FamilyA());
+  ASSERT_TRUE(link.Open(reader.PortPath()));
+  reader.SendNow("0123");
+  testing::SettleQueued(link, 4);
+  uint8_t buffer[100];
+  int n = 0;
+  ASSERT_TRUE(link.Receive(buffer, 1, &n));
+  EXPECT_EQ(Bytes(buffer, n), "0");
+  EXPECT_EQ(link.CarryCount(), 3u);
+
+  reader.SendNow("AB");
+  testing::SettleQueued(link, 2);
+  ASSERT_TRUE(link.Receive(buffer, 2, &n));
+  EXPECT_EQ(Bytes(buffer, n), "12");
+  EXPECT_EQ(link.CarryCount(), 3u);  // "3" first, then the port's "AB"
+  ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));
+  EXPECT_EQ(Bytes(buffer, n), "3AB");
+
+  // Room left after the carry-over is filled from the port in the same call.
+  reader.SendNow("wxyz");
+  testing::SettleQueued(link, 4);
+  ASSERT_TRUE(link.Receive(buffer, 1, &n));
+  reader.SendNow("!");
+  testing::SettleQueued(link, 1);
+  ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));
+  EXPECT_EQ(Bytes(buffer, n), "xyz!");
+  EXPECT_EQ(link.CarryCount(), 0u);
+}
+
 TEST_F(SerialCommTest, SmallReadsLoseNothing) {
   ASSERT_TRUE(link.Open(reader.PortPath()));
   std::string sent;

@@ -68,6 +68,22 @@ TEST(XmodemThumbnailTest, RecognisesThumbnailPictures) {
   EXPECT_FALSE(IsThumbnail(jpeg.data(), 1024, 0));
 }
 
+// Family A: a WVGA camera's 6,838-byte BMP; its JPEG thumbnails carry the
+// mark of the model's series.
+TEST(XmodemThumbnailTest, FamilyAMarksAndSizes) {
+  const std::array<uint32_t, 3> sizes = LinkFamilyRules::FamilyA().thumbnailBmpSizes;
+  const std::vector<uint8_t> wvga = {'B', 'M', 0xB6, 0x1A, 0, 0};
+  EXPECT_TRUE(IsThumbnail(wvga.data(), 6, 1, sizes));
+  EXPECT_FALSE(IsThumbnail(wvga.data(), 6, 0, sizes));
+  std::vector<uint8_t> jpeg(1024, 0);
+  jpeg[0] = 0xFF;
+  jpeg[1] = 0xD8;
+  std::memcpy(&jpeg[40], "J78_T", 5);
+  EXPECT_TRUE(IsThumbnail(jpeg.data(), 1024, 0, sizes, "J78_T"));
+  EXPECT_FALSE(IsThumbnail(jpeg.data(), 1024, 0, sizes, "41X_T"));
+  EXPECT_FALSE(IsThumbnail(jpeg.data(), 1024, 0, sizes, "THUMB"));
+}
+
 class RecordingProgress : public IXmodemProgress {
  public:
   void Start(bool, const std::string&) override {}

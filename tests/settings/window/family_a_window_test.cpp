@@ -269,13 +269,6 @@ TEST_F(FamilyAWindow, SettingFileSavesAndOpens) {
   EXPECT_EQ(v.FileInfo().datVersion, "2.00");
 }
 
-// The online start is not there yet: it says so and goes back to model
-// selection.
-TEST_F(FamilyAWindow, OnlineStartGoesBackToModelSelection) {
-  EXPECT_EQ(rig.Start("LM41B10", "/dev/null"), 3);
-  EXPECT_EQ(Shown(LoadResString(ids::kCommandNotAvailable)), 1);
-}
-
 // Default of the selected item on an LM41 never warns for the start/stop
 // minimum; on a model outside that group it raises a 1 to 3.
 TEST_F(FamilyAWindow, DefaultSelectedChecksStartStopDigitsByModel) {

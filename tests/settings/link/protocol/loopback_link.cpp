@@ -91,6 +91,7 @@ uint16_t Crc(const uint8_t* d, size_t n) {
 
 // A plain XMODEM-1K sender for the in-memory reader (the real one is the link's).
 bool LoopbackLink::XmodemSend(const uint8_t* data, size_t length, bool) {
+  if (failXmodem) return false;
   auto next = [&]() -> int {
     uint8_t b;
     int n = 0;

@@ -44,6 +44,7 @@ class LoopbackLink : public tarnel::IReaderLink {
 
   std::string port = "/dev/pts/sim";
   bool failOpen = false;
+  bool failXmodem = false;                      // every XMODEM send fails before its first block
   std::string wire;                             // every byte the tool wrote, matched or not
   std::vector<tarnel::LineSetting> configured;  // every line set, in order
   int opens = 0, closes = 0, disconnects = 0;

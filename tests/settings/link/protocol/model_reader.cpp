@@ -74,6 +74,19 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
     device.newVersion.replace(at, kRowFirmware.size(), kRewrittenFirmware);
   // It holds the model's defaults, so what is read back lies in the pages' ranges.
   device.image = model.image;
+  device.factoryImage = model.image;
+  if (tarnel::Family family = FamilyOfLetter(model.row.family[0]); family == tarnel::Family::A) {
+    device.paraChecks.secondCheck = false;
+    // Its version information: a unit of the series that can be converted
+    // carries that part number; the model text is the one its version reply
+    // begins with.
+    const std::string series(tarnel::FieldText(model.row.productName));
+    const std::string version(tarnel::FieldText(model.row.paramVersion));
+    AssemblyInfo info;
+    if (series.rfind("LM5", 0) != 0) info.partNumber = "582011-0001";
+    info.modelText = (version.substr(0, version.find(':')) + "       ").substr(0, 7);
+    device.assembly = info;
+  }
   const tarnel::SETTINGS& s = *model.settings;
   device.rewriteName = tarnel::FieldText(s.Head.rewriteName);
   device.imageSizeType = s.Head.imageSizeType;

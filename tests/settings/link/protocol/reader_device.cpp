@@ -75,6 +75,12 @@ constexpr FaultRow kFaultRows[] = {
      "cradle module never answers VERBLE"},
     {"overlong-raw", [](DeviceFaults& f, int) { f.overlongRaw = true; },
      "raw replies of 9,000 bytes"},
+    {"short-version", [](DeviceFaults& f, int) { f.shortVersion = true; },
+     "VERASSY reply cut short after 582017"},
+    {"overlong-reply", [](DeviceFaults& f, int) { f.overlongReply = true; },
+     "framed replies of 3,001 bytes"},
+    {"no-end-byte", [](DeviceFaults& f, int) { f.noEndByte = true; },
+     "framed replies without their ACK"},
 };
 
 }  // namespace
@@ -111,7 +117,12 @@ ReaderDevice::ReaderDevice(Kind kind, int imageBytes) : image(imageBytes), adf(4
   for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 13 + 1);
 }
 
-std::string ReaderDevice::Reply(const std::string& text) const { return Frame(text) + ACK; }
+std::string ReaderDevice::Reply(const std::string& text) const {
+  std::string reply = Frame(text);
+  if (faults.overlongReply && reply.size() < 3001) reply.insert(1, 3001 - reply.size(), '0');
+  if (!faults.noEndByte) reply += ACK;
+  return reply;
+}
 std::string ReaderDevice::ChargerReply(const std::string& text) const {
   return std::string(1, ACK) + Frame(text);
 }
@@ -213,6 +224,8 @@ std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
       if (mode_ == Mode::Xmodem) return out;
       continue;
     }
+    if (incomplete) break;
+    if (kind_ == Kind::Reader && assembly && TakeAssemblyCommand(out, &incomplete)) continue;
     if (incomplete) break;
     if (kind_ == Kind::Reader && camera && TakePictureCommand(out, &incomplete)) {
       if (mode_ == Mode::PictureSend) return out;
@@ -365,7 +378,7 @@ void ReaderDevice::OnReaderFrame(const std::string& text, std::vector<std::strin
   } else if (text == kCmdSerialId) {
     out.push_back(Reply(identity.serial));
   } else if (text == kCmdPara) {
-    std::string hex = EncodeParaReply(image);
+    std::string hex = EncodeParaReply(image, paraChecks);
     if (faults.wrongParaCheck) hex[2 * 1023 + 1] = hex[2 * 1023 + 1] == '0' ? '1' : '0';
     if (faults.overlongPara) hex.append(2000, '0');
     if (faults.shortParaLength) hex.resize(hex.size() - 2);
@@ -557,6 +570,50 @@ std::string ReaderDevice::SoundTick() {
   if (length > firmware.size()) return finish("WavFile Receive NG!");
   sounds[soundSlot_].assign(firmware.begin(), firmware.begin() + length);
   return finish("WavFile WRITE OK!");
+}
+
+bool ReaderDevice::TakeAssemblyCommand(std::vector<std::string>& out, bool* incomplete) {
+  static constexpr std::string_view kQuery = "VERASSY", kWrite = "ASSY_TBL_WRITE_";
+  static constexpr size_t kWriteLength = 37;
+  const size_t at = !pending_.empty() && pending_[0] == STX ? 1 : 0;
+  const std::string_view rest = std::string_view(pending_).substr(at);
+  auto starts = [&](std::string_view prefix) {
+    const size_t m = std::min(rest.size(), prefix.size());
+    return m > 0 && rest.substr(0, m) == prefix.substr(0, m);
+  };
+  const bool query = starts(kQuery), write = starts(kWrite);
+  if (!query && !write) return false;
+  const size_t length = query ? kQuery.size() : kWriteLength;
+  if (rest.size() < length) {
+    *incomplete = true;
+    return false;
+  }
+  const std::string command(rest.substr(0, length));
+  pending_.erase(0, at + length);
+  frames.push_back(command);
+  if (query) {
+    out.push_back(AssemblyReply());
+    return true;
+  }
+  // "ASSY_TBL_WRITE_<part number 11>_<code 2>_<model text 7>"; no reply.
+  const std::string_view fields = std::string_view(command).substr(kWrite.size());
+  if (fields[11] != '_' || fields[14] != '_' || fields.substr(0, 11) != assembly->partNumber ||
+      fields.substr(12, 2) != assembly->code)
+    return true;
+  assembly->modelText = std::string(fields.substr(15, 7));
+  ++assemblyWrites;
+  // The conversion leaves the unit on its factory settings.
+  if (!factoryImage.empty()) image = factoryImage;
+  return true;
+}
+
+std::string ReaderDevice::AssemblyReply() const {
+  // The accepted text ends 25 characters after the marker "582017"; its last
+  // 37 characters hold the part number, the code and the model text.
+  std::string text = "Ver. V1.20 " + assembly->partNumber + " 582017-A0100000" + assembly->code +
+                     " " + assembly->modelText;
+  if (faults.shortVersion) text.resize(text.find("582017") + 10);
+  return text + "\r";
 }
 
 bool ReaderDevice::TakePictureCommand(std::vector<std::string>& out, bool* incomplete) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "settings/link/protocol/line_settings.h"
+#include "settings/link/protocol/para_reply.h"
 
 namespace sim {
 
@@ -28,6 +29,15 @@ struct ChargerIdentity {
   // Comma-separated assembly fields, as the agent library asks for them.
   std::string verassyex =
       "VERS-CR50ASSY,ASSY-0012A,f2,f3,f4,f5,KB3T-F6,f7,f8,f9,DXKB3T,0123456789ABCDEFQXCRW1";
+};
+
+// A family-A unit's version information: its part number, a two-character
+// code and its model text, as "VERASSY" reports them and "ASSY_TBL_WRITE_"
+// rewrites the model text.
+struct AssemblyInfo {
+  std::string partNumber = "582093-0010";
+  std::string code = "05";
+  std::string modelText = "LM52XN ";
 };
 
 // The caller's own framing of raw commands: an optional STX header, an
@@ -67,7 +77,11 @@ struct DeviceFaults {
   bool silentVerble = false;   // the cradle's module never answers "VERBLE"
   bool overlongRaw = false;    // raw replies of 9,000 bytes
   // Pictures.
-  bool silentVer = false;       // no "Ver" reply to "VER"
+  bool silentVer = false;  // no "Ver" reply to "VER"
+  // Family-A replies.
+  bool shortVersion = false;    // "VERASSY" reply cut short after its part-number marker
+  bool overlongReply = false;   // framed replies of 3,001 bytes
+  bool noEndByte = false;       // framed replies without their ACK
   bool picturesSilent = false;  // a picture command is taken, nothing is sent
 };
 
@@ -116,7 +130,14 @@ class ReaderDevice {
   // nothing on its side, it takes bytes at any.
   bool anyLine = false;
 
-  std::vector<uint8_t> image;     // committed parameter image
+  std::vector<uint8_t> image;  // committed parameter image
+  // The check bytes its "PARA" reply carries (family A: one per 1,024 bytes).
+  tarnel::ParaCheckRules paraChecks;
+  // Set: a family-A unit answering "VERASSY"; an "ASSY_TBL_WRITE_" changes
+  // its model text and returns its settings to `factoryImage`.
+  std::optional<AssemblyInfo> assembly;
+  std::vector<uint8_t> factoryImage;
+  int assemblyWrites = 0;
   std::vector<uint8_t> adf;       // committed ADF image
   std::vector<uint8_t> firmware;  // last XMODEM payload, padding included
   // Sounds 1 to 5 as stored: a WAV file's own length (its RIFF size), no padding.
@@ -163,6 +184,9 @@ class ReaderDevice {
   // header and terminator; false while it may still be arriving or is not there.
   bool TakeSoundCommand(std::vector<std::string>& out, bool* incomplete);
   std::string SoundTick();
+  // "VERASSY" and "ASSY_TBL_WRITE_..." framed or in the caller's own framing.
+  bool TakeAssemblyCommand(std::vector<std::string>& out, bool* incomplete);
+  std::string AssemblyReply() const;
   // "VER" and "IMAGEOUT#..." without framing, ended by CR.
   bool TakePictureCommand(std::vector<std::string>& out, bool* incomplete);
   void FeedPictureSend(std::vector<std::string>& out);

@@ -1,14 +1,16 @@
 // The simulated reader as a program of its own: prints its port path and
 // answers until it is interrupted.
 //   reader_sim_full [--model NAME] [--charger] [--no-firmware] [--camera[=TYPE]]
-//                   [--fault NAME[=N]]...
+//                   [--model-text TEXT] [--fault NAME[=N]]...
 // --model makes it the reader of that row of the model list beside the
 // program (ini/model.dat): its identification, its link and camera, and the
 // definition's rewrite names and its default settings. --charger makes it
 // the charger with the reader in it: the charger's commands, and the
 // reader's passed on. --camera answers image capture and scan test (with
 // the model's camera, else VGA; TYPE 0 VGA, 1 WVGA, 2 SVGA) on the line those
-// tools use, 115200 8N1.
+// tools use, 115200 8N1. --model-text gives a family-A unit another model
+// text in its version information (an "LM53XN" to convert, say; padded to
+// seven characters).
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -24,7 +26,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: reader_sim_full [--model NAME] [--charger] [--no-firmware] "
-               "[--camera[=TYPE]] [--fault NAME[=N]]...\n"
+               "[--camera[=TYPE]] [--model-text TEXT] [--fault NAME[=N]]...\n"
                "faults:\n%s",
                sim::DeviceFaultNames().c_str());
   return 2;
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
   constexpr int kNoCamera = -2, kModelCamera = -1;
   int camera = kNoCamera;
   sim::DeviceFaults faults;
+  std::optional<std::string> modelText;
   std::optional<sim::ModelReader> model;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--camera" || arg == "--camera=0" || arg == "--camera=1" ||
                arg == "--camera=2") {
       camera = arg.size() > 9 ? arg[9] - '0' : kModelCamera;
+    } else if (arg == "--model-text" && i + 1 < argc) {
+      modelText = (std::string(argv[++i]) + "       ").substr(0, 7);
     } else if (arg == "--fault" && i + 1 < argc) {
       if (!sim::ApplyDeviceFault(faults, argv[++i])) return Usage();
     } else {
@@ -68,6 +73,7 @@ int main(int argc, char** argv) {
   reader.FollowDeviceLine();
   reader.WithDevice([&](sim::ReaderDevice& d) {
     if (model) sim::BecomeModel(*model, d);
+    if (modelText && d.assembly) d.assembly->modelText = *modelText;
     // The picture tools ask the user to set the reader to 115200 8N1.
     if (camera != kNoCamera) d.SetOwnLine({"115200", "8", "1", "NONE"});
     d.camera = camera != kNoCamera;

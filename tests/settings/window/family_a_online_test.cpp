@@ -1,0 +1,119 @@
+// Family A's online start against the simulated reader on a pseudo-terminal:
+// the reader's own model, a reader of another family handed over, and the
+// roads that go back to model selection.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/kit/family_kit.h"
+#include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/window/family_a/family_a_window_kit.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/start_function.h"
+#include "tests/reader_sim/paced_clock.h"
+#include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+using sim::ReaderDevice;
+using sim::ReaderIdentity;
+
+const ReaderIdentity kRv41r09{"KP2ACPU3110", "KP2AOPT0420", "RV41XS :RV41S09", "SN0000000003"};
+const ReaderIdentity kNvr45u{"KP2DCPU1020", "KP2DOPT2020", "NVR4U:SPEC107", "SN0000000001"};
+const ReaderIdentity kUnknown{"KP9XCPU0000", "KP9XOPT0000", "ZZ99:ZZ99X01", "SN0000000009"};
+
+class FamilyAOnline : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(reader.StartDevice());
+    rig.kit = &FamilyAKit();
+    rig.windowKit = &FamilyAWindowKit();
+    rig.env.clock = &clock;
+  }
+  void TearDown() override {
+    rig.window.reset();
+    SetFamilyStringRows({});
+    reader.StopDevice();
+  }
+  void Identify(const ReaderIdentity& id) {
+    reader.WithDevice([&](ReaderDevice& d) { return d.identity = id, 0; });
+  }
+  int Frames() {
+    return reader.WithDevice([](ReaderDevice& d) { return static_cast<int>(d.frames.size()); });
+  }
+
+  sim::PtyReader reader;
+  sim::PacedClock clock{reader};
+  testing::WindowRig rig;
+};
+
+TEST_F(FamilyAOnline, ReaderOfTheModelOpensTheWindowOnIt) {
+  Identify(kRv41r09);
+  const std::optional<int> end = rig.Start("RV41R12", reader.PortPath());
+  ASSERT_FALSE(end.has_value()) << *end << " " << ::testing::PrintToString(rig.Texts());
+  EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+  EXPECT_EQ(launch::Str(Library().working.modelName), "RV41R09");
+  EXPECT_EQ(launch::Str(rig.window->ConnectedReader().paramVersion), "RV41XS :RV41S09");
+  EXPECT_FALSE(rig.window->Link().IsPortOpen());
+}
+
+TEST_F(FamilyAOnline, ReaderOfAnotherFamilyHandsItsRowToTheLauncher) {
+  Identify(kNvr45u);
+  Library().launch = testing::LaunchFor(rig.folder.Path(), "RV41R09", reader.PortPath());
+  START_DATA record = Library().launch;
+  EXPECT_EQ(RunSettingsLibrary(FamilyAKit(), FamilyAWindowKit(), &record, 0, rig.env), 1);
+  EXPECT_EQ(launch::Str(record.modelName), "NVR45U07");
+  EXPECT_EQ(launch::Str(record.model.family), "D");
+  EXPECT_EQ(launch::Str(record.port), reader.PortPath());
+  EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+TEST_F(FamilyAOnline, RoadsBackToModelSelection) {
+  struct Case {
+    const char* name;
+    const ReaderIdentity* reader;  // null: the port cannot open
+    int message;
+  } cases[] = {{"unknown reader", &kUnknown, ids::kModelNotSupported},
+               {"port cannot open", nullptr, ids::kInvalidPort}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig.messages.shown.clear();
+    if (c.reader) Identify(*c.reader);
+    const std::string port = c.reader ? reader.PortPath() : rig.folder.Path() + "/no-such-port";
+    EXPECT_EQ(rig.Start("RV41R09", port), std::optional<int>(3));
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.messages.shown.back().text, LoadResString(c.message));
+    rig.window.reset();
+  }
+}
+
+// A Bluetooth model asks for the adapter's line first, without the
+// close-after-use choice; cancelled, nothing reaches the reader.
+TEST_F(FamilyAOnline, CancelledBluetoothDialogEndsWithoutConnecting) {
+  int shown = 0;
+  bool choice = true;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget())) {
+      ++shown;
+      choice = dialog->findChild<QCheckBox*>() != nullptr;
+      dialog->reject();
+    }
+  });
+  timer.start();
+  EXPECT_EQ(rig.Start("LM41B10", reader.PortPath()), std::optional<int>(3));
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(choice);
+  EXPECT_EQ(Frames(), 0);
+  EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace tarnel
