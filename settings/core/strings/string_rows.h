@@ -32,5 +32,6 @@ std::span<const plat::StringEntry> SymbologyPageRows();
 std::span<const plat::StringEntry> FamilyAWindowRows();
 std::span<const plat::StringEntry> PickerRows();
 std::span<const plat::StringEntry> InterfacePageRows();
+std::span<const plat::StringEntry> FamilyAPageRows();
 
 }  // namespace tarnel::strings

@@ -6,6 +6,22 @@
 #include "settings/pages/family_d/family_d_pages.h"
 
 namespace tarnel {
+
+// Family A's own pages and family-A forms, one declaration file each.
+const PageDeclaration& FamilyAFilterPage();
+const PageDeclaration& FamilyAImageProcessPage();
+const PageDeclaration& FamilyADpmFilterPage();
+const PageDeclaration& FamilyAExposureControlPage();
+const PageDeclaration& FamilyAADChangePage();
+const PageDeclaration& FamilyABrightnessPage();
+const PageDeclaration& FamilyABinaryPage();
+const PageDeclaration& FamilyADpmReadModePage();
+const PageDeclaration& FamilyAReadModePage();
+const PageDeclaration& FamilyABarcodeReaderModePage();
+const PageDeclaration& FamilyAHighResolutionPage();
+const PageDeclaration& FamilyAIlluminationLedPage();
+const PageDeclaration& FamilyADpmLightingPage();
+
 namespace {
 
 // Pages family A shows in the same form as family D.
@@ -21,6 +37,21 @@ std::vector<const PageDeclaration*> Pages() {
   std::vector<const PageDeclaration*> out;
   for (PageId id : kShared)
     if (const PageDeclaration* p = FamilyDPages().Find(id); p && p->Built()) out.push_back(p);
+  out.insert(out.end(), {
+                            &FamilyAFilterPage(),
+                            &FamilyAImageProcessPage(),
+                            &FamilyADpmFilterPage(),
+                            &FamilyAExposureControlPage(),
+                            &FamilyAADChangePage(),
+                            &FamilyABrightnessPage(),
+                            &FamilyABinaryPage(),
+                            &FamilyADpmReadModePage(),
+                            &FamilyAReadModePage(),
+                            &FamilyABarcodeReaderModePage(),
+                            &FamilyAHighResolutionPage(),
+                            &FamilyAIlluminationLedPage(),
+                            &FamilyADpmLightingPage(),
+                        });
   for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);
   return out;
 }
