@@ -58,9 +58,10 @@ TEST(FamilyAExposurePage, RangesFollowModelGroupGAndRefusalsTakeTheReferenceValu
     // The reference values of 1015, 1016, 1017, 1018 and 1020.
     const std::pair<int, int> reference[] = {
         {1015, 300}, {1016, 40}, {1017, 6}, {1018, 200}, {1020, 50}};
-    for (const auto& [box, value] : reference) {
-      if (box == c.box) EXPECT_EQ(rig.Text(box), std::to_string(value));
-    }
+    for (const auto& [box, value] : reference)
+      if (box == c.box) {
+        EXPECT_EQ(rig.Text(box), std::to_string(value));
+      }
   }
 }
 
