@@ -114,6 +114,22 @@ constexpr plat::StringEntry kRows[] = {
     {11528, "Right", "右"},
     {11529, "Left", "左"},
     {11541, "Brightness level ", "明るさレベル"},
+    // Output data and output signal.
+    {11368, "Data output timing", "データ出力タイミング"},
+    {11369, "Synchronous", "同期"},
+    {11370, "Asynchronous", "非同期"},
+    {11371, "Unscanned code", "未読コード"},
+    {11372, "Unscanned code transmission", "未読コード送信"},
+    {11357, "Fail signal", "NG信号"},
+    {11358, "READY terminal", "READY端子"},
+    {11359, "READY signal", "READY信号"},
+    {11360, "Verification OK signal", "照合OK信号"},
+    {11362, "SHT terminal", "SHT端子"},
+    {11363, "External illumination synchronization signal", "外部照明同期信号"},
+    {11364, "Verification fail signal", "照合NG信号"},
+    {11365, "OK (OK verification) / Fail (fail verification) signal output time setting",
+     "OK(照合OK)/NG(照合NG)信号出力時間設定"},
+    {11367, "Output delay time", "出力遅延時間"},
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ const PageDeclaration& FamilyABarcodeReaderModePage();
 const PageDeclaration& FamilyAHighResolutionPage();
 const PageDeclaration& FamilyAIlluminationLedPage();
 const PageDeclaration& FamilyADpmLightingPage();
+const PageDeclaration& FamilyAOutputDataPage();
+const PageDeclaration& FamilyAOutputSignalPage();
 
 namespace {
 
@@ -51,6 +53,8 @@ std::vector<const PageDeclaration*> Pages() {
                             &FamilyAHighResolutionPage(),
                             &FamilyAIlluminationLedPage(),
                             &FamilyADpmLightingPage(),
+                            &FamilyAOutputDataPage(),
+                            &FamilyAOutputSignalPage(),
                         });
   for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);
   return out;

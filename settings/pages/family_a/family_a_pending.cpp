@@ -35,8 +35,6 @@ constexpr Fact kFacts[] = {
     {PageId::Magickey, "CFrameMagickey", 143, 10121},
     {PageId::Blv, "CFrameBlv", 142, 0},
     {PageId::Light, "CFrameLight", 211, 11072},
-    {PageId::OutPut, "CFrameOutPut", 228, 11325},
-    {PageId::OutData, "CFrameOutData", 224, 11326},
     {PageId::Psfix, "CFramePsfix", 144, 10127},
     {PageId::HeadTerm, "CFrameHeadTerm", 208, 11035},
     {PageId::Markdig, "CFrameMarkdig", 145, 11040},
