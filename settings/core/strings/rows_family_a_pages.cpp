@@ -130,6 +130,28 @@ constexpr plat::StringEntry kRows[] = {
     {11365, "OK (OK verification) / Fail (fail verification) signal output time setting",
      "OK(照合OK)/NG(照合NG)信号出力時間設定"},
     {11367, "Output delay time", "出力遅延時間"},
+    // Decoder.
+    {ids::a::kDecodeLevel, "Decode level", "デコードレベル"},
+    {ids::a::kDecodeLevelNote,
+     "<Decode level>\r\nYou can coordinate accuracy, (ease of reading bar code). When you lower "
+     "the level, the bar code reading rate improves, but is at increased risk for misreading bar "
+     "code (bar cracking or soiling) of bad quality. Conversely, when you raise the level, the bar "
+     "code reading rate decreases, but the risk of the misreading becomes small.",
+     "<デコードレベル>\r\n精度(バーコードの読みやすさ)を調整できます。レベルを下げると読取率は"
+     "上がりますが、品質の悪いバーコード(バー欠けや汚れ)を誤読する危険が増えます。逆にレベルを"
+     "上げると読取率は下がりますが、誤読の危険は小さくなります。"},
+    {ids::a::kPosClassicRead, "POS classic read enable", "POSクラシック読取り許可"},
+    {ids::a::kQrFp1, "Allow FP1 reading of QR", "QRのFP1読取りを許可"},
+    {ids::a::kWideBar, "WideBar", "WideBar"},
+    {ids::a::kQrPixless, "QR Pixless", "QR Pixless"},
+    {ids::a::kLcdMode2, "Lcd Mode2", "Lcd Mode2"},
+    {ids::a::kFpDetectAuto, "FP Detect Auto", "FP Detect Auto"},
+    {ids::a::kLightAuto2, "Light Auto2", "Light Auto2"},
+    {ids::a::kReadingMode, "Reading Mode", "読取りモード"},
+    {ids::a::kGeneralMode, "General Mode", "一般モード"},
+    {ids::a::kGlossyMode, "Glossy Surface Mode", "光沢面モード"},
+    {ids::a::kGlossyNote, "<Glossy Surface Mode>\r\nThe proper condition to read glossy code.",
+     "<光沢面モード>\r\n光沢のあるコードの読取りに適した条件です。"},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ const PageDeclaration& FamilyAIlluminationLedPage();
 const PageDeclaration& FamilyADpmLightingPage();
 const PageDeclaration& FamilyAOutputDataPage();
 const PageDeclaration& FamilyAOutputSignalPage();
+const PageDeclaration& FamilyADecodePage();
 
 namespace {
 
@@ -55,6 +56,7 @@ std::vector<const PageDeclaration*> Pages() {
                             &FamilyADpmLightingPage(),
                             &FamilyAOutputDataPage(),
                             &FamilyAOutputSignalPage(),
+                            &FamilyADecodePage(),
                         });
   for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);
   return out;

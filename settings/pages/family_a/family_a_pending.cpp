@@ -42,7 +42,6 @@ constexpr Fact kFacts[] = {
     {PageId::Datacmp, "CFrameDatacmp", 146, 10133},
     {PageId::Adf, "CFrameAdf", 184, 10517},
     {PageId::Pellux, "CFramePellux", 213, 11123},
-    {PageId::Decode, "CFrameDecode", 187, 10615},
     {PageId::AutoSenseLevel, "CFrameAutoSenseLevel", 249, 11580},
     {PageId::SpUsb, "CFrameSpUsb", 107, 11680},
     {PageId::UoSerial, "CFrameUoSerial", 201, 10110},
