@@ -24,6 +24,7 @@ const PageDeclaration& FamilyADpmLightingPage();
 const PageDeclaration& FamilyAOutputDataPage();
 const PageDeclaration& FamilyAOutputSignalPage();
 const PageDeclaration& FamilyADecodePage();
+const PageDeclaration& FamilyASpecialUsbPage();
 
 namespace {
 
@@ -57,6 +58,7 @@ std::vector<const PageDeclaration*> Pages() {
                             &FamilyAOutputDataPage(),
                             &FamilyAOutputSignalPage(),
                             &FamilyADecodePage(),
+                            &FamilyASpecialUsbPage(),
                         });
   for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);
   return out;

@@ -43,7 +43,6 @@ constexpr Fact kFacts[] = {
     {PageId::Adf, "CFrameAdf", 184, 10517},
     {PageId::Pellux, "CFramePellux", 213, 11123},
     {PageId::AutoSenseLevel, "CFrameAutoSenseLevel", 249, 11580},
-    {PageId::SpUsb, "CFrameSpUsb", 107, 11680},
     {PageId::UoSerial, "CFrameUoSerial", 201, 10110},
     {PageId::UoUsbserial, "CFrameUoUsbserial", 202, 10111},
     {PageId::UoUsbhid, "CFrameUoUsbhid", 206, 10988},

@@ -64,5 +64,23 @@ TEST(FamilyADecodePage, LevelIsCheckedOnlyWhileShownAndOptionsReachTheirFields) 
   EXPECT_EQ(s.Decode.readingMode, 0);
 }
 
+// The special USB page offers the first five specific interfaces; a sixth
+// loaded from a reader is kept.
+TEST(FamilyASpecialUsbPage, OffersFiveSpecificInterfacesAndKeepsAnyOther) {
+  for (int loaded : {4, 5}) {
+    FamilyAPageRig rig;
+    SpUsbAvail& a = rig.host.current.SpUsb;
+    a.availSpif = a.availSpifN = a.availSpifT = a.availSpifT4 = a.availSpifHidpos = 1;
+    rig.host.current.SpUsb.specificInterface = loaded;
+    rig.Open(PageId::SpUsb);
+    EXPECT_EQ(rig.page->Control(1033), nullptr);
+    EXPECT_EQ(rig.page->Control(1034), nullptr);
+    EXPECT_EQ(rig.Checked(1024), loaded == 4);
+    EXPECT_EQ(rig.Stored().SpUsb.specificInterface, loaded);
+    rig.Click(1022);
+    EXPECT_EQ(rig.Stored().SpUsb.specificInterface, 1);
+  }
+}
+
 }  // namespace
 }  // namespace tarnel
