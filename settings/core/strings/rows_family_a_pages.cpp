@@ -152,6 +152,8 @@ constexpr plat::StringEntry kRows[] = {
     {ids::a::kGlossyMode, "Glossy Surface Mode", "光沢面モード"},
     {ids::a::kGlossyNote, "<Glossy Surface Mode>\r\nThe proper condition to read glossy code.",
      "<光沢面モード>\r\n光沢のあるコードの読取りに適した条件です。"},
+    // Buzzer, LED and vibrator.
+    {11086, "Reading confirmation LED", "読取り確認LED"},
 };
 
 }  // namespace

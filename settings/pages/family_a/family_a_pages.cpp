@@ -25,6 +25,7 @@ const PageDeclaration& FamilyAOutputDataPage();
 const PageDeclaration& FamilyAOutputSignalPage();
 const PageDeclaration& FamilyADecodePage();
 const PageDeclaration& FamilyASpecialUsbPage();
+const PageDeclaration& FamilyASignalPage();
 
 namespace {
 
@@ -59,6 +60,7 @@ std::vector<const PageDeclaration*> Pages() {
                             &FamilyAOutputSignalPage(),
                             &FamilyADecodePage(),
                             &FamilyASpecialUsbPage(),
+                            &FamilyASignalPage(),
                         });
   for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);
   return out;

@@ -33,7 +33,6 @@ constexpr Fact kFacts[] = {
     {PageId::Read2prevent, "CFrameRead2prevent", 188, 10616},
     {PageId::Triger, "CFrameTriger", 140, 10119},
     {PageId::Magickey, "CFrameMagickey", 143, 10121},
-    {PageId::Blv, "CFrameBlv", 142, 0},
     {PageId::Light, "CFrameLight", 211, 11072},
     {PageId::Psfix, "CFramePsfix", 144, 10127},
     {PageId::HeadTerm, "CFrameHeadTerm", 208, 11035},
