@@ -28,7 +28,7 @@ constexpr plat::StringEntry kRows[] = {
     {11326, "Data output settings", "データ出力設定"},
     {11447, "Brightness", "明るさ"},
     {11446, "Binary conversion", "2値化"},
-    {11472, "", "DPM読取モード"},
+    {11472, "DPM Read Mode", "DPM読取モード"},
     {11714, "Bluetooth-SPP", "Bluetooth-SPP"},
     {11715, "Bluetooth-HID", "Bluetooth-HID"},
     {10123, "BEEPER/LED/VIBRATOR/MARKER", "ブザー/LED/バイブレータ/マーカー"},

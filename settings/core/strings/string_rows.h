@@ -36,5 +36,6 @@ std::span<const plat::StringEntry> FamilyAReportRows();
 std::span<const plat::StringEntry> FamilyARows();
 std::span<const plat::StringEntry> PickerRows();
 std::span<const plat::StringEntry> InterfacePageRows();
+std::span<const plat::StringEntry> FamilyAPageRows();
 
 }  // namespace tarnel::strings

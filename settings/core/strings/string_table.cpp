@@ -35,7 +35,8 @@ std::vector<plat::StringEntry> CollectRows() {
                                                      strings::OutputRows(),
                                                      strings::SymbologyPageRows(),
                                                      strings::PickerRows(),
-                                                     strings::InterfacePageRows()};
+                                                     strings::InterfacePageRows(),
+                                                     strings::FamilyAPageRows()};
   std::vector<plat::StringEntry> rows;
   for (auto set : sets) rows.insert(rows.end(), set.begin(), set.end());
   return rows;

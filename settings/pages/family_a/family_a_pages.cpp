@@ -7,6 +7,27 @@
 #include "settings/pages/family_d/family_d_pages.h"
 
 namespace tarnel {
+
+// Family A's own pages and family-A forms, one declaration file each.
+const PageDeclaration& FamilyAFilterPage();
+const PageDeclaration& FamilyAImageProcessPage();
+const PageDeclaration& FamilyADpmFilterPage();
+const PageDeclaration& FamilyAExposureControlPage();
+const PageDeclaration& FamilyAADChangePage();
+const PageDeclaration& FamilyABrightnessPage();
+const PageDeclaration& FamilyABinaryPage();
+const PageDeclaration& FamilyADpmReadModePage();
+const PageDeclaration& FamilyAReadModePage();
+const PageDeclaration& FamilyABarcodeReaderModePage();
+const PageDeclaration& FamilyAHighResolutionPage();
+const PageDeclaration& FamilyAIlluminationLedPage();
+const PageDeclaration& FamilyADpmLightingPage();
+const PageDeclaration& FamilyAOutputDataPage();
+const PageDeclaration& FamilyAOutputSignalPage();
+const PageDeclaration& FamilyADecodePage();
+const PageDeclaration& FamilyASpecialUsbPage();
+const PageDeclaration& FamilyASignalPage();
+
 namespace {
 
 // Pages family A shows in the same form as family D.
@@ -25,6 +46,26 @@ std::vector<const PageDeclaration*> Pages() {
   for (const PageDeclaration* p : {&FamilyASerialPage(), &FamilyAKeyboardPage()}) out.push_back(p);
   for (const PageDeclaration* p : FamilyAAdapterPages()) out.push_back(p);
   for (const PageDeclaration* p : FamilyAFormatPages()) out.push_back(p);
+  out.insert(out.end(), {
+                            &FamilyAFilterPage(),
+                            &FamilyAImageProcessPage(),
+                            &FamilyADpmFilterPage(),
+                            &FamilyAExposureControlPage(),
+                            &FamilyAADChangePage(),
+                            &FamilyABrightnessPage(),
+                            &FamilyABinaryPage(),
+                            &FamilyADpmReadModePage(),
+                            &FamilyAReadModePage(),
+                            &FamilyABarcodeReaderModePage(),
+                            &FamilyAHighResolutionPage(),
+                            &FamilyAIlluminationLedPage(),
+                            &FamilyADpmLightingPage(),
+                            &FamilyAOutputDataPage(),
+                            &FamilyAOutputSignalPage(),
+                            &FamilyADecodePage(),
+                            &FamilyASpecialUsbPage(),
+                            &FamilyASignalPage(),
+                        });
   for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);
   return out;
 }

@@ -1,7 +1,7 @@
 #include "settings/window/family_a/family_a_window_kit.h"
 
 #include "settings/core/model/family_a/family_a_rules.h"
-#include "settings/pages/family_d/family_d_page_classes.h"
+#include "settings/pages/family_a/family_a_page_classes.h"
 #include "settings/window/family_a/family_a_commands.h"
 #include "settings/window/family_a/family_a_window_hooks.h"
 
@@ -15,7 +15,7 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .commands = FamilyACommands(),
       .hooks = hooks,
       // The pages family A shares with family D keep their classes.
-      .pageClasses = FamilyDPageClasses(),
+      .pageClasses = FamilyAPageClasses(),
       .windowWidth = 800,
       .treeWidth = 155,
       .frameX = 165,

@@ -344,8 +344,8 @@ TEST_F(FamilyATree, CaptionsBySeries) {
   const PageNames hn =
       MakePageNames(A(), CaptionModel{s, "HN57", &FamilyAKit().modelRules}, "BEEPER", &rv);
   EXPECT_EQ(hn.page[41], "BEEPER/LED/VIBRATOR/MARKER");
-  // Page 66 has a Japanese caption only.
-  EXPECT_EQ(rv.page[66], "");
+  // Page 66 has its caption in both languages.
+  EXPECT_EQ(rv.page[66], "DPM Read Mode");
   SetLanguage(plat::Language::Japanese);
   EXPECT_NE(Names(s, "RV41").page[66], "");
 }

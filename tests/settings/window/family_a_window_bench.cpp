@@ -27,8 +27,8 @@ constexpr char kModel[] = "LM52U10";
 // the Bluetooth block.
 constexpr char kBluetoothModel[] = "RV52B10";
 
-// A USB model with every page family A shares with family D, the hidden
-// pages and the maintenance pages that are built.
+// A USB model with every built page of family A, the hidden pages and the
+// maintenance pages.
 struct Setup {
   testing::ProgramFolder folder;
   plat::RecordingMessageBox messages;
@@ -45,7 +45,11 @@ struct Setup {
                                    {"ADDFUNC2", "MODE"},        {"DIR_RESTRICT", "MODE"},
                                    {"CODEINFO", "MODE"},        {"DEBUGINF", "MODE"},
                                    {"READ_TIME", "READ_TIME"},  {"TEC", "MODE"},
-                                   {"SPOPTION", "MODE"},        {"FUNCTION", "RSS_CMPS_SCRT"}};
+                                   {"SPOPTION", "MODE"},        {"FUNCTION", "RSS_CMPS_SCRT"},
+                                   {"IMAGEPROCESS", "READ"},    {"DPM_SET", "DPMFILTER"},
+                                   {"DPM_SET", "DOOMLIGHT"},    {"DPM", "EXPCTRL_ENA"},
+                                   {"DPM", "BINARY_ENA"},       {"DPM", "RDMDDPM_ENA"},
+                                   {"EXPAND", "READ"},          {"SPUSB", "MODE"}};
     for (const auto& k : keys) plat::WriteProfileString(ini, k[0], k[1], "ON");
     env.messages = &messages;
     env.programFolder = folder.Path();

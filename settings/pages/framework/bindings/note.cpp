@@ -39,7 +39,9 @@ class ChoiceNoteBinding : public Binding {
  public:
   ChoiceNoteBinding(int id, int textId) : id_(id), textId_(textId) {}
   std::vector<int> Controls() const override { return {id_, ctl::kNoteBox}; }
-  std::vector<int> TextIds() const override { return {textId_}; }
+  std::vector<int> TextIds() const override {
+    return textId_ ? std::vector<int>{textId_} : std::vector<int>{};
+  }
   void Changed(int id, PageContext& ctx) const override {
     if (id == id_ && ctx.controls.Checked(id_)) ShowNote(textId_, ctx);
   }

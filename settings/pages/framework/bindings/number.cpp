@@ -47,6 +47,7 @@ class NumberBinding : public Binding {
 class ZeroShowsDefaultBinding : public Binding {
  public:
   ZeroShowsDefaultBinding(int id, FieldRef field) : id_(id), field_(field) {}
+  std::vector<int> Controls() const override { return {id_}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     if (field_.get(s) == 0)
       ctx.controls.SetText(id_, std::to_string(field_.get(ctx.host.ModelDefaults())));

@@ -16,10 +16,12 @@ class SliderBinding : public Binding {
   void Build(PageControls& c) const override { c.SetRange(id_, low_, high_); }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     ctx.controls.SetIndex(id_, std::clamp(field_.get(s), low_, high_));
+    ctx.controls.Kept(id_) = true;
     Show(ctx);
   }
+  // A slider never loaded leaves the field as it is.
   void Store(SETTINGS& s, PageContext& ctx) const override {
-    field_.set(s, ctx.controls.Index(id_));
+    if (ctx.controls.Kept(id_).has_value()) field_.set(s, ctx.controls.Index(id_));
   }
   void Changed(int id, PageContext& ctx) const override {
     if (id == id_) Show(ctx);

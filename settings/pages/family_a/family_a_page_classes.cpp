@@ -1,0 +1,21 @@
+#include "settings/pages/family_a/family_a_page_classes.h"
+
+#include <vector>
+
+#include "settings/pages/family_a/family_a_pages.h"
+#include "settings/pages/family_d/family_d_page_classes.h"
+#include "settings/pages/operation/signal_page_hooks.h"
+
+namespace tarnel {
+
+std::span<const PageClass> FamilyAPageClasses() {
+  static const std::vector<PageClass> classes = [] {
+    std::span<const PageClass> shared = FamilyDPageClasses();
+    std::vector<PageClass> v(shared.begin(), shared.end());
+    v.push_back({FamilyAPages().Find(PageId::Blv), &MakePage<CFrameBlv>});
+    return v;
+  }();
+  return classes;
+}
+
+}  // namespace tarnel

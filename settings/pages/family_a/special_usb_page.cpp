@@ -1,0 +1,19 @@
+// Special USB page, family A: the shared page whose specific interface
+// offers the first five protocols only.
+#include "settings/pages/family_a/page_delta.h"
+#include "settings/pages/framework/bindings/all.h"
+
+namespace tarnel {
+
+const PageDeclaration& SpecialUsbPage();
+
+const PageDeclaration& FamilyASpecialUsbPage() {
+  static const PageDeclaration page = family_a::WithDelta(
+      SpecialUsbPage(),
+      {.dropControls = {1033, 1034},
+       .addBindings = {Radios({1011, 1022, 1013, 1023, 1024},
+                              Field<&SETTINGS::SpUsb, &SpUsbValues::specificInterface>())}});
+  return page;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,66 @@
+#include "settings/pages/framework/bindings/ordered_pair.h"
+
+#include <string>
+
+#include "settings/core/checks/field_checks.h"
+
+namespace tarnel {
+namespace {
+
+class OrderedPairBinding : public Binding {
+ public:
+  explicit OrderedPairBinding(OrderedPairDecl d) : d_(d) {}
+  std::vector<int> Controls() const override { return {d_.lowerId, d_.upperId}; }
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    ctx.controls.SetText(d_.lowerId, std::to_string(d_.lower.get(s)));
+    ctx.controls.SetText(d_.upperId, std::to_string(d_.upper.get(s)));
+  }
+  // An empty box (never loaded) leaves its field as it is.
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    const std::string lower = ctx.controls.Text(d_.lowerId), upper = ctx.controls.Text(d_.upperId);
+    if (!lower.empty()) d_.lower.set(s, std::atoi(lower.c_str()));
+    if (!upper.empty()) d_.upper.set(s, std::atoi(upper.c_str()));
+  }
+  void FocusLeft(int id, PageContext& ctx) const override {
+    if (id != d_.lowerId && id != d_.upperId) return;
+    if (!CheckSide(ctx, id == d_.lowerId) || !CheckPair(ctx)) ctx.controls.Focus(id);
+  }
+  bool ValidateFocused(PageContext& ctx) const override {
+    for (bool lowerSide : {true, false}) {
+      const int id = lowerSide ? d_.lowerId : d_.upperId;
+      if (ctx.controls.HasFocus(id) && !CheckSide(ctx, lowerSide)) {
+        ctx.controls.Focus(id);
+        return false;
+      }
+    }
+    return true;
+  }
+  bool Validate(PageContext& ctx) const override { return CheckPair(ctx); }
+  void Sample(SETTINGS& s, int shift) const override {
+    d_.upper.set(s, d_.upperHigh - shift % (d_.upperHigh - d_.upperLow + 1));
+    d_.lower.set(s, d_.lowerLow);
+  }
+
+ private:
+  bool CheckSide(PageContext& ctx, bool lowerSide) const {
+    const SETTINGS& defaults = ctx.host.ModelDefaults();
+    auto edit = ctx.controls.Edit(lowerSide ? d_.lowerId : d_.upperId);
+    return lowerSide ? CheckEditRange(ctx.Ui(), *edit, d_.lowerLow, d_.lowerHigh,
+                                      d_.lower.get(defaults), false, true)
+                     : CheckEditRange(ctx.Ui(), *edit, d_.upperLow, d_.upperHigh,
+                                      d_.upper.get(defaults), false, true);
+  }
+  bool CheckPair(PageContext& ctx) const {
+    const SETTINGS& defaults = ctx.host.ModelDefaults();
+    auto lower = ctx.controls.Edit(d_.lowerId), upper = ctx.controls.Edit(d_.upperId);
+    return CheckEditPair(ctx.Ui(), *lower, *upper, d_.pairLow, d_.pairHigh,
+                         RangeDefaults{d_.lower.get(defaults), d_.upper.get(defaults), 0}, true);
+  }
+  OrderedPairDecl d_;
+};
+
+}  // namespace
+
+BindingPtr OrderedPair(OrderedPairDecl decl) { return std::make_shared<OrderedPairBinding>(decl); }
+
+}  // namespace tarnel

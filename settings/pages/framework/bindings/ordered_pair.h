@@ -1,0 +1,21 @@
+#pragma once
+#include "settings/pages/framework/binding.h"
+
+namespace tarnel {
+
+// A lower and an upper number box, each with its own range; an empty box
+// silently takes its field's model default, an out-of-range one with the
+// range warning. Once the box left passes, a lower value above the upper
+// one becomes the upper value with the pair warning. The page check checks
+// the box holding the focus, then the pair (both boxes within pairLow to
+// pairHigh).
+struct OrderedPairDecl {
+  int lowerId, upperId;
+  FieldRef lower, upper;
+  int lowerLow, lowerHigh;
+  int upperLow, upperHigh;
+  int pairLow, pairHigh;
+};
+BindingPtr OrderedPair(OrderedPairDecl decl);
+
+}  // namespace tarnel
