@@ -1,8 +1,5 @@
 // The character pickers and the other dialogs the pages open, run modally
 // over the main window.
-#include <QPrintDialog>
-#include <QPrinter>
-
 #include "settings/pages/adapter/charger_sheet.h"
 #include "settings/pages/adf/adf_rule_dialogs.h"
 #include "settings/pages/family_a/connect_label_request.h"
@@ -18,6 +15,7 @@
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
+#include "settings/window/print/printer_device.h"
 
 namespace tarnel {
 
@@ -76,10 +74,8 @@ void CPrjTarnelDlg::RegisterPageDialogs() {
     }
     CDlgCnnctLblPrint label(*messages_, this);
     label.runPrintDialog = [this] {
-      QPrinter& printer = Printer();
-      if (env_.runPrintDialog) return env_.runPrintDialog(printer);
-      QPrintDialog dialog(&printer, this);
-      return dialog.exec() == QDialog::Accepted;
+      PrinterDevice* device = PrinterModule();
+      return device && RunPrintDialog(*device, true);
     };
     label.SetConnectionData(request.target, request.kind);
     if (!request.cellRows.empty()) {
