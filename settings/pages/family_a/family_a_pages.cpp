@@ -6,7 +6,23 @@
 #include "settings/pages/family_d/family_d_pages.h"
 
 namespace tarnel {
+
+// Family A's own forms of pages, one declaration file each.
+const PageDeclaration& FamilyATriggerPage();
+const PageDeclaration& RmqrPage();
+const PageDeclaration& FamilyACodabarPage();
+const PageDeclaration& FamilyACode39Page();
+
 namespace {
+
+std::vector<const PageDeclaration*> OwnForms() {
+  return {
+      &FamilyATriggerPage(),
+      &RmqrPage(),
+      &FamilyACodabarPage(),
+      &FamilyACode39Page(),
+  };
+}
 
 // Pages family A shows in the same form as family D.
 constexpr PageId kShared[] = {
@@ -18,7 +34,7 @@ constexpr PageId kShared[] = {
 };
 
 std::vector<const PageDeclaration*> Pages() {
-  std::vector<const PageDeclaration*> out;
+  std::vector<const PageDeclaration*> out = OwnForms();
   for (PageId id : kShared)
     if (const PageDeclaration* p = FamilyDPages().Find(id); p && p->Built()) out.push_back(p);
   for (const PageDeclaration& p : FamilyAPendingPages()) out.push_back(&p);

@@ -90,6 +90,11 @@ constexpr PrefixCase kAdapterPictureCases[] = {{"LM41", Y}, {"LM43", "-"}, {"LM5
 constexpr PrefixCase kRv46Cases[] = {{"RV46", Y}};
 constexpr PrefixCase kWp4Cases[] = {{"WP4", Y}};
 constexpr PrefixCase kHn57Cases[] = {{"HN57", Y}};
+constexpr PrefixCase kWp5Cases[] = {{"WP5", Y}};
+constexpr PrefixCase kCodabarShortNoteCases[] = {{"LM41", Y}, {"LM43", Y}, {"LM5", Y}, {"FJ-78", Y},
+                                                 {"ZE41", Y}, {"WP5", Y},  {"WP43", Y}};
+constexpr PrefixCase kCode39ShortNoteCases[] = {{"LM41", Y},  {"LM43", Y}, {"LM5", Y},
+                                                {"FJ-78", Y}, {"ZE41", Y}, {"WP5", Y}};
 
 constexpr NamedRule kNamed[] = {
     {kS7, kS7Cases},
@@ -131,6 +136,11 @@ constexpr NamedRule kNamed[] = {
     {kRtsInverted, kHnCases},
     {kAdapterPictureRow, kAdapterPictureCases},
     {kAutoOffNote, kRv46Cases},
+    {kAutoSenseNote, kRv46Cases},
+    {kContinuousNotes, kWp5Cases},
+    {kWp43Layout, kWp43Cases},
+    {kCodabarShortNote, kCodabarShortNoteCases},
+    {kCode39ShortNote, kCode39ShortNoteCases},
     {kSpecialUsbLateTimes, kWp4Cases},
     {kLedThirdState, kWp43Cases},
     {kLeanHn57, kHn57Cases},
