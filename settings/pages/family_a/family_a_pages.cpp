@@ -12,15 +12,18 @@ const PageDeclaration& FamilyATriggerPage();
 const PageDeclaration& RmqrPage();
 const PageDeclaration& FamilyACodabarPage();
 const PageDeclaration& FamilyACode39Page();
+const PageDeclaration& FamilyAFrontRearReversalPage();
+const PageDeclaration& FamilyADoubleReadPage();
+const PageDeclaration& FamilyAMultiLinePage();
 
 namespace {
 
 std::vector<const PageDeclaration*> OwnForms() {
   return {
-      &FamilyATriggerPage(),
-      &RmqrPage(),
-      &FamilyACodabarPage(),
-      &FamilyACode39Page(),
+      &FamilyATriggerPage(),           &RmqrPage(),
+      &FamilyACodabarPage(),           &FamilyACode39Page(),
+      &FamilyAFrontRearReversalPage(), &FamilyADoubleReadPage(),
+      &FamilyAMultiLinePage(),
   };
 }
 

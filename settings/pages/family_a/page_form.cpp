@@ -5,10 +5,12 @@
 namespace tarnel::family_a {
 namespace {
 
-const ReplacedBinding* Match(const PageDelta& delta, const Binding& b) {
-  const std::vector<int> drives = b.Controls();
+// The delta entry of a landed binding: the one naming its controls and its
+// place among the landed bindings that drive the same controls.
+const ReplacedBinding* Match(const PageDelta& delta, const std::vector<int>& drives, int nth) {
+  if (drives.empty()) return nullptr;
   for (const ReplacedBinding& r : delta.bindings)
-    if (!drives.empty() && r.drives == drives) return &r;
+    if (r.drives == drives && r.nth == nth) return &r;
   return nullptr;
 }
 
@@ -34,8 +36,12 @@ PageDeclaration Form(const PageDeclaration& landed, const PageDelta& delta) {
       form.controls.push_back(d);
 
   form.bindings.clear();
+  std::vector<std::vector<int>> seen;
   for (const BindingPtr& b : landed.bindings) {
-    const ReplacedBinding* r = Match(delta, *b);
+    const std::vector<int> drives = b->Controls();
+    const int nth = static_cast<int>(std::count(seen.begin(), seen.end(), drives));
+    seen.push_back(drives);
+    const ReplacedBinding* r = Match(delta, drives, nth);
     if (!r) {
       form.bindings.push_back(b);
     } else if (r->by) {

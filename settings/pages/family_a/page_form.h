@@ -12,6 +12,7 @@ namespace tarnel::family_a {
 struct ReplacedBinding {
   std::vector<int> drives;  // the landed binding's controls, exactly
   BindingPtr by;            // null: dropped
+  int nth = 0;              // which of the landed bindings driving them, in order
 };
 
 struct PageDelta {
