@@ -65,6 +65,8 @@ constexpr plat::StringEntry kRows[] = {
      "start/stop codes.",
      "注意：スタート/ストップコードを送信する場合、\n            "
      "スタート/ストップコードを含みます。"},
+    // Setting-barcode cell size.
+    {11566, "Tiny", "極小"},
     // rMQR page.
     {ids::a::kReadingRmqr, "Reading rMQR", "rMQR読取り"},
     {ids::a::kRmqrVertical, "rMQR Vertical cell version", "rMQR縦セルバージョン"},

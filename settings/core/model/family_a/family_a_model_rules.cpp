@@ -2,6 +2,7 @@
 // answers, first match wins.
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/model/model_rules.h"
+#include "settings/core/pickers/cell_sizes.h"
 
 namespace tarnel {
 namespace {
@@ -91,6 +92,7 @@ constexpr PrefixCase kRv46Cases[] = {{"RV46", Y}};
 constexpr PrefixCase kWp4Cases[] = {{"WP4", Y}};
 constexpr PrefixCase kHn57Cases[] = {{"HN57", Y}};
 constexpr PrefixCase kWp5Cases[] = {{"WP5", Y}};
+constexpr PrefixCase kEverySeriesCases[] = {{"", Y}};
 constexpr PrefixCase kCodabarShortNoteCases[] = {{"LM41", Y}, {"LM43", Y}, {"LM5", Y}, {"FJ-78", Y},
                                                  {"ZE41", Y}, {"WP5", Y},  {"WP43", Y}};
 constexpr PrefixCase kCode39ShortNoteCases[] = {{"LM41", Y},  {"LM43", Y}, {"LM5", Y},
@@ -141,6 +143,8 @@ constexpr NamedRule kNamed[] = {
     {kWp43Layout, kWp43Cases},
     {kCodabarShortNote, kCodabarShortNoteCases},
     {kCode39ShortNote, kCode39ShortNoteCases},
+    {kTinyCellRule, kEverySeriesCases},
+    {kSmallCellFirstRule, kWp43Cases},
     {kSpecialUsbLateTimes, kWp4Cases},
     {kLedThirdState, kWp43Cases},
     {kLeanHn57, kHn57Cases},
