@@ -41,7 +41,8 @@ struct Setup {
                                    {"ADDFUNC2", "MODE"},        {"DIR_RESTRICT", "MODE"},
                                    {"CODEINFO", "MODE"},        {"DEBUGINF", "MODE"},
                                    {"READ_TIME", "READ_TIME"},  {"TEC", "MODE"},
-                                   {"SPOPTION", "MODE"},        {"FUNCTION", "RSS_CMPS_SCRT"}};
+                                   {"SPOPTION", "MODE"},        {"FUNCTION", "RSS_CMPS_SCRT"},
+                                   {"rMQR", "READ"}};
     for (const auto& k : keys) plat::WriteProfileString(ini, k[0], k[1], "ON");
     env.messages = &messages;
     env.programFolder = folder.Path();
