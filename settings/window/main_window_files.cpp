@@ -93,6 +93,7 @@ std::optional<SendChoice> CPrjTarnelDlg::AskSaveChoice() {
 }
 
 bool CPrjTarnelDlg::RunSettingInfo(CSettingInfo& dialog) {
+  dialog.SetCellSizes(CellSizesFor(ModelRules(), ModelSeries()));
   dialog.OnInitDialog();
   if (env_.runSettingInfo) return env_.runSettingInfo(dialog);
   return dialog.exec() == QDialog::Accepted;

@@ -90,6 +90,8 @@ void ApplyFactoryValues(SETTINGS& s) {
   s.DataMatrix.rectMinCode = 1, s.DataMatrix.rectMaxCode = 6;
   s.Aztec.fullMinLayer = 1, s.Aztec.fullMaxLayer = 32;
   s.Aztec.compactMinLayer = 1, s.Aztec.compactMaxLayer = 4;
+  s.rMQR.vMinVersion = 1, s.rMQR.vMaxVersion = 6;
+  s.rMQR.hMinVersion = 1, s.rMQR.hMaxVersion = 6;
   s.Interleaved.minDigits = 4, s.Interleaved.maxDigits = 99;
   s.Standard.minDigits = 3, s.Standard.maxDigits = 99;
   s.Codabar.minDigits = 3, s.Codabar.maxDigits = 99;

@@ -10,4 +10,24 @@ inline constexpr int kTrigger = 61119;          // page 38
 inline constexpr int kBeeperLed = 61074;        // page 41 on WP and ZE41
 inline constexpr int kAdapterCategory = 61183;  // category 11
 
+// Trigger page.
+inline constexpr int kAutoStandMode = 64401;
+inline constexpr int kFullPress = 64402;
+inline constexpr int kHalfPress = 64403;
+inline constexpr int kPressNeedsReading = 64404;
+inline constexpr int kBluetoothCut = 64405;
+inline constexpr int kAutoStandTriplePress = 61789;
+inline constexpr int kAutoOffTenSeconds = 11414;
+inline constexpr int kAutoSenseMarker = 11415;
+// Codabar and Code 39 pages.
+inline constexpr int kStartStopNoteLong = 64420;
+// rMQR page.
+inline constexpr int kReadingRmqr = 61821;
+inline constexpr int kRmqrVertical = 61822;
+inline constexpr int kMinCellVersion = 61823;
+inline constexpr int kMaxCellVersion = 61824;
+inline constexpr int kRmqrHorizontal = 61825;
+inline constexpr int kRmqrVerticalMaxTooLow = 64410;
+inline constexpr int kRmqrVerticalMinTooHigh = 64411;
+
 }  // namespace tarnel::ids::a

@@ -27,8 +27,25 @@ const PageDeclaration& FamilyAOutputSignalPage();
 const PageDeclaration& FamilyADecodePage();
 const PageDeclaration& FamilyASpecialUsbPage();
 const PageDeclaration& FamilyASignalPage();
+// Family A's own forms of pages, one declaration file each.
+const PageDeclaration& FamilyATriggerPage();
+const PageDeclaration& RmqrPage();
+const PageDeclaration& FamilyACodabarPage();
+const PageDeclaration& FamilyACode39Page();
+const PageDeclaration& FamilyAFrontRearReversalPage();
+const PageDeclaration& FamilyADoubleReadPage();
+const PageDeclaration& FamilyAMultiLinePage();
 
 namespace {
+
+std::vector<const PageDeclaration*> OwnForms() {
+  return {
+      &FamilyATriggerPage(),           &RmqrPage(),
+      &FamilyACodabarPage(),           &FamilyACode39Page(),
+      &FamilyAFrontRearReversalPage(), &FamilyADoubleReadPage(),
+      &FamilyAMultiLinePage(),
+  };
+}
 
 // Pages family A shows in the same form as family D.
 constexpr PageId kShared[] = {
@@ -40,7 +57,7 @@ constexpr PageId kShared[] = {
 };
 
 std::vector<const PageDeclaration*> Pages() {
-  std::vector<const PageDeclaration*> out;
+  std::vector<const PageDeclaration*> out = OwnForms();
   for (PageId id : kShared)
     if (const PageDeclaration* p = FamilyDPages().Find(id); p && p->Built()) out.push_back(p);
   for (const PageDeclaration* p : {&FamilyASerialPage(), &FamilyAKeyboardPage()}) out.push_back(p);

@@ -26,6 +26,8 @@ struct PageModel {
   std::string_view Series() const { return row ? std::string_view(row->productName) : ""; }
   // True when the series' product rule is the one named.
   bool Holds(std::string_view rule) const { return rules && rules->Holds(rule, Series()); }
+  // True when the family's named rule has an answer for the series.
+  bool In(std::string_view rule) const { return rules && rules->In(rule, Series()); }
 };
 
 }  // namespace tarnel

@@ -45,6 +45,7 @@ Items NamesOf(const FamilyProfile& family, const std::vector<int>& codes) {
 
 class LinesBinding : public Binding {
  public:
+  explicit LinesBinding(LineLimits limits) : limits_(limits) {}
   std::vector<int> Controls() const override {
     std::vector<int> ids{kEnabled, kTwoLines, kThreeLines};
     for (const LineControls& l : kLines)
@@ -155,7 +156,7 @@ class LinesBinding : public Binding {
     for (size_t k = 0; k < n; ++k) {
       if (IsUpcEan(codes[k])) continue;
       const LineControls& l = kLines[k];
-      const DigitLimits d = GetDigitLimits(codes[k], ctx.host.ModelDefaults());
+      const DigitLimits d = LimitsOf(codes[k], ctx);
       auto minEdit = ctx.controls.Edit(l.minBox);
       auto maxEdit = ctx.controls.Edit(l.maxBox);
       if (!CheckDigitPair(ctx.Ui(), *minEdit, *maxEdit, d.lowest, d.highest,
@@ -300,8 +301,13 @@ class LinesBinding : public Binding {
     SwitchOn(code, ctx);
   }
 
-  static bool CheckSide(const LineControls& l, bool minimum, int code, PageContext& ctx) {
-    const DigitLimits d = GetDigitLimits(code, ctx.host.ModelDefaults());
+  DigitLimits LimitsOf(int code, PageContext& ctx) const {
+    if (!limits_) return GetDigitLimits(code, ctx.host.ModelDefaults());
+    return limits_(code, ctx.host.ModelDefaults(), ctx.host.CurrentSettings(), ctx.host.Model());
+  }
+
+  bool CheckSide(const LineControls& l, bool minimum, int code, PageContext& ctx) const {
+    const DigitLimits d = LimitsOf(code, ctx);
     auto minEdit = ctx.controls.Edit(l.minBox);
     auto maxEdit = ctx.controls.Edit(l.maxBox);
     const RangeDefaults defaults{d.defaultMin, d.defaultMax, 0};
@@ -324,6 +330,8 @@ class LinesBinding : public Binding {
       ResetLine(l, ctx);
     }
   }
+
+  LineLimits limits_;
 };
 
 }  // namespace
@@ -351,6 +359,6 @@ DigitLimits GetDigitLimits(int code, const SETTINGS& r) {
   }
 }
 
-BindingPtr Lines() { return std::make_shared<LinesBinding>(); }
+BindingPtr Lines(LineLimits limits) { return std::make_shared<LinesBinding>(limits); }
 
 }  // namespace tarnel::multi_line

@@ -36,6 +36,12 @@ DigitLimits GetDigitLimits(int code, const SETTINGS& reference);
 // Codes without a digit range of their own (the UPC/EAN family, none).
 bool HasDigitRange(int code);
 
-BindingPtr Lines();
+// A family's digit range of a line, from the model defaults, the current
+// record and the applied model.
+using LineLimits = DigitLimits (*)(int code, const SETTINGS& reference, const SETTINGS& current,
+                                   const PageModel& model);
+
+// The lines' binding; without limits, GetDigitLimits.
+BindingPtr Lines(LineLimits limits = nullptr);
 
 }  // namespace tarnel::multi_line

@@ -22,9 +22,6 @@
 namespace tarnel {
 namespace {
 
-constexpr int kCellSizes[] = {8, 10, 12};
-constexpr int kMiddle = 1;
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -94,9 +91,8 @@ void CSettingInfo::OnInitDialog() {
   reverse_->setText(Q(LoadResString(ids::kReverseCode)));
   cellLabel_->setText(Q(LoadResString(ids::kCellSize)));
   cellList_->clear();
-  for (int id : {ids::kCellSmall, ids::kCellMiddle, ids::kCellLarge})
-    cellList_->addItem(Q(LoadResString(id)));
-  cellList_->setCurrentIndex(kMiddle);
+  for (const CellSizeChoice& c : cellSizes_.entries) cellList_->addItem(Q(LoadResString(c.textId)));
+  cellList_->setCurrentIndex(cellSizes_.initial);
   for (QWidget* w : {static_cast<QWidget*>(whiteOnBlack_), static_cast<QWidget*>(reverse_),
                      static_cast<QWidget*>(cellLabel_), static_cast<QWidget*>(cellList_)})
     w->setVisible(showOptions_);
@@ -143,7 +139,8 @@ void CSettingInfo::OnOK() {
   reverseCode = reverse_->isChecked() ? 1 : 0;
   whiteOnBlack = whiteOnBlack_->isChecked() ? 1 : 0;
   const int index = cellList_->currentIndex();
-  if (index >= 0 && index < static_cast<int>(std::size(kCellSizes))) cellSize = kCellSizes[index];
+  if (index >= 0 && index < static_cast<int>(cellSizes_.entries.size()))
+    cellSize = cellSizes_.entries[index].cellSize;
   version = normalised;
   // The file keeps CR LF line ends.
   comment = comment_->toPlainText().replace("\n", "\r\n").toStdString();

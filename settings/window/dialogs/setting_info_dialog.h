@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/window_services.h"
+#include "settings/core/pickers/cell_sizes.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +25,8 @@ class CSettingInfo : public QDialog {
   CSettingInfo(plat::IMessageBox& messages, bool english, QWidget* parent = nullptr);
 
   void SetDisplayChoices(bool showBarcodeOptions, bool editable);
+  // The cell sizes listed and the one chosen first (the window's model).
+  void SetCellSizes(CellSizeChoices sizes) { cellSizes_ = std::move(sizes); }
   // Fills the controls from the members; the modal run calls it itself.
   void OnInitDialog();
   void OnOK();
@@ -54,6 +57,7 @@ class CSettingInfo : public QDialog {
   bool showOptions_ = false;
   bool editable_ = true;
   bool initialised_ = false;
+  CellSizeChoices cellSizes_ = SharedCellSizes();
   QLineEdit* version_;
   QPlainTextEdit* comment_;
   QCheckBox* whiteOnBlack_;

@@ -2,6 +2,7 @@
 // answers, first match wins.
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/model/model_rules.h"
+#include "settings/core/pickers/cell_sizes.h"
 
 namespace tarnel {
 namespace {
@@ -95,6 +96,12 @@ constexpr PrefixCase kAdapterInstructionCases[] = {{"LM43", "62113"}, {"LM41", "
                                                    {"RV41", "62131"}, {"RV46", "62132"}};
 constexpr PrefixCase kWp4Cases[] = {{"WP4", Y}};
 constexpr PrefixCase kHn57Cases[] = {{"HN57", Y}};
+constexpr PrefixCase kWp5Cases[] = {{"WP5", Y}};
+constexpr PrefixCase kEverySeriesCases[] = {{"", Y}};
+constexpr PrefixCase kCodabarShortNoteCases[] = {{"LM41", Y}, {"LM43", Y}, {"LM5", Y}, {"FJ-78", Y},
+                                                 {"ZE41", Y}, {"WP5", Y},  {"WP43", Y}};
+constexpr PrefixCase kCode39ShortNoteCases[] = {{"LM41", Y},  {"LM43", Y}, {"LM5", Y},
+                                                {"FJ-78", Y}, {"ZE41", Y}, {"WP5", Y}};
 
 constexpr NamedRule kNamed[] = {
     {kS7, kS7Cases},
@@ -141,6 +148,13 @@ constexpr NamedRule kNamed[] = {
     {kAutoOffNote, kRv46Cases},
     {kAdapterInstruction, kAdapterInstructionCases},
     {kLabelSmallCells, kWp43Cases},
+    {kAutoSenseNote, kRv46Cases},
+    {kContinuousNotes, kWp5Cases},
+    {kWp43Layout, kWp43Cases},
+    {kCodabarShortNote, kCodabarShortNoteCases},
+    {kCode39ShortNote, kCode39ShortNoteCases},
+    {kTinyCellRule, kEverySeriesCases},
+    {kSmallCellFirstRule, kWp43Cases},
     {kSpecialUsbLateTimes, kWp4Cases},
     {kLedThirdState, kWp43Cases},
     {kLeanHn57, kHn57Cases},

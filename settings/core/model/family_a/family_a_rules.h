@@ -66,6 +66,14 @@ inline constexpr std::string_view kAutoOffNote = "auto-off note";
 inline constexpr std::string_view kAdapterInstruction = "adapter instruction";
 // The connection label starts with the small cells.
 inline constexpr std::string_view kLabelSmallCells = "label small cells";
+// Trigger page notes: the RV46 auto-sense note, the WP5 continuous notes.
+inline constexpr std::string_view kAutoSenseNote = "auto-sense note";
+inline constexpr std::string_view kContinuousNotes = "continuous notes";
+// Symbology pages: the WP43 layout, and the models whose length note says
+// the start/stop codes always count.
+inline constexpr std::string_view kWp43Layout = "WP43 layout";
+inline constexpr std::string_view kCodabarShortNote = "Codabar short note";
+inline constexpr std::string_view kCode39ShortNote = "Code 39 short note";
 // Converter by model: the special-USB times at bytes 46 and 47, the LED's
 // third state, the lean HN57 that keeps its trigger, react-level and ADF bytes.
 inline constexpr std::string_view kSpecialUsbLateTimes = "special USB late times";

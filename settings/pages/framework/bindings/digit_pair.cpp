@@ -53,10 +53,13 @@ class DigitPairBinding : public Binding {
 
  private:
   RangeDefaults Defaults(PageContext& ctx) const {
+    if (d_.zeroFallback) return RangeDefaults{0, 0, 0};
     return RangeDefaults{d_.min.get(ctx.host.ModelDefaults()), d_.max.get(ctx.host.ModelDefaults()),
                          0};
   }
   int Low(PageContext& ctx) const {
+    if (d_.lowByModel)
+      return d_.lowByModel(ctx.host.Model(), ctx.host.CurrentSettings(), ctx.controls);
     return d_.lowNow ? d_.lowNow(ctx.host.CurrentSettings(), ctx.controls) : d_.low;
   }
   void Explain(PageContext& ctx) const {

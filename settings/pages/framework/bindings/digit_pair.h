@@ -9,6 +9,9 @@ namespace tarnel {
 // record and the page's own controls.
 using LowerLimit = std::function<int(const SETTINGS& current, const PageControls&)>;
 using PairCondition = std::function<bool(const SETTINGS& current, const PageControls&)>;
+// A lower limit that also follows the applied model's product rules.
+using ModelLowerLimit =
+    std::function<int(const PageModel&, const SETTINGS& current, const PageControls&)>;
 
 struct DigitPairDecl {
   int minId, maxId;
@@ -17,11 +20,14 @@ struct DigitPairDecl {
   // A limit that moves (the number of read symbologies, a model key); the
   // fixed `low` otherwise.
   LowerLimit lowNow = nullptr;
+  ModelLowerLimit lowByModel = nullptr;  // before lowNow when set
   // An explanation shown after a failed check while the condition holds.
   PairCondition explainWhen = nullptr;
   int explainTextId = 0;
   // The page check first checks the box holding the focus on its own.
   bool focusedFirst = true;
+  // A failing entry is written back as 0 rather than the model default.
+  bool zeroFallback = false;
 };
 
 // A minimum/maximum pair of number boxes. Each side is checked when it loses

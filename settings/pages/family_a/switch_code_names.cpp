@@ -1,0 +1,45 @@
+#include "settings/pages/family_a/switch_code_names.h"
+
+#include "settings/core/vocab/symbology_list.h"
+#include "settings/pages/operation/code_type_lists.h"
+
+namespace tarnel::family_a {
+namespace {
+
+// Rows of family A's list: "Code93" is the twentieth, "OCR" follows it.
+constexpr int kUpToStf = 17, kUpToComposite = 19, kUpToCode93 = 20, kUpToOcr = 21;
+
+int Listed(const SETTINGS& s) {
+  if (s.Head.availOcr) return kUpToOcr;
+  if (s.Head.availCode93Plus) return kUpToCode93;
+  if (s.FamilyA.availRssCmpsScrt) return kUpToComposite;
+  return kUpToStf;
+}
+
+bool Aztec(const SETTINGS& s) {
+  return s.Aztec.availFullRead || s.Aztec.availCompactRead || s.Aztec.availRunesRead;
+}
+
+}  // namespace
+
+std::vector<std::string> SwitchCodeNames(const FamilyProfile& family, const SETTINGS& s) {
+  std::vector<std::string> names;
+  for (int i = 0; i < Listed(s) && i < CodeTypeCount(family); ++i)
+    names.emplace_back(CodeTypeName(family, i));
+  // Removed highest first, so each row is still at its place when it goes.
+  auto drop = [&](int row, bool kept) {
+    if (!kept && row < static_cast<int>(names.size())) names.erase(names.begin() + row);
+  };
+  drop(kStf, s.Standard.availRead != 0);
+  drop(kCode32, s.Head.availCode32 != 0);
+  if (s.FamilyA.availMagicReadcodeupcean && static_cast<int>(names.size()) > kEan8) {
+    names.erase(names.begin() + kUpcaEan13, names.begin() + kEan8 + 1);
+    names.insert(names.begin() + kUpcaEan13, kUpcEanGroupName);
+  }
+  drop(kAztec, Aztec(s));
+  drop(kOlv, s.oLV.availSquareRead || s.oLV.availRectRead);
+  drop(kAnyCode, s.Datacmp.availAnyCode != 0);
+  return names;
+}
+
+}  // namespace tarnel::family_a
