@@ -4,7 +4,7 @@
 // family A. Options 16 and 18 keep the keys and captions the models give
 // them, though one of the two pairs may be swapped.
 #include "settings/core/strings/family_a_page_ids.h"
-#include "settings/pages/family_a/page_delta.h"
+#include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/all.h"
 
 namespace tarnel {
@@ -57,33 +57,32 @@ family_a::PageDelta Delta() {
                       {kReadingGroup, K::GroupBox, a::kReadingMode, 164, 148, 160, 38},
                       {kFourthGroup, K::GroupBox, 0, 164, 190, 160, 70}},
       .firstBindings = {ValidateIf(LevelShown, Number(kLevel, kLevelField, 1, 9))},
-      .addBindings = {
-          Number(1019, Field<&SETTINGS::DecodeA, &DecodeAValues::posCode>(), 0, 15),
-          Check(kFp1, Later<0>()), Radios({1006, 1007}, kMode),
-          SuffixCaption(kFourthGroup, 11060, "4"), FocusNote(kLevel, a::kDecodeLevelNote),
-          Note(1007, a::kGlossyNote), LoadNote(kMode, {0}, a::kGlossyNote),
-          Shown({1240, kLevel}, {Avail<&SETTINGS::Decode, &DecodeAvail::availDcdlevel>()}),
-          Shown({1238, 1019}, {Avail<&SETTINGS::Decode, &DecodeAvail::availMaxicode>()}),
-          Shown({kFp1}, {AvailAt<&SETTINGS::Decode, &DecodeAvail::availDecop3, 4>()}),
-          Shown({kReadingGroup, 1006, 1007},
-                {Avail<&SETTINGS::Decode, &DecodeAvail::availMetering>()}),
-          Shown({kFourthGroup}, {std::begin(lateKeys), std::end(lateKeys)})}};
+      .added = {Number(1019, Field<&SETTINGS::DecodeA, &DecodeAValues::posCode>(), 0, 15),
+                Check(kFp1, Later<0>()), Radios({1006, 1007}, kMode),
+                SuffixCaption(kFourthGroup, 11060, "4"), FocusNote(kLevel, a::kDecodeLevelNote),
+                Note(1007, a::kGlossyNote), LoadNote(kMode, {0}, a::kGlossyNote),
+                Shown({1240, kLevel}, {Avail<&SETTINGS::Decode, &DecodeAvail::availDcdlevel>()}),
+                Shown({1238, 1019}, {Avail<&SETTINGS::Decode, &DecodeAvail::availMaxicode>()}),
+                Shown({kFp1}, {AvailAt<&SETTINGS::Decode, &DecodeAvail::availDecop3, 4>()}),
+                Shown({kReadingGroup, 1006, 1007},
+                      {Avail<&SETTINGS::Decode, &DecodeAvail::availMetering>()}),
+                Shown({kFourthGroup}, {std::begin(lateKeys), std::end(lateKeys)})}};
   const int lateTexts[] = {a::kWideBar, a::kQrPixless, a::kLcdMode2, a::kFpDetectAuto,
                            a::kLightAuto2};
   for (int i = 0; i < 5; ++i) {
     d.addControls.push_back({kLateIds[i], K::CheckBox, lateTexts[i], 173, 201 + 12 * i, 148, 10});
-    d.addBindings.push_back(Shown({kLateIds[i]}, {lateKeys[i]}));
+    d.added.push_back(Shown({kLateIds[i]}, {lateKeys[i]}));
   }
-  d.addBindings.insert(d.addBindings.end(),
-                       {Check(1037, Later<1>()), Check(1040, Later<2>()), Check(1041, Later<3>()),
-                        Check(1042, Later<4>()), Check(1043, Later<5>())});
+  d.added.insert(d.added.end(),
+                 {Check(1037, Later<1>()), Check(1040, Later<2>()), Check(1041, Later<3>()),
+                  Check(1042, Later<4>()), Check(1043, Later<5>())});
   return d;
 }
 
 }  // namespace
 
 const PageDeclaration& FamilyADecodePage() {
-  static const PageDeclaration page = family_a::WithDelta(DecodePage(), Delta());
+  static const PageDeclaration page = family_a::Form(DecodePage(), Delta());
   return page;
 }
 

@@ -3,7 +3,7 @@
 // FIND ME. The LED group and the tones are named by the model: indicator
 // models list the tones high to low, the reversed-tone models low first.
 #include "settings/core/model/family_a/family_a_rules.h"
-#include "settings/pages/family_a/page_delta.h"
+#include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/bindings/rule_caption.h"
 
@@ -15,23 +15,23 @@ namespace {
 
 family_a::PageDelta Delta() {
   const std::string_view indicator = a_rule::kIndicator, reversed = a_rule::kReversedTone;
-  return {.dropControls = {1427, 1554, 1140, 1070, 1071, 1019, 1145, 1311, 1312, 1141,
-                           1302, 1303, 1142, 1304, 1305, 1144, 1306, 1310, 1143, 1307,
-                           1308, 1309, 1291, 1429, 1299, 1300, 1146, 1313, 1314},
-          .addBindings = {
-              Gate({1134, 1054, 1055}, WhenAvail({Avail<&SETTINGS::Blv, &BlvAvail::availBeeper>()}),
-                   GateMode::Hide),
-              RuleCaption(1136, {{indicator, 10299}, {reversed, 11086}}),
-              RuleCaption(1065, {{indicator, 11069}, {reversed, 11071}}),
-              RuleCaption(1066, {{indicator, 11070}, {reversed, 11069}}),
-              RuleCaption(1069, {{indicator, 11071}})}};
+  return {
+      .dropControls = {1427, 1554, 1140, 1070, 1071, 1019, 1145, 1311, 1312, 1141,
+                       1302, 1303, 1142, 1304, 1305, 1144, 1306, 1310, 1143, 1307,
+                       1308, 1309, 1291, 1429, 1299, 1300, 1146, 1313, 1314},
+      .added = {Gate({1134, 1054, 1055},
+                     WhenAvail({Avail<&SETTINGS::Blv, &BlvAvail::availBeeper>()}), GateMode::Hide),
+                RuleCaption(1136, {{indicator, 10299}, {reversed, 11086}}),
+                RuleCaption(1065, {{indicator, 11069}, {reversed, 11071}}),
+                RuleCaption(1066, {{indicator, 11070}, {reversed, 11069}}),
+                RuleCaption(1069, {{indicator, 11071}})}};
 }
 
 }  // namespace
 
 const PageDeclaration& FamilyASignalPage() {
   static const PageDeclaration page = [] {
-    PageDeclaration p = family_a::WithDelta(SignalPage(), Delta());
+    PageDeclaration p = family_a::Form(SignalPage(), Delta());
     p.treeText = nullptr;  // family A's tree names the page by the model
     return p;
   }();
