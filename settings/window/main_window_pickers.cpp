@@ -80,7 +80,7 @@ void CPrjTarnelDlg::RegisterPageDialogs() {
     label.SetConnectionData(request.target, request.kind);
     if (!request.cellRows.empty()) {
       std::vector<std::pair<int, int>> rows;
-      for (const LabelCellRow& r : request.cellRows) rows.emplace_back(r.textId, r.cellSize);
+      for (const CellSizeChoice& r : request.cellRows) rows.emplace_back(r.textId, r.cellSize);
       label.SetCellRows(rows, request.chosenRow);
     }
     const bool printed =

@@ -158,10 +158,11 @@ class Connection : public Binding {
     request.target = ctx.controls.Edit(kTargetBox)->GetText();
     request.kind = ctx.controls.Index(kDeviceList) + 1;
     request.preview = preview;
-    request.cellRows = {{11482, 8}, {11483, 10}, {11484, 12}, {11566, 6}};
     const PageModel model = ctx.host.Model();
-    const bool small = model.rules && model.rules->In(a_rule::kLabelSmallCells, model.Series());
-    request.chosenRow = small ? 0 : 1;
+    const CellSizeChoices cells =
+        model.rules ? CellSizesFor(*model.rules, model.Series()) : SharedCellSizes();
+    request.cellRows = cells.entries;
+    request.chosenRow = cells.initial;
     RunPageDialog(ctx.host, kConnectLabelDialog, request);
   }
 };

@@ -4,22 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/pickers/cell_sizes.h"
 #include "settings/pages/framework/page_dialog.h"
 
 namespace tarnel {
-
-// A row of the label dialog's cell-size list.
-struct LabelCellRow {
-  int textId;
-  int cellSize;
-};
 
 struct ConnectLabelRequest {
   std::string target;
   int kind = 1;  // 0 adapter number, 1 address, 2 local name
   bool preview = false;
   // The family's cell-size rows and the one chosen at the start.
-  std::vector<LabelCellRow> cellRows;
+  std::vector<CellSizeChoice> cellRows;
   int chosenRow = 1;
 };
 

@@ -147,7 +147,6 @@ constexpr NamedRule kNamed[] = {
     {kAdapterPictureRow, kAdapterPictureCases},
     {kAutoOffNote, kRv46Cases},
     {kAdapterInstruction, kAdapterInstructionCases},
-    {kLabelSmallCells, kWp43Cases},
     {kAutoSenseNote, kRv46Cases},
     {kContinuousNotes, kWp5Cases},
     {kWp43Layout, kWp43Cases},

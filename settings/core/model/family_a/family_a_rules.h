@@ -64,8 +64,6 @@ inline constexpr std::string_view kAdapterPictureRow = "adapter picture row";
 inline constexpr std::string_view kAutoOffNote = "auto-off note";
 // The adapter sheet's instruction text by model (a text id; none: empty).
 inline constexpr std::string_view kAdapterInstruction = "adapter instruction";
-// The connection label starts with the small cells.
-inline constexpr std::string_view kLabelSmallCells = "label small cells";
 // Trigger page notes: the RV46 auto-sense note, the WP5 continuous notes.
 inline constexpr std::string_view kAutoSenseNote = "auto-sense note";
 inline constexpr std::string_view kContinuousNotes = "continuous notes";
