@@ -199,21 +199,6 @@ Status SoundDownload::ConnectToReader(MTYPE_DATA* info, PORT_CONFIG* found) {
   return Status::Done();
 }
 
-bool SoundDownload::WaitForOneOf(std::string_view success,
-                                 std::initializer_list<std::string_view> failures, unsigned ms) {
-  std::string collected;
-  const auto outcome = session_.WaitFor(
-      collected,
-      [&](std::string_view bytes) {
-        if (bytes.find(success) != std::string_view::npos) return 1;
-        for (std::string_view failure : failures)
-          if (bytes.find(failure) != std::string_view::npos) return 0;
-        return ReaderSession::kPending;
-      },
-      ms, static_cast<size_t>(session_.Protocol().replyBufferBytes));
-  return outcome.matched() && outcome.value == 1;
-}
-
 Status SoundDownload::RunDownload(bool all, int selectedIndex) {
   FlagReset cancelledAtEnd(g_SoundDownloadCancelled);
   if (ui_.Message(plat::MsgKind::Confirmation, ids::kConfirmSoundDownload, {},
@@ -309,10 +294,10 @@ Status SoundDownload::DownloadSound(const PORT_CONFIG& cfg, int index) {
     if (refusedForSize) return Fail(ids::kSoundDownloadFailed, StatusCode::Refused);
 
     using namespace sound_text;
-    if (!WaitForOneOf(kWriteStart, {kNotWav, kFormatNg, kSizeOver}, kWriteStartWaitMs))
+    if (!session_.WaitForReplyText(kWriteStart, {kNotWav, kFormatNg, kSizeOver}, kWriteStartWaitMs))
       return Fail(ids::kSoundDownloadFailed, StatusCode::Refused);
     ShowWaitText(OnRs232c() ? ids::kWritingRom : ids::kWritingRomUsb);
-    if (!WaitForOneOf(kWriteOk, {kReceiveNg}, kWriteResultWaitMs)) {
+    if (!session_.WaitForReplyText(kWriteOk, {kReceiveNg}, kWriteResultWaitMs)) {
       ui_.ShowWait(false);
       return Fail(ids::kSoundDownloadFailed, StatusCode::NotCommitted);
     }

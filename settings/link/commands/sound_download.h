@@ -68,9 +68,6 @@ class SoundDownload {
   Status DetectReaderLineSettings(const std::string& baud, COMM_DATA* out);
   Status SetLineSettings(const std::string& baud, const std::string& dataBits,
                          const std::string& stopBits, const std::string& parity);
-  // The success text (true) or one of the failure texts (false) within `ms`.
-  bool WaitForOneOf(std::string_view success, std::initializer_list<std::string_view> failures,
-                    unsigned ms);
   Status Fail(int textId, StatusCode code = StatusCode::NoAnswer);
   void ShowWaitText(int textId);
   bool OnRs232c() const { return linkType_ == kInterfaceRs232c; }

@@ -81,6 +81,8 @@ class ReaderSession {
   // Reads until `success` (true) or `failure` (false) shows, or the time runs out;
   // what came after `success` stays for the next wait.
   bool WaitForReplyText(std::string_view success, std::string_view failure, unsigned timeoutMs);
+  bool WaitForReplyText(std::string_view success, std::initializer_list<std::string_view> failures,
+                        unsigned timeoutMs);
   bool SendAndWaitText(std::string_view text, std::string_view expected, int timeoutMs);
   void PurgeLink();
 

@@ -248,6 +248,13 @@ Status ReaderSession::QueryReader(std::string_view command, std::string& reply) 
 
 bool ReaderSession::WaitForReplyText(std::string_view success, std::string_view failure,
                                      unsigned timeoutMs) {
+  if (failure.empty()) return WaitForReplyText(success, {}, timeoutMs);
+  return WaitForReplyText(success, {failure}, timeoutMs);
+}
+
+bool ReaderSession::WaitForReplyText(std::string_view success,
+                                     std::initializer_list<std::string_view> failures,
+                                     unsigned timeoutMs) {
   // A reader may send its next text in the same burst as the one awaited
   // (boot texts come in quick succession): it stays for the next wait.
   std::string collected = std::exchange(unreadText_, {});
@@ -255,7 +262,8 @@ bool ReaderSession::WaitForReplyText(std::string_view success, std::string_view 
       collected,
       [&](std::string_view bytes) {
         if (bytes.find(success) != std::string_view::npos) return 1;
-        if (!failure.empty() && bytes.find(failure) != std::string_view::npos) return 0;
+        for (std::string_view failure : failures)
+          if (bytes.find(failure) != std::string_view::npos) return 0;
         return kPending;
       },
       timeoutMs, static_cast<size_t>(rules_.protocol.replyBufferBytes));

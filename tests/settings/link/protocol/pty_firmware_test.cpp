@@ -309,6 +309,18 @@ TEST(PtyReader, HighSpeedRewriteSwitchesTheLine) {
   ExpectPortReleased(rig);
 }
 
+// The boot program's first text ("TEST OK") ends in "OK": a tick that
+// overtook a slow "OK" used to be taken for it, and the rewrite then waited
+// for a download start it had already missed.
+TEST(PtyReader, SlowOkStaysAheadOfTheBootTexts) {
+  PtyRig rig(ReaderDevice::Kind::Reader, 1, LineSettings{}, true);
+  rig.reader.WithDevice([](ReaderDevice& d) { return d.expectSpeedSuffix = true; });
+  rig.reader.SlowAnswers(120);
+  const std::string file = FirmwareFile("QX50", 3000);
+  ASSERT_TRUE(rig.firmware->UpdateScannerFirmware((FirmwareFolder() / "QX50.syq").string(), 1));
+  EXPECT_TRUE(rig.reader.WithDevice([&](ReaderDevice& d) { return SameBytes(file, d.firmware); }));
+}
+
 TEST(PtyReader, RewriteRefusalsAndWriteFailure) {
   {
     // Another model's file: refused before a byte goes out.

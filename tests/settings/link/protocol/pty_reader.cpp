@@ -34,12 +34,16 @@ void PtyReader::StopDevice() {
 void PtyReader::OnBytes(std::string_view bytes) {
   std::vector<std::string> out;
   bool cut = false;
+  std::unique_lock<std::mutex> order;
   {
     std::lock_guard<std::mutex> lock(deviceMutex_);
     out = device_.Feed(bytes);
     cut = device_.LineCut();
     FollowLine();
+    order = std::unique_lock<std::mutex>(outputOrder_);
   }
+  if (const int delay = answerDelayMs_; delay > 0 && !out.empty())
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   for (const auto& chunk : out) Write(chunk);
   if (cut) CutLine();
 }
@@ -57,13 +61,16 @@ void PtyReader::Ticker() {
     std::string tick;
     const bool held = ToolHoldsPort();
     const bool onLine = held && ToolOnLine();
+    std::unique_lock<std::mutex> order;
     {
       std::lock_guard<std::mutex> lock(deviceMutex_);
       device_.SetToolPort(held, onLine);
       tick = device_.Tick();
       FollowLine();
+      order = std::unique_lock<std::mutex>(outputOrder_);
     }
     if (!tick.empty()) Write(tick);
+    order.unlock();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }

@@ -24,6 +24,9 @@ class PtyReader : public SimReader {
     followLine_ = true;
   }
   void StopDevice();
+  // The reader's answers leave this late after their command, as from a
+  // machine too busy to write them at once.
+  void SlowAnswers(int ms) { answerDelayMs_ = ms; }
   // Runs `f` on the device while its thread keeps off it.
   template <class F>
   auto WithDevice(F f) {
@@ -40,9 +43,13 @@ class PtyReader : public SimReader {
   bool followLine_ = false;
   tarnel::LineSetting followed_;
   std::mutex deviceMutex_;
+  // Taken before the device lock is let go: what the device said leaves in
+  // the order it said it, also when a tick and an answer race.
+  std::mutex outputOrder_;
   ReaderDevice device_;
   std::thread ticker_;
   std::atomic<bool> ticking_{false};
+  std::atomic<int> answerDelayMs_{0};
 };
 
 }  // namespace sim

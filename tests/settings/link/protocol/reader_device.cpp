@@ -66,6 +66,8 @@ constexpr FaultRow kFaultRows[] = {
      "sound transfer cancelled after one block: WavFile Size Over!"},
     {"wav-no-start", [](DeviceFaults& f, int) { f.wavNoStart = true; },
      "silence after the sound transfer"},
+    {"wav-burst", [](DeviceFaults& f, int) { f.wavBurst = true; },
+     "the sound's write start and result come in one burst"},
     {"wav-receive-ng", [](DeviceFaults& f, int) { f.wavReceiveNg = true; },
      "storing the sound fails: WavFile Receive NG!"},
     {"wav-no-result", [](DeviceFaults& f, int) { f.wavNoResult = true; },
@@ -561,6 +563,7 @@ std::string ReaderDevice::SoundTick() {
     if (!riff) return finish("Not WavFile!");
     if (faults.wavFormatNg) return finish("WavFile Format NG!");
     if (faults.wavSizeOver) return finish("WavFile Size Over!");
+    if (faults.wavBurst) return "DO NOT TURN OFF THE POWER!" + SoundTick();
     return "DO NOT TURN OFF THE POWER!";
   }
   if (faults.wavNoResult) return "";

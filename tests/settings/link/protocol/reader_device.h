@@ -73,6 +73,7 @@ struct DeviceFaults {
   bool wavNoStart = false;     // nothing after the transfer
   bool wavReceiveNg = false;   // storing fails
   bool wavNoResult = false;    // storing never ends
+  bool wavBurst = false;       // the write start and its result in one burst
   bool nakIdf = false;         // the cradle NAKs "IDF"
   bool silentVerble = false;   // the cradle's module never answers "VERBLE"
   bool overlongRaw = false;    // raw replies of 9,000 bytes

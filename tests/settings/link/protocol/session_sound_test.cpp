@@ -58,6 +58,16 @@ TEST(SoundDownload, OverUsbTheChosenLineStaysForTheWholeDialogue) {
   EXPECT_EQ(rig.device.sounds[0].size(), 1500u);
 }
 
+// A busy computer can read the write start and the result at once: the
+// result must not go with the text before it.
+TEST(SoundDownload, WriteStartAndResultInOneReadStillComplete) {
+  SoundRig rig(1);
+  ASSERT_TRUE(ApplyDeviceFault(rig.device.faults, "wav-burst"));
+  rig.Register(1, WavFile("burst.wav", 1200));
+  ASSERT_TRUE(rig.download->RunDownload(false, 1));
+  EXPECT_EQ(rig.device.sounds[1].size(), 1200u);
+}
+
 TEST(SoundDownload, TheCommandTakesTheUsersHeaderAndTerminator) {
   SoundRig rig(1);
   rig.dialog.headerMode = 1;      // STX
