@@ -350,5 +350,26 @@ TEST(ReaderWithoutFirmware, PromptsOnceTheToolWaitsAtItsLine) {
   ::close(fd);
 }
 
+// A tool that clears its input while the greeting is on the way misses it;
+// unanswered, the loader is switched off and on and greets again.
+TEST(ReaderWithoutFirmware, GreetsAgainWhenTheToolMissedTheGreeting) {
+  SimProgram program;
+  ASSERT_TRUE(program.Start(ReaderSimFullPath(), {"--model", "NVR41R08", "--no-firmware"}));
+  const int fd = ::open(program.PortPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ioctl(fd, TIOCEXCL), 0);
+  termios t{};
+  ASSERT_EQ(::tcgetattr(fd, &t), 0);
+  ::cfmakeraw(&t);
+  ::cfsetspeed(&t, B115200);
+  ASSERT_EQ(::tcsetattr(fd, TCSANOW, &t), 0);
+  ASSERT_NE(ReadFor(fd, 5000, "DOWNLOAD START").find("NO SYSTEM PROGRAM !"), std::string::npos);
+  ::tcflush(fd, TCIFLUSH);
+  EXPECT_NE(ReadFor(fd, 20000, "NO SYSTEM PROGRAM !").find("NO SYSTEM PROGRAM !"),
+            std::string::npos);
+  ::ioctl(fd, TIOCNXCL);
+  ::close(fd);
+}
+
 }  // namespace
 }  // namespace sim

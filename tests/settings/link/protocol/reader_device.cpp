@@ -129,6 +129,11 @@ std::string ReaderDevice::ChargerReply(const std::string& text) const {
   return std::string(1, ACK) + Frame(text);
 }
 
+namespace {
+// About 5 s of "C" at the device's 20 ms tick.
+constexpr int kLoaderRequestsBeforeRestart = 250;
+}  // namespace
+
 std::string ReaderDevice::Tick() {
   // A rewrite command that a speed did not follow within a tick.
   if (mode_ == Mode::Command && !pending_.empty() && !lineCut_ && !faults.silent) {
@@ -190,6 +195,15 @@ std::string ReaderDevice::Tick() {
       default:
         return "";
     }
+  }
+  // A loader whose greeting the tool missed (it cleared its input while
+  // the greeting was on the way) gets no file: the user switches the
+  // reader off and on again, and the loader greets anew.
+  if (noFirmware && mode_ == Mode::Xmodem && pending_.empty() && expectedBlock_ == 1 &&
+      startRequests_ >= kLoaderRequestsBeforeRestart) {
+    mode_ = Mode::Command;
+    promptStage_ = 0;
+    return {};
   }
   // The boot program asks for the file until the first block comes.
   if (mode_ == Mode::Xmodem && pending_.empty() && startRequests_ < 1000 && expectedBlock_ == 1) {
