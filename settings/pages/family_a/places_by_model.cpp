@@ -33,7 +33,8 @@ class PlacesBinding : public Binding {
 
 }  // namespace
 
-BindingPtr PlacesWhile(const PageDeclaration& landed, GateCondition when, std::vector<Spot> spots) {
+BindingPtr PlacesWhile(const PageDeclaration& landed, GateCondition when,
+                       std::span<const Spot> spots) {
   std::vector<Move> moves;
   for (const Spot& s : spots) {
     auto c = std::find_if(landed.controls.begin(), landed.controls.end(),

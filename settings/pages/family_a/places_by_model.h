@@ -2,6 +2,7 @@
 // Controls that stand elsewhere while a condition holds (a series with a
 // layout of its own) and at their places in the landed page otherwise, so a
 // page object shown for one model and then another is laid out for each.
+#include <span>
 #include <vector>
 
 #include "settings/pages/framework/bindings/gate.h"
@@ -13,6 +14,7 @@ struct Spot {
   int id, x, y;
 };
 
-BindingPtr PlacesWhile(const PageDeclaration& landed, GateCondition when, std::vector<Spot> spots);
+BindingPtr PlacesWhile(const PageDeclaration& landed, GateCondition when,
+                       std::span<const Spot> spots);
 
 }  // namespace tarnel::family_a

@@ -16,20 +16,20 @@ constexpr int kQrVersionNote = 10561;
 
 // WP43 has no SPQR group: Micro QR takes its corner, and the VEQA reading
 // and key-match groups close up the left column.
-const std::vector<family_a::Spot> kQrWp43 = {
+constexpr family_a::Spot kQrWp43[] = {
     {1216, 0, 0},   {1217, 9, 10},  {1218, 9, 21},                   // Micro QR
     {1222, 0, 107}, {1223, 9, 117}, {1224, 9, 128}, {1225, 9, 139},  // VEQA
     {1240, 0, 157}, {1114, 9, 167}, {1115, 9, 178},                  // key match
 };
 
-bool QrWp43(const GateScope& g) {
-  return g.model.In(a_rule::kWp43Layout) && g.passed.QrCode.availSpqr == 0;
-}
+bool Wp43(const GateScope& g) { return g.model.In(a_rule::kWp43Layout); }
+
+bool QrWp43(const GateScope& g) { return Wp43(g) && g.passed.QrCode.availSpqr == 0; }
 
 // WP43 reads the rectangle right under the square: the reading groups stand
 // in the left column with the rectangle's sizes below them, the code-number
 // groups and multiple reading in the right, the square sizes underneath.
-const std::vector<family_a::Spot> kDataMatrixWp43 = {
+constexpr family_a::Spot kDataMatrixWp43[] = {
     {1221, 0, 39},    {1047, 9, 49},    {1048, 9, 60},    // rectangle reading
     {1228, 0, 78},                                        // rectangle sizes
     {1141, 156, 51},  {1224, 165, 66},  {1226, 306, 64},  // rectangle code numbers
@@ -52,8 +52,7 @@ const PageDeclaration& FamilyAQrCodePage() {
 const PageDeclaration& FamilyADataMatrixPage() {
   static const PageDeclaration page =
       family_a::Form(DataMatrixPage(),
-                     {.added = {family_a::PlacesWhile(
-                          DataMatrixPage(), WhenModelRule(a_rule::kWp43Layout), kDataMatrixWp43)}});
+                     {.added = {family_a::PlacesWhile(DataMatrixPage(), Wp43, kDataMatrixWp43)}});
   return page;
 }
 
