@@ -1,6 +1,8 @@
 // Family A's OCR page: the landed page without its passport groups. ISBN,
 // T and the output method stand at the top and are greyed, never hidden,
-// by the model.
+// by the model. OCR is a row higher in family A's symbology list (it has no
+// ISBT 128), so its "Disabled" and default checks ask that row.
+#include "settings/core/family_profile.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/all.h"
 
@@ -26,8 +28,14 @@ family_a::PageDelta OcrDelta() {
   d.dropControls = kPassport;
   d.dropTexts = {kPassportNote, kPassportRefused};
   // The landed page hides the groups a model lacks; family A greys them.
-  d.bindings = {{{kIsbnGroup, kIsbnOff, kIsbnOn, kTGroup, kTOff, kTOn}, nullptr},
-                {{kMethodGroup, kRandom, kAll, kOne}, nullptr, 1}};
+  d.bindings = {
+      {{kIsbnGroup, kIsbnOff, kIsbnOn, kTGroup, kTOff, kTOn}, nullptr},
+      {{kMethodGroup, kRandom, kAll, kOne}, nullptr, 1},
+      {{kIsbnOff, kIsbnOn, kTOff, kTOn},
+       SiblingReadings(ProfileOf(Family::A).ocrCodeType,
+                       {{kIsbnOff, kIsbnOn, Field<&SETTINGS::Ocr, &OcrValues::readIsbn>()},
+                        {kTOff, kTOn, Field<&SETTINGS::Ocr, &OcrValues::readT>()}},
+                       true)}};
   d.controls = {{kIsbnGroup, ControlKind::GroupBox, 10746, 0, 0, 120, 34},
                 {kIsbnOff, ControlKind::Radio, 10034, 9, 10, 100, 10},
                 {kIsbnOn, ControlKind::Radio, 10033, 9, 21, 100, 10},

@@ -137,6 +137,23 @@ TEST(FamilyASymbologyPages, OcrGroupsAreGreyedNotHiddenByTheModel) {
   EXPECT_TRUE(rig.declaration->icon.rule(s));
 }
 
+// OCR is row 20 of family A's symbology list (21 is family D's): switching
+// the last OCR reading off is refused while another setting uses row 20.
+TEST(FamilyASymbologyPages, OcrOffIsRefusedWhileFamilyAsOcrRowIsUsedElsewhere) {
+  constexpr int kIsbnOff = 1234, kIsbnOn = 1235;
+  for (int used : {20, 21}) {
+    Rig rig(PageId::Ocr, "RV41");
+    rig.host.current.Ocr.readIsbn = 1;
+    rig.host.current.Ocr.readT = 0;
+    rig.host.usedElsewhere = [used](int code) { return code == used; };
+    rig.Open();
+    rig.Click(kIsbnOff);
+    const bool refused = used == 20;
+    EXPECT_EQ(rig.Boxes(), refused ? std::vector<int>{10530} : std::vector<int>{}) << used;
+    EXPECT_EQ(rig.page->Button(kIsbnOn)->isChecked(), refused) << used;
+  }
+}
+
 // The magic key's "UPC/EAN" stands for UPC-A/EAN-13, UPC-E and EAN-8 only
 // on models with MAGIC_READCODEUPCEAN: there it keeps the add-on page's
 // default from switching UPC-E off.
