@@ -45,8 +45,9 @@ TEST(FamilyASymbologyPages, TheyAreBuiltAndNoLongerPending) {
   }
 }
 
-// WP43 lays both pages out its own way; a page shown for WP43 and then for
-// another model goes back to the landed places.
+// WP43 lays both pages out its own way, fitting in English and Japanese; a
+// page shown for WP43 and then for another model goes back to the landed
+// places.
 TEST(FamilyASymbologyPages, Wp43LaysOutQrCodeAndDataMatrixItsOwnWayWithoutOverlaps) {
   constexpr int kSpqrGroup = 1426, kMicroGroup = 1216, kEditGroup = 1210;
   constexpr int kSquareGroup = 1220, kRectGroup = 1221, kSquareTable = 1027;
@@ -79,8 +80,14 @@ TEST(FamilyASymbologyPages, Wp43LaysOutQrCodeAndDataMatrixItsOwnWayWithoutOverla
       EXPECT_EQ(rig.At(kRectGroup).y() < rig.At(kSquareTable).y(), c.own);
       EXPECT_GT(rig.At(kRectGroup).y(), rig.At(kSquareGroup).y());
     }
-    for (const std::string& problem : testing_support::LayoutProblems(*rig.page))
-      ADD_FAILURE() << problem;
+    // Both languages fit the layout.
+    for (plat::Language language : {plat::Language::English, plat::Language::Japanese}) {
+      SetLanguage(language);
+      rig.page->SetTexts(0);
+      for (const std::string& problem : testing_support::LayoutProblems(*rig.page))
+        ADD_FAILURE() << problem;
+    }
+    SetLanguage(plat::Language::English);
     if (!c.own) continue;
     rig.host.row.productName = "RV41";
     rig.page->EnableByModel(&rig.host.current);
