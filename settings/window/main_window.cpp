@@ -289,8 +289,11 @@ PageModel CPrjTarnelDlg::Model() const {
   return model;
 }
 
+// The magic key's "UPC/EAN" stands for all three readings only on models
+// that group them (family D always does).
 bool CPrjTarnelDlg::IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const {
-  return tarnel::IsCodeTypeUsedElsewhere(kit_.profile, s, codeType);
+  return tarnel::IsCodeTypeUsedElsewhere(kit_.profile, s, codeType,
+                                         s.FamilyA.availMagicReadcodeupcean != 0);
 }
 
 // --- closing ------------------------------------------------------------------

@@ -35,6 +35,9 @@ const PageDeclaration& FamilyACode39Page();
 const PageDeclaration& FamilyAFrontRearReversalPage();
 const PageDeclaration& FamilyADoubleReadPage();
 const PageDeclaration& FamilyAMultiLinePage();
+const PageDeclaration& FamilyAQrCodePage();
+const PageDeclaration& FamilyADataMatrixPage();
+const PageDeclaration& FamilyAOcrPage();
 
 namespace {
 
@@ -43,7 +46,8 @@ std::vector<const PageDeclaration*> OwnForms() {
       &FamilyATriggerPage(),           &RmqrPage(),
       &FamilyACodabarPage(),           &FamilyACode39Page(),
       &FamilyAFrontRearReversalPage(), &FamilyADoubleReadPage(),
-      &FamilyAMultiLinePage(),
+      &FamilyAMultiLinePage(),         &FamilyAQrCodePage(),
+      &FamilyADataMatrixPage(),        &FamilyAOcrPage(),
   };
 }
 
@@ -54,6 +58,8 @@ constexpr PageId kShared[] = {
     PageId::DirRestrict, PageId::MarkerPos,   PageId::ReadTarget, PageId::TchAndGo,
     PageId::ConsCurrent, PageId::Fmtstacked,  PageId::Gtin,       PageId::CodeInfo,
     PageId::DebuginfOut, PageId::ReadingTime, PageId::Tec,        PageId::Option,
+    PageId::UpceanAddon, PageId::Code128,     PageId::Ean128,     PageId::Rss,
+    PageId::Composite,
 };
 
 std::vector<const PageDeclaration*> Pages() {

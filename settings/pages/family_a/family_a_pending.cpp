@@ -14,14 +14,6 @@ struct Fact {
 };
 
 constexpr Fact kFacts[] = {
-    {PageId::QrCode, "CFrameQrCode", 171, 10507},
-    {PageId::DataMatrix, "CFrameDataMatrix", 173, 10509},
-    {PageId::UpceanAddon, "CFrameUpceanAddon", 219, 11261},
-    {PageId::Code128, "CFrameCode128", 147, 10020},
-    {PageId::Ean128, "CFrameEan128", 150, 11651},
-    {PageId::Rss, "CFrameRss", 185, 11644},
-    {PageId::Composite, "CFrameComposite", 186, 10604},
-    {PageId::Ocr, "CFrameOcr", 198, 10745},
     {PageId::WbReversal, "CFrameWbReversal", 179, 10513},
     {PageId::Magickey, "CFrameMagickey", 143, 10121},
     {PageId::Light, "CFrameLight", 211, 11072},

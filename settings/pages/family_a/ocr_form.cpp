@@ -1,0 +1,67 @@
+// Family A's OCR page: the landed page without its passport groups. ISBN,
+// T and the output method stand at the top and are greyed, never hidden,
+// by the model. OCR is a row higher in family A's symbology list (it has no
+// ISBT 128), so its "Disabled" and default checks ask that row.
+#include "settings/core/family_profile.h"
+#include "settings/pages/family_a/page_form.h"
+#include "settings/pages/framework/bindings/all.h"
+
+namespace tarnel {
+
+const PageDeclaration& OcrPage();
+
+namespace {
+
+constexpr int kIsbnGroup = 1232, kIsbnOff = 1234, kIsbnOn = 1235;
+constexpr int kTGroup = 1233, kTOff = 1236, kTOn = 1237;
+constexpr int kMethodGroup = 1238, kRandom = 1239, kAll = 1240, kOne = 1241;
+constexpr int kPassportNote = 12106, kPassportRefused = 12105;
+
+// The passport groups and everything in them.
+const std::vector<int> kPassport = {1259, 1245, 1249, 1260, 1261, 1262, 1263, 1264, 1432, 1433,
+                                    1265, 1266, 1267, 1434, 1006, 1007, 1435, 1008, 1009, 1014};
+
+bool IsbnOrT(const SETTINGS& s) { return s.Ocr.readIsbn + s.Ocr.readT != 0; }
+
+family_a::PageDelta OcrDelta() {
+  family_a::PageDelta d;
+  d.dropControls = kPassport;
+  d.dropTexts = {kPassportNote, kPassportRefused};
+  // The landed page hides the groups a model lacks; family A greys them.
+  d.bindings = {
+      {{kIsbnGroup, kIsbnOff, kIsbnOn, kTGroup, kTOff, kTOn}, nullptr},
+      {{kMethodGroup, kRandom, kAll, kOne}, nullptr, 1},
+      {{kIsbnOff, kIsbnOn, kTOff, kTOn},
+       SiblingReadings(ProfileOf(Family::A).ocrCodeType,
+                       {{kIsbnOff, kIsbnOn, Field<&SETTINGS::Ocr, &OcrValues::readIsbn>()},
+                        {kTOff, kTOn, Field<&SETTINGS::Ocr, &OcrValues::readT>()}},
+                       true)}};
+  d.controls = {{kIsbnGroup, ControlKind::GroupBox, 10746, 0, 0, 120, 34},
+                {kIsbnOff, ControlKind::Radio, 10034, 9, 10, 100, 10},
+                {kIsbnOn, ControlKind::Radio, 10033, 9, 21, 100, 10},
+                {kTGroup, ControlKind::GroupBox, 10747, 124, 0, 120, 34},
+                {kTOff, ControlKind::Radio, 10034, 133, 10, 100, 10},
+                {kTOn, ControlKind::Radio, 10033, 133, 21, 100, 10},
+                {kMethodGroup, ControlKind::GroupBox, 10748, 248, 0, 112, 45},
+                {kRandom, ControlKind::Radio, 10749, 257, 10, 90, 10},
+                {kAll, ControlKind::Radio, 10750, 257, 21, 90, 10},
+                {kOne, ControlKind::Radio, 10751, 257, 32, 90, 10},
+                {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 55, 360, 40}};
+  return d;
+}
+
+PageDeclaration Make() {
+  PageDeclaration page = family_a::Form(OcrPage(), OcrDelta());
+  // Family A has no passport reading to light the icon.
+  page.icon.rule = IsbnOrT;
+  return page;
+}
+
+}  // namespace
+
+const PageDeclaration& FamilyAOcrPage() {
+  static const PageDeclaration page = Make();
+  return page;
+}
+
+}  // namespace tarnel
