@@ -35,6 +35,10 @@ const PageDeclaration& FamilyACode39Page();
 const PageDeclaration& FamilyAFrontRearReversalPage();
 const PageDeclaration& FamilyADoubleReadPage();
 const PageDeclaration& FamilyAMultiLinePage();
+const PageDeclaration& FamilyAMagicKeyPage();
+const PageDeclaration& FamilyADataComparePage();
+const PageDeclaration& FamilyAAdfRulePage();
+const PageDeclaration& FamilyAScriptPage();
 
 namespace {
 
@@ -45,6 +49,12 @@ std::vector<const PageDeclaration*> OwnForms() {
       &FamilyAFrontRearReversalPage(), &FamilyADoubleReadPage(),
       &FamilyAMultiLinePage(),
   };
+}
+
+// The magic key, data comparison and ADF forms.
+std::vector<const PageDeclaration*> EditingForms() {
+  return {&FamilyAMagicKeyPage(), &FamilyADataComparePage(), &FamilyAAdfRulePage(),
+          &FamilyAScriptPage()};
 }
 
 // Pages family A shows in the same form as family D.
@@ -58,6 +68,7 @@ constexpr PageId kShared[] = {
 
 std::vector<const PageDeclaration*> Pages() {
   std::vector<const PageDeclaration*> out = OwnForms();
+  for (const PageDeclaration* p : EditingForms()) out.push_back(p);
   for (PageId id : kShared)
     if (const PageDeclaration* p = FamilyDPages().Find(id); p && p->Built()) out.push_back(p);
   for (const PageDeclaration* p : {&FamilyASerialPage(), &FamilyAKeyboardPage()}) out.push_back(p);
