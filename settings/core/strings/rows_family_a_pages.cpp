@@ -26,6 +26,24 @@ constexpr plat::StringEntry kRows[] = {
     {ids::a::kPreProcessOffNote,
      "<Do not Use pre-processing>\r\nThis is effective for codes with small cell size.",
      "<前処理を使用しない>\r\nセルサイズの小さいコードに有効です。"},
+    // Magic key, data comparison and ADF script help.
+    {11255,
+     "<Pre-processing switching mode>\r\nThe magic key switches the pre-processing filter "
+     "on and off.",
+     "<前処理切替えモード>\r\nマジックキーで前処理フィルタの使用/不使用を切り替えます。"},
+    {10349,
+     "<Data verification read mode (Scan lock Disabled)>\r\nEach code read is compared with "
+     "the master data, and the match or mismatch is reported.",
+     "<照合読取りモード (スキャンロック無効)>\r\n読み取ったコードをマスタデータと照合し、"
+     "一致・不一致を送信します。"},
+    {10350,
+     "<Data verification read mode (Scan lock Enabled)>\r\nEach code read is compared with "
+     "the master data, and the match or mismatch is reported; the scan lock is on.",
+     "<照合読取りモード (スキャンロック有効)>\r\n読み取ったコードをマスタデータと照合し、"
+     "一致・不一致を送信します。スキャンロックは有効です。"},
+    {11161,
+     "[Z...] reader command; \"LED\" drives the indicator LEDs, the beeper and the vibrator.\r\n",
+     "[Z...] 読取り機コマンド。\"LED\"で表示LED、ブザー、バイブレータを駆動します。\r\n"},
     // Exposure control and A/D change.
     {10621, "Type1", "タイプ1"},
     {10622, "Type2", "タイプ2"},

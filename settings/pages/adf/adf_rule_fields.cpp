@@ -30,13 +30,14 @@ class CodeTypeBinding : public Binding {
   };
 
  public:
+  explicit CodeTypeBinding(CodeNamesFn names) : names_(names ? names : &CodeTypeNames) {}
   std::vector<int> Controls() const override { return {kCodeType}; }
   void Texts(int, PageContext& ctx) const override {
     Kept& kept = Of(ctx.controls);
     const int at = ctx.controls.Index(kCodeType);
     const std::string chosen =
         at >= 0 && at < static_cast<int>(kept.names.size()) ? kept.names[at] : std::string();
-    kept.names = CodeTypeNames(ctx.host.Profile(), ctx.host.CurrentSettings());
+    kept.names = names_(ctx.host.Profile(), ctx.host.CurrentSettings());
     ctx.controls.SetItems(kCodeType, kept.names);
     ctx.controls.SetIndex(kCodeType, IndexOf(kept, chosen));
   }
@@ -71,6 +72,8 @@ class CodeTypeBinding : public Binding {
     auto it = std::find(kept.names.begin(), kept.names.end(), name);
     return it == kept.names.end() ? -1 : static_cast<int>(it - kept.names.begin());
   }
+
+  CodeNamesFn names_;
 };
 
 // Edits left as loaded store the loaded values: a position the edits show
@@ -294,7 +297,7 @@ void ShowCells(const ConversionCells& cells, PageContext& ctx) {
   ctx.controls.SetGrid(kGrid, grid);
 }
 
-BindingPtr CodeTypeByName() { return std::make_shared<CodeTypeBinding>(); }
+BindingPtr CodeTypeByName(CodeNamesFn names) { return std::make_shared<CodeTypeBinding>(names); }
 BindingPtr Positions() { return std::make_shared<PositionsBinding>(); }
 BindingPtr BlockNumbers() { return std::make_shared<BlockNumbersBinding>(); }
 BindingPtr Conversion() { return std::make_shared<ConversionBinding>(); }

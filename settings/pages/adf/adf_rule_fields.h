@@ -3,8 +3,10 @@
 // condition code type chosen by name, the extraction positions and block
 // numbers, the conversion pairs, and block sorting's boundaries and order.
 #include <array>
+#include <string>
 #include <vector>
 
+#include "settings/core/family_profile.h"
 #include "settings/pages/framework/binding.h"
 
 namespace tarnel::adf_rule {
@@ -24,7 +26,9 @@ struct OrderState {
   std::array<int, 5> order{};
 };
 
-BindingPtr CodeTypeByName();
+// The condition's code type by name, from `names` (null: the landed list).
+using CodeNamesFn = std::vector<std::string> (*)(const FamilyProfile&, const SETTINGS&);
+BindingPtr CodeTypeByName(CodeNamesFn names = nullptr);
 BindingPtr Positions();
 BindingPtr BlockNumbers();
 BindingPtr Conversion();

@@ -38,6 +38,10 @@ const PageDeclaration& FamilyAMultiLinePage();
 const PageDeclaration& FamilyAQrCodePage();
 const PageDeclaration& FamilyADataMatrixPage();
 const PageDeclaration& FamilyAOcrPage();
+const PageDeclaration& FamilyAMagicKeyPage();
+const PageDeclaration& FamilyADataComparePage();
+const PageDeclaration& FamilyAAdfRulePage();
+const PageDeclaration& FamilyAScriptPage();
 
 namespace {
 
@@ -49,6 +53,12 @@ std::vector<const PageDeclaration*> OwnForms() {
       &FamilyAMultiLinePage(),         &FamilyAQrCodePage(),
       &FamilyADataMatrixPage(),        &FamilyAOcrPage(),
   };
+}
+
+// The magic key, data comparison and ADF forms.
+std::vector<const PageDeclaration*> EditingForms() {
+  return {&FamilyAMagicKeyPage(), &FamilyADataComparePage(), &FamilyAAdfRulePage(),
+          &FamilyAScriptPage()};
 }
 
 // Pages family A shows in the same form as family D.
@@ -64,6 +74,7 @@ constexpr PageId kShared[] = {
 
 std::vector<const PageDeclaration*> Pages() {
   std::vector<const PageDeclaration*> out = OwnForms();
+  for (const PageDeclaration* p : EditingForms()) out.push_back(p);
   for (PageId id : kShared)
     if (const PageDeclaration* p = FamilyDPages().Find(id); p && p->Built()) out.push_back(p);
   for (const PageDeclaration* p : {&FamilyASerialPage(), &FamilyAKeyboardPage()}) out.push_back(p);

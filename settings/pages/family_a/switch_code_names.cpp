@@ -9,8 +9,8 @@ namespace {
 // Rows of family A's list: "Code93" is the twentieth, "OCR" follows it.
 constexpr int kUpToStf = 17, kUpToComposite = 19, kUpToCode93 = 20, kUpToOcr = 21;
 
-int Listed(const SETTINGS& s) {
-  if (s.Head.availOcr) return kUpToOcr;
+int Listed(const SETTINGS& s, bool ocrListed) {
+  if (ocrListed && s.Head.availOcr) return kUpToOcr;
   if (s.Head.availCode93Plus) return kUpToCode93;
   if (s.FamilyA.availRssCmpsScrt) return kUpToComposite;
   return kUpToStf;
@@ -20,11 +20,18 @@ bool Aztec(const SETTINGS& s) {
   return s.Aztec.availFullRead || s.Aztec.availCompactRead || s.Aztec.availRunesRead;
 }
 
-}  // namespace
+struct ListForm {
+  bool grouped = false;        // UPC/EAN as one entry
+  bool ocrListed = true;       // "OCR" ends the list on OCR models
+  bool anyCodeByModel = true;  // "Any Code" only where the model reads any code
+};
 
-std::vector<std::string> SwitchCodeNames(const FamilyProfile& family, const SETTINGS& s) {
+// The first rows by the optional symbologies, less the rows the model does
+// not read.
+std::vector<std::string> ListedNames(const FamilyProfile& family, const SETTINGS& s,
+                                     const ListForm& form) {
   std::vector<std::string> names;
-  for (int i = 0; i < Listed(s) && i < CodeTypeCount(family); ++i)
+  for (int i = 0; i < Listed(s, form.ocrListed) && i < CodeTypeCount(family); ++i)
     names.emplace_back(CodeTypeName(family, i));
   // Removed highest first, so each row is still at its place when it goes.
   auto drop = [&](int row, bool kept) {
@@ -32,14 +39,28 @@ std::vector<std::string> SwitchCodeNames(const FamilyProfile& family, const SETT
   };
   drop(kStf, s.Standard.availRead != 0);
   drop(kCode32, s.Head.availCode32 != 0);
-  if (s.FamilyA.availMagicReadcodeupcean && static_cast<int>(names.size()) > kEan8) {
+  if (form.grouped && static_cast<int>(names.size()) > kEan8) {
     names.erase(names.begin() + kUpcaEan13, names.begin() + kEan8 + 1);
     names.insert(names.begin() + kUpcaEan13, kUpcEanGroupName);
   }
   drop(kAztec, Aztec(s));
   drop(kOlv, s.oLV.availSquareRead || s.oLV.availRectRead);
-  drop(kAnyCode, s.Datacmp.availAnyCode != 0);
+  if (form.anyCodeByModel) drop(kAnyCode, s.Datacmp.availAnyCode != 0);
   return names;
+}
+
+}  // namespace
+
+std::vector<std::string> SwitchCodeNames(const FamilyProfile& family, const SETTINGS& s) {
+  return ListedNames(family, s, {.grouped = s.FamilyA.availMagicReadcodeupcean != 0});
+}
+
+std::vector<std::string> VerificationCodeNames(const FamilyProfile& family, const SETTINGS& s) {
+  return ListedNames(family, s, {});
+}
+
+std::vector<std::string> AdfCodeNames(const FamilyProfile& family, const SETTINGS& s) {
+  return ListedNames(family, s, {.ocrListed = false, .anyCodeByModel = false});
 }
 
 }  // namespace tarnel::family_a

@@ -1,8 +1,8 @@
 #pragma once
-// Family A's switching-code list of the magic key page: the first rows of
-// the family's symbology list by the model's optional symbologies, less the
-// rows the model does not read, with UPC/EAN as one entry where the model
-// groups it.
+// Family A's code-type lists of the magic key, data comparison and ADF rule
+// pages: the first rows of the family's symbology list by the model's
+// optional symbologies, less the rows the model does not read; the magic
+// key lists UPC/EAN as one entry where the model groups it.
 #include <string>
 #include <vector>
 
@@ -12,5 +12,9 @@
 namespace tarnel::family_a {
 
 std::vector<std::string> SwitchCodeNames(const FamilyProfile& family, const SETTINGS& s);
+// The data comparison's preset code types: the same rows, UPC/EAN forms apart.
+std::vector<std::string> VerificationCodeNames(const FamilyProfile& family, const SETTINGS& s);
+// The ADF rule's applicable code types: without OCR, "Any Code" always.
+std::vector<std::string> AdfCodeNames(const FamilyProfile& family, const SETTINGS& s);
 
 }  // namespace tarnel::family_a

@@ -23,6 +23,7 @@
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/operation/code_type_lists.h"
 #include "settings/pages/operation/data_compare_dialogs.h"
+#include "settings/pages/operation/data_compare_rules.h"
 #include "settings/pages/symbology/symbology_page_of.h"
 
 namespace tarnel {
@@ -132,8 +133,9 @@ void Tell(PageContext& ctx, plat::MsgKind kind, int textId) {
 
 // The mode, preset registration, the code type and the preset data with
 // their rules, and the page's checks.
-class DataCompareRules : public Binding {
+class DataCompareRulesBinding : public Binding {
  public:
+  explicit DataCompareRulesBinding(const DataCompareForm& form) : form_(form) {}
   std::vector<int> Controls() const override {
     return {kVerificationGroup, kPresetOn, kCodeType, kPresetText, kFileName, kReadFile, kClear};
   }
@@ -152,7 +154,7 @@ class DataCompareRules : public Binding {
     c.Kept(kPresetText) = cells;
     PresetPath(c) = std::string(d.presetFile, strnlen(d.presetFile, sizeof d.presetFile));
     ShowPreset(c);
-    if (d.availMode) SetNote(c, d.mode == 1 ? 11391 : d.mode == 2 ? 11392 : 0);
+    if (d.availMode) SetNote(c, d.mode == 1 || d.mode == 2 ? ModeNote(ctx, d.mode) : 0);
   }
 
   void Store(SETTINGS& s, PageContext& ctx) const override {
@@ -170,7 +172,10 @@ class DataCompareRules : public Binding {
     std::memset(d.presetFile, 0, sizeof d.presetFile);
     std::memcpy(d.presetFile, path.data(), std::min(path.size(), sizeof d.presetFile - 1));
     // A preset that names its code type compares the code type too.
-    if (nPoint && d.presetOn) kRange.set(s, code == kAnyCode ? 1 : 0);
+    if (nPoint && d.presetOn && (!form_.rangeFromPreset || form_.rangeFromPreset(ctx))) {
+      kRange.set(s, code == kAnyCode ? 1 : 0);
+      if (form_.rangeFromPreset) SetRange(ctx);
+    }
   }
 
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
@@ -212,7 +217,9 @@ class DataCompareRules : public Binding {
       case kTwoPoint:
         if (!c.Checked(id)) break;
         DropCodeNotRead(ctx, ChosenCode(ctx));
-        SetNote(c, id == kNPoint ? 11391 : 11392);
+        if (id == kNPoint && form_.ticksPresetOnNPoint && form_.ticksPresetOnNPoint(ctx))
+          c.SetChecked(kPresetOn, true);
+        SetNote(c, ModeNote(ctx, id == kNPoint ? 1 : 2));
         break;
       case kStringCheck:
         if (c.Checked(id)) SetNote(c, 10574);
@@ -224,15 +231,16 @@ class DataCompareRules : public Binding {
         if (c.Checked(id)) {
           const SETTINGS& s = ctx.host.CurrentSettings();
           DropCodeNotRead(ctx, s.Datacmp.availAnyCode ? kAnyCode : ChosenCode(ctx));
-          SetRange(ctx);
+          if (form_.rangeFollowsChoice) SetRange(ctx);
           SetNote(c, 10576);
         } else {
+          if (form_.rangeOnClear && form_.rangeOnClear(ctx)) SetRange(ctx);
           SetNote(c, 0);
         }
         break;
       case kCodeType:
         c.Kept(kFallback).reset();
-        CodeTypeChanged(ctx);
+        CodeTypeChanged(ctx, form_.rangeFollowsChoice);
         break;
       case kPresetText:
         PresetTyped(ctx);
@@ -258,7 +266,9 @@ class DataCompareRules : public Binding {
         Tell(ctx, plat::MsgKind::Error, kDesignateCode);
         return false;
       }
-      if (c.Checked(kNPoint) && !HasPresetCells(c) && PresetPath(c).empty()) {
+      const bool nPoint = c.Checked(kNPoint);
+      const bool needsData = form_.needsPresetData ? form_.needsPresetData(ctx, nPoint) : nPoint;
+      if (needsData && !HasPresetCells(c) && PresetPath(c).empty()) {
         Tell(ctx, plat::MsgKind::Error, kRegisterPreset);
         return false;
       }
@@ -281,10 +291,16 @@ class DataCompareRules : public Binding {
   }
 
  private:
+  int ModeNote(PageContext& ctx, int mode) const {
+    if (form_.modeNote) return form_.modeNote(ctx, mode);
+    return mode == 1 ? 11391 : 11392;
+  }
+
   // The list takes the model's code types; it is refilled (losing its
   // choice) only when they change.
-  static void FillCodeList(const SETTINGS& passed, PageContext& ctx) {
-    std::vector<std::string> names = VerificationCodeNames(ctx.host.Profile(), passed);
+  void FillCodeList(const SETTINGS& passed, PageContext& ctx) const {
+    auto list = form_.codeNames ? form_.codeNames : &VerificationCodeNames;
+    std::vector<std::string> names = list(ctx.host.Profile(), passed);
     const auto* shown = CodeNames(ctx.controls);
     if (shown && *shown == names) return;
     ctx.controls.SetItems(kCodeType, names);
@@ -331,19 +347,19 @@ class DataCompareRules : public Binding {
   }
 
   // A chosen code type whose reading is off is dropped, with its preset.
-  static void DropCodeNotRead(PageContext& ctx, int code) {
+  void DropCodeNotRead(PageContext& ctx, int code) const {
     if (code == kCodeTypeNone) return;
     if (IsCodeTypeReadingEnabled(ctx.host.Profile(), ctx.host.CurrentSettings(), code)) return;
     ctx.controls.SetIndex(kCodeType, -1);
-    CodeTypeChanged(ctx);
+    CodeTypeChanged(ctx, form_.rangeFollowsChoice);
   }
 
-  static void CodeTypeChanged(PageContext& ctx) {
+  static void CodeTypeChanged(PageContext& ctx, bool setsRange) {
     PageControls& c = ctx.controls;
     c.SetText(kPresetText, {});
     DropFile(c);
     ClearPresetCells(c);
-    if (c.Checked(kPresetOn)) SetRange(ctx);
+    if (setsRange && c.Checked(kPresetOn)) SetRange(ctx);
   }
 
   static void SwitchReadingOn(PageContext& ctx) {
@@ -437,6 +453,8 @@ class DataCompareRules : public Binding {
     DropFile(c);
     ClearPresetCells(c);
   }
+
+  DataCompareForm form_;
 };
 
 bool NewReport(const SETTINGS& s) { return s.Datacmp.availNewResultTrans != 0; }
@@ -448,6 +466,10 @@ AvailRef By() {
 }
 
 }  // namespace
+
+BindingPtr DataCompareRules(const DataCompareForm& form) {
+  return std::make_shared<DataCompareRulesBinding>(form);
+}
 
 const PageDeclaration& DataComparePage() {
   using K = ControlKind;
@@ -528,7 +550,7 @@ const PageDeclaration& DataComparePage() {
            Gate({1291, 1296, 1298, 1002, 1003}, WhenAvail({By<&A::availNewResultTrans>()})),
            Gate({1292, 1283, 1284}, WhenAvail({By<&A::availRetry>()})),
            // The range group's enabling follows the preset too (see the rules).
-           std::make_shared<DataCompareRules>(),
+           DataCompareRules(),
            // A box the mode hides is not checked: its value means nothing then.
            ValidateWhileShown(1017, Number(1017, kStart, 1, 999, false)),
            ValidateWhileShown(1016, Number(1016, kDigits, 1, 99, false)),

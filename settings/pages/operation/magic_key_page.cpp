@@ -16,6 +16,7 @@
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/operation/code_type_lists.h"
+#include "settings/pages/operation/switch_code_lists.h"
 #include "settings/pages/symbology/symbology_page_of.h"
 
 namespace tarnel {
@@ -91,31 +92,14 @@ bool HasChars(PageControls& c) {
   return cells && !cells->empty() && (*cells)[0].code != kCellEnd;
 }
 
-// The names the two switching-code lists show, kept with the first list.
-const std::vector<std::string>* ListNames(PageControls& c) {
-  return std::any_cast<std::vector<std::string>>(&c.Kept(kFirstCode));
-}
-
 // The code a list shows: 7 for the UPC/EAN entry, -1 without a choice.
 int ListCode(PageContext& ctx, int listId) {
-  const auto* names = ListNames(ctx.controls);
-  const int index = ctx.controls.Index(listId);
-  if (!names || index < 0 || index >= static_cast<int>(names->size())) return kCodeTypeNone;
-  const std::string& name = (*names)[index];
-  if (name == kUpcEanGroupName) return kUpcaEan13;
-  return FindCodeNameIndex(ctx.host.Profile(), name);
+  return switch_codes::ListedCode(ctx, listId, kFirstCode);
 }
 
+// Family D always lists UPC/EAN as one entry.
 void SelectCode(PageContext& ctx, int listId, int code) {
-  const auto* names = ListNames(ctx.controls);
-  int index = -1;
-  if (names && code >= 0) {
-    const std::string name = code == kUpcaEan13
-                                 ? std::string(kUpcEanGroupName)
-                                 : std::string(CodeTypeName(ctx.host.Profile(), code));
-    index = FindEntryByPrefix(*names, name);
-  }
-  ctx.controls.SetIndex(listId, index);
+  switch_codes::SelectCode(ctx, listId, kFirstCode, code, true);
 }
 
 // The chosen symbology's reading goes on in the current record, with its
@@ -266,17 +250,9 @@ class MagicKeyRules : public Binding {
   }
 
  private:
-  // Both lists take the model's entries; they are refilled (losing their
-  // choice) only when the entries change.
   static void FillCodeLists(const SETTINGS& passed, PageContext& ctx) {
-    std::vector<std::string> names = SwitchCodeNames(ctx.host.Profile(), passed);
-    const auto* shown = ListNames(ctx.controls);
-    if (shown && *shown == names) return;
-    for (int list : kCodeLists) {
-      ctx.controls.SetItems(list, names);
-      ctx.controls.SetIndex(list, -1);  // a filled list would choose its first entry
-    }
-    ctx.controls.Kept(kFirstCode) = std::move(names);
+    switch_codes::FillLists(ctx, SwitchCodeNames(ctx.host.Profile(), passed),
+                            {kFirstCode, kSecondCode}, kFirstCode);
   }
 };
 

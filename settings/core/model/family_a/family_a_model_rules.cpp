@@ -88,6 +88,7 @@ constexpr PrefixCase kExtraStepCases[] = {{"LM41", Y},
 constexpr PrefixCase kAssemblyCases[] = {{"LM53XN ", Y}};
 constexpr PrefixCase kIndicatorAdfHelpCases[] = {{"LM41", Y},  {"LM43", Y}, {"LM5", Y},
                                                  {"FJ-78", Y}, {"WP52", Y}, {"ZE41", Y}};
+constexpr PrefixCase kVibratorAdfHelpCases[] = {{"WP53", Y}};
 constexpr PrefixCase kWp43Cases[] = {{"WP43", Y}};
 constexpr PrefixCase kAdapterPictureCases[] = {{"LM41", Y}, {"LM43", "-"}, {"LM5", Y}, {"ZE41", Y}};
 constexpr PrefixCase kRv46Cases[] = {{"RV46", Y}};
@@ -142,6 +143,7 @@ constexpr NamedRule kNamed[] = {
     {kExtraIdentStep, kExtraStepCases},
     {kAssemblyConversion, kAssemblyCases},
     {kIndicatorAdfHelp, kIndicatorAdfHelpCases},
+    {kVibratorAdfHelp, kVibratorAdfHelpCases},
     {kLightSenseGroup, kWp43Cases},
     {kRtsInverted, kHnCases},
     {kAdapterPictureRow, kAdapterPictureCases},

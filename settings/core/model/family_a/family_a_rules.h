@@ -58,6 +58,7 @@ inline constexpr std::string_view kCodeMarkNewType = "code mark new type";
 // Pages by model: the ADF help text, the light page's auto-sense group, the
 // RTS rule of the serial page, the adapter page's pictures, the auto-off note.
 inline constexpr std::string_view kIndicatorAdfHelp = "indicator ADF help";
+inline constexpr std::string_view kVibratorAdfHelp = "vibrator ADF help";
 inline constexpr std::string_view kLightSenseGroup = "light sense group";
 inline constexpr std::string_view kRtsInverted = "RTS inverted";
 inline constexpr std::string_view kAdapterPictureRow = "adapter picture row";
