@@ -73,6 +73,7 @@ void CPrjTarnelDlg::RegisterPageDialogs() {
       return true;
     }
     CDlgCnnctLblPrint label(*messages_, this);
+    label.commentLimitNotice = true;
     label.runPrintDialog = [this] {
       PrinterDevice* device = PrinterModule();
       return device && RunPrintDialog(*device, true);

@@ -57,6 +57,7 @@ void CPrjTarnelDlg::OnImageCapture() {
   BuildParamImage();
   CDlgImgCapture dialog(comm_, *commandUi_, current_, dataFolder_, this);
   dialog.SetCommData(PictureToolCommData(), &comm_);
+  Hooks().PrepareImageCapture(*this, dialog);
   dialog.exec();
 }
 

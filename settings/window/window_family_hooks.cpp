@@ -22,6 +22,8 @@ void WindowFamilyHooks::PrepareFirmwareRewrite(CPrjTarnelDlg&, FirmwareRewrite&)
 
 void WindowFamilyHooks::PrepareScanTest(CPrjTarnelDlg&, CDlgDcdTestMode&) const {}
 
+void WindowFamilyHooks::PrepareImageCapture(CPrjTarnelDlg&, CDlgImgCapture&) const {}
+
 bool WindowFamilyHooks::BuildParamImage(CPrjTarnelDlg& window) const {
   return window.WriteSettingsIntoImage();
 }

@@ -16,6 +16,7 @@ namespace tarnel {
 class CPrjTarnelDlg;
 class FirmwareRewrite;
 class CDlgDcdTestMode;
+class CDlgImgCapture;
 
 // Why new settings reached the window.
 enum class SettingsArrival {
@@ -53,6 +54,8 @@ class WindowFamilyHooks {
   virtual void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const;
   // Before the scan test runs: the family's form of its command.
   virtual void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const;
+  // Before the image capture runs: the family's form of its dialog.
+  virtual void PrepareImageCapture(CPrjTarnelDlg& window, CDlgImgCapture& dialog) const;
   // A reader command's link: opened before its exchanges (false after the
   // message), released after them.
   virtual bool OpenReaderLink(CPrjTarnelDlg& window) const = 0;

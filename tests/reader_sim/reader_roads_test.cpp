@@ -19,10 +19,14 @@
 #include "settings/core/strings/tools_ids.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/charger_commands.h"
+#include "settings/link/commands/family_a/assembly_check.h"
+#include "settings/link/commands/family_a/firmware_strategy_a.h"
+#include "settings/link/commands/family_a/firmware_tables_a.h"
 #include "settings/link/commands/firmware_rewrite.h"
 #include "settings/link/commands/image_capture.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/scan_test.h"
+#include "settings/link/commands/settings_transfer.h"
 #include "settings/link/commands/sound_download.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/reply_fields.h"
@@ -107,6 +111,8 @@ struct Road {
   std::function<std::string(RoadRig&, const std::string& folder)> run;
   // The family letters whose libraries offer the road.
   std::string_view families = "ABD";
+  // A further test on the model's row; null: none.
+  bool (*rowOffered)(const ModelReader& record) = nullptr;
 };
 
 bool Always(const SETTINGS&) { return true; }
@@ -165,6 +171,56 @@ std::string GoOnline(RoadRig& rig) {
 // Family A's definitions name no machine, so its firmware files match none.
 bool NamesItsMachine(const SETTINGS& s) { return s.Head.machineName[0] != 0; }
 
+// Family A's firmware knows its commands and files by series.
+std::string SeriesOf(const ModelReader& record) {
+  return std::string(tarnel::FieldText(record.row.productName));
+}
+std::string VersionOf(const ModelReader& record) {
+  return std::string(tarnel::FieldText(record.row.paramVersion));
+}
+constexpr std::string_view kFileSecondText = "1.30";
+
+bool FamilyAFirmwareOffered(const ModelReader& record, int updateSpeed) {
+  const int link = record.settings->Head.interfaceType;
+  return !tarnel::FamilyARewriteCommand(SeriesOf(record), link, updateSpeed).text.empty() &&
+         tarnel::FamilyAExpectedModelField(SeriesOf(record), link, VersionOf(record),
+                                           kFileSecondText);
+}
+
+// "Update scanner firmware" as TarnelA runs it: the series' command and file,
+// the unit's model check first; the file carries the model field the series
+// expects on the link.
+std::string RunFamilyAFirmware(RoadRig& rig, const std::string& folder, int updateSpeed) {
+  const std::optional<std::string> field = tarnel::FamilyAExpectedModelField(
+      SeriesOf(rig.record), rig.LinkType(), VersionOf(rig.record), kFileSecondText);
+  if (!field) return "no file fits the model";
+  const auto header = tarnel::MakeFirmwareHeader(*field, kFileSecondText);
+  std::string bytes(header.begin(), header.end());
+  for (size_t i = 0; i < 20000; ++i) bytes.push_back(static_cast<char>((i * 131) >> 3));
+  const std::string path = folder + "/family_a.syq";
+  std::ofstream(path, std::ios::binary) << bytes;
+
+  // Family A's link opens the port for each command, Bluetooth included.
+  rig.comm.SetFamilyRules(tarnel::LinkFamilyRules::FamilyA());
+  const tarnel::COMM_DATA data = SerialCommData(rig);
+  tarnel::PORT_CONFIG line;
+  tarnel::FillCommParams(&line, data, rig.LinkType());
+  line.port = data.port;
+  tarnel::SettingsTransfer transfer(*rig.session, rig.settings, rig.launch, rig.state, rig.host,
+                                    tarnel::ModelSource::FromFolder(plat::ProgramFolder()));
+  tarnel::AssemblyCheck check(*rig.session, transfer, rig.host,
+                              [&folder](std::span<const uint8_t>) { return folder + "/kept.dat"; });
+  tarnel::FirmwareRewrite firmware(*rig.session, rig.settings, rig.launch, rig.state, rig.host);
+  firmware.SetStrategy(tarnel::FamilyAFirmwareStrategy(
+      [&rig] { return SeriesOf(rig.record); }, [&rig] { return VersionOf(rig.record); },
+      [&check](const tarnel::PORT_CONFIG& l, bool* converted) {
+        return check.CheckModelBeforeRewrite(l, converted);
+      }));
+  const tarnel::Status status = firmware.UpdateScannerFirmware(path, line, updateSpeed);
+  if (rig.comm.IsPortOpen()) rig.comm.Close();
+  return Outcome(rig, status);
+}
+
 const Road kRoads[] = {
     {"Firmware", NamesItsMachine, NoArgs,
      [](RoadRig& rig, const std::string& folder) { return RunFirmware(rig, folder, 0); }},
@@ -182,6 +238,12 @@ const Road kRoads[] = {
        rig.comm.Disconnect();
        return Outcome(rig, status);
      }},
+    {"FamilyAFirmware", Always, NoArgs,
+     [](RoadRig& rig, const std::string& folder) { return RunFamilyAFirmware(rig, folder, 0); },
+     "A", [](const ModelReader& r) { return FamilyAFirmwareOffered(r, 0); }},
+    {"FamilyAFirmwareHighSpeed", Rs232c, NoArgs,
+     [](RoadRig& rig, const std::string& folder) { return RunFamilyAFirmware(rig, folder, 1); },
+     "A", [](const ModelReader& r) { return FamilyAFirmwareOffered(r, 1); }},
     {"SoundRs232c", [](const SETTINGS& s) { return s.SoundDL.availMode != 0 && Rs232c(s); }, NoArgs,
      [](RoadRig& rig, const std::string&) { return RunSound(rig); }},
     {"SoundUsbCom",
@@ -261,7 +323,8 @@ std::vector<Trial> OfferedRoads() {
     if (!LoadModelRecord(model, record)) continue;
     for (const Road& road : kRoads)
       if (road.offered(*record.settings) &&
-          road.families.find(record.row.family[0]) != std::string_view::npos)
+          road.families.find(record.row.family[0]) != std::string_view::npos &&
+          (!road.rowOffered || road.rowOffered(record)))
         trials.push_back({model, &road});
   }
   return trials;

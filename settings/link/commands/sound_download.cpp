@@ -184,7 +184,8 @@ Status SoundDownload::ConnectToReader(MTYPE_DATA* info, PORT_CONFIG* found) {
   ReaderIdentity identity;
   Status status = ok ? session_.QueryIdentity(identity) : Status::Failed(StatusCode::NoAnswer);
   MTYPE_DATA record = RecordOf(identity);
-  if (status && settings_.Head.availScannerCommId) {
+  const auto takesStep = session_.Protocol().takesSoundIdentityStep;
+  if (status && settings_.Head.availScannerCommId && (!takesStep || takesStep(identity))) {
     std::string reply;
     status = session_.QueryReader(kCmdSerialId, reply);
     if (status && !launch::SetText(record.reserved, reply))

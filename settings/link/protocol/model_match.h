@@ -10,6 +10,9 @@ namespace tarnel {
 
 inline constexpr size_t kIdentCompareChars = 10;
 
+// A version text ends in a two-character version; shorter ones match no row.
+inline bool HasParamVersion(std::string_view versionText) { return versionText.size() >= 2; }
+
 bool ExactMatchTexts(std::string_view id1a, std::string_view id2a, std::string_view pva,
                      std::string_view id1b, std::string_view id2b, std::string_view pvb);
 // The reader's version text has a model prefix and `other` begins with it.
@@ -37,12 +40,13 @@ int LookupModel(const A& reader, std::span<const Row> rows) {
     if (ExactMatch(reader, rows[i])) return static_cast<int>(i);
   const std::string_view readerVersion = FieldText(reader.paramVersion);
   const auto prefix = ModelPrefixOf(readerVersion);
-  if (!prefix) return -1;
+  if (!prefix || !HasParamVersion(readerVersion)) return -1;
   const std::string_view readerParam = ParamVersionOf(readerVersion);
   const bool readerOld = VersionTextLower(readerParam, "10");
   int best = -1;
   for (size_t i = 0; i < rows.size(); ++i) {
     const std::string_view rowVersion = FieldText(rows[i].paramVersion);
+    if (!HasParamVersion(rowVersion)) continue;
     if (rowVersion.substr(0, prefix->size()) != *prefix) continue;
     const std::string_view rowParam = ParamVersionOf(rowVersion);
     if (rowParam == readerParam) return static_cast<int>(i);

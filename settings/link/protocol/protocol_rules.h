@@ -22,6 +22,9 @@ struct ProtocolRules {
   // Whether a reader, by its identification replies, takes the step after
   // them (the parameter image or the serial number); null: every reader.
   bool (*takesIdentityStep)(const ReaderIdentity& identity) = nullptr;
+  // The same two for the sound download's own session.
+  std::string_view soundLongParaWaitRule;
+  bool (*takesSoundIdentityStep)(const ReaderIdentity& identity) = nullptr;
 
   static ProtocolRules FamilyD() { return {}; }
   static ProtocolRules FamilyA();

@@ -7,11 +7,22 @@
 
 namespace tarnel {
 
+// Waits of one dialog's own command exchanges: "PARA" on the models of its
+// long-"PARA" rule, and every other exchange.
+struct CommandWaits {
+  int paraMs = 1000;
+  int paraBluetoothMs = 3500;
+  int otherMs = 200;
+  int otherBluetoothMs = 2700;
+};
+
 struct ProtocolTimings {
   int queryWaitMs = 200;
   int queryWaitBluetoothMs = 2700;
   int paraWaitMs = 2000;
   int paraExtraBluetoothMs = 2500;
+  // A fixed Bluetooth "PARA" wait in place of the table's; 0: the table's.
+  int paraWaitBluetoothMs = 0;
   int ackWaitMs = 150;  // SET, SETADF, SETN, block writes, line detection
   int ackWaitBluetoothMs = 2650;
   int firstSyncWaitMs = 500;
@@ -30,6 +41,8 @@ struct ProtocolTimings {
   // ParaReadTimeoutTable: the Bluetooth "PARA" wait by Bluetooth baud index.
   std::array<int, 9> paraReadTimeoutTable = {31000, 16000, 7700, 3900, 2600,
                                              2000,  1000,  1000, 1000};
+  // The sound download's own exchanges.
+  CommandWaits soundWaits;
 
   static ProtocolTimings FamilyD() { return {}; }
   static ProtocolTimings FamilyAB() {
@@ -47,6 +60,8 @@ struct ProtocolTimings {
   static ProtocolTimings FamilyA() {
     ProtocolTimings t = FamilyAB();
     t.textWaitExtraBluetoothMs = 800;
+    t.soundWaits = {
+        .paraMs = 1000, .paraBluetoothMs = 1800, .otherMs = 200, .otherBluetoothMs = 1000};
     return t;
   }
   static ProtocolTimings FamilyB() { return FamilyAB(); }

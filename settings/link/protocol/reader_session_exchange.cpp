@@ -71,6 +71,7 @@ int ReaderSession::CommandWaitMs(std::string_view command) const {
   const bool longWait = command == kCmdPara && (longRule.empty() || rules_.ModelHolds(longRule));
   if (!OnBluetooth()) return longWait ? t.paraWaitMs : t.queryWaitMs;
   if (!longWait) return t.queryWaitBluetoothMs;
+  if (t.paraWaitBluetoothMs > 0) return t.paraWaitBluetoothMs;
   // An index outside the table takes the slowest entry rather than reading past it.
   const int btBaudIndex = BluetoothBaudIndex();
   const int index =

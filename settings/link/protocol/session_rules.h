@@ -26,6 +26,18 @@ struct SessionRules {
     return models->Holds(rule, name) || models->In(rule, name);
   }
 
+  // The sound download's session: its own waits and its own long-"PARA" models.
+  SessionRules ForSoundDownload() const {
+    SessionRules sound = *this;
+    const CommandWaits& w = timings.soundWaits;
+    sound.timings.paraWaitMs = w.paraMs;
+    sound.timings.paraWaitBluetoothMs = w.paraBluetoothMs;
+    sound.timings.queryWaitMs = w.otherMs;
+    sound.timings.queryWaitBluetoothMs = w.otherBluetoothMs;
+    sound.protocol.longParaWaitRule = protocol.soundLongParaWaitRule;
+    return sound;
+  }
+
   // Family D's rules; its protocol asks no product rule of the model.
   static SessionRules FamilyD() {
     return {.timings = ProtocolTimings::FamilyD(),

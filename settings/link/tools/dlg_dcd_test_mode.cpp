@@ -38,10 +38,10 @@ CDlgDcdTestMode::CDlgDcdTestMode(CSerialComm& link, ICommandUi& ui, const SETTIN
       painter.drawLine(s.x1, s.y1, s.x2, s.y2);
     }
   });
-  auto* testBox = new QGroupBox(this);
-  SetControlId(testBox, 1250);
-  auto* resultBox = new QGroupBox(this);
-  SetControlId(resultBox, 1253);
+  testBox_ = new QGroupBox(this);
+  SetControlId(testBox_, 1250);
+  resultBox_ = new QGroupBox(this);
+  SetControlId(resultBox_, 1253);
   start_ = new QPushButton(this);
   SetControlId(start_, 1027);
   result_ = new QLabel(this);
@@ -51,22 +51,23 @@ CDlgDcdTestMode::CDlgDcdTestMode(CSerialComm& link, ICommandUi& ui, const SETTIN
 
   plat::SetDialogFont(this, IsEnglish());
   setWindowTitle(LoadResQString(ids::kToolScanTest));
-  testBox->setTitle(LoadResQString(ids::kToolScanTest));
-  resultBox->setTitle(LoadResQString(ids::kToolScanResult));
+  testBox_->setTitle(LoadResQString(ids::kToolScanTest));
+  resultBox_->setTitle(LoadResQString(ids::kToolScanResult));
   start_->setText(LoadResQString(ids::kToolStart));
 
-  setFixedSize(556, 431);
-  if (settings.Head.imageSizeType == 1)
-    frame_->setGeometry(85, 30, 378, 242);
-  else
-    frame_->setGeometry(117, 30, 322, 242);
-  testBox->setGeometry(37, 299, 231, 75);
-  start_->setGeometry(60, 326, 105, 32);
-  resultBox->setGeometry(282, 299, 231, 75);
-  result_->setGeometry(320, 326, 163, 32);
+  SetLayout(SharedScanTestLayout(settings.Head.imageSizeType));
   start_->raise();
   result_->raise();
   connect(start_, &QPushButton::clicked, this, &CDlgDcdTestMode::OnStartAbort);
+}
+
+void CDlgDcdTestMode::SetLayout(const ScanTestLayout& l) {
+  setFixedSize(l.width, l.height);
+  frame_->setGeometry(l.pictureX, l.pictureY, l.pictureWidth, l.pictureHeight);
+  testBox_->setGeometry(l.groupX, l.groupY, 231, 75);
+  start_->setGeometry(l.groupX + 23, l.groupY + 27, 105, 32);
+  resultBox_->setGeometry(l.groupX + 245, l.groupY, 231, 75);
+  result_->setGeometry(l.resultTextX, l.groupY + 27, 163, 32);
 }
 
 void CDlgDcdTestMode::SetCommData(const COMM_DATA& data, CSerialComm* link) {

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "settings/core/record/settings_record.h"
+#include "settings/link/commands/picture_tool_forms.h"
 #include "settings/link/commands/scan_test.h"
 #include "settings/link/tools/image_ctrl.h"
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -29,6 +31,8 @@ class CDlgDcdTestMode : public QDialog, private IPictureToolUi {
   const ScanTest& Test() const { return test_; }
   // Its family's form of the test command, set before the dialog runs.
   void SetLargerForm(bool larger) { test_.SetLargerForm(larger); }
+  // Its family's sizes and places of the window, the picture and the groups.
+  void SetLayout(const ScanTestLayout& layout);
   const CImageCtrl& Picture() const { return picture_; }
   QWidget* PictureArea() const;
   bool ClosePending() const { return closePending_; }
@@ -51,6 +55,8 @@ class CDlgDcdTestMode : public QDialog, private IPictureToolUi {
   bool closePending_ = false;
   bool stopRequested_ = false;
   PictureFrame* frame_;
+  QGroupBox* testBox_;
+  QGroupBox* resultBox_;
   QPushButton* start_;
   QLabel* result_;
 };

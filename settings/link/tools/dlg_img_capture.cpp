@@ -105,7 +105,6 @@ CDlgImgCapture::CDlgImgCapture(CSerialComm& link, ICommandUi& ui, const SETTINGS
   auto* thumbCaption = new QLabel(this);
   SetControlId(thumbCaption, 1251);
   frame_ = new PictureFrame(thumbnail_, this);
-  frame_->SetScale(0);
   SetControlId(frame_, 1252);
   const int sizeType = settings_.Head.imageSizeType;
   frame_->setFixedSize(sizeType == 1   ? QSize(97, 63)
@@ -141,6 +140,7 @@ CDlgImgCapture::CDlgImgCapture(CSerialComm& link, ICommandUi& ui, const SETTINGS
   quality_->button(1)->setChecked(true);
   connect(type_, &QButtonGroup::idClicked, this, [this] { OnTypeChanged(); });
   connect(size_, &QButtonGroup::idClicked, this, [this] { OnSizeChanged(); });
+  connect(thumb_, &QButtonGroup::idClicked, this, [this] { OnThumbnailChanged(); });
   connect(start_, &QPushButton::clicked, this, &CDlgImgCapture::OnStart);
   connect(softTrigger_, &QPushButton::clicked, this, [] { softTriggerArmed = true; });
 
@@ -148,7 +148,7 @@ CDlgImgCapture::CDlgImgCapture(CSerialComm& link, ICommandUi& ui, const SETTINGS
   SetTexts();
   OnTypeChanged();
   OnSizeChanged();
-  softTrigger_->setVisible(settings_.ImgCapture.availSoftriger == 1);
+  SetForm(form_);
   runPictureWindow = [](CDlgImgDisp& window) { window.exec(); };
   chooseTarget = [this](const std::string& suggested, bool jpeg, const std::string& folder) {
     return DefaultChooseTarget(this, suggested, jpeg, folder);
@@ -183,7 +183,25 @@ void CDlgImgCapture::SetCommData(const COMM_DATA& data, CSerialComm* link) {
   if (link) link_ = link;
 }
 
-void CDlgImgCapture::OnTypeChanged() { qualityGroup_->setVisible(type_->checkedId() == 1); }
+void CDlgImgCapture::SetForm(const CaptureDialogForm& form) {
+  form_ = form;
+  QAbstractButton* jpegThumbnail = thumb_->button(2);
+  if (!form.jpegThumbnailOffered && jpegThumbnail->isChecked()) thumb_->button(0)->setChecked(true);
+  jpegThumbnail->setEnabled(form.jpegThumbnailOffered);
+  softTrigger_->setVisible(
+      form.softTriggerShown.value_or(settings_.ImgCapture.availSoftriger == 1));
+  OnTypeChanged();
+  OnThumbnailChanged();
+}
+
+void CDlgImgCapture::OnTypeChanged() {
+  qualityGroup_->setVisible(form_.qualityFollowsType && type_->checkedId() == 1);
+}
+
+void CDlgImgCapture::OnThumbnailChanged() {
+  frame_->SetScale(thumb_->checkedId() == 2 ? form_.jpegThumbnailScale : form_.thumbnailScale);
+  frame_->update();
+}
 
 void CDlgImgCapture::OnSizeChanged() {
   // Centre pictures exist only at the reduced sizes.

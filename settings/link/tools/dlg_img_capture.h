@@ -9,6 +9,7 @@
 
 #include "settings/core/record/settings_record.h"
 #include "settings/link/commands/image_capture.h"
+#include "settings/link/commands/picture_tool_forms.h"
 #include "settings/link/tools/image_ctrl.h"
 
 class QAbstractButton;
@@ -40,6 +41,8 @@ class CDlgImgCapture : public QDialog, private IPictureToolUi {
   // Runs the captured-image window; by default modally.
   std::function<void(CDlgImgDisp&)> runPictureWindow;
 
+  // Its family's form: the choices offered and the thumbnail's scale.
+  void SetForm(const CaptureDialogForm& form);
   CaptureChoice Choice() const;
   void OnStart();
   bool Running() const { return running_; }
@@ -54,6 +57,7 @@ class CDlgImgCapture : public QDialog, private IPictureToolUi {
   void SetTexts();
   void OnTypeChanged();
   void OnSizeChanged();
+  void OnThumbnailChanged();
   // IPictureToolUi
   void SetRunning(bool running) override;
   bool ShowReceivedPicture(const std::string& path) override;
@@ -67,6 +71,7 @@ class CDlgImgCapture : public QDialog, private IPictureToolUi {
   ImageCapture capture_;
   CImageCtrl thumbnail_;
   std::unique_ptr<CDlgImgDisp> pictureWindow_;
+  CaptureDialogForm form_;
   bool running_ = false;
   bool closePending_ = false;
   QButtonGroup* type_;

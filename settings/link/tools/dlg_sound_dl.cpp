@@ -64,7 +64,7 @@ CDlgSoundDL::CDlgSoundDL(const SETTINGS& settings, const START_DATA& launch,
   progress_->hide();
   comm_.SetXmodemProgress(progress_);
   session_ = std::make_unique<ReaderSession>(link_, settings, PortSourceOf(launch), services,
-                                             std::move(rules));
+                                             rules.ForSoundDownload());
   ui_ = std::make_unique<DialogUi>(services, progress_);
   download_ = std::make_unique<SoundDownload>(*session_, settings, launch, *ui_, *this, list_);
 

@@ -14,6 +14,7 @@
 
 #include "platform/qt/qt_services.h"
 #include "settings/core/qt/res_qstring.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/tools_ids.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/link/tools/link_texts.h"
@@ -46,6 +47,16 @@ CDlgCnnctLblPrint::CDlgCnnctLblPrint(plat::IMessageBox& messages, QWidget* paren
     if (commentEdit_->toPlainText().size() > kCommentChars) {
       commentEdit_->setPlainText(commentEdit_->toPlainText().left(kCommentChars));
       commentEdit_->moveCursor(QTextCursor::End);
+      if (commentLimitNotice) {
+        // The Japanese text names the limit in double-byte characters too.
+        const std::string limit = std::to_string(kCommentChars);
+        const std::string message =
+            IsEnglish()
+                ? FormatResString(ids::kCommentTooLong, {limit})
+                : FormatResString(ids::kCommentTooLong, {std::to_string(kCommentChars / 2), limit});
+        messages_.Show(plat::MsgKind::Information, message, plat::MsgButtons::Ok,
+                       ids::kCommentTooLong);
+      }
     }
   });
   whiteOnBlackBox_ = new QCheckBox(LoadResQString(ids::kWhiteOnBlack), this);

@@ -28,6 +28,8 @@ class CDlgCnnctLblPrint : public QDialog {
   // chosen at the start; by default "Small", "Middle" and "Large" with
   // "Middle" chosen.
   void SetCellRows(const std::vector<std::pair<int, int>>& rows, int chosen);
+  // Tell the user when a comment is cut at its limit (family A's label).
+  bool commentLimitNotice = false;
   // The library's print dialog; true when it ends with OK.
   std::function<bool()> runPrintDialog;
 

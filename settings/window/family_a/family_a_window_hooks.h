@@ -17,6 +17,7 @@ class FamilyAWindowHooks : public WindowFamilyHooks {
                                        SettingsArrival arrival) const override;
   void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const override;
   void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const override;
+  void PrepareImageCapture(CPrjTarnelDlg& window, CDlgImgCapture& dialog) const override;
   bool OpenReaderLink(CPrjTarnelDlg& window) const override;
   void ReleaseReaderLink(CPrjTarnelDlg& window) const override;
 };

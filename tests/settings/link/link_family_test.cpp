@@ -7,6 +7,7 @@
 #include "settings/link/serial_comm.h"
 #include "settings/link/xmodem.h"
 #include "tests/reader_sim/sim_reader.h"
+#include "tests/settings/link/hook_pump.h"
 #include "tests/settings/link/link_test_support.h"
 
 namespace tarnel {
@@ -73,6 +74,71 @@ TEST_F(LinkFamilyTest, RawLogHoldsOnlyBytesOfSuccessfulCalls) {
   ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));  // nothing arrived: no bytes
   ASSERT_TRUE(link.SendByte('C'));
   EXPECT_EQ(testing::ReadFile(folder + "/Comm.log"), "AB****C");
+}
+
+// A whole exchange, its reply taken two bytes at a time through the
+// carry-over: the log holds the bytes sent and received, in order, and
+// nothing else.
+TEST_F(LinkFamilyTest, RawLogHoldsExactlyTheBytesExchanged) {
+  const testing::TempFolder temp;
+  const std::string reply = "\x02SN01\x03\x06";
+  reader.AcceptAnyLine();
+  reader.SetScript({sim::Answer("\x02ID\x03", reply)});
+  link.SetFamilyRules(LinkFamilyRules::FamilyA());
+  link.SetInterfaceType(kInterfaceRs232c);
+  link.SetLogFolder(temp.Path());
+  link.SetLogEnabled(1);
+  ASSERT_TRUE(link.Open(reader.PortPath()));
+  ASSERT_TRUE(link.SendByte(0x02));
+  ASSERT_TRUE(link.Send(reinterpret_cast<const uint8_t*>("ID"), 2, nullptr));
+  ASSERT_TRUE(link.SendByte(0x03));
+  std::string got;
+  ASSERT_TRUE(Eventually(
+      [&] {
+        uint8_t two[2];
+        int n = 0;
+        if (link.Receive(two, 2, &n)) got.append(reinterpret_cast<char*>(two), n);
+        return got.size() >= reply.size();
+      },
+      20000));
+  ASSERT_TRUE(link.Close());
+  EXPECT_EQ(got, reply);
+  EXPECT_EQ(testing::ReadFile(temp.Path() + "/Comm.log"), "\x02ID\x03" + reply);
+}
+
+// An end of transmission nobody acknowledges: five tries, each ending after
+// family A's wait on its link, then five CANs and the 1,000 ms pause. The
+// clock moves only when asked, so the machine's speed changes nothing.
+TEST_F(LinkFamilyTest, EndOfTransmissionTriesWaitTheFamilysBlockWait) {
+  struct Case {
+    LinkFamilyRules rules;
+    int linkType;
+    uint32_t tryMs;
+  } cases[] = {{LinkFamilyRules::FamilyA(), kInterfaceBluetooth, 3800},
+               {LinkFamilyRules::FamilyA(), kInterfaceRs232c, 3000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tryMs);
+    CSerialComm comm;
+    sim::HookPump pump;
+    constexpr uint32_t kStep = 20;
+    plat::FakeClock clock(0, kStep);
+    comm.SetFamilyRules(c.rules);
+    comm.SetInterfaceType(c.linkType);
+    comm.SetServices(&pump, &clock);
+    reader.AcceptAnyLine();
+    ASSERT_TRUE(comm.Open(reader.PortPath()));
+    const std::string before = reader.Received();
+    XmodemTransfer transfer(comm, false);
+    const uint32_t start = clock.NowMs();
+    EXPECT_FALSE(transfer.XmodemSendEot());
+    const uint32_t spent = clock.NowMs() - start;
+    EXPECT_GT(spent, 5 * c.tryMs + 1000);
+    EXPECT_LT(spent, 5 * c.tryMs + 1000 + 20 * kStep);
+    ASSERT_TRUE(Eventually([&] { return reader.Received().size() >= before.size() + 10; }, 20000));
+    EXPECT_EQ(reader.Received().substr(before.size()),
+              std::string(5, '\x04') + std::string(5, '\x18'));
+    ASSERT_TRUE(comm.Close());
+  }
 }
 
 TEST(LinkFamilyThumbnailTest, FamilyBKnowsTwoBmpSizes) {

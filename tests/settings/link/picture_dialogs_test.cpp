@@ -11,7 +11,9 @@
 #include <QTest>
 #include <memory>
 
+#include "settings/core/model/model_rules.h"
 #include "settings/core/strings/tools_ids.h"
+#include "settings/link/commands/family_a/tool_rules_a.h"
 #include "settings/link/tools/dlg_dcd_test_mode.h"
 #include "settings/link/tools/dlg_img_capture.h"
 #include "settings/link/tools/dlg_img_disp.h"
@@ -92,6 +94,57 @@ TEST(CaptureDialogTest, ChoicesFollowTheRulesAndBuildTheCommand) {
   // Escape does not close it.
   QTest::keyClick(&dlg, Qt::Key_Escape);
   EXPECT_TRUE(dlg.isVisible());
+}
+
+// Family A's form by series and the row's version: JPEG thumbnails and the
+// quality group only on JPEG-capable models, the soft trigger on its series.
+TEST(CaptureDialogTest, FamilyFormOffersJpegThumbnailsByModel) {
+  struct Case {
+    const char* series;
+    const char* version;
+    bool jpeg;
+    bool softTrigger;
+  } cases[] = {{"RV41", "RV41XS :RV41S09", false, false},
+               {"RV41", "RV41XS :RV41S10", true, false},
+               {"WP52", "WP52S  :WP52S10", true, true},
+               {"WP43", "WP43S  :WP43S10", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    CameraRig rig;
+    rig.settings->ImgCapture.availSoftriger = 1;
+    CDlgImgCapture dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+    Get<QAbstractButton>(&dlg, 1020)->click();
+    dlg.SetForm(FamilyACaptureForm(FamilyAModelRules(), c.series, c.version));
+    dlg.show();
+    EXPECT_EQ(Get<QAbstractButton>(&dlg, 1020)->isEnabled(), c.jpeg);
+    EXPECT_EQ(dlg.Choice().thumbnailType, c.jpeg ? 2 : 0) << "a refused choice is not kept";
+    EXPECT_EQ(Get<QPushButton>(&dlg, 1029)->isVisible(), c.softTrigger);
+    Get<QAbstractButton>(&dlg, 1007)->click();
+    EXPECT_EQ(Get<QGroupBox>(&dlg, 1254)->isVisible(), c.jpeg);
+    Get<QAbstractButton>(&dlg, 1006)->click();
+    EXPECT_FALSE(Get<QGroupBox>(&dlg, 1254)->isVisible());
+  }
+}
+
+// In family A's form a JPEG thumbnail is drawn at a quarter of its size, not
+// across the box.
+TEST(CaptureDialogTest, FamilyFormDrawsAJpegThumbnailAtAQuarter) {
+  CameraRig rig;
+  CDlgImgCapture dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+  dlg.SetCommData(rig.data);
+  dlg.SetForm(FamilyACaptureForm(FamilyAModelRules(), "LM41", "LM41XN :LM41N10"));
+  dlg.chooseTarget = [&](const std::string&, bool, const std::string&) {
+    return rig.folder.Path() + "/quarter.bmp";
+  };
+  dlg.runPictureWindow = [](CDlgImgDisp&) {};
+  dlg.show();
+  Get<QAbstractButton>(&dlg, 1020)->click();
+  Get<QPushButton>(&dlg, 1027)->click();
+  ASSERT_TRUE(dlg.Thumbnail().HasPicture());
+  EXPECT_EQ(dlg.Thumbnail().Width(), 80);
+  const QImage box = Get<QWidget>(&dlg, 1252)->grab().toImage();
+  EXPECT_LT(qGray(box.pixel(1 + 2, 1 + 2)), 60) << "the picture's dark square, a quarter size";
+  EXPECT_GE(qGray(box.pixel(1 + 70, 1 + 10)), 60) << "nothing drawn beyond a quarter";
 }
 
 TEST(CaptureDialogTest, StartSavesThePictureWholeAndShowsIt) {
@@ -221,6 +274,35 @@ TEST(ScanTestDialogTest, WvgaPictureFillsItsWiderArea) {
   // Painted to the area's far corner.
   const QImage shot = dlg.PictureArea()->grab().toImage();
   EXPECT_NE(shot.pixel(1 + 370, 1 + 235), shot.pixel(377, 241));
+}
+
+// Family A's taller scan-test windows on their series; a WVGA camera and
+// the other series keep the shared one.
+TEST(ScanTestDialogTest, FamilyLayoutBySeries) {
+  struct Case {
+    const char* series;
+    int imageSizeType;
+    QSize window;
+    QRect picture;
+    QRect start, resultText;
+  } cases[] = {
+      {"RV52", 0, {750, 600}, {117, 30, 514, 386}, {154, 485, 105, 32}, {414, 485, 163, 32}},
+      {"WP53", 0, {750, 600}, {117, 30, 514, 258}, {154, 485, 105, 32}, {414, 485, 163, 32}},
+      {"WP53", 1, {556, 431}, {85, 30, 378, 242}, {60, 326, 105, 32}, {320, 326, 163, 32}},
+      {"LM41", 0, {556, 431}, {117, 30, 322, 242}, {60, 326, 105, 32}, {320, 326, 163, 32}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.series) + " camera " + std::to_string(c.imageSizeType));
+    CameraRig rig(c.imageSizeType);
+    CDlgDcdTestMode dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+    dlg.SetLayout(FamilyAScanTestLayout(FamilyAModelRules(), c.series, c.imageSizeType));
+    EXPECT_EQ(dlg.size(), c.window);
+    EXPECT_EQ(dlg.PictureArea()->geometry(), c.picture);
+    EXPECT_EQ(Get<QPushButton>(&dlg, 1027)->geometry(), c.start);
+    EXPECT_EQ(Get<QLabel>(&dlg, 1254)->geometry(), c.resultText);
+    EXPECT_EQ(Get<QGroupBox>(&dlg, 1253)->geometry().topLeft(),
+              c.start.topLeft() + QPoint(245 - 23, -27));
+  }
 }
 
 TEST(ScanTestDialogTest, AbortEndsQuietlyAndACloseWaitsForTheTest) {

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <cstring>
 #include <filesystem>
 
+#include "settings/core/strings/window_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/window/dialogs/dlg_cnnct_lbl_print.h"
@@ -42,6 +44,8 @@ TEST(FamilyALabel, TinyCellsPrintAQrCodeOfTheAddress) {
     chosenAtStart = cells->currentText();
     EXPECT_EQ(cells->count(), 4);
     cells->setCurrentIndex(3);
+    // A comment past its 300 characters is cut, and the user is told.
+    dialog.findChild<QPlainTextEdit*>()->setPlainText(QString(301, 'c'));
     dialog.OnPrint();
     cellSize = dialog.cellSize;
     return dialog.result() == QDialog::Accepted;
@@ -61,6 +65,9 @@ TEST(FamilyALabel, TinyCellsPrintAQrCodeOfTheAddress) {
   page->Button(bt_link::kPrint)->click();
 
   EXPECT_EQ(chosenAtStart, "Middle");
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.front().textId, ids::kCommentTooLong);
+  EXPECT_EQ(rig.messages.shown.front().text, "Comment shall be given within 300 characters.");
   EXPECT_EQ(cellSize, 6);
   const std::vector<std::string> codes = testing::PdfCodes(pdf, 600);
   ASSERT_EQ(codes.size(), 1u);

@@ -7,10 +7,13 @@
 #include <QCheckBox>
 #include <QTimer>
 
+#include "platform/files.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
+#include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
@@ -113,6 +116,58 @@ TEST_F(FamilyAOnline, CancelledBluetoothDialogEndsWithoutConnecting) {
   EXPECT_FALSE(choice);
   EXPECT_EQ(Frames(), 0);
   EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+// "Update scanner firmware" from TarnelA's menu, on the reader it went
+// online with: its series' command at the line the dialog confirmed, and the
+// file the series accepts arriving whole.
+TEST_F(FamilyAOnline, UpdateScannerFirmwareFromTheMenu) {
+  Identify(kRv41r09);
+  ASSERT_FALSE(rig.Start("RV41R09", reader.PortPath()).has_value())
+      << ::testing::PrintToString(rig.Texts());
+  ASSERT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+  auto& serial = rig.window->CurrentSettings().Serial;
+  serial.baudIndex = 5;  // the reader's 38400 8N1
+  serial.dataBitsIndex = 1;
+  serial.stopBitsIndex = 0;
+  serial.parityIndex = 0;
+  reader.WithDevice([](ReaderDevice& d) { return d.rewriteName = "RV41", 0; });
+  // Its boot program takes the file at the line the command names.
+  reader.FollowDeviceLine();
+  // An RV41 before version 10 on RS-232C takes files for "RV41XS ".
+  const auto header = MakeFirmwareHeader("RV41XS ", "1.30");
+  std::string file(header.begin(), header.end());
+  file += std::string(3000, '\x5A');
+  const std::string path = rig.folder.Path() + "/RV41.syq";
+  ASSERT_TRUE(plat::WriteFileAtomically(path, file));
+  rig.chosenFiles = {path};
+  int settingShown = 0;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<CDlgCommSetting*>(QApplication::activeModalWidget())) {
+      ++settingShown;
+      dialog->accept();
+    }
+  });
+  timer.start();
+  rig.window->RunCommand(32786);
+  timer.stop();
+  EXPECT_EQ(settingShown, 1);
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.front().textId, ids::kConfirmScannerFirmware);
+  EXPECT_EQ(rig.messages.shown.back().textId, ids::kUpdateCompletedVersion)
+      << ::testing::PrintToString(rig.Texts());
+  reader.WithDevice([&](ReaderDevice& d) {
+    EXPECT_TRUE(std::any_of(d.frames.begin(), d.frames.end(), [](const std::string& f) {
+      return f.rfind("REWRITE_PROGRAM_RV41_+B", 0) == 0;
+    })) << ::testing::PrintToString(d.frames);
+    EXPECT_TRUE(d.firmware.size() >= file.size() &&
+                std::equal(file.begin(), file.end(), d.firmware.begin(),
+                           [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
+    return 0;
+  });
+  EXPECT_FALSE(rig.window->Link().IsPortOpen());
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ constexpr PrefixCase kJpegCases[] = {{"RV41", Y, "10"}, {"LM41", Y}, {"LM43", Y}
                                      {"LM5", Y},        {"WP5", Y},  {"FJ-78", Y}};
 constexpr PrefixCase kSoundTimingCases[] = {{"LM41", Y}, {"LM43", Y}, {"WP52", Y},
                                             {"RV52", Y}, {"LM5", Y},  {"FJ-78", Y}};
+constexpr PrefixCase kScanTestHeightCases[] = {{"RV52", "386"}, {"WP5", "258"}};
 constexpr PrefixCase kPictureCases[] = {{"RV", "168"},   {"WP5", "245"},  {"WP", "204"},
                                         {"LM43", "283"}, {"LM5", "282"},  {"LM", "233"},
                                         {"ZE", "278"},   {"FJ-78", "234"}};
@@ -85,6 +86,8 @@ constexpr PrefixCase kExtraStepCases[] = {{"LM41", Y},
                                           {"ZE41", Y},
                                           {"RV52", Y},
                                           {"WP5", Y}};
+constexpr PrefixCase kSoundIdentCases[] = {{"LM41", Y}, {"LM43", Y}, {"FJ78", Y},
+                                           {"RV52", Y}, {"WP52", Y}, {"LM5", Y}};
 constexpr PrefixCase kAssemblyCases[] = {{"LM53XN ", Y}};
 constexpr PrefixCase kIndicatorAdfHelpCases[] = {{"LM41", Y},  {"LM43", Y}, {"LM5", Y},
                                                  {"FJ-78", Y}, {"WP52", Y}, {"ZE41", Y}};
@@ -118,6 +121,8 @@ constexpr NamedRule kNamed[] = {
     {kReversedTone, kReversedToneCases},
     {kJpegCapable, kJpegCases},
     {kSoundTiming, kSoundTimingCases},
+    {kCaptureSoftTrigger, kWp5Cases},
+    {kScanTestPictureHeight, kScanTestHeightCases},
     {kCategoryPicture, kPictureCases},
     {kWindowIcon, kIconCases},
     {kHelpFile, kHelpCases},
@@ -141,6 +146,7 @@ constexpr NamedRule kNamed[] = {
     {kCodeMarkGroup, kCodeMarkGroupCases},
     {kCodeMarkNewType, kCodeMarkNewTypeCases},
     {kExtraIdentStep, kExtraStepCases},
+    {kSoundIdentStep, kSoundIdentCases},
     {kAssemblyConversion, kAssemblyCases},
     {kIndicatorAdfHelp, kIndicatorAdfHelpCases},
     {kVibratorAdfHelp, kVibratorAdfHelpCases},

@@ -26,6 +26,8 @@ inline constexpr std::string_view kReversedTone = "reversed tone";
 // Reader tools; JPEG-capable needs the row's version text as well.
 inline constexpr std::string_view kJpegCapable = "JPEG capable";
 inline constexpr std::string_view kSoundTiming = "sound timing";
+inline constexpr std::string_view kCaptureSoftTrigger = "capture soft trigger";
+inline constexpr std::string_view kScanTestPictureHeight = "scan test picture height";
 // Main window by model: bitmap and icon ids, help file, menus.
 inline constexpr std::string_view kCategoryPicture = "category picture";
 inline constexpr std::string_view kWindowIcon = "window icon";
@@ -80,6 +82,8 @@ inline constexpr std::string_view kLedThirdState = "LED third state";
 inline constexpr std::string_view kLeanHn57 = "lean HN57";
 // Asked on identification reply 3 with its own version, not on the series.
 inline constexpr std::string_view kExtraIdentStep = "extra identification step";
+// The sound download's step after identification, on the third reply.
+inline constexpr std::string_view kSoundIdentStep = "sound identification step";
 // Asked on the reader's assembly model text.
 inline constexpr std::string_view kAssemblyConversion = "assembly conversion";
 

@@ -2,11 +2,24 @@
 // Family A's forms of the reader tools that go by series.
 #include <string_view>
 
+#include "settings/link/commands/picture_tool_forms.h"
+
 namespace tarnel {
+
+struct ModelRules;
 
 // The scan test asks for its pictures in the larger form on these series.
 inline bool FamilyAScanTestLargerForm(std::string_view series) {
   return series.rfind("RV5", 0) == 0;
 }
+
+// The capture dialog by series and the model row's parameter version: JPEG
+// thumbnails only on JPEG-capable models, thumbnails at their own size (a
+// JPEG one at a quarter), the soft trigger on its series only.
+CaptureDialogForm FamilyACaptureForm(const ModelRules& rules, std::string_view series,
+                                     std::string_view paramVersion);
+// The scan test's window: the larger one on the series with a taller picture.
+ScanTestLayout FamilyAScanTestLayout(const ModelRules& rules, std::string_view series,
+                                     int imageSizeType);
 
 }  // namespace tarnel

@@ -11,4 +11,8 @@ bool FamilyATakesIdentityStep(const ReaderIdentity& identity) {
                                 identity.paramVersion);
 }
 
+bool FamilyATakesSoundIdentityStep(const ReaderIdentity& identity) {
+  return FamilyAModelRules().In(a_rule::kSoundIdentStep, identity.paramVersion);
+}
+
 }  // namespace tarnel

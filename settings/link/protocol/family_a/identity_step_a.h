@@ -7,5 +7,7 @@
 namespace tarnel {
 
 bool FamilyATakesIdentityStep(const ReaderIdentity& identity);
+// The sound download asks the serial number of a smaller set of readers.
+bool FamilyATakesSoundIdentityStep(const ReaderIdentity& identity);
 
 }  // namespace tarnel

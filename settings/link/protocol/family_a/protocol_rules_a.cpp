@@ -10,7 +10,9 @@ ProtocolRules ProtocolRules::FamilyA() {
   return {.oneWriteOnBluetooth = false,
           .replyBufferBytes = 3000,
           .longParaWaitRule = a_rule::kS7,
-          .takesIdentityStep = FamilyATakesIdentityStep};
+          .takesIdentityStep = FamilyATakesIdentityStep,
+          .soundLongParaWaitRule = a_rule::kSoundTiming,
+          .takesSoundIdentityStep = FamilyATakesSoundIdentityStep};
 }
 
 }  // namespace tarnel

@@ -11,6 +11,7 @@
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/link/comm_settings.h"
+#include "settings/link/commands/family_a/firmware_tables_a.h"
 #include "settings/link/protocol/reply_fields.h"
 
 namespace sim {
@@ -89,6 +90,17 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
   }
   const tarnel::SETTINGS& s = *model.settings;
   device.rewriteName = tarnel::FieldText(s.Head.rewriteName);
+  // Family A's definitions name no rewrite: its boot program answers the
+  // series' command on the model's link.
+  if (FamilyOfLetter(model.row.family[0]) == tarnel::Family::A) {
+    const std::string command =
+        tarnel::FamilyARewriteCommand(tarnel::FieldText(model.row.productName),
+                                      s.Head.interfaceType, 0)
+            .text;
+    constexpr std::string_view kPrefix = "REWRITE_PROGRAM_";
+    if (command.size() > kPrefix.size())
+      device.rewriteName = command.substr(kPrefix.size(), command.find("_+") - kPrefix.size());
+  }
   device.imageSizeType = s.Head.imageSizeType;
   const bool serialLine = s.Head.interfaceType == tarnel::kInterfaceRs232c;
   device.anyLine = !serialLine;

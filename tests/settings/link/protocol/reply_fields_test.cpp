@@ -70,5 +70,17 @@ TEST(ModelMatch, LookupOrder) {
   EXPECT_EQ(lookup("no colon 07"), -1);
 }
 
+// A version text under two characters holds no version: it matches no row,
+// not even a row as short as itself.
+TEST(ModelMatch, VersionTextsUnderTwoCharactersMatchNoRow) {
+  std::vector<Row> rows = {{"A", "B", "7"}, {"A", "B", ":"}, {"A", "B", ""}, {"A", "B", "Q:07"}};
+  for (const char* version : {"7", ":", ""}) {
+    SCOPED_TRACE(version);
+    EXPECT_EQ((LookupModel<Row, Row>(Row{"A", "B", version}, rows)), -1);
+    EXPECT_FALSE(ExactMatch(Row{"A", "B", version}, Row{"A", "B", version}));
+  }
+  EXPECT_EQ((LookupModel<Row, Row>(Row{"A", "B", "Q:07"}, rows)), 3);
+}
+
 }  // namespace
 }  // namespace tarnel

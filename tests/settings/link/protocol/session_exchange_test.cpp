@@ -202,19 +202,27 @@ TEST(Exchange, LongParaWaitFollowsTheFamilysModelRule) {
     int linkKind;
     const char* command;
     uint32_t waitMs;
+    bool soundDownload = false;  // the sound download's own session
   } cases[] = {
-      {false, "RV41", 1, "PARA", 2000},     {false, "RV41", 2, "PARA", 1000 + 2500},
-      {true, "LM52", 1, "PARA", 2000},      {true, "LM52", 2, "PARA", 1000 + 800},
-      {true, "RV41", 1, "PARA", 200},       {true, "RV41", 2, "PARA", 1000},
-      {true, "LM52", 1, "aaaaaaa5$a", 200}, {true, "", 1, "PARA", 200},
+      {false, "RV41", 1, "PARA", 2000},       {false, "RV41", 2, "PARA", 1000 + 2500},
+      {true, "LM52", 1, "PARA", 2000},        {true, "LM52", 2, "PARA", 1000 + 800},
+      {true, "RV41", 1, "PARA", 200},         {true, "RV41", 2, "PARA", 1000},
+      {true, "LM52", 1, "aaaaaaa5$a", 200},   {true, "", 1, "PARA", 200},
+      {true, "LM41", 1, "PARA", 1000, true},  {true, "LM41", 2, "PARA", 1800, true},
+      {true, "FJ-78", 0, "PARA", 1000, true}, {true, "WP43", 1, "PARA", 200, true},
+      {true, "WP43", 2, "PARA", 1000, true},  {true, "LM41", 1, "ID", 200, true},
+      {true, "LM41", 2, "ID", 1000, true},    {false, "RV41", 1, "PARA", 1000, true},
+      {false, "RV41", 2, "PARA", 3500, true}, {false, "RV41", 2, "ID", 2700, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.series) + " " + c.command + " link " + std::to_string(c.linkKind));
+    SCOPED_TRACE(std::string(c.series) + " " + c.command + " link " + std::to_string(c.linkKind) +
+                 (c.soundDownload ? " sound" : ""));
     SessionRules rules = c.familyA ? SessionRules{.timings = ProtocolTimings::FamilyA(),
                                                   .protocol = ProtocolRules::FamilyA(),
                                                   .models = &FamilyAModelRules()}
                                    : SessionRules::FamilyD();
     rules.series = [series = std::string(c.series)] { return series; };
+    if (c.soundDownload) rules = rules.ForSoundDownload();
     ExchangeRig rig(rules);
     rig.settings->Head.interfaceType = c.linkKind;
     rig.launch.btBaudIndex = 8;

@@ -4,6 +4,7 @@
 
 #include "settings/link/protocol/family_a/identity_step_a.h"
 #include "tests/settings/link/protocol/session_fixture.h"
+#include "tests/settings/link/protocol/sound_rig.h"
 
 namespace sim {
 namespace {
@@ -50,6 +51,36 @@ TEST(FamilyAIdentityStep, ReaderOutsideTheRuleSkipsTheStep) {
     std::vector<uint8_t> image(3088, 0xEE);
     ASSERT_TRUE(rig.session->ConnectToReader(image, nullptr, nullptr, true, true));
     EXPECT_EQ(image[0] == 0xEE, !c.step);
+  }
+}
+
+// The sound download asks the serial number only of the readers of its own
+// set, named by the third reply; the others keep their three replies.
+TEST(FamilyASoundIdentityStep, OnlyItsSeriesCodesAskTheSerialNumber) {
+  struct Case {
+    const char* reply;
+    bool step;
+  } cases[] = {{"LM41XN:A10", true}, {"LM43XW:A10", true}, {"LM52XN:A10", true},
+               {"FJ78N:A10", true},  {"RV52XE:A10", true}, {"WP52S:A10", true},
+               {"ZE41R:A10", false}, {"WP53S:A10", false}, {"RV41XS:x12", false},
+               {"FJ-78:A10", false}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    tarnel::ReaderIdentity identity;
+    identity.paramVersion = c.reply;
+    EXPECT_EQ(tarnel::FamilyATakesSoundIdentityStep(identity), c.step);
+
+    tarnel::SessionRules rules = tarnel::SessionRules::FamilyD();
+    rules.protocol = tarnel::ProtocolRules::FamilyA();
+    SessionRig rig(ReaderDevice::Kind::Reader, 1, rules.ForSoundDownload());
+    rig.device.identity.version = c.reply;
+    rig.settings->Head.availScannerCommId = 1;
+    FakeSoundDialog dialog;
+    tarnel::SoundList list{};
+    tarnel::SoundDownload download(*rig.session, *rig.settings, rig.launch, rig.host, dialog, list);
+    MTYPE_DATA info{};
+    ASSERT_TRUE(download.ConnectToReader(&info, nullptr));
+    EXPECT_EQ(launch::Str(info.reserved), c.step ? rig.device.identity.serial : "");
   }
 }
 
