@@ -73,6 +73,23 @@ struct ReportVariant {
   // The product rule that gives the printed setting codes' cell size when
   // none is chosen (empty, or no answer: the printed size).
   std::string_view settingCodeCellRule = {};
+
+  // Data output and code ID (family A's merged formatter; the defaults are
+  // family A's). Header/terminator: the serial side always and the keyboard
+  // side for any Bluetooth link, named by the Bluetooth side texts only on a
+  // Bluetooth link (otherwise: the serial side only while the interface is
+  // serial, named for any model with SPP and HID).
+  bool dataOutputBothSides = false;
+  int dataOutputSerialBluetoothName = 11726;    // "Bluetooth-SPP"
+  int dataOutputKeyboardBluetoothName = 11725;  // "Bluetooth-HID"
+  // Code information: heading, rotation-angle and position labels (family
+  // A's own ids: family D's table reads them otherwise).
+  int codeInformationIds[3] = {61762, 61761, 61760};
+  // The code ID mark list ends with its rMQR slot.
+  bool codeMarkRmqrSlot = true;
+  // The product rule that names the code ID mark types' model group ("1",
+  // "2", otherwise the plain texts); empty: group 1 for every model.
+  std::string_view codeMarkTypeRule = {};
 };
 
 }  // namespace tarnel
