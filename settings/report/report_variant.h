@@ -75,10 +75,11 @@ struct ReportVariant {
   std::string_view settingCodeCellRule = {};
 
   // Data output and code ID (family A's merged formatter; the defaults are
-  // family A's). Header/terminator: the serial side always and the keyboard
-  // side for any Bluetooth link, named by the Bluetooth side texts only on a
-  // Bluetooth link (otherwise: the serial side only while the interface is
-  // serial, named for any model with SPP and HID).
+  // family A's). Header/terminator: family A lists the serial side unless a
+  // Bluetooth link with SPP and HID is on its keyboard side, and the keyboard
+  // side for a USB keyboard or that link; both sides switches to the serial
+  // side always and the keyboard side on any Bluetooth link. The Bluetooth
+  // sides are named by these texts.
   bool dataOutputBothSides = false;
   int dataOutputSerialBluetoothName = 11726;    // "Bluetooth-SPP"
   int dataOutputKeyboardBluetoothName = 11725;  // "Bluetooth-HID"
