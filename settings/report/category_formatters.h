@@ -120,12 +120,35 @@ int ReportHeadTerm(SettingsReport& report, const SETTINGS& cur, const SETTINGS& 
                    ReportContext& context, int x, int y);
 int ReportCodeMark(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                    ReportContext& context, int x, int y);
+// The code ID category's parts, for families that list it their own way:
+// transmission and position; number of digits, add-on output mode and BCC;
+// the user's marks of consecutive mark-table rows from `firstRow`.
+struct CodeMarkSlot {
+  int label;
+  bool (*shown)(const SETTINGS&) = nullptr;  // the model key it needs (none: always)
+};
+std::span<const ReportRow> CodeMarkLeadRows();
+std::span<const ReportRow> CodeMarkTailRows();
+std::span<const CodeMarkSlot> CodeMarkSlotsD();
+int ReportUserCodeMarks(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                        ReportContext& context, int x, int y, std::span<const CodeMarkSlot> slots,
+                        int firstRow);
 int ReportScannerId(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                     ReportContext& context, int x, int y);
 int ReportMultiLineOutput(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                           ReportContext& context, int x, int y);
 int ReportGtin(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                ReportContext& context, int x, int y);
+// The rows of those two categories, for families that write them without
+// their heading.
+std::span<const ReportRow> MultiLineOutputRows();
+std::span<const ReportRow> GtinRows();
+// One header or terminator item of the serial or keyboard side, labelled
+// `name` (the side's name and a blank, or nothing) and the item's text; a
+// keyboard code outside `keyboardTexts` (none: the shared list) is empty.
+int ReportFramingItem(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                      ReportContext& context, int x, int y, bool keyboard, bool terminator,
+                      std::string_view name, std::span<const TextRef> keyboardTexts = {});
 int ReportCodeInformation(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                           ReportContext& context, int x, int y);
 int ReportDataVerification(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,

@@ -25,7 +25,7 @@ constexpr TextRef kAddonModes[] = {Id(ids::kFmCoupling), Id(ids::kFmSeparate)};
 
 #define FIELD TARNEL_REPORT_FIELD
 
-const ReportRow kHeadRows[] = {
+const ReportRow kLeadRows[] = {
     {.label = Id(ids::kFmMarkTrans),
      .rendering = R::List,
      .field = FIELD(Markdig, markSend),
@@ -36,6 +36,9 @@ const ReportRow kHeadRows[] = {
      .field = FIELD(Markdig, markPosition),
      .list = kPositions,
      .shown = [](Scope s) { return On(s.cur.Markdig.availPosition); }},
+};
+
+const ReportRow kTypeRows[] = {
     {.label = Id(ids::kFmMarkType),
      .rendering = R::List,
      .field = FIELD(Markdig, markType),
@@ -66,93 +69,69 @@ const ReportRow kTailRows[] = {
      .shown = [](Scope s) { return On(s.cur.Markdig.availBccTrans); }},
 };
 
-// The listed code types, in the row order of the mark table; the rows after
+// The listed code types, in the row order of the mark table, each with the
+// model key it needs (none: listed whenever the list is); the rows after
 // them (ISBT 128) are never listed.
-constexpr int kMarkRowLabels[] = {
-    ids::kFmUpcA,
-    ids::kFmUpcE,
-    ids::kFmEan13,
-    ids::kFmEan8,
-    ids::kFmUpcA2,
-    ids::kFmUpcA5,
-    ids::kFmUpcE2,
-    ids::kFmUpcE5,
-    ids::kFmEan13_2,
-    ids::kFmEan13_5,
-    ids::kFmEan8_2,
-    ids::kFmEan8_5,
-    ids::kFmUpcAddon2Separate,
-    ids::kFmUpcAddon5Separate,
-    ids::kFmEanAddon2Separate,
-    ids::kFmEanAddon5Separate,
-    ids::kFmStfShort,
-    ids::kFmStfNormal,
-    10015,  // Interleaved 2 of 5
-    10016,  // Code 39
-    ids::kFmCode39Ascii,
-    ids::kFmCode32,
-    10018,  // Codabar
-    10019,  // Code 93
-    10020,  // Code 128
-    11651,  // GS1-128
-    ids::kFmGs1DataBar,
-    ids::kFmDataBarComp,
-    ids::kFmGs1_128Comp,
-    ids::kFmEan13Comp,
-    ids::kFmEan13A2Comp,
-    ids::kFmEan13A5Comp,
-    ids::kFmEan8Comp,
-    ids::kFmEan8A2Comp,
-    ids::kFmEan8A5Comp,
-    ids::kFmUpcAComp,
-    ids::kFmUpcAA2Comp,
-    ids::kFmUpcAA5Comp,
-    ids::kFmUpcEComp,
-    ids::kFmUpcEA2Comp,
-    ids::kFmUpcEA5Comp,
-    ids::kFmQrCode,
-    ids::kFmMicroQr,
-    ids::kFmQrAppendUnedited,
-    ids::kFmQrAppendEdited,
-    ids::kFmVeqa,
-    ids::kFmPdf417,
-    ids::kFmMicroPdf417,
-    ids::kFmDmSquare,
-    ids::kFmDmRect,
-    10510,  // MaxiCode
-    ids::kFmOlvSquare,
-    ids::kFmOlvRect,
-    ids::kFmOlvUnedited,
-    ids::kFmOlvEdited,
-    11548,  // Aztec
-    10745,  // OCR
-    11876,  // Tessik
+constexpr CodeMarkSlot kSlotsD[] = {
+    {ids::kFmUpcA},
+    {ids::kFmUpcE},
+    {ids::kFmEan13},
+    {ids::kFmEan8},
+    {ids::kFmUpcA2},
+    {ids::kFmUpcA5},
+    {ids::kFmUpcE2},
+    {ids::kFmUpcE5},
+    {ids::kFmEan13_2},
+    {ids::kFmEan13_5},
+    {ids::kFmEan8_2},
+    {ids::kFmEan8_5},
+    {ids::kFmUpcAddon2Separate},
+    {ids::kFmUpcAddon5Separate},
+    {ids::kFmEanAddon2Separate},
+    {ids::kFmEanAddon5Separate},
+    {ids::kFmStfShort, [](const SETTINGS& s) { return On(s.Standard.availRead); }},
+    {ids::kFmStfNormal, [](const SETTINGS& s) { return On(s.Standard.availRead); }},
+    {10015},  // Interleaved 2 of 5
+    {10016},  // Code 39
+    {ids::kFmCode39Ascii, [](const SETTINGS& s) { return On(s.Head.availCode39ascii); }},
+    {ids::kFmCode32, [](const SETTINGS& s) { return On(s.Head.availCode32); }},
+    {10018},  // Codabar
+    {10019},  // Code 93
+    {10020},  // Code 128
+    {11651},  // GS1-128
+    {ids::kFmGs1DataBar},
+    {ids::kFmDataBarComp},
+    {ids::kFmGs1_128Comp},
+    {ids::kFmEan13Comp},
+    {ids::kFmEan13A2Comp},
+    {ids::kFmEan13A5Comp},
+    {ids::kFmEan8Comp},
+    {ids::kFmEan8A2Comp},
+    {ids::kFmEan8A5Comp},
+    {ids::kFmUpcAComp},
+    {ids::kFmUpcAA2Comp},
+    {ids::kFmUpcAA5Comp},
+    {ids::kFmUpcEComp},
+    {ids::kFmUpcEA2Comp},
+    {ids::kFmUpcEA5Comp},
+    {ids::kFmQrCode},
+    {ids::kFmMicroQr},
+    {ids::kFmQrAppendUnedited},
+    {ids::kFmQrAppendEdited},
+    {ids::kFmVeqa, [](const SETTINGS& s) { return On(s.QrCode.availReadVeqa); }},
+    {ids::kFmPdf417},
+    {ids::kFmMicroPdf417},
+    {ids::kFmDmSquare},
+    {ids::kFmDmRect},
+    {10510},  // MaxiCode
+    {ids::kFmOlvSquare, [](const SETTINGS& s) { return On(s.oLV.availSquareRead); }},
+    {ids::kFmOlvRect, [](const SETTINGS& s) { return On(s.oLV.availRectRead); }},
+    {ids::kFmOlvUnedited, [](const SETTINGS& s) { return On(s.oLV.availOlvEdit); }},
+    {ids::kFmOlvEdited, [](const SETTINGS& s) { return On(s.oLV.availOlvEdit); }},
+    {11548, [](const SETTINGS& s) { return On(s.Aztec.availFullRead); }},   // Aztec
+    {10745, [](const SETTINGS& s) { return On(s.Head.availOcr); }},         // OCR
+    {11876, [](const SETTINGS& s) { return On(s.TessikCode.availRead); }},  // Tessik
 };
-
-// Rows listed only with a model key; every other row whenever the list is.
-struct MarkRowCondition {
-  int first;
-  int last;
-  bool (*shown)(const SETTINGS&);
-};
-constexpr MarkRowCondition kMarkRowConditions[] = {
-    {16, 17, [](const SETTINGS& s) { return On(s.Standard.availRead); }},
-    {20, 20, [](const SETTINGS& s) { return On(s.Head.availCode39ascii); }},
-    {21, 21, [](const SETTINGS& s) { return On(s.Head.availCode32); }},
-    {45, 45, [](const SETTINGS& s) { return On(s.QrCode.availReadVeqa); }},
-    {51, 51, [](const SETTINGS& s) { return On(s.oLV.availSquareRead); }},
-    {52, 52, [](const SETTINGS& s) { return On(s.oLV.availRectRead); }},
-    {53, 54, [](const SETTINGS& s) { return On(s.oLV.availOlvEdit); }},
-    {55, 55, [](const SETTINGS& s) { return On(s.Aztec.availFullRead); }},
-    {56, 56, [](const SETTINGS& s) { return On(s.Head.availOcr); }},
-    {57, 57, [](const SETTINGS& s) { return On(s.TessikCode.availRead); }},
-};
-
-bool MarkRowShown(const SETTINGS& s, int row) {
-  for (const MarkRowCondition& c : kMarkRowConditions)
-    if (row >= c.first && row <= c.last) return c.shown(s);
-  return true;
-}
 
 // Each cell alone: an end code in the first cell does not hide the next.
 std::string CodeMarkText(const FamilyProfile& family, const SETTINGS& s, int row) {
@@ -165,21 +144,34 @@ std::string CodeMarkText(const FamilyProfile& family, const SETTINGS& s, int row
 
 }  // namespace
 
+std::span<const ReportRow> CodeMarkLeadRows() { return kLeadRows; }
+std::span<const ReportRow> CodeMarkTailRows() { return kTailRows; }
+std::span<const CodeMarkSlot> CodeMarkSlotsD() {
+  return std::span(kSlotsD).first(std::min(std::size(kSlotsD), CodeMarkTypesD().size()));
+}
+
+int ReportUserCodeMarks(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                        ReportContext& context, int x, int y, std::span<const CodeMarkSlot> slots,
+                        int firstRow) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const int row = firstRow + static_cast<int>(i);
+    if (slots[i].shown && !slots[i].shown(cur)) continue;
+    const std::string text = CodeMarkText(report.Family(), cur, row);
+    const std::string mark = MarkIfTextChanged(text, CodeMarkText(report.Family(), ref, row));
+    if (report.SkipsItem(mark, context)) continue;
+    y = report.ReportItem(mark + LoadResString(slots[i].label), text, x, y, context);
+  }
+  return y;
+}
+
 int ReportCodeMark(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                    ReportContext& context, int x, int y) {
   y = report.ReportLine(LoadResString(11040), x, y, context);
-  y = report.ReportRows(kHeadRows, cur, ref, context, x, y);
+  y = report.ReportRows(kLeadRows, cur, ref, context, x, y);
+  y = report.ReportRows(kTypeRows, cur, ref, context, x, y);
   // The user marks follow the current type only; a changed type shows on its line.
-  if (On(cur.Markdig.availUserselect) && cur.Markdig.markType == 4) {
-    const int rows = std::min<int>(std::size(kMarkRowLabels), CodeMarkTypesD().size());
-    for (int row = 0; row < rows; ++row) {
-      if (!MarkRowShown(cur, row)) continue;
-      const std::string text = CodeMarkText(report.Family(), cur, row);
-      y = report.ReportItem(MarkIfTextChanged(text, CodeMarkText(report.Family(), ref, row)) +
-                                LoadResString(kMarkRowLabels[row]),
-                            text, x, y, context);
-    }
-  }
+  if (On(cur.Markdig.availUserselect) && cur.Markdig.markType == 4)
+    y = ReportUserCodeMarks(report, cur, ref, context, x, y, CodeMarkSlotsD(), 0);
   return report.ReportRows(kTailRows, cur, ref, context, x, y);
 }
 

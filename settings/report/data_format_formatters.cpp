@@ -207,6 +207,9 @@ const ReportRow kScannerIdRows[] = {
 
 }  // namespace
 
+std::span<const ReportRow> MultiLineOutputRows() { return kMultiLineOutputRows; }
+std::span<const ReportRow> GtinRows() { return kGtinRows; }
+
 int ReportDataVerification(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                            ReportContext& context, int x, int y) {
   y = report.ReportLine(LoadResString(10133), x, y, context);

@@ -133,6 +133,33 @@ std::span<const FramingItem> FramingItemsOf(const SETTINGS& s) {
   }
 }
 
+int WriteFramingItem(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                     ReportContext& context, int x, int y, const FramingItem& item, bool keyboard,
+                     std::string_view name, std::span<const TextRef> keyboardTexts) {
+  if (!item.shown(cur)) return y;
+  const HeadTermValues& c = cur.HeadTerm;
+  const HeadTermValues& r = ref.HeadTerm;
+  // The serial form's mark follows the code first, the keyboard form's the
+  // user switch first; either then the characters or the code.
+  std::string mark = keyboard ? MarkIfChanged(c.*item.user, r.*item.user)
+                              : MarkIfChanged(c.*item.code, r.*item.code);
+  const bool unchanged = mark == MarkIfChanged(0, 0);
+  std::string value;
+  if (c.*item.user > 0) {
+    value = FormatCharCellsEnd255(report.Family(), cur, c.*item.cells, 4);
+    if (unchanged)
+      mark =
+          MarkIfTextChanged(value, FormatCharCellsEnd255(report.Family(), ref, r.*item.cells, 4));
+  } else {
+    value = keyboard && !keyboardTexts.empty() ? ListText(keyboardTexts, c.*item.code)
+                                               : item.fixed(c.*item.code);
+    if (unchanged && keyboard) mark = MarkIfChanged(c.*item.code, r.*item.code);
+  }
+  if (report.SkipsItem(mark, context)) return y;
+  return report.ReportItem(mark + std::string(name) + LoadResString(item.label), value, x, y,
+                           context);
+}
+
 const ReportRow kAntinoiseRows[] = {
     {.label = Id(kUsbAntinoiseText),
      .rendering = R::Hook,
@@ -198,28 +225,16 @@ int ReportHeadTerm(SettingsReport& report, const SETTINGS& cur, const SETTINGS& 
   if (!HeaderShown(cur) && !TerminatorShown(cur)) return y;
   y = report.ReportLine(LoadResString(11035), x, y, context);
   const bool keyboard = roles::AdapterHostInterface(cur) == 3;
-  for (const FramingItem& item : FramingItemsOf(cur)) {
-    if (!item.shown(cur)) continue;
-    const HeadTermValues& c = cur.HeadTerm;
-    const HeadTermValues& r = ref.HeadTerm;
-    // The serial form's mark follows the code first, the keyboard form's the
-    // user switch first; either then the characters or the code.
-    std::string mark = keyboard ? MarkIfChanged(c.*item.user, r.*item.user)
-                                : MarkIfChanged(c.*item.code, r.*item.code);
-    const bool unchanged = mark == MarkIfChanged(0, 0);
-    std::string value;
-    if (c.*item.user > 0) {
-      value = FormatCharCellsEnd255(report.Family(), cur, c.*item.cells, 4);
-      if (unchanged)
-        mark =
-            MarkIfTextChanged(value, FormatCharCellsEnd255(report.Family(), ref, r.*item.cells, 4));
-    } else {
-      value = item.fixed(c.*item.code);
-      if (unchanged && keyboard) mark = MarkIfChanged(c.*item.code, r.*item.code);
-    }
-    y = report.ReportItem(mark + LoadResString(item.label), value, x, y, context);
-  }
+  for (const FramingItem& item : FramingItemsOf(cur))
+    y = WriteFramingItem(report, cur, ref, context, x, y, item, keyboard, {}, {});
   return y;
+}
+
+int ReportFramingItem(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                      ReportContext& context, int x, int y, bool keyboard, bool terminator,
+                      std::string_view name, std::span<const TextRef> keyboardTexts) {
+  const FramingItem& item = (keyboard ? kKeyboardItems : kSerialItems)[terminator ? 1 : 0];
+  return WriteFramingItem(report, cur, ref, context, x, y, item, keyboard, name, keyboardTexts);
 }
 
 int ReportUsbAntinoise(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,

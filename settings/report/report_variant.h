@@ -73,6 +73,24 @@ struct ReportVariant {
   // The product rule that gives the printed setting codes' cell size when
   // none is chosen (empty, or no answer: the printed size).
   std::string_view settingCodeCellRule = {};
+
+  // Data output and code ID (family A's merged formatter; the defaults are
+  // family A's). Header/terminator: family A lists the serial side unless a
+  // Bluetooth link with SPP and HID is on its keyboard side, and the keyboard
+  // side for a USB keyboard or that link; both sides switches to the serial
+  // side always and the keyboard side on any Bluetooth link. The Bluetooth
+  // sides are named by these texts.
+  bool dataOutputBothSides = false;
+  int dataOutputSerialBluetoothName = 11726;    // "Bluetooth-SPP"
+  int dataOutputKeyboardBluetoothName = 11725;  // "Bluetooth-HID"
+  // Code information: heading, rotation-angle and position labels (family
+  // A's own ids: family D's table reads them otherwise).
+  int codeInformationIds[3] = {61762, 61761, 61760};
+  // The code ID mark list ends with its rMQR slot.
+  bool codeMarkRmqrSlot = true;
+  // The product rule that names the code ID mark types' model group ("1",
+  // "2", otherwise the plain texts); empty: group 1 for every model.
+  std::string_view codeMarkTypeRule = {};
 };
 
 }  // namespace tarnel

@@ -89,6 +89,14 @@ constexpr plat::StringEntry kRows[] = {
     {11384, "15x15", "15x15"},
     {11385, "UPPER", "上限"},
     {11386, "LOWER", "下限"},
+    // Data output and code ID marks.
+    {11726, "Bluetooth-SPP", "Bluetooth-SPP"},
+    {11725, "Bluetooth-HID", "Bluetooth-HID"},
+    {61761, "QR code rotation angles", "QRコード回転角度"},
+    {61760, "QR code position coordinates", "QRコード位置座標"},
+    {10326, "Type1 (KARVO 1)", "タイプ1 (KARVO 1)"},
+    {10519, "Type2 (AIM)", "タイプ2 (AIM)"},
+    {10327, "Type3 (KARVO 2)", "タイプ3 (KARVO 2)"},
 };
 
 }  // namespace

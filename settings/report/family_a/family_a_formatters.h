@@ -29,6 +29,14 @@ int ReportUoUsbKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTI
 int ReportScanMode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                    ReportContext& context, int x, int y);
 
+// What the reader sends: output timing, prefix/suffix, header/terminator,
+// code ID, scanner ID, multi-line format, GTIN, code information.
+int ReportDataOutput(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                     ReportContext& context, int x, int y);
+// Code ID marks, number of digits and BCC (the fourth of those).
+int ReportCodeIdA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                  ReportContext& context, int x, int y);
+
 // Image filter and AD conversion.
 int ReportFilter(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                  ReportContext& context, int x, int y);

@@ -118,7 +118,7 @@ constexpr std::array kCategories = {
     ReportCategory{[](Scope s) { return On(s.cur.ADChange.availRead); }, ReportAdChange, 11322},
     ReportCategory{nullptr, ReportScanMode, 11323},
     ReportCategory{Bluetooth, WithNotChanged<ReportPowerSaving>, 10516},
-    ReportCategory{nullptr, nullptr, 11326},
+    ReportCategory{nullptr, ReportDataOutput, 11326},
     ReportCategory{[](Scope s) { return On(s.cur.Datacmp.availMode); },
                    WithNotChanged<ReportDataVerification>, 10133},
     ReportCategory{[](Scope s) { return On(s.cur.Adf.availMode); }, WithNotChanged<ReportDataEdit>,
@@ -163,6 +163,7 @@ const ReportVariant& FamilyAReport() {
       .verificationModesRule = a_rule::kReportVerification,
       .dataEditModesRule = a_rule::kReportDataEdit,
       .settingCodeCellRule = a_rule::kSettingCodeCell,
+      .codeMarkTypeRule = a_rule::kReportMarkType,
   };
   return kVariant;
 }

@@ -2,9 +2,13 @@
 // switch, magic key, beeper and LEDs, illumination, LED lighting, output
 // terminals). After each group the not-changed check of the last heading
 // written; a group without its heading lists its rows under the one before.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/record/char_cell_text.h"
+#include "settings/core/record/char_cells.h"
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/report/family_a/family_a_formatters.h"
@@ -150,6 +154,25 @@ std::string ReadCode(Scope s, int value) {
   if (value == kUpcaEan13 && On(s.cur.FamilyA.availMagicReadcodeupcean)) return "UPC/EAN";
   return std::string(CodeTypeName(s.family, value));
 }
+// The filter the key switches to: size, a blank and kind; an unknown kind
+// leaves the value empty, an unknown size reads as the smallest.
+std::string MagicPreProcessing(Scope s, int) {
+  static constexpr TextRef kKinds[] = {Id(11339), Id(11434), Id(11435)};
+  static constexpr TextRef kSizes[] = {Id(11378), Id(11379), Id(11380)};
+  const std::string kind = ListText(kKinds, s.cur.PreProcess.filterType);
+  if (kind.empty()) return kind;
+  const std::string size = ListText(kSizes, s.cur.PreProcess.size);
+  return (size.empty() ? TextOf(kSizes[0]) : size) + " " + kind;
+}
+// The characters the key sends; specific characters by their current names
+// in the current record only.
+std::string MagicChars(Scope s, const SETTINGS& r, bool rename) {
+  std::array<CHAR_CELL, std::size(MagickeyValues{}.chars)> cells;
+  std::copy(std::begin(r.Magickey.chars), std::end(r.Magickey.chars), cells.begin());
+  if (rename) UpdateSpecificCharCellTexts(s.family, r, cells.data(), cells.size());
+  return FormatCharCells(s.family, r, cells.data(), cells.size());
+}
+
 const ReportRow kMagicRows[] = {
     {.label = Id(10284),
      .rendering = R::List,
@@ -166,6 +189,25 @@ const ReportRow kMagicRows[] = {
      .hook = ReadCode,
      .shown = [](Scope s) { return s.cur.Magickey.mode == 3; },
      .labelHook = [](Scope) { return TextOf(Id(10536)) + "2"; }},
+    {.label = Id(11256),
+     .rendering = R::Hook,
+     .hook = MagicPreProcessing,
+     .shown = [](Scope s) { return s.cur.ImageProcess.select == 1 && s.cur.Magickey.mode == 8; },
+     .markHook =
+         [](Scope s) {
+           const auto& c = s.cur.PreProcess;
+           const auto& r = s.ref.PreProcess;
+           return c.filterType != r.filterType ? MarkIfChanged(c.filterType, r.filterType)
+                                               : MarkIfChanged(c.size, r.size);
+         }},
+    {.label = Id(10054),
+     .rendering = R::Hook,
+     .hook = [](Scope s, int) { return MagicChars(s, s.cur, true); },
+     .shown = [](Scope s) { return MagicOn(s) && s.cur.Magickey.mode == 7; },
+     .markHook =
+         [](Scope s) {
+           return MarkIfTextChanged(MagicChars(s, s.cur, true), MagicChars(s, s.ref, false));
+         }},
     {.label = Id(10259),
      .rendering = R::List,
      .field = FIELD(Triger, sensitivity),

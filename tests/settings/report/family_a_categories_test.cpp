@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "settings/core/model/model_rules.h"
+#include "settings/core/record/char_cells.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_rows.h"
@@ -222,6 +223,19 @@ TEST_F(FamilyACategories, ReadingRows) {
       s.PreProcess.size = size;
     };
   };
+  auto magic = [](int mode, int kind, int size) {
+    return [=](SETTINGS& s) {
+      s.Magickey.availMagicKeycontorl = 1;
+      s.Magickey.mode = mode;
+      s.ImageProcess.select = 1;
+      s.PreProcess.filterType = kind;
+      s.PreProcess.size = size;
+      for (int i = 0; i < 3; ++i) {
+        s.Magickey.chars[i].code = i < 2 ? "AB"[i] : kCellEnd;
+        SetCellText(s.Magickey.chars[i], std::string(1, "AB"[i]));
+      }
+    };
+  };
   const Case cases[] = {
       {"WP43", ReportOcrA, [](SETTINGS& s) { s.Ocr.outputMethod = 1; }, "*\tOutput method\tAll"},
       {"WP43", ReportOcrA, [](SETTINGS& s) { s.Ocr.outputMethod = 3; }, "*\tOutput method\t"},
@@ -326,6 +340,12 @@ TEST_F(FamilyACategories, ReadingRows) {
          s.LightLED.lightingTime = 5;
        },
        "*\tLighting time control\t05"},
+      {"WP43", ReportScanMode, magic(8, 1, 2), "*\tPre-processing\t7x7 Erosion"},
+      {"WP43", ReportScanMode, magic(8, 2, 5), "*\tPre-processing\t3x3 Dilation"},
+      {"WP43", ReportScanMode, magic(8, 3, 0), "*\tPre-processing\t"},
+      // The size alone changed marks the row.
+      {"WP43", ReportScanMode, magic(8, 0, 1), "*\tPre-processing\t5x5 Moving average"},
+      {"WP43", ReportScanMode, magic(7, 0, 0), "*\tCharacter\tAB"},
       {"WP43", ReportRmqr,
        [](SETTINGS& s) {
          s.rMQR.availRead = 1;
@@ -339,6 +359,9 @@ TEST_F(FamilyACategories, ReadingRows) {
     SCOPED_TRACE(std::string(c.series) + " " + c.row);
     InitSettings(*cur, ProfileOf(Family::A));
     cur->PreProcess.use = 0;
+    cur->PreProcess.filterType = 0;
+    cur->PreProcess.size = 0;
+    cur->Magickey.mode = 0;
     cur->Bluetooth.autoDisconnectMinutes = 0;
     cur->Bluetooth.waitingTimeIndex = 0;
     cur->Blv.tone = 0;
