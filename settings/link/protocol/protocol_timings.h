@@ -49,7 +49,12 @@ struct ProtocolTimings {
     t.textWaitExtraBluetoothMs = 800;
     return t;
   }
-  static ProtocolTimings FamilyB() { return FamilyAB(); }
+  // The boot program's text waits allow 800 ms more on Bluetooth.
+  static ProtocolTimings FamilyB() {
+    ProtocolTimings t = FamilyAB();
+    t.textWaitExtraBluetoothMs = 800;
+    return t;
+  }
 };
 
 }  // namespace tarnel

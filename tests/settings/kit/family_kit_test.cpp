@@ -83,7 +83,10 @@ TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
   EXPECT_EQ(b.timings.imageBytes, FamilyAKit().timings.imageBytes);
   EXPECT_EQ(&b.modelRules, &FamilyBModelRules());
   EXPECT_EQ(b.modelRules.Answer("S7", "SQB12-U"), "yes");
-  EXPECT_EQ(b.pages, nullptr);
+  ASSERT_NE(b.pages, nullptr);
+  EXPECT_EQ(b.pages->Number(PageId::Bluetooth), 76);
+  EXPECT_FALSE(b.stringRows.empty());
+  EXPECT_EQ(b.timings.textWaitExtraBluetoothMs, 800);
   EXPECT_TRUE(b.report.categories.empty());
 }
 
