@@ -36,6 +36,8 @@ class FamilyBOnline : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(reader.StartDevice());
+    // The Bluetooth adapter's line is the user's choice: the reader takes any.
+    reader.AcceptAnyLine();
     rig.kit = &FamilyBKit();
     rig.windowKit = &FamilyBWindowKit();
     rig.env.clock = &clock;
@@ -104,7 +106,7 @@ TEST_F(FamilyBOnline, BluetoothReaderKeepsThePortAsTheUserChose) {
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(portOpenAtDialog);
     EXPECT_EQ(rig.window->ModelSeries(), "SQB15-B");
-    EXPECT_EQ(launch::Str(rig.window->ConnectedReader().paramVersion), "SQB15B :SQ15B07");
+    EXPECT_EQ(launch::Str(rig.window->ConnectedReader().modelName), "SQB15B07");
     EXPECT_EQ(rig.window->Link().IsPortOpen(), !closeAfterUse);
     rig.window.reset();
     EXPECT_FALSE(reader.WithDevice([](ReaderDevice& d) { return d.LineCut(); }));
