@@ -227,7 +227,8 @@ Status FirmwareRewrite::RewriteFirmware(const std::string& filePath, const PORT_
     if (!link.Configure(after.baud, after.dataBits, after.stopBits, after.parity, kFlowNone))
       return Fail(ids::kInvalidPort);
     BootTexts texts = kRewriteTexts;
-    if (strategy_.bluetoothCompletedText) texts.bluetoothCompleted = strategy_.bluetoothCompletedText;
+    if (strategy_.bluetoothCompletedText)
+      texts.bluetoothCompleted = strategy_.bluetoothCompletedText;
     return RunBootDialogue(filePath, file, texts, charger);
   } catch (...) {
     ui_.ShowWait(false);

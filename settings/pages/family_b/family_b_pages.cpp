@@ -11,15 +11,26 @@
 #include "settings/pages/family_d/family_d_pages.h"
 
 namespace tarnel {
+
+// Family B's own forms of pages, one declaration file each.
+const PageDeclaration& FamilyBSpecialUsbPage();
+const PageDeclaration& FamilyBTriggerPage();
+
 namespace {
 
 std::vector<const PageDeclaration*> Pages() {
+  // Family B's forms stand in the place of family A's.
+  const PageDeclaration* const kOwnForms[] = {&FamilyBSpecialUsbPage(), &FamilyBTriggerPage()};
   std::vector<const PageDeclaration*> out = FamilyAPages().pages;
   std::erase_if(out, [](const PageDeclaration* p) { return p->id == PageId::RMQRCode; });
+  for (const PageDeclaration* own : kOwnForms)
+    std::replace_if(
+        out.begin(), out.end(), [own](const PageDeclaration* p) { return p->id == own->id; }, own);
   // Built pages stay ahead of the pending ones.
   if (const PageDeclaration* bluetooth = FamilyDPages().Find(PageId::Bluetooth))
-    out.insert(std::find_if(out.begin(), out.end(), [](const PageDeclaration* p) { return !p->Built(); }),
-               bluetooth);
+    out.insert(
+        std::find_if(out.begin(), out.end(), [](const PageDeclaration* p) { return !p->Built(); }),
+        bluetooth);
   return out;
 }
 

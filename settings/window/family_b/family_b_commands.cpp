@@ -27,7 +27,8 @@ std::vector<CommandRow> Rows() {
   const CommandSet& a = FamilyACommands();
   std::vector<CommandRow> rows(a.rows.begin(), a.rows.end());
   for (const HandlerOverride& o : kOverrides) {
-    auto row = std::find_if(rows.begin(), rows.end(), [&](const CommandRow& r) { return r.id == o.id; });
+    auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const CommandRow& r) { return r.id == o.id; });
     if (row != rows.end()) row->run = o.run;
   }
   return rows;

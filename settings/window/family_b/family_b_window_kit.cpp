@@ -7,7 +7,8 @@
 namespace tarnel {
 
 // Family A's furniture (800 x 573, the narrower tree); one help file for
-// every model, named by the family's help word.
+// every model, named by the family's help word; stealth mode explained on
+// every click.
 const FamilyWindowKit& FamilyBWindowKit() {
   static const FamilyBWindowHooks hooks;
   static const FamilyWindowKit kit{
@@ -17,6 +18,7 @@ const FamilyWindowKit& FamilyBWindowKit() {
       .windowWidth = 800,
       .treeWidth = 155,
       .frameX = 165,
+      .stealthNoteAlways = true,
   };
   return kit;
 }

@@ -30,7 +30,9 @@ class FamilyBTree : public ::testing::Test {
     return MakePageNames(B(), CaptionModel{s, "SQB12-U", &FamilyBKit().modelRules}, "BEEPER",
                          nullptr);
   }
-  static PageTree Build(const SETTINGS& s) { return BuildPageTree(B(), s, Names(s), false, nullptr); }
+  static PageTree Build(const SETTINGS& s) {
+    return BuildPageTree(B(), s, Names(s), false, nullptr);
+  }
 };
 
 TEST_F(FamilyBTree, NumbersOneToSeventySixWithoutTheRmqrPage) {
@@ -42,7 +44,9 @@ TEST_F(FamilyBTree, NumbersOneToSeventySixWithoutTheRmqrPage) {
     EXPECT_TRUE(seen.insert(id).second) << n;
     const bool heading = n == 21 || n == 25 || n == 28;
     EXPECT_EQ(B().IsGroup(id), heading) << n;
-    if (n != 75) EXPECT_EQ(B().Find(id) != nullptr, !heading) << n;
+    if (n != 75) {
+      EXPECT_EQ(B().Find(id) != nullptr, !heading) << n;
+    }
   }
   EXPECT_EQ(B().Number(P::RMQRCode), 0);
   EXPECT_EQ(B().Find(P::RMQRCode), nullptr);
@@ -59,9 +63,9 @@ TEST_F(FamilyBTree, CategoriesAndTheirCounts) {
   struct Case {
     int textId;
     int entries;
-  } cases[] = {{10109, 2},  {10503, 6},  {10114, 11}, {10745, 1},
-               {10506, 16}, {10117, 7},  {11535, 2},  {10505, 1},
-               {10125, 8},  {10131, 3},  {11061, 12}, {ids::b::kAdapterCategory, 8}};
+  } cases[] = {{10109, 2},  {10503, 6}, {10114, 11}, {10745, 1},
+               {10506, 16}, {10117, 7}, {11535, 2},  {10505, 1},
+               {10125, 8},  {10131, 3}, {11061, 12}, {ids::b::kAdapterCategory, 8}};
   ASSERT_EQ(B().CategoryCount(), static_cast<int>(std::size(cases)));
   for (int c = 0; c < B().CategoryCount(); ++c) {
     SCOPED_TRACE(c);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/files/default_files.h"
 #include "settings/core/strings/core_strings.h"
@@ -97,7 +98,9 @@ TEST_F(FamilyBWindow, HeadingsChangeNothing) {
   }
   EXPECT_GT(headings, 0);
   // Page 59 is page 34's object.
-  if (w.HasPage(34) && w.HasPage(59)) EXPECT_EQ(w.GetPage(34), w.GetPage(59));
+  if (w.HasPage(34) && w.HasPage(59)) {
+    EXPECT_EQ(w.GetPage(34), w.GetPage(59));
+  }
 }
 
 // The adapter's interface items: the chosen one on, the other two off.
@@ -138,6 +141,29 @@ TEST_F(FamilyBWindow, KeyboardSideTurnsDataVerificationOffOnce) {
     w.SelectTreeItem(others[0]);
     EXPECT_EQ(Shown(11467), c.warnings);
     EXPECT_EQ(s.Datacmp.mode, c.warnings ? 0 : 1);
+  }
+}
+
+// One help file for every model; Ctrl+F1 keeps the next help request from
+// opening it.
+TEST_F(FamilyBWindow, OneHelpFileForEveryModel) {
+  std::vector<std::string> opened;
+  rig.env.openHelpFile = [&](const std::string& path) {
+    opened.push_back(path);
+    return true;
+  };
+  plat::WriteFileAtomically(rig.folder.Path() + "/Quorell_2D_LM52.chm", "help");
+  for (const char* model : {"SQB12U07", "SQB15B07"}) {
+    SCOPED_TRACE(model);
+    opened.clear();
+    CPrjTarnelDlg& w = Start(model);
+    w.RunCommand(32787);
+    EXPECT_EQ(opened, std::vector<std::string>{rig.folder.Path() + "/Quorell_2D_LM52.chm"});
+    w.RunCommand(32781);
+    w.RunCommand(32787);
+    EXPECT_EQ(opened.size(), 1u);
+    w.RunCommand(32787);
+    EXPECT_EQ(opened.size(), 2u);
   }
 }
 

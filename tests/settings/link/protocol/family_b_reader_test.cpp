@@ -119,9 +119,13 @@ TEST(FamilyBFirmware, FileIsCheckedByTheMachineNamesFirstFourCharacters) {
     const char* fileModel;
     bool accepted;
   } cases[] = {
-      {"SQB12", "SQB1XXXX", true}, {"SQB12", "SQB12", true}, {"SQB12", "SQB2", false},
+      {"SQB12", "SQB1XXXX", true},
+      {"SQB12", "SQB12", true},
+      {"SQB12", "SQB2", false},
       // The definition pads a short name with spaces; the file's field must match them.
-      {"SQB", "SQB1", false},      {"SQB", "SQB ", true},    {"SQB", "SQB", false},
+      {"SQB", "SQB1", false},
+      {"SQB", "SQB ", true},
+      {"SQB", "SQB", false},
       {"SQB12", "", false},
   };
   for (const Case& c : cases) {
@@ -130,7 +134,8 @@ TEST(FamilyBFirmware, FileIsCheckedByTheMachineNamesFirstFourCharacters) {
     ApplyHead(*rig.settings, std::string("MACHINENAME=") + c.machineName + "\nREWRITE=SQB12U\n");
     rig.device.faults.noRestart = false;
     const std::string path = WriteFirmware("check.bin", c.fileModel, 1200);
-    EXPECT_EQ(static_cast<bool>(rig.firmware->UpdateScannerFirmware(path, rig.line, 0)), c.accepted);
+    EXPECT_EQ(static_cast<bool>(rig.firmware->UpdateScannerFirmware(path, rig.line, 0)),
+              c.accepted);
     if (!c.accepted) {
       EXPECT_EQ(rig.MessageIds(), std::vector<int>{ids::kUpdateFileInvalid});
       EXPECT_EQ(rig.link.opens, 0);
@@ -172,10 +177,11 @@ TEST(FamilyBFirmware, RewriteEndsByLink) {
     EXPECT_TRUE(rig.device.bootFinished);
     EXPECT_GE(rig.device.firmware.size(), 96u + 2500u);
     EXPECT_FALSE(rig.link.IsOpen());
-    if (c.link == 2)
+    if (c.link == 2) {
       EXPECT_EQ(std::count(rig.device.frames.begin(), rig.device.frames.end(),
                            std::string(tarnel::kIdentQueryModel)),
                 0);
+    }
   }
 }
 
