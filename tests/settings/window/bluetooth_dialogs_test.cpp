@@ -214,9 +214,8 @@ TEST(BluetoothSpecificTest, StealthExplanationByTheFamilysChoice) {
     plat::RecordingMessageBox messages;
     CDlgBluetoothSP dlg(messages, true, false);
     dlg.stealthNoteAlways = c.always;
-    BluetoothBlock block = Block(2);
-    block.stealthMode = c.ticked ? 0 : 1;
-    dlg.SetBluetoothData(block);
+    dlg.SetBluetoothData(Block(2));
+    Get<QAbstractButton>(&dlg, 1019)->setChecked(!c.ticked);
     Get<QAbstractButton>(&dlg, 1019)->click();
     EXPECT_EQ(Get<QAbstractButton>(&dlg, 1019)->isChecked(), c.ticked);
     EXPECT_EQ(dlg.Explanation().startsWith("<Stelth mode>"), c.explained)
