@@ -1,21 +1,23 @@
 #include "settings/core/image/image_family.h"
+#include "settings/core/strings/string_rows.h"
 #include "settings/kit/family_kit.h"
+#include "settings/pages/family_b/family_b_pages.h"
 
 namespace tarnel {
 
 const FamilyKit& FamilyBKit() {
-  // Family B's pages, window texts and listing come with their own layers.
+  // Family B's listing comes with its own layer.
   static const ReportVariant kReport{};
   static const FamilyKit kit{
       .profile = ProfileOf(Family::B),
       .image = ImageFamilyOf(ProfileOf(Family::B)),
-      .timings = ProtocolTimings::FamilyAB(),
+      .timings = ProtocolTimings::FamilyB(),
       .protocol = ProtocolRules::FamilyB(),
       .link = LinkFamilyRules::FamilyB(),
       .modelRules = FamilyBModelRules(),
       .fileFormat = SettingFileFormatOf(Family::B),
-      .stringRows = {},
-      .pages = nullptr,
+      .stringRows = strings::FamilyBRows(),
+      .pages = &FamilyBPages(),
       .report = kReport,
   };
   return kit;

@@ -29,6 +29,8 @@ struct FamilyWindowKit {
   // The product rule that names the model's help file; empty: the help
   // word of the family or the record.
   std::string_view helpFileRule = {};
+  // The Bluetooth settings dialog explains stealth mode on every click.
+  bool stealthNoteAlways = false;
 };
 
 }  // namespace tarnel

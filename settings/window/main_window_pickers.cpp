@@ -106,6 +106,7 @@ void CPrjTarnelDlg::RegisterPageDialogs() {
 bool CPrjTarnelDlg::EditBluetoothSpecific(BluetoothBlock& block) {
   CDlgBluetoothSP dialog(*messages_, current_.Bluetooth.availBluetoothLocalname != 0,
                          extendedOptions_, this);
+  dialog.stealthNoteAlways = windowKit_.stealthNoteAlways;
   dialog.previewConnectLabel = [this](const std::string& address) { PreviewConnectLabel(address); };
   dialog.printConnectLabel = [this](const ConnectLabelChoice& choice) {
     PrintConnectLabel(choice);

@@ -37,5 +37,9 @@ std::span<const plat::StringEntry> FamilyARows();
 std::span<const plat::StringEntry> PickerRows();
 std::span<const plat::StringEntry> InterfacePageRows();
 std::span<const plat::StringEntry> FamilyAPageRows();
+// Family B's own window rows, and what its kit hands to the table: those,
+// then family A's window rows.
+std::span<const plat::StringEntry> FamilyBWindowRows();
+std::span<const plat::StringEntry> FamilyBRows();
 
 }  // namespace tarnel::strings

@@ -121,7 +121,13 @@ bool FirmwareRewrite::CheckFileByStrategy(const std::string& path) {
   const auto second = FirmwareFileVersion(file);
   const auto expected =
       strategy_.expectedModel(session_.LinkKind(), second ? *second : std::string());
-  if (model && expected && *model == *expected) return true;
+  if (model && expected && strategy_.comparedModelBytes > 0) {
+    const size_t n = strategy_.comparedModelBytes;
+    auto fixed = [n](std::string text) { return text.resize(n, '\0'), text; };
+    if (fixed(*model) == fixed(*expected)) return true;
+  } else if (model && expected && *model == *expected) {
+    return true;
+  }
   return refuse(ids::kUpdateFileInvalid);
 }
 
@@ -220,7 +226,10 @@ Status FirmwareRewrite::RewriteFirmware(const std::string& filePath, const PORT_
       return Fail(session_.OnBluetooth() ? ids::kBootConnectBluetooth : ids::kBootConnect);
     if (!link.Configure(after.baud, after.dataBits, after.stopBits, after.parity, kFlowNone))
       return Fail(ids::kInvalidPort);
-    return RunBootDialogue(filePath, file, kRewriteTexts, charger);
+    BootTexts texts = kRewriteTexts;
+    if (strategy_.bluetoothCompletedText)
+      texts.bluetoothCompleted = strategy_.bluetoothCompletedText;
+    return RunBootDialogue(filePath, file, texts, charger);
   } catch (...) {
     ui_.ShowWait(false);
     return Fail(ids::kUpdatingFailedHelp);

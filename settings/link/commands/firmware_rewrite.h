@@ -40,6 +40,11 @@ struct FirmwareStrategy {
   // A transfer that failed ends the rewrite at once instead of waiting for
   // the boot program's next text.
   bool failedSendEnds = false;
+  // Non-zero: only this many bytes of the file's model field are compared,
+  // over their fixed width (a shorter field counts as padded with NUL).
+  size_t comparedModelBytes = 0;
+  // The text of a rewrite that ended on Bluetooth; 0: the shared one.
+  int bluetoothCompletedText = 0;
 };
 
 class FirmwareRewrite {

@@ -64,7 +64,12 @@ struct ProtocolTimings {
         .paraMs = 1000, .paraBluetoothMs = 1800, .otherMs = 200, .otherBluetoothMs = 1000};
     return t;
   }
-  static ProtocolTimings FamilyB() { return FamilyAB(); }
+  // The boot program's text waits allow 800 ms more on Bluetooth.
+  static ProtocolTimings FamilyB() {
+    ProtocolTimings t = FamilyAB();
+    t.textWaitExtraBluetoothMs = 800;
+    return t;
+  }
 };
 
 }  // namespace tarnel

@@ -150,8 +150,9 @@ CDlgBluetoothSP::CDlgBluetoothSP(plat::IMessageBox& messages, bool localNameOffe
   connect(role_->button(0), &QAbstractButton::clicked, this, &CDlgBluetoothSP::OnCentral);
   connect(role_->button(1), &QAbstractButton::clicked, this, &CDlgBluetoothSP::OnPeripheral);
   connect(destinationList_, &QComboBox::activated, this, [this] { OnDestinationRow(); });
-  connect(stealth_, &QCheckBox::clicked, this,
-          [this](bool on) { on ? Explain(ids::kToolExplainStealth) : explanation_->clear(); });
+  connect(stealth_, &QCheckBox::clicked, this, [this](bool on) {
+    on || stealthNoteAlways ? Explain(ids::kToolExplainStealth) : explanation_->clear();
+  });
   for (QAbstractButton* b : {static_cast<QAbstractButton*>(clearBuffer_), classOfDevice_->button(0),
                              classOfDevice_->button(1), wait_->button(0), wait_->button(1),
                              wait_->button(2), wait_->button(3)})

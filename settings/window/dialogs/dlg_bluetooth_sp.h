@@ -48,6 +48,9 @@ class CDlgBluetoothSP : public QDialog {
   std::function<void(const ConnectLabelChoice& choice)> printConnectLabel;
   std::function<bool(ConnectLabelChoice* choice)> runLabelDialog;
   std::function<bool()> runPrintDialog;
+  // Set: every click of "Stealth mode" explains it, also when it clears the
+  // box (else the explanation goes with the tick).
+  bool stealthNoteAlways = false;
 
   void OnOk();
   void OnPreview();

@@ -9,12 +9,12 @@
 namespace tarnel {
 namespace {
 
-// Every family library's kit; each new family adds its own here.
-const FamilyKit* const kKits[] = {&FamilyDKit(), &FamilyBKit()};
-
 // The image size is told to each layer separately (codec, session, files,
 // profile); a kit whose pieces disagree would send or save a cut image.
 TEST(FamilyKit, EveryPieceAgreesOnTheImageSize) {
+  // Every family library's kit (each new family adds its own here), made in
+  // the test: a kit builds its pages, which must not run before main.
+  const FamilyKit* const kKits[] = {&FamilyDKit(), &FamilyBKit()};
   for (const FamilyKit* kit : kKits) {
     SCOPED_TRACE(kit->profile.letter);
     const int size = kit->profile.ParamImageSize();
@@ -83,7 +83,10 @@ TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
   EXPECT_EQ(b.timings.imageBytes, FamilyAKit().timings.imageBytes);
   EXPECT_EQ(&b.modelRules, &FamilyBModelRules());
   EXPECT_EQ(b.modelRules.Answer("S7", "SQB12-U"), "yes");
-  EXPECT_EQ(b.pages, nullptr);
+  ASSERT_NE(b.pages, nullptr);
+  EXPECT_EQ(b.pages->Number(PageId::Bluetooth), 76);
+  EXPECT_FALSE(b.stringRows.empty());
+  EXPECT_EQ(b.timings.textWaitExtraBluetoothMs, 800);
   EXPECT_TRUE(b.report.categories.empty());
 }
 

@@ -45,6 +45,75 @@ TEST_F(LinkFamilyTest, FamilyBKeepsTheBluetoothPortAndHasNoHidMode) {
   EXPECT_TRUE(link.IsPortOpen());
 }
 
+// Family B's kept-port operations by link type: only Bluetooth holds a port;
+// on the wired links each answers true and leaves the link alone.
+TEST_F(LinkFamilyTest, FamilyBKeptPortOperationsByLinkType) {
+  struct Case {
+    int linkType;
+    bool autoClose;
+    bool openAfterOpen, openAfterAutoClose;
+  } cases[] = {
+      {kInterfaceUsb, false, false, false},
+      {kInterfaceRs232c, false, false, false},
+      {kInterfaceBluetooth, false, true, true},
+      {kInterfaceBluetooth, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.linkType) + (c.autoClose ? " ON" : " OFF"));
+    CSerialComm comm;
+    comm.SetFamilyRules(LinkFamilyRules::FamilyB());
+    comm.SetInterfaceType(c.linkType);
+    comm.SetAutoClose(c.autoClose);
+    const int before = testing::OpenDescriptorCount();
+    EXPECT_TRUE(comm.OpenPersistentPort(reader.PortPath()));
+    EXPECT_EQ(comm.IsPortOpen(), c.openAfterOpen);
+    EXPECT_TRUE(comm.DisconnectIfAutoClose());
+    EXPECT_EQ(comm.IsPortOpen(), c.openAfterAutoClose);
+    EXPECT_TRUE(comm.Disconnect());
+    EXPECT_FALSE(comm.IsPortOpen());
+    EXPECT_TRUE(comm.ClosePersistentPort());
+    EXPECT_EQ(testing::OpenDescriptorCount(), before);
+  }
+}
+
+// With COM_CLOSE "OFF" a read and a send go through the one descriptor
+// opened first, however often the port is asked for again.
+TEST_F(LinkFamilyTest, FamilyBReadAndSendShareTheKeptDescriptorUntilDisconnect) {
+  link.SetFamilyRules(LinkFamilyRules::FamilyB());
+  link.SetInterfaceType(kInterfaceBluetooth);
+  link.SetAutoClose(false);
+  const int before = testing::OpenDescriptorCount();
+  ASSERT_TRUE(link.OpenPersistentPort(reader.PortPath()));
+  ASSERT_TRUE(link.Configure("9600", "7", "2", "EVEN", "NONE"));
+  for (int command = 0; command < 3; ++command) {
+    SCOPED_TRACE(command);
+    ASSERT_TRUE(link.OpenPersistentPort(reader.PortPath()));
+    ASSERT_TRUE(link.Open(reader.PortPath()));
+    EXPECT_EQ(testing::OpenDescriptorCount(), before + 1);
+    unsigned written = 0;
+    ASSERT_TRUE(link.Send(reinterpret_cast<const uint8_t*>("ID\r"), 3, &written));
+    auto sent = [&] {
+      const std::string r = reader.Received();
+      int n = 0;
+      for (size_t at = r.find("ID\r"); at != std::string::npos; at = r.find("ID\r", at + 1)) ++n;
+      return n == command + 1;
+    };
+    EXPECT_TRUE(Eventually(sent, 10000));
+    reader.SendNow("OK");
+    testing::SettleQueued(link, 2);
+    uint8_t buffer[8];
+    int n = 0;
+    ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), n), "OK");
+    EXPECT_TRUE(link.Close());
+    EXPECT_TRUE(link.DisconnectIfAutoClose());
+    EXPECT_TRUE(link.IsPortOpen());
+  }
+  EXPECT_TRUE(link.Disconnect());
+  EXPECT_FALSE(link.IsPortOpen());
+  EXPECT_EQ(testing::OpenDescriptorCount(), before);
+}
+
 TEST_F(LinkFamilyTest, WithoutLineDefaultsUnknownTextsLeaveTheLineAlone) {
   link.SetFamilyRules(LinkFamilyRules::FamilyB());
   link.SetInterfaceType(kInterfaceRs232c);

@@ -1,5 +1,5 @@
 #pragma once
-// The families the generic page tests run over: families D and A and the
+// The families the generic page tests run over: families D, A and B and the
 // test-only family; a new family joins by adding its kit and page classes
 // here.
 #include <ostream>
@@ -34,6 +34,7 @@ inline void PrintTo(const KitPage& page, std::ostream* out) {
 inline std::vector<PageKit> PageKits() {
   return {{"D", &FamilyDKit(), FamilyDPageClasses()},
           {"A", &FamilyAKit(), FamilyAPageClasses()},
+          {"B", &FamilyBKit(), FamilyAPageClasses()},
           {"Test", &test_kit::TestFamilyKit(), test_kit::TestFamilyPageClasses()}};
 }
 

@@ -198,3 +198,30 @@ TEST(ConnectLabelDialogTest, PrintCollectsTheChoicesAndACancelledPrintDialogStay
 
 }  // namespace
 }  // namespace tarnel
+
+namespace tarnel {
+namespace {
+
+// Stealth mode is explained when ticked; with the family's always-note also
+// when it is cleared.
+TEST(BluetoothSpecificTest, StealthExplanationByTheFamilysChoice) {
+  struct Case {
+    bool always, ticked;
+    bool explained;
+  } cases[] = {{false, true, true}, {false, false, false}, {true, true, true}, {true, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.always) + std::to_string(c.ticked));
+    plat::RecordingMessageBox messages;
+    CDlgBluetoothSP dlg(messages, true, false);
+    dlg.stealthNoteAlways = c.always;
+    dlg.SetBluetoothData(Block(2));
+    Get<QAbstractButton>(&dlg, 1019)->setChecked(!c.ticked);
+    Get<QAbstractButton>(&dlg, 1019)->click();
+    EXPECT_EQ(Get<QAbstractButton>(&dlg, 1019)->isChecked(), c.ticked);
+    EXPECT_EQ(dlg.Explanation().startsWith("<Stelth mode>"), c.explained)
+        << dlg.Explanation().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace tarnel

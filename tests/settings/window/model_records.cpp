@@ -43,23 +43,39 @@ SETTINGS FamilyARecord(const std::string& link, const KeyOverrides& overrides) {
   return RecordOf(Family::A, kFamilyA, link, overrides);
 }
 
-SETTINGS FamilyASample(const std::string& model) {
+namespace {
+
+SETTINGS SampleOf(Family family, const std::string& model) {
   const plat::IniDocument ini =
       plat::IniDocument::Load(SourceDir() + "/data/ini/" + model + ".ini");
   SETTINGS s;
-  InitSettings(s, ProfileOf(Family::A));
+  InitSettings(s, ProfileOf(family));
   ModelWideValues wide;
-  ApplyModelDefinition({}, ini, s, wide, ProfileOf(Family::A));
+  ApplyModelDefinition({}, ini, s, wide, ProfileOf(family));
   return s;
 }
 
-std::vector<std::string> FamilyASampleModels() {
+std::vector<std::string> SampleModelsOf(char letter) {
   std::vector<MTYPE_DATA> rows;
   launch::ReadModelList(SourceDir() + "/data/ini/model.dat", rows);
   std::vector<std::string> out;
   for (const MTYPE_DATA& row : rows)
-    if (launch::FamilyLetterOf(row) == 'A') out.push_back(launch::Str(row.modelName));
+    if (launch::FamilyLetterOf(row) == letter) out.push_back(launch::Str(row.modelName));
   return out;
 }
+
+}  // namespace
+
+SETTINGS FamilyASample(const std::string& model) { return SampleOf(Family::A, model); }
+
+std::vector<std::string> FamilyASampleModels() { return SampleModelsOf('A'); }
+
+SETTINGS FamilyBRecord(const std::string& link, const KeyOverrides& overrides) {
+  return RecordOf(Family::B, kFamilyB, link, overrides);
+}
+
+SETTINGS FamilyBSample(const std::string& model) { return SampleOf(Family::B, model); }
+
+std::vector<std::string> FamilyBSampleModels() { return SampleModelsOf('B'); }
 
 }  // namespace tarnel::testing

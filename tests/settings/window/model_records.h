@@ -20,5 +20,9 @@ SETTINGS FamilyARecord(const std::string& link, const KeyOverrides& overrides = 
 SETTINGS FamilyASample(const std::string& model);
 // The family-A sample models (data/ini/model.dat rows of family A).
 std::vector<std::string> FamilyASampleModels();
+// The same for family B.
+SETTINGS FamilyBRecord(const std::string& link, const KeyOverrides& overrides = {});
+SETTINGS FamilyBSample(const std::string& model);
+std::vector<std::string> FamilyBSampleModels();
 
 }  // namespace tarnel::testing

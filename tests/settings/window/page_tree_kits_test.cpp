@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KitTree{"D", &FamilyDKit(), [] { return testing::ModelRecord("USB"); }},
                       KitTree{"A", &FamilyAKit(),
                               [] { return testing::FamilyARecord("BLUETOOTH"); }},
+                      KitTree{"B", &FamilyBKit(),
+                              [] { return testing::FamilyBRecord("BLUETOOTH"); }},
                       KitTree{"Test", &test_kit::TestFamilyKit(), TestFamilyRecord}),
     [](const auto& info) { return std::string(info.param.family); });
 

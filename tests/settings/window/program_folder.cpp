@@ -49,8 +49,8 @@ ProgramFolder::ProgramFolder() {
   for (const MTYPE_DATA& row : rows) {
     if (launch::FamilyLetterOf(row) == 'D')
       WriteDefaultFile(path_, launch::Str(row.modelName), launch::Str(row.paramVersion));
-    // Family A's defaults as the build writes them beside the program.
-    if (launch::FamilyLetterOf(row) == 'A')
+    // Families A's and B's defaults as the build writes them beside the program.
+    if (launch::FamilyLetterOf(row) == 'A' || launch::FamilyLetterOf(row) == 'B')
       WriteDefaultFiles(
           ModelRowOf(row),
           plat::IniDocument::Load(path_ + "/ini/" + launch::Str(row.modelName) + ".ini"),

@@ -76,8 +76,10 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
   // It holds the model's defaults, so what is read back lies in the pages' ranges.
   device.image = model.image;
   device.factoryImage = model.image;
-  if (tarnel::Family family = FamilyOfLetter(model.row.family[0]); family == tarnel::Family::A) {
-    device.paraChecks.secondCheck = false;
+  const tarnel::Family family = FamilyOfLetter(model.row.family[0]);
+  // Families A and B check their 1,040-byte image once per 1,024 bytes.
+  if (family != tarnel::Family::D) device.paraChecks.secondCheck = false;
+  if (family == tarnel::Family::A) {
     // Its version information: a unit of the series that can be converted
     // carries that part number; the model text is the one its version reply
     // begins with.

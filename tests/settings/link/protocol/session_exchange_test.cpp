@@ -243,7 +243,7 @@ TEST(Exchange, BootTextWaitGrowsByTheFamilysBluetoothMargin) {
     int linkKind;
     uint32_t waitMs;
   } cases[] = {{ProtocolTimings::FamilyD(), 2, 2000 + 2500},
-               {ProtocolTimings::FamilyB(), 2, 2000 + 2500},
+               {ProtocolTimings::FamilyB(), 2, 2000 + 800},
                {ProtocolTimings::FamilyA(), 2, 2000 + 800},
                {ProtocolTimings::FamilyA(), 1, 2000}};
   for (const Case& c : cases) {

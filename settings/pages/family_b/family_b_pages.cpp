@@ -1,0 +1,54 @@
+// Family B's page set: family A's pages and forms (their rules answer for
+// family B's models as for the LM41 series), without the rMQR page and with
+// family D's Bluetooth page, under family B's numbers, tree and captions.
+#include "settings/pages/family_b/family_b_pages.h"
+
+#include <algorithm>
+
+#include "settings/pages/family_a/family_a_pages.h"
+#include "settings/pages/family_a/family_a_tree.h"
+#include "settings/pages/family_b/family_b_tree.h"
+#include "settings/pages/family_d/family_d_pages.h"
+
+namespace tarnel {
+
+// Family B's own forms of pages, one declaration file each.
+const PageDeclaration& FamilyBSpecialUsbPage();
+const PageDeclaration& FamilyBTriggerPage();
+
+namespace {
+
+std::vector<const PageDeclaration*> Pages() {
+  // Family B's forms stand in the place of family A's.
+  const PageDeclaration* const kOwnForms[] = {&FamilyBSpecialUsbPage(), &FamilyBTriggerPage()};
+  std::vector<const PageDeclaration*> out = FamilyAPages().pages;
+  std::erase_if(out, [](const PageDeclaration* p) { return p->id == PageId::RMQRCode; });
+  for (const PageDeclaration* own : kOwnForms)
+    std::replace_if(
+        out.begin(), out.end(), [own](const PageDeclaration* p) { return p->id == own->id; }, own);
+  // Built pages stay ahead of the pending ones.
+  if (const PageDeclaration* bluetooth = FamilyDPages().Find(PageId::Bluetooth))
+    out.insert(
+        std::find_if(out.begin(), out.end(), [](const PageDeclaration* p) { return !p->Built(); }),
+        bluetooth);
+  return out;
+}
+
+}  // namespace
+
+const PageSet& FamilyBPages() {
+  static const PageSet set = [] {
+    PageSet p = FamilyAPages();
+    p.pages = Pages();
+    p.numbering = family_b::Numbering();
+    p.tree = family_b::Tree();
+    p.groups = family_b::Groups();
+    p.shownInPlaceOf = family_b::ShownInPlaceOf;
+    p.pageTextId = family_b::PageTextId;
+    p.categoryTextId = nullptr;
+    return p;
+  }();
+  return set;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,14 @@
+// Family B's firmware rewrite in the window: the rewrite name and machine
+// name of the applied model.
+#include "settings/link/commands/family_b/firmware_strategy_b.h"
+#include "settings/window/family_b/family_b_window_hooks.h"
+#include "settings/window/main_window.h"
+
+namespace tarnel {
+
+void FamilyBWindowHooks::PrepareFirmwareRewrite(CPrjTarnelDlg& window,
+                                                FirmwareRewrite& firmware) const {
+  firmware.SetStrategy(FamilyBFirmwareStrategy(window.CurrentSettings()));
+}
+
+}  // namespace tarnel

@@ -1,0 +1,26 @@
+#include "settings/window/family_b/family_b_window_kit.h"
+
+#include "settings/pages/family_a/family_a_page_classes.h"
+#include "settings/window/family_b/family_b_commands.h"
+#include "settings/window/family_b/family_b_window_hooks.h"
+
+namespace tarnel {
+
+// Family A's furniture (800 x 573, the narrower tree); one help file for
+// every model, named by the family's help word; stealth mode explained on
+// every click.
+const FamilyWindowKit& FamilyBWindowKit() {
+  static const FamilyBWindowHooks hooks;
+  static const FamilyWindowKit kit{
+      .commands = FamilyBCommands(),
+      .hooks = hooks,
+      .pageClasses = FamilyAPageClasses(),
+      .windowWidth = 800,
+      .treeWidth = 155,
+      .frameX = 165,
+      .stealthNoteAlways = true,
+  };
+  return kit;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,153 @@
+// Family B's own page forms on a stand-in window.
+#include "settings/pages/family_b/family_b_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <memory>
+
+#include "settings/core/strings/core_strings.h"
+#include "settings/kit/family_kit.h"
+#include "settings/pages/framework/frame_page.h"
+#include "tests/settings/pages/fake_page_host.h"
+
+namespace tarnel {
+namespace {
+
+class FamilyBPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetFamilyStringRows(FamilyBKit().stringRows);
+    host.pages = &FamilyBPages();
+    host.rules = &FamilyBKit().modelRules;
+    host.profile = &FamilyBKit().profile;
+    host.row.productName = "SQB12-U";
+  }
+  void TearDown() override { SetFamilyStringRows({}); }
+  FramePage& Open(PageId id) {
+    page = std::make_unique<FramePage>(*FamilyBPages().Find(id), host);
+    page->SetTexts(0);
+    page->LoadSettings(host.current);
+    page->EnableByModel(&host.current);
+    return *page;
+  }
+  std::vector<int> MessageIds() {
+    std::vector<int> out;
+    for (const auto& m : host.messages.shown) out.push_back(m.textId);
+    host.messages.shown.clear();
+    return out;
+  }
+  testing::FakePageHost host;
+  std::unique_ptr<FramePage> page;
+};
+
+// The suspend time takes 5 to 255 and the disconnect time 0 to 255; a value
+// out of range is put back to the reference with the range warning, and the
+// page may still be left.
+TEST_F(FamilyBPage, SpecialUsbTimesAreWarnedAndReset) {
+  struct Case {
+    const char *suspend, *disconnect;
+    int storedSuspend, storedDisconnect;
+    int warnings;
+  } cases[] = {{"5", "0", 5, 0, 0},    {"255", "255", 255, 255, 0}, {"4", "0", 20, 0, 1},
+               {"256", "7", 20, 7, 1}, {"", "256", 20, 30, 2},      {"9", "", 9, 30, 1}};
+  host.defaults.SpUsb.suspendedTime = 20;
+  host.defaults.SpUsb.disconnectTime = 30;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.suspend) + " / " + c.disconnect);
+    FramePage& p = Open(PageId::SpUsb);
+    p.Box(5043)->setText(c.suspend);
+    p.Box(5044)->setText(c.disconnect);
+    EXPECT_TRUE(p.ValidateSettings());
+    SETTINGS s = host.current;
+    p.StoreSettings(&s);
+    EXPECT_EQ(s.SpUsb.suspendedTime, c.storedSuspend);
+    EXPECT_EQ(s.SpUsb.disconnectTime, c.storedDisconnect);
+    const std::vector<int> shown = MessageIds();
+    EXPECT_EQ(static_cast<int>(shown.size()), c.warnings);
+    for (int id : shown) EXPECT_EQ(id, 10024);
+  }
+}
+
+// The noise level goes with [SPUSB] NOISE; the specific interfaces with
+// SPIF, SPIF_N and SPIF_T.
+TEST_F(FamilyBPage, SpecialUsbControlsByTheModelsKeys) {
+  struct Case {
+    uint8_t noise, spif, spifN, spifT;
+    bool noiseOn, first, second, rest;
+  } cases[] = {{1, 1, 1, 1, true, true, true, true},
+               {0, 1, 0, 1, false, true, false, true},
+               {1, 0, 1, 1, true, false, false, false}};
+  for (const Case& c : cases) {
+    host.current.SpUsb.availNoise = c.noise;
+    host.current.SpUsb.availSpif = c.spif;
+    host.current.SpUsb.availSpifN = c.spifN;
+    host.current.SpUsb.availSpifT = c.spifT;
+    FramePage& p = Open(PageId::SpUsb);
+    EXPECT_EQ(p.Control(1002)->isEnabled(), c.noiseOn);
+    EXPECT_EQ(p.Control(5043)->isEnabled(), c.noiseOn);
+    EXPECT_EQ(p.Shown(1011), c.first);
+    EXPECT_EQ(p.Shown(1022), c.second);
+    EXPECT_EQ(p.Shown(1024), c.rest);
+  }
+}
+
+// The exposure fields take the wide ranges: shutter speed up to 4095, the
+// trigger shutter speed up to 524; a refused value keeps the user on the page.
+TEST_F(FamilyBPage, ExposureRanges) {
+  struct Case {
+    int box;
+    const char* text;
+    bool accepted;
+  } cases[] = {
+      {1015, "4095", true}, {1015, "4096", false}, {1018, "524", true}, {1018, "525", false}};
+  host.current.ExpsrCtrlA.availShutterspd = 1;
+  host.current.ExpsrCtrlA.availTshutterspd = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box) + " " + c.text);
+    FramePage& p = Open(PageId::ExpsrCtrl);
+    p.Box(c.box)->setText(c.text);
+    EXPECT_EQ(p.ValidateSettings(), c.accepted);
+    EXPECT_EQ(MessageIds(), c.accepted ? std::vector<int>{} : std::vector<int>{10024});
+  }
+}
+
+// Auto-off mode without [TRIGGER] ONESHOT hides the whole auto-off group
+// and explains the mode; with it the group shows.
+TEST_F(FamilyBPage, TriggerAutoOffGroupGoesWithOneShot) {
+  for (const uint8_t oneShot : {0, 1}) {
+    SCOPED_TRACE(oneShot);
+    host.current.Triger.availMode = 1;
+    host.current.Triger.availOneshot = oneShot;
+    host.current.Triger.mode = 1;
+    FramePage& p = Open(PageId::Triger);
+    p.Button(1111)->click();
+    EXPECT_EQ(p.Shown(1429), oneShot == 1);
+    EXPECT_EQ(p.Shown(1430), oneShot == 1);
+    if (!oneShot) {
+      EXPECT_EQ(p.NoteBox()->toPlainText().toStdString().rfind("Reading starts when", 0), 0u);
+    }
+  }
+}
+
+// Hands-free stand mode on a Bluetooth model turns the link's automatic
+// disconnection off once, with its warning.
+TEST_F(FamilyBPage, HandsFreeOnBluetoothWarnsOnce) {
+  host.current.Head.interfaceType = 2;
+  host.current.Triger.availMode = 1;
+  host.current.Triger.availHandsFree = 1;
+  host.current.Bluetooth.autoDisconnectMinutes = 5;
+  host.current.ConsCurrent.autoPowerOff = 0;
+  FramePage& p = Open(PageId::Triger);
+  p.Button(1119)->click();
+  EXPECT_EQ(MessageIds(), std::vector<int>{10984});
+  EXPECT_EQ(host.current.Bluetooth.autoDisconnectMinutes, 0);
+  p.Button(1111)->click();
+  p.Button(1119)->click();
+  EXPECT_TRUE(MessageIds().empty());
+}
+
+}  // namespace
+}  // namespace tarnel

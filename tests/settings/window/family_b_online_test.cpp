@@ -1,0 +1,288 @@
+// TarnelB's start against the simulated family-B reader on a pseudo-terminal:
+// the kept Bluetooth port from before the model is applied to after the
+// start is accepted, the roads back to model selection and to another
+// family's library, and the commands family B runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+
+#include "platform/files.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/kit/family_kit.h"
+#include "settings/link/protocol/firmware_header_scramble.h"
+#include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/link/tools/dlg_comm_setting.h"
+#include "settings/window/command_handlers.h"
+#include "settings/window/family_b/family_b_commands.h"
+#include "settings/window/family_b/family_b_window_kit.h"
+#include "settings/window/library_globals.h"
+#include "settings/window/start_function.h"
+#include "tests/reader_sim/paced_clock.h"
+#include "tests/settings/link/protocol/model_reader.h"
+#include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+using sim::ReaderDevice;
+using sim::ReaderIdentity;
+
+const ReaderIdentity kRv41r09{"KP2ACPU3110", "KP2AOPT0420", "RV41XS :RV41S09", "SN0000000003"};
+const ReaderIdentity kNvr45u{"KP2DCPU1020", "KP2DOPT2020", "NVR4U:SPEC107", "SN0000000001"};
+const ReaderIdentity kUnknown{"KP9XCPU0000", "KP9XOPT0000", "ZZ99:ZZ99X01", "SN0000000009"};
+
+class FamilyBOnline : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(reader.StartDevice());
+    // The Bluetooth adapter's line is the user's choice: the reader takes any.
+    reader.AcceptAnyLine();
+    rig.kit = &FamilyBKit();
+    rig.windowKit = &FamilyBWindowKit();
+    rig.env.clock = &clock;
+  }
+  void TearDown() override {
+    rig.window.reset();
+    SetFamilyStringRows({});
+    reader.StopDevice();
+  }
+  // The reader of a model-list row, answering as that model does.
+  void BecomeModel(const std::string& name) {
+    sim::ModelReader model;
+    std::string error;
+    ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), name, model, error)) << error;
+    reader.WithDevice([&](ReaderDevice& d) { return sim::BecomeModel(model, d), 0; });
+  }
+  void Identify(const ReaderIdentity& id) {
+    reader.WithDevice([&](ReaderDevice& d) { return d.identity = id, 0; });
+  }
+  int Frames() {
+    return reader.WithDevice([](ReaderDevice& d) { return static_cast<int>(d.frames.size()); });
+  }
+  // The Bluetooth dialog is answered with its close-after-use box set to
+  // `closeAfterUse`; `portOpenAtDialog` tells whether the kept port was open then.
+  void AnswerBluetoothDialog(bool closeAfterUse) {
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [this, closeAfterUse] {
+      if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget())) {
+        ++dialogs;
+        portOpenAtDialog = rig.window && rig.window->Link().IsPortOpen();
+        if (auto* box = dialog->findChild<QCheckBox*>()) box->setChecked(closeAfterUse);
+        dialog->accept();
+      }
+    });
+    answerer.start();
+  }
+
+  sim::PtyReader reader;
+  sim::PacedClock clock{reader};
+  testing::WindowRig rig;
+  QTimer answerer;
+  int dialogs = 0;
+  bool portOpenAtDialog = false;
+};
+
+TEST_F(FamilyBOnline, RefusedBluetoothPathEndsBeforeAnyModel) {
+  EXPECT_EQ(rig.Start("SQB15B07", rig.folder.Path() + "/no-such-port"), std::optional<int>(3));
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{LoadResString(ids::kInvalidPort)});
+  EXPECT_EQ(rig.window->ModelSeries(), "");
+  EXPECT_EQ(Frames(), 0);
+}
+
+// The kept port is open from the start; after acceptance it stays open when
+// the user chose to keep it and is closed otherwise.
+TEST_F(FamilyBOnline, BluetoothReaderKeepsThePortAsTheUserChose) {
+  for (const bool closeAfterUse : {false, true}) {
+    SCOPED_TRACE(closeAfterUse ? "close after use" : "kept");
+    BecomeModel("SQB15B07");
+    dialogs = 0;
+    answerer.disconnect();
+    AnswerBluetoothDialog(closeAfterUse);
+    const std::optional<int> end = rig.Start("SQB15B07", reader.PortPath());
+    answerer.stop();
+    ASSERT_FALSE(end.has_value()) << *end << " " << ::testing::PrintToString(rig.Texts());
+    EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(portOpenAtDialog);
+    EXPECT_EQ(rig.window->ModelSeries(), "SQB15-B");
+    EXPECT_EQ(launch::Str(rig.window->ConnectedReader().modelName), "SQB15B07");
+    EXPECT_EQ(rig.window->Link().IsPortOpen(), !closeAfterUse);
+    rig.window.reset();
+    EXPECT_FALSE(reader.WithDevice([](ReaderDevice& d) { return d.LineCut(); }));
+  }
+}
+
+TEST_F(FamilyBOnline, WiredReadersOpenWithTheirModel) {
+  for (const char* model : {"SQB12U07", "SQB10R07"}) {
+    SCOPED_TRACE(model);
+    BecomeModel(model);
+    const std::optional<int> end = rig.Start(model, reader.PortPath());
+    ASSERT_FALSE(end.has_value()) << *end << " " << ::testing::PrintToString(rig.Texts());
+    EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+    EXPECT_EQ(launch::Str(Library().working.modelName), model);
+    EXPECT_FALSE(rig.window->Link().IsPortOpen());
+    rig.window.reset();
+  }
+}
+
+TEST_F(FamilyBOnline, ReaderOfAnotherFamilyHandsItsRowToTheLauncher) {
+  struct Case {
+    const ReaderIdentity* reader;
+    const char* model;
+    const char* family;
+  } cases[] = {{&kNvr45u, "NVR45U07", "D"}, {&kRv41r09, "RV41R09", "A"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    Identify(*c.reader);
+    Library().launch = testing::LaunchFor(rig.folder.Path(), "SQB12U07", reader.PortPath());
+    START_DATA record = Library().launch;
+    EXPECT_EQ(RunSettingsLibrary(FamilyBKit(), FamilyBWindowKit(), &record, 0, rig.env), 1);
+    EXPECT_EQ(launch::Str(record.modelName), c.model);
+    EXPECT_EQ(launch::Str(record.model.family), c.family);
+    EXPECT_TRUE(rig.messages.shown.empty());
+  }
+  // From a Bluetooth start the kept port is closed before the hand-over.
+  Identify(kNvr45u);
+  AnswerBluetoothDialog(false);
+  EXPECT_EQ(rig.Start("SQB15B07", reader.PortPath()), std::optional<int>(4));
+  EXPECT_FALSE(rig.window->Link().IsPortOpen());
+}
+
+TEST_F(FamilyBOnline, UnknownReaderGoesBackToModelSelection) {
+  Identify(kUnknown);
+  AnswerBluetoothDialog(false);
+  EXPECT_EQ(rig.Start("SQB15B07", reader.PortPath()), std::optional<int>(3));
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.back().text, LoadResString(ids::kModelNotSupported));
+  EXPECT_FALSE(rig.window->Link().IsPortOpen());
+}
+
+// Over each link: send and read back on the reader of the model; on USB
+// also the firmware update from the menu.
+TEST_F(FamilyBOnline, SendReadAndFirmwareOverEachLink) {
+  for (const char* model : {"SQB12U07", "SQB10R07", "SQB15B07"}) {
+    SCOPED_TRACE(model);
+    BecomeModel(model);
+    answerer.disconnect();
+    AnswerBluetoothDialog(false);
+    ASSERT_FALSE(rig.Start(model, reader.PortPath()).has_value())
+        << ::testing::PrintToString(rig.Texts());
+    CPrjTarnelDlg& w = *rig.window;
+    const bool bluetooth = std::string(model) == "SQB15B07";
+
+    rig.messages.shown.clear();
+    w.CurrentSettings().Code93.minDigits = 7;
+    EXPECT_TRUE(w.RunCommand(32785));
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.Texts().front(), "Update completed.");
+    reader.WithDevice([&](ReaderDevice& d) {
+      // The model's lines only (20 on the RS-232C sample).
+      EXPECT_TRUE(
+          std::equal(d.image.begin(), d.image.begin() + w.ParamLength(), w.OutputImage().begin()));
+      return 0;
+    });
+
+    rig.messages.shown.clear();
+    w.CurrentSettings().Code93.minDigits = 3;
+    EXPECT_TRUE(w.RunCommand(32819));
+    EXPECT_EQ(w.CurrentSettings().Code93.minDigits, 7) << ::testing::PrintToString(rig.Texts());
+
+    // The firmware road over the window on USB; the other links' rewrite is
+    // covered against the in-memory reader.
+    if (bluetooth || std::string(model) == "SQB10R07") {
+      rig.window.reset();
+      continue;
+    }
+    rig.messages.shown.clear();
+    const std::string path = rig.folder.Path() + "/sqb.bin";
+    const auto header =
+        MakeFirmwareHeader(std::string(w.CurrentSettings().Head.machineName, 4), "");
+    std::string file(header.begin(), header.end());
+    file += std::string(2000, '\x5A');
+    ASSERT_TRUE(plat::WriteFileAtomically(path, file));
+    rig.chosenFiles = {path};
+    QTimer lineAnswer;
+    lineAnswer.setInterval(10);
+    QObject::connect(&lineAnswer, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<CDlgCommSetting*>(QApplication::activeModalWidget()))
+        dialog->accept();
+    });
+    lineAnswer.start();
+    w.RunCommand(32786);
+    lineAnswer.stop();
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.messages.shown.back().textId,
+              bluetooth ? ids::kBluetoothDisconnected : ids::kUpdateCompletedVersion)
+        << ::testing::PrintToString(rig.Texts());
+    reader.WithDevice([&](ReaderDevice& d) {
+      EXPECT_TRUE(d.bootFinished);
+      EXPECT_GE(d.firmware.size(), file.size());
+      d.bootFinished = false;
+      return 0;
+    });
+    rig.window.reset();
+  }
+}
+
+// Each menu item and key reaches the handler family B runs for it.
+TEST(FamilyBCommands, EachCommandReachesItsHandler) {
+  using W = CPrjTarnelDlg;
+  struct Case {
+    int id;
+    CommandHandler run;
+  } cases[] = {
+      {32773, &RunMember<&W::OnOpen>},
+      {32804, &RunMember<&W::OnOpen>},
+      {32771, &RunMember<&W::OnSave>},
+      {32772, &RunMember<&W::OnSaveAs>},
+      {32774, &RunMember<&W::OnPrintSettingQr>},
+      {32776, &RunMember<&W::OnPrintSetup>},
+      {32799, &RunMember<&W::OnWriteSettingQrToWord>},
+      {32810, &RunMember<&W::OnPreviewSettingQrCode>},
+      {32813, &RunMember<&W::OnReaderSettingsToWord>},
+      {32819, &RunMember<&W::OnLoadSetData>},
+      {32785, &RunMember<&W::OnUpdateSetData>},
+      {32809, &RunMember<&W::OnUpdateSetData>},
+      {32790, &RunMember<&W::OnRemovedCommand>},
+      {32777, &RunMember<&W::OnFileExit>},
+      {32780, &RunMember<&W::OnOptions>},
+      {32793, &RunMember<&W::OnScannerInformation>},
+      {32798, &RunMember<&W::OnReconnect>},
+      {32783, &RunMember<&W::OnDefaultAll>},
+      {32782, &RunMember<&W::OnDefaultSelected>},
+      {32784, &RunMember<&W::OnCommunicationCheck>},
+      {32794, &RunMember<&W::OnImageCapture>},
+      {32814, &RunMember<&W::OnScanTest>},
+      {32816, &RunMember<&W::OnAudioDownload>},
+      {32786, &RunMember<&W::OnUpdateScannerFirmware>},
+      {32797, &RunMember<&W::OnWriteNewFirmware>},
+      {32796, &RunMember<&W::ShowMaintenancePages>},
+      {32821, &RunMember<&W::OnShowMaintenancePagesByKey>},
+      {32820, &RunMember<&W::OnShowHiddenPages>},
+      {32781, &RunMember<&W::OnExtendedOptions>},
+      {32815, &RunMember<&W::OnAltF1>},
+      {32787, &RunMember<&W::OnHelpTopics>},
+      {32779, &RunMember<&W::OnVersion>},
+  };
+  const CommandSet& set = FamilyBCommands();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const CommandRow* row = set.Find(c.id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->run, c.run);
+  }
+  // Every menu item and key has a row.
+  for (const PopupLayout& popup : set.menu)
+    for (int id : popup.commands)
+      if (id) EXPECT_NE(set.Find(id), nullptr) << id;
+  std::vector<int> keys;
+  for (const KeyBinding& key : set.keys) keys.push_back(key.command);
+  EXPECT_EQ(keys, (std::vector<int>{32820, 32821, 32790, 32781, 32815, 32796}));
+}
+
+}  // namespace
+}  // namespace tarnel
