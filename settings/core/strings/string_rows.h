@@ -34,6 +34,10 @@ std::span<const plat::StringEntry> FamilyAWindowRows();
 std::span<const plat::StringEntry> FamilyAReportRows();
 // Both of family A's own tables, window first.
 std::span<const plat::StringEntry> FamilyARows();
+// Family B's report: the rows it reads otherwise than family D, then family
+// A's report rows (the first of an id wins).
+std::span<const plat::StringEntry> FamilyBOwnReportRows();
+std::span<const plat::StringEntry> FamilyBReportRows();
 std::span<const plat::StringEntry> PickerRows();
 std::span<const plat::StringEntry> InterfacePageRows();
 std::span<const plat::StringEntry> FamilyAPageRows();
