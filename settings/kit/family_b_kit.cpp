@@ -1,11 +1,12 @@
 #include "settings/core/image/image_family.h"
+#include "settings/core/strings/string_rows.h"
 #include "settings/kit/family_kit.h"
+#include "settings/report/family_b/family_b_report.h"
 
 namespace tarnel {
 
 const FamilyKit& FamilyBKit() {
-  // Family B's pages, window texts and listing come with their own layers.
-  static const ReportVariant kReport{};
+  // Family B's pages and window texts come with their own layers.
   static const FamilyKit kit{
       .profile = ProfileOf(Family::B),
       .image = ImageFamilyOf(ProfileOf(Family::B)),
@@ -14,9 +15,9 @@ const FamilyKit& FamilyBKit() {
       .link = LinkFamilyRules::FamilyB(),
       .modelRules = FamilyBModelRules(),
       .fileFormat = SettingFileFormatOf(Family::B),
-      .stringRows = {},
+      .stringRows = strings::FamilyBReportRows(),
       .pages = nullptr,
-      .report = kReport,
+      .report = FamilyBReport(),
   };
   return kit;
 }
