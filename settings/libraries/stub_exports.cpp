@@ -36,10 +36,13 @@ QUORELL_EXPORT int32_t QUORELL_START_FUNCTION(START_DATA* record, int32_t offlin
   return NotAvailableYet();
 }
 
+// Family B's converter is its own (family_b_report_exports.cpp).
+#ifndef QUORELL_FAMILY_B
 // Setting file -> settings text: nothing is converted yet.
 QUORELL_EXPORT int32_t OutputScannerConfiguration(const char* settingFile, const char* textFile) {
   return 0;
 }
+#endif
 
 #ifdef QUORELL_FAMILY_D
 QUORELL_EXPORT int32_t OutputPellux(const char* adfFile, const char* textFile) { return 0; }
