@@ -1,13 +1,16 @@
-// Family B's Word document of the Bluetooth sample, read back with
-// python-docx: the printed report's categories less the two the Word
-// document gates more narrowly, and setting barcodes that zbarimg decodes
-// to the frame. Skipped where python-docx or zbarimg is not installed.
+// Family B's documents of the Bluetooth sample: the Word document read back
+// with python-docx (the printed report's categories less the two the Word
+// document gates more narrowly, setting barcodes that zbarimg decodes to the
+// frame) and the printed page through a PDF, its codes decoded. Skipped where
+// python-docx or zbarimg is not installed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QPrinter>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +23,12 @@
 #include "settings/report/text_report_target.h"
 #include "settings/report/word_document.h"
 #include "settings/report/word_setting_document.h"
+#include "settings/window/print/printed_report.h"
+#include "settings/window/print/printer_device.h"
+#include "settings/window/print/setting_code_document.h"
 #include "tests/settings/report/listing_test_support.h"
 #include "tests/settings/window/docx_support.h"
+#include "tests/settings/window/pdf_support.h"
 
 namespace tarnel {
 namespace {
@@ -102,6 +109,51 @@ TEST(FamilyBWord, BluetoothSampleDocument) {
   EXPECT_TRUE(decoded == std::string(frame.bytes.begin(), frame.bytes.end()))
       << "read " << decoded.size() << " bytes of " << frame.bytes.size();
   fs::remove_all(dir);
+  SetFamilyStringRows({});
+}
+
+TEST(FamilyBWord, PrintedSettingBarcodesDecode) {
+  if (!Installed("command -v zbarimg >/dev/null 2>&1") ||
+      !Installed("command -v pdftoppm >/dev/null 2>&1"))
+    GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
+  const FamilyKit& kit = FamilyBKit();
+  SetFamilyStringRows(kit.stringRows);
+  auto m = tarnel_test::ApplyFamilySampleModel(kit, "SQB15B07");
+  std::vector<uint8_t> image(static_cast<size_t>(kit.ParamImageSize()), 0);
+  ASSERT_TRUE(BuildOutputImage(kit.image, m->info.lineCount, m->wide, m->lastRead, image,
+                               *m->current, nullptr));
+  ReportFlags flags;
+  flags.modelRules = &kit.modelRules;
+  flags.seriesName = m->wide.seriesName;
+  const SettingDocumentSources sources{kit.profile,   kit.report, flags, m->wide, *m->current,
+                                       *m->reference, image,      {},    nullptr};
+  const fs::path pdf =
+      fs::temp_directory_path() / ("family-b-print-" + std::to_string(getpid()) + ".pdf");
+  {
+    const std::unique_ptr<PrinterDevice> device = LoadPrinterDevice();
+    ASSERT_TRUE(device) << "the print module beside the program";
+    QPrinter& printer = device->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setResolution(300);
+    const std::unique_ptr<PrintPage> page = device->Begin();
+    ASSERT_TRUE(page);
+    PrintedReport out(*page, true);
+    CGlyphorPro control;
+    ReportContext context;
+    context.output = ReportOutput::Printer;
+    context.file = m->info;
+    context.title = kParamDocumentTitle;
+    ASSERT_TRUE(SettingCodeDocument(out, control, sources).PrintSettingDocument(context, 0));
+  }
+  const CodeBytes frame = BuildParamFrame(m->info, image, m->wide);
+  ASSERT_TRUE(frame.ok());
+  const std::vector<std::string> codes = testing::PdfCodes(pdf, 300, 1);
+  ASSERT_EQ(codes.size(), 1u);
+  EXPECT_TRUE(codes[0] == std::string(frame.bytes.begin(), frame.bytes.end()))
+      << "read " << codes[0].size() << " bytes of " << frame.bytes.size();
+  EXPECT_NE(testing::PdfText(pdf).find("<Caution>"), std::string::npos);
+  fs::remove(pdf);
   SetFamilyStringRows({});
 }
 
