@@ -2,12 +2,12 @@
 #include "settings/core/strings/string_rows.h"
 #include "settings/kit/family_kit.h"
 #include "settings/pages/family_b/family_b_pages.h"
+#include "settings/report/family_b/family_b_report.h"
 
 namespace tarnel {
 
 const FamilyKit& FamilyBKit() {
-  // Family B's listing comes with its own layer.
-  static const ReportVariant kReport{};
+  // Family B's pages, window and report texts come with their own layers.
   static const FamilyKit kit{
       .profile = ProfileOf(Family::B),
       .image = ImageFamilyOf(ProfileOf(Family::B)),
@@ -18,7 +18,7 @@ const FamilyKit& FamilyBKit() {
       .fileFormat = SettingFileFormatOf(Family::B),
       .stringRows = strings::FamilyBRows(),
       .pages = &FamilyBPages(),
-      .report = kReport,
+      .report = FamilyBReport(),
   };
   return kit;
 }

@@ -1,7 +1,28 @@
-// The family-B converter's entry point: nothing is converted yet.
-#include <cstdint>
+// The family-B settings library's converter: a setting file turned into the
+// settings listing without a window. Family B has no script converter.
+#include "launch_data/library_entry_points.h"
+#include "platform/files.h"
+#include "settings/kit/family_kit.h"
+#include "settings/libraries/headless_converters.h"
 
 #define QUORELL_EXPORT extern "C" __attribute__((visibility("default")))
 
+// The definitions and default files lie beside this library: the program's
+// folder when shipped, and still right when another program loads it by path.
+static std::string LibraryFolder() {
+  return plat::ModuleFolder(reinterpret_cast<const void*>(&LibraryFolder));
+}
+
 // Setting file -> settings listing.
-QUORELL_EXPORT int32_t OutputScannerConfiguration(const char*, const char*) { return 0; }
+QUORELL_EXPORT int32_t OutputScannerConfiguration(const char* settingFile, const char* textFile) {
+  try {
+    if (!settingFile || !textFile) return 0;
+    return tarnel::ConvertSettingFileToText(tarnel::FamilyBKit(), {LibraryFolder()}, settingFile,
+                                            textFile)
+               ? 1
+               : 0;
+  } catch (...) {
+    // Nothing may cross the library boundary.
+    return 0;
+  }
+}

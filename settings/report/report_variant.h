@@ -70,6 +70,16 @@ struct ReportVariant {
   // character conversion modes and no block sorting (empty: every model
   // reads the rule's modes).
   std::string_view dataEditModesRule = {};
+  // Family A's scan mode names a Bluetooth reader's interface switching
+  // "Bluetooth disconnection" (by its own key) and lists the operation after
+  // a disconnection under it.
+  bool scanModeBluetoothDisconnection = false;
+  // Family A's interface without the Bluetooth profile, security and local
+  // device rows, its keyboard section for USB only and no Czech layout.
+  bool interfaceWithoutBluetoothExtras = false;
+  // Family A's pre-processing names the size whatever the model's filter
+  // keys say (the family's table names them as filters).
+  bool preProcessingSizeAlways = false;
   // The product rule that gives the printed setting codes' cell size when
   // none is chosen (empty, or no answer: the printed size).
   std::string_view settingCodeCellRule = {};

@@ -31,6 +31,8 @@ std::span<const plat::StringEntry> FamilyBRows() {
   static const std::vector<plat::StringEntry> rows = [] {
     std::vector<plat::StringEntry> all(std::begin(kRows), std::end(kRows));
     all.insert(all.end(), FamilyAWindowRows().begin(), FamilyAWindowRows().end());
+    const auto report = FamilyBReportRows();
+    all.insert(all.end(), report.begin(), report.end());
     return all;
   }();
   return rows;

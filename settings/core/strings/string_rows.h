@@ -34,11 +34,15 @@ std::span<const plat::StringEntry> FamilyAWindowRows();
 std::span<const plat::StringEntry> FamilyAReportRows();
 // Both of family A's own tables, window first.
 std::span<const plat::StringEntry> FamilyARows();
+// Family B's report: the rows it reads otherwise than family D, then family
+// A's report rows (the first of an id wins).
+std::span<const plat::StringEntry> FamilyBOwnReportRows();
+std::span<const plat::StringEntry> FamilyBReportRows();
 std::span<const plat::StringEntry> PickerRows();
 std::span<const plat::StringEntry> InterfacePageRows();
 std::span<const plat::StringEntry> FamilyAPageRows();
 // Family B's own window rows, and what its kit hands to the table: those,
-// then family A's window rows.
+// family A's window rows, then family B's report rows.
 std::span<const plat::StringEntry> FamilyBWindowRows();
 std::span<const plat::StringEntry> FamilyBRows();
 

@@ -61,6 +61,16 @@ int ReportPreProcessingA(SettingsReport& report, const SETTINGS& cur, const SETT
 int ReportReadingSubjectA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                           ReportContext& context, int x, int y);
 
+// A shared formatter as families A and B list it: "Not Changed." under its
+// heading when the changes-only listing wrote none of its items.
+template <ReportFormatter Shared>
+int WithNotChanged(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y) {
+  const int items = report.ItemsWritten();
+  y = Shared(report, cur, ref, context, x, y);
+  return report.ReportNotChanged(items, x, y, context);
+}
+
 // A heading, the rows under it and the not-changed check after them.
 int ReportHeadedRows(SettingsReport& report, std::string_view heading,
                      std::span<const ReportRow> rows, const SETTINGS& cur, const SETTINGS& ref,

@@ -15,16 +15,6 @@ namespace {
 
 using Scope = const ReportScope&;
 
-// A shared formatter as family A lists it: "Not Changed." under its heading
-// when the changes-only listing wrote none of its items.
-template <ReportFormatter Shared>
-int WithNotChanged(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
-                   ReportContext& context, int x, int y) {
-  const int items = report.ItemsWritten();
-  y = Shared(report, cur, ref, context, x, y);
-  return report.ReportNotChanged(items, x, y, context);
-}
-
 bool Bluetooth(Scope s) { return s.cur.Head.interfaceType == 2; }
 bool RssComposite(Scope s) { return On(s.cur.FamilyA.availRssCmpsScrt); }
 

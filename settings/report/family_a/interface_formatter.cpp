@@ -24,6 +24,8 @@ constexpr std::array<TextRef, N> Literals(const std::array<const char*, N>& text
 
 int Type(Scope s) { return s.cur.Head.interfaceType; }
 bool SspHid(Scope s) { return On(s.cur.Serial.availBluetoothSspHid); }
+// The family lists the link without the profile, security and device rows.
+bool Lean(Scope s) { return s.variant.interfaceWithoutBluetoothExtras; }
 int Profile(Scope s) { return s.cur.Bluetooth.profile; }
 // While the reader's settings go to Word the link is listed as connected to
 // a device of the user's choice; the record itself is left as it was.
@@ -67,7 +69,7 @@ const ReportRow kBluetoothRows[] = {
      .rendering = R::List,
      .field = FIELD(Bluetooth, profile),
      .list = kProfiles,
-     .shown = SspHid},
+     .shown = [](Scope s) { return SspHid(s) && !Lean(s); }},
     {.label = Id(11209),
      .rendering = R::List,
      .field = FIELD(Bluetooth, connectMethod),
@@ -134,12 +136,12 @@ const ReportRow kLinkRows[] = {
      .rendering = R::List,
      .field = FIELD(Bluetooth, security),
      .list = kSecurity,
-     .shown = [](Scope s) { return On(s.cur.Serial.availBluetoothSecurityssp); }},
+     .shown = [](Scope s) { return On(s.cur.Serial.availBluetoothSecurityssp) && !Lean(s); }},
     {.label = Id(11716),
      .rendering = R::List,
      .field = FIELD(Bluetooth, localClassOfDevice),
      .list = kLocalDevice,
-     .shown = [](Scope s) { return On(s.cur.Serial.availBluetoothLocaldeviceid); }},
+     .shown = [](Scope s) { return On(s.cur.Serial.availBluetoothLocaldeviceid) && !Lean(s); }},
     {.label = Id(10154),
      .field = FIELD(Serial, ctsTime),
      .shown = [](Scope s) { return On(s.cur.Serial.availCtsTime) && Type(s) != 2; }},
@@ -180,7 +182,7 @@ std::string KeyboardLayout(Scope s, int value) {
                                          Id(10169), Id(10170), Id(10171)};
   if (value >= 0 && value < 7) return ListText(kLayouts, value);
   std::vector<int> more;
-  if (On(s.cur.Keyboard.availCzech)) more.push_back(11667);
+  if (On(s.cur.Keyboard.availCzech) && !Lean(s)) more.push_back(11667);
   if (Type(s) == 2) more.insert(more.end(), {10172, 10173});
   if (Type(s) == 0 && On(s.cur.Keyboard.availUtf)) more.insert(more.end(), {11733, 11734});
   const int entry = value - 7;
@@ -267,7 +269,7 @@ int ReportInterfaceA(SettingsReport& report, const SETTINGS& cur, const SETTINGS
   y = report.ReportNotChanged(items, x, y, context);
 
   const bool usbKeyboard = type == 0 && On(cur.Head.availKey);
-  const bool bluetoothHid = type == 2 && SspHid(scope) && Profile(scope) == 1;
+  const bool bluetoothHid = type == 2 && SspHid(scope) && Profile(scope) == 1 && !Lean(scope);
   if (usbKeyboard || bluetoothHid) {
     if (usbKeyboard) items = heading(TextOf(Id(10112)));
     y = report.ReportRows(kKeyboardRows, cur, ref, context, x, y);

@@ -87,7 +87,7 @@ std::string PreProcessing(Scope s, int use) {
   if (image.select != 1) return ListText(kUse, use);
   if (use == 0) return TextOf(Id(11257));
   const int size = p.size >= 0 && p.size <= 2 ? p.size : 0;  // others read as the first
-  if (On(image.availImgproc2) && On(image.availAvefilt)) {
+  if (On(image.availImgproc2) && On(image.availAvefilt) && !s.variant.preProcessingSizeAlways) {
     if (p.filterType != 0) return {};
     return TextOf(kFilterNumbers[size]) + " " + TextOf(Id(11339));
   }

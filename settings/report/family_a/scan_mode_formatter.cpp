@@ -10,6 +10,7 @@
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/family_a_ids.h"
+#include "settings/core/strings/family_b_ids.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/report/family_a/family_a_formatters.h"
 
@@ -68,15 +69,21 @@ bool SensitivityShown(Scope s) {
 }
 bool AutoOffShown(Scope s) { return On(Tr(s).availOneshot) && (TrMode(s) == 0 || TrMode(s) == 6); }
 bool StandShown(Scope s) { return On(Tr(s).availStandMode) && TrMode(s) == 6; }
-// The interface-switching row by the link: Bluetooth has its own label and key.
+// The interface-switching row by the link: Bluetooth has its own label and
+// key, which differ by family.
+bool BtDisconnection(Scope s) { return s.variant.scanModeBluetoothDisconnection; }
 std::string IfSwitchLabel(Scope s) {
-  if (s.cur.Head.interfaceType == 2) return TextOf(Id(11487));
+  if (s.cur.Head.interfaceType == 2)
+    return TextOf(Id(BtDisconnection(s) ? ids::b::kBluetoothDisconnection : 11487));
   return TextOf(Id(On(Tr(s).availNodriver) ? 11735 : 11439));
 }
 bool IfSwitchShown(Scope s) {
-  return On(Tr(s).availIfchanged) &&
-         (s.cur.Head.interfaceType != 2 || On(s.cur.TrigerA.availBluetoothcut));
+  const uint8_t bluetoothKey =
+      BtDisconnection(s) ? Tr(s).availBluetoothDiscon : s.cur.TrigerA.availBluetoothcut;
+  return On(Tr(s).availIfchanged) && (s.cur.Head.interfaceType != 2 || On(bluetoothKey));
 }
+constexpr TextRef kAfterDisconnection[] = {Id(ids::b::kReconnectByTrigger),
+                                           Id(ids::b::kWaitForHost)};
 
 const ReportRow kTriggerRows[] = {
     {.label = Id(10256),
@@ -134,6 +141,15 @@ const ReportRow kTriggerRows[] = {
      .list = kIfSwitch,
      .shown = IfSwitchShown,
      .labelHook = IfSwitchLabel},
+    {.label = Id(11800),
+     .rendering = R::List,
+     .field = FIELD(Magickey, btAfterDisconnect),
+     .list = kAfterDisconnection,
+     .shown =
+         [](Scope s) {
+           return BtDisconnection(s) && On(Tr(s).availBluetoothAfteroperation) &&
+                  Tr(s).ifSwitchAtPowerOn != 1;
+         }},
     {.label = Id(11569),
      .rendering = R::List,
      .field = FIELD(Triger, autoSensePowerSave),

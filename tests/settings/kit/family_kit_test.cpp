@@ -5,6 +5,7 @@
 #include "settings/kit/session_rules_of.h"
 #include "settings/pages/page_set.h"
 #include "settings/report/family_a/family_a_report.h"
+#include "settings/report/family_b/family_b_report.h"
 
 namespace tarnel {
 namespace {
@@ -69,7 +70,7 @@ TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
 
 // Family B's kit: its profile, the plan derived from family A's, family A's
 // timings with the kept-open Bluetooth link, and rules that answer family
-// A's series questions as the LM41 branch does; pages and listing come later.
+// A's series questions as the LM41 branch does, and its listing; pages come later.
 TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
   const FamilyKit& b = FamilyBKit();
   EXPECT_EQ(&b, &FamilyBKit());
@@ -87,7 +88,8 @@ TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
   EXPECT_EQ(b.pages->Number(PageId::Bluetooth), 76);
   EXPECT_FALSE(b.stringRows.empty());
   EXPECT_EQ(b.timings.textWaitExtraBluetoothMs, 800);
-  EXPECT_TRUE(b.report.categories.empty());
+  EXPECT_EQ(&b.report, &FamilyBReport());
+  EXPECT_FALSE(b.report.categories.empty());
 }
 
 // The session asks the model the user works with now: applying another

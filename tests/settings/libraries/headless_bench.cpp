@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kLargestModel = "NVR41R08";
 // Family A's sample with the most keys.
 constexpr const char* kLargestFamilyAModel = "WP53R10";
+// Family B's sample with the most keys.
+constexpr const char* kLargestFamilyBModel = "SQB12U07";
 
 // Keeps the data folder the converter prepares out of the user's home.
 void UseScratchDataHome() {
@@ -73,6 +75,13 @@ void BM_ListingOfLargestFamilyAModel(benchmark::State& state) {
 }
 BENCHMARK(BM_ListingOfLargestFamilyAModel)->Unit(benchmark::kMillisecond);
 
+void BM_ListingOfLargestFamilyBModel(benchmark::State& state) {
+  SetFamilyStringRows(FamilyBKit().stringRows);
+  Listing(state, FamilyBKit(), kLargestFamilyBModel);
+  SetFamilyStringRows({});
+}
+BENCHMARK(BM_ListingOfLargestFamilyBModel)->Unit(benchmark::kMillisecond);
+
 void SettingFileToText(benchmark::State& state, const FamilyKit& kit, const char* modelName) {
   UseScratchDataHome();
   const std::string input = plat::ProgramFolder() + "/DefaultFiles/" + modelName + ".dat";
@@ -94,6 +103,12 @@ void BM_FamilyASettingFileToText(benchmark::State& state) {
   SettingFileToText(state, FamilyAKit(), kLargestFamilyAModel);
 }
 BENCHMARK(BM_FamilyASettingFileToText)->Unit(benchmark::kMillisecond);
+
+// One call of TarnelB's export, as the converter runs it.
+void BM_FamilyBSettingFileToText(benchmark::State& state) {
+  SettingFileToText(state, FamilyBKit(), kLargestFamilyBModel);
+}
+BENCHMARK(BM_FamilyBSettingFileToText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarnel

@@ -177,7 +177,8 @@ TEST_F(HeadlessExports, AdfFileGivesTheScriptListing) {
       << listing;
 }
 
-TEST_F(HeadlessExports, FamiliesAAndBConvertNothingYet) {
+// Families A and B refuse a family-D file (and have no script converter).
+TEST_F(HeadlessExports, FamiliesAAndBRefuseFamilyDFiles) {
   const std::string text = folder + "/listing.txt";
   const std::string user = WriteUserDatFile();
   for (const char* library : {"TarnelA.so", "TarnelB.so"}) {

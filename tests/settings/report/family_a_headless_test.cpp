@@ -2,25 +2,14 @@
 // called from a plain C program without a display, the agent library's
 // conversion through it, and the changes-only listing of the same file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "launch_data/model_list.h"
 #include "platform/files.h"
-#include "settings/core/files/dat_file.h"
-#include "settings/core/files/model_application.h"
-#include "settings/core/files/model_ident.h"
-#include "settings/core/files/param_image_reader.h"
-#include "settings/core/image/image_family.h"
 #include "settings/kit/family_kit.h"
-#include "settings/kit/launch_rows.h"
 #include "settings/libraries/headless_converters.h"
+#include "tests/settings/report/headless_test_support.h"
 #include "tests/settings/report/listing_test_support.h"
 
 namespace tarnel {
@@ -34,82 +23,17 @@ namespace fs = std::filesystem;
 // The Bluetooth sample with the communications adapter.
 constexpr const char* kModel = "LM41B10";
 
-class FamilyAHeadless : public ::testing::Test {
+class FamilyAHeadless : public tarnel_test::HeadlessListing {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("family-a-headless-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  // A user's file of the sample: the model's defaults with a few changes,
-  // written as the window saves it.
+  // A user's file of the sample with a few changes.
   std::string WriteUserFile() {
-    plat::SetProgramFolderForTests(BinFolder());
-    std::vector<MTYPE_DATA> rows;
-    EXPECT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
-    const FamilyKit& kit = FamilyAKit();
-    auto cur = std::make_unique<SETTINGS>();
-    auto ref = std::make_unique<SETTINGS>();
-    std::vector<uint8_t> image(kit.ParamImageSize()), lastRead(kit.ParamImageSize());
-    auto adf = std::make_unique<ADF_FILE_IMAGE>(), lastAdf = std::make_unique<ADF_FILE_IMAGE>();
-    SETTING_FILE_INFO info;
-    ModelWideValues wide;
-    for (const MTYPE_DATA& row : rows) {
-      if (launch::Str(row.modelName) != kModel) continue;
-      plat::RecordingMessageBox box;
-      SettingFileContext context(Family::A);
-      context.ui.messages = &box;
-      context.row = ModelRowOf(row);
-      context.imageToSettings = ParamImageReaderFor(kit.image, &wide, nullptr);
-      ModelState state{cur.get(), ref.get(),
-                       image,     lastRead,
-                       adf.get(), lastAdf.get(),
-                       &info,     kit.ParamImageSize(),
-                       0,         0};
-      state.wide = &wide;
-      EXPECT_EQ(ApplyModelData(context, state), ModelApplyResult::Applied);
-    }
-    cur->UoSerial.parityIndex = 2;
-    cur->UoSerial.baudIndex = 8;
-    cur->Datacmp.mode = 1;
-    cur->ADChange.upper = 200;
-    std::vector<uint8_t> out(kit.ParamImageSize(), 0);
-    EXPECT_TRUE(BuildOutputImage(kit.image, info.lineCount, wide, lastRead, out, *cur, nullptr));
-    SetFileModelParts(info,
-                      BuildModelIdentText({info.identPart1, info.identPart2, info.modelPart}));
-    const std::string path = (folder / "user.dat").string();
-    EXPECT_TRUE(WriteDatFile(path, info, out, kit.fileFormat));
-    plat::SetProgramFolderForTests("");
-    return path;
+    return HeadlessListing::WriteUserFile(FamilyAKit(), kModel, [](SETTINGS& s) {
+      s.UoSerial.parityIndex = 2;
+      s.UoSerial.baudIndex = 8;
+      s.Datacmp.mode = 1;
+      s.ADChange.upper = 200;
+    });
   }
-
-  // Runs `probe` (a copy of the plain C program, possibly elsewhere) without
-  // display variables, in the C locale, from the temporary folder.
-  std::string Run(const std::string& probe, const std::string& library, const char* symbol,
-                  const std::string& input, const std::string& output) {
-    const std::string command = "cd '" + folder.string() +
-                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                                "LC_ALL=C '" +
-                                probe + "' '" + library + "' " + symbol + " '" + input + "' '" +
-                                output + "'";
-    std::string result;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-      char buffer[64];
-      while (std::fgets(buffer, sizeof(buffer), pipe)) result += buffer;
-      EXPECT_EQ(::pclose(pipe), 0) << command;
-    }
-    return result;
-  }
-
-  std::string Golden(const std::string& name, const std::string& text) {
-    const std::string path = tarnel_test::SourceFolder() + "/tests/settings/report/listing/" + name;
-    if (std::getenv("QUORELL_WRITE_GOLDEN")) plat::WriteFileAtomically(path, text);
-    return ReadWholeFile(path);
-  }
-
-  fs::path folder;
 };
 
 TEST_F(FamilyAHeadless, PlainProgramGetsTheGoldenListing) {

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const char* const kSeries[] = {"WP43", "WP53",  "LM43", "ZE41",
                                         "RV41", "FJ-78", "HN57", ""};
   flags.seriesName = kSeries[(data[1] >> 4) & 7];
-  flags.modelRules = family == Family::A ? &FamilyAModelRules() : nullptr;
+  flags.modelRules = family == Family::D ? nullptr : &ModelRulesOf(family);
   const int listAll = (data[1] & 8) != 0 ? 0 : 1;
   data += 2;
   size -= 2;

@@ -10,6 +10,7 @@
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/record/init_settings.h"
+#include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/report/text_report_target.h"
 
@@ -90,6 +91,32 @@ std::unique_ptr<AppliedModel> ApplySampleModel(const std::string& modelName) {
     context.imageToSettings = ParamImageReaderFor(FamilyDImage(), &m->wide, nullptr);
     ModelState state{m->current.get(), m->reference.get(), m->image, m->lastRead, m->adf.get(),
                      m->lastAdf.get(), &m->info,           3088,     0,           0};
+    state.wide = &m->wide;
+    EXPECT_EQ(ApplyModelData(context, state), ModelApplyResult::Applied) << modelName;
+    return m;
+  }
+  ADD_FAILURE() << "no sample model " << modelName;
+  return m;
+}
+
+std::unique_ptr<AppliedModel> ApplyFamilySampleModel(const FamilyKit& kit,
+                                                     const std::string& modelName) {
+  plat::SetProgramFolderForTests(BinFolder());
+  std::vector<MTYPE_DATA> rows;
+  EXPECT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
+  auto m = std::make_unique<AppliedModel>();
+  const int length = kit.ParamImageSize();
+  m->image.assign(static_cast<size_t>(length), 0);
+  m->lastRead.assign(static_cast<size_t>(length), 0);
+  for (const MTYPE_DATA& row : rows) {
+    if (launch::Str(row.modelName) != modelName) continue;
+    plat::RecordingMessageBox box;
+    SettingFileContext context(kit.profile.family);
+    context.ui.messages = &box;
+    context.row = ModelRowOf(row);
+    context.imageToSettings = ParamImageReaderFor(kit.image, &m->wide, nullptr);
+    ModelState state{m->current.get(), m->reference.get(), m->image, m->lastRead, m->adf.get(),
+                     m->lastAdf.get(), &m->info,           length,   0,           0};
     state.wide = &m->wide;
     EXPECT_EQ(ApplyModelData(context, state), ModelApplyResult::Applied) << modelName;
     return m;

@@ -14,6 +14,10 @@
 #include "settings/report/family_b/family_b_report.h"
 #include "settings/report/family_d/family_d_report.h"
 
+namespace tarnel {
+struct FamilyKit;
+}
+
 namespace tarnel_test {
 
 std::unique_ptr<tarnel::SETTINGS> FreshRecord();
@@ -32,6 +36,9 @@ struct AppliedModel {
 
 // Family-D sample model by name; fails the test when it cannot be applied.
 std::unique_ptr<AppliedModel> ApplySampleModel(const std::string& modelName);
+// A sample model of the kit's family, its image as long as the family's.
+std::unique_ptr<AppliedModel> ApplyFamilySampleModel(const tarnel::FamilyKit& kit,
+                                                     const std::string& modelName);
 
 // One formatter run into a text target, as the listing writes it; checks the
 // text target hands y back unchanged.
