@@ -29,6 +29,9 @@ struct FamilyWindowKit {
   // The product rule that names the model's help file; empty: the help
   // word of the family or the record.
   std::string_view helpFileRule = {};
+  // Whether ticking the adapter switch first corrects the settings the
+  // adapter cannot carry; family A's adapter takes them as they are.
+  bool adapterCorrection = true;
 };
 
 }  // namespace tarnel
