@@ -31,6 +31,9 @@ struct FamilyWindowKit {
   std::string_view helpFileRule = {};
   // The Bluetooth settings dialog explains stealth mode on every click.
   bool stealthNoteAlways = false;
+  // Whether ticking the adapter switch first corrects the settings the
+  // adapter cannot carry; family A's adapter takes them as they are.
+  bool adapterCorrection = true;
 };
 
 }  // namespace tarnel

@@ -285,7 +285,7 @@ void CPrjTarnelDlg::AdapterChoiceChanged(bool ticked) {
   }
   ExpandCradlePages();
   adapterSetup_ = true;
-  FixCradleUnsupportedSettings();
+  if (windowKit_.adapterCorrection) FixCradleUnsupportedSettings();
 }
 
 QString CPrjTarnelDlg::PageCaption() const { return caption_->text(); }

@@ -79,6 +79,7 @@ void CPrjTarnelDlg::RegisterPageDialogs() {
       return device && RunPrintDialog(*device, true);
     };
     label.SetConnectionData(request.target, request.kind);
+    if (request.targetError) label.destinationError = request.targetError;
     if (!request.cellRows.empty()) {
       std::vector<std::pair<int, int>> rows;
       for (const CellSizeChoice& r : request.cellRows) rows.emplace_back(r.textId, r.cellSize);

@@ -164,6 +164,19 @@ const Row kUsbKeyboardRows[] = {
     Custom(0, 0, KeyboardResetRow).readOnly(),
 };
 
+// Four communication modes in byte 17: ACK/NAK in bit 3, packaging in bits
+// 5-7; reading takes a packaging pattern first, else the ACK/NAK bit.
+void CommModeRow(CodecRun& run, const Row&) {
+  static constexpr uint8_t kBits[4] = {0x00, 0x08, 0xC8, 0xE8};
+  if (run.writing()) {
+    const int32_t m = run.s.Bluetooth.commMode;
+    if (m >= 0 && m < 4) ImgPut(run, 17, 0xE8, kBits[m] >> 3);
+    return;
+  }
+  const int32_t high = ImgGet(run, 17, 0xE0);
+  run.s.Bluetooth.commMode = high == 0b110 ? 2 : high == 0b111 ? 3 : ImgGet(run, 17, 0x08);
+}
+
 namespace {
 
 // --- the reader's Bluetooth link -------------------------------------------
@@ -189,17 +202,6 @@ void ServiceBitsRow(CodecRun& run, const Row&) {
   } else {
     ImgPut(run, 776, 0x10, service == 0 ? 1 : 0);
   }
-}
-
-void CommModeRow(CodecRun& run, const Row&) {
-  static constexpr uint8_t kBits[4] = {0x00, 0x08, 0xC8, 0xE8};
-  if (run.writing()) {
-    const int32_t m = run.s.Bluetooth.commMode;
-    if (m >= 0 && m < 4) ImgPut(run, 17, 0xE8, kBits[m] >> 3);
-    return;
-  }
-  const int32_t high = ImgGet(run, 17, 0xE0);
-  run.s.Bluetooth.commMode = high == 0b110 ? 2 : high == 0b111 ? 3 : ImgGet(run, 17, 0x08);
 }
 
 constexpr MapPair kBtKeyboardPairs[] = {{0, 8}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 9}, {6, 0}};

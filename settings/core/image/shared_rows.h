@@ -24,4 +24,7 @@ extern const Row kDecodeCountRows[2];
 void MarkerPosRow(CodecRun& run, const Row& row);
 void OwnMarkerMode2(uint8_t* owned, int size, const ParamImageEnv& env);
 
+// The Bluetooth communication mode at byte 17 bits 0xE8.
+void CommModeRow(CodecRun& run, const Row& row);
+
 }  // namespace tarnel

@@ -122,6 +122,7 @@ struct SETTINGS {
   Group<DecodeAValues, DecodeAAvail> DecodeA;
   Group<TrigerAValues, TrigerAAvail> TrigerA;
   Group<NoValues, FamilyAAvail> FamilyA;
+  Group<InterfaceAValues, NoAvail> InterfaceA;
 };
 
 static_assert(std::is_trivially_copyable_v<SETTINGS>, "SETTINGS is copied as one block");

@@ -163,6 +163,9 @@ class Connection : public Binding {
         model.rules ? CellSizesFor(*model.rules, model.Series()) : SharedCellSizes();
     request.cellRows = cells.entries;
     request.chosenRow = cells.initial;
+    request.targetError = [](std::string_view target, int kind) {
+      return TargetError(target, kind - 1);
+    };
     RunPageDialog(ctx.host, kConnectLabelDialog, request);
   }
 };

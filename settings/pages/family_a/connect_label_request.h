@@ -1,7 +1,8 @@
 #pragma once
-// A connection label asked for from a page: the window checks nothing more,
-// opens its label dialog (or the preview) with the target and the kind.
+// A connection label asked for from a page: the window opens its label
+// dialog (or the preview) with the target, the kind and the page's check.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/core/pickers/cell_sizes.h"
@@ -16,6 +17,9 @@ struct ConnectLabelRequest {
   // The family's cell-size rows and the one chosen at the start.
   std::vector<CellSizeChoice> cellRows;
   int chosenRow = 1;
+  // The page's own check of the target (0 or the refusal's text id), so
+  // that the dialog takes what the page takes; null: the label's check.
+  int (*targetError)(std::string_view target, int kind) = nullptr;
 };
 
 inline constexpr PageDialogKey<ConnectLabelRequest> kConnectLabelDialog{"bluetooth.connect_label"};

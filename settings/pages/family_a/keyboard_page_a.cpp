@@ -18,6 +18,10 @@ constexpr int kTypeGroup = 1158;  // the landed page keeps the link type here
 constexpr int kIntervalGroup = 1161, kIntervalList = 1003;
 constexpr int kCapsLockGroup = 1156, kCapsLockLabel = 1498, kCapsOff = 1075, kCapsOn = 1076;
 constexpr int kCapsAuto = 1096;
+// The host's NUM LOCK, asked for a keyboard wedge (link type 1) only.
+constexpr int kNumLockGroup = 1157, kNumLockOn = 1077, kNumLockOff = 1078;
+constexpr int kKanji = 1011;
+constexpr int kDash = 62113;
 constexpr int kBlockTop = 190;
 constexpr int kCountries[] = {10165, 10166, 10167, 10168, 10169, 10170, 10171};
 constexpr int kCzech = 11667;
@@ -87,6 +91,23 @@ class Interval : public Binding {
   }
 };
 
+// With a local device ID the interval's note is "-"; on a model with
+// BINDATATRANSFORMKANJI the kanji conversion's note is "-". Declared after
+// the landed notes, so these have the last word.
+class DashNotes : public Binding {
+ public:
+  std::vector<int> Controls() const override { return {kIntervalList, kKanji}; }
+  std::vector<int> TextIds() const override { return {kDash}; }
+  void Changed(int id, PageContext& ctx) const override {
+    const SETTINGS& s = ctx.host.CurrentSettings();
+    const bool dash =
+        id == kIntervalList ? LocalDeviceId(s)
+        : id == kKanji ? ctx.controls.Checked(kKanji) && s.Keyboard.availBindatatransformkanji == 1
+                       : false;
+    if (dash) ctx.controls.SetText(ctl::kNoteBox, LoadResString(kDash));
+  }
+};
+
 PageDeclaration Make() {
   PageDeclaration page = KeyboardPageWith({ShownLayouts, StoredLayouts});
   page.heightDu = kBlockTop + 145;
@@ -94,7 +115,16 @@ PageDeclaration Make() {
       kBlockTop, BluetoothKeyboard,
       [](const LinkScope& s) { return s.model.Serial.availBluetoothLocaldeviceid == 1; });
   page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
+  page.controls.insert(page.controls.end(),
+                       {{kNumLockGroup, ControlKind::GroupBox, 10159, 0, 200, 164, 22},
+                        {kNumLockOn, ControlKind::Radio, 10183, 8, 210, 74, 10},
+                        {kNumLockOff, ControlKind::Radio, 10184, 84, 210, 74, 10}});
   page.bindings.push_back(std::make_shared<Interval>());
+  page.bindings.push_back(Radios({kNumLockOn, kNumLockOff},
+                                 Field<&SETTINGS::InterfaceA, &InterfaceAValues::numLock>()));
+  page.bindings.push_back(Note(kNumLockOn, 10185));
+  page.bindings.push_back(Note(kNumLockOff, 10405));
+  page.bindings.push_back(std::make_shared<DashNotes>());
   page.bindings.insert(page.bindings.end(), block.bindings.begin(), block.bindings.end());
   // A Bluetooth keyboard always connects to an optional device.
   page.bindings.push_back(
@@ -110,8 +140,12 @@ PageDeclaration Make() {
          return s.model.Keyboard.availCapslock == 1 && !s.controls.Checked(kCapsAuto);
        }},
   };
+  tables.shown.push_back({{kNumLockGroup, kNumLockOn, kNumLockOff}, family_a::kRs232c});
   tables.shown.insert(tables.shown.end(), block.shown.begin(), block.shown.end());
   tables.enabled = block.enabled;
+  tables.enabled.push_back({{kNumLockGroup, kNumLockOn, kNumLockOff},
+                            family_a::kRs232c,
+                            [](const LinkScope& s) { return s.model.Keyboard.availNumlock == 1; }});
   std::vector<int> blockIds;
   for (const ControlDecl& c : block.controls) blockIds.push_back(c.id);
   tables.hidden = {
@@ -120,6 +154,7 @@ PageDeclaration Make() {
        family_a::kEveryLink,
        [](const LinkScope& s) { return PacketInterval(s.model); }},
       {blockIds, family_a::kWired},
+      {{kNumLockGroup, kNumLockOn, kNumLockOff}, family_a::kUsb | family_a::kBluetooth},
   };
   page.bindings.push_back(family_a::LinkTable(kTypeGroup, std::move(tables)));
   return page;

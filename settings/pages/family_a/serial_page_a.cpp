@@ -21,6 +21,11 @@ using K = ControlKind;
 
 constexpr int kCommGroup = 5233, kNoAck = 5234, kAckNak = 5235, kPackHost = 5236,
               kPackAdapter = 5237;
+// Buffering beside the communication mode, reading on the charger behind
+// the specific settings.
+constexpr int kBufferGroup = 5238, kBufferOff = 5239, kBufferOn = 5240;
+constexpr int kStartGroup = 5241, kStartAuto = 5242, kStartTrigger = 5243;
+constexpr int kCharger = 5244;
 constexpr int kLinkSlot = kMethodGroup;
 constexpr int kBlockTop = 134;
 constexpr int kSkilledOnly = 10067;
@@ -52,8 +57,9 @@ void ShowNote(PageContext& ctx, int textId) {
 class BluetoothSerialRules : public Binding {
  public:
   std::vector<int> Controls() const override {
-    return {kToAdapter, kToDevice, kNoAck,   kAckNak,    kPackHost, kPackAdapter, kMaster,
-            kSlave,     kNoChange, kStealth, kTimeGroup, kTimeBox,  kTimeSpin,    kTimeUnit};
+    return {kToAdapter, kToDevice, kNoAck,     kAckNak,  kPackHost,  kPackAdapter,
+            kMaster,    kSlave,    kNoChange,  kStealth, kTimeGroup, kTimeBox,
+            kTimeSpin,  kTimeUnit, kBufferOff, kBufferOn};
   }
   std::vector<int> TextIds() const override {
     return {kSkilledOnly, kNoteToAdapter,    kNoteToDevice,    11107, 11108, 11109, 11110,
@@ -98,6 +104,9 @@ class BluetoothSerialRules : public Binding {
     } else if (id == kNoAck || id == kAckNak || id == kPackHost) {
       if (!c.Checked(id)) return;
       c.Kept(kCommGroup) = false;
+      // Only packaging towards the adapter buffers.
+      c.SetChecked(kBufferOn, false);
+      c.SetChecked(kBufferOff, true);
       ShowNote(ctx, id == kNoAck ? 11107 : id == kAckNak ? 11108 : 11109);
     } else if (id == kPackAdapter && c.Checked(kPackAdapter)) {
       if (!Holds(ctx, a_rule::kPackagingToUo)) {
@@ -110,6 +119,10 @@ class BluetoothSerialRules : public Binding {
       if (!shown || !*shown)
         ShowResMessage(ctx.Ui(), plat::MsgKind::Information, kPackagingNotice,
                        LoadResString(kPackagingNotice));
+      c.Kept(kCommGroup) = true;
+    } else if (id == kBufferOn && c.Checked(kBufferOn)) {
+      for (int mode : {kNoAck, kAckNak, kPackHost}) c.SetChecked(mode, false);
+      c.SetChecked(kPackAdapter, true);
       c.Kept(kCommGroup) = true;
     }
   }
@@ -134,17 +147,25 @@ BindingPtr OnBluetoothOnly(BindingPtr inner) {
 
 PageDeclaration Make() {
   PageDeclaration page = SerialPage();
-  page.heightDu = 280;
+  page.heightDu = 290;
   bt_link::Fragment block =
       BluetoothLinkBlock(kBlockTop, OnBluetooth, [](const LinkScope&) { return true; });
-  page.controls.insert(page.controls.end(), {{kMethodGroup, K::GroupBox, 62101, 0, 0, 200, 34},
-                                             {kToAdapter, K::Radio, 62102, 8, 11, 186, 10},
-                                             {kToDevice, K::Radio, 62103, 8, 22, 186, 10},
-                                             {kCommGroup, K::GroupBox, 10142, 0, 38, 200, 58},
-                                             {kNoAck, K::Radio, 11103, 8, 49, 186, 10},
-                                             {kAckNak, K::Radio, 11104, 8, 60, 186, 10},
-                                             {kPackHost, K::Radio, 11105, 8, 71, 186, 10},
-                                             {kPackAdapter, K::Radio, 0, 8, 82, 186, 10}});
+  page.controls.insert(page.controls.end(),
+                       {{kMethodGroup, K::GroupBox, 62101, 0, 0, 200, 34},
+                        {kToAdapter, K::Radio, 62102, 8, 11, 186, 10},
+                        {kToDevice, K::Radio, 62103, 8, 22, 186, 10},
+                        {kCommGroup, K::GroupBox, 10142, 0, 38, 200, 58},
+                        {kNoAck, K::Radio, 11103, 8, 49, 186, 10},
+                        {kAckNak, K::Radio, 11104, 8, 60, 186, 10},
+                        {kPackHost, K::Radio, 11105, 8, 71, 186, 10},
+                        {kPackAdapter, K::Radio, 0, 8, 82, 186, 10},
+                        {kBufferGroup, K::GroupBox, 62140, 204, 38, 128, 58},
+                        {kBufferOff, K::Radio, 10221, 212, 49, 56, 10},
+                        {kBufferOn, K::Radio, 10222, 270, 49, 56, 10},
+                        {kStartGroup, K::GroupBox, 62141, 208, 60, 120, 33},
+                        {kStartAuto, K::Radio, 62142, 214, 71, 110, 10},
+                        {kStartTrigger, K::Radio, 62143, 214, 81, 110, 10},
+                        {kCharger, K::CheckBox, 62144, 0, kBlockTop + 142, 332, 10}});
   page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
 
   page.bindings.push_back(OnBluetoothOnly(Radios(
@@ -152,6 +173,14 @@ PageDeclaration Make() {
   page.bindings.push_back(
       OnBluetoothOnly(Radios({kNoAck, kAckNak, kPackHost, kPackAdapter},
                              Field<&SETTINGS::Bluetooth, &BluetoothValues::commMode>())));
+  page.bindings.push_back(OnBluetoothOnly(Radios(
+      {kBufferOff, kBufferOn}, Field<&SETTINGS::InterfaceA, &InterfaceAValues::buffering>())));
+  page.bindings.push_back(
+      OnBluetoothOnly(Radios({kStartAuto, kStartTrigger},
+                             Field<&SETTINGS::InterfaceA, &InterfaceAValues::bufferingStart>())));
+  page.bindings.push_back(OnBluetoothOnly(
+      Check(kCharger, Field<&SETTINGS::InterfaceA, &InterfaceAValues::readOnCharger>())));
+  page.bindings.push_back(CheckNote(kCharger, 62145, 0));
   page.bindings.insert(page.bindings.end(), block.bindings.begin(), block.bindings.end());
   page.bindings.push_back(std::make_shared<BluetoothSerialRules>());
   page.bindings.push_back(std::make_shared<InvertedRts>());
@@ -170,8 +199,20 @@ PageDeclaration Make() {
          return Key(s, &SA::availAcknak) && s.model.FamilyA.availBluetoothDatapackUo == 1;
        }},
   };
+  tables.shown.push_back(
+      {{kBufferGroup, kBufferOff, kBufferOn, kStartGroup, kStartAuto, kStartTrigger},
+       bt,
+       [](const LinkScope& s) { return Key(s, &SA::availBluetoothBuffering); }});
+  tables.shown.push_back({{kCharger}, bt, [](const LinkScope& s) {
+                            return s.controls.Checked(kSpecific) &&
+                                   Key(s, &SA::availBluetoothMountcharger);
+                          }});
   tables.shown.insert(tables.shown.end(), block.shown.begin(), block.shown.end());
   tables.enabled = {
+      // When to send what was buffered matters only while buffering.
+      {{kStartGroup, kStartAuto, kStartTrigger},
+       bt,
+       [](const LinkScope& s) { return s.controls.Checked(kBufferOn); }},
       {{kPackHost, kPackAdapter},
        bt,
        [](const LinkScope& s) { return Key(s, &SA::availBluetoothDatapack); }},
@@ -183,8 +224,9 @@ PageDeclaration Make() {
        }},
   };
   tables.enabled.insert(tables.enabled.end(), block.enabled.begin(), block.enabled.end());
-  std::vector<int> bluetoothOnly{kMethodGroup, kToAdapter, kToDevice, kCommGroup,
-                                 kNoAck,       kAckNak,    kPackHost, kPackAdapter};
+  std::vector<int> bluetoothOnly{kMethodGroup, kToAdapter,  kToDevice,    kCommGroup,    kNoAck,
+                                 kAckNak,      kPackHost,   kPackAdapter, kBufferGroup,  kBufferOff,
+                                 kBufferOn,    kStartGroup, kStartAuto,   kStartTrigger, kCharger};
   for (const ControlDecl& c : block.controls) bluetoothOnly.push_back(c.id);
   tables.hidden = {{std::vector<int>(std::begin(kWiredOnly), std::end(kWiredOnly)), bt},
                    {bluetoothOnly, family_a::kWired}};

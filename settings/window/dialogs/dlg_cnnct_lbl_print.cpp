@@ -131,7 +131,8 @@ int CDlgCnnctLblPrint::CellSizeOfRow() const {
 
 bool CDlgCnnctLblPrint::Validate() {
   destination = destinationEdit_->text().toStdString();
-  const int error = ConnectLabelDestinationError(destination, kind);
+  const int error = destinationError ? destinationError(destination, kind)
+                                     : ConnectLabelDestinationError(destination, kind);
   if (error == 0) return true;
   destinationEdit_->clear();
   destination.clear();

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,9 @@ class CDlgCnnctLblPrint : public QDialog {
   bool commentLimitNotice = false;
   // The library's print dialog; true when it ends with OK.
   std::function<bool()> runPrintDialog;
+  // The caller's check of the destination (0 or the refusal's text id);
+  // empty: the label's own check.
+  std::function<int(std::string_view destination, int kind)> destinationError;
 
   void OnPrint();
   void OnCopy();

@@ -8,7 +8,8 @@
 namespace tarnel {
 
 // 800 x 573 with a narrower page tree; "Write new scanner firmware" comes
-// back for every model; the help file goes by model.
+// back for every model; the help file goes by model; the adapter switch
+// corrects nothing.
 const FamilyWindowKit& FamilyAWindowKit() {
   static const FamilyAWindowHooks hooks;
   static const FamilyWindowKit kit{
@@ -20,6 +21,7 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .treeWidth = 155,
       .frameX = 165,
       .helpFileRule = a_rule::kHelpFile,
+      .adapterCorrection = false,
   };
   return kit;
 }

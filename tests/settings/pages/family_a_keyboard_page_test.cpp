@@ -174,5 +174,58 @@ TEST(FamilyAKeyboardPage, TheBluetoothBlockFitsInBothLanguages) {
   SetLanguage(plat::Language::English);
 }
 
+TEST(FamilyAKeyboardPage, NumLockIsAskedForAKeyboardWedgeOnly) {
+  constexpr int kNumLockOn = 1077, kNumLockOff = 1078;
+  struct Case {
+    int link;
+    uint8_t key;
+    bool shown, enabled;
+  };
+  for (const Case& c : {Case{0, 1, false, false}, Case{1, 1, true, true}, Case{1, 0, true, false},
+                        Case{2, 1, false, false}}) {
+    ARig rig(PageId::Keyboard, c.link, [&](SETTINGS& s) {
+      s.Keyboard.availNumlock = c.key;
+      s.InterfaceA.numLock = 0;
+    });
+    EXPECT_EQ(rig.Shown(kNumLockOff), c.shown) << c.link << int(c.key);
+    if (c.shown) EXPECT_EQ(rig.Enabled(kNumLockOff), c.enabled) << c.link << int(c.key);
+    if (!c.enabled) continue;
+    EXPECT_TRUE(rig.page->Button(kNumLockOn)->isChecked());
+    rig.Click(kNumLockOff);
+    EXPECT_EQ(rig.Stored().InterfaceA.numLock, 1);
+  }
+}
+
+// The keys that turn the interval's and the kanji conversion's notes into
+// "-".
+TEST(FamilyAKeyboardPage, ExplanationsByKey) {
+  constexpr int kKanji = 1011;
+  struct Case {
+    int control;
+    bool localId, kanjiKey;
+    bool dash;
+  };
+  for (const Case& c :
+       {Case{kIntervalList, true, false, true}, Case{kIntervalList, false, false, false},
+        Case{kKanji, false, true, true}, Case{kKanji, false, false, false}}) {
+    ARig rig(PageId::Keyboard, 0, [&](SETTINGS& s) {
+      Keys(false, false, c.localId)(s);
+      s.Keyboard.availBindatatransformkanji = c.kanjiKey;
+      s.Keyboard.binaryConversion = 0;
+    });
+    if (c.control == kIntervalList)
+      rig.Choose(kIntervalList, 2);
+    else
+      rig.Click(kKanji);
+    const std::string note = rig.page->NoteBox()->toPlainText().toStdString();
+    if (c.dash) {
+      EXPECT_EQ(note, "-") << c.control;
+    } else {
+      EXPECT_NE(note, "-") << c.control;
+      EXPECT_FALSE(note.empty()) << c.control << ": the landed explanation";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnel

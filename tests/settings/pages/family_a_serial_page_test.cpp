@@ -18,7 +18,10 @@ using namespace bt_link;
 using testing::ARig;
 using testing::FamilyABlock;
 
-constexpr int kCommGroup = 5233, kNoAck = 5234, kPackHost = 5236, kPackAdapter = 5237;
+constexpr int kCommGroup = 5233, kNoAck = 5234, kAckNak = 5235, kPackHost = 5236,
+              kPackAdapter = 5237;
+constexpr int kBufferGroup = 5238, kBufferOff = 5239, kBufferOn = 5240, kStartAuto = 5242,
+              kStartTrigger = 5243, kCharger = 5244;
 constexpr int kSpeedList = 1028, kCtsRadio = 1006, kAckNakRadio = 1009, kRtsRadio = 1034;
 constexpr int kAckNakTime = 1038;
 
@@ -57,6 +60,7 @@ TEST(FamilyASerialPage, EachLinkTypeShowsItsGroups) {
       {"local device ID", kLocalId0, false, false, true},
       {"specific settings", kSpecific, false, false, true},
       {"clear buffer (behind the specific settings)", kClearBuffer, false, false, false},
+      {"buffering", kBufferOn, false, false, true},
   };
   for (int link : {0, 1, 2}) {
     ARig rig(PageId::Serial, link, MasterByAddress);
@@ -270,6 +274,79 @@ TEST(FamilyASerialPage, PackagingAndTheModeFrameFollowTheKeys) {
   ARig rig(PageId::Serial, 2, MasterByAddress);
   rig.Click(kNoAck);
   EXPECT_FALSE(rig.Enabled(kAckNakTime));
+}
+
+// Each communication mode the page offers reaches byte 17 through family
+// A's block, over whatever the serial ACK/NAK switch says.
+TEST(FamilyASerialPage, EachCommunicationModeReachesTheBlock) {
+  struct Case {
+    int radio, mode;
+    uint8_t bits;
+  };
+  for (const Case& c : {Case{kNoAck, 0, 0x00}, Case{kAckNak, 1, 0x08}, Case{kPackHost, 2, 0xC8},
+                        Case{kPackAdapter, 3, 0xE8}}) {
+    ARig rig(PageId::Serial, 2, [](SETTINGS& s) {
+      MasterByAddress(s);
+      s.Serial.commMode = 0;
+    });
+    rig.Click(c.radio);
+    const SETTINGS stored = rig.Stored();
+    EXPECT_EQ(stored.Bluetooth.commMode, c.mode);
+    EXPECT_EQ(FamilyABlock(stored)[17] & 0xE8, c.bits) << "mode " << c.mode;
+  }
+}
+
+TEST(FamilyASerialPage, BufferingGoesWithPackagingToTheAdapter) {
+  ARig none(PageId::Serial, 2, [](SETTINGS& s) {
+    MasterByAddress(s);
+    s.Serial.availBluetoothBuffering = 0;
+  });
+  EXPECT_FALSE(none.Shown(kBufferGroup));
+  EXPECT_FALSE(none.Shown(kStartAuto));
+  ARig wired(PageId::Serial, 1, MasterByAddress);
+  EXPECT_FALSE(wired.Shown(kBufferOn));
+
+  ARig rig(PageId::Serial, 2, [](SETTINGS& s) {
+    MasterByAddress(s);
+    s.InterfaceA.buffering = 0;
+    s.InterfaceA.bufferingStart = 0;
+  });
+  ASSERT_TRUE(rig.Shown(kBufferGroup));
+  EXPECT_FALSE(rig.Enabled(kStartTrigger)) << "nothing buffered, nothing to send";
+  rig.Click(kBufferOn);
+  EXPECT_TRUE(rig.page->Button(kPackAdapter)->isChecked()) << "buffering packs for the adapter";
+  EXPECT_TRUE(rig.Enabled(kStartTrigger));
+  rig.Click(kStartTrigger);
+  SETTINGS stored = rig.Stored();
+  EXPECT_EQ(stored.InterfaceA.buffering, 1);
+  EXPECT_EQ(stored.InterfaceA.bufferingStart, 1);
+  EXPECT_EQ(stored.Bluetooth.commMode, 3);
+  // Any other mode sends at once.
+  rig.Click(kAckNak);
+  stored = rig.Stored();
+  EXPECT_EQ(stored.InterfaceA.buffering, 0);
+  EXPECT_EQ(stored.Bluetooth.commMode, 1);
+}
+
+TEST(FamilyASerialPage, ReadingOnTheChargerIsASpecificSetting) {
+  for (uint8_t key : {0, 1}) {
+    ARig rig(PageId::Serial, 2, [&](SETTINGS& s) {
+      MasterByAddress(s);
+      s.Serial.availBluetoothMountcharger = key;
+      s.InterfaceA.readOnCharger = 0;
+    });
+    EXPECT_FALSE(rig.Shown(kCharger));
+    rig.Click(kSpecific);
+    EXPECT_EQ(rig.Shown(kCharger), key == 1);
+    if (!key) continue;
+    rig.Click(kCharger);
+    EXPECT_EQ(rig.Stored().InterfaceA.readOnCharger, 1);
+    EXPECT_EQ(rig.page->NoteBox()->toPlainText().toStdString().rfind("<Reading with Scanner", 0),
+              0u);
+  }
+  // A wired link leaves the value alone.
+  ARig wired(PageId::Serial, 1, [](SETTINGS& s) { s.InterfaceA.readOnCharger = 1; });
+  EXPECT_EQ(wired.Stored().InterfaceA.readOnCharger, 1);
 }
 
 TEST(FamilyASerialPage, PackagingToTheAdapterTellsItsNoticeOnce) {

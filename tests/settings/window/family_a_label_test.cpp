@@ -74,5 +74,47 @@ TEST(FamilyALabel, TinyCellsPrintAQrCodeOfTheAddress) {
   EXPECT_EQ(codes[0], "%% ADDR00A0B1C2D3E4 %%");
 }
 
+// What the page takes as an adapter number the label dialog takes too, and
+// what the page refuses the dialog refuses with the same message.
+TEST(FamilyALabel, TheDialogTakesTheTargetsThePageTakes) {
+  struct Case {
+    const char* target;
+    int error;  // 0: taken
+  };
+  for (const Case& c :
+       {Case{"UO41--123456", 0}, Case{"1234567890123456", 0}, Case{"UO41--12345A", 10969}}) {
+    SCOPED_TRACE(c.target);
+    testing::WindowRig rig;
+    rig.kit = &FamilyAKit();
+    rig.windowKit = &FamilyAWindowKit();
+    rig.env.runPrintDialog = [](QPrinter&) { return false; };
+    std::vector<int> refusals;
+    bool opened = false;
+    rig.env.runLabelDialog = [&](CDlgCnnctLblPrint& dialog) {
+      opened = true;
+      auto* edit = dialog.findChild<QLineEdit*>();
+      edit->setText(c.target);
+      rig.messages.shown.clear();
+      dialog.OnPrint();
+      for (const plat::MessageRequest& m : rig.messages.shown)
+        if (m.kind == plat::MsgKind::Error) refusals.push_back(m.textId);
+      return false;
+    };
+    ASSERT_FALSE(rig.Start("LM41B10").has_value());
+    CPrjTarnelDlg& w = *rig.window;
+    SETTINGS& s = w.CurrentSettings();
+    s.Bluetooth.connectMethod = 1;
+    s.Bluetooth.connectKind = 0;  // master towards an adapter number
+    std::strcpy(s.Bluetooth.connectData, "UO41--123456");
+    w.SelectTreeItem(w.FindPageTreeItem(PageId::Serial));
+    w.LoadPage(w.CurrentPageIndex());
+    FramePage* page = w.CurrentPage();
+    ASSERT_NE(page, nullptr);
+    page->Button(bt_link::kPrint)->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(refusals, c.error ? std::vector<int>{c.error} : std::vector<int>{});
+  }
+}
+
 }  // namespace
 }  // namespace tarnel

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTimer>
+#include <cstring>
 
 #include "platform/files.h"
 #include "settings/core/strings/core_strings.h"
@@ -14,10 +16,12 @@
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/link/tools/dlg_comm_setting.h"
+#include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
 #include "tests/reader_sim/paced_clock.h"
+#include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/window/window_rig.h"
 
@@ -168,6 +172,55 @@ TEST_F(FamilyAOnline, UpdateScannerFirmwareFromTheMenu) {
     return 0;
   });
   EXPECT_FALSE(rig.window->Link().IsPortOpen());
+// The serial page's Bluetooth values, sent with "Update set data" to the
+// simulated reader of a family-A Bluetooth model, stand in its block.
+TEST_F(FamilyAOnline, SerialPageValuesReachTheReader) {
+  sim::ModelReader model;
+  std::string error;
+  ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), "LM41B10", model, error)) << error;
+  // The Bluetooth link at the line the connection dialog offers first.
+  sim::PtyReader bt(ReaderDevice::Kind::Reader, sim::LineSettings{115200, 8, 'N', 1});
+  ASSERT_TRUE(bt.StartDevice());
+  bt.WithDevice([&](ReaderDevice& d) {
+    sim::BecomeModel(model, d);
+    d.SetOwnLine({"115200", "8", "1", "NONE"});
+    return 0;
+  });
+  sim::PacedClock btClock{bt};
+  rig.env.clock = &btClock;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget()))
+      dialog->accept();
+  });
+  timer.start();
+  ASSERT_FALSE(rig.Start("LM41B10", bt.PortPath()).has_value())
+      << ::testing::PrintToString(rig.Texts());
+  timer.stop();
+  CPrjTarnelDlg& w = *rig.window;
+  SETTINGS& s = w.CurrentSettings();
+  s.Bluetooth.connectMethod = 1;
+  s.Bluetooth.connectKind = 1;
+  std::strcpy(s.Bluetooth.connectData, "12ab34cd56ef");
+  w.SelectTreeItem(w.FindPageTreeItem(PageId::Serial));
+  w.LoadPage(w.CurrentPageIndex());
+  FramePage* page = w.CurrentPage();
+  ASSERT_NE(page, nullptr);
+  page->Button(5236)->click();  // data packaging towards the host
+  auto* autoOff = static_cast<QComboBox*>(page->Control(bt_link::kAutoOffList));
+  autoOff->setCurrentIndex(127);  // 640 minutes
+  emit autoOff->activated(127);
+  ASSERT_TRUE(w.RunCommand(32785)) << ::testing::PrintToString(rig.Texts());
+  bt.WithDevice([](ReaderDevice& d) {
+    EXPECT_EQ(d.image[17] & 0xE8, 0xC8) << "packaging to the host";
+    EXPECT_EQ(d.image[30] & 0x33, 0x11) << "master by address";
+    EXPECT_EQ(d.image[31], 128) << "640 minutes";
+    EXPECT_EQ(std::string(d.image.begin() + 368, d.image.begin() + 380), "12AB34CD56EF");
+    return 0;
+  });
+  rig.window.reset();
+  bt.StopDevice();
 }
 
 }  // namespace

@@ -342,8 +342,13 @@ TEST_F(FamilyAWindow, KeyboardSideTurnsDataVerificationOffOnce) {
   }
 }
 
+std::string RecordBytes(const SETTINGS& s) {
+  return std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
 // The adapter sheet's one switch opens the adapter's pages and marks the
-// settings for the adapter; clearing it folds the pages and keeps the mark.
+// settings for the adapter, changing none; clearing it folds the pages and
+// keeps the mark.
 TEST_F(FamilyAWindow, AdapterSwitchOpensAndFoldsTheAdapterPages) {
   CPrjTarnelDlg& w = Start("RV52B10");
   QTreeWidgetItem* category = nullptr;
@@ -355,9 +360,18 @@ TEST_F(FamilyAWindow, AdapterSwitchOpensAndFoldsTheAdapterPages) {
   w.Tree()->setCurrentItem(category);
   FramePage* sheet = w.GetPage(FamilyAPages().Number(PageId::ChargerSheet));
   ASSERT_NE(sheet, nullptr);
+  // Settings family D's adapter correction would change or warn about.
+  SETTINGS& s = w.CurrentSettings();
+  s.Head.availUo = 1;
+  s.UoUsbhid.kanjiMode = 1;
+  s.UoHeadTerm.headerChars[0].code = 229;  // HOME
+  const std::string beforeClick = RecordBytes(s);
+  rig.messages.shown.clear();
   sheet->Button(1026)->click();
   EXPECT_TRUE(category->isExpanded());
   EXPECT_TRUE(w.AdapterSetupChosen());
+  EXPECT_EQ(RecordBytes(s), beforeClick) << "family A's adapter switch corrects nothing";
+  EXPECT_TRUE(rig.messages.shown.empty());
   sheet->Button(1026)->click();
   EXPECT_FALSE(category->isExpanded());
   for (int c = 0; c < category->childCount(); ++c) EXPECT_FALSE(category->child(c)->isExpanded());

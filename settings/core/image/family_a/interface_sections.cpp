@@ -193,6 +193,8 @@ constexpr ValueMap kSecurityMap{kSecurityPairs};
 const Row kBluetoothRows[] = {
     Custom(0, 0, ClearNoChangeAreaRow).writeOnly(),
     Custom(30, 0x33, ConnectionRow, F(Bluetooth.connectKind)).owning(OwnConnection).domain(0, 4),
+    // The serial step wrote the ACK/NAK bit; the link's four modes stand over it.
+    Custom(17, 0xE8, CommModeRow, F(Bluetooth.commMode)).domain(0, 3),
     Scaled(31, 0xFF, 5, F(Bluetooth.autoDisconnectMinutes)),
     Mapped(29, 0xFF, kWaitingMap, F(Bluetooth.waitingTimeIndex)),
     Bits(30, 0x04, F(Bluetooth.clearBufferOnBreak)),

@@ -227,6 +227,16 @@ struct TrigerAAvail {
   uint8_t availMagicAutosensedpm;
 };
 
+// Interface settings of family A's pages that the family's block has no
+// place for: they live in the record only. The serial page's Bluetooth
+// buffering and reading on the charger, the keyboard page's NUM LOCK.
+struct InterfaceAValues {
+  uint8_t readOnCharger;   // 0/1
+  int32_t buffering;       // 0 disabled, 1 enabled
+  int32_t bufferingStart;  // 0 auto, 1 press the trigger
+  int32_t numLock;         // 0 "Num Lock ON", 1 "Num Lock OFF"
+};
+
 // Family-A keys of shared sections that no page group above owns.
 struct FamilyAAvail {
   uint8_t availRssCmpsScrt;          // [FUNCTION] RSS_CMPS_SCRT

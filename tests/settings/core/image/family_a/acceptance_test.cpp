@@ -61,6 +61,7 @@ struct SharedBits {
 };
 const SharedBits kSharedBits[] = {
     {14, 14, 0xC0, "Codabar and the reading-mode bits"},
+    {17, 17, 0x08, "the serial ACK/NAK bit under the Bluetooth communication mode"},
     {46, 46, 0xFF, "the Special USB DEFAULT time and the trigger byte of WP4 models"},
     {47, 47, 0xFF, "the DPM brightness level under the Special USB times of WP4 models"},
     {52, 52, 0xFF, "double-read prevention and the reading-control time"},

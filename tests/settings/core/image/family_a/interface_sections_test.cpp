@@ -114,6 +114,26 @@ const Case kBluetooth[] = {
        EXPECT_EQ(back.Bluetooth.connectKind, 3);
        EXPECT_STREQ(back.Bluetooth.connectData, "");
      }},
+    {"communication modes 0-3 reach byte 17 bits 0xE8 over the serial ACK/NAK bit and read back",
+     [] {
+       struct Mode {
+         int mode;
+         uint8_t bits;
+       };
+       for (const Mode m : {Mode{0, 0x00}, Mode{1, 0x08}, Mode{2, 0xC8}, Mode{3, 0xE8}}) {
+         SETTINGS s = Bt(1, "12AB34CD56EF");
+         s.Bluetooth.commMode = m.mode;
+         s.Serial.commMode = 0;
+         const Image image = Write(s, 0x17);
+         EXPECT_EQ(image[17] & 0xE8, m.bits) << m.mode;
+         EXPECT_EQ(image[17] & 0x14, 0x14) << "other bits kept";
+         SETTINGS back = Bt(3, "");
+         back.Bluetooth.commMode = -1;
+         Read(image, back);
+         EXPECT_EQ(back.Bluetooth.commMode, m.mode);
+         EXPECT_EQ(Write(back, 0x17)[17], image[17]) << "image, record, image: mode " << m.mode;
+       }
+     }},
     {"no change: only the flag and the common fields; reading the flag gives mode 4",
      [] {
        SETTINGS s = Bt(4, "ABC");

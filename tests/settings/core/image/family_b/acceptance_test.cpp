@@ -66,6 +66,7 @@ struct SharedBits {
 };
 const SharedBits kSharedBits[] = {
     {14, 14, 0xC0, "Codabar and the reading-mode bits"},
+    {17, 17, 0x08, "the serial ACK/NAK bit under the Bluetooth communication mode"},
     {52, 52, 0xFF, "double-read prevention and the reading-control time"},
     {80, 80, 0x02, "exposure sensor under the reading subject (pinned below)"},
     {368, 375, 0xFF, "the keyboard header and terminator under the Bluetooth destination"},
