@@ -234,7 +234,8 @@ void CPrjTarnelDlg::SelectTreeItem(QTreeWidgetItem* item) {
 }
 
 void CPrjTarnelDlg::SetTreeItemImage(QTreeWidgetItem* item, int image) {
-  if (!item) return;
+  // An icon set again relays out the whole tree; the same image changes nothing.
+  if (!item || item->data(0, kImageRole) == QVariant(image)) return;
   item->setData(0, kImageRole, image);
   item->setIcon(0, TreeIcon(image));
 }

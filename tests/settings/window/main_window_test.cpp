@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -989,6 +990,26 @@ TEST_F(InterfaceChoiceTest, CradleItemsWriteTheChoiceAndTheIconsFollow) {
   // Pages 1 and 2 are the adapter's USB pages through the charger.
   EXPECT_EQ(w->BuildPage(1), w->BuildPage(71));
   EXPECT_EQ(w->BuildPage(2), w->BuildPage(72));
+}
+
+// A visit that leaves the icons as they are does not touch the tree: an
+// icon set again lays out every row.
+TEST_F(InterfaceChoiceTest, RevisitingAChosenItemLeavesTheTreeAlone) {
+  plat::WriteProfileString(folder.Path() + "/ini/NVB41BC07.ini", "HOST_CONNECTION", "DIRECT_BT_SDK",
+                           "ON");
+  auto w = StartWhole("NVB41BC07");
+  w->show();
+  Select(*w, 3);
+  Select(*w, 10);
+  Select(*w, 3);
+  QSignalSpy changed(w->Tree()->model(), &QAbstractItemModel::dataChanged);
+  Select(*w, 10);
+  Select(*w, 3);
+  EXPECT_EQ(changed.count(), 0);
+  for (int page : {1, 2, 3, 4}) EXPECT_EQ(Image(*w, page), page == 3 ? 1 : 0) << page;
+  // A changed image still reaches the tree.
+  w->SetTreeItemImage(w->FindPageTreeItem(4), 1);
+  EXPECT_GT(changed.count(), 0);
 }
 
 // Without the charger the interface items choose the kind of interface; a
