@@ -35,15 +35,26 @@ const PageDeclaration& FamilyACode39Page();
 const PageDeclaration& FamilyAFrontRearReversalPage();
 const PageDeclaration& FamilyADoubleReadPage();
 const PageDeclaration& FamilyAMultiLinePage();
+const PageDeclaration& FamilyAWbReversalPage();
+const PageDeclaration& FamilyALightPage();
+const PageDeclaration& FamilyAAutoSenseLevelPage();
+const PageDeclaration& FamilyACodeMarkPage();
 
 namespace {
 
 std::vector<const PageDeclaration*> OwnForms() {
   return {
-      &FamilyATriggerPage(),           &RmqrPage(),
-      &FamilyACodabarPage(),           &FamilyACode39Page(),
-      &FamilyAFrontRearReversalPage(), &FamilyADoubleReadPage(),
+      &FamilyATriggerPage(),
+      &RmqrPage(),
+      &FamilyACodabarPage(),
+      &FamilyACode39Page(),
+      &FamilyAFrontRearReversalPage(),
+      &FamilyADoubleReadPage(),
       &FamilyAMultiLinePage(),
+      &FamilyAWbReversalPage(),
+      &FamilyALightPage(),
+      &FamilyAAutoSenseLevelPage(),
+      &FamilyACodeMarkPage(),
   };
 }
 

@@ -22,14 +22,10 @@ constexpr Fact kFacts[] = {
     {PageId::Rss, "CFrameRss", 185, 11644},
     {PageId::Composite, "CFrameComposite", 186, 10604},
     {PageId::Ocr, "CFrameOcr", 198, 10745},
-    {PageId::WbReversal, "CFrameWbReversal", 179, 10513},
     {PageId::Magickey, "CFrameMagickey", 143, 10121},
-    {PageId::Light, "CFrameLight", 211, 11072},
-    {PageId::Markdig, "CFrameMarkdig", 145, 11040},
     {PageId::Datacmp, "CFrameDatacmp", 146, 10133},
     {PageId::Adf, "CFrameAdf", 184, 10517},
     {PageId::Pellux, "CFramePellux", 213, 11123},
-    {PageId::AutoSenseLevel, "CFrameAutoSenseLevel", 249, 11580},
 };
 
 std::vector<PageDeclaration> Make() {

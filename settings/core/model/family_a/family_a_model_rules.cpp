@@ -143,6 +143,8 @@ constexpr NamedRule kNamed[] = {
     {kAssemblyConversion, kAssemblyCases},
     {kIndicatorAdfHelp, kIndicatorAdfHelpCases},
     {kLightSenseGroup, kWp43Cases},
+    {kLightThirdGreyed, kRv46Cases},
+    {kLightReadingOnlyNote, kWp43Cases},
     {kRtsInverted, kHnCases},
     {kAdapterPictureRow, kAdapterPictureCases},
     {kAutoOffNote, kRv46Cases},
