@@ -116,73 +116,35 @@ constexpr Row kRows[] = {
 static_assert(std::size(kRows) == kPdf417Old + 1);
 
 // Marks of the third type, by slot.
-constexpr const char* kType3[kSlots] = {
-    "A", "A", "A", "A",   "A",   "A",   "A", "A", "A", "A", "A", "A",   "-",   "-",   "-",
-    "-", "G", "G", "F",   "B",   "B",   "B", "C", "E", "D", "K", "R",   "T",   "T",   "T",
-    "T", "T", "T", "T",   "T",   "T",   "T", "T", "T", "T", "T", "P01", "P01", "P01", "P01",
-    "Q", "X", "X", "P00", "P00", "P02", "G", "G", "S", "G", "z", "P01"};
+// clang-format off
+constexpr const char* kType3[] = {
+    "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A",  // 0-11
+    "-", "-", "-", "-", "G", "G", "F", "B", "B", "B", "C", "E",  // 12-23
+    "D", "K", "R",                                               // 24-26
+    "T", "T", "T", "T", "T", "T", "T", "T", "T", "T", "T", "T", "T", "T",  // 27-40
+    "P01", "P01", "P01", "P01", "Q", "X", "X", "P00", "P00", "P02",         // 41-50
+    "G", "G", "S", "G", "z", "P01"};                                        // 51-56
+// clang-format on
+static_assert(std::size(kType3) == kSlots);
 
 constexpr int kNoteText = 10739;
 
 // The fixed lists of the groups whose rows are not the slots in order.
-constexpr int kRv4Plain[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,          9,  10, 11, 18,
-                             19, 22, 24, 25, 41, 42, 43, 44, kPdf417Old, 48, 49, 50};
-constexpr int kRv4Head[] = {0,
-                            1,
-                            2,
-                            3,
-                            kUpcACoupled,
-                            kUpcECoupled,
-                            kEan13Coupled,
-                            kEan8Coupled2,
-                            kEan8Coupled5,
-                            12,
-                            13,
-                            14,
-                            15,
-                            18,
-                            19,
-                            22,
-                            24,
-                            25,
-                            kDataBar,
-                            kDataBarGs1Composite,
-                            kUpcEanComposite};
+// clang-format off
+constexpr int kRv4Plain[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 19, 22, 24, 25,
+                             41, 42, 43, 44, kPdf417Old, 48, 49, 50};
+constexpr int kRv4Head[] = {0, 1, 2, 3,
+                            kUpcACoupled, kUpcECoupled, kEan13Coupled, kEan8Coupled2, kEan8Coupled5,
+                            12, 13, 14, 15, 18, 19, 22, 24, 25,
+                            kDataBar, kDataBarGs1Composite, kUpcEanComposite};
 constexpr int kRv4Tail[] = {41, 42, 43, 44, 46, 47, 48, 49, 50};
 constexpr int kWp43[] = {0, 1, 2, 3, 18, 19, 22, 24, 25, kDataBar, 41, 42, 46, 47, 48, 49};
-constexpr int kHn[] = {0,
-                       1,
-                       2,
-                       3,
-                       kUpcACoupled,
-                       kUpcECoupled,
-                       kEan13Coupled,
-                       kEan8Coupled2,
-                       kEan8Coupled5,
-                       12,
-                       13,
-                       14,
-                       15,
-                       18,
-                       19,
-                       20,
-                       21,
-                       22,
-                       24,
-                       25,
-                       kDataBar,
-                       kDataBarGs1Composite,
-                       kUpcEanComposite,
-                       kCode93,
-                       41,
-                       42,
-                       43,
-                       44,
-                       46,
-                       47,
-                       48,
-                       49,
-                       50};
+constexpr int kHn[] = {0, 1, 2, 3,
+                       kUpcACoupled, kUpcECoupled, kEan13Coupled, kEan8Coupled2, kEan8Coupled5,
+                       12, 13, 14, 15, 18, 19, 20, 21, 22, 24, 25,
+                       kDataBar, kDataBarGs1Composite, kUpcEanComposite, kCode93,
+                       41, 42, 43, 44, 46, 47, 48, 49, 50};
+// clang-format on
 
 bool Is(std::string_view group, std::string_view name) { return group == name; }
 
