@@ -42,6 +42,9 @@ struct FamilyProfile {
 
   // Specific characters: 228 (BackSpace) exists only where the key is offered.
   bool hasBackSpaceKey;
+  // One specific-character transmission setting for every interface (the
+  // keyboard's), where the others keep one for Bluetooth and one for the rest.
+  bool oneSpecificKeySetting;
 
   // Field checks.
   bool pinPrintableOnly;       // PIN check without the alphanumeric mode

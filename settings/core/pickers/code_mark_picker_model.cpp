@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settings/core/pickers/code_mark_slots.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/char_names.h"
@@ -125,8 +126,8 @@ void CodeMarkPickerModel::SetCells(const SETTINGS& model, const CHAR_CELL* marks
   for (int k = 0; k < kMarksPerType; ++k)
     for (int i = 0; i < kCodeMarkTypes; ++i) marks_[k][i] = marks[k * kCodeMarkTypes + i];
   rows_.clear();
-  for (int i = 0; i < kCodeMarkTypes; ++i)
-    if (CodeMarkRows()[i].shown(model)) rows_.push_back(i);
+  for (int i = 0; i < CodeMarkSlotCount(*family_); ++i)
+    if (CodeMarkSlotOffered(*family_, model, i)) rows_.push_back(i);
   fourMarks_ = model.Markdig.availUsercodemark4 != 0;
   row_ = 1;
   column_ = 1;
@@ -143,6 +144,10 @@ void CodeMarkPickerModel::GetCells(CHAR_CELL* destination) const {
 int CodeMarkPickerModel::RowOfCodeType(int codeType) const {
   auto it = std::find(rows_.begin(), rows_.end(), codeType);
   return it == rows_.end() ? 0 : static_cast<int>(it - rows_.begin()) + 1;
+}
+
+std::string CodeMarkPickerModel::Label(int row) const {
+  return CodeMarkSlotLabel(*family_, CodeTypeOfRow(row));
 }
 
 bool CodeMarkPickerModel::IsSeparateRow(int row) const {
@@ -198,8 +203,8 @@ void CodeMarkPickerModel::Clear() {
 }
 
 void CodeMarkPickerModel::ApplyBasicMarks(bool second) {
-  const auto types = CodeMarkTypesD();
-  for (int i = 0; i < kCodeMarkTypes; ++i) {
+  const auto types = family_->codeMarkTypes;
+  for (int i = 0; i < static_cast<int>(types.size()); ++i) {
     const PresetMarks preset = PresetMarksOf(types, i, second);
     for (int k = 0; k < kMarksPerType; ++k) {
       const char c = static_cast<char>(preset.plane[k]);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_profile.h"
 #include "settings/core/record/char_cell.h"
 #include "settings/core/record/settings_record.h"
 
@@ -33,6 +34,9 @@ std::vector<CHAR_CELL> RecordMarksOfBlocks(const CHAR_CELL* blocks);
 
 class CodeMarkPickerModel {
  public:
+  // The family decides the slots, the rule that lists them and the presets.
+  explicit CodeMarkPickerModel(const FamilyProfile& family = ProfileOf(Family::D))
+      : family_(&family) {}
   // `marks`: four blocks of 60 cells, block k holding mark k + 1 of every
   // code type. The model decides the shown rows and the marks per row.
   void SetCells(const SETTINGS& model, const CHAR_CELL* marks);
@@ -44,6 +48,7 @@ class CodeMarkPickerModel {
   int RowCount() const { return static_cast<int>(rows_.size()); }  // shown rows
   int CodeTypeOfRow(int row) const { return rows_[row - 1]; }      // row from 1
   int RowOfCodeType(int codeType) const;                           // 0 when hidden
+  std::string Label(int row) const;                                // row from 1
   std::string CellText(int row, int column) const;                 // column 1..4
   const CHAR_CELL& Mark(int codeType, int mark) const { return marks_[mark][codeType]; }
 
@@ -64,6 +69,7 @@ class CodeMarkPickerModel {
 
  private:
   bool IsSeparateRow(int row) const;
+  const FamilyProfile* family_;
   std::array<std::array<CHAR_CELL, kCodeMarkTypes>, kMarksPerType> marks_{};
   std::vector<int> rows_;
   bool fourMarks_ = false;

@@ -72,14 +72,28 @@ void SelectAsciiModel::SetKeyNames(bool on) {
   }
 }
 
-bool SpecialKeyTransferSetting(const SETTINGS& s) {
-  return (roles::LinkType(s) == 2 ? s.Bluetooth.specialKeyTransfer
-                                  : s.Keyboard.specialKeyTransfer) == 1;
+namespace {
+
+bool KeyboardSetting(const FamilyProfile& family, const SETTINGS& s) {
+  return family.oneSpecificKeySetting || roles::LinkType(s) != 2;
 }
 
-void WriteSpecialKeyTransferSetting(SETTINGS& s, bool on) {
-  (roles::LinkType(s) == 2 ? s.Bluetooth.specialKeyTransfer : s.Keyboard.specialKeyTransfer) =
-      on ? 1 : 0;
+}  // namespace
+
+bool SpecialKeyTransferSetting(const FamilyProfile& family, const SETTINGS& s) {
+  return (KeyboardSetting(family, s) ? s.Keyboard.specialKeyTransfer
+                                     : s.Bluetooth.specialKeyTransfer) == 1;
+}
+
+void WriteSpecialKeyTransferSetting(const FamilyProfile& family, SETTINGS& s, bool on) {
+  (KeyboardSetting(family, s) ? roles::KeyboardSpecificKeyTransfer(s)
+                              : s.Bluetooth.specialKeyTransfer) = on ? 1 : 0;
+}
+
+bool SpecialKeyNamesShown(const FamilyProfile& family, const SETTINGS& s) {
+  if (!family.oneSpecificKeySetting) return IsSpecificCharEnabled(s);
+  // The interface still decides whether specific characters exist at all.
+  return IsSpecificCharAvailable(s) && SpecialKeyTransferSetting(family, s);
 }
 
 bool OffersKeyTransferBox(const SETTINGS& s, bool specialAvailable) {

@@ -50,9 +50,12 @@ class SelectAsciiModel {
 };
 
 // The special-key transfer setting the pickers show and write: the
-// Bluetooth one on a Bluetooth interface, the USB keyboard one otherwise.
-bool SpecialKeyTransferSetting(const SETTINGS& s);
-void WriteSpecialKeyTransferSetting(SETTINGS& s, bool on);
+// Bluetooth one on a Bluetooth interface, the USB keyboard one otherwise;
+// a family with one setting for every interface always uses that one.
+bool SpecialKeyTransferSetting(const FamilyProfile& family, const SETTINGS& s);
+void WriteSpecialKeyTransferSetting(const FamilyProfile& family, SETTINGS& s, bool on);
+// The pickers show the key names of the special characters.
+bool SpecialKeyNamesShown(const FamilyProfile& family, const SETTINGS& s);
 // The key-transfer box is offered only for keyboard emulation.
 bool OffersKeyTransferBox(const SETTINGS& s, bool specialAvailable);
 // The keyboard page converts to UTF-16 (the box is then greyed).

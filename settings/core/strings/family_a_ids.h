@@ -30,4 +30,14 @@ inline constexpr int kRmqrHorizontal = 61825;
 inline constexpr int kRmqrVerticalMaxTooLow = 64410;
 inline constexpr int kRmqrVerticalMinTooHigh = 64411;
 
+// The code-mark page: the mark of the EAN/UPC composites and the grid note.
+inline constexpr int kCodeMarkNote2 = 64471;
+inline constexpr int kCodeMarkHelpNote = 61834;
+// The auto-sense level page's modes and values.
+inline constexpr int kSenseMode1 = 64472;
+inline constexpr int kSenseMode2 = 64473;
+inline constexpr int kSenseChangeRate = 61785;
+inline constexpr int kSenseMaxBrightness = 61786;
+inline constexpr int kSenseBlocks = 61787;
+
 }  // namespace tarnel::ids::a

@@ -1,5 +1,6 @@
 // Texts of family A's imaging, DPM, lighting and output pages that no other
 // area carries.
+#include "settings/core/strings/family_a_ids.h"
 #include "settings/core/strings/family_a_page_ids.h"
 #include "settings/core/strings/string_rows.h"
 
@@ -170,6 +171,32 @@ constexpr plat::StringEntry kRows[] = {
     {ids::a::kGlossyMode, "Glossy Surface Mode", "光沢面モード"},
     {ids::a::kGlossyNote, "<Glossy Surface Mode>\r\nThe proper condition to read glossy code.",
      "<光沢面モード>\r\n光沢のあるコードの読取りに適した条件です。"},
+    // Code-mark page: type captions of the older models, the coupled rows
+    // and the notes in the ID column.
+    {10326, "Type1 (KARVO 1)", "タイプ1 (KARVO 1)"},
+    {10519, "Type2 (AIM)", "タイプ2 (AIM)"},
+    {10327, "Type3 (KARVO 2)", "タイプ3 (KARVO 2)"},
+    {10739, "Note", "注"},
+    {10722, "UPC-A with add-on(Coupling)", "UPC-A アドオン付き(結合)"},
+    {10740, "UPC-E with add-on(Coupling)", "UPC-E アドオン付き(結合)"},
+    {10741, "EAN-13 with add-on(Coupling)", "EAN-13 アドオン付き(結合)"},
+    {10742, "EAN-8 with 2-digits add-on(Coupling)", "EAN-8 2桁のアドオン付き(結合)"},
+    {10743, "EAN-8 with 5-digits add-on(Coupling)", "EAN-8 5桁のアドオン付き(結合)"},
+    {11712, "GS1 DataBar/GS1-128 Composite(Coupling)", "GS1 DataBar/GS1-128 合成(結合)"},
+    {10732, "UPC/EAN Composite(Coupling)", "UPC/EAN 合成(結合)"},
+    {ids::a::kCodeMarkNote2, "Note 2", "注2"},
+    {ids::a::kCodeMarkHelpNote, "Note 2: Refer to the \"Code ID Mark\" in the HELP.",
+     "注2: HELPの「コードIDマーク」を参照してください。"},
+    // Lighting and auto-sense level.
+    {11085, "The illumination LED stays on while reading.", "読取り中は照明LEDを常に点灯します。"},
+    {ids::a::kSenseMode1, "Mode1(with Exposure Control)", "モード1(露光制御あり)"},
+    {ids::a::kSenseMode2, "Mode2(w/o Exposure Control)", "モード2(露光制御なし)"},
+    {ids::a::kSenseChangeRate, "Rate of Detecting Change in Auto Sense",
+     "オートセンスの変化検出率"},
+    {ids::a::kSenseMaxBrightness, "Detecting change of Maximum Brightness Value in Auto Sense",
+     "オートセンスの最大輝度値の変化検出"},
+    {ids::a::kSenseBlocks, "Detecting change of Photometric Block Number in Auto Sense",
+     "オートセンスの測光ブロック数の変化検出"},
     // Buzzer, LED and vibrator.
     {11086, "Reading confirmation LED", "読取り確認LED"},
 };

@@ -42,6 +42,10 @@ const PageDeclaration& FamilyAMagicKeyPage();
 const PageDeclaration& FamilyADataComparePage();
 const PageDeclaration& FamilyAAdfRulePage();
 const PageDeclaration& FamilyAScriptPage();
+const PageDeclaration& FamilyAWbReversalPage();
+const PageDeclaration& FamilyALightPage();
+const PageDeclaration& FamilyAAutoSenseLevelPage();
+const PageDeclaration& FamilyACodeMarkPage();
 
 namespace {
 
@@ -52,6 +56,8 @@ std::vector<const PageDeclaration*> OwnForms() {
       &FamilyAFrontRearReversalPage(), &FamilyADoubleReadPage(),
       &FamilyAMultiLinePage(),         &FamilyAQrCodePage(),
       &FamilyADataMatrixPage(),        &FamilyAOcrPage(),
+      &FamilyAWbReversalPage(),        &FamilyALightPage(),
+      &FamilyAAutoSenseLevelPage(),    &FamilyACodeMarkPage(),
   };
 }
 

@@ -39,6 +39,7 @@ int ChosenType(const PageControls& c) {
 // order as the position radios change, and the BCC rule.
 class CodeMarkRules : public Binding {
  public:
+  explicit CodeMarkRules(CodeMarkHooks hooks) : hooks_(std::move(hooks)) {}
   std::vector<int> Controls() const override {
     return {kGrid, kSelect, kClear, kNote2, 1014, 1015, 1166, 1024, 1025, 1147};
   }
@@ -46,7 +47,8 @@ class CodeMarkRules : public Binding {
   void Texts(int, PageContext& ctx) const override { Fill(ctx); }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     Marks marks(s.Markdig.codeMarks, s.Markdig.codeMarks + kCodeMarkCells);
-    UpdateSpecificCharCellTexts(ctx.host.Profile(), s, marks.data(), kCodeMarkCells);
+    UpdateSpecificCharCellTexts(ctx.host.Profile(), s, marks.data(),
+                                ctx.host.Profile().codeMarkCells());
     ctx.controls.Kept(kGrid) = std::move(marks);
     Fill(ctx);
   }
@@ -61,8 +63,9 @@ class CodeMarkRules : public Binding {
     c.SetVisible(kSelect, user);
     c.SetVisible(kClear, user);
     c.SetVisible(kNote2, type == 3);
-    const bool bcc = passed.Markdig.availBccTrans && roles::InterfaceKind(current) == 0;
+    const bool bcc = hooks_.bccShown(passed, current);
     for (int id : kBccControls) c.SetVisible(id, bcc);
+    if (!hooks_.iapTakesNoBcc) return;
     // An iPhone or iPad over iAP takes no BCC.
     const bool iap = current.Bluetooth.settingsChange == 0 &&
                      current.Bluetooth.connectionDevice == 2 && current.Bluetooth.service == 2;
@@ -91,23 +94,19 @@ class CodeMarkRules : public Binding {
   }
 
  private:
-  static void Fill(PageContext& ctx) {
+  void Fill(PageContext& ctx) const {
     const SETTINGS& s = ctx.host.CurrentSettings();
     const Marks* marks = std::any_cast<Marks>(&ctx.controls.Kept(kGrid));
-    const int type = ChosenType(ctx.controls);
     GridContents g;
     g.fixedRows = 1;
     g.scrollBars = 2;
     g.cells.push_back({"CODE", "ID"});
-    for (int row : ListedCodeMarkRows(s)) {
-      std::string mark;
-      if (type >= 0 && (type < kMarkTypes || marks))
-        mark = CodeMarkText(ctx.host.Profile(), s, marks ? marks->data() : nullptr, row, type);
-      g.cells.push_back({CodeMarkRowName(row), mark});
-    }
+    for (auto& [label, mark] :
+         hooks_.rows(ctx, s, marks ? marks->data() : nullptr, ChosenType(ctx.controls)))
+      g.cells.push_back({std::move(label), std::move(mark)});
     ctx.controls.SetGrid(kGrid, g);
   }
-  static void Select(PageContext& ctx) {
+  void Select(PageContext& ctx) const {
     const Marks* marks = std::any_cast<Marks>(&ctx.controls.Kept(kGrid));
     if (!marks) return;
     CodeMarkPickRequest request;
@@ -119,7 +118,7 @@ class CodeMarkRules : public Binding {
     Fill(ctx);
   }
   // Clearing always asks, also over an empty table.
-  static void Clear(PageContext& ctx) {
+  void Clear(PageContext& ctx) const {
     if (ctx.Ui().Message(plat::MsgKind::Confirmation, LoadResString(kDeleteQuestion),
                          plat::MsgButtons::OkCancel, kDeleteQuestion) != plat::MsgAnswer::Ok)
       return;
@@ -131,9 +130,37 @@ class CodeMarkRules : public Binding {
     ctx.controls.Kept(kGrid) = std::move(marks);
     Fill(ctx);
   }
+
+  CodeMarkHooks hooks_;
 };
 
+// Family D's grid: the rows of the code-mark table the model lists.
+std::vector<std::array<std::string, 2>> TableRows(PageContext& ctx, const SETTINGS& s,
+                                                  const CHAR_CELL* marks, int type) {
+  std::vector<std::array<std::string, 2>> rows;
+  for (int row : ListedCodeMarkRows(s)) {
+    std::string mark;
+    if (type >= 0 && (type < kMarkTypes || marks))
+      mark = CodeMarkText(ctx.host.Profile(), s, marks, row, type);
+    rows.push_back({CodeMarkRowName(row), std::move(mark)});
+  }
+  return rows;
+}
+
 }  // namespace
+
+CodeMarkHooks FamilyDCodeMarkHooks() {
+  return {.rows = TableRows,
+          .bccShown =
+              [](const SETTINGS& passed, const SETTINGS& current) {
+                return passed.Markdig.availBccTrans && roles::InterfaceKind(current) == 0;
+              },
+          .iapTakesNoBcc = true};
+}
+
+BindingPtr CodeMarkRulesBinding(CodeMarkHooks hooks) {
+  return std::make_shared<CodeMarkRules>(std::move(hooks));
+}
 
 const PageDeclaration& CodeMarkPage() {
   constexpr auto kAvailSend = Avail<&SETTINGS::Markdig, &MarkdigAvail::availTransmission>();
@@ -197,7 +224,7 @@ const PageDeclaration& CodeMarkPage() {
                      Gate({1039}, WhenAvail({kAvailType4}), H),
                      Gate({1040}, WhenAvail({kAvailUser}), H),
                      Gate({1178, 1026, 1027}, WhenAvail({kAvailAddon}), H), FormatStrip(),
-                     std::make_shared<CodeMarkRules>()},
+                     CodeMarkRulesBinding(FamilyDCodeMarkHooks())},
     };
     for (const ControlDecl& c : FormatStripControls(228)) p.controls.push_back(c);
     return p;

@@ -110,13 +110,13 @@ void CSelectAscii::OnInitDialog() {
   initialised_ = true;
   const PickerOptions& o = model_.Options();
   const bool offersBox = OffersKeyTransferBox(current_, o.specialAvailable);
-  basic_->Fill(BasicCharTable(family_, o, IsSpecificCharEnabled(current_)));
+  basic_->Fill(BasicCharTable(family_, o, SpecialKeyNamesShown(family_, current_)));
   special_->Fill(SpecialKeyTable(o.homeEnd, o.backSpace));
   wildCard_->setVisible(o.heading);
   tables_->setCurrentWidget(basic_);
   for (int i = 0; i < kPickerBoxes; ++i) boxes_[i]->setVisible(i < model_.Capacity());
   keyNames_->setVisible(offersBox);
-  keyNames_->setChecked(SpecialKeyTransferSetting(current_));
+  keyNames_->setChecked(SpecialKeyTransferSetting(family_, current_));
   keyNames_->setEnabled(!ConvertsToUtf16(current_));
   switch_->setText(">");
   switch_->setVisible(o.codeType == -1 && o.tableSwitch && o.end255);
@@ -168,7 +168,7 @@ void CSelectAscii::OnKeyNames() {
 }
 
 void CSelectAscii::OnOK() {
-  WriteSpecialKeyTransferSetting(current_, keyNames_->isChecked());
+  WriteSpecialKeyTransferSetting(family_, current_, keyNames_->isChecked());
   accept();
 }
 

@@ -33,7 +33,7 @@ QPushButton* MakeButton(int id, QWidget* parent) {
 
 CSelectAscii4::CSelectAscii4(const FamilyProfile& family, SETTINGS& current,
                              plat::IMessageBox& messages, QWidget* parent)
-    : QDialog(parent), family_(family), current_(current), messages_(messages) {
+    : QDialog(parent), family_(family), current_(current), messages_(messages), model_(family) {
   setObjectName("CSelectAscii4");
   setWindowTitle("SELECT ASCII");
   plat::SetDialogFont(this, IsEnglish());
@@ -100,7 +100,9 @@ CSelectAscii4::CSelectAscii4(const FamilyProfile& family, SETTINGS& current,
 }
 
 int CSelectAscii4::FirstSpecial() const {
-  return FirstSpecialCode(current_.Head.availSpkeyHe == 1, current_.Head.availSpkeyBs == 1);
+  // A family without the BackSpace key starts at 229 or 231 whatever the model says.
+  return FirstSpecialCode(current_.Head.availSpkeyHe == 1,
+                          family_.hasBackSpaceKey && current_.Head.availSpkeyBs == 1);
 }
 
 void CSelectAscii4::SetCells(const CHAR_CELL* marks, bool specialAvailable) {
@@ -112,18 +114,17 @@ void CSelectAscii4::GetCells(CHAR_CELL* destination) const { model_.GetCells(des
 
 void CSelectAscii4::OnInitDialog() {
   initialised_ = true;
-  keyNames_->setChecked(SpecialKeyTransferSetting(current_));
+  keyNames_->setChecked(SpecialKeyTransferSetting(family_, current_));
   keyNames_->setVisible(OffersKeyTransferBox(current_, specialAvailable_));
   keyNames_->setEnabled(!ConvertsToUtf16(current_));
-  chars_->Fill(MarkCharTable(IsSpecificCharEnabled(current_), FirstSpecial()));
+  chars_->Fill(MarkCharTable(SpecialKeyNamesShown(family_, current_), FirstSpecial()));
   QStringList heads{"CODE"};
   for (int k = 1; k <= model_.MarkColumns(); ++k) heads << QStringLiteral("ID%1").arg(k);
   marks_->setColumnCount(model_.MarkColumns() + 1);
   marks_->setRowCount(model_.RowCount());
   marks_->setHorizontalHeaderLabels(heads);
   for (int row = 1; row <= model_.RowCount(); ++row) {
-    auto* label =
-        new QTableWidgetItem(QString::fromStdString(CodeMarkLabel(model_.CodeTypeOfRow(row))));
+    auto* label = new QTableWidgetItem(QString::fromStdString(model_.Label(row)));
     label->setFlags(Qt::ItemIsEnabled);
     marks_->setItem(row - 1, 0, label);
   }
@@ -189,7 +190,7 @@ void CSelectAscii4::OnKeyNames() {
 }
 
 void CSelectAscii4::OnOK() {
-  WriteSpecialKeyTransferSetting(current_, keyNames_->isChecked());
+  WriteSpecialKeyTransferSetting(family_, current_, keyNames_->isChecked());
   accept();
 }
 

@@ -172,12 +172,12 @@ TEST(SpecialKeySetting, FollowsTheInterfaceAndTheKeyboardConversion) {
   auto s = std::make_unique<SETTINGS>();
   std::memset(s.get(), 0, sizeof *s);
   s->Head.interfaceType = 2;
-  WriteSpecialKeyTransferSetting(*s, true);
+  WriteSpecialKeyTransferSetting(D(), *s, true);
   EXPECT_EQ(s->Bluetooth.specialKeyTransfer, 1);
   EXPECT_EQ(s->Keyboard.specialKeyTransfer, 0);
   s->Head.interfaceType = 0;
-  EXPECT_FALSE(SpecialKeyTransferSetting(*s));
-  WriteSpecialKeyTransferSetting(*s, true);
+  EXPECT_FALSE(SpecialKeyTransferSetting(D(), *s));
+  WriteSpecialKeyTransferSetting(D(), *s, true);
   EXPECT_EQ(s->Keyboard.specialKeyTransfer, 1);
 
   // The index is read in the layout list of the record's own link: on

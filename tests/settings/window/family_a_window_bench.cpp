@@ -65,7 +65,8 @@ struct Setup {
                                    {"DPM", "RDMDDPM_ENA"},
                                    {"EXPAND", "READ"},
                                    {"SPUSB", "MODE"},
-                                   {"rMQR", "READ"}};
+                                   {"rMQR", "READ"},
+                                   {"AUTO_SENSE_LEVEL", "MODE"}};
     for (const auto& k : keys) plat::WriteProfileString(ini, k[0], k[1], "ON");
     env.messages = &messages;
     env.programFolder = folder.Path();

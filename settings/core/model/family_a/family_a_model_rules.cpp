@@ -151,6 +151,8 @@ constexpr NamedRule kNamed[] = {
     {kIndicatorAdfHelp, kIndicatorAdfHelpCases},
     {kVibratorAdfHelp, kVibratorAdfHelpCases},
     {kLightSenseGroup, kWp43Cases},
+    {kLightThirdGreyed, kRv46Cases},
+    {kLightReadingOnlyNote, kWp43Cases},
     {kRtsInverted, kHnCases},
     {kAdapterPictureRow, kAdapterPictureCases},
     {kAutoOffNote, kRv46Cases},

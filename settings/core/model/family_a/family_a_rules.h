@@ -62,6 +62,9 @@ inline constexpr std::string_view kCodeMarkNewType = "code mark new type";
 inline constexpr std::string_view kIndicatorAdfHelp = "indicator ADF help";
 inline constexpr std::string_view kVibratorAdfHelp = "vibrator ADF help";
 inline constexpr std::string_view kLightSenseGroup = "light sense group";
+// The light page's third LED radio greyed, and its reading-only note.
+inline constexpr std::string_view kLightThirdGreyed = "light third greyed";
+inline constexpr std::string_view kLightReadingOnlyNote = "light reading-only note";
 inline constexpr std::string_view kRtsInverted = "RTS inverted";
 inline constexpr std::string_view kAdapterPictureRow = "adapter picture row";
 inline constexpr std::string_view kAutoOffNote = "auto-off note";

@@ -1,0 +1,85 @@
+// Family A's form of the code mark and digits page: the grid lists the
+// model group's rows with the marks of the chosen type, the type radios are
+// worded by model, the BCC group follows its key alone and the HN series
+// shows the position group only when its key is off.
+#include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_a_ids.h"
+#include "settings/pages/family_a/code_mark_lists.h"
+#include "settings/pages/family_a/page_form.h"
+#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/output/code_mark_dialogs.h"
+
+namespace tarnel {
+
+const PageDeclaration& CodeMarkPage();
+
+namespace {
+
+constexpr int kTypeRadios[] = {1036, 1037, 1038, 1039, 1040};
+constexpr int kSecondDigits = 1023;
+
+family_a::MarkModel MarkModelOf(const PageModel& m) {
+  if (!m.rules) return {};
+  return {m.rules->Answer(a_rule::kCodeMarkGroup, m.Series()), m.In(a_rule::kCodeMarkNewType)};
+}
+
+CodeMarkHooks Hooks() {
+  return {.rows =
+              [](PageContext& ctx, const SETTINGS& s, const CHAR_CELL* marks, int type) {
+                return family_a::CodeMarkGridRows(ctx.host.Profile(), MarkModelOf(ctx.host.Model()),
+                                                  s, marks, type);
+              },
+          .bccShown = [](const SETTINGS& passed,
+                         const SETTINGS&) { return passed.Markdig.availBccTrans != 0; },
+          .iapTakesNoBcc = false};
+}
+
+// The five type radios and the second digits radio, worded by model.
+class MarkCaptions : public Binding {
+ public:
+  std::vector<int> Controls() const override {
+    return {1036, 1037, 1038, 1039, 1040, kSecondDigits};
+  }
+  std::vector<int> TextIds() const override {
+    return {11310, 11276, 10329, 11277, 11036, 10326, 10519, 10327, 10332, 10400};
+  }
+  void Texts(int, PageContext& ctx) const override {
+    constexpr int kNewType[] = {11310, 11276, 10329, 11277, 11036};
+    constexpr int kOther[] = {10326, 10519, 10327, 11277, 11036};
+    const bool newType = ctx.host.Model().In(a_rule::kCodeMarkNewType);
+    for (int i = 0; i < 5; ++i)
+      ctx.controls.SetText(kTypeRadios[i], LoadResString(newType ? kNewType[i] : kOther[i]));
+    ctx.controls.SetText(kSecondDigits, LoadResString(newType ? 10332 : 10400));
+  }
+};
+
+// On the HN series the position key hides the group instead of showing it.
+GateCondition PositionShown() {
+  return [](const GateScope& g) {
+    const bool key = g.passed.Markdig.availPosition != 0;
+    const bool hn =
+        g.model.rules && g.model.rules->Answer(a_rule::kCodeMarkGroup, g.model.Series()) == "HN";
+    return hn ? !key : key;
+  };
+}
+
+family_a::PageDelta MarkDelta() {
+  family_a::PageDelta d;
+  d.captions = {{1148, ids::a::kCodeMarkHelpNote}};
+  d.bindings = {
+      {{1191, 1185, 1044, 1148, 1014, 1015, 1166, 1024, 1025, 1147}, CodeMarkRulesBinding(Hooks())},
+      {{1163, 1014, 1015}, Gate({1163, 1014, 1015}, PositionShown(), GateMode::Hide)},
+  };
+  d.added = {std::make_shared<MarkCaptions>()};
+  return d;
+}
+
+}  // namespace
+
+const PageDeclaration& FamilyACodeMarkPage() {
+  static const PageDeclaration page = family_a::Form(CodeMarkPage(), MarkDelta());
+  return page;
+}
+
+}  // namespace tarnel
