@@ -116,6 +116,11 @@ const ReportVariant& FamilyBReport() {
       .interfaceWithoutBluetoothExtras = true,
       .preProcessingSizeAlways = true,
       .settingCodeCellRule = a_rule::kSettingCodeCell,
+      .dataOutputBothSides = true,
+      .dataOutputSerialBluetoothName = 11754,   // "SPP"
+      .dataOutputKeyboardBluetoothName = 11755,  // "HID"
+      .codeInformationIds = {11780, 11779, 11778},
+      .codeMarkRmqrSlot = false,
   };
   return kVariant;
 }

@@ -172,6 +172,8 @@ TEST_F(FamilyAOnline, UpdateScannerFirmwareFromTheMenu) {
     return 0;
   });
   EXPECT_FALSE(rig.window->Link().IsPortOpen());
+}
+
 // The serial page's Bluetooth values, sent with "Update set data" to the
 // simulated reader of a family-A Bluetooth model, stand in its block.
 TEST_F(FamilyAOnline, SerialPageValuesReachTheReader) {
