@@ -10,53 +10,23 @@
 #include "settings/core/strings/window_ids.h"
 #include "settings/pages/adapter/adapter_host_pages.h"
 #include "settings/pages/family_a/family_a_keys.h"
+#include "settings/pages/page_tree_model.h"
+#include "settings/window/family_a/keyboard_side_rules.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/pages/page_tree_model.h"
 
 namespace tarnel {
 namespace {
 
 using P = PageId;
 
-constexpr int kVerificationOff = 11467;  // "Data verification read mode change to ..."
-constexpr int kRegisterPreset = 10548;   // "Register preset data."
-
 bool KeyboardInterface(const SETTINGS& s) { return family_a::On(s, {"FUNCTION", "KEY"}); }
 
-// The icons of the choice a group of sibling items stands for: the chosen
-// item on, the others off.
-void MarkChosen(CPrjTarnelDlg& window, QTreeWidgetItem* chosen, std::initializer_list<PageId> all) {
-  for (PageId id : all)
-    if (QTreeWidgetItem* item = window.FindPageTreeItem(id))
-      window.SetTreeItemImage(item, item == chosen ? 1 : 0);
-}
-
-// On the keyboard side data verification cannot run: it is turned off once
-// with a warning, and with preset comparison on and no preset the user is
-// taken to the data comparison page.
-void KeyboardVerificationRule(CPrjTarnelDlg& window, QTreeWidgetItem* item) {
-  SETTINGS& s = window.CurrentSettings();
-  const int link = roles::LinkType(s);
-  if (!window.ModelRules().In(a_rule::kKeyboardPreset, window.ModelSeries())) return;
-  if ((link != 0 && link != 2) || roles::InterfaceKind(s) != 1 || s.Datacmp.mode != 1) return;
-  if (s.Datacmp.presetOn == 0) {
-    window.Messages().Show(plat::MsgKind::Warning, LoadResString(kVerificationOff),
-                           plat::MsgButtons::Ok, kVerificationOff);
-    s.Datacmp.mode = 0;
-    s.Datacmp.presetOn = 1;
-    // The shown page shows what it now stores.
-    window.LoadPage(window.CurrentPageIndex());
-    return;
-  }
-  if (CountCharCells(s.Datacmp.presetData, 99) != 0 || s.Datacmp.presetFile[0] != '\0') return;
-  QTreeWidgetItem* compare = window.FindPageTreeItem(P::Datacmp);
-  if (!compare) return;
-  window.Tree()->verticalScrollBar()->setValue(300);
-  window.SelectTreeItem(compare);
-  if (item != compare)
-    window.Messages().Show(plat::MsgKind::Error, LoadResString(kRegisterPreset),
-                           plat::MsgButtons::Ok, kRegisterPreset);
+// Family A's keyboard side: a keyboard-preset series on RS-232C or Bluetooth.
+bool KeyboardSide(CPrjTarnelDlg& window) {
+  const int link = roles::LinkType(window.CurrentSettings());
+  return window.ModelRules().In(a_rule::kKeyboardPreset, window.ModelSeries()) &&
+         (link == 0 || link == 2);
 }
 
 }  // namespace
@@ -83,7 +53,7 @@ void FamilyAWindowHooks::PageActivated(CPrjTarnelDlg& window, PageId id,
   if (const auto host = AdapterHostOfPage(id)) roles::AdapterHostInterface(s) = *host;
   if (KeyboardInterface(s)) {
     if (id == P::Serial || id == P::Keyboard) MarkChosen(window, item, {P::Serial, P::Keyboard});
-    KeyboardVerificationRule(window, item);
+    GuardKeyboardVerification(window, item, KeyboardSide(window));
   }
   if (AdapterHostOfPage(id)) MarkChosen(window, item, {P::UoSerial, P::UoUsbserial, P::UoUsbhid});
 }
