@@ -60,6 +60,17 @@ class WindowFamilyHooks {
   // message), released after them.
   virtual bool OpenReaderLink(CPrjTarnelDlg& window) const = 0;
   virtual void ReleaseReaderLink(CPrjTarnelDlg& window) const = 0;
+
+ protected:
+  // The online start-up on a Bluetooth port kept open across exchanges:
+  // the port opens before any model is applied, the reader is identified
+  // and its model applied or handed to its own library; every road back
+  // releases the port. `linkBeforeModel`: the link to open before the model
+  // names one; `cradleSkipsDialog`: a reader in its cradle needs no
+  // Bluetooth connection dialog.
+  std::optional<int> StartOnlineOnKeptPort(CPrjTarnelDlg& window,
+                                           std::optional<int> linkBeforeModel,
+                                           bool cradleSkipsDialog) const;
 };
 
 }  // namespace tarnel

@@ -1,47 +1,12 @@
 // Family D's online start-up: the model's interface decides the connection
 // dialog, the reader is identified on the kept port, and its model applied
 // or handed over to its own library.
-#include "settings/core/record/record_roles.h"
-#include "settings/link/commands/reader_identification.h"
-#include "settings/link/protocol/control_bytes.h"
 #include "settings/window/family_d/family_d_window_hooks.h"
-#include "settings/window/library_globals.h"
-#include "settings/window/main_window.h"
-#include "settings/window/reader_work.h"
 
 namespace tarnel {
 
 std::optional<int> FamilyDWindowHooks::StartOnline(CPrjTarnelDlg& window) const {
-  LibraryGlobals& lib = Library();
-  CPrjTarnelDlg::ReaderWork work(window);
-  CSerialComm& comm = window.Link();
-  auto abandon = [&] {
-    comm.Disconnect();
-    return std::optional<int>(kResultBack);
-  };
-  if (!OpenReaderLink(window)) return abandon();
-  window.ApplyModel(0);  // the model's interface decides the connection dialog
-  const SETTINGS& s = window.CurrentSettings();
-  if (roles::LinkType(s) == kLinkBluetooth && !roles::ViaCradle(s) &&
-      !window.RunBluetoothConnection())
-    return abandon();
-
-  // The applied model has told the link its kind: a Bluetooth port is the
-  // one kept open across the exchanges.
-  if (!OpenReaderLink(window)) return abandon();
-  const IdentifyOutcome outcome = window.Identification().StartOnline();
-  if (comm.IsPortOpen()) comm.Close();
-  if (!outcome.status) return abandon();
-  if (outcome.next == NextStep::HandOver) {
-    lib.launch = lib.working;
-    comm.Disconnect();
-    return kResultOtherFamily;
-  }
-  ReleaseReaderLink(window);
-  if (!window.ApplyModel(0)) return kResultOk;
-  if (outcome.reader.lineFound)
-    ShowIdentifiedLine(window, outcome.reader.line, outcome.reader.identCode2);
-  return std::nullopt;
+  return StartOnlineOnKeptPort(window, std::nullopt, true);
 }
 
 }  // namespace tarnel
