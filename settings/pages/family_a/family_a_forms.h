@@ -3,11 +3,15 @@
 // differences (its interface pages and adapter pages).
 #include <vector>
 
+#include "settings/pages/family_a/link_table.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {
 
 const PageDeclaration& FamilyASerialPage();
+// The serial page's link table (slot: the connection method group): what
+// each link type shows and greys.
+family_a::LinkTables FamilyASerialLinkRows();
 const PageDeclaration& FamilyAKeyboardPage();
 // The adapter sheet and the adapter's five pages.
 std::vector<const PageDeclaration*> FamilyAAdapterPages();

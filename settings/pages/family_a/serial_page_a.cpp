@@ -6,6 +6,7 @@
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/family_a/family_a_forms.h"
+#include "settings/pages/family_a/serial_link_ids.h"
 #include "settings/pages/framework/bindings/all.h"
 
 namespace tarnel {
@@ -15,17 +16,11 @@ const PageDeclaration& SerialPage();
 namespace {
 
 using namespace bt_link;
+using namespace serial_link;
 using family_a::LinkRow;
 using family_a::LinkScope;
 using K = ControlKind;
 
-constexpr int kCommGroup = 5233, kNoAck = 5234, kAckNak = 5235, kPackHost = 5236,
-              kPackAdapter = 5237;
-// Buffering beside the communication mode, reading on the charger behind
-// the specific settings.
-constexpr int kBufferGroup = 5238, kBufferOff = 5239, kBufferOn = 5240;
-constexpr int kStartGroup = 5241, kStartAuto = 5242, kStartTrigger = 5243;
-constexpr int kCharger = 5244;
 constexpr int kLinkSlot = kMethodGroup;
 constexpr int kBlockTop = 134;
 constexpr int kSkilledOnly = 10067;
@@ -145,46 +140,8 @@ BindingPtr OnBluetoothOnly(BindingPtr inner) {
   return StoreIf(OnBluetooth, LoadIf(OnBluetooth, std::move(inner)));
 }
 
-PageDeclaration Make() {
-  PageDeclaration page = SerialPage();
-  page.heightDu = 290;
-  bt_link::Fragment block =
-      BluetoothLinkBlock(kBlockTop, OnBluetooth, [](const LinkScope&) { return true; });
-  page.controls.insert(page.controls.end(),
-                       {{kMethodGroup, K::GroupBox, 62101, 0, 0, 200, 34},
-                        {kToAdapter, K::Radio, 62102, 8, 11, 186, 10},
-                        {kToDevice, K::Radio, 62103, 8, 22, 186, 10},
-                        {kCommGroup, K::GroupBox, 10142, 0, 38, 200, 58},
-                        {kNoAck, K::Radio, 11103, 8, 49, 186, 10},
-                        {kAckNak, K::Radio, 11104, 8, 60, 186, 10},
-                        {kPackHost, K::Radio, 11105, 8, 71, 186, 10},
-                        {kPackAdapter, K::Radio, 0, 8, 82, 186, 10},
-                        {kBufferGroup, K::GroupBox, 62140, 204, 38, 128, 58},
-                        {kBufferOff, K::Radio, 10221, 212, 49, 56, 10},
-                        {kBufferOn, K::Radio, 10222, 270, 49, 56, 10},
-                        {kStartGroup, K::GroupBox, 62141, 208, 60, 120, 33},
-                        {kStartAuto, K::Radio, 62142, 214, 71, 110, 10},
-                        {kStartTrigger, K::Radio, 62143, 214, 81, 110, 10},
-                        {kCharger, K::CheckBox, 62144, 0, kBlockTop + 142, 332, 10}});
-  page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
-
-  page.bindings.push_back(OnBluetoothOnly(Radios(
-      {kToAdapter, kToDevice}, Field<&SETTINGS::Bluetooth, &BluetoothValues::connectMethod>())));
-  page.bindings.push_back(
-      OnBluetoothOnly(Radios({kNoAck, kAckNak, kPackHost, kPackAdapter},
-                             Field<&SETTINGS::Bluetooth, &BluetoothValues::commMode>())));
-  page.bindings.push_back(OnBluetoothOnly(Radios(
-      {kBufferOff, kBufferOn}, Field<&SETTINGS::InterfaceA, &InterfaceAValues::buffering>())));
-  page.bindings.push_back(
-      OnBluetoothOnly(Radios({kStartAuto, kStartTrigger},
-                             Field<&SETTINGS::InterfaceA, &InterfaceAValues::bufferingStart>())));
-  page.bindings.push_back(OnBluetoothOnly(
-      Check(kCharger, Field<&SETTINGS::InterfaceA, &InterfaceAValues::readOnCharger>())));
-  page.bindings.push_back(CheckNote(kCharger, 62145, 0));
-  page.bindings.insert(page.bindings.end(), block.bindings.begin(), block.bindings.end());
-  page.bindings.push_back(std::make_shared<BluetoothSerialRules>());
-  page.bindings.push_back(std::make_shared<InvertedRts>());
-
+// What each link type shows and greys: the page's own rows and the block's.
+family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
   using SA = SerialAvail;
   const unsigned bt = family_a::kBluetooth;
   family_a::LinkTables tables;
@@ -230,11 +187,59 @@ PageDeclaration Make() {
   for (const ControlDecl& c : block.controls) bluetoothOnly.push_back(c.id);
   tables.hidden = {{std::vector<int>(std::begin(kWiredOnly), std::end(kWiredOnly)), bt},
                    {bluetoothOnly, family_a::kWired}};
-  page.bindings.push_back(family_a::LinkTable(kLinkSlot, std::move(tables)));
+  return tables;
+}
+
+bt_link::Fragment Block() {
+  return BluetoothLinkBlock(kBlockTop, OnBluetooth, [](const LinkScope&) { return true; });
+}
+
+PageDeclaration Make() {
+  PageDeclaration page = SerialPage();
+  page.heightDu = 290;
+  const bt_link::Fragment block = Block();
+  page.controls.insert(page.controls.end(),
+                       {{kMethodGroup, K::GroupBox, 62101, 0, 0, 200, 34},
+                        {kToAdapter, K::Radio, 62102, 8, 11, 186, 10},
+                        {kToDevice, K::Radio, 62103, 8, 22, 186, 10},
+                        {kCommGroup, K::GroupBox, 10142, 0, 38, 200, 58},
+                        {kNoAck, K::Radio, 11103, 8, 49, 186, 10},
+                        {kAckNak, K::Radio, 11104, 8, 60, 186, 10},
+                        {kPackHost, K::Radio, 11105, 8, 71, 186, 10},
+                        {kPackAdapter, K::Radio, 0, 8, 82, 186, 10},
+                        {kBufferGroup, K::GroupBox, 62140, 204, 38, 128, 58},
+                        {kBufferOff, K::Radio, 10221, 212, 49, 56, 10},
+                        {kBufferOn, K::Radio, 10222, 270, 49, 56, 10},
+                        {kStartGroup, K::GroupBox, 62141, 208, 60, 120, 33},
+                        {kStartAuto, K::Radio, 62142, 214, 71, 110, 10},
+                        {kStartTrigger, K::Radio, 62143, 214, 81, 110, 10},
+                        {kCharger, K::CheckBox, 62144, 0, kBlockTop + 142, 332, 10}});
+  page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
+
+  page.bindings.push_back(OnBluetoothOnly(Radios(
+      {kToAdapter, kToDevice}, Field<&SETTINGS::Bluetooth, &BluetoothValues::connectMethod>())));
+  page.bindings.push_back(
+      OnBluetoothOnly(Radios({kNoAck, kAckNak, kPackHost, kPackAdapter},
+                             Field<&SETTINGS::Bluetooth, &BluetoothValues::commMode>())));
+  page.bindings.push_back(OnBluetoothOnly(Radios(
+      {kBufferOff, kBufferOn}, Field<&SETTINGS::InterfaceA, &InterfaceAValues::buffering>())));
+  page.bindings.push_back(
+      OnBluetoothOnly(Radios({kStartAuto, kStartTrigger},
+                             Field<&SETTINGS::InterfaceA, &InterfaceAValues::bufferingStart>())));
+  page.bindings.push_back(OnBluetoothOnly(
+      Check(kCharger, Field<&SETTINGS::InterfaceA, &InterfaceAValues::readOnCharger>())));
+  page.bindings.push_back(CheckNote(kCharger, 62145, 0));
+  page.bindings.insert(page.bindings.end(), block.bindings.begin(), block.bindings.end());
+  page.bindings.push_back(std::make_shared<BluetoothSerialRules>());
+  page.bindings.push_back(std::make_shared<InvertedRts>());
+
+  page.bindings.push_back(family_a::LinkTable(kLinkSlot, LinkRows(block)));
   return page;
 }
 
 }  // namespace
+
+family_a::LinkTables FamilyASerialLinkRows() { return LinkRows(Block()); }
 
 const PageDeclaration& FamilyASerialPage() {
   static const PageDeclaration page = Make();
