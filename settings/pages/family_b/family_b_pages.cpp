@@ -13,6 +13,7 @@
 namespace tarnel {
 
 // Family B's own forms of pages, one declaration file each.
+const PageDeclaration& FamilyBSerialPage();
 const PageDeclaration& FamilyBSpecialUsbPage();
 const PageDeclaration& FamilyBTriggerPage();
 
@@ -20,7 +21,8 @@ namespace {
 
 std::vector<const PageDeclaration*> Pages() {
   // Family B's forms stand in the place of family A's.
-  const PageDeclaration* const kOwnForms[] = {&FamilyBSpecialUsbPage(), &FamilyBTriggerPage()};
+  const PageDeclaration* const kOwnForms[] = {&FamilyBSerialPage(), &FamilyBSpecialUsbPage(),
+                                              &FamilyBTriggerPage()};
   std::vector<const PageDeclaration*> out = FamilyAPages().pages;
   std::erase_if(out, [](const PageDeclaration* p) { return p->id == PageId::RMQRCode; });
   for (const PageDeclaration* own : kOwnForms)

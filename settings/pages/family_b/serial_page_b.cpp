@@ -1,0 +1,269 @@
+// Serial page, family B: family A's form, laid out for each link type from
+// one table of places, with family B's own visible sets. On a Bluetooth
+// link the handshake frame holds the communication mode (buffering beside
+// it when the model buffers) and the time-out; packaging to the adapter goes
+// with ACK/NAK alone and the specific settings with the buffer clearing; a
+// USB-COM reader shows its remote wake-up. Family B has no series tests.
+#include <algorithm>
+
+#include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/pages/family_a/family_a_forms.h"
+#include "settings/pages/family_a/link_table.h"
+#include "settings/pages/family_a/page_form.h"
+#include "settings/pages/family_a/serial_link_ids.h"
+#include "settings/pages/framework/bindings/all.h"
+
+namespace tarnel {
+
+const PageDeclaration& SerialPage();
+
+namespace {
+
+using namespace bt_link;
+using namespace serial_link;
+using family_a::LinkRow;
+using family_a::LinkScope;
+using family_a::LinkTables;
+using K = ControlKind;
+using SA = SerialAvail;
+
+constexpr int kHandshake = 1155;
+constexpr int kTimeGroup = 1495, kTimeBox = 1038, kTimeSpin = 1340, kTimeUnit = 1497;
+constexpr int kWakeGroup = 1118, kWakeBox = 1014;
+constexpr int kReconnectGroup = 1119, kReconnectBox = 1021;
+constexpr int kRtsControls[] = {1172, 1034, 1035};
+constexpr int kLinkSlot = kMethodGroup;
+constexpr unsigned kUsb = family_a::kUsb, kRs232c = family_a::kRs232c, kBt = family_a::kBluetooth;
+
+// The model's keys a place depends on.
+enum class When { Always, Buffering, NoBuffering, LocalId, NoLocalId };
+
+struct Spot {
+  int id;
+  unsigned links;
+  When when;
+  int x, y, w, h;
+};
+
+// Where the controls stand for each link type (dialog units). The wired
+// forms keep the landed handshake block, with the remote wake-up and the
+// re-connection under it on USB. On a Bluetooth link: the method and the
+// security at the top, the handshake frame round the communication mode and
+// the time-out, then the mode with the local device ID beside it (without
+// one, the auto-disconnection and the PIN take that place), the device or
+// the waiting time, and the specific settings.
+constexpr Spot kPlaces[] = {
+    {kWakeGroup, kUsb, When::Always, 0, 96, 164, 26},
+    {kWakeBox, kUsb, When::Always, 8, 108, 150, 10},
+    {kReconnectGroup, kUsb, When::Always, 0, 126, 164, 26},
+    {kReconnectBox, kUsb, When::Always, 8, 138, 150, 10},
+
+    {kMethodGroup, kBt, When::Always, 0, 0, 196, 34},
+    {kToAdapter, kBt, When::Always, 8, 11, 182, 10},
+    {kToDevice, kBt, When::Always, 8, 22, 182, 10},
+    {kSecurityGroup, kBt, When::Always, 200, 0, 132, 34},
+    {kSecurityOff, kBt, When::Always, 206, 12, 60, 10},
+    {kSecurityOn, kBt, When::Always, 268, 12, 60, 10},
+    {kSecurityThird, kBt, When::Always, 206, 22, 60, 10},
+
+    {kHandshake, kBt, When::Always, 0, 38, 332, 110},
+    {kCommGroup, kBt, When::Buffering, 6, 50, 188, 60},
+    {kCommGroup, kBt, When::NoBuffering, 6, 50, 320, 60},
+    {kNoAck, kBt, When::Always, 14, 62, 172, 10},
+    {kAckNak, kBt, When::Always, 14, 73, 172, 10},
+    {kPackHost, kBt, When::Always, 14, 84, 172, 10},
+    {kPackAdapter, kBt, When::Always, 14, 95, 172, 10},
+    {kBufferGroup, kBt, When::Always, 198, 50, 128, 60},
+    {kBufferOff, kBt, When::Always, 206, 62, 56, 10},
+    {kBufferOn, kBt, When::Always, 264, 62, 56, 10},
+    {kStartGroup, kBt, When::Always, 202, 74, 120, 34},
+    {kStartAuto, kBt, When::Always, 208, 85, 110, 10},
+    {kStartTrigger, kBt, When::Always, 208, 96, 110, 10},
+    {kTimeGroup, kBt, When::Always, 6, 114, 200, 30},
+    {kTimeBox, kBt, When::Always, 14, 126, 24, 12},
+    {kTimeSpin, kBt, When::Always, 38, 126, 9, 12},
+    {kTimeUnit, kBt, When::Always, 52, 128, 50, 9},
+
+    {kModeGroup, kBt, When::Always, 0, 152, 164, 36},
+    {kMaster, kBt, When::Always, 8, 163, 70, 10},
+    {kSlave, kBt, When::Always, 84, 163, 74, 10},
+    {kNoChange, kBt, When::Always, 8, 174, 150, 10},
+    {kLocalIdGroup, kBt, When::Always, 168, 152, 164, 36},
+    {kLocalId0, kBt, When::Always, 176, 163, 150, 10},
+    {kLocalId1, kBt, When::Always, 176, 174, 150, 10},
+    {kAutoOffGroup, kBt, When::NoLocalId, 168, 152, 100, 30},
+    {kAutoOffList, kBt, When::NoLocalId, 176, 164, 84, 12},
+    {kPinGroup, kBt, When::NoLocalId, 272, 152, 60, 30},
+    {kPinBox, kBt, When::NoLocalId, 278, 164, 48, 12},
+
+    {kTargetGroup, kBt, When::Always, 0, 192, 332, 30},
+    {kDeviceList, kBt, When::Always, 8, 204, 80, 12},
+    {kTargetBox, kBt, When::Always, 92, 204, 100, 12},
+    {kPrint, kBt, When::Always, 196, 203, 84, 14},
+    {kPreview, kBt, When::Always, 284, 203, 44, 14},
+    {kWaitGroup, kBt, When::Always, 0, 192, 332, 30},
+    {kWait2, kBt, When::Always, 8, 205, 60, 10},
+    {kWait4, kBt, When::Always, 72, 205, 60, 10},
+    {kWait10, kBt, When::Always, 136, 205, 60, 10},
+    {kWait30, kBt, When::Always, 200, 205, 60, 10},
+
+    {kAutoOffGroup, kBt, When::LocalId, 0, 226, 100, 30},
+    {kAutoOffList, kBt, When::LocalId, 8, 238, 84, 12},
+    {kPinGroup, kBt, When::LocalId, 104, 226, 76, 30},
+    {kPinBox, kBt, When::LocalId, 110, 238, 64, 12},
+    {kSpecific, kBt, When::LocalId, 188, 236, 144, 10},
+    {kClearBuffer, kBt, When::LocalId, 0, 260, 332, 10},
+    {kCharger, kBt, When::LocalId, 0, 271, 332, 10},
+    {kStealth, kBt, When::LocalId, 0, 282, 332, 10},
+    {kSpecific, kBt, When::NoLocalId, 0, 226, 160, 10},
+    {kClearBuffer, kBt, When::NoLocalId, 0, 238, 332, 10},
+    {kCharger, kBt, When::NoLocalId, 0, 249, 332, 10},
+    {kStealth, kBt, When::NoLocalId, 0, 260, 332, 10},
+};
+
+bool Holds(When when, const SETTINGS& s) {
+  const bool buffering = s.Serial.availBluetoothBuffering == 1;
+  const bool localId = s.Serial.availBluetoothLocaldeviceid == 1;
+  switch (when) {
+    case When::Always:
+      return true;
+    case When::Buffering:
+      return buffering;
+    case When::NoBuffering:
+      return !buffering;
+    case When::LocalId:
+      return localId;
+    case When::NoLocalId:
+      return !localId;
+  }
+  return false;
+}
+
+bool KnownLink(int link) { return link >= 0 && link <= 2; }
+
+// Places the controls for the link type the model was applied with; any
+// other type only empties the note.
+class InterfaceLayout : public Binding {
+ public:
+  std::vector<int> Controls() const override {
+    std::vector<int> ids{ctl::kNoteBox};
+    for (const Spot& p : kPlaces) ids.push_back(p.id);
+    return ids;
+  }
+  void Texts(int link, PageContext& ctx) const override {
+    const SETTINGS& s = ctx.host.CurrentSettings();
+    if (KnownLink(link))
+      for (const Spot& p : kPlaces)
+        if ((p.links & (1u << link)) && Holds(p.when, s))
+          ctx.controls.Place(p.id, p.x, p.y, p.w, p.h);
+    ctx.controls.SetText(ctl::kNoteBox, {});
+  }
+};
+
+// The landed wired layout, run for the three link types only.
+class KnownLinksOnly : public Binding {
+ public:
+  explicit KnownLinksOnly(BindingPtr inner) : inner_(std::move(inner)) {}
+  std::vector<int> Controls() const override { return inner_->Controls(); }
+  std::vector<int> TextIds() const override { return inner_->TextIds(); }
+  std::vector<std::vector<int>> ExclusiveGroups() const override {
+    return inner_->ExclusiveGroups();
+  }
+  void Build(PageControls& c) const override { inner_->Build(c); }
+  void Load(const SETTINGS& s, PageContext& ctx) const override { inner_->Load(s, ctx); }
+  void Store(SETTINGS& s, PageContext& ctx) const override { inner_->Store(s, ctx); }
+  void Texts(int link, PageContext& ctx) const override {
+    if (KnownLink(link)) inner_->Texts(link, ctx);
+  }
+  void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
+    inner_->Enable(passed, current, ctx);
+  }
+  void Changed(int id, PageContext& ctx) const override { inner_->Changed(id, ctx); }
+  void FocusEntered(int id, PageContext& ctx) const override { inner_->FocusEntered(id, ctx); }
+  void FocusLeft(int id, PageContext& ctx) const override { inner_->FocusLeft(id, ctx); }
+  bool ValidateFocused(PageContext& ctx) const override { return inner_->ValidateFocused(ctx); }
+  bool Validate(PageContext& ctx) const override { return inner_->Validate(ctx); }
+  bool CheckDefault(PageContext& ctx) const override { return inner_->CheckDefault(ctx); }
+  void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
+
+ private:
+  BindingPtr inner_;
+};
+
+family_a::LinkCondition Key(uint8_t SA::*key) {
+  return [key](const LinkScope& s) { return s.model.Serial.*key == 1; };
+}
+
+// Family A's rows with family B's own visible sets.
+LinkTables Rows() {
+  LinkTables t = FamilyASerialLinkRows();
+  const std::vector<int> reworded[] = {{kPackAdapter}, {kSpecific}};
+  std::erase_if(t.shown, [&](const LinkRow& r) {
+    return std::find(std::begin(reworded), std::end(reworded), r.ids) != std::end(reworded);
+  });
+  for (LinkRow& r : t.hidden) std::erase(r.ids, kHandshake);
+  t.shown.push_back({{kHandshake}, kBt, nullptr});
+  t.shown.push_back({{kPackAdapter}, kBt, Key(&SA::availAcknak)});
+  t.shown.push_back({{kSpecific}, kBt, Key(&SA::availBluetoothBufclear)});
+  t.shown.push_back({{kWakeGroup, kWakeBox}, kUsb, Key(&SA::availRemoteWakeup)});
+  t.hidden.push_back({{kWakeGroup, kWakeBox}, kRs232c | kBt});
+  return t;
+}
+
+bool UsbCom(const SETTINGS& s) { return s.Head.interfaceType == 0; }
+
+template <auto M>
+GateCondition SerialKey() {
+  return WhenAvail({Avail<&SETTINGS::Serial, M>()}, RecordChoice::Current);
+}
+
+PageDeclaration Make() {
+  const PageDeclaration& a = FamilyASerialPage();
+  constexpr auto kWakeup = Field<&SETTINGS::Keyboard, &KeyboardValues::remoteWakeup>();
+  constexpr auto kWakeupCom = Field<&SETTINGS::Keyboard, &KeyboardValues::remoteWakeupCom>();
+  family_a::PageDelta delta{
+      .bindings = {{family_a::LinkTable(kLinkSlot, FamilyASerialLinkRows())->Controls(),
+                    family_a::LinkTable(kLinkSlot, Rows())},
+                   // No series of family B inverts the RTS rule.
+                   {std::vector<int>(std::begin(kRtsControls), std::end(kRtsControls)), nullptr}},
+      // The lowest place of the Bluetooth form, so the note stays below it.
+      .controls = {{kStealth, K::CheckBox, 11489, 0, 282, 332, 10}},
+      .addControls = {{kWakeGroup, K::GroupBox, 10144, 0, 96, 164, 26},
+                      {kWakeBox, K::CheckBox, 10395, 8, 108, 150, 10}},
+  };
+  PageDeclaration page = family_a::Form(a, delta);
+  page.heightDu = 340;
+  for (BindingPtr& b : page.bindings) {
+    const auto& landed = SerialPage().bindings;
+    const std::vector<int> ids = b->Controls();
+    const bool movesHandshake = std::find(ids.begin(), ids.end(), kHandshake) != ids.end();
+    if (movesHandshake && std::find(landed.begin(), landed.end(), b) != landed.end())
+      b = std::make_shared<KnownLinksOnly>(b);
+  }
+  page.bindings.insert(
+      page.bindings.end(),
+      {std::make_shared<InterfaceLayout>(),
+       // One remote wake-up box for both values the reader keeps.
+       StoreIf(UsbCom, LoadIf(UsbCom, Check(kWakeBox, kWakeup))),
+       StoreIf(UsbCom, LoadIf([](const SETTINGS&) { return false; }, Check(kWakeBox, kWakeupCom))),
+       Gate({kWakeGroup, kWakeBox}, SerialKey<&SA::availRemoteWakeup>()),
+       Gate({kHandshake}, WhenAvail({Avail<&SETTINGS::Serial, &SA::availCtsTime>(),
+                                     Avail<&SETTINGS::Serial, &SA::availAcknakRectime>(),
+                                     Avail<&SETTINGS::Serial, &SA::availAcknak>()},
+                                    RecordChoice::Current)),
+       // The re-connection is a USB-COM option of the hidden pages.
+       Gate({kReconnectGroup, kReconnectBox},
+            AllOf({SerialKey<&SA::availReconnect>(),
+                   [](const GateScope& g) { return UsbCom(g.current) && g.model.extraPages; }}),
+            GateMode::Hide)});
+  return page;
+}
+
+}  // namespace
+
+const PageDeclaration& FamilyBSerialPage() {
+  static const PageDeclaration page = Make();
+  return page;
+}
+
+}  // namespace tarnel
