@@ -53,6 +53,17 @@ struct Spot {
 // one, the auto-disconnection and the PIN take that place), the device or
 // the waiting time, and the specific settings.
 constexpr Spot kPlaces[] = {
+    // What the Bluetooth form moves and sizes goes back to the landed places.
+    {kHandshake, kUsb, When::Always, 0, 0, 332, 90},
+    {kTimeGroup, kUsb, When::Always, 176, 50, 140, 30},
+    {kTimeBox, kUsb, When::Always, 184, 62, 24, 12},
+    {kTimeSpin, kUsb, When::Always, 208, 62, 9, 12},
+    {kTimeUnit, kUsb, When::Always, 222, 64, 50, 9},
+    {kHandshake, kRs232c, When::Always, 0, 38, 332, 90},
+    {kTimeGroup, kRs232c, When::Always, 176, 88, 140, 30},
+    {kTimeBox, kRs232c, When::Always, 184, 100, 24, 12},
+    {kTimeSpin, kRs232c, When::Always, 208, 100, 9, 12},
+    {kTimeUnit, kRs232c, When::Always, 222, 102, 50, 9},
     {kWakeGroup, kUsb, When::Always, 0, 96, 164, 26},
     {kWakeBox, kUsb, When::Always, 8, 108, 150, 10},
     {kReconnectGroup, kUsb, When::Always, 0, 126, 164, 26},
