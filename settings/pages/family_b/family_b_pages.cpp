@@ -1,6 +1,6 @@
 // Family B's page set: family A's pages and forms (their rules answer for
 // family B's models as for the LM41 series), without the rMQR page and with
-// family D's Bluetooth page, under family B's numbers, tree and captions.
+// its own form of the Bluetooth page, under family B's numbers, tree and captions.
 #include "settings/pages/family_b/family_b_pages.h"
 
 #include <algorithm>
@@ -8,13 +8,13 @@
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/pages/family_a/family_a_tree.h"
 #include "settings/pages/family_b/family_b_tree.h"
-#include "settings/pages/family_d/family_d_pages.h"
 
 namespace tarnel {
 
 // Family B's own forms of pages, one declaration file each.
 const PageDeclaration& FamilyBSpecialUsbPage();
 const PageDeclaration& FamilyBTriggerPage();
+const PageDeclaration& FamilyBBluetoothPage();
 
 namespace {
 
@@ -27,10 +27,9 @@ std::vector<const PageDeclaration*> Pages() {
     std::replace_if(
         out.begin(), out.end(), [own](const PageDeclaration* p) { return p->id == own->id; }, own);
   // Built pages stay ahead of the pending ones.
-  if (const PageDeclaration* bluetooth = FamilyDPages().Find(PageId::Bluetooth))
-    out.insert(
-        std::find_if(out.begin(), out.end(), [](const PageDeclaration* p) { return !p->Built(); }),
-        bluetooth);
+  out.insert(
+      std::find_if(out.begin(), out.end(), [](const PageDeclaration* p) { return !p->Built(); }),
+      &FamilyBBluetoothPage());
   return out;
 }
 
