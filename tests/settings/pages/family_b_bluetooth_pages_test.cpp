@@ -114,7 +114,8 @@ TEST_F(FamilyBBluetoothPage, RadiosLeaveTheirNotes) {
     FramePage& p = Open(2, 1);
     p.NoteBox()->setPlainText("before");
     p.Button(c.click)->click();
-    EXPECT_EQ(p.NoteBox()->toPlainText().toStdString(), c.note ? LoadResString(c.note) : "");
+    const QString note = c.note ? QString::fromStdString(LoadResString(c.note)) : QString();
+    EXPECT_EQ(p.NoteBox()->toPlainText(), QString(note).remove('\r'));
     EXPECT_TRUE(p.Shown(kKeyboardOnPhoneGroup));
     EXPECT_TRUE(p.Shown(kVkOn));
   }
