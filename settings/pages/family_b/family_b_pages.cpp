@@ -15,12 +15,14 @@ namespace tarnel {
 const PageDeclaration& FamilyBSpecialUsbPage();
 const PageDeclaration& FamilyBTriggerPage();
 const PageDeclaration& FamilyBBluetoothPage();
+const PageDeclaration& FamilyBAdapterSheetPage();
 
 namespace {
 
 std::vector<const PageDeclaration*> Pages() {
   // Family B's forms stand in the place of family A's.
-  const PageDeclaration* const kOwnForms[] = {&FamilyBSpecialUsbPage(), &FamilyBTriggerPage()};
+  const PageDeclaration* const kOwnForms[] = {&FamilyBSpecialUsbPage(), &FamilyBTriggerPage(),
+                                              &FamilyBAdapterSheetPage()};
   std::vector<const PageDeclaration*> out = FamilyAPages().pages;
   std::erase_if(out, [](const PageDeclaration* p) { return p->id == PageId::RMQRCode; });
   for (const PageDeclaration* own : kOwnForms)
