@@ -108,6 +108,7 @@ bool CPrjTarnelDlg::EditBluetoothSpecific(BluetoothBlock& block) {
   CDlgBluetoothSP dialog(*messages_, current_.Bluetooth.availBluetoothLocalname != 0,
                          extendedOptions_, this);
   dialog.stealthNoteAlways = windowKit_.stealthNoteAlways;
+  dialog.labelCells = CellSizesFor(ModelRules(), ModelSeries());
   dialog.previewConnectLabel = [this](const std::string& address) { PreviewConnectLabel(address); };
   dialog.printConnectLabel = [this](const ConnectLabelChoice& choice) {
     PrintConnectLabel(choice);

@@ -1,6 +1,6 @@
 // Family B's page set: family A's pages and forms (their rules answer for
 // family B's models as for the LM41 series), without the rMQR page and with
-// family D's Bluetooth page, under family B's numbers, tree and captions.
+// its own form of the Bluetooth page, under family B's numbers, tree and captions.
 #include "settings/pages/family_b/family_b_pages.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/pages/family_a/family_a_tree.h"
 #include "settings/pages/family_b/family_b_tree.h"
-#include "settings/pages/family_d/family_d_pages.h"
 
 namespace tarnel {
 
@@ -16,23 +15,24 @@ namespace tarnel {
 const PageDeclaration& FamilyBSerialPage();
 const PageDeclaration& FamilyBSpecialUsbPage();
 const PageDeclaration& FamilyBTriggerPage();
+const PageDeclaration& FamilyBBluetoothPage();
+const PageDeclaration& FamilyBAdapterSheetPage();
 
 namespace {
 
 std::vector<const PageDeclaration*> Pages() {
   // Family B's forms stand in the place of family A's.
   const PageDeclaration* const kOwnForms[] = {&FamilyBSerialPage(), &FamilyBSpecialUsbPage(),
-                                              &FamilyBTriggerPage()};
+                                              &FamilyBTriggerPage(), &FamilyBAdapterSheetPage()};
   std::vector<const PageDeclaration*> out = FamilyAPages().pages;
   std::erase_if(out, [](const PageDeclaration* p) { return p->id == PageId::RMQRCode; });
   for (const PageDeclaration* own : kOwnForms)
     std::replace_if(
         out.begin(), out.end(), [own](const PageDeclaration* p) { return p->id == own->id; }, own);
   // Built pages stay ahead of the pending ones.
-  if (const PageDeclaration* bluetooth = FamilyDPages().Find(PageId::Bluetooth))
-    out.insert(
-        std::find_if(out.begin(), out.end(), [](const PageDeclaration* p) { return !p->Built(); }),
-        bluetooth);
+  out.insert(
+      std::find_if(out.begin(), out.end(), [](const PageDeclaration* p) { return !p->Built(); }),
+      &FamilyBBluetoothPage());
   return out;
 }
 

@@ -85,7 +85,7 @@ void Box(PageContext& ctx, plat::MsgKind kind, int textId) {
 
 class Rules : public Binding {
  public:
-  explicit Rules(int copySlot) : copySlot_(copySlot) {}
+  Rules(int copySlot, BluetoothPageVariant variant) : copySlot_(copySlot), variant_(variant) {}
 
   std::vector<int> Controls() const override {
     return {kSettingsGroup,
@@ -146,10 +146,11 @@ class Rules : public Binding {
             ctl::kNoteBox};
   }
   std::vector<int> TextIds() const override {
-    std::vector<int> ids{kInfoChange,          kInfoKeep,        kWarnIap,         kInfoPackCharger,
-                         kNoteCharger,         kWarnAutoSense,   kWarnDataCompare, kInfoSpecific,
-                         kNoteVirtualKeyboard, kNoteSpecialKeys, kNotePinAlnum,    kNotePin,
-                         kNoteCapsManual,      kNoteCapsAuto};
+    std::vector<int> ids{kInfoChange,      kInfoKeep,        kInfoPackCharger, kNoteCharger,
+                         kWarnAutoSense,   kWarnDataCompare, kInfoSpecific,    kNoteVirtualKeyboard,
+                         kNoteSpecialKeys, kNotePinAlnum,    kNotePin,         kNoteCapsManual,
+                         kNoteCapsAuto};
+    if (variant_.iap) ids.push_back(kWarnIap);
     ids.insert(ids.end(), std::begin(kProtocolNotes), std::end(kProtocolNotes));
     ids.insert(ids.end(), std::begin(kFormatNotes), std::end(kFormatNotes));
     return ids;
@@ -254,14 +255,15 @@ class Rules : public Binding {
         Show(c, kPinControls, On(current.Bluetooth.availBluetoothPincode));
         Note(c, On(current.Bluetooth.availBluetoothPincodeCheck) ? kNotePinAlnum : kNotePin);
         return;
+      // Shown again for the switch setting, which follows the choice.
       case kVkOff:
         Note(c, 0);
-        ShowVirtualKeyboardControls(ctx, true);
+        if (variant_.keyboardSwitch) ShowVirtualKeyboardControls(ctx, true);
         return;
       case kVkOn:
         AutoSenseCheck(ctx);
         Note(c, kNoteVirtualKeyboard);
-        ShowVirtualKeyboardControls(ctx, true);
+        if (variant_.keyboardSwitch) ShowVirtualKeyboardControls(ctx, true);
         return;
       case kFormatList: {
         const int at = c.Index(kFormatList);
@@ -304,9 +306,9 @@ class Rules : public Binding {
   }
 
   // Everything below the settings choice, shown or hidden.
-  static void ShowBluetoothControls(PageContext& ctx, bool show) {
+  void ShowBluetoothControls(PageContext& ctx, bool show) const {
     PageControls& c = ctx.controls;
-    const bool iap2 = On(ctx.host.CurrentSettings().Bluetooth.availBluetoothIap2);
+    const bool iap2 = variant_.iap && On(ctx.host.CurrentSettings().Bluetooth.availBluetoothIap2);
     if (!show) {
       Show(c, kDestinationControls, false);
       Show(c, {kProtocolFrame, kProfileGroup, kSpp, kHid, kIap}, false);
@@ -347,15 +349,16 @@ class Rules : public Binding {
     c.SetVisible(kSpecific, true);
   }
 
-  static Profile CurrentProfile(const PageControls& c) {
-    if (c.Checked(kPhone) && c.Checked(kHid)) return Profile::HidForPhone;
+  // Without iAP an iPhone or iPad host has no other profile than HID.
+  Profile CurrentProfile(const PageControls& c) const {
+    if (c.Checked(kPhone) && (c.Checked(kHid) || !variant_.iap)) return Profile::HidForPhone;
     if (c.Checked(kPhone) && c.Checked(kIap)) return Profile::Iap;
     if (c.Checked(kSpp)) return Profile::Spp;
     if (c.Checked(kHid)) return Profile::Hid;
     return Profile::None;
   }
 
-  static void ShowProfileControls(PageContext& ctx, Profile profile) {
+  void ShowProfileControls(PageContext& ctx, Profile profile) const {
     PageControls& c = ctx.controls;
     const SETTINGS& s = ctx.host.CurrentSettings();
     const auto& b = s.Bluetooth;
@@ -414,7 +417,7 @@ class Rules : public Binding {
     Show(c, kPinControls, pin && c.Checked(kSecurityOn));
   }
 
-  static void ShowVirtualKeyboardControls(PageContext& ctx, bool show) {
+  void ShowVirtualKeyboardControls(PageContext& ctx, bool show) const {
     PageControls& c = ctx.controls;
     const auto& b = ctx.host.CurrentSettings().Bluetooth;
     if (!show) {
@@ -423,7 +426,7 @@ class Rules : public Binding {
       return;
     }
     Show(c, kVirtualKeyboardControls, On(b.availBluetoothSwkb));
-    Show(c, kSwitchControls, On(b.availBluetoothSwkbdisp));
+    Show(c, kSwitchControls, variant_.keyboardSwitch && On(b.availBluetoothSwkbdisp));
     EnableAll(c, kSwitchControls, c.Checked(kVkOn));
   }
 
@@ -468,7 +471,7 @@ class Rules : public Binding {
     Select(c, kHid, {kSpp});
     c.SetEnabled(kSpp, false);
     c.SetEnabled(kHid, true);
-    c.SetEnabled(kIap, true);
+    c.SetEnabled(kIap, variant_.iap);
     ShowProfileControls(ctx, Profile::HidForPhone);
     Show(c, kSecurityControls, false);
     Show(c, kPinControls, false);
@@ -502,9 +505,9 @@ class Rules : public Binding {
   }
 
   // Keyboard output cannot verify data against a preset without the magic key.
-  static void HidCheck(PageContext& ctx) {
+  void HidCheck(PageContext& ctx) const {
     SETTINGS& current = ctx.host.CurrentSettings();
-    if (On(current.Magickey.availMagicKeycontorl)) return;
+    if (variant_.magicKeyKeepsVerification && On(current.Magickey.availMagicKeycontorl)) return;
     if (current.Datacmp.mode != 1 || current.Datacmp.presetOn != 0) return;
     Box(ctx, plat::MsgKind::Warning, kWarnDataCompare);
     current.Datacmp.mode = 0;
@@ -523,10 +526,13 @@ class Rules : public Binding {
   }
 
   int copySlot_;
+  BluetoothPageVariant variant_;
 };
 
 }  // namespace
 
-BindingPtr BluetoothRules(int copySlot) { return std::make_shared<Rules>(copySlot); }
+BindingPtr BluetoothRules(int copySlot, BluetoothPageVariant variant) {
+  return std::make_shared<Rules>(copySlot, variant);
+}
 
 }  // namespace tarnel

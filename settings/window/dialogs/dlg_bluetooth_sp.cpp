@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/qt_services.h"
 #include "settings/core/qt/res_qstring.h"
@@ -168,6 +170,9 @@ CDlgBluetoothSP::CDlgBluetoothSP(plat::IMessageBox& messages, bool localNameOffe
     CDlgCnnctLblPrint label(messages_, this);
     label.runPrintDialog = runPrintDialog;
     label.SetConnectionData(choice->destination, choice->kind);
+    std::vector<std::pair<int, int>> rows;
+    for (const CellSizeChoice& r : labelCells.entries) rows.emplace_back(r.textId, r.cellSize);
+    label.SetCellRows(rows, labelCells.initial);
     if (label.exec() != QDialog::Accepted) return false;
     choice->destination = label.destination;
     choice->comment = label.comment;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/window_services.h"
+#include "settings/core/pickers/cell_sizes.h"
 #include "settings/core/record/settings_record.h"
 
 class QButtonGroup;
@@ -51,6 +52,9 @@ class CDlgBluetoothSP : public QDialog {
   // Set: every click of "Stealth mode" explains it, also when it clears the
   // box (else the explanation goes with the tick).
   bool stealthNoteAlways = false;
+  // The label dialog's cell sizes and the one chosen first, by the family's
+  // rules.
+  CellSizeChoices labelCells = SharedCellSizes();
 
   void OnOk();
   void OnPreview();

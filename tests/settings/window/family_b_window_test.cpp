@@ -3,7 +3,10 @@
 // data-verification guard of the keyboard side, and its fit at 800 x 573.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -14,7 +17,10 @@
 #include "settings/core/files/default_files.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/kit/family_kit.h"
+#include "settings/link/tools/link_texts.h"
 #include "settings/pages/family_b/family_b_pages.h"
+#include "settings/pages/interface/bluetooth_page_ids.h"
+#include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/family_b/family_b_window_kit.h"
 #include "tests/settings/window/window_rig.h"
 #include "tests/support/layout_fit.h"
@@ -114,6 +120,106 @@ TEST_F(FamilyBWindow, AdapterInterfaceItemShowsTheChoice) {
     for (int page : {70, 71, 72})
       EXPECT_EQ(ItemOf(w, page)->data(0, kImageRole).toInt(), page == chosen ? 1 : 0) << page;
   }
+}
+
+// Either adapter switch opens the adapter groups by family B's numbers (the
+// two groups above 70, those above 73 and 74) and marks the settings for
+// the adapter; ticking one releases the other; clearing the ticked one
+// folds the groups again and keeps the mark.
+TEST_F(FamilyBWindow, AdapterSwitchesOpenAndFoldTheAdapterGroups) {
+  CPrjTarnelDlg& w = Start("SQB15B07");
+  for (int page : {70, 73, 74}) {
+    ASSERT_NE(ItemOf(w, page), nullptr) << page;
+    ASSERT_NE(ItemOf(w, page)->parent(), nullptr) << page;
+  }
+  const std::vector<QTreeWidgetItem*> groups = {ItemOf(w, 70)->parent()->parent(),
+                                                ItemOf(w, 70)->parent(), ItemOf(w, 73)->parent(),
+                                                ItemOf(w, 74)->parent()};
+  for (QTreeWidgetItem* group : groups) ASSERT_NE(group, nullptr);
+  const auto open = [&](bool expanded) {
+    for (QTreeWidgetItem* group : groups)
+      EXPECT_EQ(group->isExpanded(), expanded) << group->text(0).toStdString();
+  };
+  w.SelectTreeItem(groups[0]);
+  FramePage* sheet = w.GetPage(75);
+  ASSERT_NE(sheet, nullptr);
+  sheet->Button(1026)->click();
+  open(true);
+  EXPECT_TRUE(w.AdapterSetupChosen());
+  sheet->Button(1026)->click();
+  open(false);
+  EXPECT_TRUE(w.AdapterSetupChosen()) << "the mark stays";
+  ASSERT_TRUE(sheet->Shown(1027));
+  sheet->Button(1026)->click();
+  sheet->Button(1027)->click();
+  EXPECT_FALSE(sheet->Checked(1026));
+  open(true);
+  sheet->Button(1027)->click();
+  open(false);
+}
+
+// The specific settings explain stealth mode on every click, also when the
+// click clears the box.
+TEST_F(FamilyBWindow, StealthModeIsExplainedOnEveryClick) {
+  CPrjTarnelDlg& w = Start("SQB15B07");
+  FramePage* page = w.GetPage(76);
+  if (!page) page = w.BuildPage(76);
+  ASSERT_NE(page, nullptr);
+  auto& b = w.CurrentSettings().Bluetooth;
+  b.settingsChange = 0;
+  b.connectionDevice = 1;
+  b.linkRole = 1;
+  b.stealthMode = 0;
+  b.availBluetoothStealth = 1;
+  w.LoadPage(76);
+  std::vector<bool> explained;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CDlgBluetoothSP*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (int click = 0; click < 2; ++click) {
+      if (auto* stealth = Control<QAbstractButton>(dialog, 1019)) stealth->click();
+      explained.push_back(dialog->Explanation().startsWith("<Stelth mode>"));
+    }
+    dialog->reject();
+  });
+  page->Button(bt_page::kSpecific)->click();
+  EXPECT_EQ(explained, (std::vector<bool>{true, true}));
+}
+
+// The connection label of the specific settings offers the tiny cell after
+// the shared three and starts at "Middle".
+TEST_F(FamilyBWindow, ConnectionLabelOffersTheTinyCell) {
+  CPrjTarnelDlg& w = Start("SQB15B07");
+  FramePage* page = w.GetPage(76);
+  if (!page) page = w.BuildPage(76);
+  ASSERT_NE(page, nullptr);
+  auto& b = w.CurrentSettings().Bluetooth;
+  b.settingsChange = 0;
+  b.connectionDevice = 1;
+  b.availMode = 1;
+  b.linkRole = 0;
+  b.destinationKind = 0;
+  std::strcpy(b.destination, "1234567890AB");
+  w.LoadPage(76);
+  QStringList rows;
+  int chosen = -1;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CDlgBluetoothSP*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    QTimer::singleShot(0, [&] {
+      QWidget* label = QApplication::activeModalWidget();
+      if (auto* cells = label ? Control<QComboBox>(label, 1002) : nullptr) {
+        for (int i = 0; i < cells->count(); ++i) rows << cells->itemText(i);
+        chosen = cells->currentIndex();
+      }
+      if (auto* cancel = label ? Control<QAbstractButton>(label, 2) : nullptr) cancel->click();
+    });
+    dialog->OnPrintLabel();
+    dialog->reject();
+  });
+  page->Button(bt_page::kSpecific)->click();
+  EXPECT_EQ(rows, (QStringList{"Small", "Middle", "Large", "Tiny"}));
+  EXPECT_EQ(chosen, 1);
 }
 
 // The keyboard side cannot verify data: mode 0 is switched off once with a

@@ -1,0 +1,37 @@
+// Bluetooth page, family B: the landed page without the iAP profile and the
+// virtual keyboard's switch setting; an iPhone or iPad host is served by
+// HID, and HID always turns data verification to regular reading.
+#include "settings/pages/family_a/page_form.h"
+#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/interface/bluetooth_page_ids.h"
+#include "settings/pages/interface/bluetooth_page_rules.h"
+
+namespace tarnel {
+
+const PageDeclaration& BluetoothPage();
+
+namespace {
+
+using namespace bt_page;
+
+constexpr BluetoothPageVariant kFamilyB{
+    .iap = false, .keyboardSwitch = false, .magicKeyKeepsVerification = false};
+
+// The rules go with the controls they name and come back last, as they stand
+// on the landed page.
+PageDeclaration Form() {
+  return family_a::Form(
+      BluetoothPage(),
+      {.dropControls = {kIap, kSwitchGroup, kSwitchMagicKey, kSwitchTrigger},
+       .added = {Radios({kSpp, kHid}, Field<&SETTINGS::Bluetooth, &BluetoothValues::service>()),
+                 BluetoothRules(kSpecific, kFamilyB)}});
+}
+
+}  // namespace
+
+const PageDeclaration& FamilyBBluetoothPage() {
+  static const PageDeclaration page = Form();
+  return page;
+}
+
+}  // namespace tarnel
