@@ -15,12 +15,15 @@ namespace tarnel {
 // Family B's own forms of pages, one declaration file each.
 const PageDeclaration& FamilyBSpecialUsbPage();
 const PageDeclaration& FamilyBTriggerPage();
+const PageDeclaration& FamilyBAdapterSheetPage();
+const PageDeclaration& FamilyBUoSerialPage();
 
 namespace {
 
 std::vector<const PageDeclaration*> Pages() {
   // Family B's forms stand in the place of family A's.
-  const PageDeclaration* const kOwnForms[] = {&FamilyBSpecialUsbPage(), &FamilyBTriggerPage()};
+  const PageDeclaration* const kOwnForms[] = {&FamilyBSpecialUsbPage(), &FamilyBTriggerPage(),
+                                              &FamilyBAdapterSheetPage(), &FamilyBUoSerialPage()};
   std::vector<const PageDeclaration*> out = FamilyAPages().pages;
   std::erase_if(out, [](const PageDeclaration* p) { return p->id == PageId::RMQRCode; });
   for (const PageDeclaration* own : kOwnForms)
