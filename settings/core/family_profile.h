@@ -45,6 +45,8 @@ struct FamilyProfile {
   // One specific-character transmission setting for every interface (the
   // keyboard's), where the others keep one for Bluetooth and one for the rest.
   bool oneSpecificKeySetting;
+  // The pickers grey that setting's box while the keyboard converts to UTF-16.
+  bool utf16GreysKeyBox;
 
   // Field checks.
   bool pinPrintableOnly;       // PIN check without the alphanumeric mode

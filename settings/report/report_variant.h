@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/string_table.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/report/report_context.h"
 
@@ -31,6 +32,9 @@ struct ReportCategory {
 };
 
 struct ReportVariant {
+  // The listing's wording of numbers the family's pages read otherwise,
+  // read before the library's table while a report is written.
+  std::span<const plat::StringEntry> texts = {};
   // The categories after the interface, in the driver's order.
   std::span<const ReportCategory> categories = {};
   // The interface category for the record, or none; written before the others.

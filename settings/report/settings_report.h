@@ -9,6 +9,7 @@
 
 #include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/report/report_context.h"
 #include "settings/report/report_rows.h"
 #include "settings/report/report_target.h"
@@ -20,7 +21,7 @@ class SettingsReport {
  public:
   SettingsReport(ReportTarget& target, const FamilyProfile& family, const ReportVariant& variant,
                  ReportFlags flags = {})
-      : target_(target), family_(family), variant_(variant), flags_(flags) {}
+      : target_(target), family_(family), variant_(variant), flags_(flags), texts_(variant.texts) {}
 
   // The whole report: the variant's interface category, then every category
   // of the variant whose gate holds, in its order.
@@ -61,6 +62,8 @@ class SettingsReport {
   ReportFlags flags_;
   int itemsWritten_ = 0;
   bool notChangedLast_ = false;  // the last line closes its group already
+  // The variant's own wording, read while the report is written.
+  ScopedStringRows texts_;
 };
 
 // The categories the driver runs for an output, in its order.

@@ -1,7 +1,10 @@
 // Texts of family B's main window that differ from the shared table; family
 // B's kit puts them before family A's window rows and the shared ones.
+#include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_b_ids.h"
 #include "settings/core/strings/string_rows.h"
 
@@ -21,7 +24,22 @@ constexpr plat::StringEntry kRows[] = {
     {11681, "Noise immunity settings of USB", "USBノイズ耐性設定"},
     {11682, "Suspend monitoring time(x 100ms)", "サスペンド監視時間(x 100ms)"},
     {11683, "USB disconnect time(x 10ms)", "USB切断時間(x 10ms)"},
+    // Adapter pages.
+    {ids::b::kUo52Refused, "Parity \"none\" and data bit \"7bit\" combination is not supported.",
+     "パリティ「なし」とデータビット「7bit」の組み合わせはサポートされていません。"},
 };
+
+// Family B's numbers for texts the table holds under other numbers: its
+// number, the number whose texts it has.
+constexpr std::pair<int, int> kRenumbered[] = {
+    {ids::b::kUo52Setup, 11858},     // "Perform UO52 settings"
+    {ids::b::kAdapterSteps, 62133},  // the adapter's set-up steps after an LM41's update
+};
+
+// Numbers family B's listing words its own way (its report rows, which its
+// report reads first) that its pages read as the shared table has them.
+constexpr int kPageWorded[] = {11120, 11378, 11379, 11380, 11779, 11780,
+                               11800, 11808, 11809, 11810, 11814};
 
 }  // namespace
 
@@ -31,6 +49,15 @@ std::span<const plat::StringEntry> FamilyBRows() {
   static const std::vector<plat::StringEntry> rows = [] {
     std::vector<plat::StringEntry> all(std::begin(kRows), std::end(kRows));
     all.insert(all.end(), FamilyAWindowRows().begin(), FamilyAWindowRows().end());
+    const std::vector<plat::StringEntry> shared = AllStringRows();
+    const auto find = [&shared](int id) {
+      return std::find_if(shared.begin(), shared.end(),
+                          [id](const plat::StringEntry& e) { return e.id == id; });
+    };
+    for (auto [id, from] : kRenumbered)
+      if (const auto row = find(from); row != shared.end()) all.push_back({id, row->en, row->ja});
+    for (int id : kPageWorded)
+      if (const auto row = find(id); row != shared.end()) all.push_back(*row);
     const auto report = FamilyBReportRows();
     all.insert(all.end(), report.begin(), report.end());
     return all;

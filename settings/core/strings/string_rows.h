@@ -42,7 +42,8 @@ std::span<const plat::StringEntry> PickerRows();
 std::span<const plat::StringEntry> InterfacePageRows();
 std::span<const plat::StringEntry> FamilyAPageRows();
 // Family B's own window rows, and what its kit hands to the table: those,
-// family A's window rows, then family B's report rows.
+// family A's window rows, the shared rows of the numbers its report words
+// otherwise (its pages read those), then family B's report rows.
 std::span<const plat::StringEntry> FamilyBWindowRows();
 std::span<const plat::StringEntry> FamilyBRows();
 

@@ -9,6 +9,8 @@ namespace tarnel {
 namespace {
 
 std::atomic<plat::Language> g_language{plat::Language::English};
+// The innermost ScopedStringRows of this thread.
+thread_local const plat::StringTable* t_first = nullptr;
 
 // Every area of the library, listed here so that no area's rows depend on
 // its object file being referenced.
@@ -84,12 +86,22 @@ void SetFamilyStringRows(std::span<const plat::StringEntry> rows) {
 
 std::vector<plat::StringEntry> AllStringRows() { return CollectRows(); }
 
+ScopedStringRows::ScopedStringRows(std::span<const plat::StringEntry> rows) : outer_(t_first) {
+  if (rows.empty()) return;
+  table_ = std::make_unique<plat::StringTable>(rows);
+  t_first = table_.get();
+}
+
+ScopedStringRows::~ScopedStringRows() { t_first = outer_; }
+
 std::string LoadResString(int id) {
+  if (t_first && t_first->Has(id)) return t_first->Load(id, g_language, kResStringLimit);
   return WithTable(
       [id](const plat::StringTable& t) { return t.Load(id, g_language, kResStringLimit); });
 }
 
 bool HasResString(int id) {
+  if (t_first && t_first->Has(id)) return true;
   return WithTable([id](const plat::StringTable& t) { return t.Has(id); });
 }
 

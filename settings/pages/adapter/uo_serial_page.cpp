@@ -29,7 +29,8 @@ constexpr int kRefusedText = 11857;
 // when the new pair is one the UO52 cannot take.
 class SevenBitsRefusal : public Binding {
  public:
-  std::vector<int> TextIds() const override { return {kRefusedText}; }
+  explicit SevenBitsRefusal(int refusedText) : refusedText_(refusedText) {}
+  std::vector<int> TextIds() const override { return {refusedText_}; }
   // Lists that hold numbers only, filled once.
   void Build(PageControls& c) const override {
     c.SetItems(kBaudList, std::vector<std::string>(kBaudRates9.begin(), kBaudRates9.end()));
@@ -51,8 +52,8 @@ class SevenBitsRefusal : public Binding {
       Accept(ctx);
       return;
     }
-    ctx.host.Messages().Show(plat::MsgKind::Warning, LoadResString(kRefusedText),
-                             plat::MsgButtons::Ok, kRefusedText);
+    ctx.host.Messages().Show(plat::MsgKind::Warning, LoadResString(refusedText_),
+                             plat::MsgButtons::Ok, refusedText_);
     if (const int* kept = std::any_cast<int>(&c.Kept(AcceptedKey(id)))) c.SetIndex(id, *kept);
   }
 
@@ -63,17 +64,19 @@ class SevenBitsRefusal : public Binding {
     for (int id : {kDataBitsList, kParityList})
       ctx.controls.Kept(AcceptedKey(id)) = ctx.controls.Index(id);
   }
+  int refusedText_;
 };
 
 }  // namespace
 
-const PageDeclaration& UoSerialPage() {
+// The page, refusing the pair with the family's text.
+PageDeclaration UoSerialPageRefusing(int refusedText) {
   constexpr auto kAvailBps = Avail<&SETTINGS::UoSerial, &UoSerialAvail::availBps>();
   constexpr auto kAvailParity = Avail<&SETTINGS::UoSerial, &UoSerialAvail::availParity>();
   constexpr auto kAvailDataBits = Avail<&SETTINGS::UoSerial, &UoSerialAvail::availDatabit>();
   constexpr auto kAvailStopBits = Avail<&SETTINGS::UoSerial, &UoSerialAvail::availStopbit>();
   constexpr auto kAvailCts = Avail<&SETTINGS::UoSerial, &UoSerialAvail::availCts>();
-  static const PageDeclaration page{
+  return {
       .id = PageId::UoSerial,
       .className = "CFrameUoSerial",
       .dialogId = 201,
@@ -99,13 +102,17 @@ const PageDeclaration& UoSerialPage() {
                    Combo(kParityList, kParity, {10145, 10146, 10147}, {.codes = kParityCodes}),
                    Combo(kDataBitsList, kDataBits, {}), Combo(kStopBitsList, kStopBits, {}),
                    Radios({ctl::kDisabled, ctl::kEnabled}, kCts),
-                   std::make_shared<SevenBitsRefusal>(), Note(kBaudList, 0), Note(kStopBitsList, 0),
-                   Gate({1121, kBaudList}, WhenAvail({kAvailBps})),
+                   std::make_shared<SevenBitsRefusal>(refusedText), Note(kBaudList, 0),
+                   Note(kStopBitsList, 0), Gate({1121, kBaudList}, WhenAvail({kAvailBps})),
                    Gate({1122, kParityList}, WhenAvail({kAvailParity})),
                    Gate({1123, kDataBitsList}, WhenAvail({kAvailDataBits})),
                    Gate({1124, kStopBitsList}, WhenAvail({kAvailStopBits})),
                    Gate({1169, ctl::kDisabled, ctl::kEnabled}, WhenAvail({kAvailCts}))},
   };
+}
+
+const PageDeclaration& UoSerialPage() {
+  static const PageDeclaration page = UoSerialPageRefusing(kRefusedText);
   return page;
 }
 

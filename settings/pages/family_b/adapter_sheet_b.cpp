@@ -1,6 +1,8 @@
 // Adapter picture page, family B: family A's sheet with both adapter
-// switches, the UO42/UO41 one and the UO52 one, as family D names them.
+// switches, the UO42/UO41 one and the UO52 one, and the set-up steps after
+// the reader's update that family A gives its LM41 series.
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_b_ids.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/all.h"
@@ -13,10 +15,10 @@ constexpr int kUo42Uo41 = 1026, kUo52 = 1027;
 class BothAdapters : public Binding {
  public:
   std::vector<int> Controls() const override { return {kUo42Uo41, kUo52}; }
-  std::vector<int> TextIds() const override { return {11184, 11858}; }
+  std::vector<int> TextIds() const override { return {11184, ids::b::kUo52Setup}; }
   void Texts(int, PageContext& ctx) const override {
     ctx.controls.SetText(kUo42Uo41, LoadResString(11184));
-    ctx.controls.SetText(kUo52, LoadResString(11858));
+    ctx.controls.SetText(kUo52, LoadResString(ids::b::kUo52Setup));
     ctx.controls.SetVisible(kUo52, true);
   }
 };

@@ -17,13 +17,15 @@ const PageDeclaration& FamilyBSpecialUsbPage();
 const PageDeclaration& FamilyBTriggerPage();
 const PageDeclaration& FamilyBBluetoothPage();
 const PageDeclaration& FamilyBAdapterSheetPage();
+const PageDeclaration& FamilyBUoSerialPage();
 
 namespace {
 
 std::vector<const PageDeclaration*> Pages() {
   // Family B's forms stand in the place of family A's.
   const PageDeclaration* const kOwnForms[] = {&FamilyBSerialPage(), &FamilyBSpecialUsbPage(),
-                                              &FamilyBTriggerPage(), &FamilyBAdapterSheetPage()};
+                                              &FamilyBTriggerPage(), &FamilyBAdapterSheetPage(),
+                                              &FamilyBUoSerialPage()};
   std::vector<const PageDeclaration*> out = FamilyAPages().pages;
   std::erase_if(out, [](const PageDeclaration* p) { return p->id == PageId::RMQRCode; });
   for (const PageDeclaration* own : kOwnForms)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/strings/string_rows.h"
 #include "settings/report/category_formatters.h"
 #include "settings/report/family_a/family_a_formatters.h"
 #include "settings/report/family_a/family_a_report.h"
@@ -105,6 +106,7 @@ ReportFormatter InterfaceOf(Scope s) {
 
 const ReportVariant& FamilyBReport() {
   static const ReportVariant kVariant{
+      .texts = strings::FamilyBReportRows(),
       .categories = Categories(),
       .interfaceOf = InterfaceOf,
       .wordCategories = WordCategories(),
@@ -117,7 +119,7 @@ const ReportVariant& FamilyBReport() {
       .preProcessingSizeAlways = true,
       .settingCodeCellRule = a_rule::kSettingCodeCell,
       .dataOutputBothSides = true,
-      .dataOutputSerialBluetoothName = 11754,   // "SPP"
+      .dataOutputSerialBluetoothName = 11754,    // "SPP"
       .dataOutputKeyboardBluetoothName = 11755,  // "HID"
       .codeInformationIds = {11780, 11779, 11778},
       .codeMarkRmqrSlot = false,

@@ -117,7 +117,7 @@ void CSelectAscii::OnInitDialog() {
   for (int i = 0; i < kPickerBoxes; ++i) boxes_[i]->setVisible(i < model_.Capacity());
   keyNames_->setVisible(offersBox);
   keyNames_->setChecked(SpecialKeyTransferSetting(family_, current_));
-  keyNames_->setEnabled(!ConvertsToUtf16(current_));
+  keyNames_->setEnabled(!(family_.utf16GreysKeyBox && ConvertsToUtf16(current_)));
   switch_->setText(">");
   switch_->setVisible(o.codeType == -1 && o.tableSwitch && o.end255);
   basic_->setCurrentCell(0, 0);

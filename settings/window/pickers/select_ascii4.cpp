@@ -116,7 +116,7 @@ void CSelectAscii4::OnInitDialog() {
   initialised_ = true;
   keyNames_->setChecked(SpecialKeyTransferSetting(family_, current_));
   keyNames_->setVisible(OffersKeyTransferBox(current_, specialAvailable_));
-  keyNames_->setEnabled(!ConvertsToUtf16(current_));
+  keyNames_->setEnabled(!(family_.utf16GreysKeyBox && ConvertsToUtf16(current_)));
   chars_->Fill(MarkCharTable(SpecialKeyNamesShown(family_, current_), FirstSpecial()));
   QStringList heads{"CODE"};
   for (int k = 1; k <= model_.MarkColumns(); ++k) heads << QStringLiteral("ID%1").arg(k);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <memory>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_b_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/pages/framework/frame_page.h"
 #include "tests/settings/pages/fake_page_host.h"
@@ -147,6 +150,59 @@ TEST_F(FamilyBPage, HandsFreeOnBluetoothWarnsOnce) {
   p.Button(1111)->click();
   p.Button(1119)->click();
   EXPECT_TRUE(MessageIds().empty());
+}
+
+// The adapter sheet keeps both adapter switches and explains the set-up in
+// family B's words; the adapter's RS-232C page refuses 7 data bits without
+// parity for the UO52 in family B's words.
+TEST_F(FamilyBPage, AdapterPagesInFamilyBsWords) {
+  FramePage& sheet = Open(PageId::ChargerSheet);
+  const auto* steps = static_cast<const QLabel*>(sheet.Control(1147));
+  ASSERT_NE(steps, nullptr);
+  EXPECT_TRUE(steps->text().startsWith("Click the \"Perform UO41 settings\" button"));
+  EXPECT_TRUE(steps->text().contains("hold the trigger down for approximately 5 seconds"));
+  EXPECT_FALSE(sheet.Button(1026)->isHidden());
+  EXPECT_FALSE(sheet.Button(1027)->isHidden());
+  EXPECT_EQ(sheet.Button(1027)->text(), "Perform UO52 settings");
+
+  auto& uo = host.current.UoSerial;
+  uo.availBps = uo.availParity = uo.availDatabit = uo.availStopbit = 1;
+  uo.dataBitsIndex = 0;  // 7 bits
+  uo.parityIndex = 1;    // odd
+  host.adapter = AdapterModel::Uo52;
+  FramePage& serial = Open(PageId::UoSerial);
+  auto* parity = static_cast<QComboBox*>(serial.Control(1029));
+  parity->setCurrentIndex(0);  // none
+  emit parity->activated(0);
+  ASSERT_EQ(host.messages.shown.size(), 1u);
+  EXPECT_EQ(host.messages.shown[0].textId, ids::b::kUo52Refused);
+  EXPECT_EQ(host.messages.shown[0].text,
+            "Parity \"none\" and data bit \"7bit\" combination is not supported.");
+}
+
+// Numbers family B's listing words its own way: the pages read the shared
+// wording, the report its own while it writes.
+TEST_F(FamilyBPage, PagesAndReportWordTheSameNumbersTheirOwnWay) {
+  struct Case {
+    int id;
+    const char *page, *report;
+  } cases[] = {{11120, "Communicates with LM/RV/JN series", "Communicates with LM/RV series"},
+               {11780, "Key reset", "CODE INFORMATION"},
+               {11800, "CONFIGURED", "Operation after Bluetooth disconnection"},
+               {11808, "USB recovery method",
+                "RS-232C parity \"none\" and data bit \"7bit\" combination is not supported by "
+                "UO52."},
+               {11814, "Auto", "<Caution>"},
+               {11378, "Filter1", "Filter1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(LoadResString(c.id), c.page);
+    {
+      ScopedStringRows report(FamilyBKit().report.texts);
+      EXPECT_EQ(LoadResString(c.id), c.report);
+    }
+    EXPECT_EQ(LoadResString(c.id), c.page);
+  }
 }
 
 }  // namespace

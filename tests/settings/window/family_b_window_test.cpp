@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/files/default_files.h"
+#include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/tools/link_texts.h"
@@ -247,6 +248,41 @@ TEST_F(FamilyBWindow, KeyboardSideTurnsDataVerificationOffOnce) {
     w.SelectTreeItem(others[0]);
     EXPECT_EQ(Shown(11467), c.warnings);
     EXPECT_EQ(s.Datacmp.mode, c.warnings ? 0 : 1);
+  }
+}
+
+// With preset comparison on and no preset registered, the keyboard side
+// takes the user to the data comparison page, with an error unless that is
+// the page they chose.
+TEST_F(FamilyBWindow, KeyboardSideWithoutAPresetShowsTheComparisonPage) {
+  struct Case {
+    const char* chosen;  // the item selected on the keyboard side
+    int errors;
+  } cases[] = {{"keyboard", 1}, {"another page", 1}, {"comparison page", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    CPrjTarnelDlg& w = Start("SQB12U07");
+    SETTINGS& s = w.CurrentSettings();
+    s.Datacmp.mode = 0;
+    ClearCharCells(s.Datacmp.presetData, 99);
+    s.Datacmp.presetFile[0] = '\0';
+    const std::string choice = c.chosen;
+    for (int page : {2, 9, 11, 55}) ASSERT_NE(ItemOf(w, page), nullptr) << page;
+    if (choice != "keyboard") {
+      // On the keyboard side already, with verification still off.
+      w.SelectTreeItem(ItemOf(w, 2));
+      w.SelectTreeItem(ItemOf(w, 9));
+    }
+    s.Datacmp.mode = 1;
+    s.Datacmp.presetOn = 1;
+    rig.messages.shown.clear();
+    w.SelectTreeItem(ItemOf(w, choice == "keyboard" ? 2 : choice == "another page" ? 11 : 55));
+    EXPECT_EQ(w.CurrentPageIndex(), 55);
+    EXPECT_EQ(w.Tree()->currentItem(), ItemOf(w, 55));
+    EXPECT_EQ(w.PageCaption(), ItemOf(w, 55)->text(0));
+    EXPECT_EQ(Shown(10548), c.errors);
+    EXPECT_EQ(Shown(11467), 0);
+    EXPECT_EQ(s.Datacmp.mode, 1) << "verification stays on";
   }
 }
 

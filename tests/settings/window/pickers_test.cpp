@@ -150,6 +150,26 @@ TEST_F(Pickers, SingleStringSpecialKeysSwitchAndSetting) {
   EXPECT_FALSE(dialog.KeyTransferBox()->isEnabled());
 }
 
+// While the keyboard converts to UTF-16 family D greys the special-key box;
+// family B leaves it to the user.
+TEST_F(Pickers, Utf16ConversionGreysTheSpecialKeyBoxByFamily) {
+  KeyboardReader();
+  settings->Keyboard.availUtf = 1;
+  settings->Keyboard.keyboardType = 8;  // UTF-8 -> UTF-16
+  std::vector<CHAR_CELL> caller = {Cell("E7", 0xE7)};
+  PickerOptions o;
+  o.capacity = 1;
+  o.specialAvailable = true;
+  for (auto [family, enabled] : {std::pair{Family::D, false}, std::pair{Family::B, true}}) {
+    SCOPED_TRACE(ProfileOf(family).letter);
+    CSelectAscii dialog(ProfileOf(family), *settings);
+    dialog.SetCells(o, caller.data());
+    dialog.show();
+    ASSERT_TRUE(dialog.KeyTransferBox()->isVisible());
+    EXPECT_EQ(dialog.KeyTransferBox()->isEnabled(), enabled);
+  }
+}
+
 TEST_F(Pickers, SingleStringSpecialTableOffersOnlyTheModelsKeys) {
   CSelectAscii dialog(D(), *settings);
   std::vector<CHAR_CELL> caller = Empty(4, kCellEmpty);
