@@ -15,12 +15,22 @@ namespace tarnel {
 // Family B's own forms of pages, one declaration file each.
 const PageDeclaration& FamilyBSpecialUsbPage();
 const PageDeclaration& FamilyBTriggerPage();
+const PageDeclaration& FamilyBPointScanningPage();
+const PageDeclaration& FamilyBReadingSubjectPage();
+const PageDeclaration& FamilyBSignalPage();
+const PageDeclaration& FamilyBScriptPage();
+const PageDeclaration& FamilyBCodabarPage();
+const PageDeclaration& FamilyBDecodePage();
+const PageDeclaration& FamilyBDataComparePage();
 
 namespace {
 
 std::vector<const PageDeclaration*> Pages() {
   // Family B's forms stand in the place of family A's.
-  const PageDeclaration* const kOwnForms[] = {&FamilyBSpecialUsbPage(), &FamilyBTriggerPage()};
+  const PageDeclaration* const kOwnForms[] = {
+      &FamilyBSpecialUsbPage(),     &FamilyBTriggerPage(), &FamilyBPointScanningPage(),
+      &FamilyBReadingSubjectPage(), &FamilyBSignalPage(),  &FamilyBScriptPage(),
+      &FamilyBCodabarPage(),        &FamilyBDecodePage(),  &FamilyBDataComparePage()};
   std::vector<const PageDeclaration*> out = FamilyAPages().pages;
   std::erase_if(out, [](const PageDeclaration* p) { return p->id == PageId::RMQRCode; });
   for (const PageDeclaration* own : kOwnForms)
