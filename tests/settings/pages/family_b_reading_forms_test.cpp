@@ -348,5 +348,16 @@ TEST_F(FamilyBForm, VerificationCodeTypesByOptionalSymbologies) {
   }
 }
 
+// A load explains the loaded oLV edit mode; another value empties the note.
+TEST_F(FamilyBForm, OlvLoadExplainsTheEditMode) {
+  const std::pair<int, int> cases[] = {{0, 11869}, {1, 11870}, {2, 12181}, {3, 0}};
+  host.current.oLV.availOlvEdit = 1;
+  for (const auto& [mode, text] : cases) {
+    SCOPED_TRACE(mode);
+    host.current.oLV.editMode = mode;
+    EXPECT_EQ(Note(Open(PageId::oLV)), Lines(TextOf(text)));
+  }
+}
+
 }  // namespace
 }  // namespace tarnel
