@@ -2,6 +2,7 @@
 // buzzer/audio choice named "Buzzer", and a marker switched off ending point
 // scanning only in its first mode (a second mode from another family's file
 // stays).
+#include "settings/core/strings/family_b_page_ids.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/all.h"
 
@@ -21,10 +22,10 @@ std::vector<CrossRule> PointScanningOff() {
 }  // namespace
 
 const PageDeclaration& FamilyBSignalPage() {
-  static const PageDeclaration page =
-      family_a::Form(FamilyASignalPage(),
-                     {.bindings = {{{kMarkerOff}, OnChosen(kMarkerOff, PointScanningOff())},
-                                   {{kBuzzerChoice}, SoundWordCaption(kBuzzerChoice, 11595)}}});
+  static const PageDeclaration page = family_a::Form(
+      FamilyASignalPage(), {.bindings = {{{kMarkerOff}, OnChosen(kMarkerOff, PointScanningOff())},
+                                         {{kBuzzerChoice}, nullptr}},
+                            .captions = {{kBuzzerChoice, ids::b::kBuzzer}}});
   return page;
 }
 

@@ -2,9 +2,9 @@
 // too keeps a Bluetooth reader awake (the link's automatic disconnection and
 // the reader's automatic power-off are switched off with their warnings),
 // and where a reader whose trigger may cut the Bluetooth link says what it
-// does after the cut.
-#include "settings/core/strings/core_strings.h"
+// does after the cut, each choice with its own explanation.
 #include "settings/core/strings/family_b_ids.h"
+#include "settings/core/strings/family_b_page_ids.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/all.h"
 
@@ -33,24 +33,6 @@ std::vector<CrossRule> AwakeOnBluetooth() {
   };
 }
 
-// Choosing what follows the cut puts the choice, as a heading, into the note.
-class AfterCutNotes : public Binding {
- public:
-  std::vector<int> Controls() const override {
-    return {kReconnectByTrigger, kWaitForHost, ctl::kNoteBox};
-  }
-  std::vector<int> TextIds() const override {
-    return {ids::b::kReconnectByTrigger, ids::b::kWaitForHost};
-  }
-  void Changed(int id, PageContext& ctx) const override {
-    if (!ctx.controls.Checked(id)) return;
-    const int text = id == kReconnectByTrigger ? ids::b::kReconnectByTrigger
-                     : id == kWaitForHost      ? ids::b::kWaitForHost
-                                               : 0;
-    if (text) ctx.controls.SetText(ctl::kNoteBox, "<" + LoadResString(text) + ">");
-  }
-};
-
 family_a::PageDelta Delta() {
   using K = ControlKind;
   family_a::PageDelta d;
@@ -61,7 +43,9 @@ family_a::PageDelta Delta() {
       OnChosen(1119, AwakeOnBluetooth()),
       Radios({kReconnectByTrigger, kWaitForHost},
              Field<&SETTINGS::Magickey, &MagickeyValues::btAfterDisconnect>()),
-      std::make_shared<AfterCutNotes>(),
+      // Each choice explains what follows the cut.
+      ChoiceNote(kReconnectByTrigger, ids::b::kReconnectByTriggerNote),
+      ChoiceNote(kWaitForHost, ids::b::kWaitForHostNote),
       // Only while the trigger may cut the link.
       Gate(
           {kAfterCutGroup, kReconnectByTrigger, kWaitForHost},
