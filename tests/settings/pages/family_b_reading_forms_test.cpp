@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "settings/core/strings/family_b_ids.h"
+#include "settings/core/strings/family_b_page_ids.h"
 #include "tests/settings/pages/family_b_page_rig.h"
 
 namespace tarnel {
@@ -207,12 +208,15 @@ TEST_F(FamilyBForm, SignalPageCaptions) {
   host.soundWord = "Speaker";
   FramePage& p = Open(PageId::Blv);
   ExpectCaptions(
-      p, {{1134, 10296}, {1054, 10301}, {1055, 10302}, {1136, 10299}, {1058, 10308}, {1059, 10309},
-          {1137, 10300}, {1060, 10310}, {1061, 10311}, {1018, 10312}, {1135, 10298}, {1056, 10305},
-          {1057, 10306}, {1021, 10307}, {1138, 10493}, {1062, 10494}, {1063, 10495}, {1064, 10496},
-          {1139, 11068}, {1065, 11069}, {1066, 11070}, {1069, 11071}, {1239, 11094}, {1068, 11206},
-          {1067, 11207}, {1022, 11208}, {1289, 10034}, {1290, 10033}, {1292, 11441}, {1293, 11442},
-          {1294, 11443}, {1295, 11441}, {1298, 11596}, {1296, 11602}, {1026, 11602}});
+      p, {{1134, 10296}, {1054, 10301}, {1055, 10302},           {1136, 10299}, {1058, 10308},
+          {1059, 10309}, {1137, 10300}, {1060, 10310},           {1061, 10311}, {1018, 10312},
+          {1135, 10298}, {1056, 10305}, {1057, 10306},           {1021, 10307}, {1138, 10493},
+          {1062, 10494}, {1063, 10495}, {1064, 10496},           {1139, 11068}, {1065, 11069},
+          {1066, 11070}, {1069, 11071}, {1239, 11094},           {1068, 11206}, {1067, 11207},
+          {1022, 11208}, {1289, 10034}, {1290, 10033},           {1292, 11441}, {1293, 11442},
+          {1294, 11443}, {1295, 11441}, {1297, ids::b::kBuzzer}, {1298, 11596}, {1296, 11602},
+          {1026, 11602}});
+  EXPECT_EQ(Caption(p, 1297), "Buzzer");
   EXPECT_EQ(Caption(p, 1061), "\"OK\" vibrations");
   EXPECT_EQ(Caption(p, 1018), "\"NG\" vibrations");
   EXPECT_EQ(Caption(p, 1428), TextOf(11275));
@@ -247,7 +251,8 @@ TEST_F(FamilyBForm, ScriptHelpIsFixedAndLoadOpensAFile) {
     SCOPED_TRACE(int{cradle});
     host.current.Head.attachedCradle = cradle;
     FramePage& p = Open(PageId::Pellux);
-    EXPECT_EQ(p.Text(1019), Lines(TextOf(11148) + TextOf(11464)));
+    EXPECT_EQ(p.Text(1019), Lines(TextOf(11148) + TextOf(ids::b::kScriptZLine)));
+    EXPECT_TRUE(p.Text(1019).ends_with("\n[Z<str>]\tcontrols the indicator LEDs and beeper."));
     EXPECT_EQ(p.Text(1025), Lines(TextOf(11149) + TextOf(11162)));
   }
   FramePage& p = Open(PageId::Pellux);
@@ -283,10 +288,17 @@ TEST_F(FamilyBForm, TriggerAfterCutChoice) {
   EXPECT_EQ(Note(p), "");
   p.Button(1024)->click();
   ASSERT_TRUE(p.Shown(1289));
-  p.Button(1029)->click();
-  EXPECT_EQ(Note(p), "<" + TextOf(ids::b::kReconnectByTrigger) + ">");
-  p.Button(1028)->click();
-  EXPECT_EQ(Note(p), "<" + TextOf(ids::b::kWaitForHost) + ">");
+  const struct {
+    int radio, text;
+    const char* heading;
+  } choices[] = {{1029, ids::b::kReconnectByTriggerNote,
+                  "<Press the trigger switch to reconnect the Bluetooth wireless link>\n"},
+                 {1028, ids::b::kWaitForHostNote, "<Waiting for connection from the host>\n"}};
+  for (const auto& c : choices) {
+    p.Button(c.radio)->click();
+    EXPECT_EQ(Note(p), Lines(TextOf(c.text))) << c.radio;
+    EXPECT_TRUE(Note(p).starts_with(c.heading)) << c.radio;
+  }
   SETTINGS s = host.current;
   p.StoreSettings(&s);
   EXPECT_EQ(s.Magickey.btAfterDisconnect, 1);
@@ -314,6 +326,22 @@ TEST_F(FamilyBForm, CodabarAndDecoderControlsFamilyBLacks) {
   s.Codabar.separatorRead = 0;
   p.StoreSettings(&s);
   EXPECT_EQ(s.Codabar.separatorRead, 0);
+}
+
+// Family B words the glossy surface mode's explanation itself, on a load
+// and on the click; the general mode empties the note.
+TEST_F(FamilyBForm, DecoderGlossyNote) {
+  const std::string glossy = Lines(TextOf(ids::b::kGlossyNote));
+  ASSERT_TRUE(glossy.starts_with("<Glossy Surface Mode>\n"));
+  host.current.Decode.availMetering = 1;
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    host.current.Decode.readingMode = mode;
+    FramePage& p = Open(PageId::Decode);
+    EXPECT_EQ(Note(p), mode ? glossy : "");
+    p.Button(mode ? 1006 : 1007)->click();
+    EXPECT_EQ(Note(p), mode ? "" : glossy);
+  }
 }
 
 // The preset code types end at "Code93" on OCR or Code 93+ models, at
