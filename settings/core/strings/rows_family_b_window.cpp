@@ -6,6 +6,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_b_ids.h"
+#include "settings/core/strings/family_b_page_ids.h"
 #include "settings/core/strings/string_rows.h"
 
 namespace tarnel::strings {
@@ -19,6 +20,23 @@ constexpr plat::StringEntry kRows[] = {
      "ください。"},
     {ids::b::kSpecialUsb, "Special USB settings", "特殊USB設定"},
     {ids::b::kAdapterCategory, "UO SETTINGS", "UO設定"},
+    // Trigger, buzzer, script and decoder pages.
+    {ids::b::kReconnectByTriggerNote,
+     "<Press the trigger switch to reconnect the Bluetooth wireless link>\r\nAfter the trigger "
+     "has cut the Bluetooth link, a press of the trigger switch connects the reader to the host "
+     "again.",
+     "<トリガースイッチを押してBluetooth無線リンクを再接続する>\r\nトリガーでBluetoothリンクを"
+     "切断した後、トリガースイッチを押すとホストに再接続します。"},
+    {ids::b::kWaitForHostNote,
+     "<Waiting for connection from the host>\r\nAfter the trigger has cut the Bluetooth link, "
+     "the reader waits until the host connects to it again.",
+     "<ホストからの接続待ち>\r\nトリガーでBluetoothリンクを切断した後、ホストから接続される"
+     "まで待ちます。"},
+    {ids::b::kBuzzer, "Buzzer", "ブザー"},
+    {ids::b::kScriptZLine, "[Z<str>]\tcontrols the indicator LEDs and beeper.",
+     "[Z<文字列>]\t表示LEDとブザーを制御します。"},
+    {ids::b::kGlossyNote, "<Glossy Surface Mode>\r\nThe proper condition to read glossy code.",
+     "<光沢面モード>\r\n光沢のあるコードの読取りに適した条件です。"},
     // Special USB page.
     {11627, "Noise immunity settings of USB", "USBノイズ耐性設定"},
     {11681, "Noise immunity settings of USB", "USBノイズ耐性設定"},

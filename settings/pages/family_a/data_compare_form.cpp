@@ -14,6 +14,8 @@
 namespace tarnel {
 
 const PageDeclaration& DataComparePage();
+// Family A's hooks of the landed rules; family B lists its code types otherwise.
+const DataCompareForm& FamilyADataCompareForm();
 
 namespace {
 
@@ -54,14 +56,6 @@ bool NeedsPresetData(PageContext& ctx, bool nPoint) {
   return nPoint && KeyboardUse(ctx.host.CurrentSettings());
 }
 
-const DataCompareForm kForm = {.codeNames = &family_a::VerificationCodeNames,
-                               .modeNote = &ModeNote,
-                               .rangeFromPreset = &RangeRule,
-                               .rangeFollowsChoice = false,
-                               .rangeOnClear = &RangeRule,
-                               .needsPresetData = &NeedsPresetData,
-                               .ticksPresetOnNPoint = &KeyboardPresetUse};
-
 // Which of the preset, retry and range groups show, after the landed rules.
 class PresetGroupsA : public Binding {
  public:
@@ -93,7 +87,8 @@ class PresetGroupsA : public Binding {
 family_a::PageDelta Delta() {
   family_a::PageDelta d;
   // The landed rules binding drives these; family A's is the same with hooks.
-  d.bindings = {{{1130, kPresetOn, 1116, 1015, 1220, 1186, 1044}, DataCompareRules(kForm)}};
+  d.bindings = {{{1130, kPresetOn, 1116, 1015, 1220, 1186, 1044},
+                 DataCompareRules(FamilyADataCompareForm())}};
   d.captions = {{kNPoint, 10346}, {kTwoPoint, 10347}};
   // The wider mode captions; the scan lock at the right end of the top row,
   // the right column below it.
@@ -124,6 +119,17 @@ family_a::PageDelta Delta() {
 }
 
 }  // namespace
+
+const DataCompareForm& FamilyADataCompareForm() {
+  static const DataCompareForm form = {.codeNames = &family_a::VerificationCodeNames,
+                                       .modeNote = &ModeNote,
+                                       .rangeFromPreset = &RangeRule,
+                                       .rangeFollowsChoice = false,
+                                       .rangeOnClear = &RangeRule,
+                                       .needsPresetData = &NeedsPresetData,
+                                       .ticksPresetOnNPoint = &KeyboardPresetUse};
+  return form;
+}
 
 const PageDeclaration& FamilyADataComparePage() {
   static const PageDeclaration page = family_a::Form(DataComparePage(), Delta());

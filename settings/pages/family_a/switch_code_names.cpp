@@ -9,9 +9,16 @@ namespace {
 // Rows of family A's list: "Code93" is the twentieth, "OCR" follows it.
 constexpr int kUpToStf = 17, kUpToComposite = 19, kUpToCode93 = 20, kUpToOcr = 21;
 
-int Listed(const SETTINGS& s, bool ocrListed) {
-  if (ocrListed && s.Head.availOcr) return kUpToOcr;
-  if (s.Head.availCode93Plus) return kUpToCode93;
+struct ListForm {
+  bool grouped = false;           // UPC/EAN as one entry
+  bool ocrListed = true;          // "OCR" ends the list on OCR models
+  bool anyCodeByModel = true;     // "Any Code" only where the model reads any code
+  bool ocrReachesCode93 = false;  // unlisted, "OCR" still lists up to "Code93"
+};
+
+int Listed(const SETTINGS& s, const ListForm& form) {
+  if (s.Head.availOcr && form.ocrListed) return kUpToOcr;
+  if (s.Head.availCode93Plus || (s.Head.availOcr && form.ocrReachesCode93)) return kUpToCode93;
   if (s.FamilyA.availRssCmpsScrt) return kUpToComposite;
   return kUpToStf;
 }
@@ -20,18 +27,12 @@ bool Aztec(const SETTINGS& s) {
   return s.Aztec.availFullRead || s.Aztec.availCompactRead || s.Aztec.availRunesRead;
 }
 
-struct ListForm {
-  bool grouped = false;        // UPC/EAN as one entry
-  bool ocrListed = true;       // "OCR" ends the list on OCR models
-  bool anyCodeByModel = true;  // "Any Code" only where the model reads any code
-};
-
 // The first rows by the optional symbologies, less the rows the model does
 // not read.
 std::vector<std::string> ListedNames(const FamilyProfile& family, const SETTINGS& s,
                                      const ListForm& form) {
   std::vector<std::string> names;
-  for (int i = 0; i < Listed(s, form.ocrListed) && i < CodeTypeCount(family); ++i)
+  for (int i = 0; i < Listed(s, form) && i < CodeTypeCount(family); ++i)
     names.emplace_back(CodeTypeName(family, i));
   // Removed highest first, so each row is still at its place when it goes.
   auto drop = [&](int row, bool kept) {
@@ -57,6 +58,11 @@ std::vector<std::string> SwitchCodeNames(const FamilyProfile& family, const SETT
 
 std::vector<std::string> VerificationCodeNames(const FamilyProfile& family, const SETTINGS& s) {
   return ListedNames(family, s, {});
+}
+
+std::vector<std::string> VerificationCodeNamesUpToCode93(const FamilyProfile& family,
+                                                         const SETTINGS& s) {
+  return ListedNames(family, s, {.ocrListed = false, .ocrReachesCode93 = true});
 }
 
 std::vector<std::string> AdfCodeNames(const FamilyProfile& family, const SETTINGS& s) {

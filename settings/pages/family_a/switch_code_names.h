@@ -14,6 +14,9 @@ namespace tarnel::family_a {
 std::vector<std::string> SwitchCodeNames(const FamilyProfile& family, const SETTINGS& s);
 // The data comparison's preset code types: the same rows, UPC/EAN forms apart.
 std::vector<std::string> VerificationCodeNames(const FamilyProfile& family, const SETTINGS& s);
+// The same without "OCR", where an OCR model lists up to "Code93" (family B).
+std::vector<std::string> VerificationCodeNamesUpToCode93(const FamilyProfile& family,
+                                                         const SETTINGS& s);
 // The ADF rule's applicable code types: without OCR, "Any Code" always.
 std::vector<std::string> AdfCodeNames(const FamilyProfile& family, const SETTINGS& s);
 

@@ -18,14 +18,32 @@ const PageDeclaration& FamilyBTriggerPage();
 const PageDeclaration& FamilyBBluetoothPage();
 const PageDeclaration& FamilyBAdapterSheetPage();
 const PageDeclaration& FamilyBUoSerialPage();
+const PageDeclaration& FamilyBPointScanningPage();
+const PageDeclaration& FamilyBReadingSubjectPage();
+const PageDeclaration& FamilyBSignalPage();
+const PageDeclaration& FamilyBScriptPage();
+const PageDeclaration& FamilyBCodabarPage();
+const PageDeclaration& FamilyBDecodePage();
+const PageDeclaration& FamilyBDataComparePage();
+const PageDeclaration& FamilyBOlvPage();
 
 namespace {
 
 std::vector<const PageDeclaration*> Pages() {
   // Family B's forms stand in the place of family A's.
-  const PageDeclaration* const kOwnForms[] = {&FamilyBSerialPage(), &FamilyBSpecialUsbPage(),
-                                              &FamilyBTriggerPage(), &FamilyBAdapterSheetPage(),
-                                              &FamilyBUoSerialPage()};
+  const PageDeclaration* const kOwnForms[] = {&FamilyBSerialPage(),
+                                              &FamilyBSpecialUsbPage(),
+                                              &FamilyBTriggerPage(),
+                                              &FamilyBAdapterSheetPage(),
+                                              &FamilyBUoSerialPage(),
+                                              &FamilyBPointScanningPage(),
+                                              &FamilyBReadingSubjectPage(),
+                                              &FamilyBSignalPage(),
+                                              &FamilyBScriptPage(),
+                                              &FamilyBCodabarPage(),
+                                              &FamilyBDecodePage(),
+                                              &FamilyBDataComparePage(),
+                                              &FamilyBOlvPage()};
   std::vector<const PageDeclaration*> out = FamilyAPages().pages;
   std::erase_if(out, [](const PageDeclaration* p) { return p->id == PageId::RMQRCode; });
   for (const PageDeclaration* own : kOwnForms)

@@ -1,6 +1,10 @@
 // Trigger page, family B: family A's form, where the hands-free stand mode
 // too keeps a Bluetooth reader awake (the link's automatic disconnection and
-// the reader's automatic power-off are switched off with their warnings).
+// the reader's automatic power-off are switched off with their warnings),
+// and where a reader whose trigger may cut the Bluetooth link says what it
+// does after the cut, each choice with its own explanation.
+#include "settings/core/strings/family_b_ids.h"
+#include "settings/core/strings/family_b_page_ids.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/all.h"
 
@@ -11,6 +15,8 @@ const PageDeclaration& FamilyATriggerPage();
 namespace {
 
 constexpr int kBluetoothLink = 2;
+constexpr int kCutEnabled = 1024;
+constexpr int kAfterCutGroup = 1289, kReconnectByTrigger = 1029, kWaitForHost = 1028;
 
 // Built on first use: the page may be asked for while other files' statics
 // are still being made.
@@ -27,11 +33,37 @@ std::vector<CrossRule> AwakeOnBluetooth() {
   };
 }
 
+family_a::PageDelta Delta() {
+  using K = ControlKind;
+  family_a::PageDelta d;
+  d.addControls = {{kAfterCutGroup, K::GroupBox, 11850, 0, 244, 332, 34},
+                   {kReconnectByTrigger, K::Radio, ids::b::kReconnectByTrigger, 8, 254, 320, 10},
+                   {kWaitForHost, K::Radio, ids::b::kWaitForHost, 8, 265, 320, 10}};
+  d.added = {
+      OnChosen(1119, AwakeOnBluetooth()),
+      Radios({kReconnectByTrigger, kWaitForHost},
+             Field<&SETTINGS::Magickey, &MagickeyValues::btAfterDisconnect>()),
+      // Each choice explains what follows the cut.
+      ChoiceNote(kReconnectByTrigger, ids::b::kReconnectByTriggerNote),
+      ChoiceNote(kWaitForHost, ids::b::kWaitForHostNote),
+      // Only while the trigger may cut the link.
+      Gate(
+          {kAfterCutGroup, kReconnectByTrigger, kWaitForHost},
+          AllOf({WhenAvail({Avail<&SETTINGS::Triger, &TrigerAvail::availBluetoothAfteroperation>()},
+                           RecordChoice::Current),
+                 WhenChecked(kCutEnabled)}),
+          GateMode::Hide)};
+  return d;
+}
+
 }  // namespace
 
 const PageDeclaration& FamilyBTriggerPage() {
-  static const PageDeclaration page =
-      family_a::Form(FamilyATriggerPage(), {.added = {OnChosen(1119, AwakeOnBluetooth())}});
+  static const PageDeclaration page = [] {
+    PageDeclaration p = family_a::Form(FamilyATriggerPage(), Delta());
+    p.heightDu = 330;
+    return p;
+  }();
   return page;
 }
 

@@ -1,6 +1,6 @@
 #include "settings/window/family_b/family_b_window_kit.h"
 
-#include "settings/pages/family_a/family_a_page_classes.h"
+#include "settings/pages/family_b/family_b_page_classes.h"
 #include "settings/window/family_b/family_b_commands.h"
 #include "settings/window/family_b/family_b_window_hooks.h"
 
@@ -14,7 +14,7 @@ const FamilyWindowKit& FamilyBWindowKit() {
   static const FamilyWindowKit kit{
       .commands = FamilyBCommands(),
       .hooks = hooks,
-      .pageClasses = FamilyAPageClasses(),
+      .pageClasses = FamilyBPageClasses(),
       .windowWidth = 800,
       .treeWidth = 155,
       .frameX = 165,

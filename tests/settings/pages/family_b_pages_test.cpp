@@ -1,50 +1,19 @@
 // Family B's own page forms on a stand-in window.
-#include "settings/pages/family_b/family_b_pages.h"
-
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <memory>
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_b_ids.h"
 #include "settings/kit/family_kit.h"
-#include "settings/pages/framework/frame_page.h"
-#include "tests/settings/pages/fake_page_host.h"
+#include "tests/settings/pages/family_b_page_rig.h"
 
 namespace tarnel {
 namespace {
 
-class FamilyBPage : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetFamilyStringRows(FamilyBKit().stringRows);
-    host.pages = &FamilyBPages();
-    host.rules = &FamilyBKit().modelRules;
-    host.profile = &FamilyBKit().profile;
-    host.row.productName = "SQB12-U";
-  }
-  void TearDown() override { SetFamilyStringRows({}); }
-  FramePage& Open(PageId id) {
-    page = std::make_unique<FramePage>(*FamilyBPages().Find(id), host);
-    page->SetTexts(0);
-    page->LoadSettings(host.current);
-    page->EnableByModel(&host.current);
-    return *page;
-  }
-  std::vector<int> MessageIds() {
-    std::vector<int> out;
-    for (const auto& m : host.messages.shown) out.push_back(m.textId);
-    host.messages.shown.clear();
-    return out;
-  }
-  testing::FakePageHost host;
-  std::unique_ptr<FramePage> page;
-};
+using FamilyBPage = testing::FamilyBPageRig;
 
 // The suspend time takes 5 to 255 and the disconnect time 0 to 255; a value
 // out of range is put back to the reference with the range warning, and the

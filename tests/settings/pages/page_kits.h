@@ -8,6 +8,7 @@
 
 #include "settings/kit/family_kit.h"
 #include "settings/pages/family_a/family_a_page_classes.h"
+#include "settings/pages/family_b/family_b_page_classes.h"
 #include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/page_set.h"
 #include "tests/support/test_family_kit.h"
@@ -34,7 +35,7 @@ inline void PrintTo(const KitPage& page, std::ostream* out) {
 inline std::vector<PageKit> PageKits() {
   return {{"D", &FamilyDKit(), FamilyDPageClasses()},
           {"A", &FamilyAKit(), FamilyAPageClasses()},
-          {"B", &FamilyBKit(), FamilyAPageClasses()},
+          {"B", &FamilyBKit(), FamilyBPageClasses()},
           {"Test", &test_kit::TestFamilyKit(), test_kit::TestFamilyPageClasses()}};
 }
 
