@@ -10,12 +10,14 @@
 
 #include "platform/files.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_b_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/window/command_handlers.h"
+#include "settings/window/dialogs/dlg_message.h"
 #include "settings/window/family_b/family_b_commands.h"
 #include "settings/window/family_b/family_b_window_kit.h"
 #include "settings/window/library_globals.h"
@@ -161,8 +163,8 @@ TEST_F(FamilyBOnline, UnknownReaderGoesBackToModelSelection) {
   EXPECT_FALSE(rig.window->Link().IsPortOpen());
 }
 
-// Over each link: send and read back on the reader of the model; on USB
-// also the firmware update from the menu.
+// Over each link: send and read back on the reader of the model, and the
+// firmware update from the menu.
 TEST_F(FamilyBOnline, SendReadAndFirmwareOverEachLink) {
   for (const char* model : {"SQB12U07", "SQB10R07", "SQB15B07"}) {
     SCOPED_TRACE(model);
@@ -191,12 +193,7 @@ TEST_F(FamilyBOnline, SendReadAndFirmwareOverEachLink) {
     EXPECT_TRUE(w.RunCommand(32819));
     EXPECT_EQ(w.CurrentSettings().Code93.minDigits, 7) << ::testing::PrintToString(rig.Texts());
 
-    // The firmware road over the window on USB; the other links' rewrite is
-    // covered against the in-memory reader.
-    if (bluetooth || std::string(model) == "SQB10R07") {
-      rig.window.reset();
-      continue;
-    }
+    // The firmware road from the menu on each link.
     rig.messages.shown.clear();
     const std::string path = rig.folder.Path() + "/sqb.bin";
     const auto header =
@@ -208,8 +205,10 @@ TEST_F(FamilyBOnline, SendReadAndFirmwareOverEachLink) {
     QTimer lineAnswer;
     lineAnswer.setInterval(10);
     QObject::connect(&lineAnswer, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<CDlgCommSetting*>(QApplication::activeModalWidget()))
-        dialog->accept();
+      QWidget* modal = QApplication::activeModalWidget();
+      // The line dialog, and on Bluetooth the adapter's instruction.
+      if (qobject_cast<CDlgCommSetting*>(modal) || qobject_cast<CDlgMessage*>(modal))
+        static_cast<QDialog*>(modal)->accept();
     });
     lineAnswer.start();
     w.RunCommand(32786);
@@ -218,6 +217,10 @@ TEST_F(FamilyBOnline, SendReadAndFirmwareOverEachLink) {
     EXPECT_EQ(rig.messages.shown.back().textId,
               bluetooth ? ids::kBluetoothDisconnected : ids::kUpdateCompletedVersion)
         << ::testing::PrintToString(rig.Texts());
+    // Bluetooth: no reconnection, family B's completion text first.
+    if (bluetooth && rig.messages.shown.size() >= 2)
+      EXPECT_EQ(rig.messages.shown[rig.messages.shown.size() - 2].textId,
+                ids::b::kBluetoothDownloadDone);
     reader.WithDevice([&](ReaderDevice& d) {
       EXPECT_TRUE(d.bootFinished);
       EXPECT_GE(d.firmware.size(), file.size());
