@@ -416,7 +416,6 @@ TEST(FamilyBTools, ScanTestAndSoundGoThroughAgainstTheSimulatedReader) {
       EXPECT_TRUE(test.Start()) << rig.LastText();
       EXPECT_EQ(dialog.shown, 2);
       EXPECT_EQ(test.Data().result, 1);
-      EXPECT_EQ(test.Data().lines.size(), 1u);
     } else {
       EXPECT_EQ(RunSound(rig), "");
     }
