@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "settings/link/picture_tool_rules.h"
+
 namespace tarnel {
 
 struct LinkFamilyRules {
@@ -27,6 +29,8 @@ struct LinkFamilyRules {
   // A read served from the carry-over goes on to the port for the rest of
   // the caller's room (else it returns with the carried bytes alone).
   bool portAfterCarry = false;
+  // The image capture and scan test on this link.
+  PictureToolRules tools;
 
   static LinkFamilyRules FamilyD() { return {}; }
   static LinkFamilyRules FamilyA() {
@@ -44,7 +48,8 @@ struct LinkFamilyRules {
             .keepBluetoothOpen = true,
             .stampedLog = false,
             .bluetoothBlockTimeoutMs = 3800,
-            .thumbnailBmpSizes = {5878, 6838, 5878}};
+            .thumbnailBmpSizes = {5878, 6838, 5878},
+            .tools = PictureToolRules::FamilyB()};
   }
 };
 

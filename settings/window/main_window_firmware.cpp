@@ -8,7 +8,6 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/commands/firmware_rewrite.h"
 #include "settings/link/protocol/reader_session.h"
-#include "settings/link/protocol/reply_fields.h"
 #include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/window/dialogs/dlg_message.h"
@@ -122,7 +121,8 @@ void CPrjTarnelDlg::WriteNewFirmware() {
   const std::string path = SelectFirmwareFile();
   if (path.empty()) return;
   FirmwareRewrite firmware(*session_, current_, Library().working, reader_, ui);
-  if (!firmware.CheckFirmwareFile(path, FieldText(current_.Head.machineName), 0)) {
+  Hooks().PrepareNewFirmware(*this, firmware);
+  if (!firmware.CheckFileForModel(path)) {
     if (comm_.IsPortOpen()) comm_.Close();
     return;
   }

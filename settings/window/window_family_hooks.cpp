@@ -20,6 +20,8 @@ void WindowFamilyHooks::ShowIdentifiedLine(CPrjTarnelDlg&, const COMM_DATA&,
 
 void WindowFamilyHooks::PrepareFirmwareRewrite(CPrjTarnelDlg&, FirmwareRewrite&) const {}
 
+void WindowFamilyHooks::PrepareNewFirmware(CPrjTarnelDlg&, FirmwareRewrite&) const {}
+
 void WindowFamilyHooks::PrepareScanTest(CPrjTarnelDlg&, CDlgDcdTestMode&) const {}
 
 void WindowFamilyHooks::PrepareImageCapture(CPrjTarnelDlg&, CDlgImgCapture&) const {}

@@ -52,6 +52,9 @@ class WindowFamilyHooks {
   // Before "Update scanner firmware" writes: the family's own commands,
   // file check and steps.
   virtual void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const;
+  // Before "Write new scanner firmware" checks its file: the family's own
+  // file check.
+  virtual void PrepareNewFirmware(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const;
   // Before the scan test runs: the family's form of its command.
   virtual void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const;
   // Before the image capture runs: the family's form of its dialog.

@@ -22,6 +22,7 @@
 #include "settings/link/commands/family_a/assembly_check.h"
 #include "settings/link/commands/family_a/firmware_strategy_a.h"
 #include "settings/link/commands/family_a/firmware_tables_a.h"
+#include "settings/link/commands/family_b/firmware_strategy_b.h"
 #include "settings/link/commands/firmware_rewrite.h"
 #include "settings/link/commands/image_capture.h"
 #include "settings/link/commands/reader_identification.h"
@@ -128,6 +129,25 @@ std::string Outcome(const RoadRig& rig, const tarnel::Status& status) {
   return {};
 }
 
+// The capture with a JPEG thumbnail first: the thumbnail shown, the
+// picture saved at the camera's size.
+std::string RunCaptureWithJpegThumbnail(RoadRig& rig, const std::string& folder) {
+  PictureDialog dialog;
+  tarnel::ImageCapture capture(rig.comm, rig.host, dialog, folder, rig.LinkType(),
+                               rig.settings.Head.imageSizeType);
+  capture.SetCommData(PictureToolCommData(rig));
+  const std::string path = folder + "/capture.bmp";
+  if (!capture.Start(path, tarnel::CaptureChoice{.thumbnailType = 2}))
+    return "failed: " + rig.LastText();
+  const auto [width, height] = BmpSize(tarnel::testing::ReadFile(path));
+  static constexpr int kWidths[] = {640, 752, 800}, kHeights[] = {480, 480, 600};
+  const int type = rig.settings.Head.imageSizeType;
+  if (dialog.shown != 1) return "showed " + std::to_string(dialog.shown) + " thumbnails";
+  if (width != kWidths[type] || height != kHeights[type])
+    return "saved a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
+  return {};
+}
+
 std::string RunSound(RoadRig& rig) {
   FakeSoundDialog dialog;
   tarnel::SoundList list{};
@@ -137,8 +157,15 @@ std::string RunSound(RoadRig& rig) {
   return Outcome(rig, download.RunDownload(false, 2));
 }
 
+// The firmware strategy the library of the row's family plugs in: family
+// B's command and file check; family D's rewrite runs without one.
+void PlugFamilyStrategy(RoadRig& rig, tarnel::FirmwareRewrite& firmware) {
+  if (rig.record.row.family[0] == 'B')
+    firmware.SetStrategy(tarnel::FamilyBFirmwareStrategy(rig.settings));
+}
+
 // "Update scanner firmware" with the line the user confirmed: the reader's
-// own, and at High Speed on RS-232C.
+// own, and at High Speed on RS-232C (which family B's rewrite ignores).
 std::string RunFirmware(RoadRig& rig, const std::string& folder, int updateSpeed) {
   const std::string path = FirmwareFile(folder, tarnel::FieldText(rig.settings.Head.machineName));
   const tarnel::COMM_DATA data = SerialCommData(rig);
@@ -148,6 +175,7 @@ std::string RunFirmware(RoadRig& rig, const std::string& folder, int updateSpeed
   // The window opens the port for the command (a Bluetooth port stays open).
   if (!rig.comm.OpenPersistentPort(data.port)) return "the port did not open";
   tarnel::FirmwareRewrite firmware(*rig.session, rig.settings, rig.launch, rig.state, rig.host);
+  PlugFamilyStrategy(rig, firmware);
   const tarnel::Status status = firmware.UpdateScannerFirmware(path, line, updateSpeed);
   rig.comm.Disconnect();
   return Outcome(rig, status);
@@ -234,6 +262,8 @@ const Road kRoads[] = {
        if (!rig.comm.OpenPersistentPort(rig.program.PortPath())) return std::string("no port");
        tarnel::FirmwareRewrite firmware(*rig.session, rig.settings, rig.launch, rig.state,
                                         rig.host);
+       PlugFamilyStrategy(rig, firmware);
+       if (!firmware.CheckFileForModel(path)) return "refused its own file: " + rig.LastText();
        const tarnel::Status status = firmware.WriteNewFirmware(path);
        rig.comm.Disconnect();
        return Outcome(rig, status);
@@ -294,6 +324,13 @@ const Road kRoads[] = {
          return "saved a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
        return {};
      }},
+    // Family B's menu offers the capture for every model; its VGA camera
+    // marks a JPEG thumbnail "41X_T", which the dialog must know.
+    {"FamilyBImageCapture", Always, CameraArgs,
+     [](RoadRig& rig, const std::string& folder) {
+       return RunCaptureWithJpegThumbnail(rig, folder);
+     },
+     "B"},
     {"ScanTest", [](const SETTINGS& s) { return s.DcdTestMode.availTestMode != 0; }, CameraArgs,
      [](RoadRig& rig, const std::string& folder) -> std::string {
        PictureDialog dialog;
@@ -355,6 +392,35 @@ TEST(ReaderRoads, EveryRoadHasASampleModel) {
     EXPECT_TRUE(std::any_of(trials.begin(), trials.end(), [&](const Trial& t) {
       return t.road == &road;
     })) << road.name;
+}
+
+// Family B's scan test and sound download as TarnelB runs them, against
+// the family-B reader, on samples whose definitions leave them off the
+// menu (no family-B sample offers them on a wired link).
+TEST(FamilyBTools, ScanTestAndSoundGoThroughAgainstTheSimulatedReader) {
+  struct Case {
+    const char* model;
+    bool scanTest;  // else the sound download
+  } cases[] = {{"SQB12U07", true}, {"SQB16B07", true}, {"SQB12U07", false}, {"SQB10R07", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + (c.scanTest ? " scan test" : " sound"));
+    RoadRig rig(c.model,
+                c.scanTest ? std::vector<std::string>{"--camera"} : std::vector<std::string>{});
+    ASSERT_TRUE(rig.Ready());
+    if (c.scanTest) {
+      PictureDialog dialog;
+      tarnel::testing::TempFolder folder;
+      tarnel::ScanTest test(rig.comm, rig.host, dialog, folder, rig.LinkType(),
+                            rig.settings.Head.imageSizeType, false);
+      test.SetCommData(PictureToolCommData(rig));
+      EXPECT_TRUE(test.Start()) << rig.LastText();
+      EXPECT_EQ(dialog.shown, 2);
+      EXPECT_EQ(test.Data().result, 1);
+    } else {
+      EXPECT_EQ(RunSound(rig), "");
+    }
+    EXPECT_FALSE(rig.comm.IsPortOpen());
+  }
 }
 
 // A VGA camera against a WVGA model: its pictures are refused, and the

@@ -33,6 +33,12 @@ tarnel::SessionRules FamilyRules(char family) {
   }
 }
 
+// The link as the library of the row's family runs it; family A's roads
+// set family A's link where they need it.
+tarnel::LinkFamilyRules LinkRules(char family) {
+  return family == 'B' ? tarnel::LinkFamilyRules::FamilyB() : tarnel::LinkFamilyRules::FamilyD();
+}
+
 }  // namespace
 
 std::vector<std::string> SampleModels() {
@@ -69,6 +75,7 @@ RoadRig::RoadRig(const std::string& model, const std::vector<std::string>& extra
   // The Bluetooth adapter's line as the model selection keeps it: 38400 8N1.
   launch.btBaudIndex = tarnel::IndexOfText(tarnel::kBaudRates9, "38400");
   launch.btDataBitsIndex = 1;
+  comm.SetFamilyRules(LinkRules(record.row.family[0]));
   comm.BindInterfaceType(&settings.Head.interfaceType);
   comm.SetServices(&pump, &clock);
   tarnel::SessionRules rules = FamilyRules(record.row.family[0]);

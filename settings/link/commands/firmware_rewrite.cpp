@@ -131,12 +131,15 @@ bool FirmwareRewrite::CheckFileByStrategy(const std::string& path) {
   return refuse(ids::kUpdateFileInvalid);
 }
 
+bool FirmwareRewrite::CheckFileForModel(const std::string& path) {
+  return strategy_.expectedModel
+             ? CheckFileByStrategy(path)
+             : CheckFirmwareFile(path, FieldText(settings_.Head.machineName), 0);
+}
+
 Status FirmwareRewrite::UpdateScannerFirmware(const std::string& filePath, const PORT_CONFIG& line,
                                               int updateSpeed) {
-  const bool fits = strategy_.expectedModel
-                        ? CheckFileByStrategy(filePath)
-                        : CheckFirmwareFile(filePath, FieldText(settings_.Head.machineName), 0);
-  if (!fits) {
+  if (!CheckFileForModel(filePath)) {
     if (session_.Link().IsOpen()) session_.Link().Close();
     return Status::Failed(StatusCode::FileInvalid, ids::kUpdateFileInvalid);
   }

@@ -57,6 +57,9 @@ class FirmwareRewrite {
   // The file's model against `expectedName`; mode 1 shows nothing when the
   // check fails.
   bool CheckFirmwareFile(const std::string& path, std::string_view expectedName, int mode);
+  // The file against the applied model: by the strategy's model field when
+  // it names one, else by the machine name; false after telling the user.
+  bool CheckFileForModel(const std::string& path);
   // The reader's rewrite on `line` (the line the user confirmed), or on the
   // line last found.
   Status UpdateScannerFirmware(const std::string& filePath, const PORT_CONFIG& line,

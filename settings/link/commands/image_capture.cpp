@@ -63,7 +63,9 @@ bool ImageCapture::CaptureImage(const std::string& path, const CaptureChoice& ch
     link_.Close();
     return false;
   }
-  expectedSize_ = ExpectedImageSize(imageSizeType_, choice);
+  const PictureToolRules& rules = link_.FamilyRules().tools;
+  const int camera = rules.Camera(imageSizeType_);
+  expectedSize_ = ExpectedImageSize(camera, choice);
   link_.Purge();
   picture_link::SendFramed(link_, cfg, BuildCaptureCommand(choice), false);
   dialog_.PlaceProgressWindow();
@@ -84,8 +86,9 @@ bool ImageCapture::CaptureImage(const std::string& path, const CaptureChoice& ch
       return Fail(ids::kToolCaptureFailed);
     }
     const std::span<const uint8_t> bytes(file.get(), size);
-    const PictureKind thumbnail =
-        choice.thumbnailType == 1 ? PictureKind::None : CaptureThumbnail(bytes, imageSizeType_);
+    const PictureKind thumbnail = choice.thumbnailType == 1
+                                      ? PictureKind::None
+                                      : CaptureThumbnail(bytes, imageSizeType_, rules);
     if (thumbnail != PictureKind::None) {
       const std::string thumbPath = ThumbnailPath(dataFolder_, thumbnail);
       if (!picture_link::WriteWholeFile(thumbPath, file.get(), size)) {
@@ -104,7 +107,7 @@ bool ImageCapture::CaptureImage(const std::string& path, const CaptureChoice& ch
     if (link_.IsPortOpen()) link_.Close();
     // A picture of another camera's size is not the one asked for: the
     // target keeps what it held.
-    const PictureSize expected = CapturedPictureSize(imageSizeType_, choice);
+    const PictureSize expected = CapturedPictureSize(camera, choice);
     if (const auto got = PictureSizeOf(bytes); got && *got != expected) {
       ui_.Message(plat::MsgKind::Error, ids::kToolPictureSizeMismatch,
                   {PictureSizeText(*got), PictureSizeText(expected)});

@@ -66,9 +66,11 @@ PictureKind MarkedPicture(std::span<const uint8_t> file, uint32_t bmpSize,
   return PictureKind::None;
 }
 
-PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType) {
-  const uint32_t bmp = imageSizeType == 1 ? 6838 : imageSizeType == 2 ? 7990 : 5878;
-  return MarkedPicture(file, bmp, "THUMB");
+PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType,
+                             const PictureToolRules& rules) {
+  static constexpr uint32_t kBmpSizes[] = {5878, 6838, 7990};
+  const int camera = rules.Camera(imageSizeType);
+  return MarkedPicture(file, kBmpSizes[camera], camera == 0 ? rules.vgaJpegThumbnailMark : "THUMB");
 }
 
 PictureKind ScanTestPicture(std::span<const uint8_t> file, int imageSizeType) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/link/picture_tool_rules.h"
+
 namespace tarnel {
 
 struct CaptureChoice {
@@ -32,8 +34,10 @@ enum class PictureKind { None, Bmp, Jpeg };
 // starting at one of the positions 0 to 99. The scans stay within the file.
 PictureKind MarkedPicture(std::span<const uint8_t> file, uint32_t bmpSize,
                           std::string_view jpegMarker);
-// A thumbnail of the capture: 5,878 / 6,838 / 7,990-byte BMP or a JPEG with "THUMB".
-PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType);
+// A thumbnail of the capture: 5,878 / 6,838 / 7,990-byte BMP or a JPEG with
+// "THUMB" (a VGA camera's with the family's mark), by the family's camera.
+PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType,
+                             const PictureToolRules& rules = {});
 // A picture of the scan test: WVGA 6,838-byte BMP or "THUMB" JPEG; others
 // 5,878-byte BMP or "41X_T" JPEG.
 PictureKind ScanTestPicture(std::span<const uint8_t> file, int imageSizeType);

@@ -1,5 +1,6 @@
 #include "settings/link/commands/picture_link.h"
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -46,16 +47,17 @@ bool SendFramed(CSerialComm& link, const PORT_CONFIG& cfg, std::string_view text
 bool Handshake(CSerialComm& link, const PORT_CONFIG& cfg, bool separate) {
   link.Purge();
   if (!SendFramed(link, cfg, "VER", separate)) return false;
+  const unsigned limit = std::min(kReplyBytes, link.FamilyRules().tools.replyBytes);
   std::string collected;
   uint8_t buffer[kReplyBytes];
   const uint32_t start = link.NowMs();
   for (;;) {
     int n = 0;
-    const unsigned room = static_cast<unsigned>(kReplyBytes - collected.size());
+    const unsigned room = static_cast<unsigned>(limit - collected.size());
     if (room > 0 && link.Receive(buffer, room, &n) && n > 0)
       collected.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
     if (collected.find("Ver") != std::string::npos) return true;
-    if (collected.size() >= kReplyBytes) return false;
+    if (collected.size() >= limit) return false;
     if (plat::ElapsedMs(start, link.NowMs()) >= kVerWaitMs) return false;
     link.PumpOneMessage();
     if (n <= 0) link.WaitForInput();

@@ -26,7 +26,8 @@ bool OpenLine(CSerialComm& link, const PORT_CONFIG& cfg);
 // Header byte (when set), `text`, the terminator bytes; `separate` writes
 // each piece on its own as the scan test does.
 bool SendFramed(CSerialComm& link, const PORT_CONFIG& cfg, std::string_view text, bool separate);
-// "VER" out, then "Ver" anywhere in the first 8,000 bytes within 2,000 ms.
+// "VER" out, then "Ver" anywhere in the first bytes the family's tools
+// collect (8,000 or fewer) within 2,000 ms.
 bool Handshake(CSerialComm& link, const PORT_CONFIG& cfg, bool separate);
 // ERROR 11033 on the Bluetooth link, else 10679.
 int HandshakeFailureText(int interfaceType);

@@ -84,7 +84,7 @@ bool ScanTest::RunScanTest() {
     }
     const std::span<const uint8_t> bytes(file.get(), size);
     const PictureKind kind = ScanTestPicture(bytes, imageSizeType_);
-    ParseScanTestData(bytes, &data_);
+    ParseScanTestData(bytes, &data_, link_.FamilyRules().tools);
     if (kind == PictureKind::None) {
       if (link_.IsPortOpen()) link_.Close();
       return true;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kResultMarker = "DCDOP#";
 constexpr std::string_view kFigureLetters = "CDELPRS";
+constexpr std::string_view kFigureLettersWithoutCross = "DELPRS";
 
 void AddFigure(const std::vector<long long>& values, char kind, ScanTestData* data) {
   auto add = [&](std::vector<ScanFigure>& list, size_t count) {
@@ -47,9 +48,13 @@ void AddFigure(const std::vector<long long>& values, char kind, ScanTestData* da
 
 }  // namespace
 
-void ParseScanTestData(std::span<const uint8_t> file, ScanTestData* data) {
+void ParseScanTestData(std::span<const uint8_t> file, ScanTestData* data,
+                       const PictureToolRules& rules) {
+  const size_t scanned = std::min(rules.scanTestDataBytes, ScanTestData::kScanBytes);
   const std::string_view head(reinterpret_cast<const char*>(file.data()),
-                              std::min(file.size(), ScanTestData::kScanBytes));
+                              std::min(file.size(), scanned));
+  const std::string_view letters =
+      rules.scanTestCrosses ? kFigureLetters : kFigureLettersWithoutCross;
   for (size_t pos = 0; pos <= 99 && pos + kResultMarker.size() < head.size(); ++pos)
     if (head.compare(pos, kResultMarker.size(), kResultMarker) == 0) {
       data->result = head[pos + kResultMarker.size()] - '0';
@@ -67,7 +72,7 @@ void ParseScanTestData(std::span<const uint8_t> file, ScanTestData* data) {
     if (head[i] != '#') continue;
     const std::string_view token = head.substr(start, i - start);
     start = i + 1;
-    if (!token.empty() && kFigureLetters.find(token.back()) != std::string_view::npos) {
+    if (!token.empty() && letters.find(token.back()) != std::string_view::npos) {
       if (kind) AddFigure(values, kind, data);
       kind = token.back();
       values.clear();

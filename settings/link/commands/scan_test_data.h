@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "settings/link/picture_tool_rules.h"
+
 namespace tarnel {
 
 struct ScanFigure {
@@ -18,7 +20,7 @@ struct ScanFigure {
 struct ScanTestData {
   static constexpr size_t kMaxFigures = 100;  // per kind; more are ignored
   static constexpr size_t kMaxValues = 100;   // per figure; more are ignored
-  static constexpr size_t kScanBytes = 1024;  // only the head of a file is read
+  static constexpr size_t kScanBytes = 1024;  // only the head of a file is read, or less
 
   int result = -1;  // -1 none, 0 not read, 1 read (other values as sent)
   std::vector<ScanFigure> lines;
@@ -28,8 +30,10 @@ struct ScanTestData {
 };
 
 // Reads the head of `file` into `data`: the result marker (kept as it was
-// when there is none) and the four figure lists (emptied first).
-void ParseScanTestData(std::span<const uint8_t> file, ScanTestData* data);
+// when there is none) and the four figure lists (emptied first), as much of
+// the head and the figure kinds as the family's tools read.
+void ParseScanTestData(std::span<const uint8_t> file, ScanTestData* data,
+                       const PictureToolRules& rules = {});
 
 struct ScanSegment {
   uint32_t colour;

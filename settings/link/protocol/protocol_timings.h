@@ -14,6 +14,10 @@ struct CommandWaits {
   int paraBluetoothMs = 3500;
   int otherMs = 200;
   int otherBluetoothMs = 2700;
+  // Added on Bluetooth to the waits for the boot program's texts, and the
+  // Bluetooth line probe's wait; 0: as the main window's.
+  int textExtraBluetoothMs = 0;
+  int lineProbeBluetoothMs = 0;
 };
 
 struct ProtocolTimings {
@@ -64,10 +68,13 @@ struct ProtocolTimings {
         .paraMs = 1000, .paraBluetoothMs = 1800, .otherMs = 200, .otherBluetoothMs = 1000};
     return t;
   }
-  // The boot program's text waits allow 800 ms more on Bluetooth.
+  // The boot program's text waits allow 800 ms more on Bluetooth; the sound
+  // download's own Bluetooth waits keep family D's lengths.
   static ProtocolTimings FamilyB() {
     ProtocolTimings t = FamilyAB();
     t.textWaitExtraBluetoothMs = 800;
+    t.soundWaits.textExtraBluetoothMs = 2500;
+    t.soundWaits.lineProbeBluetoothMs = 2650;
     return t;
   }
 };

@@ -34,6 +34,8 @@ struct SessionRules {
     sound.timings.paraWaitBluetoothMs = w.paraBluetoothMs;
     sound.timings.queryWaitMs = w.otherMs;
     sound.timings.queryWaitBluetoothMs = w.otherBluetoothMs;
+    if (w.textExtraBluetoothMs) sound.timings.textWaitExtraBluetoothMs = w.textExtraBluetoothMs;
+    if (w.lineProbeBluetoothMs) sound.timings.ackWaitBluetoothMs = w.lineProbeBluetoothMs;
     sound.protocol.longParaWaitRule = protocol.soundLongParaWaitRule;
     return sound;
   }

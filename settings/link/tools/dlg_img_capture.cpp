@@ -106,7 +106,7 @@ CDlgImgCapture::CDlgImgCapture(CSerialComm& link, ICommandUi& ui, const SETTINGS
   SetControlId(thumbCaption, 1251);
   frame_ = new PictureFrame(thumbnail_, this);
   SetControlId(frame_, 1252);
-  const int sizeType = settings_.Head.imageSizeType;
+  const int sizeType = Camera();
   frame_->setFixedSize(sizeType == 1   ? QSize(97, 63)
                        : sizeType == 2 ? QSize(99, 75)
                                        : QSize(83, 63));
@@ -159,7 +159,7 @@ CDlgImgCapture::~CDlgImgCapture() = default;
 
 void CDlgImgCapture::SetTexts() {
   setWindowTitle(LoadResQString(ids::kToolCaptureTitle));
-  const int sizeType = settings_.Head.imageSizeType;
+  const int sizeType = Camera();
   const QString camera = sizeType == 0 ? "VGA" : sizeType == 1 ? "WVGA" : "";
   const char* fractions[] = {"1/1", "1/4", "1/16"};
   for (int i = 0; i < 3; ++i) size_->button(i)->setText(QString(fractions[i]) + camera);
@@ -176,6 +176,10 @@ void CDlgImgCapture::SetTexts() {
   Control<QLabel>(this, 1251)->setText(LoadResQString(ids::kToolThumbnailImage));
   start_->setText(LoadResQString(ids::kToolStart));
   softTrigger_->setText(LoadResQString(ids::kToolSoftTrigger));
+}
+
+int CDlgImgCapture::Camera() const {
+  return link_->FamilyRules().tools.Camera(settings_.Head.imageSizeType);
 }
 
 void CDlgImgCapture::SetCommData(const COMM_DATA& data, CSerialComm* link) {

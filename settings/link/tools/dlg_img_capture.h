@@ -55,6 +55,8 @@ class CDlgImgCapture : public QDialog, private IPictureToolUi {
 
  private:
   void SetTexts();
+  // The camera as the family's tools reckon with it.
+  int Camera() const;
   void OnTypeChanged();
   void OnSizeChanged();
   void OnThumbnailChanged();

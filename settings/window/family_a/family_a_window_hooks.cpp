@@ -31,14 +31,16 @@ bool KeyboardSide(CPrjTarnelDlg& window) {
 
 }  // namespace
 
+std::string FamilyAWindowHooks::ReceiverThumbnailMark(CPrjTarnelDlg& window) const {
+  constexpr int kWvga = 1;
+  if (window.CurrentSettings().Head.imageSizeType == kWvga) return "THUMB";
+  return std::string(window.ModelRules().Answer(a_rule::kThumbnailMark, window.ModelSeries()));
+}
+
 // The first page by the keyboard interface and the defaults' side; the
 // thumbnail mark of the model's camera for the link.
 void FamilyAWindowHooks::ModelApplied(CPrjTarnelDlg& window) const {
-  constexpr int kWvga = 1;
-  window.Link().SetThumbnailMark(
-      window.CurrentSettings().Head.imageSizeType == kWvga
-          ? std::string("THUMB")
-          : std::string(window.ModelRules().Answer(a_rule::kThumbnailMark, window.ModelSeries())));
+  window.Link().SetThumbnailMark(ReceiverThumbnailMark(window));
   const PageId first =
       FirstPageAfterModel(window.Pages(), window.TreeModel(), window.ModelDefaults());
   if (first == P::None) return;

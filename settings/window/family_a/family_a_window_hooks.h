@@ -20,6 +20,11 @@ class FamilyAWindowHooks : public WindowFamilyHooks {
   void PrepareImageCapture(CPrjTarnelDlg& window, CDlgImgCapture& dialog) const override;
   bool OpenReaderLink(CPrjTarnelDlg& window) const override;
   void ReleaseReaderLink(CPrjTarnelDlg& window) const override;
+
+ protected:
+  // The mark by which the link's receiver knows a JPEG thumbnail of the
+  // applied model's camera.
+  virtual std::string ReceiverThumbnailMark(CPrjTarnelDlg& window) const;
 };
 
 }  // namespace tarnel

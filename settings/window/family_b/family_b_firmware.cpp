@@ -1,5 +1,6 @@
 // Family B's firmware rewrite in the window: the rewrite name and machine
-// name of the applied model.
+// name of the applied model; the new-firmware write checks its file the
+// same way.
 #include "settings/link/commands/family_b/firmware_strategy_b.h"
 #include "settings/window/family_b/family_b_window_hooks.h"
 #include "settings/window/main_window.h"
@@ -9,6 +10,11 @@ namespace tarnel {
 void FamilyBWindowHooks::PrepareFirmwareRewrite(CPrjTarnelDlg& window,
                                                 FirmwareRewrite& firmware) const {
   firmware.SetStrategy(FamilyBFirmwareStrategy(window.CurrentSettings()));
+}
+
+void FamilyBWindowHooks::PrepareNewFirmware(CPrjTarnelDlg& window,
+                                            FirmwareRewrite& firmware) const {
+  PrepareFirmwareRewrite(window, firmware);
 }
 
 }  // namespace tarnel

@@ -88,6 +88,15 @@ TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
   EXPECT_EQ(b.pages->Number(PageId::Bluetooth), 76);
   EXPECT_FALSE(b.stringRows.empty());
   EXPECT_EQ(b.timings.textWaitExtraBluetoothMs, 800);
+  // The sound download's own Bluetooth waits stay family D's; its replies
+  // hold 3,000 bytes like the others.
+  START_DATA launch{};
+  const SessionRules sound = SessionRulesOf(b, launch).ForSoundDownload();
+  EXPECT_EQ(sound.timings.textWaitExtraBluetoothMs, 2500);
+  EXPECT_EQ(sound.timings.ackWaitBluetoothMs, 2650);
+  EXPECT_EQ(sound.protocol.replyBufferBytes, 3000);
+  EXPECT_EQ(b.link.tools.replyBytes, 3000u);
+  EXPECT_EQ(b.link.tools.vgaJpegThumbnailMark, "41X_T");
   EXPECT_EQ(&b.report, &FamilyBReport());
   EXPECT_FALSE(b.report.categories.empty());
 }

@@ -150,6 +150,28 @@ TEST(CaptureRulesTest, ThumbnailsAndScanTestPicturesByTheirMarks) {
   }
 }
 
+// Family B's capture: a VGA camera's JPEG thumbnail carries "41X_T", and an
+// image size type 2 is no SVGA camera but VGA.
+TEST(CaptureRulesTest, FamilyBKnowsItsThumbnailsByItsOwnMarks) {
+  using K = PictureKind;
+  const PictureToolRules b = PictureToolRules::FamilyB();
+  struct Case {
+    std::vector<uint8_t> file;
+    int camera;
+    K thumbnail;
+  } cases[] = {
+      {Jpeg("41X_T", 50), 0, K::Jpeg}, {Jpeg("THUMB", 50), 0, K::None},
+      {Jpeg("THUMB", 50), 1, K::Jpeg}, {Jpeg("41X_T", 50), 1, K::None},
+      {Jpeg("41X_T", 50), 2, K::Jpeg}, {Bmp(7990), 2, K::None},
+      {Bmp(5878), 2, K::Bmp},          {Bmp(6838), 1, K::Bmp},
+  };
+  int row = 0;
+  for (const Case& c : cases)
+    EXPECT_EQ(CaptureThumbnail(c.file, c.camera, b), c.thumbnail) << row++;
+  EXPECT_EQ(b.Camera(2), 0);
+  EXPECT_EQ(PictureToolRules::FamilyD().Camera(2), 2);
+}
+
 // A BMP header of `width` by `height` pixels.
 std::vector<uint8_t> BmpHeader(int32_t width, int32_t height) {
   std::vector<uint8_t> b(54, 0);
@@ -251,6 +273,31 @@ TEST(ScanTestDataTest, TheExampleGivesTheResultALineAndARectangle) {
   EXPECT_EQ(segments[0], (ScanSegment{255, 10, 20, 110, 20}));
   EXPECT_EQ(segments[1], (ScanSegment{65280, 5, 5, 90, 5}));
   EXPECT_EQ(segments[4], (ScanSegment{65280, 5, 60, 5, 5}));
+}
+
+// Family B reads the first 300 bytes only and draws no crosses: a "C"
+// token is no letter there, so it spoils the values of the figure it is in.
+TEST(ScanTestDataTest, FamilyBReadsThreeHundredBytesAndNoCrosses) {
+  struct Case {
+    std::string text;
+    bool familyB;
+    int result;
+    size_t lines, crosses;
+  } cases[] = {
+      {"S#D#1#C#255#1#2#3#4#L#255#10#20#110#20#E#", false, 1, 1, 1},
+      {"S#D#1#C#255#1#2#3#4#L#255#10#20#110#20#E#", true, -1, 1, 0},
+      {"S#" + std::string(296, 'x') + "#L#255#10#20#110#20#E#", false, -1, 1, 0},
+      {"S#" + std::string(296, 'x') + "#L#255#10#20#110#20#E#", true, -1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ScanTestData d;
+    ParseScanTestData(Bytes(c.text), &d,
+                      c.familyB ? PictureToolRules::FamilyB() : PictureToolRules::FamilyD());
+    SCOPED_TRACE(c.text.substr(0, 20) + (c.familyB ? " B" : " D"));
+    EXPECT_EQ(d.result, c.result);
+    EXPECT_EQ(d.lines.size(), c.lines);
+    EXPECT_EQ(d.crosses.size(), c.crosses);
+  }
 }
 
 TEST(ScanTestDataTest, MalformedFiguresAreDropped) {

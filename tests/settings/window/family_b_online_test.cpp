@@ -10,12 +10,14 @@
 
 #include "platform/files.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_b_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/window/command_handlers.h"
+#include "settings/window/dialogs/dlg_message.h"
 #include "settings/window/family_b/family_b_commands.h"
 #include "settings/window/family_b/family_b_window_kit.h"
 #include "settings/window/library_globals.h"
@@ -161,72 +163,78 @@ TEST_F(FamilyBOnline, UnknownReaderGoesBackToModelSelection) {
   EXPECT_FALSE(rig.window->Link().IsPortOpen());
 }
 
-// Over each link: send and read back on the reader of the model; on USB
-// also the firmware update from the menu.
-TEST_F(FamilyBOnline, SendReadAndFirmwareOverEachLink) {
-  for (const char* model : {"SQB12U07", "SQB10R07", "SQB15B07"}) {
-    SCOPED_TRACE(model);
-    BecomeModel(model);
-    answerer.disconnect();
-    AnswerBluetoothDialog(false);
-    ASSERT_FALSE(rig.Start(model, reader.PortPath()).has_value())
-        << ::testing::PrintToString(rig.Texts());
-    CPrjTarnelDlg& w = *rig.window;
-    const bool bluetooth = std::string(model) == "SQB15B07";
+// Over each link: send and read back on the reader of the model, and the
+// firmware update from the menu.
+class FamilyBOnlineLink : public FamilyBOnline,
+                          public ::testing::WithParamInterface<const char*> {};
 
-    rig.messages.shown.clear();
-    w.CurrentSettings().Code93.minDigits = 7;
-    EXPECT_TRUE(w.RunCommand(32785));
-    ASSERT_FALSE(rig.messages.shown.empty());
-    EXPECT_EQ(rig.Texts().front(), "Update completed.");
-    reader.WithDevice([&](ReaderDevice& d) {
-      // The model's lines only (20 on the RS-232C sample).
-      EXPECT_TRUE(
-          std::equal(d.image.begin(), d.image.begin() + w.ParamLength(), w.OutputImage().begin()));
-      return 0;
-    });
+TEST_P(FamilyBOnlineLink, SendReadAndFirmwareFromTheMenu) {
+  const char* model = GetParam();
+  BecomeModel(model);
+  AnswerBluetoothDialog(false);
+  ASSERT_FALSE(rig.Start(model, reader.PortPath()).has_value())
+      << ::testing::PrintToString(rig.Texts());
+  CPrjTarnelDlg& w = *rig.window;
+  const bool bluetooth = std::string(model) == "SQB15B07";
 
-    rig.messages.shown.clear();
-    w.CurrentSettings().Code93.minDigits = 3;
-    EXPECT_TRUE(w.RunCommand(32819));
-    EXPECT_EQ(w.CurrentSettings().Code93.minDigits, 7) << ::testing::PrintToString(rig.Texts());
+  rig.messages.shown.clear();
+  w.CurrentSettings().Code93.minDigits = 7;
+  EXPECT_TRUE(w.RunCommand(32785));
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.Texts().front(), "Update completed.");
+  reader.WithDevice([&](ReaderDevice& d) {
+    // The model's lines only (20 on the RS-232C sample).
+    EXPECT_TRUE(
+        std::equal(d.image.begin(), d.image.begin() + w.ParamLength(), w.OutputImage().begin()));
+    return 0;
+  });
 
-    // The firmware road over the window on USB; the other links' rewrite is
-    // covered against the in-memory reader.
-    if (bluetooth || std::string(model) == "SQB10R07") {
-      rig.window.reset();
-      continue;
-    }
-    rig.messages.shown.clear();
-    const std::string path = rig.folder.Path() + "/sqb.bin";
-    const auto header =
-        MakeFirmwareHeader(std::string(w.CurrentSettings().Head.machineName, 4), "");
-    std::string file(header.begin(), header.end());
-    file += std::string(2000, '\x5A');
-    ASSERT_TRUE(plat::WriteFileAtomically(path, file));
-    rig.chosenFiles = {path};
-    QTimer lineAnswer;
-    lineAnswer.setInterval(10);
-    QObject::connect(&lineAnswer, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<CDlgCommSetting*>(QApplication::activeModalWidget()))
-        dialog->accept();
-    });
-    lineAnswer.start();
-    w.RunCommand(32786);
-    lineAnswer.stop();
-    ASSERT_FALSE(rig.messages.shown.empty());
-    EXPECT_EQ(rig.messages.shown.back().textId,
-              bluetooth ? ids::kBluetoothDisconnected : ids::kUpdateCompletedVersion)
-        << ::testing::PrintToString(rig.Texts());
-    reader.WithDevice([&](ReaderDevice& d) {
-      EXPECT_TRUE(d.bootFinished);
-      EXPECT_GE(d.firmware.size(), file.size());
-      d.bootFinished = false;
-      return 0;
-    });
-    rig.window.reset();
-  }
+  rig.messages.shown.clear();
+  w.CurrentSettings().Code93.minDigits = 3;
+  EXPECT_TRUE(w.RunCommand(32819));
+  EXPECT_EQ(w.CurrentSettings().Code93.minDigits, 7) << ::testing::PrintToString(rig.Texts());
+
+  // The firmware road from the menu on each link.
+  rig.messages.shown.clear();
+  const std::string path = rig.folder.Path() + "/sqb.bin";
+  const auto header = MakeFirmwareHeader(std::string(w.CurrentSettings().Head.machineName, 4), "");
+  std::string file(header.begin(), header.end());
+  file += std::string(2000, '\x5A');
+  ASSERT_TRUE(plat::WriteFileAtomically(path, file));
+  rig.chosenFiles = {path};
+  QTimer lineAnswer;
+  lineAnswer.setInterval(10);
+  QObject::connect(&lineAnswer, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    // The line dialog, and on Bluetooth the adapter's instruction.
+    if (qobject_cast<CDlgCommSetting*>(modal) || qobject_cast<CDlgMessage*>(modal))
+      static_cast<QDialog*>(modal)->accept();
+  });
+  lineAnswer.start();
+  w.RunCommand(32786);
+  lineAnswer.stop();
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.back().textId,
+            bluetooth ? ids::kBluetoothDisconnected : ids::kUpdateCompletedVersion)
+      << ::testing::PrintToString(rig.Texts());
+  // Bluetooth: no reconnection, family B's completion text first.
+  if (bluetooth && rig.messages.shown.size() >= 2)
+    EXPECT_EQ(rig.messages.shown[rig.messages.shown.size() - 2].textId,
+              ids::b::kBluetoothDownloadDone);
+  reader.WithDevice([&](ReaderDevice& d) {
+    EXPECT_TRUE(d.bootFinished);
+    EXPECT_GE(d.firmware.size(), file.size());
+    d.bootFinished = false;
+    return 0;
+  });
+  rig.window.reset();
 }
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, FamilyBOnlineLink,
+                         ::testing::Values("SQB12U07", "SQB10R07", "SQB15B07"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 // Each menu item and key reaches the handler family B runs for it.
 TEST(FamilyBCommands, EachCommandReachesItsHandler) {

@@ -17,8 +17,10 @@
 #include "settings/core/files/default_files.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/tools/link_texts.h"
+#include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/pages/family_b/family_b_pages.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
@@ -306,6 +308,38 @@ TEST_F(FamilyBWindow, OneHelpFileForEveryModel) {
     EXPECT_EQ(opened.size(), 1u);
     w.RunCommand(32787);
     EXPECT_EQ(opened.size(), 2u);
+  }
+}
+
+// "Write new scanner firmware" checks its file as the rewrite does: the
+// model field's first four bytes against the machine name's, and a file too
+// short for its header is invalid. A file that passes reaches the prompt to
+// restart the reader, which the user cancels here.
+TEST_F(FamilyBWindow, NewFirmwareChecksItsFileAsTheRewriteDoes) {
+  struct Case {
+    const char* fileModel;  // null: 95 bytes, no header
+    bool accepted;
+  } cases[] = {{"SQB1XXXX", true}, {"SQB12", true}, {"SQB2", false}, {nullptr, false}};
+  CPrjTarnelDlg& w = Start("SQB12U07");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileModel ? c.fileModel : "short file");
+    std::string file(95, 'x');
+    if (c.fileModel) {
+      const auto header = MakeFirmwareHeader(c.fileModel, "");
+      file.assign(header.begin(), header.end());
+      file += std::string(2000, '\x5A');
+    }
+    const std::string path = rig.folder.Path() + "/new.bin";
+    ASSERT_TRUE(plat::WriteFileAtomically(path, file));
+    rig.chosenFiles = {path};
+    rig.messages.shown.clear();
+    rig.messages.QueueAnswer(plat::MsgAnswer::Ok);      // write new firmware?
+    rig.messages.QueueAnswer(plat::MsgAnswer::Cancel);  // restart the reader
+    w.RunCommand(32797);
+    rig.messages.answers.clear();
+    EXPECT_EQ(Shown(ids::kUpdateFileInvalid), c.accepted ? 0 : 1);
+    EXPECT_EQ(Shown(ids::kNewFirmwarePromptUsb), c.accepted ? 1 : 0);
+    EXPECT_FALSE(w.Link().IsPortOpen());
   }
 }
 

@@ -104,6 +104,8 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
       device.rewriteName = command.substr(kPrefix.size(), command.find("_+") - kPrefix.size());
   }
   device.imageSizeType = s.Head.imageSizeType;
+  // A family-B camera marks its VGA JPEG thumbnails its own way.
+  if (family == tarnel::Family::B) device.vgaJpegThumbnailMark = "41X_T";
   const bool serialLine = s.Head.interfaceType == tarnel::kInterfaceRs232c;
   device.anyLine = !serialLine;
   device.soundAtFastLine = serialLine;

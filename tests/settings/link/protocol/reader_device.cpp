@@ -671,7 +671,8 @@ bool ReaderDevice::TakePictureCommand(std::vector<std::string>& out, bool* incom
   if (f.size() == 6 && (f[5] == "L" || f[5] == "D"))
     outgoing_ = ScanTestPictures(imageSizeType, scanTestPictures, scanTestData);
   else
-    outgoing_ = CapturePictures(command, imageSizeType);
+    outgoing_ = CapturePictures(command, imageSizeType,
+                                imageSizeType == 0 ? vgaJpegThumbnailMark : "THUMB");
   if (outgoing_.empty()) {
     out.emplace_back(1, NAK);
     return true;

@@ -155,6 +155,8 @@ class ReaderDevice {
   bool camera = false;
   int imageSizeType = 0;
   int scanTestPictures = 2;
+  // The mark of a JPEG thumbnail from a VGA camera (the others: "THUMB").
+  std::string vgaJpegThumbnailMark = "THUMB";
   std::string scanTestData = "DCDOP#1#S#D#1#L#255#10#20#110#20#R#65280#5#5#90#60#E#";
   // Every file sent by XMODEM for a picture command, as sent (padded to whole
   // blocks with 0x1A); the start byte the receiver asked with.

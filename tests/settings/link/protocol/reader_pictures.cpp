@@ -108,7 +108,8 @@ std::vector<std::string> Fields(std::string_view command) {
 
 }  // namespace
 
-std::vector<Picture> CapturePictures(std::string_view command, int imageSizeType) {
+std::vector<Picture> CapturePictures(std::string_view command, int imageSizeType,
+                                     std::string_view jpegThumbnailMark) {
   const std::vector<std::string> f = Fields(command);
   if (f.size() < 4 || f.size() > 5 || f[0] != "IMAGEOUT") return {};
   const CameraSize camera = CameraOf(imageSizeType);
@@ -130,7 +131,7 @@ std::vector<Picture> CapturePictures(std::string_view command, int imageSizeType
   if (thumbnail.empty())
     files.push_back(BmpThumbnail(imageSizeType));
   else if (thumbnail == "2")
-    files.push_back(GreyJpeg(80, 60, 60, "THUMB", 3));
+    files.push_back(GreyJpeg(80, 60, 60, jpegThumbnailMark, 3));
   else if (thumbnail != "0")
     return {};
   files.push_back(std::move(picture));

@@ -29,8 +29,10 @@ CameraSize CameraOf(int imageSizeType);
 CameraSize ScanTestPictureOf(int imageSizeType);
 
 // The files one "IMAGEOUT#..." command makes the reader send, in order;
-// empty for a command it does not understand.
-std::vector<Picture> CapturePictures(std::string_view command, int imageSizeType);
+// empty for a command it does not understand. A JPEG thumbnail carries
+// `jpegThumbnailMark`.
+std::vector<Picture> CapturePictures(std::string_view command, int imageSizeType,
+                                     std::string_view jpegThumbnailMark = "THUMB");
 // The pictures of a scan test: `count` JPEG pictures with `testData`, then a
 // file that is no picture, which ends the test.
 std::vector<Picture> ScanTestPictures(int imageSizeType, int count, std::string_view testData);

@@ -242,12 +242,17 @@ TEST(Exchange, BootTextWaitGrowsByTheFamilysBluetoothMargin) {
     ProtocolTimings timings;
     int linkKind;
     uint32_t waitMs;
+    bool soundDownload = false;  // the sound download's own session
   } cases[] = {{ProtocolTimings::FamilyD(), 2, 2000 + 2500},
                {ProtocolTimings::FamilyB(), 2, 2000 + 800},
                {ProtocolTimings::FamilyA(), 2, 2000 + 800},
-               {ProtocolTimings::FamilyA(), 1, 2000}};
+               {ProtocolTimings::FamilyA(), 1, 2000},
+               {ProtocolTimings::FamilyB(), 2, 2000 + 2500, true},
+               {ProtocolTimings::FamilyD(), 2, 2000 + 2500, true}};
   for (const Case& c : cases) {
-    ExchangeRig rig({.timings = c.timings, .protocol = ProtocolRules::FamilyD()});
+    SessionRules rules{.timings = c.timings, .protocol = ProtocolRules::FamilyD()};
+    if (c.soundDownload) rules = rules.ForSoundDownload();
+    ExchangeRig rig(rules);
     rig.settings->Head.interfaceType = c.linkKind;
     rig.clock.SetStep(10);
     const uint32_t start = rig.clock.NowMs();
