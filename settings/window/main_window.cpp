@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
@@ -39,6 +40,7 @@
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/pages/page_set.h"
+#include "settings/window/controls/scroll_bar_picture_style.h"
 #include "settings/window/dialog_help_key.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
@@ -111,6 +113,8 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tree_->header()->setStretchLastSection(false);
   tree_->setIconSize(QSize(16, 16));
+  tree_->verticalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
+  tree_->horizontalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
   pageFrame_ = new QGroupBox(this);
   pageFrame_->setObjectName("1001");
   // A page larger than the frame (long Japanese texts) scrolls instead of
@@ -119,6 +123,8 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   pageScroll_->setObjectName("pageScroll");
   pageScroll_->setFrameShape(QFrame::NoFrame);
   pageScroll_->setWidgetResizable(false);
+  pageScroll_->verticalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
+  pageScroll_->horizontalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
   pageHolder_ = new QWidget;
   pageScroll_->setWidget(pageHolder_);
   caption_ = new QLabel(this);
