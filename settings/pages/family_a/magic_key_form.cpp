@@ -60,11 +60,6 @@ constexpr int kContinuous1 = 3, kContinuous2 = 4, kAutoSense = 5;
 const std::vector<int> kDropped = {1288, 1024, 1010, 1289, 1011, 1025,
                                    1290, 1028, 1029, 1291, 1026, 1012};
 
-template <size_t N>
-void Show(PageControls& c, const int (&ids)[N], bool on) {
-  for (int id : ids) c.SetVisible(id, on);
-}
-
 int CheckedFunction(const PageControls& c) {
   for (int f = 0; f < kFunctions; ++f)
     if (c.Checked(kFunctionRadios[f])) return f;
@@ -186,13 +181,13 @@ class MagicKeyRulesA : public Binding {
 
     const int function = CheckedFunction(c);
     for (int id : {kFirstCode, kArrow, kSecondCode}) c.SetVisible(id, function == kCodeSwitching);
-    Show(c, kCharBoxes, function == kCharTransfer);
+    ShowControls(c, kCharBoxes, function == kCharTransfer);
     for (int id : {kSelect, kClear}) c.SetVisible(id, function == kCharTransfer);
     const bool level = function == kAutoSenseSwitching;
     c.SetVisible(kLevelGroup, level);
-    Show(c, kLevels, level);
-    Show(c, kDarkLevels,
-         level && ctx.host.Model().serviceOptions && passed.FamilyA.availMagicAutosensedpm);
+    ShowControls(c, kLevels, level);
+    ShowControls(c, kDarkLevels,
+                 level && ctx.host.Model().serviceOptions && passed.FamilyA.availMagicAutosensedpm);
     const bool filter = function == kPreProcessSwitching && HasFilter(current);
     for (int id : {kKindLabel, kKind, kSizeLabel, kSize}) c.SetVisible(id, filter);
   }

@@ -52,11 +52,6 @@ constexpr int kIfGroup[] = {1288, 1024, 1010};
 constexpr int kFullGroup[] = {1480, 1481, 1482, 1483};
 constexpr int kHalfGroup[] = {1484, 1485, 1486, 1487};
 
-template <size_t N>
-void Show(PageControls& c, const int (&ids)[N], bool on) {
-  for (int id : ids) c.SetVisible(id, on);
-}
-
 int CheckedMode(const PageControls& c) {
   for (int i = 0; i < 8; ++i)
     if (c.Checked(kModeRadios[i])) return i;
@@ -143,9 +138,9 @@ class TriggerRulesA : public Binding {
     for (int id : {1433, 1003}) c.SetIndex(id, -1);  // nothing chosen until a load
     c.SetRange(kPowerSlider, 0, 2);
     // The error and auto-off groups share a place; the mode shows one.
-    Show(c, kAutoOffGroup, false);
-    Show(c, kOneShotTimeControls, false);
-    Show(c, kPresentationGroup, false);
+    ShowControls(c, kAutoOffGroup, false);
+    ShowControls(c, kOneShotTimeControls, false);
+    ShowControls(c, kPresentationGroup, false);
   }
   void Texts(int link, PageContext& ctx) const override {
     const SETTINGS& s = ctx.host.CurrentSettings();
@@ -195,10 +190,10 @@ class TriggerRulesA : public Binding {
       if (offered) c.Place(kModeRadios[mode], -1, 10 + rowStep * placed++);
     }
 
-    Show(c, kFullGroup, passed.TrigerA.availFullpress);
-    Show(c, kHalfGroup, passed.TrigerA.availHalfpress);
-    Show(c, kHandsFreeGroup, t.availHandsFree);
-    Show(c, kIfGroup, t.availIfchanged);
+    ShowControls(c, kFullGroup, passed.TrigerA.availFullpress);
+    ShowControls(c, kHalfGroup, passed.TrigerA.availHalfpress);
+    ShowControls(c, kHandsFreeGroup, t.availHandsFree);
+    ShowControls(c, kIfGroup, t.availIfchanged);
 
     // The option groups of the chosen mode.
     const int mode = CheckedMode(c);
@@ -211,25 +206,26 @@ class TriggerRulesA : public Binding {
       level = !LevelHiddenByClick(c) && byStand;
     else if (mode >= 0)
       level = byStand;
-    Show(c, kLevelGroup, level);
+    ShowControls(c, kLevelGroup, level);
     const bool dark = level && passed.FamilyA.availMagicAutosensedpm && model.serviceOptions;
-    Show(c, kDarkLevels, dark);
+    ShowControls(c, kDarkLevels, dark);
 
-    Show(c, kErrorGroup, (mode == 3 || mode == 4) && t.availNgErrsend);
+    ShowControls(c, kErrorGroup, (mode == 3 || mode == 4) && t.availNgErrsend);
     const bool power = t.availAutopowlevel && (mode == 5 || (mode >= 0 && handsFreeAuto));
-    Show(c, kPowerGroup, power);
+    ShowControls(c, kPowerGroup, power);
     for (int id : {1374, 1376, 1377, 1378}) c.SetEnabled(id, c.Checked(kPowerOn));
 
     const bool autoOff = (mode == 0 || mode == 6) && t.availOneshot;
-    Show(c, kAutoOffGroup, autoOff);
-    Show(c, kOneShotTimeControls, autoOff && c.Checked(kOneShotRadio));
+    ShowControls(c, kAutoOffGroup, autoOff);
+    ShowControls(c, kOneShotTimeControls, autoOff && c.Checked(kOneShotRadio));
 
     c.SetVisible(1434, mode == 6);
-    Show(c, kStandRadios, mode == 6 && t.availChangeStand);
-    Show(c, kStandTimeControls, mode == 6 && !(t.availChangeStand && c.Checked(kStandManual)));
+    ShowControls(c, kStandRadios, mode == 6 && t.availChangeStand);
+    ShowControls(c, kStandTimeControls,
+                 mode == 6 && !(t.availChangeStand && c.Checked(kStandManual)));
 
     const bool presentation = mode >= 3 && mode <= 6 && t.availPrsntmode && model.extraPages;
-    Show(c, kPresentationGroup, presentation);
+    ShowControls(c, kPresentationGroup, presentation);
     c.SetEnabled(1444, presentation);
   }
   void Changed(int id, PageContext& ctx) const override {

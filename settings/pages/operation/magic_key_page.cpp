@@ -54,11 +54,6 @@ constexpr int kKeyResetControls[] = {1289, 1011, 1025};
 constexpr int kAfterCutControls[] = {1290, 1028, 1029};
 constexpr int kSlaveControls[] = {1291, 1026, 1012};
 
-template <size_t N>
-void Show(PageControls& c, const int (&ids)[N], bool on) {
-  for (int id : ids) c.SetVisible(id, on);
-}
-
 bool Offered(const SETTINGS& s, int function) {
   const auto& m = s.Magickey;
   const uint8_t flags[kFunctions] = {1,
@@ -184,14 +179,15 @@ class MagicKeyRules : public Binding {
 
     const int function = CheckedFunction(c);
     for (int id : {kFirstCode, kArrow, kSecondCode}) c.SetVisible(id, function == kCodeSwitching);
-    Show(c, kLevelControls, function == kAutoSenseSwitching);
-    Show(c, kCharBoxes, function == kCharTransfer);
+    ShowControls(c, kLevelControls, function == kAutoSenseSwitching);
+    ShowControls(c, kCharBoxes, function == kCharTransfer);
     for (int id : {kSelect, kClear}) c.SetVisible(id, function == kCharTransfer);
 
-    Show(c, kSwitchControls, m.availIfchanged != 0);
-    Show(c, kKeyResetControls, m.availKeyreset != 0);
-    Show(c, kSlaveControls, m.availBluetoothSlavemodetransition != 0);
-    Show(c, kAfterCutControls, m.availBluetoothAfteroperation != 0 && c.Checked(kSwitchEnabled));
+    ShowControls(c, kSwitchControls, m.availIfchanged != 0);
+    ShowControls(c, kKeyResetControls, m.availKeyreset != 0);
+    ShowControls(c, kSlaveControls, m.availBluetoothSlavemodetransition != 0);
+    ShowControls(c, kAfterCutControls,
+                 m.availBluetoothAfteroperation != 0 && c.Checked(kSwitchEnabled));
     // The slave-mode choice means something only while switching is enabled.
     for (int id : {1026, 1012}) c.SetEnabled(id, c.Checked(kSwitchEnabled));
   }
