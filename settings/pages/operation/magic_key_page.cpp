@@ -16,6 +16,7 @@
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/operation/code_type_lists.h"
+#include "settings/pages/operation/magic_key_checks.h"
 #include "settings/pages/operation/switch_code_lists.h"
 #include "settings/pages/symbology/symbology_page_of.h"
 
@@ -95,14 +96,6 @@ int ListCode(PageContext& ctx, int listId) {
 // Family D always lists UPC/EAN as one entry.
 void SelectCode(PageContext& ctx, int listId, int code) {
   switch_codes::SelectCode(ctx, listId, kFirstCode, code, true);
-}
-
-// The chosen symbology's reading goes on in the current record, with its
-// page's tree icon.
-void SwitchReadingOn(PageContext& ctx, int code) {
-  for (int pageCode :
-       SwitchCodeReadingOn(ctx.host.CurrentSettings(), code, MagicKeyReadingSwitch()))
-    ctx.host.SetPageIcon(SymbologyPageOf(pageCode), 1);
 }
 
 void Refuse(PageContext& ctx, int textId) {
@@ -219,30 +212,17 @@ class MagicKeyRules : public Binding {
   }
 
   void FocusLeft(int id, PageContext& ctx) const override {
-    if (id == kFirstCode || id == kSecondCode) SwitchReadingOn(ctx, ListCode(ctx, id));
+    if (id == kFirstCode || id == kSecondCode)
+      magic_key::SwitchReadingOn(ctx, ListCode(ctx, id), true);
   }
 
-  bool Validate(PageContext& ctx) const override {
-    PageControls& c = ctx.controls;
-    if (c.Checked(kFunctionRadios[kCodeSwitching])) {
-      for (int list : kCodeLists) SwitchReadingOn(ctx, ListCode(ctx, list));
-      if (c.Index(kFirstCode) < 0 || c.Index(kSecondCode) < 0) {
-        Refuse(ctx, 10528);
-        return false;
-      }
-    }
-    if (c.Checked(kFunctionRadios[kCharTransfer]) && !HasChars(c)) {
-      Refuse(ctx, 10550);
-      return false;
-    }
-    return ctx.host.CommitCurrentPage();
-  }
+  // Family D's lists always group UPC/EAN.
+  bool Validate(PageContext& ctx) const override { return magic_key::Validate(ctx, true); }
 
   void Sample(SETTINGS& s, int shift) const override {
-    // Functions every trigger mode allows; lists without entries show no code.
+    // Functions every trigger mode allows.
     constexpr int kShown[] = {kRetransfer, kCodeSwitching, kCharTransfer};
-    kFunction.set(s, kShown[shift % 3]);
-    s.Magickey.readCode1 = s.Magickey.readCode2 = kCodeTypeNone;
+    magic_key::SampleFunction(s, shift, kShown);
   }
 
  private:
@@ -253,6 +233,39 @@ class MagicKeyRules : public Binding {
 };
 
 }  // namespace
+
+namespace magic_key {
+
+void SwitchReadingOn(PageContext& ctx, int code, bool grouped) {
+  ReadingSwitchOptions options = MagicKeyReadingSwitch();
+  options.upcEanFamily = grouped;
+  for (int pageCode : SwitchCodeReadingOn(ctx.host.CurrentSettings(), code, options))
+    ctx.host.SetPageIcon(SymbologyPageOf(pageCode), 1);
+}
+
+bool Validate(PageContext& ctx, bool grouped) {
+  PageControls& c = ctx.controls;
+  if (c.Checked(kFunctionRadios[kCodeSwitching])) {
+    for (int list : kCodeLists) SwitchReadingOn(ctx, ListCode(ctx, list), grouped);
+    if (c.Index(kFirstCode) < 0 || c.Index(kSecondCode) < 0) {
+      Refuse(ctx, 10528);
+      return false;
+    }
+  }
+  if (c.Checked(kFunctionRadios[kCharTransfer]) && !HasChars(c)) {
+    Refuse(ctx, 10550);
+    return false;
+  }
+  return ctx.host.CommitCurrentPage();
+}
+
+void SampleFunction(SETTINGS& s, int shift, std::span<const int> shown) {
+  // Lists without entries show no code.
+  kFunction.set(s, shown[shift % static_cast<int>(shown.size())]);
+  s.Magickey.readCode1 = s.Magickey.readCode2 = kCodeTypeNone;
+}
+
+}  // namespace magic_key
 
 const PageDeclaration& MagicKeyPage() {
   using K = ControlKind;
