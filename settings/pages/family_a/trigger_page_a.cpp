@@ -11,52 +11,25 @@
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/operation/trigger_page_ids.h"
 
 namespace tarnel {
 namespace {
 
-constexpr auto kMode = Field<&SETTINGS::Triger, &TrigerValues::mode>();
-constexpr auto kStand = Field<&SETTINGS::Triger, &TrigerValues::standOperation>();
-constexpr auto kIfSwitch = Field<&SETTINGS::Triger, &TrigerValues::ifSwitchAtPowerOn>();
-constexpr auto kLevel = Field<&SETTINGS::Triger, &TrigerValues::sensitivity>();
-constexpr auto kError = Field<&SETTINGS::Triger, &TrigerValues::errorOnFail>();
-constexpr auto kOneShot = Field<&SETTINGS::Triger, &TrigerValues::oneShot>();
-constexpr auto kOneShotTime = Field<&SETTINGS::Triger, &TrigerValues::oneShotTime>();
-constexpr auto kStandSwitch = Field<&SETTINGS::Triger, &TrigerValues::autoSenseSwitch>();
-constexpr auto kStandTime = Field<&SETTINGS::Triger, &TrigerValues::autoSenseTime>();
-constexpr auto kPowerSave = Field<&SETTINGS::Triger, &TrigerValues::autoSensePowerSave>();
-constexpr auto kPresentation = Field<&SETTINGS::Triger, &TrigerValues::presentation>();
+using namespace trigger_page;
+
 constexpr auto kFullPress = Field<&SETTINGS::TrigerA, &TrigerAValues::fullPress>();
 constexpr auto kHalfPress = Field<&SETTINGS::TrigerA, &TrigerAValues::halfPress>();
 
-// The mode radios in value order.
-constexpr int kModeRadios[] = {1111, 1112, 1113, 1171, 1172, 1019, 1119, 1120};
-constexpr int kModeGroup = 1153;
-constexpr int kHandsFreeAuto = 1008, kOneShotRadio = 1431;
-constexpr int kStandManual = 1435, kStandAuto = 1436;
-constexpr int kPowerOff = 1025, kPowerOn = 1026, kPowerSlider = 1374;
+constexpr int kHandsFreeAuto = 1008;
 constexpr int kIfEnabled = 1024, kIfDisabled = 1010;
 constexpr int kFullReading = 1481, kHalfReading = 1486;
 
-constexpr int kLevelGroup[] = {1129, 1011, 1012, 1013};
 constexpr int kDarkLevels[] = {1488, 1489, 1490};
-constexpr int kErrorGroup[] = {1222, 1006, 1007};
-constexpr int kAutoOffGroup[] = {1429, 1430, 1431};
-constexpr int kOneShotTimeControls[] = {1433, 1379};
-constexpr int kPowerGroup[] = {1375, 1025, 1026, 1374, 1376, 1377, 1378};
 constexpr int kStandRadios[] = {1435, 1436};
-constexpr int kStandTimeControls[] = {1003, 1380};
-constexpr int kPresentationGroup[] = {1443, 1444};
-constexpr int kHandsFreeGroup[] = {1287, 1008, 1009};
 constexpr int kIfGroup[] = {1288, 1024, 1010};
 constexpr int kFullGroup[] = {1480, 1481, 1482, 1483};
 constexpr int kHalfGroup[] = {1484, 1485, 1486, 1487};
-
-int CheckedMode(const PageControls& c) {
-  for (int i = 0; i < 8; ++i)
-    if (c.Checked(kModeRadios[i])) return i;
-  return -1;
-}
 
 bool IsModeRadio(int id) {
   for (int m : kModeRadios)
@@ -247,7 +220,7 @@ class TriggerRulesA : public Binding {
       case kStandManual:
         Note(c, FormatResString(ids::a::kAutoStandTriplePress, {word}));
         break;
-      case kStandAuto:
+      case kStandAutoSwitch:
         Note(c, FormatResString(11664, {word}));
         break;
       case kIfEnabled:

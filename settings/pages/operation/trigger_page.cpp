@@ -9,21 +9,13 @@
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/operation/trigger_page_ids.h"
 
 namespace tarnel {
 namespace {
 
-constexpr auto kMode = Field<&SETTINGS::Triger, &TrigerValues::mode>();
-constexpr auto kStand = Field<&SETTINGS::Triger, &TrigerValues::standOperation>();
-constexpr auto kIfSwitch = Field<&SETTINGS::Triger, &TrigerValues::ifSwitchAtPowerOn>();
-constexpr auto kLevel = Field<&SETTINGS::Triger, &TrigerValues::sensitivity>();
-constexpr auto kError = Field<&SETTINGS::Triger, &TrigerValues::errorOnFail>();
-constexpr auto kOneShot = Field<&SETTINGS::Triger, &TrigerValues::oneShot>();
-constexpr auto kOneShotTime = Field<&SETTINGS::Triger, &TrigerValues::oneShotTime>();
-constexpr auto kStandSwitch = Field<&SETTINGS::Triger, &TrigerValues::autoSenseSwitch>();
-constexpr auto kStandTime = Field<&SETTINGS::Triger, &TrigerValues::autoSenseTime>();
-constexpr auto kPowerSave = Field<&SETTINGS::Triger, &TrigerValues::autoSensePowerSave>();
-constexpr auto kPresentation = Field<&SETTINGS::Triger, &TrigerValues::presentation>();
+using namespace trigger_page;
+
 constexpr auto kShutter = Field<&SETTINGS::Triger, &TrigerValues::shutterTime>();
 constexpr auto kAnalogGain = Field<&SETTINGS::Triger, &TrigerValues::analogGain>();
 constexpr auto kDigitalGain = Field<&SETTINGS::Triger, &TrigerValues::digitalGain>();
@@ -33,33 +25,13 @@ constexpr auto kTouchLevel = Field<&SETTINGS::Triger, &TrigerValues::switchSensi
 constexpr auto kTouchSwitch = Field<&SETTINGS::Triger, &TrigerValues::touchSwitch>();
 constexpr auto kAfterCut = Field<&SETTINGS::Magickey, &MagickeyValues::btAfterDisconnect>();
 
-// The mode radios in value order.
-constexpr int kModeRadios[] = {1111, 1112, 1113, 1171, 1172, 1019, 1119, 1120};
-// The order they stand in on the page.
+// The order the mode radios stand in on the page.
 constexpr int kModeOrder[] = {1111, 1112, 1120, 1113, 1171, 1172, 1019, 1119};
-constexpr int kModeGroup = 1153;
-constexpr int kAutoSense = 1019, kStandAuto = 1008, kOneShotRadio = 1431;
-constexpr int kStandManual = 1435, kStandAutoSwitch = 1436;
-constexpr int kPowerOff = 1025, kPowerOn = 1026, kPowerSlider = 1374;
-
-constexpr int kLevelGroup[] = {1129, 1011, 1012, 1013};
-constexpr int kErrorGroup[] = {1222, 1006, 1007};
-constexpr int kAutoOffGroup[] = {1429, 1430, 1431};
-constexpr int kOneShotTimeControls[] = {1433, 1379};
-constexpr int kPowerGroup[] = {1375, 1025, 1026, 1374, 1376, 1377, 1378};
+constexpr int kAutoSense = 1019, kStandAuto = 1008;
 constexpr int kStandGroup[] = {1434, 1435, 1436};
-constexpr int kStandTimeControls[] = {1003, 1380};
-constexpr int kPresentationGroup[] = {1443, 1444};
 constexpr int kExposureGroup[] = {1446, 1291, 1448, 1447, 1451, 1292,
                                   1004, 1381, 1279, 1449, 1450, 1460};
 constexpr int kTimingGroup[] = {1452, 1293, 1453, 1454, 1455, 1280, 1456, 1457, 1461};
-constexpr int kHandsFreeGroup[] = {1287, 1008, 1009};
-
-int CheckedMode(const PageControls& c) {
-  for (int i = 0; i < 8; ++i)
-    if (c.Checked(kModeRadios[i])) return i;
-  return -1;
-}
 
 // Whether the model offers a mode radio.
 bool Offered(const SETTINGS& s, int id) {
