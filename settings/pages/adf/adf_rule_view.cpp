@@ -34,13 +34,6 @@ const Ids kCutIds = {kCutGroup, kCutNormal, kZeroPadding, kZeroSuppress};
 const Ids kSortingFixedIds = {kSortingGroup, kBlockCountLabel, kBlockCount, kSeparateLabel,
                               kOrderLabel};
 
-void Show(PageControls& c, const Ids& ids, bool on) {
-  for (int id : ids) c.SetVisible(id, on);
-}
-void EnableAll(PageControls& c, const Ids& ids, bool on) {
-  for (int id : ids) c.SetEnabled(id, on);
-}
-
 void SetNote(PageContext& ctx, int textId) {
   ctx.controls.SetText(ctl::kNoteBox, textId ? LoadResString(textId) : std::string());
 }
@@ -57,7 +50,7 @@ int BlockCount(const PageControls& c) { return std::clamp(c.Index(kBlockCount) +
 
 void ShowAiRows(PageControls& c, bool show) {
   if (!show) {
-    Show(c, kAiRowIds, false);
+    ShowControls(c, kAiRowIds, false);
     return;
   }
   const bool one = c.Checked(kAiOn[0]), two = one && c.Checked(kAiOn[1]);
@@ -72,7 +65,7 @@ void ShowAiRows(PageControls& c, bool show) {
 
 // An edit that comes into view holding "0" continues after the one before.
 void ShowShuffleControls(PageControls& c, bool show) {
-  Show(c, kSortingFixedIds, show);
+  ShowControls(c, kSortingFixedIds, show);
   const int blocks = BlockCount(c);
   for (int i = 0; i < 5; ++i) c.SetVisible(kOrder[i], show && i < blocks);
   for (int i = 0; i < 4; ++i) {
@@ -103,24 +96,25 @@ void RefreshPositions(PageContext& ctx) {
   const int start = CheckedIndex(c, {kFromFirst, kFromLast, kFromPosition});
   const int end = CheckedIndex(c, {kToLast, kToDigits, kToPosition});
   if (start == kStartAt) {
-    Show(c, {kStartUnit, kStart, kToLast}, true);
-    Show(c, {kDigits, kDigitsUnit}, end == kEndDigits);
-    Show(c, {kEnd, kEndUnit}, end == kEndAt);
+    ShowControls(c, {kStartUnit, kStart, kToLast}, true);
+    ShowControls(c, {kDigits, kDigitsUnit}, end == kEndDigits);
+    ShowControls(c, {kEnd, kEndUnit}, end == kEndAt);
   } else {
-    Show(c, {kStartUnit, kStart, kToLast, kToPosition, kEnd, kEndUnit}, false);
+    ShowControls(c, {kStartUnit, kStart, kToLast, kToPosition, kEnd, kEndUnit}, false);
   }
   if (!Model(ctx).Adf.availCutType) return;
-  Show(c, kCutIds, true);
+  ShowControls(c, kCutIds, true);
   if (c.Checked(kZeroPadding)) {
     if (c.Checked(kFromPosition)) c.SetChecked(kFromFirst, true);
     c.SetChecked(kToDigits, true);
     CheckPositions(ctx, kStartEdit, false);
-    Show(c, kPositionIds, false);
-    Show(c, {kStartGroup, kFromFirst, kFromLast, kEndGroup, kToDigits, kDigits, kDigitsUnit}, true);
+    ShowControls(c, kPositionIds, false);
+    ShowControls(
+        c, {kStartGroup, kFromFirst, kFromLast, kEndGroup, kToDigits, kDigits, kDigitsUnit}, true);
   } else if (c.Checked(kZeroSuppress)) {
     if (c.Checked(kFromFirst) || c.Checked(kFromLast)) c.SetChecked(kFromPosition, true);
     c.SetChecked(kToLast, true);
-    Show(c, kPositionIds, false);
+    ShowControls(c, kPositionIds, false);
   }
 }
 
@@ -130,8 +124,8 @@ void EnableCondition(PageControls& c, const SETTINGS& model) {
   const bool on = model.Adf.availCondCode;
   const int mode = CheckedMode(c);
   const bool ai = mode == kExtraction && MethodOf(c) == kAiExtraction;
-  EnableAll(c, {kConditionGroup}, on);
-  EnableAll(c, {kCodeType, kCodeTypeLabel}, on && !ai);
+  EnableControls(c, {kConditionGroup}, on);
+  EnableControls(c, {kCodeType, kCodeTypeLabel}, on && !ai);
   c.SetEnabled(kTransmitAlways, on && mode != kConversion);
 }
 
@@ -170,8 +164,8 @@ class ModeViewBinding : public Binding {
   void Build(PageControls& c) const override {
     for (const Ids* list : {&kExtractionIds, &kConditionIds, &kPositionIds, &kBlockIds, &kAiModeIds,
                             &kAiRowIds, &kAiFrameIds, &kConversionIds, &kOutputIds, &kCutIds})
-      Show(c, *list, false);
-    Show(c, {kStartStop, kConversionGroup, kDelimitedRadio}, false);
+      ShowControls(c, *list, false);
+    ShowControls(c, {kStartStop, kConversionGroup, kDelimitedRadio}, false);
     ShowShuffleControls(c, false);
     for (int k = 0; k < 3; ++k) c.SetText(kAiOn[k], "AI " + std::to_string(k + 1));
   }
@@ -193,30 +187,30 @@ class ModeViewBinding : public Binding {
   void Enable(const SETTINGS& passed, const SETTINGS&, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
     const AdfAvail& a = passed.Adf;
-    EnableAll(c, {kNonEditRadio, kExtractionRadio, kDelimitedRadio}, a.availMode);
+    EnableControls(c, {kNonEditRadio, kExtractionRadio, kDelimitedRadio}, a.availMode);
     c.SetEnabled(kConversionRadio, true);
     c.SetEnabled(kScriptRadio, a.availMode && passed.Head.availPellux);
     c.SetEnabled(kSortingRadio, a.availMode && a.availSubstituteMode);
     c.SetVisible(kDelimitedRadio, false);
     c.SetVisible(kScriptRadio, !passed.Triger.availExternal);
-    EnableAll(c, kExtractionIds, a.availCutKind);
+    EnableControls(c, kExtractionIds, a.availCutKind);
     c.SetEnabled(kExtractionGroup, true);
     if (a.availCutKind) c.SetEnabled(kByAi, a.availVer);
-    EnableAll(c, kBlockIds, a.availCutBlock);
+    EnableControls(c, kBlockIds, a.availCutBlock);
     EnableCondition(c, passed);
-    EnableAll(c, kAiModeIds, a.availAiMode);
-    EnableAll(c, kAiRowIds, a.availAiSprt);
-    EnableAll(c, kAiFrameIds, a.availAiSprt);
-    EnableAll(c, kPositionIds, a.availCutDigit);
+    EnableControls(c, kAiModeIds, a.availAiMode);
+    EnableControls(c, kAiRowIds, a.availAiSprt);
+    EnableControls(c, kAiFrameIds, a.availAiSprt);
+    EnableControls(c, kPositionIds, a.availCutDigit);
     if (a.availCutDigit) c.SetEnabled(kFromLast, a.availVer);
-    EnableAll(c, {kConversionGroup, kGrid, kSelect, kClear}, a.availCharconv2);
-    EnableAll(c, kOutputIds, a.availOutputMode);
+    EnableControls(c, {kConversionGroup, kGrid, kSelect, kClear}, a.availCharconv2);
+    EnableControls(c, kOutputIds, a.availOutputMode);
     c.SetEnabled(kSortingGroup, a.availSubstituteMode);
-    EnableAll(c, {kBlockCountLabel, kBlockCount}, a.availSeparateCnt);
-    EnableAll(c, {kSeparateLabel, kSeparate[0], kSeparate[1], kSeparate[2], kSeparate[3]},
-              a.availSeparatePos);
-    EnableAll(c, {kOrderLabel, kOrder[0], kOrder[1], kOrder[2], kOrder[3], kOrder[4]},
-              a.availOutOrder);
+    EnableControls(c, {kBlockCountLabel, kBlockCount}, a.availSeparateCnt);
+    EnableControls(c, {kSeparateLabel, kSeparate[0], kSeparate[1], kSeparate[2], kSeparate[3]},
+                   a.availSeparatePos);
+    EnableControls(c, {kOrderLabel, kOrder[0], kOrder[1], kOrder[2], kOrder[3], kOrder[4]},
+                   a.availOutOrder);
   }
   void Changed(int id, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
@@ -384,22 +378,22 @@ void RefreshModeControls(PageContext& ctx) {
   PageControls& c = ctx.controls;
   const SETTINGS& model = Model(ctx);
   c.SetVisible(kConversionRadio, true);
-  Show(c, kCutIds, false);
+  ShowControls(c, kCutIds, false);
   const int mode = CheckedMode(c);
   const ViewState view{mode, MethodOf(c), c.Checked(kAiSplit), model.Adf.availVer != 0,
                        model.Adf.availCutType != 0};
   const std::set<Group> shown = ShownGroups(view);
   auto on = [&](Group g) { return shown.count(g) > 0; };
-  Show(c, kExtractionIds, on(Group::ExtractionMethod));
-  Show(c, kConditionIds, on(Group::Condition));
+  ShowControls(c, kExtractionIds, on(Group::ExtractionMethod));
+  ShowControls(c, kConditionIds, on(Group::Condition));
   c.SetVisible(kStartStop, on(Group::Condition) && model.Adf.availIncludeStsp);
-  Show(c, kPositionIds, on(Group::Positions));
-  Show(c, kBlockIds, on(Group::Blocks));
-  Show(c, kAiModeIds, on(Group::AiMode));
-  Show(c, kAiFrameIds, on(Group::AiSplit));
+  ShowControls(c, kPositionIds, on(Group::Positions));
+  ShowControls(c, kBlockIds, on(Group::Blocks));
+  ShowControls(c, kAiModeIds, on(Group::AiMode));
+  ShowControls(c, kAiFrameIds, on(Group::AiSplit));
   ShowAiRows(c, on(Group::AiSplit));
-  Show(c, kConversionIds, on(Group::Conversion));
-  Show(c, kOutputIds, false);
+  ShowControls(c, kConversionIds, on(Group::Conversion));
+  ShowControls(c, kOutputIds, false);
   c.SetVisible(kConversionGroup, false);
   ShowShuffleControls(c, on(Group::BlockSorting));
   if (on(Group::Positions)) RefreshPositions(ctx);

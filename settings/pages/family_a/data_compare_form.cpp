@@ -27,11 +27,6 @@ constexpr int kPresetControls[] = {1155, 1116, 1015, 1220, 1186, 1044};
 constexpr int kRetryControls[] = {1292, 1283, 1284};
 constexpr int kRangeControls[] = {1293, 1285, 1286};
 
-template <size_t N>
-void Show(PageControls& c, const int (&ids)[N], bool on) {
-  for (int id : ids) c.SetVisible(id, on);
-}
-
 bool Holds(PageContext& ctx, std::string_view rule) { return ctx.host.Model().In(rule); }
 
 // The reader sends as a keyboard, where the preset works differently.
@@ -73,11 +68,11 @@ class PresetGroupsA : public Binding {
     // Only the verification-mode series trade the preset for the retry in
     // 2-point mode; the others never show the retry.
     if (!Holds(ctx, a_rule::kVerificationMode)) {
-      Show(c, kPresetSwitch, state);
-      Show(c, kPresetControls, state && preset);
-      Show(c, kRetryControls, false);
+      ShowControls(c, kPresetSwitch, state);
+      ShowControls(c, kPresetControls, state && preset);
+      ShowControls(c, kRetryControls, false);
     }
-    Show(c, kRangeControls, state && !(preset && !twoPoint));
+    ShowControls(c, kRangeControls, state && !(preset && !twoPoint));
     for (int id : kRangeControls) c.SetEnabled(id, passed.Datacmp.availTarget != 0);
     if (Holds(ctx, a_rule::kKeyboardPreset))
       c.SetEnabled(kPresetOn, passed.Datacmp.availPresetRegi && !KeyboardUse(current));

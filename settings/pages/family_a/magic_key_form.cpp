@@ -4,20 +4,17 @@
 // greyed rather than hidden. Family A has no interface-switching, key-reset
 // or Bluetooth groups here.
 #include <algorithm>
-#include <any>
 #include <string>
 #include <vector>
 
-#include "settings/core/checks/code_reading_switch.h"
 #include "settings/core/checks/symbology_use.h"
 #include "settings/core/strings/core_strings.h"
-#include "settings/core/ui/res_message.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/family_a/switch_code_names.h"
 #include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/operation/magic_key_checks.h"
 #include "settings/pages/operation/switch_code_lists.h"
-#include "settings/pages/symbology/symbology_page_of.h"
 
 namespace tarnel {
 
@@ -59,11 +56,6 @@ constexpr int kContinuous1 = 3, kContinuous2 = 4, kAutoSense = 5;
 // The landed page's groups family A has not.
 const std::vector<int> kDropped = {1288, 1024, 1010, 1289, 1011, 1025,
                                    1290, 1028, 1029, 1291, 1026, 1012};
-
-template <size_t N>
-void Show(PageControls& c, const int (&ids)[N], bool on) {
-  for (int id : ids) c.SetVisible(id, on);
-}
 
 int CheckedFunction(const PageControls& c) {
   for (int f = 0; f < kFunctions; ++f)
@@ -108,19 +100,7 @@ int ReadingCode(const SETTINGS& s, int code) {
 }
 
 void SwitchReadingOn(PageContext& ctx, int code) {
-  ReadingSwitchOptions options = MagicKeyReadingSwitch();
-  options.upcEanFamily = Grouped(ctx.host.CurrentSettings());
-  for (int pageCode : SwitchCodeReadingOn(ctx.host.CurrentSettings(), code, options))
-    ctx.host.SetPageIcon(SymbologyPageOf(pageCode), 1);
-}
-
-void Refuse(PageContext& ctx, int textId) {
-  ShowResMessage(ctx.Ui(), plat::MsgKind::Error, textId, LoadResString(textId));
-}
-
-bool HasChars(PageControls& c) {
-  const auto* cells = std::any_cast<std::vector<CHAR_CELL>>(&c.Kept(kCharBoxes[0]));
-  return cells && !cells->empty() && (*cells)[0].code != kCellEnd;
+  magic_key::SwitchReadingOn(ctx, code, Grouped(ctx.host.CurrentSettings()));
 }
 
 class MagicKeyRulesA : public Binding {
@@ -186,13 +166,13 @@ class MagicKeyRulesA : public Binding {
 
     const int function = CheckedFunction(c);
     for (int id : {kFirstCode, kArrow, kSecondCode}) c.SetVisible(id, function == kCodeSwitching);
-    Show(c, kCharBoxes, function == kCharTransfer);
+    ShowControls(c, kCharBoxes, function == kCharTransfer);
     for (int id : {kSelect, kClear}) c.SetVisible(id, function == kCharTransfer);
     const bool level = function == kAutoSenseSwitching;
     c.SetVisible(kLevelGroup, level);
-    Show(c, kLevels, level);
-    Show(c, kDarkLevels,
-         level && ctx.host.Model().serviceOptions && passed.FamilyA.availMagicAutosensedpm);
+    ShowControls(c, kLevels, level);
+    ShowControls(c, kDarkLevels,
+                 level && ctx.host.Model().serviceOptions && passed.FamilyA.availMagicAutosensedpm);
     const bool filter = function == kPreProcessSwitching && HasFilter(current);
     for (int id : {kKindLabel, kKind, kSizeLabel, kSize}) c.SetVisible(id, filter);
   }
@@ -216,25 +196,12 @@ class MagicKeyRulesA : public Binding {
   }
 
   bool Validate(PageContext& ctx) const override {
-    PageControls& c = ctx.controls;
-    if (c.Checked(kFunctionRadios[kCodeSwitching])) {
-      for (int list : {kFirstCode, kSecondCode}) SwitchReadingOn(ctx, ListCode(ctx, list));
-      if (c.Index(kFirstCode) < 0 || c.Index(kSecondCode) < 0) {
-        Refuse(ctx, 10528);
-        return false;
-      }
-    }
-    if (c.Checked(kFunctionRadios[kCharTransfer]) && !HasChars(c)) {
-      Refuse(ctx, 10550);
-      return false;
-    }
-    return ctx.host.CommitCurrentPage();
+    return magic_key::Validate(ctx, Grouped(ctx.host.CurrentSettings()));
   }
 
   void Sample(SETTINGS& s, int shift) const override {
     constexpr int kShown[] = {kRetransfer, kCodeSwitching, kCharTransfer, kPreProcessSwitching};
-    kFunction.set(s, kShown[shift % 4]);
-    s.Magickey.readCode1 = s.Magickey.readCode2 = kCodeTypeNone;
+    magic_key::SampleFunction(s, shift, kShown);
     // Without the model's filter, mode 8 stores kind and size 0.
     const bool filter = HasFilter(s);
     s.PreProcess.filterType = filter ? shift % 3 : 0;

@@ -11,57 +11,25 @@
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/operation/trigger_page_ids.h"
 
 namespace tarnel {
 namespace {
 
-constexpr auto kMode = Field<&SETTINGS::Triger, &TrigerValues::mode>();
-constexpr auto kStand = Field<&SETTINGS::Triger, &TrigerValues::standOperation>();
-constexpr auto kIfSwitch = Field<&SETTINGS::Triger, &TrigerValues::ifSwitchAtPowerOn>();
-constexpr auto kLevel = Field<&SETTINGS::Triger, &TrigerValues::sensitivity>();
-constexpr auto kError = Field<&SETTINGS::Triger, &TrigerValues::errorOnFail>();
-constexpr auto kOneShot = Field<&SETTINGS::Triger, &TrigerValues::oneShot>();
-constexpr auto kOneShotTime = Field<&SETTINGS::Triger, &TrigerValues::oneShotTime>();
-constexpr auto kStandSwitch = Field<&SETTINGS::Triger, &TrigerValues::autoSenseSwitch>();
-constexpr auto kStandTime = Field<&SETTINGS::Triger, &TrigerValues::autoSenseTime>();
-constexpr auto kPowerSave = Field<&SETTINGS::Triger, &TrigerValues::autoSensePowerSave>();
-constexpr auto kPresentation = Field<&SETTINGS::Triger, &TrigerValues::presentation>();
+using namespace trigger_page;
+
 constexpr auto kFullPress = Field<&SETTINGS::TrigerA, &TrigerAValues::fullPress>();
 constexpr auto kHalfPress = Field<&SETTINGS::TrigerA, &TrigerAValues::halfPress>();
 
-// The mode radios in value order.
-constexpr int kModeRadios[] = {1111, 1112, 1113, 1171, 1172, 1019, 1119, 1120};
-constexpr int kModeGroup = 1153;
-constexpr int kHandsFreeAuto = 1008, kOneShotRadio = 1431;
-constexpr int kStandManual = 1435, kStandAuto = 1436;
-constexpr int kPowerOff = 1025, kPowerOn = 1026, kPowerSlider = 1374;
+constexpr int kHandsFreeAuto = 1008;
 constexpr int kIfEnabled = 1024, kIfDisabled = 1010;
 constexpr int kFullReading = 1481, kHalfReading = 1486;
 
-constexpr int kLevelGroup[] = {1129, 1011, 1012, 1013};
 constexpr int kDarkLevels[] = {1488, 1489, 1490};
-constexpr int kErrorGroup[] = {1222, 1006, 1007};
-constexpr int kAutoOffGroup[] = {1429, 1430, 1431};
-constexpr int kOneShotTimeControls[] = {1433, 1379};
-constexpr int kPowerGroup[] = {1375, 1025, 1026, 1374, 1376, 1377, 1378};
 constexpr int kStandRadios[] = {1435, 1436};
-constexpr int kStandTimeControls[] = {1003, 1380};
-constexpr int kPresentationGroup[] = {1443, 1444};
-constexpr int kHandsFreeGroup[] = {1287, 1008, 1009};
 constexpr int kIfGroup[] = {1288, 1024, 1010};
 constexpr int kFullGroup[] = {1480, 1481, 1482, 1483};
 constexpr int kHalfGroup[] = {1484, 1485, 1486, 1487};
-
-template <size_t N>
-void Show(PageControls& c, const int (&ids)[N], bool on) {
-  for (int id : ids) c.SetVisible(id, on);
-}
-
-int CheckedMode(const PageControls& c) {
-  for (int i = 0; i < 8; ++i)
-    if (c.Checked(kModeRadios[i])) return i;
-  return -1;
-}
 
 bool IsModeRadio(int id) {
   for (int m : kModeRadios)
@@ -143,9 +111,9 @@ class TriggerRulesA : public Binding {
     for (int id : {1433, 1003}) c.SetIndex(id, -1);  // nothing chosen until a load
     c.SetRange(kPowerSlider, 0, 2);
     // The error and auto-off groups share a place; the mode shows one.
-    Show(c, kAutoOffGroup, false);
-    Show(c, kOneShotTimeControls, false);
-    Show(c, kPresentationGroup, false);
+    ShowControls(c, kAutoOffGroup, false);
+    ShowControls(c, kOneShotTimeControls, false);
+    ShowControls(c, kPresentationGroup, false);
   }
   void Texts(int link, PageContext& ctx) const override {
     const SETTINGS& s = ctx.host.CurrentSettings();
@@ -195,10 +163,10 @@ class TriggerRulesA : public Binding {
       if (offered) c.Place(kModeRadios[mode], -1, 10 + rowStep * placed++);
     }
 
-    Show(c, kFullGroup, passed.TrigerA.availFullpress);
-    Show(c, kHalfGroup, passed.TrigerA.availHalfpress);
-    Show(c, kHandsFreeGroup, t.availHandsFree);
-    Show(c, kIfGroup, t.availIfchanged);
+    ShowControls(c, kFullGroup, passed.TrigerA.availFullpress);
+    ShowControls(c, kHalfGroup, passed.TrigerA.availHalfpress);
+    ShowControls(c, kHandsFreeGroup, t.availHandsFree);
+    ShowControls(c, kIfGroup, t.availIfchanged);
 
     // The option groups of the chosen mode.
     const int mode = CheckedMode(c);
@@ -211,25 +179,26 @@ class TriggerRulesA : public Binding {
       level = !LevelHiddenByClick(c) && byStand;
     else if (mode >= 0)
       level = byStand;
-    Show(c, kLevelGroup, level);
+    ShowControls(c, kLevelGroup, level);
     const bool dark = level && passed.FamilyA.availMagicAutosensedpm && model.serviceOptions;
-    Show(c, kDarkLevels, dark);
+    ShowControls(c, kDarkLevels, dark);
 
-    Show(c, kErrorGroup, (mode == 3 || mode == 4) && t.availNgErrsend);
+    ShowControls(c, kErrorGroup, (mode == 3 || mode == 4) && t.availNgErrsend);
     const bool power = t.availAutopowlevel && (mode == 5 || (mode >= 0 && handsFreeAuto));
-    Show(c, kPowerGroup, power);
+    ShowControls(c, kPowerGroup, power);
     for (int id : {1374, 1376, 1377, 1378}) c.SetEnabled(id, c.Checked(kPowerOn));
 
     const bool autoOff = (mode == 0 || mode == 6) && t.availOneshot;
-    Show(c, kAutoOffGroup, autoOff);
-    Show(c, kOneShotTimeControls, autoOff && c.Checked(kOneShotRadio));
+    ShowControls(c, kAutoOffGroup, autoOff);
+    ShowControls(c, kOneShotTimeControls, autoOff && c.Checked(kOneShotRadio));
 
     c.SetVisible(1434, mode == 6);
-    Show(c, kStandRadios, mode == 6 && t.availChangeStand);
-    Show(c, kStandTimeControls, mode == 6 && !(t.availChangeStand && c.Checked(kStandManual)));
+    ShowControls(c, kStandRadios, mode == 6 && t.availChangeStand);
+    ShowControls(c, kStandTimeControls,
+                 mode == 6 && !(t.availChangeStand && c.Checked(kStandManual)));
 
     const bool presentation = mode >= 3 && mode <= 6 && t.availPrsntmode && model.extraPages;
-    Show(c, kPresentationGroup, presentation);
+    ShowControls(c, kPresentationGroup, presentation);
     c.SetEnabled(1444, presentation);
   }
   void Changed(int id, PageContext& ctx) const override {
@@ -251,7 +220,7 @@ class TriggerRulesA : public Binding {
       case kStandManual:
         Note(c, FormatResString(ids::a::kAutoStandTriplePress, {word}));
         break;
-      case kStandAuto:
+      case kStandAutoSwitch:
         Note(c, FormatResString(11664, {word}));
         break;
       case kIfEnabled:

@@ -2,7 +2,9 @@
 // The controls of a built page as bindings see them: by control id, without
 // any window type, so that bindings are plain data-driven code.
 #include <any>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,5 +60,19 @@ class PageControls {
   // page cannot show); empty until the first load.
   virtual std::any& Kept(int id) = 0;
 };
+
+// Shows or hides, enables or disables every control of a group.
+inline void ShowControls(PageControls& c, std::span<const int> ids, bool on) {
+  for (int id : ids) c.SetVisible(id, on);
+}
+inline void EnableControls(PageControls& c, std::span<const int> ids, bool on) {
+  for (int id : ids) c.SetEnabled(id, on);
+}
+inline void ShowControls(PageControls& c, std::initializer_list<int> ids, bool on) {
+  ShowControls(c, std::span<const int>(ids.begin(), ids.size()), on);
+}
+inline void EnableControls(PageControls& c, std::initializer_list<int> ids, bool on) {
+  EnableControls(c, std::span<const int>(ids.begin(), ids.size()), on);
+}
 
 }  // namespace tarnel

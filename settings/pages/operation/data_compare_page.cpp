@@ -70,15 +70,6 @@ constexpr int kScanLockControls[] = {1321, 1006, 1007};
 constexpr int kDesignateCode = 10526, kRegisterPreset = 10548, kFileNotRead = 10546;
 constexpr int kPathTooLong = 10595, kDeleteQuestion = 10064;
 
-template <size_t N>
-void Show(PageControls& c, const int (&ids)[N], bool on) {
-  for (int id : ids) c.SetVisible(id, on);
-}
-template <size_t N>
-void EnableAll(PageControls& c, const int (&ids)[N], bool on) {
-  for (int id : ids) c.SetEnabled(id, on);
-}
-
 void SetNote(PageControls& c, int textId) {
   c.SetText(ctl::kNoteBox, textId ? LoadResString(textId) : std::string());
 }
@@ -186,25 +177,25 @@ class DataCompareRulesBinding : public Binding {
     const bool preset = c.Checked(kPresetOn);
     c.SetVisible(kVerificationGroup, state);
     const bool newReport = current.Datacmp.availNewResultTrans != 0;
-    Show(c, kOldReport, state && !newReport);
-    Show(c, kNewReport, state && newReport);
-    Show(c, kPresetSwitch, state && !twoPoint);
-    Show(c, kRetryControls, state && twoPoint);
-    Show(c, kObjectControls, state);
+    ShowControls(c, kOldReport, state && !newReport);
+    ShowControls(c, kNewReport, state && newReport);
+    ShowControls(c, kPresetSwitch, state && !twoPoint);
+    ShowControls(c, kRetryControls, state && twoPoint);
+    ShowControls(c, kObjectControls, state);
     if (c.Checked(kStringCheck)) {
-      Show(c, kStartControls, state);
-      Show(c, kDigitControls, state && !(preset && c.Checked(kNPoint)));
-      Show(c, kBlockControls, false);
+      ShowControls(c, kStartControls, state);
+      ShowControls(c, kDigitControls, state && !(preset && c.Checked(kNPoint)));
+      ShowControls(c, kBlockControls, false);
     } else if (c.Checked(kBlockCheck)) {
-      Show(c, kStartControls, false);
-      Show(c, kDigitControls, false);
-      Show(c, kBlockControls, state);
+      ShowControls(c, kStartControls, false);
+      ShowControls(c, kDigitControls, false);
+      ShowControls(c, kBlockControls, state);
     }
-    Show(c, kPresetControls, state && preset && !twoPoint);
+    ShowControls(c, kPresetControls, state && preset && !twoPoint);
     // A registered preset decides the range itself.
-    Show(c, kRangeControls, state);
-    EnableAll(c, kRangeControls, passed.Datacmp.availTarget && !(preset && !twoPoint));
-    Show(c, kScanLockControls, state && current.Datacmp.availScanLock != 0);
+    ShowControls(c, kRangeControls, state);
+    EnableControls(c, kRangeControls, passed.Datacmp.availTarget && !(preset && !twoPoint));
+    ShowControls(c, kScanLockControls, state && current.Datacmp.availScanLock != 0);
   }
 
   void Changed(int id, PageContext& ctx) const override {

@@ -16,6 +16,7 @@
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/operation/code_type_lists.h"
+#include "settings/pages/operation/magic_key_checks.h"
 #include "settings/pages/operation/switch_code_lists.h"
 #include "settings/pages/symbology/symbology_page_of.h"
 
@@ -53,11 +54,6 @@ constexpr int kSwitchControls[] = {1288, kSwitchEnabled, kSwitchDisabled};
 constexpr int kKeyResetControls[] = {1289, 1011, 1025};
 constexpr int kAfterCutControls[] = {1290, 1028, 1029};
 constexpr int kSlaveControls[] = {1291, 1026, 1012};
-
-template <size_t N>
-void Show(PageControls& c, const int (&ids)[N], bool on) {
-  for (int id : ids) c.SetVisible(id, on);
-}
 
 bool Offered(const SETTINGS& s, int function) {
   const auto& m = s.Magickey;
@@ -100,14 +96,6 @@ int ListCode(PageContext& ctx, int listId) {
 // Family D always lists UPC/EAN as one entry.
 void SelectCode(PageContext& ctx, int listId, int code) {
   switch_codes::SelectCode(ctx, listId, kFirstCode, code, true);
-}
-
-// The chosen symbology's reading goes on in the current record, with its
-// page's tree icon.
-void SwitchReadingOn(PageContext& ctx, int code) {
-  for (int pageCode :
-       SwitchCodeReadingOn(ctx.host.CurrentSettings(), code, MagicKeyReadingSwitch()))
-    ctx.host.SetPageIcon(SymbologyPageOf(pageCode), 1);
 }
 
 void Refuse(PageContext& ctx, int textId) {
@@ -184,14 +172,15 @@ class MagicKeyRules : public Binding {
 
     const int function = CheckedFunction(c);
     for (int id : {kFirstCode, kArrow, kSecondCode}) c.SetVisible(id, function == kCodeSwitching);
-    Show(c, kLevelControls, function == kAutoSenseSwitching);
-    Show(c, kCharBoxes, function == kCharTransfer);
+    ShowControls(c, kLevelControls, function == kAutoSenseSwitching);
+    ShowControls(c, kCharBoxes, function == kCharTransfer);
     for (int id : {kSelect, kClear}) c.SetVisible(id, function == kCharTransfer);
 
-    Show(c, kSwitchControls, m.availIfchanged != 0);
-    Show(c, kKeyResetControls, m.availKeyreset != 0);
-    Show(c, kSlaveControls, m.availBluetoothSlavemodetransition != 0);
-    Show(c, kAfterCutControls, m.availBluetoothAfteroperation != 0 && c.Checked(kSwitchEnabled));
+    ShowControls(c, kSwitchControls, m.availIfchanged != 0);
+    ShowControls(c, kKeyResetControls, m.availKeyreset != 0);
+    ShowControls(c, kSlaveControls, m.availBluetoothSlavemodetransition != 0);
+    ShowControls(c, kAfterCutControls,
+                 m.availBluetoothAfteroperation != 0 && c.Checked(kSwitchEnabled));
     // The slave-mode choice means something only while switching is enabled.
     for (int id : {1026, 1012}) c.SetEnabled(id, c.Checked(kSwitchEnabled));
   }
@@ -223,30 +212,17 @@ class MagicKeyRules : public Binding {
   }
 
   void FocusLeft(int id, PageContext& ctx) const override {
-    if (id == kFirstCode || id == kSecondCode) SwitchReadingOn(ctx, ListCode(ctx, id));
+    if (id == kFirstCode || id == kSecondCode)
+      magic_key::SwitchReadingOn(ctx, ListCode(ctx, id), true);
   }
 
-  bool Validate(PageContext& ctx) const override {
-    PageControls& c = ctx.controls;
-    if (c.Checked(kFunctionRadios[kCodeSwitching])) {
-      for (int list : kCodeLists) SwitchReadingOn(ctx, ListCode(ctx, list));
-      if (c.Index(kFirstCode) < 0 || c.Index(kSecondCode) < 0) {
-        Refuse(ctx, 10528);
-        return false;
-      }
-    }
-    if (c.Checked(kFunctionRadios[kCharTransfer]) && !HasChars(c)) {
-      Refuse(ctx, 10550);
-      return false;
-    }
-    return ctx.host.CommitCurrentPage();
-  }
+  // Family D's lists always group UPC/EAN.
+  bool Validate(PageContext& ctx) const override { return magic_key::Validate(ctx, true); }
 
   void Sample(SETTINGS& s, int shift) const override {
-    // Functions every trigger mode allows; lists without entries show no code.
+    // Functions every trigger mode allows.
     constexpr int kShown[] = {kRetransfer, kCodeSwitching, kCharTransfer};
-    kFunction.set(s, kShown[shift % 3]);
-    s.Magickey.readCode1 = s.Magickey.readCode2 = kCodeTypeNone;
+    magic_key::SampleFunction(s, shift, kShown);
   }
 
  private:
@@ -257,6 +233,39 @@ class MagicKeyRules : public Binding {
 };
 
 }  // namespace
+
+namespace magic_key {
+
+void SwitchReadingOn(PageContext& ctx, int code, bool grouped) {
+  ReadingSwitchOptions options = MagicKeyReadingSwitch();
+  options.upcEanFamily = grouped;
+  for (int pageCode : SwitchCodeReadingOn(ctx.host.CurrentSettings(), code, options))
+    ctx.host.SetPageIcon(SymbologyPageOf(pageCode), 1);
+}
+
+bool Validate(PageContext& ctx, bool grouped) {
+  PageControls& c = ctx.controls;
+  if (c.Checked(kFunctionRadios[kCodeSwitching])) {
+    for (int list : kCodeLists) SwitchReadingOn(ctx, ListCode(ctx, list), grouped);
+    if (c.Index(kFirstCode) < 0 || c.Index(kSecondCode) < 0) {
+      Refuse(ctx, 10528);
+      return false;
+    }
+  }
+  if (c.Checked(kFunctionRadios[kCharTransfer]) && !HasChars(c)) {
+    Refuse(ctx, 10550);
+    return false;
+  }
+  return ctx.host.CommitCurrentPage();
+}
+
+void SampleFunction(SETTINGS& s, int shift, std::span<const int> shown) {
+  // Lists without entries show no code.
+  kFunction.set(s, shown[shift % static_cast<int>(shown.size())]);
+  s.Magickey.readCode1 = s.Magickey.readCode2 = kCodeTypeNone;
+}
+
+}  // namespace magic_key
 
 const PageDeclaration& MagicKeyPage() {
   using K = ControlKind;

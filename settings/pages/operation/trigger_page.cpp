@@ -9,21 +9,13 @@
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/operation/trigger_page_ids.h"
 
 namespace tarnel {
 namespace {
 
-constexpr auto kMode = Field<&SETTINGS::Triger, &TrigerValues::mode>();
-constexpr auto kStand = Field<&SETTINGS::Triger, &TrigerValues::standOperation>();
-constexpr auto kIfSwitch = Field<&SETTINGS::Triger, &TrigerValues::ifSwitchAtPowerOn>();
-constexpr auto kLevel = Field<&SETTINGS::Triger, &TrigerValues::sensitivity>();
-constexpr auto kError = Field<&SETTINGS::Triger, &TrigerValues::errorOnFail>();
-constexpr auto kOneShot = Field<&SETTINGS::Triger, &TrigerValues::oneShot>();
-constexpr auto kOneShotTime = Field<&SETTINGS::Triger, &TrigerValues::oneShotTime>();
-constexpr auto kStandSwitch = Field<&SETTINGS::Triger, &TrigerValues::autoSenseSwitch>();
-constexpr auto kStandTime = Field<&SETTINGS::Triger, &TrigerValues::autoSenseTime>();
-constexpr auto kPowerSave = Field<&SETTINGS::Triger, &TrigerValues::autoSensePowerSave>();
-constexpr auto kPresentation = Field<&SETTINGS::Triger, &TrigerValues::presentation>();
+using namespace trigger_page;
+
 constexpr auto kShutter = Field<&SETTINGS::Triger, &TrigerValues::shutterTime>();
 constexpr auto kAnalogGain = Field<&SETTINGS::Triger, &TrigerValues::analogGain>();
 constexpr auto kDigitalGain = Field<&SETTINGS::Triger, &TrigerValues::digitalGain>();
@@ -33,38 +25,13 @@ constexpr auto kTouchLevel = Field<&SETTINGS::Triger, &TrigerValues::switchSensi
 constexpr auto kTouchSwitch = Field<&SETTINGS::Triger, &TrigerValues::touchSwitch>();
 constexpr auto kAfterCut = Field<&SETTINGS::Magickey, &MagickeyValues::btAfterDisconnect>();
 
-// The mode radios in value order.
-constexpr int kModeRadios[] = {1111, 1112, 1113, 1171, 1172, 1019, 1119, 1120};
-// The order they stand in on the page.
+// The order the mode radios stand in on the page.
 constexpr int kModeOrder[] = {1111, 1112, 1120, 1113, 1171, 1172, 1019, 1119};
-constexpr int kModeGroup = 1153;
-constexpr int kAutoSense = 1019, kStandAuto = 1008, kOneShotRadio = 1431;
-constexpr int kStandManual = 1435, kStandAutoSwitch = 1436;
-constexpr int kPowerOff = 1025, kPowerOn = 1026, kPowerSlider = 1374;
-
-constexpr int kLevelGroup[] = {1129, 1011, 1012, 1013};
-constexpr int kErrorGroup[] = {1222, 1006, 1007};
-constexpr int kAutoOffGroup[] = {1429, 1430, 1431};
-constexpr int kOneShotTimeControls[] = {1433, 1379};
-constexpr int kPowerGroup[] = {1375, 1025, 1026, 1374, 1376, 1377, 1378};
+constexpr int kAutoSense = 1019, kStandAuto = 1008;
 constexpr int kStandGroup[] = {1434, 1435, 1436};
-constexpr int kStandTimeControls[] = {1003, 1380};
-constexpr int kPresentationGroup[] = {1443, 1444};
 constexpr int kExposureGroup[] = {1446, 1291, 1448, 1447, 1451, 1292,
                                   1004, 1381, 1279, 1449, 1450, 1460};
 constexpr int kTimingGroup[] = {1452, 1293, 1453, 1454, 1455, 1280, 1456, 1457, 1461};
-constexpr int kHandsFreeGroup[] = {1287, 1008, 1009};
-
-template <size_t N>
-void Show(PageControls& c, const int (&ids)[N], bool on) {
-  for (int id : ids) c.SetVisible(id, on);
-}
-
-int CheckedMode(const PageControls& c) {
-  for (int i = 0; i < 8; ++i)
-    if (c.Checked(kModeRadios[i])) return i;
-  return -1;
-}
 
 // Whether the model offers a mode radio.
 bool Offered(const SETTINGS& s, int id) {
@@ -103,13 +70,13 @@ class TriggerRules : public Binding {
         {1451, "x 0.1ms"}, {1381, "db"}, {1460, "db"}, {1455, "ms"}, {1461, "x 10ms"}};
     for (auto [id, text] : kUnits) c.SetText(id, text);
     // The groups that share a place with another are shown by the mode.
-    Show(c, kAutoOffGroup, false);
-    Show(c, kOneShotTimeControls, false);
-    Show(c, kStandGroup, false);
-    Show(c, kStandTimeControls, false);
-    Show(c, kExposureGroup, false);
-    Show(c, kTimingGroup, false);
-    Show(c, kPresentationGroup, false);
+    ShowControls(c, kAutoOffGroup, false);
+    ShowControls(c, kOneShotTimeControls, false);
+    ShowControls(c, kStandGroup, false);
+    ShowControls(c, kStandTimeControls, false);
+    ShowControls(c, kExposureGroup, false);
+    ShowControls(c, kTimingGroup, false);
+    ShowControls(c, kPresentationGroup, false);
   }
   void Texts(int link, PageContext& ctx) const override {
     const SETTINGS& s = ctx.host.CurrentSettings();
@@ -167,7 +134,7 @@ class TriggerRules : public Binding {
     // Continuous mode 2 cannot feed a USB keyboard.
     c.SetEnabled(1172, !(current.Head.interfaceType == 0 && current.Bluetooth.profile == 1));
 
-    Show(c, kHandsFreeGroup, t.availHandsFree);
+    ShowControls(c, kHandsFreeGroup, t.availHandsFree);
     for (int id : {1288, 1024, 1010}) c.SetVisible(id, t.availIfchanged);
     for (int id : {1130, 1014, 1015}) c.SetVisible(id, t.availTslevel || t.availHtlevel);
     c.SetVisible(1016, t.availTslevel);
@@ -179,28 +146,28 @@ class TriggerRules : public Binding {
     const bool standAuto = t.availHandsFree && c.Checked(kStandAuto);
     const bool indirect = t.availIndirect;
     const bool autoOff = (mode == 0 || (mode == 6 && !indirect)) && t.availOneshot;
-    Show(c, kAutoOffGroup, autoOff);
-    Show(c, kOneShotTimeControls, autoOff && c.Checked(kOneShotRadio));
+    ShowControls(c, kAutoOffGroup, autoOff);
+    ShowControls(c, kOneShotTimeControls, autoOff && c.Checked(kOneShotRadio));
     const bool level = ((mode == 0 || mode == 3 || mode == 4) && standAuto) || mode == 5 ||
                        (mode == 6 && !indirect);
-    Show(c, kLevelGroup, level);
-    Show(c, kErrorGroup, (mode == 3 || mode == 4) && t.availNgErrsend);
+    ShowControls(c, kLevelGroup, level);
+    ShowControls(c, kErrorGroup, (mode == 3 || mode == 4) && t.availNgErrsend);
     const bool power =
         t.availAutopowlevel && (((mode == 0 || mode == 3 || mode == 4) && standAuto) || mode == 5 ||
                                 (mode == 6 && !indirect));
-    Show(c, kPowerGroup, power);
+    ShowControls(c, kPowerGroup, power);
     for (int id : {1374, 1376, 1377, 1378}) c.SetEnabled(id, c.Checked(kPowerOn));
     const bool stand = mode == 6 && !indirect && t.availChangeStand;
-    Show(c, kStandGroup, stand);
-    Show(c, kStandTimeControls, stand && c.Checked(kStandAutoSwitch));
+    ShowControls(c, kStandGroup, stand);
+    ShowControls(c, kStandTimeControls, stand && c.Checked(kStandAutoSwitch));
     const bool presentation = (mode == 3 || mode == 4 || mode == 5 || (mode == 6 && !indirect)) &&
                               t.availPrsntmode && ctx.host.Model().secondServiceOptions;
-    Show(c, kPresentationGroup, presentation);
-    Show(c, kExposureGroup, mode == 6 && indirect && t.availExposure);
-    Show(c, kTimingGroup, mode == 6 && indirect && t.availTiming);
+    ShowControls(c, kPresentationGroup, presentation);
+    ShowControls(c, kExposureGroup, mode == 6 && indirect && t.availExposure);
+    ShowControls(c, kTimingGroup, mode == 6 && indirect && t.availTiming);
     // A hands-free stand group gives way to the stand switching of mode 6.
-    if (stand || (mode == 6 && indirect && t.availTiming)) Show(c, kHandsFreeGroup, false);
-    if (autoOff || (mode == 6 && indirect && t.availExposure)) Show(c, kErrorGroup, false);
+    if (stand || (mode == 6 && indirect && t.availTiming)) ShowControls(c, kHandsFreeGroup, false);
+    if (autoOff || (mode == 6 && indirect && t.availExposure)) ShowControls(c, kErrorGroup, false);
   }
   void Changed(int id, PageContext& ctx) const override {
     PageControls& c = ctx.controls;

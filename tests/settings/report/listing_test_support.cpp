@@ -24,6 +24,46 @@ std::unique_ptr<SETTINGS> FreshRecord() {
   return s;
 }
 
+void TurnCategoryGatesOff(SETTINGS& r) {
+  for (uint8_t* avail : {&r.QrCode.availRead,
+                         &r.QrCode.availReadMicro,
+                         &r.Pdf.availRead,
+                         &r.Pdf.availMicropdf,
+                         &r.DataMatrix.availReadSquare,
+                         &r.DataMatrix.availReadRect,
+                         &r.MaxiCode.availRead,
+                         &r.Upcean.availReadEan8,
+                         &r.Upcean.availReadUpcean,
+                         &r.Upcean.availReadUpce,
+                         &r.Code128.availRead,
+                         &r.Ean128.availRead,
+                         &r.Codabar.availRead,
+                         &r.Code39.availRead,
+                         &r.Interleaved.availRead,
+                         &r.Standard.availRead,
+                         &r.Stacked.availRead,
+                         &r.WbReversal.availRead,
+                         &r.FrReversal.availRead,
+                         &r.MarkerPos.availRead,
+                         &r.ReadTarget.availRead,
+                         &r.Read2prevent.availCardResetTime,
+                         &r.Filter.availRead,
+                         &r.ADChange.availRead,
+                         &r.Datacmp.availMode,
+                         &r.Adf.availMode,
+                         &r.HighSpeed.availRead,
+                         &r.Head.availCode93Plus,
+                         &r.Head.availOcr,
+                         &r.Rss.availRss14,
+                         &r.Rss.availRss14Stacked,
+                         &r.Composite.availRead,
+                         &r.oLV.availSquareRead,
+                         &r.oLV.availRectRead,
+                         &r.Aztec.availFullRead,
+                         &r.Aztec.availCompactRead})
+    *avail = 0;
+}
+
 const ReportVariant& ReportVariantFor(Family family) {
   switch (family) {
     case Family::A:

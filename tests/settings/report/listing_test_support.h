@@ -46,6 +46,10 @@ std::string FormatterText(tarnel::ReportFormatter formatter, const tarnel::SETTI
                           const tarnel::SETTINGS& ref, const tarnel::ReportFlags& flags = {},
                           tarnel::Family family = tarnel::Family::D);
 
+// Turns off the gates family A's report table lists its categories under,
+// so that a case lists only what it switches on.
+void TurnCategoryGatesOff(tarnel::SETTINGS& r);
+
 // The report variant of a family's library.
 const tarnel::ReportVariant& ReportVariantFor(tarnel::Family family);
 

@@ -23,7 +23,7 @@
 #include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/pty_reader.h"
-#include "tests/settings/window/window_rig.h"
+#include "tests/settings/window/family_online_fixture.h"
 
 namespace tarnel {
 namespace {
@@ -31,33 +31,13 @@ namespace {
 using sim::ReaderDevice;
 using sim::ReaderIdentity;
 
-const ReaderIdentity kRv41r09{"KP2ACPU3110", "KP2AOPT0420", "RV41XS :RV41S09", "SN0000000003"};
-const ReaderIdentity kNvr45u{"KP2DCPU1020", "KP2DOPT2020", "NVR4U:SPEC107", "SN0000000001"};
-const ReaderIdentity kUnknown{"KP9XCPU0000", "KP9XOPT0000", "ZZ99:ZZ99X01", "SN0000000009"};
+using testing::kNvr45u;
+using testing::kRv41r09;
+using testing::kUnknown;
 
-class FamilyAOnline : public ::testing::Test {
+class FamilyAOnline : public testing::FamilyOnlineTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(reader.StartDevice());
-    rig.kit = &FamilyAKit();
-    rig.windowKit = &FamilyAWindowKit();
-    rig.env.clock = &clock;
-  }
-  void TearDown() override {
-    rig.window.reset();
-    SetFamilyStringRows({});
-    reader.StopDevice();
-  }
-  void Identify(const ReaderIdentity& id) {
-    reader.WithDevice([&](ReaderDevice& d) { return d.identity = id, 0; });
-  }
-  int Frames() {
-    return reader.WithDevice([](ReaderDevice& d) { return static_cast<int>(d.frames.size()); });
-  }
-
-  sim::PtyReader reader;
-  sim::PacedClock clock{reader};
-  testing::WindowRig rig;
+  FamilyAOnline() : FamilyOnlineTest(FamilyAKit(), FamilyAWindowKit()) {}
 };
 
 TEST_F(FamilyAOnline, ReaderOfTheModelOpensTheWindowOnIt) {

@@ -26,8 +26,8 @@
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "tests/settings/window/docx_support.h"
+#include "tests/settings/window/family_window_fixture.h"
 #include "tests/settings/window/pdf_support.h"
-#include "tests/settings/window/window_rig.h"
 
 namespace tarnel {
 namespace {
@@ -38,11 +38,9 @@ constexpr int kPrint = 32774, kWord = 32799;
 
 bool Available(const char* command) { return std::system(command) == 0; }
 
-class FamilyAOutput : public ::testing::Test {
+class FamilyAOutput : public testing::FamilyWindowTest {
  protected:
-  FamilyAOutput() {
-    rig.kit = &FamilyAKit();
-    rig.windowKit = &FamilyAWindowKit();
+  FamilyAOutput() : FamilyWindowTest(FamilyAKit(), FamilyAWindowKit()) {
     rig.env.runSettingInfo = [](CSettingInfo& dialog) {
       dialog.VersionEdit()->setText("1.00");
       dialog.CommentEdit()->setPlainText("comment");
@@ -59,17 +57,6 @@ class FamilyAOutput : public ::testing::Test {
     };
     rig.env.openDocument = [](const std::string&) {};
     rig.chosenFiles = {docx.string()};
-  }
-  ~FamilyAOutput() override {
-    rig.window.reset();
-    SetFamilyStringRows({});
-  }
-  CPrjTarnelDlg& Start(const std::string& model) {
-    EXPECT_FALSE(rig.Start(model).has_value()) << model;
-    return *rig.window;
-  }
-  void SetKey(const std::string& model, const char* section, const char* key, const char* value) {
-    plat::WriteProfileString(rig.folder.Path() + "/ini/" + model + ".ini", section, key, value);
   }
   // The report as the window's text file would hold it.
   static std::vector<std::string> Listing(CPrjTarnelDlg& w) {
@@ -94,7 +81,6 @@ class FamilyAOutput : public ::testing::Test {
     return out;
   }
 
-  testing::WindowRig rig;
   fs::path dir = fs::path(rig.folder.DataFolder()) / "output";
   fs::path docx = (fs::create_directories(dir), dir / "settings.docx");
   fs::path pdf = dir / "settings.pdf";

@@ -22,8 +22,8 @@
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/library_globals.h"
+#include "tests/settings/window/family_window_fixture.h"
 #include "tests/settings/window/model_launch.h"
-#include "tests/settings/window/window_rig.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
@@ -31,31 +31,9 @@ namespace {
 
 constexpr int kFilePopup = 0, kToolsPopup = 2;
 
-class FamilyAWindow : public ::testing::Test {
+class FamilyAWindow : public testing::FamilyWindowTest {
  protected:
-  FamilyAWindow() {
-    rig.kit = &FamilyAKit();
-    rig.windowKit = &FamilyAWindowKit();
-  }
-  ~FamilyAWindow() override {
-    rig.window.reset();
-    SetFamilyStringRows({});
-  }
-  CPrjTarnelDlg& Start(const std::string& model) {
-    const std::optional<int> end = rig.Start(model);
-    EXPECT_FALSE(end.has_value()) << model << " ended with " << end.value_or(0);
-    return *rig.window;
-  }
-  // Sets a key of a model's definition in the rig's program folder.
-  void SetKey(const std::string& model, const char* section, const char* key, const char* value) {
-    plat::WriteProfileString(rig.folder.Path() + "/ini/" + model + ".ini", section, key, value);
-  }
-  static std::vector<int> TreePages(const CPrjTarnelDlg& w) {
-    std::vector<int> out;
-    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
-      if ((*it)->parent()) out.push_back((*it)->data(0, Qt::UserRole).toInt());
-    return out;
-  }
+  FamilyAWindow() : FamilyWindowTest(FamilyAKit(), FamilyAWindowKit()) {}
   static int Count(const std::vector<int>& pages, int page) {
     return static_cast<int>(std::count(pages.begin(), pages.end(), page));
   }
@@ -63,7 +41,6 @@ class FamilyAWindow : public ::testing::Test {
     const auto texts = rig.Texts();
     return static_cast<int>(std::count(texts.begin(), texts.end(), text));
   }
-  testing::WindowRig rig;
 };
 
 // Every family-A sample starts offline in an 800-pixel window whose tree

@@ -25,7 +25,7 @@
 #include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/pty_reader.h"
-#include "tests/settings/window/window_rig.h"
+#include "tests/settings/window/family_online_fixture.h"
 
 namespace tarnel {
 namespace {
@@ -33,24 +33,17 @@ namespace {
 using sim::ReaderDevice;
 using sim::ReaderIdentity;
 
-const ReaderIdentity kRv41r09{"KP2ACPU3110", "KP2AOPT0420", "RV41XS :RV41S09", "SN0000000003"};
-const ReaderIdentity kNvr45u{"KP2DCPU1020", "KP2DOPT2020", "NVR4U:SPEC107", "SN0000000001"};
-const ReaderIdentity kUnknown{"KP9XCPU0000", "KP9XOPT0000", "ZZ99:ZZ99X01", "SN0000000009"};
+using testing::kNvr45u;
+using testing::kRv41r09;
+using testing::kUnknown;
 
-class FamilyBOnline : public ::testing::Test {
+class FamilyBOnline : public testing::FamilyOnlineTest {
  protected:
+  FamilyBOnline() : FamilyOnlineTest(FamilyBKit(), FamilyBWindowKit()) {}
   void SetUp() override {
-    ASSERT_TRUE(reader.StartDevice());
+    FamilyOnlineTest::SetUp();
     // The Bluetooth adapter's line is the user's choice: the reader takes any.
-    reader.AcceptAnyLine();
-    rig.kit = &FamilyBKit();
-    rig.windowKit = &FamilyBWindowKit();
-    rig.env.clock = &clock;
-  }
-  void TearDown() override {
-    rig.window.reset();
-    SetFamilyStringRows({});
-    reader.StopDevice();
+    if (!HasFatalFailure()) reader.AcceptAnyLine();
   }
   // The reader of a model-list row, answering as that model does.
   void BecomeModel(const std::string& name) {
@@ -58,12 +51,6 @@ class FamilyBOnline : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), name, model, error)) << error;
     reader.WithDevice([&](ReaderDevice& d) { return sim::BecomeModel(model, d), 0; });
-  }
-  void Identify(const ReaderIdentity& id) {
-    reader.WithDevice([&](ReaderDevice& d) { return d.identity = id, 0; });
-  }
-  int Frames() {
-    return reader.WithDevice([](ReaderDevice& d) { return static_cast<int>(d.frames.size()); });
   }
   // The Bluetooth dialog is answered with its close-after-use box set to
   // `closeAfterUse`; `portOpenAtDialog` tells whether the kept port was open then.
@@ -80,9 +67,6 @@ class FamilyBOnline : public ::testing::Test {
     answerer.start();
   }
 
-  sim::PtyReader reader;
-  sim::PacedClock clock{reader};
-  testing::WindowRig rig;
   QTimer answerer;
   int dialogs = 0;
   bool portOpenAtDialog = false;

@@ -25,7 +25,7 @@
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/family_b/family_b_window_kit.h"
-#include "tests/settings/window/window_rig.h"
+#include "tests/settings/window/family_window_fixture.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
@@ -33,30 +33,9 @@ namespace {
 
 constexpr int kImageRole = Qt::UserRole + 1;
 
-class FamilyBWindow : public ::testing::Test {
+class FamilyBWindow : public testing::FamilyWindowTest {
  protected:
-  FamilyBWindow() {
-    rig.kit = &FamilyBKit();
-    rig.windowKit = &FamilyBWindowKit();
-  }
-  ~FamilyBWindow() override {
-    rig.window.reset();
-    SetFamilyStringRows({});
-  }
-  CPrjTarnelDlg& Start(const std::string& model) {
-    const std::optional<int> end = rig.Start(model);
-    EXPECT_FALSE(end.has_value()) << model << " ended with " << end.value_or(0);
-    return *rig.window;
-  }
-  void SetKey(const std::string& model, const char* section, const char* key, const char* value) {
-    plat::WriteProfileString(rig.folder.Path() + "/ini/" + model + ".ini", section, key, value);
-  }
-  static std::vector<int> TreePages(const CPrjTarnelDlg& w) {
-    std::vector<int> out;
-    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
-      if ((*it)->parent()) out.push_back((*it)->data(0, Qt::UserRole).toInt());
-    return out;
-  }
+  FamilyBWindow() : FamilyWindowTest(FamilyBKit(), FamilyBWindowKit()) {}
   static QTreeWidgetItem* ItemOf(const CPrjTarnelDlg& w, int number) {
     for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
       if ((*it)->data(0, Qt::UserRole).toInt() == number) return *it;
@@ -66,7 +45,6 @@ class FamilyBWindow : public ::testing::Test {
     const auto texts = rig.Texts();
     return static_cast<int>(std::count(texts.begin(), texts.end(), LoadResString(id)));
   }
-  testing::WindowRig rig;
 };
 
 TEST_F(FamilyBWindow, EverySampleStartsOfflineWithItsTree) {

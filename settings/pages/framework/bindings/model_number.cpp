@@ -1,42 +1,20 @@
 #include "settings/pages/framework/bindings/model_number.h"
 
 #include <algorithm>
-#include <string>
 
-#include "settings/core/checks/field_checks.h"
+#include "settings/pages/framework/bindings/number_box.h"
 #include "settings/pages/framework/page_model.h"
 
 namespace tarnel {
 namespace {
 
-class ModelNumberBinding : public Binding {
+class ModelNumberBinding : public NumberBox {
  public:
   ModelNumberBinding(int id, FieldRef field, std::string_view rule, NumberRange holds,
                      NumberRange otherwise)
-      : id_(id), field_(field), rule_(rule), holds_(holds), otherwise_(otherwise) {}
-  std::vector<int> Controls() const override { return {id_}; }
-  void Load(const SETTINGS& s, PageContext& ctx) const override {
-    ctx.controls.SetText(id_, std::to_string(field_.get(s)));
-  }
-  // An empty box (never loaded) leaves the field as it is.
-  void Store(SETTINGS& s, PageContext& ctx) const override {
-    const std::string text = ctx.controls.Text(id_);
-    if (!text.empty()) field_.set(s, std::atoi(text.c_str()));
-  }
+      : NumberBox(id, field, true), rule_(rule), holds_(holds), otherwise_(otherwise) {}
   void Enable(const SETTINGS&, const SETTINGS&, PageContext& ctx) const override {
     ctx.controls.SetTextLimit(id_, Range(ctx).chars);
-  }
-  bool Validate(PageContext& ctx) const override {
-    const NumberRange r = Range(ctx);
-    auto edit = ctx.controls.Edit(id_);
-    if (CheckEditRange(ctx.Ui(), *edit, r.low, r.high, field_.get(ctx.host.ModelDefaults()), true,
-                       true))
-      return true;
-    ctx.controls.Focus(id_);
-    return false;
-  }
-  void FocusLeft(int id, PageContext& ctx) const override {
-    if (id == id_) Validate(ctx);
   }
   // Values every model takes.
   void Sample(SETTINGS& s, int shift) const override {
@@ -46,12 +24,10 @@ class ModelNumberBinding : public Binding {
   }
 
  private:
-  NumberRange Range(PageContext& ctx) const {
+  NumberRange Range(PageContext& ctx) const override {
     const PageModel m = ctx.host.Model();
     return m.rules && m.rules->In(rule_, m.Series()) ? holds_ : otherwise_;
   }
-  int id_;
-  FieldRef field_;
   std::string_view rule_;
   NumberRange holds_, otherwise_;
 };

@@ -2,13 +2,9 @@
 #include <string_view>
 
 #include "settings/pages/framework/binding.h"
+#include "settings/pages/framework/bindings/number.h"
 
 namespace tarnel {
-
-// A range of a number box and the characters it takes.
-struct NumberRange {
-  int low, high, chars;
-};
 
 // A decimal number box whose range and text limit follow a product rule of
 // the applied model's series: `whenHolds` for the series the named rule

@@ -3,45 +3,46 @@
 #include <string>
 
 #include "settings/core/checks/field_checks.h"
+#include "settings/pages/framework/bindings/number_box.h"
 
 namespace tarnel {
+
+void NumberBox::Load(const SETTINGS& s, PageContext& ctx) const {
+  ctx.controls.SetText(id_, std::to_string(field_.get(s)));
+}
+
+void NumberBox::Store(SETTINGS& s, PageContext& ctx) const {
+  const std::string text = ctx.controls.Text(id_);
+  if (!text.empty()) field_.set(s, std::atoi(text.c_str()));
+}
+
+bool NumberBox::Validate(PageContext& ctx) const {
+  const NumberRange r = Range(ctx);
+  auto edit = ctx.controls.Edit(id_);
+  if (CheckEditRange(ctx.Ui(), *edit, r.low, r.high, field_.get(ctx.host.ModelDefaults()),
+                     warnIfEmpty_, true))
+    return true;
+  ctx.controls.Focus(id_);
+  return false;
+}
+
+void NumberBox::FocusLeft(int id, PageContext& ctx) const {
+  if (id == id_) Validate(ctx);
+}
+
 namespace {
 
-class NumberBinding : public Binding {
+class NumberBinding : public NumberBox {
  public:
   NumberBinding(int id, FieldRef field, int low, int high, bool warnIfEmpty)
-      : id_(id), field_(field), low_(low), high_(high), warnIfEmpty_(warnIfEmpty) {}
-  std::vector<int> Controls() const override { return {id_}; }
-  void Load(const SETTINGS& s, PageContext& ctx) const override {
-    ctx.controls.SetText(id_, std::to_string(field_.get(s)));
-  }
-  // An empty box (never loaded) leaves the field as it is.
-  void Store(SETTINGS& s, PageContext& ctx) const override {
-    const std::string text = ctx.controls.Text(id_);
-    if (!text.empty()) field_.set(s, std::atoi(text.c_str()));
-  }
-  bool Validate(PageContext& ctx) const override {
-    auto edit = ctx.controls.Edit(id_);
-    if (CheckEditRange(ctx.Ui(), *edit, low_, high_, field_.get(ctx.host.ModelDefaults()),
-                       warnIfEmpty_, true))
-      return true;
-    ctx.controls.Focus(id_);
-    return false;
-  }
-  // Checked again when the box is left (the page keeps this quiet while
-  // its own check runs).
-  void FocusLeft(int id, PageContext& ctx) const override {
-    if (id == id_) Validate(ctx);
-  }
+      : NumberBox(id, field, warnIfEmpty), low_(low), high_(high) {}
   void Sample(SETTINGS& s, int shift) const override {
     field_.set(s, low_ + shift % (high_ - low_ + 1));
   }
 
  private:
-  int id_;
-  FieldRef field_;
+  NumberRange Range(PageContext&) const override { return {low_, high_, 0}; }
   int low_, high_;
-  bool warnIfEmpty_;
 };
 
 class ZeroShowsDefaultBinding : public Binding {

@@ -3,40 +3,16 @@
 #include <algorithm>
 
 namespace tarnel {
-namespace {
 
-class ServiceGateBinding : public Binding {
- public:
-  ServiceGateBinding(std::vector<int> ids, GateCondition whenSet, GateCondition whenClear,
-                     GateMode mode)
-      : ids_(std::move(ids)),
-        whenSet_(std::move(whenSet)),
-        whenClear_(std::move(whenClear)),
-        mode_(mode) {}
-  std::vector<int> Controls() const override { return ids_; }
-  void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
-    const GateCondition& when = ctx.host.Model().serviceOptions ? whenSet_ : whenClear_;
-    const bool open = WithGateScope(passed, current, ctx, when);
-    for (int id : ids_) {
-      if (mode_ == GateMode::Grey)
-        ctx.controls.SetEnabled(id, open);
-      else
-        ctx.controls.SetVisible(id, open);
-    }
-  }
-
- private:
-  std::vector<int> ids_;
-  GateCondition whenSet_, whenClear_;
-  GateMode mode_;
-};
-
-}  // namespace
-
+// A gate whose condition the service-options switch picks.
 BindingPtr ServiceOptionsGate(std::vector<int> ids, GateCondition whenSet, GateCondition whenClear,
                               GateMode mode) {
-  return std::make_shared<ServiceGateBinding>(std::move(ids), std::move(whenSet),
-                                              std::move(whenClear), mode);
+  return Gate(
+      std::move(ids),
+      [whenSet = std::move(whenSet), whenClear = std::move(whenClear)](const GateScope& g) {
+        return g.model.serviceOptions ? whenSet(g) : whenClear(g);
+      },
+      mode);
 }
 
 GateCondition Always() {

@@ -1,59 +1,48 @@
 #include "settings/pages/framework/bindings/value_or_item.h"
 
-#include "settings/core/strings/core_strings.h"
+#include <algorithm>
+
+#include "settings/pages/framework/bindings/radio_or_item.h"
 
 namespace tarnel {
 namespace {
 
-class ValueOrItemBinding : public Binding {
+class ValueOrItemBinding : public RadioOrItem {
  public:
-  explicit ValueOrItemBinding(ValueOrItemDecl d) : d_(std::move(d)) {}
-  std::vector<int> Controls() const override { return {d_.valueRadio, d_.listRadio, d_.listId}; }
-  std::vector<int> TextIds() const override { return d_.itemTextIds; }
-  std::vector<std::vector<int>> ExclusiveGroups() const override {
-    return {{d_.valueRadio, d_.listRadio}};
-  }
-  // The items are there from the start, so a load finds the item to show.
-  void Build(PageControls& controls) const override { Fill(controls); }
-  void Texts(int, PageContext& ctx) const override { Fill(ctx.controls); }
+  explicit ValueOrItemBinding(const ValueOrItemDecl& d)
+      : RadioOrItem(d.valueRadio, d.listRadio, d.listId, d.itemTextIds),
+        field_(d.field),
+        value_(d.value) {}
   void Load(const SETTINGS& s, PageContext& ctx) const override {
-    const int v = d_.field.get(s);
-    ctx.controls.SetChecked(d_.valueRadio, v == d_.value);
-    ctx.controls.SetChecked(d_.listRadio, v != d_.value);
-    if (v != d_.value) ctx.controls.SetIndex(d_.listId, v);
+    const int v = field_.get(s);
+    ctx.controls.SetChecked(fixedRadio_, v == value_);
+    ctx.controls.SetChecked(listRadio_, v != value_);
+    if (v != value_) ctx.controls.SetIndex(listId_, v);
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
-    if (ctx.controls.Checked(d_.valueRadio)) {
-      d_.field.set(s, d_.value);
-    } else if (ctx.controls.Checked(d_.listRadio)) {
-      d_.field.set(s, std::max(ctx.controls.Index(d_.listId), 0));
+    if (ctx.controls.Checked(fixedRadio_)) {
+      field_.set(s, value_);
+    } else if (ctx.controls.Checked(listRadio_)) {
+      field_.set(s, std::max(ctx.controls.Index(listId_), 0));
     }
   }
   void Changed(int id, PageContext& ctx) const override {
-    if (id == d_.listRadio && ctx.controls.Checked(id) &&
-        d_.field.get(ctx.host.CurrentSettings()) == d_.value)
-      ctx.controls.SetIndex(d_.listId, 0);
+    if (id == listRadio_ && ctx.controls.Checked(id) &&
+        field_.get(ctx.host.CurrentSettings()) == value_)
+      ctx.controls.SetIndex(listId_, 0);
   }
   void Sample(SETTINGS& s, int shift) const override {
-    const int n = static_cast<int>(d_.itemTextIds.size());
-    d_.field.set(s, shift % (n + 1) == n ? d_.value : shift % (n + 1));
+    const int n = Items();
+    field_.set(s, shift % (n + 1) == n ? value_ : shift % (n + 1));
   }
 
  private:
-  void Fill(PageControls& controls) const {
-    const int current = controls.Index(d_.listId);
-    std::vector<std::string> items;
-    for (int id : d_.itemTextIds) items.push_back(LoadResString(id));
-    controls.SetItems(d_.listId, items);
-    controls.SetIndex(d_.listId, current);
-  }
-  ValueOrItemDecl d_;
+  FieldRef field_;
+  int value_;
 };
 
 }  // namespace
 
-BindingPtr ValueOrItem(ValueOrItemDecl decl) {
-  return std::make_shared<ValueOrItemBinding>(std::move(decl));
-}
+BindingPtr ValueOrItem(ValueOrItemDecl decl) { return std::make_shared<ValueOrItemBinding>(decl); }
 
 }  // namespace tarnel

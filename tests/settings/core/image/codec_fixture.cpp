@@ -177,4 +177,27 @@ bool Overlaps(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
   return false;
 }
 
+const Converter* ConverterIn(const ImageFamily& image, const Row* row) {
+  for (const Step& step : image.plan) {
+    const Converter* found = nullptr;
+    step.converter->ForEachRow([&](const Row& r) {
+      if (&r == row) found = step.converter;
+    });
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> StepsRun(const ImageFamily& image, const SETTINGS& s, int direction,
+                                  const ParamImageEnv& env) {
+  std::vector<std::string> names;
+  const Converter* last = nullptr;
+  for (const Row* row : TraceRows(s, direction, std::vector<uint8_t>(image.ImageSize(), 0), env)) {
+    const Converter* c = ConverterIn(image, row);
+    if (c && c != last) names.push_back(c->name);
+    last = c;
+  }
+  return names;
+}
+
 }  // namespace tarnel::testing

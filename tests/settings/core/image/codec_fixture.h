@@ -7,6 +7,7 @@
 
 #include "settings/core/image/codec_rows.h"
 #include "settings/core/image/family_d/family_d_image.h"
+#include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
 
 namespace tarnel::testing {
@@ -50,6 +51,14 @@ void AddRowFootprint(const Row& row, const SETTINGS& s, const ParamImageEnv& env
 // Values a row can hold that its mapping gives back unchanged (empty for a
 // row that is not a plain two-way value).
 std::vector<int32_t> RoundTripValues(const Row& row);
+
+// The step of an image's plan that holds a row (the first in plan order).
+const Converter* ConverterIn(const ImageFamily& image, const Row* row);
+
+// Names of the steps of an image's plan a run on a zero image went through,
+// in order.
+std::vector<std::string> StepsRun(const ImageFamily& image, const SETTINGS& s, int direction,
+                                  const ParamImageEnv& env);
 
 // Whether two bit maps share a bit.
 bool Overlaps(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);

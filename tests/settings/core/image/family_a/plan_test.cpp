@@ -139,7 +139,7 @@ TEST(FamilyAPlan, InterfaceBranch) {
     s.Head.availUo = c.uo;
     std::strcpy(s.Bluetooth.connectData, "0123456789AB");
     for (int dir : {kDirWrite, kDirRead}) {
-      const auto run = ConvertersRunA(s, dir);
+      const auto run = StepsRun(FamilyAImage(), s, dir, AEnv());
       for (const std::string& n : c.runs) EXPECT_TRUE(Ran(run, n)) << n << " dir " << dir;
       for (const std::string& n : c.skips) EXPECT_FALSE(Ran(run, n)) << n << " dir " << dir;
     }
@@ -222,7 +222,7 @@ TEST(FamilyAPlan, GatesTestedForOneOrForNonzero) {
   SetAllAvail(s, 2);
   std::memset(static_cast<FamilyAAvail*>(&s.FamilyA), 2, sizeof(FamilyAAvail));
   s.Head.interfaceType = 1;
-  const auto run = ConvertersRunA(s, kDirRead);
+  const auto run = StepsRun(FamilyAImage(), s, kDirRead, AEnv());
   // Tested for nonzero.
   EXPECT_TRUE(Ran(run, kConvertGs1DataBar.name));
   EXPECT_TRUE(Ran(run, kConvertOcr.name));

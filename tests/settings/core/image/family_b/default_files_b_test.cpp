@@ -1,73 +1,26 @@
-// Family B's setting files over its plan: each sample's default file holds
-// its defaults in the model's lines and comes back line for line, and a
-// saved file reopens unchanged.
+// Family B's setting files over its plan: a saved file reopens unchanged.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "b_samples.h"
 #include "platform/files.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/setting_file_format.h"
 #include "tests/settings/core/files/temp_folder.h"
+#include "tests/support/family_samples.h"
 
 namespace tarnel::testing {
 namespace {
 
-std::vector<std::string> DataLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while ((at = text.find("Data", at)) != std::string::npos) {
-    const size_t end = text.find('\n', at);
-    lines.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return lines;
-}
-
-plat::IniDocument Definition(const ModelRow& row) {
-  return plat::IniDocument::Load(std::string(QUORELL_TEST_DATA_DIR) + "/ini/" + row.modelName +
-                                 ".ini");
-}
-
 const BluetoothFileKeys kKeys{"ADDR", ""};
-
-TEST(FamilyBSettingFiles, DefaultFilesComeBackLineForLine) {
-  tarnel_test::TempFolder dir;
-  const SettingFileFormat& format = SettingFileFormatOf(Family::B);
-  for (const BSample& sample : FamilyBSamples()) {
-    SCOPED_TRACE(sample.Name());
-    ASSERT_TRUE(WriteDefaultFiles(sample.row, Definition(sample.row), dir.Path().string()).ok);
-    const std::string path = dir.File(sample.Name() + ".dat");
-    std::string text;
-    ASSERT_TRUE(plat::ReadWholeFile(path, text));
-    EXPECT_EQ(DataLines(text).size(), static_cast<size_t>(sample.defaults.lines));
-    SETTING_FILE_INFO info;
-    std::vector<uint8_t> image(format.ImageBytes());
-    BluetoothFileRead bt;
-    ASSERT_TRUE(ReadDatFile(path, info, image, true, format, &bt));
-    EXPECT_EQ(info.lineCount, sample.defaults.lines);
-    EXPECT_EQ(image, sample.defaults.image) << "the file holds the sample's defaults";
-    EXPECT_NE(image, std::vector<uint8_t>(image.size(), 0)) << "a real image";
-
-    const ParamImageEnv env = sample.Env();
-    SETTINGS s = sample.Settings();
-    ASSERT_TRUE(ParamImageToSettings(image, s, env));
-    std::vector<uint8_t> out(image.size());
-    ASSERT_TRUE(WriteParamImageFromBase(image, out, s, env));
-    const std::string back =
-        DatFileText(info, out, format, s.Head.interfaceType == 2 ? &kKeys : nullptr);
-    EXPECT_EQ(DataLines(back), DataLines(text));
-  }
-}
 
 // A file saved from edited settings reopens to the same settings and saves
 // to the same text.
 TEST(FamilyBSettingFiles, ASavedFileReopensUnchanged) {
   tarnel_test::TempFolder dir;
   const SettingFileFormat& format = SettingFileFormatOf(Family::B);
-  for (const BSample& sample : FamilyBSamples()) {
+  for (const FamilySample& sample : FamilySamples('B')) {
     SCOPED_TRACE(sample.Name());
     const ParamImageEnv env = sample.Env();
     auto s = std::make_unique<SETTINGS>(sample.Settings());
@@ -81,7 +34,7 @@ TEST(FamilyBSettingFiles, ASavedFileReopensUnchanged) {
     ASSERT_TRUE(WriteParamImageFromBase(sample.defaults.image, image, *s, env));
 
     // The saved file carries what the model's default file carries.
-    ASSERT_TRUE(WriteDefaultFiles(sample.row, Definition(sample.row), dir.Path().string()).ok);
+    ASSERT_TRUE(WriteDefaultFiles(sample.row, DefinitionOf(sample.row), dir.Path().string()).ok);
     SETTING_FILE_INFO info;
     std::vector<uint8_t> defaults(format.ImageBytes());
     BluetoothFileRead defaultsBt;

@@ -58,15 +58,7 @@ TEST(FamilyBPlan, FamilyAsStepsWithFamilyBFormsInPlace) {
 
 // The sections a USB, an RS-232C and a Bluetooth record run.
 std::vector<std::string> SectionsRun(int type) {
-  std::vector<std::string> names;
-  const Converter* last = nullptr;
-  for (const Row* row : TraceRows(FullyEnabledRecord(type), kDirWrite,
-                                  std::vector<uint8_t>(kImageSizeB, 0), BEnv())) {
-    const Converter* c = ConverterOfB(row);
-    if (c && c != last) names.push_back(c->name);
-    last = c;
-  }
-  return names;
+  return StepsRun(FamilyBImage(), FullyEnabledRecord(type), kDirWrite, BEnv());
 }
 
 TEST(FamilyBPlan, TheKeyboardRunsOnUsbOnly) {

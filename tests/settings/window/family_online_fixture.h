@@ -1,0 +1,53 @@
+#pragma once
+// A test of one family's online start against the simulated reader on a
+// pseudo-terminal: the rig runs the family's kits on the reader's paced
+// clock, and the readers the families' tests identify as.
+#include <gtest/gtest.h>
+
+#include "settings/core/strings/core_strings.h"
+#include "tests/reader_sim/paced_clock.h"
+#include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel::testing {
+
+inline const sim::ReaderIdentity kRv41r09{"KP2ACPU3110", "KP2AOPT0420", "RV41XS :RV41S09",
+                                          "SN0000000003"};
+inline const sim::ReaderIdentity kNvr45u{"KP2DCPU1020", "KP2DOPT2020", "NVR4U:SPEC107",
+                                         "SN0000000001"};
+inline const sim::ReaderIdentity kUnknown{"KP9XCPU0000", "KP9XOPT0000", "ZZ99:ZZ99X01",
+                                          "SN0000000009"};
+
+class FamilyOnlineTest : public ::testing::Test {
+ protected:
+  FamilyOnlineTest(const FamilyKit& kit, const FamilyWindowKit& windowKit)
+      : kit_(kit), windowKit_(windowKit) {}
+  void SetUp() override {
+    ASSERT_TRUE(reader.StartDevice());
+    rig.kit = &kit_;
+    rig.windowKit = &windowKit_;
+    rig.env.clock = &clock;
+  }
+  void TearDown() override {
+    rig.window.reset();
+    SetFamilyStringRows({});
+    reader.StopDevice();
+  }
+  void Identify(const sim::ReaderIdentity& id) {
+    reader.WithDevice([&](sim::ReaderDevice& d) { return d.identity = id, 0; });
+  }
+  int Frames() {
+    return reader.WithDevice(
+        [](sim::ReaderDevice& d) { return static_cast<int>(d.frames.size()); });
+  }
+
+  sim::PtyReader reader;
+  sim::PacedClock clock{reader};
+  WindowRig rig;
+
+ private:
+  const FamilyKit& kit_;
+  const FamilyWindowKit& windowKit_;
+};
+
+}  // namespace tarnel::testing
