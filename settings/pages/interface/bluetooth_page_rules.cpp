@@ -88,6 +88,17 @@ class Rules : public Binding {
   Rules(int copySlot, BluetoothPageVariant variant) : copySlot_(copySlot), variant_(variant) {}
 
   std::vector<int> Controls() const override {
+    std::vector<int> ids = AllControls();
+    // A form without iAP or the switch setting has not those controls.
+    std::erase_if(ids, [this](int id) {
+      return (id == kIap && !variant_.iap) ||
+             (!variant_.keyboardSwitch &&
+              std::find(std::begin(kSwitchControls), std::end(kSwitchControls), id) !=
+                  std::end(kSwitchControls));
+    });
+    return ids;
+  }
+  static std::vector<int> AllControls() {
     return {kSettingsGroup,
             kChange,
             kKeep,
