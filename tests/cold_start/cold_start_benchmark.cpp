@@ -152,6 +152,10 @@ void BM_ColdStartSettingsLibraryToMainWindow(benchmark::State& state) {
 void BM_ColdStartFamilyALibraryToMainWindow(benchmark::State& state) {
   Run(state, "settings_library_start", "CPrjTarnelDlg", "LM52U10");
 }
+// Family B's library on its USB sample, which shows the most pages.
+void BM_ColdStartFamilyBLibraryToMainWindow(benchmark::State& state) {
+  Run(state, "settings_library_start", "CPrjTarnelDlg", "SQB12U07");
+}
 // The bare program first: the others' ratios refer to it.
 BENCHMARK(BM_ColdStartBareQtDialog)
     ->UseManualTime()
@@ -166,6 +170,10 @@ BENCHMARK(BM_ColdStartSettingsLibraryToMainWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(quorell::bench::Times(15));
 BENCHMARK(BM_ColdStartFamilyALibraryToMainWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(quorell::bench::Times(15));
+BENCHMARK(BM_ColdStartFamilyBLibraryToMainWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(quorell::bench::Times(15));
