@@ -12,6 +12,7 @@
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/family_a/serial_link_ids.h"
 #include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/pass_through.h"
 
 namespace tarnel {
 
@@ -172,33 +173,12 @@ class InterfaceLayout : public Binding {
 };
 
 // The landed wired layout, run for the three link types only.
-class KnownLinksOnly : public Binding {
+class KnownLinksOnly : public PassThrough {
  public:
-  explicit KnownLinksOnly(BindingPtr inner) : inner_(std::move(inner)) {}
-  std::vector<int> Controls() const override { return inner_->Controls(); }
-  std::vector<int> TextIds() const override { return inner_->TextIds(); }
-  std::vector<std::vector<int>> ExclusiveGroups() const override {
-    return inner_->ExclusiveGroups();
-  }
-  void Build(PageControls& c) const override { inner_->Build(c); }
-  void Load(const SETTINGS& s, PageContext& ctx) const override { inner_->Load(s, ctx); }
-  void Store(SETTINGS& s, PageContext& ctx) const override { inner_->Store(s, ctx); }
+  using PassThrough::PassThrough;
   void Texts(int link, PageContext& ctx) const override {
     if (KnownLink(link)) inner_->Texts(link, ctx);
   }
-  void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
-    inner_->Enable(passed, current, ctx);
-  }
-  void Changed(int id, PageContext& ctx) const override { inner_->Changed(id, ctx); }
-  void FocusEntered(int id, PageContext& ctx) const override { inner_->FocusEntered(id, ctx); }
-  void FocusLeft(int id, PageContext& ctx) const override { inner_->FocusLeft(id, ctx); }
-  bool ValidateFocused(PageContext& ctx) const override { return inner_->ValidateFocused(ctx); }
-  bool Validate(PageContext& ctx) const override { return inner_->Validate(ctx); }
-  bool CheckDefault(PageContext& ctx) const override { return inner_->CheckDefault(ctx); }
-  void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
-
- private:
-  BindingPtr inner_;
 };
 
 family_a::LinkCondition Key(uint8_t SA::*key) {

@@ -9,25 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "settings/core/strings/core_strings.h"
-#include "settings/kit/family_kit.h"
-#include "settings/pages/family_b/family_b_pages.h"
-#include "settings/pages/framework/frame_page.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
-#include "tests/settings/pages/fake_page_host.h"
+#include "tests/settings/pages/family_b_page_rig.h"
 
 namespace tarnel {
 namespace {
 
 using namespace bt_page;
 
-class FamilyBBluetoothPage : public ::testing::Test {
+class FamilyBBluetoothPage : public testing::FamilyBPageRig {
  protected:
   void SetUp() override {
-    SetFamilyStringRows(FamilyBKit().stringRows);
-    host.pages = &FamilyBPages();
-    host.rules = &FamilyBKit().modelRules;
-    host.profile = &FamilyBKit().profile;
+    FamilyBPageRig::SetUp();
     host.row.productName = "SQB16-B";
     // A Bluetooth reader that offers every option the page has.
     SETTINGS& s = host.current;
@@ -44,7 +37,7 @@ class FamilyBBluetoothPage : public ::testing::Test {
     b.commMode = 1;
     b.ackNakTime = 5;
   }
-  void TearDown() override { SetFamilyStringRows({}); }
+  // The model's keys first, then the record, as the window opens the page.
   FramePage& Open(int destination, int profile) {
     host.current.Bluetooth.connectionDevice = destination;
     host.current.Bluetooth.service = profile;
@@ -54,14 +47,6 @@ class FamilyBBluetoothPage : public ::testing::Test {
     page->LoadSettings(host.current);
     return *page;
   }
-  std::vector<int> Boxes() {
-    std::vector<int> out;
-    for (const auto& m : host.messages.shown) out.push_back(m.textId);
-    host.messages.shown.clear();
-    return out;
-  }
-  testing::FakePageHost host;
-  std::unique_ptr<FramePage> page;
 };
 
 enum class Block { None, Spp, Hid, HidForPhone };
@@ -99,7 +84,7 @@ TEST_F(FamilyBBluetoothPage, PhoneStoresHid) {
   EXPECT_EQ(stored.Bluetooth.service, 1);
   EXPECT_EQ(stored.Bluetooth.connectionDevice, 2);
   EXPECT_EQ(stored.Bluetooth.localClassOfDevice, 1);
-  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(MessageIds().empty());
 }
 
 // The numeric keys, special keys off and virtual keyboard off empty the
@@ -137,7 +122,7 @@ TEST_F(FamilyBBluetoothPage, HidWarnsOfVerificationWhateverTheMagicKey) {
     host.current.Datacmp.presetOn = c.presetOn;
     FramePage& p = Open(1, 0);
     p.Button(kHid)->click();
-    EXPECT_EQ(Boxes(), c.warned ? std::vector<int>{11467} : std::vector<int>{});
+    EXPECT_EQ(MessageIds(), c.warned ? std::vector<int>{11467} : std::vector<int>{});
     EXPECT_EQ(host.current.Datacmp.mode, c.warned ? 0 : c.mode);
     EXPECT_EQ(host.current.Bluetooth.profile, 1);
   }
