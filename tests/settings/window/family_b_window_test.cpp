@@ -19,8 +19,8 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
-#include "settings/link/tools/link_texts.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
+#include "settings/link/tools/link_texts.h"
 #include "settings/pages/family_b/family_b_pages.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
@@ -40,6 +40,18 @@ class FamilyBWindow : public testing::FamilyWindowTest {
     for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
       if ((*it)->data(0, Qt::UserRole).toInt() == number) return *it;
     return nullptr;
+  }
+  // The Bluetooth page (76) with the given record loaded: the way to the
+  // specific settings dialog.
+  template <class Set>
+  static FramePage* BluetoothPage(CPrjTarnelDlg& w, Set set) {
+    FramePage* page = w.GetPage(76);
+    if (!page) page = w.BuildPage(76);
+    if (page) {
+      set(w.CurrentSettings().Bluetooth);
+      w.LoadPage(76);
+    }
+    return page;
   }
   int Shown(int id) const {
     const auto texts = rig.Texts();
@@ -143,16 +155,14 @@ TEST_F(FamilyBWindow, AdapterSwitchesOpenAndFoldTheAdapterGroups) {
 // click clears the box.
 TEST_F(FamilyBWindow, StealthModeIsExplainedOnEveryClick) {
   CPrjTarnelDlg& w = Start("SQB15B07");
-  FramePage* page = w.GetPage(76);
-  if (!page) page = w.BuildPage(76);
+  FramePage* page = BluetoothPage(w, [](auto& b) {
+    b.settingsChange = 0;
+    b.connectionDevice = 1;
+    b.linkRole = 1;
+    b.stealthMode = 0;
+    b.availBluetoothStealth = 1;
+  });
   ASSERT_NE(page, nullptr);
-  auto& b = w.CurrentSettings().Bluetooth;
-  b.settingsChange = 0;
-  b.connectionDevice = 1;
-  b.linkRole = 1;
-  b.stealthMode = 0;
-  b.availBluetoothStealth = 1;
-  w.LoadPage(76);
   std::vector<bool> explained;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<CDlgBluetoothSP*>(QApplication::activeModalWidget());
@@ -171,17 +181,15 @@ TEST_F(FamilyBWindow, StealthModeIsExplainedOnEveryClick) {
 // the shared three and starts at "Middle".
 TEST_F(FamilyBWindow, ConnectionLabelOffersTheTinyCell) {
   CPrjTarnelDlg& w = Start("SQB15B07");
-  FramePage* page = w.GetPage(76);
-  if (!page) page = w.BuildPage(76);
+  FramePage* page = BluetoothPage(w, [](auto& b) {
+    b.settingsChange = 0;
+    b.connectionDevice = 1;
+    b.availMode = 1;
+    b.linkRole = 0;
+    b.destinationKind = 0;
+    std::strcpy(b.destination, "1234567890AB");
+  });
   ASSERT_NE(page, nullptr);
-  auto& b = w.CurrentSettings().Bluetooth;
-  b.settingsChange = 0;
-  b.connectionDevice = 1;
-  b.availMode = 1;
-  b.linkRole = 0;
-  b.destinationKind = 0;
-  std::strcpy(b.destination, "1234567890AB");
-  w.LoadPage(76);
   QStringList rows;
   int chosen = -1;
   QTimer::singleShot(0, [&] {
