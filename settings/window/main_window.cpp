@@ -40,6 +40,7 @@
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/pages/page_set.h"
+#include "settings/window/controls/frame_band_style.h"
 #include "settings/window/controls/scroll_bar_picture_style.h"
 #include "settings/window/dialog_help_key.h"
 #include "settings/window/dialogs/dlg_splash.h"
@@ -117,6 +118,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   tree_->horizontalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
   pageFrame_ = new QGroupBox(this);
   pageFrame_->setObjectName("1001");
+  pageFrame_->setStyle(FrameBandStyle::Shared());
   // A page larger than the frame (long Japanese texts) scrolls instead of
   // running past the window's edge.
   pageScroll_ = new QScrollArea(this);

@@ -126,10 +126,21 @@ void BM_PageSwitch(benchmark::State& state) {
   if (!pages[0] || !pages[1]) state.SkipWithError("page not in the tree");
   int i = 0;
   s.messages.shown.clear();
+  // The change of page and the painting that follows, apart.
+  double changeUs = 0, paintUs = 0;
+  int switches = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     window.Tree()->setCurrentItem(pages[i ^= 1]);
+    const auto changed = std::chrono::steady_clock::now();
     QApplication::processEvents();
+    changeUs += std::chrono::duration<double, std::micro>(changed - start).count();
+    paintUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - changed)
+                   .count();
+    ++switches;
   }
+  state.counters["change_us"] = switches ? changeUs / switches : 0;
+  state.counters["paint_us"] = switches ? paintUs / switches : 0;
   // A page whose check refuses the switch shows a message and stays.
   if (!s.messages.shown.empty()) state.SkipWithError(s.messages.shown.back().text.c_str());
   if (window.CurrentPageIndex() != a && window.CurrentPageIndex() != b)
