@@ -41,6 +41,7 @@
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/pages/page_set.h"
 #include "settings/window/controls/frame_band_style.h"
+#include "settings/window/controls/frame_inside_fill.h"
 #include "settings/window/controls/scroll_bar_picture_style.h"
 #include "settings/window/dialog_help_key.h"
 #include "settings/window/dialogs/dlg_splash.h"
@@ -129,6 +130,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   pageScroll_->horizontalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
   pageHolder_ = new QWidget;
   pageScroll_->setWidget(pageHolder_);
+  FrameInsideFill::Install(pageScroll_, pageFrame_);
   caption_ = new QLabel(this);
   caption_->setObjectName("pageCaption");
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
