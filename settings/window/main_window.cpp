@@ -43,6 +43,7 @@
 #include "settings/window/controls/frame_band_style.h"
 #include "settings/window/controls/frame_inside_fill.h"
 #include "settings/window/controls/scroll_bar_picture_style.h"
+#include "settings/window/controls/tree_column_fit.h"
 #include "settings/window/dialog_help_key.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
@@ -112,8 +113,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   tree_->setObjectName("1000");
   tree_->setHeaderHidden(true);
   // Long page names scroll sideways instead of being cut with an ellipsis.
-  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  tree_->header()->setStretchLastSection(false);
+  TreeColumnFit::Install(tree_);
   tree_->setIconSize(QSize(16, 16));
   tree_->verticalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
   tree_->horizontalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
