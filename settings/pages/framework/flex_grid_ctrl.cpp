@@ -192,6 +192,12 @@ void CFlexGridCtrl::Refresh() {
   hBar_->setValue(0);
   vBar_->setValue(0);
   if (heights_[0] < 0) heights_[0] = static_cast<int>((fontSize_ + 2) / 72 * logicalDpiY());
+  Shape shape = CurrentShape();
+  if (built_ == shape) {
+    viewport()->update();
+    return;
+  }
+  built_ = std::move(shape);
   QFont f = fontName_.isEmpty() ? QFont() : QFont(fontName_);
   f.setPixelSize(std::max(1, static_cast<int>(fontSize_) * logicalDpiY() / 72));
   setFont(f);
@@ -246,6 +252,15 @@ void CFlexGridCtrl::Refresh() {
   }
   PlaceBars();
   viewport()->update();
+}
+
+CFlexGridCtrl::Shape CFlexGridCtrl::CurrentShape() const {
+  Shape shape{rows_,     cols_,     fixedRows_, fixedCols_, scrollBars_, heights_[0],
+              fontSize_, fontName_, widths_,    aligns_,    {},          size()};
+  shape.cells.reserve(static_cast<size_t>(rows_) * cols_);
+  for (int r = 0; r < rows_; ++r)
+    for (int c = 0; c < cols_; ++c) shape.cells.push_back(cells_[r][c]);
+  return shape;
 }
 
 // Columns scrolled away get width 0; the fixed ones keep theirs.

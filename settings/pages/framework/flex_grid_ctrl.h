@@ -5,9 +5,12 @@
 // font. The owner sets cells, counts and widths, then calls Refresh; cell
 // changes show only after the next Refresh. Scrolling moves whole rows and
 // columns; the mouse wheel never scrolls the grid.
+#include <QSize>
 #include <QTableWidget>
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QScrollBar;
 
@@ -86,6 +89,21 @@ class CFlexGridCtrl : public QTableWidget {
   void ApplyRowScroll();
   void PlaceBars();
   int WidthOf(int col) const;
+
+  // What the items were last built from: a Refresh from the same builds
+  // and measures nothing again (a page shown anew refreshes its grids).
+  struct Shape {
+    int rows, cols, fixedRows, fixedCols, scrollBars, height;
+    float fontSize;
+    QString fontName;
+    std::array<int, kMax> widths;
+    std::array<short, kMax> aligns;
+    std::vector<QString> cells;
+    QSize size;
+    bool operator==(const Shape&) const = default;
+  };
+  Shape CurrentShape() const;
+  std::optional<Shape> built_;
 
   int rows_ = 0, cols_ = 0;
   std::array<std::array<QString, kMax>, kMax> cells_;

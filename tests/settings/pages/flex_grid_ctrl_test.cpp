@@ -131,6 +131,42 @@ TEST(FlexGridCtrl, ScrollingKeepsTheFixedRowAndColumnsInPlace) {
   EXPECT_EQ(activated, 5);
 }
 
+// A page shown anew refreshes its grid: the same cells keep the items built
+// and only scroll back to the top; any change builds them anew.
+TEST(FlexGridCtrl, RefreshBuildsAgainOnlyWhatChanged) {
+  CFlexGridCtrl g;
+  g.resize(200, 120);
+  Fill(g, 20, 3);
+  g.SetFixedRows(1);
+  g.SetScrollBars(2);
+  g.show();
+  g.Refresh();
+  const QTableWidgetItem* built = g.item(5, 1);
+  const int rows = g.VBar()->maximum();
+  g.OnVScroll(QAbstractSlider::SliderMove, 2);
+  ASSERT_TRUE(g.isRowHidden(1));
+
+  g.Refresh();
+  EXPECT_EQ(g.item(5, 1), built);
+  EXPECT_EQ(g.VScrollPos(), 0);
+  EXPECT_FALSE(g.isRowHidden(1));
+
+  // A cell set through the current cell, then one set for the next refresh.
+  g.SetRow(5);
+  g.SetCol(1);
+  g.SetText(QStringLiteral("typed"));
+  g.Refresh();
+  EXPECT_EQ(g.item(5, 1)->text(), QStringLiteral("typed"));
+  g.SetTextMatrix(6, 2, QStringLiteral("new"));
+  g.Refresh();
+  EXPECT_EQ(g.item(6, 2)->text(), QStringLiteral("new"));
+
+  // A taller grid needs fewer steps to show the last row.
+  g.resize(200, 240);
+  g.Refresh();
+  EXPECT_LT(g.VBar()->maximum(), rows);
+}
+
 // The width of the dark ink drawn in the first cell.
 int InkWidth(CFlexGridCtrl& g) {
   const QImage image = g.grab().toImage();
