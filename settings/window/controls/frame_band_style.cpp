@@ -1,6 +1,7 @@
 #include "settings/window/controls/frame_band_style.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
@@ -29,7 +30,11 @@ void FrameBandStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
   if (element != PE_FrameGroupBox || r.height() <= kBandRows ||
       painter->transform().type() > QTransform::TxTranslate)
     return QProxyStyle::drawPrimitive(element, option, painter, widget);
-  const QRegion clip = painter->hasClipping() ? painter->clipRegion() : QRegion(r);
+  // Only the bands the paint reaches: each draws the whole picture anew.
+  QRegion clip = painter->hasClipping() ? painter->clipRegion() : QRegion(r);
+  if (const QPaintEngine* engine = painter->paintEngine();
+      engine && !engine->systemClip().isEmpty())
+    clip &= painter->deviceTransform().inverted().map(engine->systemClip());
   for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
     const QRegion band = clip & QRect(r.left(), top, r.width(), kBandRows);
     if (band.isEmpty()) continue;
