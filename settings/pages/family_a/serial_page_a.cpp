@@ -63,8 +63,15 @@ class BluetoothSerialRules : public Binding {
   void Texts(int link, PageContext& ctx) const override {
     const bool toUo = Holds(ctx, a_rule::kPackagingToUo);
     ctx.controls.SetText(kPackAdapter, LoadResString(toUo ? 11491 : 62112));
-    if (link != 2) return;
     PageControls& c = ctx.controls;
+    if (link == 0 || link == 1) {
+      // Back where the landed form declares it after a Bluetooth model moved
+      // it; the landed form sets the row.
+      for (const ControlDecl& d : SerialPage().controls)
+        if (d.id == kTimeGroup || d.id == kTimeBox || d.id == kTimeSpin || d.id == kTimeUnit)
+          c.Place(d.id, d.x, -1, d.w, d.h);
+    }
+    if (link != 2) return;
     c.Place(kTimeGroup, 0, 100, 200, 30);
     c.Place(kTimeBox, 8, 112);
     c.Place(kTimeSpin, 32, 112);
@@ -165,6 +172,8 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
                                    Key(s, &SA::availBluetoothMountcharger);
                           }});
   tables.shown.insert(tables.shown.end(), block.shown.begin(), block.shown.end());
+  // What the Bluetooth form hid and no gate of the wired forms shows again.
+  tables.shown.push_back({{1155, 1169, 1494, 1037, 1339, 1496}, family_a::kWired, nullptr});
   tables.enabled = {
       // When to send what was buffered matters only while buffering.
       {{kStartGroup, kStartAuto, kStartTrigger},

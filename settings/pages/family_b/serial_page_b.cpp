@@ -194,8 +194,6 @@ LinkTables Rows() {
   });
   for (LinkRow& r : t.hidden) std::erase(r.ids, kHandshake);
   t.shown.push_back({{kHandshake}, kBt, nullptr});
-  // What the Bluetooth form hid and no gate of the wired forms shows again.
-  t.shown.push_back({{1169, 1494, 1037, 1339, 1496}, kUsb | kRs232c, nullptr});
   t.shown.push_back({{kPackAdapter}, kBt, Key(&SA::availAcknak)});
   t.shown.push_back({{kSpecific}, kBt, Key(&SA::availBluetoothBufclear)});
   t.shown.push_back({{kWakeGroup, kWakeBox}, kUsb, Key(&SA::availRemoteWakeup)});

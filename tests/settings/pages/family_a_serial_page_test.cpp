@@ -399,5 +399,27 @@ TEST(FamilyASerialPage, AWiredLinkLeavesTheBluetoothSettingsAlone) {
   EXPECT_EQ(std::memcmp(&stored.Bluetooth, &before.Bluetooth, sizeof before.Bluetooth), 0);
 }
 
+// A model of another link type applied to the same page lays it out as a
+// fresh page of that type: a wired model after a Bluetooth one gets its CTS
+// controls and its time-out back in their places.
+TEST(FamilyASerialPage, AnotherLinkTypeLaysThePageOutAfresh) {
+  for (auto [from, to] : {std::pair{2, 0}, {2, 1}, {0, 2}, {1, 0}}) {
+    SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+    ARig fresh(PageId::Serial, to, MasterByAddress);
+    ARig reused(PageId::Serial, from, MasterByAddress);
+    reused.host.current = fresh.host.current;
+    reused.page->SetTexts(to);
+    reused.page->EnableByModel(&reused.host.current);
+    reused.page->LoadSettings(reused.host.current);
+    for (const ControlDecl& c : FamilyAPages().Find(PageId::Serial)->controls) {
+      EXPECT_EQ(reused.Shown(c.id), fresh.Shown(c.id)) << c.id;
+      if (fresh.Shown(c.id)) {
+        EXPECT_EQ(reused.page->Control(c.id)->geometry(), fresh.page->Control(c.id)->geometry())
+            << c.id;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnel
