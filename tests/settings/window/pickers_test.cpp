@@ -151,7 +151,7 @@ TEST_F(Pickers, SingleStringSpecialKeysSwitchAndSetting) {
 }
 
 // While the keyboard converts to UTF-16 family D greys the special-key box;
-// family B leaves it to the user.
+// families A and B leave it to the user.
 TEST_F(Pickers, Utf16ConversionGreysTheSpecialKeyBoxByFamily) {
   KeyboardReader();
   settings->Keyboard.availUtf = 1;
@@ -160,7 +160,8 @@ TEST_F(Pickers, Utf16ConversionGreysTheSpecialKeyBoxByFamily) {
   PickerOptions o;
   o.capacity = 1;
   o.specialAvailable = true;
-  for (auto [family, enabled] : {std::pair{Family::D, false}, std::pair{Family::B, true}}) {
+  for (auto [family, enabled] :
+       {std::pair{Family::D, false}, std::pair{Family::A, true}, std::pair{Family::B, true}}) {
     SCOPED_TRACE(ProfileOf(family).letter);
     CSelectAscii dialog(ProfileOf(family), *settings);
     dialog.SetCells(o, caller.data());
