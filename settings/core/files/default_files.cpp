@@ -70,13 +70,17 @@ bool SettleImage(std::vector<uint8_t>& image, SETTINGS& settings, const ParamIma
   return false;
 }
 
-// Family B's readers take the A/D conversion over its whole range, hold the
-// output terminal's signal for 100 ms, watch a USB suspend for 2 s and keep a
-// code from being read twice for a second; 0 is none of these their pages
-// accept. Family A's files keep
-// what they hold.
-void ApplyFamilyBFactoryValues(SETTINGS& s) {
+// Family A's readers take the A/D conversion over its whole range; 0 is not
+// a reference value its page accepts.
+void ApplyFamilyAFactoryValues(SETTINGS& s) {
   if (s.ADChange.upper == 0) s.ADChange.upper = 255;
+}
+
+// Family B's readers as family A's for the A/D conversion; they also hold
+// the output terminal's signal for 100 ms, watch a USB suspend for 2 s and
+// keep a code from being read twice for a second.
+void ApplyFamilyBFactoryValues(SETTINGS& s) {
+  ApplyFamilyAFactoryValues(s);
   if (s.OutTerminal.outputTime == 0) s.OutTerminal.outputTime = 100;  // ms
   if (s.SpUsb.suspendedTime == 0) s.SpUsb.suspendedTime = 20;         // x 100 ms
   if (s.Read2prevent.period == 0 && s.Read2prevent.doubleReadEnabled == 0)
@@ -142,6 +146,7 @@ std::string BuildModelDefaults(const ModelRow& row, const plat::IniDocument& def
   ApplyModelDefinition({}, definition, settings, out.wide, ProfileOf(family));
   out.wide.seriesName = row.productName;
   ApplyFactoryValues(settings);
+  if (family == Family::A) ApplyFamilyAFactoryValues(settings);
   if (family == Family::B) ApplyFamilyBFactoryValues(settings);
 
   out.image.assign(SettingFileFormatOf(family).ImageBytes(), 0);

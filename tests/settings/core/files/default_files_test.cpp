@@ -80,6 +80,29 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
   }
 }
 
+// A model that converts A/D reads its defaults back with a reference range
+// its page accepts (1 to 255 for the upper value), not 0.
+TEST(DefaultFiles, AdConversionDefaultsToTheWholeRange) {
+  std::vector<MTYPE_DATA> rows;
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
+  int converting = 0;
+  for (const MTYPE_DATA& row : rows) {
+    const std::string model = row.modelName;
+    SCOPED_TRACE(model);
+    ModelDefaults defaults;
+    ASSERT_EQ(BuildModelDefaults(
+                  ModelRowOf(row),
+                  plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
+                  defaults),
+              "");
+    // SQB10R07's 20 lines have no room for the A/D bytes its definition offers.
+    if (defaults.settings->ADChange.availRead != 1 || model == "SQB10R07") continue;
+    ++converting;
+    EXPECT_EQ(defaults.settings->ADChange.upper, 255);
+  }
+  EXPECT_GT(converting, 0);
+}
+
 // A row of a family no library here runs gets no files rather than another
 // family's.
 TEST(DefaultFiles, RowOfAFamilyWithoutALibraryIsRefused) {
