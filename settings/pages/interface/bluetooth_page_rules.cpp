@@ -177,6 +177,11 @@ class Rules : public Binding {
     Show(c, kSwitchControls, false);
   }
 
+  // A record as the page leaves it: without iAP a phone host's profile is HID.
+  void Sample(SETTINGS& s, int) const override {
+    if (!variant_.iap && s.Bluetooth.connectionDevice == 2) s.Bluetooth.service = 1;
+  }
+
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
     Slot(c, kLastChoiceSlot) = s.Bluetooth.settingsChange;
@@ -187,6 +192,9 @@ class Rules : public Binding {
       ShowBluetoothControls(ctx, false);
       return;
     }
+    // Without iAP an iPhone or iPad host is HID's: a file that stored another
+    // profile for it stores the one the page shows.
+    if (!variant_.iap && c.Checked(kPhone) && !c.Checked(kHid)) Select(c, kHid, {kSpp, kIap});
     ShowBluetoothControls(ctx, true);
     if (s.Bluetooth.connectionDevice == 2 && s.Bluetooth.virtualKeyboard == 1) AutoSenseCheck(ctx);
   }

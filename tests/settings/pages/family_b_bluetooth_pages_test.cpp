@@ -70,6 +70,13 @@ TEST_F(FamilyBBluetoothPage, ProfileBlockByDestinationAndProfile) {
     EXPECT_EQ(p.Shown(kKeyboardOnPhoneGroup), c.shown == Block::HidForPhone);
     for (int gone : {kIap, kSwitchGroup, kSwitchMagicKey, kSwitchTrigger})
       EXPECT_EQ(p.Control(gone), nullptr) << gone;
+    // What the page shows is what it stores.
+    if (c.shown == Block::HidForPhone) {
+      EXPECT_TRUE(p.Checked(kHid));
+      SETTINGS stored = host.current;
+      p.StoreSettings(&stored);
+      EXPECT_EQ(stored.Bluetooth.service, 1);
+    }
   }
 }
 
