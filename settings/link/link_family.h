@@ -40,7 +40,8 @@ struct LinkFamilyRules {
             .stampedLog = false,
             .bluetoothBlockTimeoutMs = 3800,
             .thumbnailBmpSizes = {5878, 6838, 7990},
-            .portAfterCarry = true};
+            .portAfterCarry = true,
+            .tools = PictureToolRules::FamilyA()};
   }
   static LinkFamilyRules FamilyB() {
     return {.hidModeAvailable = false,

@@ -20,6 +20,9 @@ struct PictureToolRules {
   size_t scanTestDataBytes = 1024;
   // The scan test draws cross marks; without them a "C" token is no letter.
   bool scanTestCrosses = true;
+  // A capture's thumbnail carries the mark of the reader's model (the link's
+  // thumbnail mark, which the window sets by model and camera) instead.
+  bool thumbnailMarkOfModel = false;
 
   // The camera the tools reckon with: 0 VGA, 1 WVGA, 2 SVGA.
   int Camera(int imageSizeType) const {
@@ -28,6 +31,13 @@ struct PictureToolRules {
   }
 
   static PictureToolRules FamilyD() { return {}; }
+  static PictureToolRules FamilyA() {
+    return {.replyBytes = 3000,
+            .svgaCamera = false,
+            .scanTestDataBytes = 300,
+            .scanTestCrosses = false,
+            .thumbnailMarkOfModel = true};
+  }
   static PictureToolRules FamilyB() {
     return {.replyBytes = 3000,
             .vgaJpegThumbnailMark = "41X_T",

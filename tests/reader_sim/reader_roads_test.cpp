@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/tools_ids.h"
 #include "settings/link/comm_settings.h"
@@ -22,6 +23,7 @@
 #include "settings/link/commands/family_a/assembly_check.h"
 #include "settings/link/commands/family_a/firmware_strategy_a.h"
 #include "settings/link/commands/family_a/firmware_tables_a.h"
+#include "settings/link/commands/family_a/tool_rules_a.h"
 #include "settings/link/commands/family_b/firmware_strategy_b.h"
 #include "settings/link/commands/firmware_rewrite.h"
 #include "settings/link/commands/image_capture.h"
@@ -228,8 +230,6 @@ std::string RunFamilyAFirmware(RoadRig& rig, const std::string& folder, int upda
   const std::string path = folder + "/family_a.syq";
   std::ofstream(path, std::ios::binary) << bytes;
 
-  // Family A's link opens the port for each command, Bluetooth included.
-  rig.comm.SetFamilyRules(tarnel::LinkFamilyRules::FamilyA());
   const tarnel::COMM_DATA data = SerialCommData(rig);
   tarnel::PORT_CONFIG line;
   tarnel::FillCommParams(&line, data, rig.LinkType());
@@ -331,6 +331,16 @@ const Road kRoads[] = {
        return RunCaptureWithJpegThumbnail(rig, folder);
      },
      "B"},
+    // Family A's camera marks a JPEG thumbnail by its series, which the
+    // window hands the link as the model is applied.
+    {"FamilyAImageCapture", Always, CameraArgs,
+     [](RoadRig& rig, const std::string& folder) {
+       rig.comm.SetThumbnailMark(tarnel::FamilyAThumbnailMark(
+           tarnel::FamilyAModelRules(), tarnel::FieldText(rig.record.row.productName),
+           rig.settings.Head.imageSizeType));
+       return RunCaptureWithJpegThumbnail(rig, folder);
+     },
+     "A"},
     {"ScanTest", [](const SETTINGS& s) { return s.DcdTestMode.availTestMode != 0; }, CameraArgs,
      [](RoadRig& rig, const std::string& folder) -> std::string {
        PictureDialog dialog;

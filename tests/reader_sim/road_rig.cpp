@@ -33,10 +33,16 @@ tarnel::SessionRules FamilyRules(char family) {
   }
 }
 
-// The link as the library of the row's family runs it; family A's roads
-// set family A's link where they need it.
+// The link as the library of the row's family runs it.
 tarnel::LinkFamilyRules LinkRules(char family) {
-  return family == 'B' ? tarnel::LinkFamilyRules::FamilyB() : tarnel::LinkFamilyRules::FamilyD();
+  switch (family) {
+    case 'A':
+      return tarnel::LinkFamilyRules::FamilyA();
+    case 'B':
+      return tarnel::LinkFamilyRules::FamilyB();
+    default:
+      return tarnel::LinkFamilyRules::FamilyD();
+  }
 }
 
 }  // namespace

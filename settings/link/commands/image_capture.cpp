@@ -86,9 +86,10 @@ bool ImageCapture::CaptureImage(const std::string& path, const CaptureChoice& ch
       return Fail(ids::kToolCaptureFailed);
     }
     const std::span<const uint8_t> bytes(file.get(), size);
-    const PictureKind thumbnail = choice.thumbnailType == 1
-                                      ? PictureKind::None
-                                      : CaptureThumbnail(bytes, imageSizeType_, rules);
+    const PictureKind thumbnail =
+        choice.thumbnailType == 1
+            ? PictureKind::None
+            : CaptureThumbnail(bytes, imageSizeType_, rules, link_.ThumbnailMark());
     if (thumbnail != PictureKind::None) {
       const std::string thumbPath = ThumbnailPath(dataFolder_, thumbnail);
       if (!picture_link::WriteWholeFile(thumbPath, file.get(), size)) {

@@ -67,10 +67,13 @@ PictureKind MarkedPicture(std::span<const uint8_t> file, uint32_t bmpSize,
 }
 
 PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType,
-                             const PictureToolRules& rules) {
+                             const PictureToolRules& rules, std::string_view modelMark) {
   static constexpr uint32_t kBmpSizes[] = {5878, 6838, 7990};
   const int camera = rules.Camera(imageSizeType);
-  return MarkedPicture(file, kBmpSizes[camera], camera == 0 ? rules.vgaJpegThumbnailMark : "THUMB");
+  const std::string_view mark = rules.thumbnailMarkOfModel ? modelMark
+                                : camera == 0              ? rules.vgaJpegThumbnailMark
+                                                           : "THUMB";
+  return MarkedPicture(file, kBmpSizes[camera], mark);
 }
 
 PictureKind ScanTestPicture(std::span<const uint8_t> file, int imageSizeType) {

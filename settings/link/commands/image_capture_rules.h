@@ -35,9 +35,10 @@ enum class PictureKind { None, Bmp, Jpeg };
 PictureKind MarkedPicture(std::span<const uint8_t> file, uint32_t bmpSize,
                           std::string_view jpegMarker);
 // A thumbnail of the capture: 5,878 / 6,838 / 7,990-byte BMP or a JPEG with
-// "THUMB" (a VGA camera's with the family's mark), by the family's camera.
+// "THUMB" (a VGA camera's with the family's mark), by the family's camera;
+// where the family marks thumbnails by model, a JPEG with `modelMark`.
 PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType,
-                             const PictureToolRules& rules = {});
+                             const PictureToolRules& rules = {}, std::string_view modelMark = {});
 // A picture of the scan test: WVGA 6,838-byte BMP or "THUMB" JPEG; others
 // 5,878-byte BMP or "41X_T" JPEG.
 PictureKind ScanTestPicture(std::span<const uint8_t> file, int imageSizeType);

@@ -8,6 +8,7 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/link/commands/family_a/tool_rules_a.h"
 #include "settings/pages/adapter/adapter_host_pages.h"
 #include "settings/pages/family_a/family_a_keys.h"
 #include "settings/pages/page_tree_model.h"
@@ -32,9 +33,8 @@ bool KeyboardSide(CPrjTarnelDlg& window) {
 }  // namespace
 
 std::string FamilyAWindowHooks::ReceiverThumbnailMark(CPrjTarnelDlg& window) const {
-  constexpr int kWvga = 1;
-  if (window.CurrentSettings().Head.imageSizeType == kWvga) return "THUMB";
-  return std::string(window.ModelRules().Answer(a_rule::kThumbnailMark, window.ModelSeries()));
+  return FamilyAThumbnailMark(window.ModelRules(), window.ModelSeries(),
+                              window.CurrentSettings().Head.imageSizeType);
 }
 
 // The first page by the keyboard interface and the defaults' side; the

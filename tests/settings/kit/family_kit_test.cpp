@@ -58,6 +58,8 @@ TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
   EXPECT_EQ(static_cast<int>(a.fileFormat.ImageBytes()), 1040);
   EXPECT_EQ(a.profile.paramImageLines * kParamLineBytes, 1040);
   EXPECT_FALSE(a.link.hidModeAvailable);
+  EXPECT_EQ(a.link.tools.replyBytes, 3000u);
+  EXPECT_TRUE(a.link.tools.thumbnailMarkOfModel);
   EXPECT_EQ(&a.modelRules, &FamilyAModelRules());
   EXPECT_EQ(a.modelRules.Answer("help file", "LM52"), "Quorell_2D_LM52.chm");
   EXPECT_TRUE(FamilyDKit().modelRules.Answer("help file", "LM52").empty());

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/model/model_rules.h"
+#include "settings/link/commands/family_a/tool_rules_a.h"
 #include "settings/link/commands/image_capture_rules.h"
 #include "settings/link/commands/picture_size.h"
 #include "settings/link/commands/scan_test_data.h"
@@ -172,6 +174,41 @@ TEST(CaptureRulesTest, FamilyBKnowsItsThumbnailsByItsOwnMarks) {
   EXPECT_EQ(PictureToolRules::FamilyD().Camera(2), 2);
 }
 
+// Family A's capture: a JPEG thumbnail carries the mark of its model's
+// series and camera, which the window hands the link; an image size type 2
+// is VGA.
+TEST(CaptureRulesTest, FamilyAKnowsItsThumbnailsByTheirModelsMarks) {
+  const ModelRules& rules = FamilyAModelRules();
+  struct MarkCase {
+    const char* series;
+    int camera;
+    const char* mark;
+  } marks[] = {{"FJ-78", 0, "J78_T"}, {"WP52", 0, "P52_T"}, {"RV41", 0, "41X_T"},
+               {"HN57", 0, "41X_T"},  {"WP52", 1, "THUMB"}, {"FJ-78", 1, "THUMB"}};
+  for (const MarkCase& m : marks)
+    EXPECT_EQ(FamilyAThumbnailMark(rules, m.series, m.camera), m.mark)
+        << m.series << " " << m.camera;
+
+  using K = PictureKind;
+  const PictureToolRules a = PictureToolRules::FamilyA();
+  struct Case {
+    std::vector<uint8_t> file;
+    int camera;
+    std::string_view mark;
+    K thumbnail;
+  } cases[] = {
+      {Jpeg("J78_T", 50), 0, "J78_T", K::Jpeg}, {Jpeg("41X_T", 50), 0, "J78_T", K::None},
+      {Jpeg("P52_T", 50), 0, "P52_T", K::Jpeg}, {Jpeg("THUMB", 50), 0, "41X_T", K::None},
+      {Jpeg("THUMB", 50), 1, "THUMB", K::Jpeg}, {Bmp(5878), 2, "41X_T", K::Bmp},
+      {Bmp(7990), 2, "41X_T", K::None},
+  };
+  int row = 0;
+  for (const Case& c : cases)
+    EXPECT_EQ(CaptureThumbnail(c.file, c.camera, a, c.mark), c.thumbnail) << row++;
+  EXPECT_EQ(a.Camera(2), 0);
+  EXPECT_EQ(a.replyBytes, 3000u);
+}
+
 // A BMP header of `width` by `height` pixels.
 std::vector<uint8_t> BmpHeader(int32_t width, int32_t height) {
   std::vector<uint8_t> b(54, 0);
@@ -275,9 +312,9 @@ TEST(ScanTestDataTest, TheExampleGivesTheResultALineAndARectangle) {
   EXPECT_EQ(segments[4], (ScanSegment{65280, 5, 60, 5, 5}));
 }
 
-// Family B reads the first 300 bytes only and draws no crosses: a "C"
+// Families A and B read the first 300 bytes only and draw no crosses: a "C"
 // token is no letter there, so it spoils the values of the figure it is in.
-TEST(ScanTestDataTest, FamilyBReadsThreeHundredBytesAndNoCrosses) {
+TEST(ScanTestDataTest, FamiliesAAndBReadThreeHundredBytesAndNoCrosses) {
   struct Case {
     std::string text;
     bool familyB;
@@ -290,13 +327,17 @@ TEST(ScanTestDataTest, FamilyBReadsThreeHundredBytesAndNoCrosses) {
       {"S#" + std::string(296, 'x') + "#L#255#10#20#110#20#E#", true, -1, 0, 0},
   };
   for (const Case& c : cases) {
-    ScanTestData d;
-    ParseScanTestData(Bytes(c.text), &d,
-                      c.familyB ? PictureToolRules::FamilyB() : PictureToolRules::FamilyD());
-    SCOPED_TRACE(c.text.substr(0, 20) + (c.familyB ? " B" : " D"));
-    EXPECT_EQ(d.result, c.result);
-    EXPECT_EQ(d.lines.size(), c.lines);
-    EXPECT_EQ(d.crosses.size(), c.crosses);
+    const std::vector<PictureToolRules> families =
+        c.familyB ? std::vector{PictureToolRules::FamilyA(), PictureToolRules::FamilyB()}
+                  : std::vector{PictureToolRules::FamilyD()};
+    for (const PictureToolRules& rules : families) {
+      ScanTestData d;
+      ParseScanTestData(Bytes(c.text), &d, rules);
+      SCOPED_TRACE(c.text.substr(0, 20) + (c.familyB ? " A/B" : " D"));
+      EXPECT_EQ(d.result, c.result);
+      EXPECT_EQ(d.lines.size(), c.lines);
+      EXPECT_EQ(d.crosses.size(), c.crosses);
+    }
   }
 }
 

@@ -15,6 +15,13 @@ CaptureDialogForm FamilyACaptureForm(const ModelRules& rules, std::string_view s
           .jpegThumbnailScale = 0.25f};
 }
 
+std::string FamilyAThumbnailMark(const ModelRules& rules, std::string_view series,
+                                 int imageSizeType) {
+  constexpr int kWvga = 1;
+  if (imageSizeType == kWvga) return "THUMB";
+  return std::string(rules.Answer(a_rule::kThumbnailMark, series));
+}
+
 ScanTestLayout FamilyAScanTestLayout(const ModelRules& rules, std::string_view series,
                                      int imageSizeType) {
   ScanTestLayout layout = SharedScanTestLayout(imageSizeType);

@@ -1,5 +1,6 @@
 #pragma once
 // Family A's forms of the reader tools that go by series.
+#include <string>
 #include <string_view>
 
 #include "settings/link/commands/picture_tool_forms.h"
@@ -18,6 +19,10 @@ inline bool FamilyAScanTestLargerForm(std::string_view series) {
 // JPEG one at a quarter), the soft trigger on its series only.
 CaptureDialogForm FamilyACaptureForm(const ModelRules& rules, std::string_view series,
                                      std::string_view paramVersion);
+// The mark of a JPEG thumbnail: a WVGA camera's "THUMB", a VGA camera's by
+// series ("41X_T", "J78_T", "P52_T").
+std::string FamilyAThumbnailMark(const ModelRules& rules, std::string_view series,
+                                 int imageSizeType);
 // The scan test's window: the larger one on the series with a taller picture.
 ScanTestLayout FamilyAScanTestLayout(const ModelRules& rules, std::string_view series,
                                      int imageSizeType);

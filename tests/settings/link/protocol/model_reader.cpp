@@ -9,9 +9,11 @@
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/family_a/firmware_tables_a.h"
+#include "settings/link/commands/family_a/tool_rules_a.h"
 #include "settings/link/protocol/reply_fields.h"
 
 namespace sim {
@@ -104,8 +106,12 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
       device.rewriteName = command.substr(kPrefix.size(), command.find("_+") - kPrefix.size());
   }
   device.imageSizeType = s.Head.imageSizeType;
-  // A family-B camera marks its VGA JPEG thumbnails its own way.
+  // A family-B camera marks its VGA JPEG thumbnails its own way; a family-A
+  // camera by its series.
   if (family == tarnel::Family::B) device.vgaJpegThumbnailMark = "41X_T";
+  if (family == tarnel::Family::A)
+    device.vgaJpegThumbnailMark = tarnel::FamilyAThumbnailMark(
+        tarnel::FamilyAModelRules(), tarnel::FieldText(model.row.productName), 0);
   const bool serialLine = s.Head.interfaceType == tarnel::kInterfaceRs232c;
   device.anyLine = !serialLine;
   device.soundAtFastLine = serialLine;
