@@ -348,6 +348,11 @@ const Road kRoads[] = {
                              rig.settings.Head.imageSizeType,
                              rig.settings.DcdTestMode.availArea == 1);
        test.SetCommData(PictureToolCommData(rig));
+       // Family A's window hands the test its series' mark.
+       if (rig.record.row.family[0] == 'A')
+         test.SetVgaPictureMark(tarnel::FamilyAScanTestMark(
+             tarnel::FamilyAModelRules(), tarnel::FieldText(rig.record.row.productName),
+             rig.settings.Head.imageSizeType));
        if (!test.Start()) return "failed: " + rig.LastText();
        if (dialog.shown == 0 || test.Data().result != 1) return "showed no test picture";
        return {};

@@ -76,9 +76,10 @@ PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType,
   return MarkedPicture(file, kBmpSizes[camera], mark);
 }
 
-PictureKind ScanTestPicture(std::span<const uint8_t> file, int imageSizeType) {
+PictureKind ScanTestPicture(std::span<const uint8_t> file, int imageSizeType,
+                            std::string_view vgaMark) {
   if (imageSizeType == 1) return MarkedPicture(file, 6838, "THUMB");
-  return MarkedPicture(file, 5878, "41X_T");
+  return MarkedPicture(file, 5878, vgaMark);
 }
 
 std::string ThumbnailPath(const std::string& dataFolder, PictureKind kind) {

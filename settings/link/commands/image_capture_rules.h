@@ -40,8 +40,9 @@ PictureKind MarkedPicture(std::span<const uint8_t> file, uint32_t bmpSize,
 PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType,
                              const PictureToolRules& rules = {}, std::string_view modelMark = {});
 // A picture of the scan test: WVGA 6,838-byte BMP or "THUMB" JPEG; others
-// 5,878-byte BMP or "41X_T" JPEG.
-PictureKind ScanTestPicture(std::span<const uint8_t> file, int imageSizeType);
+// 5,878-byte BMP or a JPEG with `vgaMark` ("41X_T" unless the model's own).
+PictureKind ScanTestPicture(std::span<const uint8_t> file, int imageSizeType,
+                            std::string_view vgaMark = "41X_T");
 
 // "Thumb.bmp" or "Thumb.jpg" in the data folder.
 std::string ThumbnailPath(const std::string& dataFolder, PictureKind kind);

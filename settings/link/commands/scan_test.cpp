@@ -83,7 +83,7 @@ bool ScanTest::RunScanTest() {
       return Fail(ids::kToolCaptureFailed);
     }
     const std::span<const uint8_t> bytes(file.get(), size);
-    const PictureKind kind = ScanTestPicture(bytes, imageSizeType_);
+    const PictureKind kind = ScanTestPicture(bytes, imageSizeType_, vgaPictureMark_);
     ParseScanTestData(bytes, &data_, link_.FamilyRules().tools);
     if (kind == PictureKind::None) {
       if (link_.IsPortOpen()) link_.Close();

@@ -21,6 +21,8 @@ class ScanTest {
   void SetCommData(const COMM_DATA& data) { commData_ = data; }
   // The reader sends its test pictures in the larger form (its family's rule).
   void SetLargerForm(bool larger) { largerForm_ = larger; }
+  // The mark of a VGA camera's JPEG test pictures (its family's rule).
+  void SetVgaPictureMark(std::string mark) { vgaPictureMark_ = std::move(mark); }
   const COMM_DATA& CommData() const { return commData_; }
 
   // The Start command: opens the link, runs the test, leaves the link closed.
@@ -44,6 +46,7 @@ class ScanTest {
   int imageSizeType_;
   bool areaTest_;
   bool largerForm_ = false;
+  std::string vgaPictureMark_ = "41X_T";
   COMM_DATA commData_;
   ScanTestData data_;
   bool running_ = false;

@@ -31,6 +31,8 @@ class CDlgDcdTestMode : public QDialog, private IPictureToolUi {
   const ScanTest& Test() const { return test_; }
   // Its family's form of the test command, set before the dialog runs.
   void SetLargerForm(bool larger) { test_.SetLargerForm(larger); }
+  // Its family's mark of a VGA camera's test pictures.
+  void SetVgaPictureMark(std::string mark) { test_.SetVgaPictureMark(std::move(mark)); }
   // Its family's sizes and places of the window, the picture and the groups.
   void SetLayout(const ScanTestLayout& layout);
   const CImageCtrl& Picture() const { return picture_; }

@@ -188,6 +188,14 @@ TEST(CaptureRulesTest, FamilyAKnowsItsThumbnailsByTheirModelsMarks) {
   for (const MarkCase& m : marks)
     EXPECT_EQ(FamilyAThumbnailMark(rules, m.series, m.camera), m.mark)
         << m.series << " " << m.camera;
+  // The scan test's pictures: only WP5 marks its own.
+  const MarkCase testMarks[] = {
+      {"WP52", 0, "P52_T"}, {"FJ-78", 0, "41X_T"}, {"RV41", 0, "41X_T"}, {"WP52", 1, "THUMB"}};
+  for (const MarkCase& m : testMarks)
+    EXPECT_EQ(FamilyAScanTestMark(rules, m.series, m.camera), m.mark)
+        << m.series << " " << m.camera;
+  EXPECT_EQ(ScanTestPicture(Jpeg("P52_T", 50), 0, "P52_T"), PictureKind::Jpeg);
+  EXPECT_EQ(ScanTestPicture(Jpeg("41X_T", 50), 0, "P52_T"), PictureKind::None);
 
   using K = PictureKind;
   const PictureToolRules a = PictureToolRules::FamilyA();

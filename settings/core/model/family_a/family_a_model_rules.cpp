@@ -69,6 +69,7 @@ constexpr PrefixCase kReportMarkTypeCases[] = {{"LM41", "1"}, {"LM43", "1"}, {"L
 constexpr PrefixCase kPackagingToUoCases[] = {{"LM41", Y}, {"LM43", Y}, {"LM5", Y}, {"ZE41", Y}};
 constexpr PrefixCase kReverseCodesCases[] = {{"WP5", Y}};
 constexpr PrefixCase kThumbnailCases[] = {{"FJ-78", "J78_T"}, {"WP5", "P52_T"}, {"", "41X_T"}};
+constexpr PrefixCase kScanTestMarkCases[] = {{"WP5", "P52_T"}, {"", "41X_T"}};
 constexpr PrefixCase kCodeMarkGroupCases[] = {
     {"RV4", "RV4"},    {"WP43", "WP43"}, {"LM41", "LM41"}, {"LM43", "LM41"}, {"ZE41", "LM41"},
     {"FJ-78", "LM41"}, {"HN", "HN"},     {"RV52", "RV52"}, {"WP5", "WP5"},   {"LM5", "LM5"}};
@@ -143,6 +144,7 @@ constexpr NamedRule kNamed[] = {
     {kPackagingToUo, kPackagingToUoCases},
     {kReverseCodesSwapped, kReverseCodesCases},
     {kThumbnailMark, kThumbnailCases},
+    {kScanTestMark, kScanTestMarkCases},
     {kCodeMarkGroup, kCodeMarkGroupCases},
     {kCodeMarkNewType, kCodeMarkNewTypeCases},
     {kExtraIdentStep, kExtraStepCases},

@@ -22,6 +22,13 @@ std::string FamilyAThumbnailMark(const ModelRules& rules, std::string_view serie
   return std::string(rules.Answer(a_rule::kThumbnailMark, series));
 }
 
+std::string FamilyAScanTestMark(const ModelRules& rules, std::string_view series,
+                                int imageSizeType) {
+  constexpr int kWvga = 1;
+  if (imageSizeType == kWvga) return "THUMB";
+  return std::string(rules.Answer(a_rule::kScanTestMark, series));
+}
+
 ScanTestLayout FamilyAScanTestLayout(const ModelRules& rules, std::string_view series,
                                      int imageSizeType) {
   ScanTestLayout layout = SharedScanTestLayout(imageSizeType);

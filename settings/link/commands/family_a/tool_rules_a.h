@@ -23,6 +23,10 @@ CaptureDialogForm FamilyACaptureForm(const ModelRules& rules, std::string_view s
 // series ("41X_T", "J78_T", "P52_T").
 std::string FamilyAThumbnailMark(const ModelRules& rules, std::string_view series,
                                  int imageSizeType);
+// The mark of a scan-test JPEG picture: a WVGA camera's "THUMB", a VGA
+// camera's by series ("41X_T", "P52_T").
+std::string FamilyAScanTestMark(const ModelRules& rules, std::string_view series,
+                                int imageSizeType);
 // The scan test's window: the larger one on the series with a taller picture.
 ScanTestLayout FamilyAScanTestLayout(const ModelRules& rules, std::string_view series,
                                      int imageSizeType);

@@ -107,11 +107,14 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
   }
   device.imageSizeType = s.Head.imageSizeType;
   // A family-B camera marks its VGA JPEG thumbnails its own way; a family-A
-  // camera by its series.
+  // camera its thumbnails and test pictures by its series.
   if (family == tarnel::Family::B) device.vgaJpegThumbnailMark = "41X_T";
-  if (family == tarnel::Family::A)
-    device.vgaJpegThumbnailMark = tarnel::FamilyAThumbnailMark(
-        tarnel::FamilyAModelRules(), tarnel::FieldText(model.row.productName), 0);
+  if (family == tarnel::Family::A) {
+    const std::string series(tarnel::FieldText(model.row.productName));
+    device.vgaJpegThumbnailMark =
+        tarnel::FamilyAThumbnailMark(tarnel::FamilyAModelRules(), series, 0);
+    device.vgaScanTestMark = tarnel::FamilyAScanTestMark(tarnel::FamilyAModelRules(), series, 0);
+  }
   const bool serialLine = s.Head.interfaceType == tarnel::kInterfaceRs232c;
   device.anyLine = !serialLine;
   device.soundAtFastLine = serialLine;

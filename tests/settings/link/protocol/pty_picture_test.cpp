@@ -175,6 +175,24 @@ TEST(PtyPicture, ScanTestShowsEachPictureWithItsFiguresUntilTheEndFile) {
   EXPECT_FALSE(test.Running());
 }
 
+// A reader that marks its test pictures its own way ("P52_T" on a WP5) is
+// followed only by a test told that mark; with the shared one its first
+// picture ends the test unshown.
+TEST(PtyPicture, ScanTestKnowsThePicturesByTheMarkItIsGiven) {
+  for (const char* told : {"P52_T", "41X_T"}) {
+    SCOPED_TRACE(told);
+    PictureRig rig;
+    rig.reader.WithDevice([](ReaderDevice& d) { return d.vgaScanTestMark = "P52_T", true; });
+    tarnel::ScanTest test(rig.comm, rig.host, rig.dialog, rig.folder, 1, 0, false);
+    test.SetCommData(rig.data);
+    test.SetVgaPictureMark(told);
+    int shown = 0;
+    rig.dialog.onPicture = [&] { ++shown; };
+    ASSERT_TRUE(test.Start());
+    EXPECT_EQ(shown, std::string(told) == "P52_T" ? 2 : 0);
+  }
+}
+
 TEST(PtyPicture, AbortEndsTheScanTestQuietly) {
   PictureRig rig;
   rig.reader.WithDevice([](ReaderDevice& d) { return d.scanTestPictures = 1000; });

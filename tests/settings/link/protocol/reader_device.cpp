@@ -669,7 +669,7 @@ bool ReaderDevice::TakePictureCommand(std::vector<std::string>& out, bool* incom
   }();
   // A fifth field "L" or "D" after the thumbnail field asks for a scan test.
   if (f.size() == 6 && (f[5] == "L" || f[5] == "D"))
-    outgoing_ = ScanTestPictures(imageSizeType, scanTestPictures, scanTestData);
+    outgoing_ = ScanTestPictures(imageSizeType, scanTestPictures, scanTestData, vgaScanTestMark);
   else
     outgoing_ = CapturePictures(command, imageSizeType,
                                 imageSizeType == 0 ? vgaJpegThumbnailMark : "THUMB");

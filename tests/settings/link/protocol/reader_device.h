@@ -157,6 +157,8 @@ class ReaderDevice {
   int scanTestPictures = 2;
   // The mark of a JPEG thumbnail from a VGA camera (the others: "THUMB").
   std::string vgaJpegThumbnailMark = "THUMB";
+  // The mark of a VGA camera's scan-test pictures (the others: "THUMB").
+  std::string vgaScanTestMark = "41X_T";
   std::string scanTestData = "DCDOP#1#S#D#1#L#255#10#20#110#20#R#65280#5#5#90#60#E#";
   // Every file sent by XMODEM for a picture command, as sent (padded to whole
   // blocks with 0x1A); the start byte the receiver asked with.

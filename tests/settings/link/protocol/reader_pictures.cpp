@@ -142,9 +142,10 @@ CameraSize ScanTestPictureOf(int imageSizeType) {
   return imageSizeType == 1 ? CameraSize{376, 240} : CameraSize{320, 240};
 }
 
-std::vector<Picture> ScanTestPictures(int imageSizeType, int count, std::string_view testData) {
+std::vector<Picture> ScanTestPictures(int imageSizeType, int count, std::string_view testData,
+                                      std::string_view vgaMark) {
   std::vector<Picture> files;
-  const std::string marker = imageSizeType == 1 ? "THUMB" : "41X_T";
+  const std::string marker = imageSizeType == 1 ? "THUMB" : std::string(vgaMark);
   const CameraSize size = ScanTestPictureOf(imageSizeType);
   for (int i = 0; i < count; ++i)
     files.push_back(GreyJpeg(size.width, size.height, 60, marker + std::string(testData), i));

@@ -34,7 +34,9 @@ CameraSize ScanTestPictureOf(int imageSizeType);
 std::vector<Picture> CapturePictures(std::string_view command, int imageSizeType,
                                      std::string_view jpegThumbnailMark = "THUMB");
 // The pictures of a scan test: `count` JPEG pictures with `testData`, then a
-// file that is no picture, which ends the test.
-std::vector<Picture> ScanTestPictures(int imageSizeType, int count, std::string_view testData);
+// file that is no picture, which ends the test; a VGA camera's carry
+// `vgaMark`.
+std::vector<Picture> ScanTestPictures(int imageSizeType, int count, std::string_view testData,
+                                      std::string_view vgaMark = "41X_T");
 
 }  // namespace sim
