@@ -23,6 +23,9 @@ struct PictureToolRules {
   // A capture's thumbnail carries the mark of the reader's model (the link's
   // thumbnail mark, which the window sets by model and camera) instead.
   bool thumbnailMarkOfModel = false;
+  // The capture's handshake sends the header, "VER" and each terminator byte
+  // as writes of their own.
+  bool separateHandshake = false;
 
   // The camera the tools reckon with: 0 VGA, 1 WVGA, 2 SVGA.
   int Camera(int imageSizeType) const {
@@ -36,7 +39,8 @@ struct PictureToolRules {
             .svgaCamera = false,
             .scanTestDataBytes = 300,
             .scanTestCrosses = false,
-            .thumbnailMarkOfModel = true};
+            .thumbnailMarkOfModel = true,
+            .separateHandshake = true};
   }
   static PictureToolRules FamilyB() {
     return {.replyBytes = 3000,

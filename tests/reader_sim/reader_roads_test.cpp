@@ -133,11 +133,23 @@ std::string Outcome(const RoadRig& rig, const tarnel::Status& status) {
 
 // The capture with a JPEG thumbnail first: the thumbnail shown, the
 // picture saved at the camera's size.
+// What family A's window hands the capture for the row's series: the
+// thumbnail mark on the link and the reply to "VER".
+void AsFamilyAWindowDoes(RoadRig& rig, tarnel::ImageCapture& capture) {
+  if (rig.record.row.family[0] != 'A') return;
+  const std::string series(tarnel::FieldText(rig.record.row.productName));
+  rig.comm.SetThumbnailMark(tarnel::FamilyAThumbnailMark(tarnel::FamilyAModelRules(), series,
+                                                         rig.settings.Head.imageSizeType));
+  capture.SetVersionReply(
+      tarnel::FamilyACaptureForm(tarnel::FamilyAModelRules(), series, "").versionReply);
+}
+
 std::string RunCaptureWithJpegThumbnail(RoadRig& rig, const std::string& folder) {
   PictureDialog dialog;
   tarnel::ImageCapture capture(rig.comm, rig.host, dialog, folder, rig.LinkType(),
                                rig.settings.Head.imageSizeType);
   capture.SetCommData(PictureToolCommData(rig));
+  AsFamilyAWindowDoes(rig, capture);
   const std::string path = folder + "/capture.bmp";
   if (!capture.Start(path, tarnel::CaptureChoice{.thumbnailType = 2}))
     return "failed: " + rig.LastText();
@@ -315,6 +327,7 @@ const Road kRoads[] = {
        tarnel::ImageCapture capture(rig.comm, rig.host, dialog, folder, rig.LinkType(),
                                     rig.settings.Head.imageSizeType);
        capture.SetCommData(PictureToolCommData(rig));
+       AsFamilyAWindowDoes(rig, capture);
        const std::string path = folder + "/capture.bmp";
        if (!capture.Start(path, tarnel::CaptureChoice{})) return "failed: " + rig.LastText();
        const auto [width, height] = BmpSize(tarnel::testing::ReadFile(path));
@@ -335,9 +348,6 @@ const Road kRoads[] = {
     // window hands the link as the model is applied.
     {"FamilyAImageCapture", Always, CameraArgs,
      [](RoadRig& rig, const std::string& folder) {
-       rig.comm.SetThumbnailMark(tarnel::FamilyAThumbnailMark(
-           tarnel::FamilyAModelRules(), tarnel::FieldText(rig.record.row.productName),
-           rig.settings.Head.imageSizeType));
        return RunCaptureWithJpegThumbnail(rig, folder);
      },
      "A"},

@@ -58,12 +58,12 @@ bool ImageCapture::CaptureImage(const std::string& path, const CaptureChoice& ch
   FillCommParams(&cfg, commData_, interfaceType_);
   link_.ClearAbort();
   if (!picture_link::OpenLine(link_, cfg)) return Fail(picture_link::OpenFailureText(link_));
-  if (!picture_link::Handshake(link_, cfg, false)) {
+  const PictureToolRules& rules = link_.FamilyRules().tools;
+  if (!picture_link::Handshake(link_, cfg, rules.separateHandshake, versionReply_)) {
     Fail(picture_link::HandshakeFailureText(interfaceType_));
     link_.Close();
     return false;
   }
-  const PictureToolRules& rules = link_.FamilyRules().tools;
   const int camera = rules.Camera(imageSizeType_);
   expectedSize_ = ExpectedImageSize(camera, choice);
   link_.Purge();

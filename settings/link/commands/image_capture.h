@@ -18,6 +18,8 @@ class ImageCapture {
                int interfaceType, int imageSizeType);
 
   void SetCommData(const COMM_DATA& data) { commData_ = data; }
+  // The reply the reader's model gives to "VER" (its family's rule).
+  void SetVersionReply(std::string reply) { versionReply_ = std::move(reply); }
   const COMM_DATA& CommData() const { return commData_; }
 
   // The Start command once the target is chosen: refuses the thumbnail files
@@ -37,6 +39,7 @@ class ImageCapture {
   int imageSizeType_;
   COMM_DATA commData_;
   int expectedSize_ = 302;
+  std::string versionReply_ = "Ver";
 };
 
 }  // namespace tarnel

@@ -44,7 +44,7 @@ bool SendFramed(CSerialComm& link, const PORT_CONFIG& cfg, std::string_view text
   return ok;
 }
 
-bool Handshake(CSerialComm& link, const PORT_CONFIG& cfg, bool separate) {
+bool Handshake(CSerialComm& link, const PORT_CONFIG& cfg, bool separate, std::string_view reply) {
   link.Purge();
   if (!SendFramed(link, cfg, "VER", separate)) return false;
   const unsigned limit = std::min(kReplyBytes, link.FamilyRules().tools.replyBytes);
@@ -56,7 +56,7 @@ bool Handshake(CSerialComm& link, const PORT_CONFIG& cfg, bool separate) {
     const unsigned room = static_cast<unsigned>(limit - collected.size());
     if (room > 0 && link.Receive(buffer, room, &n) && n > 0)
       collected.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
-    if (collected.find("Ver") != std::string::npos) return true;
+    if (collected.find(reply) != std::string::npos) return true;
     if (collected.size() >= limit) return false;
     if (plat::ElapsedMs(start, link.NowMs()) >= kVerWaitMs) return false;
     link.PumpOneMessage();

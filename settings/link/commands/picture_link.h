@@ -28,7 +28,8 @@ bool OpenLine(CSerialComm& link, const PORT_CONFIG& cfg);
 bool SendFramed(CSerialComm& link, const PORT_CONFIG& cfg, std::string_view text, bool separate);
 // "VER" out, then "Ver" anywhere in the first bytes the family's tools
 // collect (8,000 or fewer) within 2,000 ms.
-bool Handshake(CSerialComm& link, const PORT_CONFIG& cfg, bool separate);
+bool Handshake(CSerialComm& link, const PORT_CONFIG& cfg, bool separate,
+               std::string_view reply = "Ver");
 // ERROR 11033 on the Bluetooth link, else 10679.
 int HandshakeFailureText(int interfaceType);
 // Every byte to `path`, replacing it; false when it cannot be written whole.

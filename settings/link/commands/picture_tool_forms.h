@@ -3,6 +3,7 @@
 // dialog offers and how it shows the thumbnail, and where the scan test puts
 // its window, picture and groups. The shared forms are the defaults.
 #include <optional>
+#include <string>
 
 namespace tarnel {
 
@@ -15,6 +16,8 @@ struct CaptureDialogForm {
   // Thumbnail scale by thumbnail choice; 0 fills the frame's width.
   float thumbnailScale = 0;
   float jpegThumbnailScale = 0;
+  // What the reader answers to "VER".
+  std::string versionReply = "Ver";
 };
 
 // Pixels in the dialog.

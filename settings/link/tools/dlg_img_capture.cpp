@@ -189,6 +189,7 @@ void CDlgImgCapture::SetCommData(const COMM_DATA& data, CSerialComm* link) {
 
 void CDlgImgCapture::SetForm(const CaptureDialogForm& form) {
   form_ = form;
+  capture_.SetVersionReply(form.versionReply);
   QAbstractButton* jpegThumbnail = thumb_->button(2);
   if (!form.jpegThumbnailOffered && jpegThumbnail->isChecked()) thumb_->button(0)->setChecked(true);
   jpegThumbnail->setEnabled(form.jpegThumbnailOffered);

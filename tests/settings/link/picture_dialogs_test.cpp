@@ -97,19 +97,23 @@ TEST(CaptureDialogTest, ChoicesFollowTheRulesAndBuildTheCommand) {
 }
 
 // Family A's form by series and the row's version: JPEG thumbnails and the
-// quality group only on JPEG-capable models, the soft trigger on its series.
+// quality group only on JPEG-capable models, the soft trigger on its series,
+// an FJ-78's own reply to "VER".
 TEST(CaptureDialogTest, FamilyFormOffersJpegThumbnailsByModel) {
   struct Case {
     const char* series;
     const char* version;
     bool jpeg;
     bool softTrigger;
+    const char* reply = "Ver";
   } cases[] = {{"RV41", "RV41XS :RV41S09", false, false},
                {"RV41", "RV41XS :RV41S10", true, false},
                {"WP52", "WP52S  :WP52S10", true, true},
-               {"WP43", "WP43S  :WP43S10", false, false}};
+               {"WP43", "WP43S  :WP43S10", false, false},
+               {"FJ-78", "FJ78XS :FJ78S10", true, false, "VER"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
+    EXPECT_EQ(FamilyACaptureForm(FamilyAModelRules(), c.series, c.version).versionReply, c.reply);
     CameraRig rig;
     rig.settings->ImgCapture.availSoftriger = 1;
     CDlgImgCapture dlg(rig.comm, rig.ui, *rig.settings, rig.folder);

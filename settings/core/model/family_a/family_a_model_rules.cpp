@@ -70,6 +70,7 @@ constexpr PrefixCase kPackagingToUoCases[] = {{"LM41", Y}, {"LM43", Y}, {"LM5", 
 constexpr PrefixCase kReverseCodesCases[] = {{"WP5", Y}};
 constexpr PrefixCase kThumbnailCases[] = {{"FJ-78", "J78_T"}, {"WP5", "P52_T"}, {"", "41X_T"}};
 constexpr PrefixCase kScanTestMarkCases[] = {{"WP5", "P52_T"}, {"", "41X_T"}};
+constexpr PrefixCase kVersionReplyCases[] = {{"FJ-78", "VER"}, {"", "Ver"}};
 constexpr PrefixCase kCodeMarkGroupCases[] = {
     {"RV4", "RV4"},    {"WP43", "WP43"}, {"LM41", "LM41"}, {"LM43", "LM41"}, {"ZE41", "LM41"},
     {"FJ-78", "LM41"}, {"HN", "HN"},     {"RV52", "RV52"}, {"WP5", "WP5"},   {"LM5", "LM5"}};
@@ -145,6 +146,7 @@ constexpr NamedRule kNamed[] = {
     {kReverseCodesSwapped, kReverseCodesCases},
     {kThumbnailMark, kThumbnailCases},
     {kScanTestMark, kScanTestMarkCases},
+    {kVersionReply, kVersionReplyCases},
     {kCodeMarkGroup, kCodeMarkGroupCases},
     {kCodeMarkNewType, kCodeMarkNewTypeCases},
     {kExtraIdentStep, kExtraStepCases},

@@ -54,6 +54,8 @@ inline constexpr std::string_view kReportMarkType = "report mark type";
 inline constexpr std::string_view kPackagingToUo = "packaging to UO";
 inline constexpr std::string_view kReverseCodesSwapped = "reverse codes swapped";
 inline constexpr std::string_view kThumbnailMark = "thumbnail mark";
+// What the reader answers to the picture tools' "VER" where not "Ver".
+inline constexpr std::string_view kVersionReply = "version reply";
 // The mark of a VGA camera's scan-test pictures.
 inline constexpr std::string_view kScanTestMark = "scan test mark";
 // Code-mark page: the list group and the new-type models.

@@ -12,7 +12,8 @@ CaptureDialogForm FamilyACaptureForm(const ModelRules& rules, std::string_view s
           .qualityFollowsType = jpeg,
           .softTriggerShown = rules.In(a_rule::kCaptureSoftTrigger, series),
           .thumbnailScale = 1.0f,
-          .jpegThumbnailScale = 0.25f};
+          .jpegThumbnailScale = 0.25f,
+          .versionReply = std::string(rules.Answer(a_rule::kVersionReply, series))};
 }
 
 std::string FamilyAThumbnailMark(const ModelRules& rules, std::string_view series,

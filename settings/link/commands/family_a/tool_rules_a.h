@@ -16,7 +16,8 @@ inline bool FamilyAScanTestLargerForm(std::string_view series) {
 
 // The capture dialog by series and the model row's parameter version: JPEG
 // thumbnails only on JPEG-capable models, thumbnails at their own size (a
-// JPEG one at a quarter), the soft trigger on its series only.
+// JPEG one at a quarter), the soft trigger on its series only, the series'
+// reply to "VER".
 CaptureDialogForm FamilyACaptureForm(const ModelRules& rules, std::string_view series,
                                      std::string_view paramVersion);
 // The mark of a JPEG thumbnail: a WVGA camera's "THUMB", a VGA camera's by

@@ -8,6 +8,7 @@
 #include "settings/core/files/setting_file_format.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/core/record/init_settings.h"
@@ -114,6 +115,7 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
     device.vgaJpegThumbnailMark =
         tarnel::FamilyAThumbnailMark(tarnel::FamilyAModelRules(), series, 0);
     device.vgaScanTestMark = tarnel::FamilyAScanTestMark(tarnel::FamilyAModelRules(), series, 0);
+    device.verReply = tarnel::FamilyAModelRules().Answer(tarnel::a_rule::kVersionReply, series);
   }
   const bool serialLine = s.Head.interfaceType == tarnel::kInterfaceRs232c;
   device.anyLine = !serialLine;

@@ -654,7 +654,7 @@ bool ReaderDevice::TakePictureCommand(std::vector<std::string>& out, bool* incom
   pending_.erase(0, at + end + 1);
   frames.push_back(command);
   if (command == kVer) {
-    if (!faults.silentVer) out.push_back("Ver " + identity.version + "\r");
+    if (!faults.silentVer) out.push_back(verReply + " " + identity.version + "\r");
     return true;
   }
   const std::vector<std::string> f = [&] {

@@ -157,6 +157,8 @@ class ReaderDevice {
   int scanTestPictures = 2;
   // The mark of a JPEG thumbnail from a VGA camera (the others: "THUMB").
   std::string vgaJpegThumbnailMark = "THUMB";
+  // What it answers to "VER", before its version.
+  std::string verReply = "Ver";
   // The mark of a VGA camera's scan-test pictures (the others: "THUMB").
   std::string vgaScanTestMark = "41X_T";
   std::string scanTestData = "DCDOP#1#S#D#1#L#255#10#20#110#20#R#65280#5#5#90#60#E#";
