@@ -131,8 +131,6 @@ std::string Outcome(const RoadRig& rig, const tarnel::Status& status) {
   return {};
 }
 
-// The capture with a JPEG thumbnail first: the thumbnail shown, the
-// picture saved at the camera's size.
 // What family A's window hands the capture for the row's series: the
 // thumbnail mark on the link and the reply to "VER".
 void AsFamilyAWindowDoes(RoadRig& rig, tarnel::ImageCapture& capture) {
@@ -144,14 +142,16 @@ void AsFamilyAWindowDoes(RoadRig& rig, tarnel::ImageCapture& capture) {
       tarnel::FamilyACaptureForm(tarnel::FamilyAModelRules(), series, "").versionReply);
 }
 
-std::string RunCaptureWithJpegThumbnail(RoadRig& rig, const std::string& folder) {
+// The capture with a thumbnail first (0 BMP, 2 JPEG): the thumbnail shown,
+// the picture saved at the camera's size.
+std::string RunCapture(RoadRig& rig, const std::string& folder, int thumbnailType) {
   PictureDialog dialog;
   tarnel::ImageCapture capture(rig.comm, rig.host, dialog, folder, rig.LinkType(),
                                rig.settings.Head.imageSizeType);
   capture.SetCommData(PictureToolCommData(rig));
   AsFamilyAWindowDoes(rig, capture);
   const std::string path = folder + "/capture.bmp";
-  if (!capture.Start(path, tarnel::CaptureChoice{.thumbnailType = 2}))
+  if (!capture.Start(path, tarnel::CaptureChoice{.thumbnailType = thumbnailType}))
     return "failed: " + rig.LastText();
   const auto [width, height] = BmpSize(tarnel::testing::ReadFile(path));
   static constexpr int kWidths[] = {640, 752, 800}, kHeights[] = {480, 480, 600};
@@ -322,35 +322,15 @@ const Road kRoads[] = {
        return {};
      }},
     {"ImageCapture", [](const SETTINGS& s) { return s.ImgCapture.availMode != 0; }, CameraArgs,
-     [](RoadRig& rig, const std::string& folder) -> std::string {
-       PictureDialog dialog;
-       tarnel::ImageCapture capture(rig.comm, rig.host, dialog, folder, rig.LinkType(),
-                                    rig.settings.Head.imageSizeType);
-       capture.SetCommData(PictureToolCommData(rig));
-       AsFamilyAWindowDoes(rig, capture);
-       const std::string path = folder + "/capture.bmp";
-       if (!capture.Start(path, tarnel::CaptureChoice{})) return "failed: " + rig.LastText();
-       const auto [width, height] = BmpSize(tarnel::testing::ReadFile(path));
-       static constexpr int kWidths[] = {640, 752, 800}, kHeights[] = {480, 480, 600};
-       const int type = rig.settings.Head.imageSizeType;
-       if (dialog.shown != 1 || width != kWidths[type] || height != kHeights[type])
-         return "saved a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
-       return {};
-     }},
+     [](RoadRig& rig, const std::string& folder) { return RunCapture(rig, folder, 0); }},
     // Family B's menu offers the capture for every model; its VGA camera
     // marks a JPEG thumbnail "41X_T", which the dialog must know.
     {"FamilyBImageCapture", Always, CameraArgs,
-     [](RoadRig& rig, const std::string& folder) {
-       return RunCaptureWithJpegThumbnail(rig, folder);
-     },
-     "B"},
+     [](RoadRig& rig, const std::string& folder) { return RunCapture(rig, folder, 2); }, "B"},
     // Family A's camera marks a JPEG thumbnail by its series, which the
     // window hands the link as the model is applied.
     {"FamilyAImageCapture", Always, CameraArgs,
-     [](RoadRig& rig, const std::string& folder) {
-       return RunCaptureWithJpegThumbnail(rig, folder);
-     },
-     "A"},
+     [](RoadRig& rig, const std::string& folder) { return RunCapture(rig, folder, 2); }, "A"},
     {"ScanTest", [](const SETTINGS& s) { return s.DcdTestMode.availTestMode != 0; }, CameraArgs,
      [](RoadRig& rig, const std::string& folder) -> std::string {
        PictureDialog dialog;

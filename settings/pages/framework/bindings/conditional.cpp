@@ -36,21 +36,10 @@ class ConstantBinding : public Binding {
   int value_;
 };
 
-class UncheckedValidation : public Binding {
+class UncheckedValidation : public PassThrough {
  public:
   UncheckedValidation(int buttonId, BindingPtr inner, bool whileTicked)
-      : buttonId_(buttonId), inner_(std::move(inner)), whileTicked_(whileTicked) {}
-  std::vector<int> Controls() const override { return inner_->Controls(); }
-  std::vector<int> TextIds() const override { return inner_->TextIds(); }
-  void Build(PageControls& c) const override { inner_->Build(c); }
-  void Load(const SETTINGS& s, PageContext& ctx) const override { inner_->Load(s, ctx); }
-  void Store(SETTINGS& s, PageContext& ctx) const override { inner_->Store(s, ctx); }
-  void Texts(int link, PageContext& ctx) const override { inner_->Texts(link, ctx); }
-  void Enable(const SETTINGS& p, const SETTINGS& c, PageContext& ctx) const override {
-    inner_->Enable(p, c, ctx);
-  }
-  void Changed(int id, PageContext& ctx) const override { inner_->Changed(id, ctx); }
-  void FocusEntered(int id, PageContext& ctx) const override { inner_->FocusEntered(id, ctx); }
+      : PassThrough(std::move(inner)), buttonId_(buttonId), whileTicked_(whileTicked) {}
   void FocusLeft(int id, PageContext& ctx) const override {
     if (!Skipped(ctx)) inner_->FocusLeft(id, ctx);
   }
@@ -58,7 +47,6 @@ class UncheckedValidation : public Binding {
     return Skipped(ctx) || inner_->ValidateFocused(ctx);
   }
   bool Validate(PageContext& ctx) const override { return Skipped(ctx) || inner_->Validate(ctx); }
-  void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
 
  private:
   bool Skipped(PageContext& ctx) const {
@@ -66,7 +54,6 @@ class UncheckedValidation : public Binding {
     return ctx.controls.Checked(buttonId_) != whileTicked_;
   }
   int buttonId_;
-  BindingPtr inner_;
   bool whileTicked_;
 
  public:
