@@ -1,5 +1,7 @@
 // Configuration and ADF script transfers between a reader and setting files,
 // and the conversion of setting files to text.
+#include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -63,10 +65,13 @@ int Agent::ReadConfigSession(const std::string& settingFile, int total,
   if (Stopped()) return CloseWith(kStopped);
   if (state_.interfaceKind == 1 && !link_.ConfigureLine("38400", "8", "1", "NONE"))
     return LeaveEndClose(ops, kReadLineFailed);
-  // Check positions are not in the reply: they read as 0.
+  // Check positions are not in the reply: they read as 0. A reply longer than
+  // the reader's family image is refused, never cut to fit its file.
   std::array<uint8_t, kConfigImageBytes> read{};
+  const size_t familyBytes = std::min(read.size(), ConfigFileFormatOf(record).ImageBytes());
   int count = 0;
-  if (!ops.ReadConfiguration(read, &count)) return LeaveEndClose(ops, kReadFailed);
+  if (!ops.ReadConfiguration(std::span(read).first(familyBytes), &count))
+    return LeaveEndClose(ops, kReadFailed);
   paramImage_ = read;
   ops.LeaveSettingMode();
   ops.EndSession();
@@ -117,7 +122,7 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   if (!ops.IdentifyReader(&reader)) return LeaveEndClose(ops, kConfigIdentifyFailed);
   READER_INFO file{};
   int length = 0;
-  switch (ReadConfigDat(settingFile, paramImage_, &length, file)) {
+  switch (ReadConfigDat(settingFile, paramImage_, &length, file, ConfigFileFormatOf(reader))) {
     case kFileRead:
       break;
     case kFileMissing:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "agent/agent_state.h"
+#include "launch_data/family_letter.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/files/model_scramble.h"
@@ -77,6 +78,12 @@ bool ModelFrom(const plat::IniDocument& doc, READER_INFO& record) {
 
 }  // namespace
 
+const tarnel::SettingFileFormat& ConfigFileFormatOf(const READER_INFO& reader) {
+  const tarnel::FamilyProfile* profile =
+      tarnel::ProfileOfLetter(launch::FamilyLetterOf(FieldView(reader.familyLetter)));
+  return profile ? tarnel::SettingFileFormatOf(profile->family) : tarnel::kFamilyDFileFormat;
+}
+
 std::string AgentModelText(const READER_INFO& reader) {
   // The reader's label as its model-list row carries it, so that the model
   // look-ups of both libraries find the file's row; without one, the label
@@ -116,13 +123,17 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
   doc.Set(kParameters, "PresetFile", "");
   doc.Set(kParameters, "PrefixCnt", "0");
   doc.Set(kParameters, "SuffixCnt", "0");
-  const int lines = std::min(std::max(length, 0), static_cast<int>(image.size())) / kDataLineBytes;
+  // The family's settings library reads no more lines than its image has.
+  const tarnel::SettingFileFormat& format = ConfigFileFormatOf(reader);
+  const int lines = std::min({std::max(length, 0), static_cast<int>(image.size()),
+                              static_cast<int>(format.ImageBytes())}) /
+                    kDataLineBytes;
   for (int n = 0; n < lines; ++n)
     doc.Set(kParameters, DataKey(n + 1),
             HexLine(image.subspan(static_cast<size_t>(n) * kDataLineBytes, kDataLineBytes)));
   int count = lines;
-  // The marker line never makes the file longer than a reader takes.
-  if (FieldView(reader.interfaceLetter) == "B" && lines < kConfigMaxLines)
+  // The marker line never makes the file longer than its family's image.
+  if (FieldView(reader.interfaceLetter) == "B" && lines < format.maxLines)
     doc.Set(kParameters, DataKey(++count), kBluetoothMarker);
   doc.SetInt(kParameters, "Count", count);
   if (interfaceKind == 2) {
@@ -133,14 +144,14 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
 }
 
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
-                  READER_INFO& record) {
+                  READER_INFO& record, const tarnel::SettingFileFormat& format) {
   std::fill(image.begin(), image.end(), 0);
   if (!plat::IsRegularFile(path)) return kFileMissing;
   const plat::IniDocument doc = plat::IniDocument::Load(path);
   if (!ModelFrom(doc, record)) return kFileRefused;
   const plat::IniSectionIndex params = doc.Section(kParameters);
-  const int count = params.GetInt("Count", kConfigMaxLines);
-  if (count < 0 || count > kConfigMaxLines ||
+  const int count = params.GetInt("Count", format.maxLines);
+  if (count < 0 || count > format.maxLines ||
       static_cast<size_t>(count) * kDataLineBytes > image.size())
     return kFileRefused;
   for (int n = 1; n <= count; ++n) {

@@ -11,19 +11,25 @@
 #include "agent/reader_info.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_layout.h"
+#include "settings/core/files/setting_file_format.h"
 
 namespace voskel {
 
-// The agent's configuration files hold family D's parameter image.
+// The agent holds the largest family's parameter image; a file holds as many
+// Data lines as its reader's family image has (that family's file format).
 inline constexpr int kConfigMaxLines = tarnel::kParamImageLinesD;
 inline constexpr int kDataLineBytes = tarnel::kParamLineBytes;
 inline constexpr int kConfigImageBytes = kConfigMaxLines * kDataLineBytes;
 // What a configuration write of the cradle's auto-reflect adds: a mark on the
-// image's last line.
+// last line of family D's image (the cradle's family).
 inline constexpr int kAutoReflectLine = kConfigMaxLines;
 inline constexpr std::string_view kAutoReflectData = "00400000000000000000000000000000";
 
 enum FileReadResult : int { kFileRead = 0, kFileMissing = 1, kFileRefused = 2 };
+
+// The setting-file format of the reader's family (the one its settings library
+// writes); a family without a library here gets the largest image's.
+const tarnel::SettingFileFormat& ConfigFileFormatOf(const READER_INFO& reader);
 
 // The plain Model text of a file the agent writes for `reader`: "XXXXXXXX",
 // the reader's label, ":X.XX." and the version's two digits.
@@ -32,16 +38,17 @@ std::string AgentModelText(const READER_INFO& reader);
 // version; false when the rest does not fit the record.
 bool SplitModelText(std::string_view plain, READER_INFO& record);
 
-// Writes Data1..DataN (N = length / 16) from `image`, the interface-"B"
-// marker line while fewer than kConfigMaxLines lines were written, Count and the header
-// keys; other keys of an existing file stay. Written whole or not at all:
-// false leaves the old file.
+// Writes Data1..DataN (N = length / 16, at most the lines of the reader's
+// family image) from `image`, the interface-"B" marker line while the image
+// has a line left for it, Count and the header keys; other keys of an
+// existing file stay. Written whole or not at all: false leaves the old file.
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
                     const READER_INFO& reader, int interfaceKind);
 // Fills `image` (cleared first, at least kConfigImageBytes), `length` (Count x 16)
-// and the record's code, column 8 and parameter version.
+// and the record's code, column 8 and parameter version. A Count beyond the
+// lines of `format` (the connected reader's family) refuses the file.
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
-                  READER_INFO& record);
+                  READER_INFO& record, const tarnel::SettingFileFormat& format);
 
 // The ADF block the reader sent (its order), written in file order.
 bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,

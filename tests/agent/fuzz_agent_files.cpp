@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   voskel::READER_INFO record{};
   std::vector<uint8_t> image(voskel::kConfigImageBytes);
   int length = 0;
-  (void)voskel::ReadConfigDat(g_path, image, &length, record);
+  (void)voskel::ReadConfigDat(g_path, image, &length, record, tarnel::kFamilyDFileFormat);
   (void)voskel::ReadModelValue(g_path, record);
   static tarnel::ADF_FILE_IMAGE block;
   size_t blockLength = 0;

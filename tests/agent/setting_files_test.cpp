@@ -21,8 +21,9 @@ namespace {
 
 using tarnel::testing::TempFolder;
 
-READER_INFO Reader(const char* interfaceLetter = "R") {
+READER_INFO Reader(const char* interfaceLetter = "R", const char* family = "D") {
   READER_INFO r{};
+  CopyField(r.familyLetter, family);
   CopyField(r.reportedModel, "QX50R");
   CopyField(r.interfaceLetter, interfaceLetter);
   CopyField(r.lastTwo, "07");
@@ -69,7 +70,7 @@ TEST(ConfigFile, WrittenFileReadsBackHereAndInTheSettingsLibrary) {
   std::vector<uint8_t> back(kConfigImageBytes, 0xEE);
   int length = -1;
   READER_INFO record{};
-  ASSERT_EQ(ReadConfigDat(path, back, &length, record), kFileRead);
+  ASSERT_EQ(ReadConfigDat(path, back, &length, record, tarnel::kFamilyDFileFormat), kFileRead);
   EXPECT_EQ(length, 3072);
   EXPECT_TRUE(std::equal(image.begin(), image.begin() + 3072, back.begin()));
   EXPECT_EQ(back[3072], 0);
@@ -98,7 +99,7 @@ TEST(ConfigFile, SettingsLibraryFileReadsHere) {
   std::vector<uint8_t> back(kConfigImageBytes);
   int length = 0;
   READER_INFO record{};
-  ASSERT_EQ(ReadConfigDat(path, back, &length, record), kFileRead);
+  ASSERT_EQ(ReadConfigDat(path, back, &length, record, tarnel::kFamilyDFileFormat), kFileRead);
   EXPECT_EQ(length, 193 * 16);
   EXPECT_EQ(back, image);
   EXPECT_STREQ(record.code, "C001");
@@ -134,7 +135,51 @@ TEST(ConfigFile, BluetoothMarkerOnlyBelowTheLineLimit) {
     std::vector<uint8_t> back(kConfigImageBytes);
     int length = 0;
     READER_INFO record{};
-    EXPECT_EQ(ReadConfigDat(path, back, &length, record), kFileRead);
+    EXPECT_EQ(ReadConfigDat(path, back, &length, record, tarnel::kFamilyDFileFormat), kFileRead);
+  }
+}
+
+// A reader's file has its family's layout: the settings library of that
+// family reads it, and the agent takes it back for a reader of that family.
+TEST(ConfigFile, EachFamilyGetsItsOwnLayout) {
+  struct Case {
+    const char* family;
+    const char* link;
+    int length;  // what the reader sent
+    int count;
+    bool marker;
+  } cases[] = {
+      {"D", "B", 3072, 193, true}, {"D", "R", 3088, 193, false}, {"A", "B", 1040, 65, false},
+      {"B", "B", 1040, 65, false}, {"A", "U", 1040, 65, false},  {"B", "R", 3088, 65, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.family) + c.link + std::to_string(c.length));
+    TempFolder t;
+    const std::string path = plat::JoinPath(t.Path(), "f.dat");
+    const READER_INFO reader = Reader(c.link, c.family);
+    const auto image = Pattern(kConfigImageBytes);
+    ASSERT_TRUE(WriteConfigDat(path, image, c.length, reader, c.link[0] == 'B' ? 2 : 0));
+    const plat::IniDocument doc = plat::IniDocument::Load(path);
+    EXPECT_EQ(doc.GetInt("PARAMETERS", "Count", -1), c.count);
+    EXPECT_FALSE(doc.Find("PARAMETERS", "Data" + std::to_string(c.count + 1)));
+    EXPECT_EQ(doc.GetString("PARAMETERS", "Data" + std::to_string(c.count)) ==
+                  "00800000000000000000000000000000",
+              c.marker);
+
+    const tarnel::SettingFileFormat& format = ConfigFileFormatOf(reader);
+    EXPECT_EQ(format.maxLines, c.family[0] == 'D' ? 193 : 65);
+    tarnel::SETTING_FILE_INFO info;
+    std::vector<uint8_t> theirs(format.ImageBytes());
+    ASSERT_TRUE(tarnel::ReadDatFile(path, info, theirs, true, format));
+    EXPECT_EQ(info.lineCount, c.count);
+    const size_t imageLines = static_cast<size_t>(c.marker ? c.count - 1 : c.count);
+    EXPECT_TRUE(std::equal(theirs.begin(), theirs.begin() + imageLines * 16, image.begin()));
+
+    std::vector<uint8_t> back(kConfigImageBytes);
+    int length = 0;
+    READER_INFO record{};
+    ASSERT_EQ(ReadConfigDat(path, back, &length, record, format), kFileRead);
+    EXPECT_EQ(length, c.count * 16);
   }
 }
 
@@ -169,11 +214,14 @@ TEST(ConfigFile, FailedWriteLeavesTheOldFile) {
 
 TEST(ConfigFile, ReadAcceptsAndRefuses) {
   const std::string good(32, 'a');
+  const tarnel::SettingFileFormat& d = tarnel::kFamilyDFileFormat;
+  const tarnel::SettingFileFormat& ab = tarnel::kFamilyABFileFormat;
   struct Case {
     const char* name;
     std::string params;
     int result;
     int length;
+    const tarnel::SettingFileFormat* format = nullptr;  // family D's when null
   } cases[] = {
       {"33 characters", "Count=1\r\nData1=" + good + "Z\r\n", kFileRead, 16},
       {"31 characters", "Count=1\r\nData1=" + good.substr(1) + "\r\n", kFileRefused, 0},
@@ -184,6 +232,9 @@ TEST(ConfigFile, ReadAcceptsAndRefuses) {
       {"Count 0", "Count=0\r\n", kFileRead, 0},
       {"Count negative", "Count=-1\r\n", kFileRefused, 0},
       {"keys ignore case", "COUNT=1\r\nDATA1=" + good + "\r\n", kFileRead, 16},
+      {"Count 65 of a family-A or B reader", "Count=65\r\n", kFileRead, 1040, &ab},
+      {"Count 66 of a family-A or B reader", "Count=66\r\n", kFileRefused, 0, &ab},
+      {"no Count of a family-A or B reader", "", kFileRead, 1040, &ab},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,7 +243,7 @@ TEST(ConfigFile, ReadAcceptsAndRefuses) {
     std::vector<uint8_t> image(kConfigImageBytes, 0x55);
     int length = -1;
     READER_INFO record{};
-    ASSERT_EQ(ReadConfigDat(path, image, &length, record), c.result);
+    ASSERT_EQ(ReadConfigDat(path, image, &length, record, c.format ? *c.format : d), c.result);
     if (c.result == kFileRead) {
       EXPECT_EQ(length, c.length);
     }
@@ -202,14 +253,15 @@ TEST(ConfigFile, ReadAcceptsAndRefuses) {
   std::vector<uint8_t> image(kConfigImageBytes);
   int length = 0;
   READER_INFO record{};
-  ASSERT_EQ(ReadConfigDat(WriteConfig(t, "Count=2\r\n"), image, &length, record), kFileRead);
+  ASSERT_EQ(ReadConfigDat(WriteConfig(t, "Count=2\r\n"), image, &length, record, d), kFileRead);
   EXPECT_EQ(image[31], 0xFF);
   EXPECT_EQ(image[32], 0x00);
-  EXPECT_EQ(ReadConfigDat(plat::JoinPath(t.Path(), "none.dat"), image, &length, record),
+  EXPECT_EQ(ReadConfigDat(plat::JoinPath(t.Path(), "none.dat"), image, &length, record, d),
             kFileMissing);
-  EXPECT_EQ(ReadConfigDat(WriteConfig(t, "Count=1\r\n", ""), image, &length, record), kFileRefused);
+  EXPECT_EQ(ReadConfigDat(WriteConfig(t, "Count=1\r\n", ""), image, &length, record, d),
+            kFileRefused);
   EXPECT_EQ(ReadConfigDat(WriteConfig(t, "Count=1\r\n", "X" + std::string(80, 'Y')), image, &length,
-                          record),
+                          record, d),
             kFileRefused);
 }
 
