@@ -8,6 +8,7 @@
 #include "agent/adf_fields.h"
 #include "agent/agent.h"
 #include "agent/agent_codes.h"
+#include "agent/model_lookup.h"
 #include "platform/files.h"
 
 namespace voskel {
@@ -75,7 +76,8 @@ int Agent::ReadConfigSession(const std::string& settingFile, int total,
   paramImage_ = read;
   ops.LeaveSettingMode();
   ops.EndSession();
-  if (!WriteConfigDat(settingFile, paramImage_, count, record, state_.interfaceKind))
+  if (!WriteConfigDat(settingFile, paramImage_, count, record, state_.interfaceKind,
+                      ModelConfigLines(places_.programFolder, record)))
     return LeaveEndClose(ops, kReadFileNotWritten);
   return kOk;
 }

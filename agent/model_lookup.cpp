@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "agent/agent_state.h"
+#include "agent/setting_files.h"
 #include "launch_data/family_letter.h"
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/setting_file_load.h"
 
 namespace voskel {
 namespace {
@@ -43,6 +46,20 @@ bool IdentificationMatches(std::string_view text, std::string_view rowVersion) {
   const size_t a = text.find(':'), b = rowVersion.find(':');
   if (a == std::string_view::npos || b == std::string_view::npos) return false;
   return text.substr(0, a) == rowVersion.substr(0, b) && LastTwo(text) == LastTwo(rowVersion);
+}
+
+int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader) {
+  const tarnel::SettingFileFormat& format = ConfigFileFormatOf(reader);
+  const tarnel::FamilyProfile* profile =
+      tarnel::ProfileOfLetter(launch::FamilyLetterOf(FieldView(reader.familyLetter)));
+  tarnel::SettingFileContext context(profile ? profile->family : tarnel::Family::D);
+  context.dataFolder = programFolder;
+  const std::string path = tarnel::DefaultFilePath(context, FieldView(reader.modelName), ".dat");
+  tarnel::SETTING_FILE_INFO info;
+  std::vector<uint8_t> defaults(format.ImageBytes());
+  if (path.empty() || !tarnel::ReadDatFile(path, info, defaults, true, format))
+    return format.maxLines;
+  return info.lineCount;
 }
 
 std::string DerivedRewriteName(std::string_view reportedModel) {

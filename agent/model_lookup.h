@@ -21,6 +21,12 @@ bool LookupModelRecord(const std::string& programFolder, std::string_view identi
 // The family letter of the first matching row, or '\0'.
 char LookupFamilyLetter(const std::string& programFolder, std::string_view identification);
 
+// The lines the reader's model uses, as its settings library takes them: the
+// Count of the model's default setting file (DefaultFiles/<model name>.dat
+// beside the program); the family's whole image when that file is not there.
+// Its library refuses a file with more lines than this.
+int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader);
+
 // Rewrite name derived from the reported model when the definition has none.
 std::string DerivedRewriteName(std::string_view reportedModel);
 

@@ -115,7 +115,7 @@ bool SplitModelText(std::string_view plain, READER_INFO& record) {
 }
 
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
-                    const READER_INFO& reader, int interfaceKind) {
+                    const READER_INFO& reader, int interfaceKind, int modelLines) {
   plat::IniDocument doc = plat::IniDocument::Load(path);
   SetHeader(doc, path);
   doc.Set(kScannerInfo, "Model", tarnel::ScrambleModelText(AgentModelText(reader)));
@@ -123,17 +123,19 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
   doc.Set(kParameters, "PresetFile", "");
   doc.Set(kParameters, "PrefixCnt", "0");
   doc.Set(kParameters, "SuffixCnt", "0");
-  // The family's settings library reads no more lines than its image has.
+  // The family's settings library reads no more lines than its image has,
+  // nor than the model uses.
   const tarnel::SettingFileFormat& format = ConfigFileFormatOf(reader);
-  const int lines = std::min({std::max(length, 0), static_cast<int>(image.size()),
-                              static_cast<int>(format.ImageBytes())}) /
-                    kDataLineBytes;
+  const int fileLines = modelLines > 0 ? std::min(modelLines, format.maxLines) : format.maxLines;
+  const int lines =
+      std::min({std::max(length, 0), static_cast<int>(image.size()), fileLines * kDataLineBytes}) /
+      kDataLineBytes;
   for (int n = 0; n < lines; ++n)
     doc.Set(kParameters, DataKey(n + 1),
             HexLine(image.subspan(static_cast<size_t>(n) * kDataLineBytes, kDataLineBytes)));
   int count = lines;
-  // The marker line never makes the file longer than its family's image.
-  if (FieldView(reader.interfaceLetter) == "B" && lines < format.maxLines)
+  // The marker line never makes the file longer than its model's image.
+  if (FieldView(reader.interfaceLetter) == "B" && lines < fileLines)
     doc.Set(kParameters, DataKey(++count), kBluetoothMarker);
   doc.SetInt(kParameters, "Count", count);
   if (interfaceKind == 2) {

@@ -39,11 +39,12 @@ std::string AgentModelText(const READER_INFO& reader);
 bool SplitModelText(std::string_view plain, READER_INFO& record);
 
 // Writes Data1..DataN (N = length / 16, at most the lines of the reader's
-// family image) from `image`, the interface-"B" marker line while the image
-// has a line left for it, Count and the header keys; other keys of an
-// existing file stay. Written whole or not at all: false leaves the old file.
+// family image and, when above 0, `modelLines`) from `image`, the
+// interface-"B" marker line while the file has a line left for it, Count and
+// the header keys; other keys of an existing file stay. Written whole or not
+// at all: false leaves the old file.
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
-                    const READER_INFO& reader, int interfaceKind);
+                    const READER_INFO& reader, int interfaceKind, int modelLines = 0);
 // Fills `image` (cleared first, at least kConfigImageBytes), `length` (Count x 16)
 // and the record's code, column 8 and parameter version. A Count beyond the
 // lines of `format` (the connected reader's family) refuses the file.

@@ -10,6 +10,7 @@
 
 #include "agent/adf_fields.h"
 #include "agent/agent_state.h"
+#include "agent/model_lookup.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/files/dat_file.h"
@@ -181,6 +182,38 @@ TEST(ConfigFile, EachFamilyGetsItsOwnLayout) {
     ASSERT_EQ(ReadConfigDat(path, back, &length, record, format), kFileRead);
     EXPECT_EQ(length, c.count * 16);
   }
+}
+
+// A model that uses fewer lines than its family's image: the file holds the
+// lines of the model's default file, as the family's library writes them.
+TEST(ConfigFile, ModelLinesLimitTheFile) {
+  TempFolder t;
+  READER_INFO reader = Reader("R", "B");
+  CopyField(reader.modelName, "QX20R07");
+  EXPECT_EQ(ModelConfigLines(t.Path(), reader), 65);  // no default file
+  tarnel::SETTING_FILE_INFO info;
+  info.datName = "QX20R07.dat";
+  info.datVersion = "1";
+  info.date = "2026/01/01";
+  info.identPart1 = "C001";
+  info.identPart2 = "O002";
+  info.modelPart = "QX20R  :QX20R07";
+  info.lineCount = 20;
+  plat::MakeFolders(plat::JoinPath(t.Path(), "DefaultFiles"));
+  ASSERT_TRUE(tarnel::WriteDatFile(plat::JoinPath(t.Path(), "DefaultFiles/QX20R07.dat"), info,
+                                   Pattern(1040), tarnel::kFamilyABFileFormat));
+  EXPECT_EQ(ModelConfigLines(t.Path(), reader), 20);
+  CopyField(reader.modelName, "../QX20R07");
+  EXPECT_EQ(ModelConfigLines(t.Path(), reader), 65);
+
+  const std::string path = plat::JoinPath(t.Path(), "m.dat");
+  ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes), 1040, reader, 0, 20));
+  EXPECT_EQ(plat::IniDocument::Load(path).GetInt("PARAMETERS", "Count", -1), 20);
+  // A Bluetooth reader's marker line still fits below the model's lines.
+  ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes), 304, Reader("B", "B"), 2, 20));
+  const plat::IniDocument doc = plat::IniDocument::Load(path);
+  EXPECT_EQ(doc.GetInt("PARAMETERS", "Count", -1), 20);
+  EXPECT_EQ(doc.GetString("PARAMETERS", "Data20"), "00800000000000000000000000000000");
 }
 
 TEST(ConfigFile, RewritingKeepsOtherKeys) {
