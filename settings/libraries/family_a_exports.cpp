@@ -2,7 +2,6 @@
 // settings window with family A's kits; the converter turns a setting file
 // into text without one. Family A has no script converter.
 #include "launch_data/library_entry_points.h"
-#include "platform/files.h"
 #include "settings/kit/family_kit.h"
 #include "settings/libraries/headless_converters.h"
 #include "settings/window/family_a/family_a_window_kit.h"
@@ -21,18 +20,12 @@ QUORELL_EXPORT int32_t StartTarnelA(START_DATA* record, int32_t offline) {
   }
 }
 
-// The definitions and default files lie beside this library: the program's
-// folder when shipped, and still right when another program loads it by path.
-static std::string LibraryFolder() {
-  return plat::ModuleFolder(reinterpret_cast<const void*>(&LibraryFolder));
-}
-
 // Setting file -> settings listing.
 QUORELL_EXPORT int32_t OutputScannerConfiguration(const char* settingFile, const char* textFile) {
   try {
     if (!settingFile || !textFile) return 0;
-    return tarnel::ConvertSettingFileToText(tarnel::FamilyAKit(), {LibraryFolder()}, settingFile,
-                                            textFile)
+    return tarnel::ConvertSettingFileToText(tarnel::FamilyAKit(), tarnel::LibraryConverterPlace(),
+                                            settingFile, textFile)
                ? 1
                : 0;
   } catch (...) {

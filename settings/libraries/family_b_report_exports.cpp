@@ -1,24 +1,17 @@
 // The family-B settings library's converter: a setting file turned into the
 // settings listing without a window. Family B has no script converter.
 #include "launch_data/library_entry_points.h"
-#include "platform/files.h"
 #include "settings/kit/family_kit.h"
 #include "settings/libraries/headless_converters.h"
 
 #define QUORELL_EXPORT extern "C" __attribute__((visibility("default")))
 
-// The definitions and default files lie beside this library: the program's
-// folder when shipped, and still right when another program loads it by path.
-static std::string LibraryFolder() {
-  return plat::ModuleFolder(reinterpret_cast<const void*>(&LibraryFolder));
-}
-
 // Setting file -> settings listing.
 QUORELL_EXPORT int32_t OutputScannerConfiguration(const char* settingFile, const char* textFile) {
   try {
     if (!settingFile || !textFile) return 0;
-    return tarnel::ConvertSettingFileToText(tarnel::FamilyBKit(), {LibraryFolder()}, settingFile,
-                                            textFile)
+    return tarnel::ConvertSettingFileToText(tarnel::FamilyBKit(), tarnel::LibraryConverterPlace(),
+                                            settingFile, textFile)
                ? 1
                : 0;
   } catch (...) {

@@ -1,7 +1,7 @@
 // Entry points of the family-D settings library: Start runs the main
-// settings window; the converters turn setting files into text without one.
+// settings window; the converters turn setting files into text without one,
+// with the data beside this library (the host program may lie elsewhere).
 #include "launch_data/library_entry_points.h"
-#include "platform/files.h"
 #include "settings/kit/family_kit.h"
 #include "settings/libraries/headless_converters.h"
 #include "settings/window/family_d/family_d_window_kit.h"
@@ -24,7 +24,7 @@ QUORELL_EXPORT int32_t StartTarnelD(START_DATA* record, int32_t offline) {
 QUORELL_EXPORT int32_t OutputScannerConfiguration(const char* settingFile, const char* textFile) {
   try {
     if (!settingFile || !textFile) return 0;
-    return tarnel::ConvertSettingFileToText(tarnel::FamilyDKit(), {plat::ProgramFolder()},
+    return tarnel::ConvertSettingFileToText(tarnel::FamilyDKit(), tarnel::LibraryConverterPlace(),
                                             settingFile, textFile)
                ? 1
                : 0;
@@ -37,8 +37,8 @@ QUORELL_EXPORT int32_t OutputScannerConfiguration(const char* settingFile, const
 QUORELL_EXPORT int32_t OutputPellux(const char* adfFile, const char* textFile) {
   try {
     if (!adfFile || !textFile) return 0;
-    return tarnel::ConvertAdfFileToText(tarnel::FamilyDKit(), {plat::ProgramFolder()}, adfFile,
-                                        textFile)
+    return tarnel::ConvertAdfFileToText(tarnel::FamilyDKit(), tarnel::LibraryConverterPlace(),
+                                        adfFile, textFile)
                ? 1
                : 0;
   } catch (...) {

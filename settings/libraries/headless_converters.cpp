@@ -5,6 +5,7 @@
 #include "launch_data/family_letter.h"
 #include "launch_data/model_list.h"
 #include "launcher/start_config.h"
+#include "platform/files.h"
 #include "platform/window_services.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
@@ -117,6 +118,10 @@ std::string UnpackBlockScript(const ADF_IMAGE& block) {
 }
 
 }  // namespace
+
+ConverterPlace LibraryConverterPlace() {
+  return {plat::ModuleFolder(reinterpret_cast<const void*>(&LibraryConverterPlace))};
+}
 
 bool FindModelByParameterVersion(std::string_view paramVersion, const std::vector<MTYPE_DATA>& rows,
                                  MTYPE_DATA& found) {

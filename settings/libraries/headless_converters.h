@@ -24,6 +24,11 @@ struct ConverterPlace {
   std::string programFolder;  // holds ini/ (model list, definitions) and DefaultFiles/
 };
 
+// The folder of the settings library this code is linked into: the shipped
+// definitions and default files lie beside it, also when a program in
+// another folder loads it by path.
+ConverterPlace LibraryConverterPlace();
+
 // False when any step fails; the text file is then not written (an existing
 // one is left as it was).
 // `changesOnly`: the listing of the changed items (the exports list all).

@@ -97,12 +97,14 @@ class HeadlessExports : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
-  // Runs the probe without display variables, in the C locale.
+  // Runs the probe (by default the one beside the libraries) without display
+  // variables, in the C locale.
   std::string Run(const char* library, const char* symbol, const std::string& input,
-                  const std::string& output) {
+                  const std::string& output, const std::string& probe = "") {
+    const std::string program = probe.empty() ? BinFolder() + "/headless_export_probe" : probe;
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C '" +
-                                BinFolder() + "/headless_export_probe' '" + BinFolder() + "/" +
-                                library + "' " + symbol + " '" + input + "' '" + output + "'";
+                                program + "' '" + BinFolder() + "/" + library + "' " + symbol +
+                                " '" + input + "' '" + output + "'";
     std::string result;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
       char buffer[64];
@@ -135,6 +137,23 @@ TEST_F(HeadlessExports, SettingFileGivesTheGoldenListing) {
   EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", WriteUserDatFile(), text), "1\n");
   EXPECT_EQ(ReadWholeFile(text), ReadWholeFile(tarnel_test::SourceFolder() +
                                                "/tests/settings/report/listing/rs232c.txt"));
+}
+
+// A host program in a folder without the shipped data: both converters find
+// the definitions and default files beside the library.
+TEST_F(HeadlessExports, HostElsewhereUsesTheLibrarysFolder) {
+  const std::string probe = folder + "/host";
+  std::filesystem::copy_file(BinFolder() + "/headless_export_probe", probe);
+  const std::string text = folder + "/listing.txt";
+  EXPECT_EQ(Run("TarnelD.so", "OutputScannerConfiguration", WriteUserDatFile(), text, probe),
+            "1\n");
+  EXPECT_EQ(ReadWholeFile(text), ReadWholeFile(tarnel_test::SourceFolder() +
+                                               "/tests/settings/report/listing/rs232c.txt"));
+  const std::string script = folder + "/script.txt";
+  EXPECT_EQ(
+      Run("TarnelD.so", "OutputPellux", BinFolder() + "/DefaultFiles/NVR41R08.adf", script, probe),
+      "1\n");
+  EXPECT_EQ(ReadWholeFile(script).substr(0, 12), "ADF SCRIPT\r\n");
 }
 
 TEST_F(HeadlessExports, RefusedFilesWriteNothing) {
