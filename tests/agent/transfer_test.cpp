@@ -212,6 +212,34 @@ TEST(ConfigTransfer, FailuresGiveTheirCodes) {
   }
 }
 
+// A write that fails in the middle leaves setting mode: the reader keeps
+// what it held and answers the next read and write.
+TEST(ConfigTransfer, FailedWriteLeavesTheReaderAnswering) {
+  const struct {
+    const char* name;
+    std::function<void(sim::DeviceFaults&)> fault;
+  } cases[] = {
+      {"record never acknowledged", [](sim::DeviceFaults& f) { f.silentBlocks = 5; }},
+      {"record refused", [](sim::DeviceFaults& f) { f.nakBlocks = 5; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AgentOnPty pty;
+    ASSERT_TRUE(pty.started);
+    const std::string path = ReaderFile(pty);
+    const std::vector<uint8_t> held = DeviceImage(pty);
+    pty.Device([&](sim::ReaderDevice& d) {
+      c.fault(d.faults);
+      return 0;
+    });
+    EXPECT_EQ(pty.agent->UpdateScannerConfiguration(path), kConfigRecordFailed);
+    EXPECT_EQ(DeviceImage(pty), held);
+    EXPECT_EQ(pty.agent->GetConfigDatFromScanner(plat::JoinPath(pty.folder.Path(), "again.dat")),
+              kOk);
+    EXPECT_EQ(pty.agent->UpdateScannerConfiguration(path), kOk);
+  }
+}
+
 TEST(ConfigTransfer, ReadFailuresLeaveFileAndImage) {
   struct Case {
     const char* name;

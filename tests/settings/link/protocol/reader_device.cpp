@@ -381,7 +381,8 @@ void ReaderDevice::OnFrame(const std::string& text, std::vector<std::string>& ou
 }
 
 void ReaderDevice::OnReaderFrame(const std::string& text, std::vector<std::string>& out) {
-  if (mode_ == Mode::SetParam || mode_ == Mode::SetAdf) {
+  // "SETN" is also the way back out of setting mode, after a failed block.
+  if ((mode_ == Mode::SetParam || mode_ == Mode::SetAdf) && text != kCmdSetn) {
     OnBlock(text, out);
     return;
   }
@@ -417,6 +418,8 @@ void ReaderDevice::OnReaderFrame(const std::string& text, std::vector<std::strin
     }
     out.emplace_back(1, ACK);
     if (text == kCmdSetn) {
+      // Nothing staged is committed.
+      mode_ = Mode::Command;
       inSession_ = false;
       return;
     }
