@@ -76,8 +76,12 @@ int Agent::ReadConfigSession(const std::string& settingFile, int total,
   paramImage_ = read;
   ops.LeaveSettingMode();
   ops.EndSession();
-  if (!WriteConfigDat(settingFile, paramImage_, count, record, state_.interfaceKind,
-                      ModelConfigLines(places_.programFolder, record)))
+  const int modelLines = ModelConfigLines(places_.programFolder, record);
+  BluetoothFileValues bluetooth;
+  const bool hasBluetooth =
+      ImageBluetoothValues(places_.programFolder, record, paramImage_, modelLines, bluetooth);
+  if (!WriteConfigDat(settingFile, paramImage_, count, record, state_.interfaceKind, modelLines,
+                      hasBluetooth ? &bluetooth : nullptr))
     return LeaveEndClose(ops, kReadFileNotWritten);
   return kOk;
 }

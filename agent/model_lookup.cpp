@@ -1,6 +1,10 @@
 #include "agent/model_lookup.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +16,11 @@
 #include "platform/ini_profile.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/setting_file_load.h"
+#include "settings/core/files/setting_file_text.h"
+#include "settings/core/image/image_family.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/model_definition.h"
+#include "settings/core/record/init_settings.h"
 
 namespace voskel {
 namespace {
@@ -60,6 +69,33 @@ int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader
   if (path.empty() || !tarnel::ReadDatFile(path, info, defaults, true, format))
     return format.maxLines;
   return info.lineCount;
+}
+
+bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& reader,
+                          std::span<const uint8_t> image, int modelLines,
+                          BluetoothFileValues& out) {
+  const tarnel::FamilyProfile* profile =
+      tarnel::ProfileOfLetter(launch::FamilyLetterOf(FieldView(reader.familyLetter)));
+  const std::string definition =
+      tarnel::ModelDefinitionPath(FieldView(reader.modelName), programFolder);
+  if (!profile || definition.empty() || !plat::IsRegularFile(definition)) return false;
+  const size_t bytes = std::min(image.size(), static_cast<size_t>(profile->ParamImageSize()));
+  auto settings = std::make_unique<tarnel::SETTINGS>();
+  tarnel::ModelWideValues wide;
+  if (!tarnel::InitSettings(*settings, *profile)) return false;
+  tarnel::ApplyModelDefinition({}, plat::IniDocument::Load(definition), *settings, wide, *profile);
+  if (!tarnel::ParamImageToSettings(image.first(bytes), *settings,
+                                    tarnel::ImageEnvFor(*profile, modelLines)))
+    return false;
+  const tarnel::SETTINGS& s = *settings;
+  out.security = s.Bluetooth.security;
+  const int kind = s.Bluetooth.connectKind;
+  out.connectKeyword = kind >= 0 && kind < static_cast<int>(std::size(tarnel::kConnectKeywords))
+                           ? tarnel::kConnectKeywords[kind]
+                           : "";
+  out.connectData.assign(s.Bluetooth.connectData,
+                         strnlen(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData));
+  return true;
 }
 
 std::string DerivedRewriteName(std::string_view reportedModel) {

@@ -2,10 +2,13 @@
 // The reader's row of the model list and its firmware names: the list
 // ini/model.dat and the model definitions ini/<model>.ini in the folder of
 // the calling program.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "agent/reader_info.h"
+#include "agent/setting_files.h"
 
 namespace voskel {
 
@@ -26,6 +29,13 @@ char LookupFamilyLetter(const std::string& programFolder, std::string_view ident
 // beside the program); the family's whole image when that file is not there.
 // Its library refuses a file with more lines than this.
 int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader);
+
+// The Bluetooth keys of a setting file as the reader's settings library
+// writes them for the settings the reader's image holds: the model's
+// definition applied, then the family's image codec. False when the model's
+// definition or the codec cannot read the image.
+bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& reader,
+                          std::span<const uint8_t> image, int modelLines, BluetoothFileValues& out);
 
 // Rewrite name derived from the reported model when the definition has none.
 std::string DerivedRewriteName(std::string_view reportedModel);

@@ -115,7 +115,8 @@ bool SplitModelText(std::string_view plain, READER_INFO& record) {
 }
 
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
-                    const READER_INFO& reader, int interfaceKind, int modelLines) {
+                    const READER_INFO& reader, int interfaceKind, int modelLines,
+                    const BluetoothFileValues* bluetooth) {
   plat::IniDocument doc = plat::IniDocument::Load(path);
   SetHeader(doc, path);
   doc.Set(kScannerInfo, "Model", tarnel::ScrambleModelText(AgentModelText(reader)));
@@ -138,9 +139,15 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
   if (FieldView(reader.interfaceLetter) == "B" && lines < fileLines)
     doc.Set(kParameters, DataKey(++count), kBluetoothMarker);
   doc.SetInt(kParameters, "Count", count);
-  if (interfaceKind == 2) {
+  // The family's library reads these keys of a Bluetooth model's file and
+  // takes its Security over the image's.
+  if (interfaceKind == 2 || FieldView(reader.interfaceLetter) == "B") {
     doc.Set(kParameters, "ConnectMethod", "0");
-    doc.Set(kParameters, "Security", "0");
+    doc.SetInt(kParameters, "Security", bluetooth ? bluetooth->security : 0);
+    if (bluetooth) {
+      doc.Set("BLUETOOTH", "CONNECT", bluetooth->connectKeyword);
+      doc.Set("BLUETOOTH", "DATA", bluetooth->connectData);
+    }
   }
   return doc.Save(path);
 }

@@ -38,13 +38,24 @@ std::string AgentModelText(const READER_INFO& reader);
 // version; false when the rest does not fit the record.
 bool SplitModelText(std::string_view plain, READER_INFO& record);
 
+// The Bluetooth keys of a Bluetooth model's file: the security and the
+// [BLUETOOTH] connection its reader's image holds.
+struct BluetoothFileValues {
+  int security = 0;
+  std::string connectKeyword;
+  std::string connectData;
+};
+
 // Writes Data1..DataN (N = length / 16, at most the lines of the reader's
 // family image and, when above 0, `modelLines`) from `image`, the
 // interface-"B" marker line while the file has a line left for it, Count and
-// the header keys; other keys of an existing file stay. Written whole or not
+// the header keys, and for a Bluetooth model (its row's letter "B") or link
+// ConnectMethod 0, Security and, given `bluetooth`, the [BLUETOOTH] keys, as
+// its family's library reads them; other keys of an existing file stay. Written whole or not
 // at all: false leaves the old file.
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
-                    const READER_INFO& reader, int interfaceKind, int modelLines = 0);
+                    const READER_INFO& reader, int interfaceKind, int modelLines = 0,
+                    const BluetoothFileValues* bluetooth = nullptr);
 // Fills `image` (cleared first, at least kConfigImageBytes), `length` (Count x 16)
 // and the record's code, column 8 and parameter version. A Count beyond the
 // lines of `format` (the connected reader's family) refuses the file.

@@ -132,7 +132,10 @@ TEST(ConfigFile, BluetoothMarkerOnlyBelowTheLineLimit) {
     EXPECT_EQ(doc.GetString("PARAMETERS", "Data" + std::to_string(c.count)) ==
                   "00800000000000000000000000000000",
               c.marker);
-    EXPECT_FALSE(doc.Find("PARAMETERS", "ConnectMethod"));
+    // A Bluetooth model's file carries the keys its library reads, whatever
+    // link the version reply named.
+    EXPECT_EQ(doc.GetString("PARAMETERS", "ConnectMethod"), "0");
+    EXPECT_EQ(doc.GetString("PARAMETERS", "Security"), "0");
     std::vector<uint8_t> back(kConfigImageBytes);
     int length = 0;
     READER_INFO record{};
@@ -214,6 +217,30 @@ TEST(ConfigFile, ModelLinesLimitTheFile) {
   const plat::IniDocument doc = plat::IniDocument::Load(path);
   EXPECT_EQ(doc.GetInt("PARAMETERS", "Count", -1), 20);
   EXPECT_EQ(doc.GetString("PARAMETERS", "Data20"), "00800000000000000000000000000000");
+}
+
+// The reader's security and connection, as the family's library reads them.
+TEST(ConfigFile, BluetoothValuesOfTheImage) {
+  TempFolder t;
+  const std::string path = plat::JoinPath(t.Path(), "bt.dat");
+  const BluetoothFileValues values{1, "NAME", "READER1"};
+  ASSERT_TRUE(
+      WriteConfigDat(path, Pattern(kConfigImageBytes), 1040, Reader("B", "B"), 1, 0, &values));
+  tarnel::SETTING_FILE_INFO info;
+  std::vector<uint8_t> theirs(tarnel::kFamilyABFileFormat.ImageBytes());
+  tarnel::BluetoothFileRead bluetooth;
+  ASSERT_TRUE(
+      tarnel::ReadDatFile(path, info, theirs, true, tarnel::kFamilyABFileFormat, &bluetooth));
+  EXPECT_EQ(info.security, 1);
+  EXPECT_EQ(info.connectMethod, 0);
+  EXPECT_EQ(bluetooth.connectKind, 2);
+  EXPECT_EQ(bluetooth.connectData, "READER1");
+  // Not a Bluetooth model nor link: none of these keys.
+  ASSERT_TRUE(WriteConfigDat(plat::JoinPath(t.Path(), "r.dat"), Pattern(kConfigImageBytes), 1040,
+                             Reader("R", "B"), 1, 0, &values));
+  const plat::IniDocument doc = plat::IniDocument::Load(plat::JoinPath(t.Path(), "r.dat"));
+  EXPECT_FALSE(doc.Find("PARAMETERS", "Security"));
+  EXPECT_FALSE(doc.Find("BLUETOOTH", "CONNECT"));
 }
 
 TEST(ConfigFile, RewritingKeepsOtherKeys) {
