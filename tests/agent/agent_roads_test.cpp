@@ -1,0 +1,178 @@
+// The agent's configuration road for a sample model of every family and
+// link, against the simulated reader of that model: the reader read into a
+// setting file, the file listed through the family's settings library,
+// opened as that library opens a user's file, and written back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "agent/agent.h"
+#include "agent/agent_codes.h"
+#include "launch_data/launch_records.h"
+#include "platform/files.h"
+#include "platform/ini_profile.h"
+#include "platform/window_services.h"
+#include "settings/core/files/model_application.h"
+#include "settings/core/files/param_image_reader.h"
+#include "settings/core/files/setting_file_load.h"
+#include "settings/core/image/image_family.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/kit/family_kit.h"
+#include "settings/kit/launch_rows.h"
+#include "tests/agent/agent_fixture.h"
+#include "tests/settings/link/protocol/model_reader.h"
+#include "tests/settings/report/listing_test_support.h"
+
+namespace voskel::testing {
+namespace {
+
+using tarnel_test::BinFolder;
+
+struct Road {
+  const char* model;
+  const tarnel::FamilyKit& (*kit)();
+};
+
+// Families D, A and B, each on RS-232C, USB and Bluetooth.
+const Road kRoads[] = {
+    {"NVR41R08", &tarnel::FamilyDKit}, {"NVB45B07", &tarnel::FamilyDKit},
+    {"RV41R09", &tarnel::FamilyAKit},  {"RV41U10", &tarnel::FamilyAKit},
+    {"LM41B10", &tarnel::FamilyAKit},  {"SQB10R07", &tarnel::FamilyBKit},
+    {"SQB12U07", &tarnel::FamilyBKit}, {"SQB15B07", &tarnel::FamilyBKit},
+};
+
+// The agent beside the settings libraries and the shipped data of this
+// build, on the simulated reader of one sample model. Real time: the reader
+// answers at once, so no wait runs out while a road goes right, also on a
+// busy machine.
+class ModelAgent {
+ public:
+  explicit ModelAgent(const std::string& model) {
+    std::string error;
+    loaded = sim::LoadModelReader(BinFolder(), model, record, error);
+    EXPECT_TRUE(loaded) << error;
+    if (!loaded) return;
+    reader.WithDevice([&](sim::ReaderDevice& d) {
+      sim::BecomeModel(record, d);
+      return 0;
+    });
+    started = reader.StartDevice();
+    AgentConfig config;
+    config.ports[3] = reader.PortPath();
+    config.logEnabled = true;
+    config.logPath = plat::JoinPath(folder.Path(), "Voskel.log");
+    agent = std::make_unique<Agent>(
+        config, Agent::Places{BinFolder(), plat::JoinPath(folder.Path(), "usb"), BinFolder()},
+        nullptr);
+    SetCommIF(agent->State(), 1);
+    SetLineConfiguration(agent->State(), "38400", "8", "1", "NONE");
+  }
+  ~ModelAgent() { reader.StopDevice(); }
+
+  bool Ready() const { return loaded && started; }
+  std::vector<uint8_t> DeviceImage() {
+    return reader.WithDevice([](sim::ReaderDevice& d) { return d.image; });
+  }
+  void SetDeviceImage(const std::vector<uint8_t>& image) {
+    reader.WithDevice([&](sim::ReaderDevice& d) { return d.image = image, 0; });
+  }
+  std::string Path(const char* name) const { return plat::JoinPath(folder.Path(), name); }
+
+  tarnel::testing::TempFolder folder;
+  sim::ModelReader record;
+  sim::PtyReader reader;
+  std::unique_ptr<Agent> agent;
+  bool loaded = false;
+  bool started = false;
+};
+
+// Opens `path` as the family's library opens a user's file over the model's
+// defaults; the settings it gives, or null with the failure recorded.
+std::unique_ptr<tarnel_test::AppliedModel> OpenInLibrary(const tarnel::FamilyKit& kit,
+                                                         const sim::ModelReader& record,
+                                                         const std::string& path) {
+  auto m = tarnel_test::ApplyFamilySampleModel(kit, launch::Str(record.row.modelName));
+  plat::RecordingMessageBox box;
+  tarnel::SettingFileContext context(kit.profile.family);
+  context.ui.messages = &box;
+  context.row = tarnel::ModelRowOf(record.row);
+  context.imageToSettings = tarnel::ParamImageReaderFor(kit.image, &m->wide, nullptr);
+  context.dataFolder = BinFolder();
+  if (!tarnel::LoadDatFile(context, path, m->info, m->image, *m->current)) {
+    ADD_FAILURE() << "the family's library refuses the file";
+    return nullptr;
+  }
+  EXPECT_TRUE(box.shown.empty());
+  return m;
+}
+
+TEST(AgentRoads, ReadListOpenAndWriteBackEveryFamilyAndLink) {
+  for (const Road& road : kRoads) {
+    SCOPED_TRACE(road.model);
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    const tarnel::FamilyKit& kit = road.kit();
+    const std::vector<uint8_t> held = rig.DeviceImage();
+    ASSERT_EQ(held.size(), static_cast<size_t>(kit.ParamImageSize()));
+
+    // Read into a file and list it through the family's library.
+    const std::string dat = rig.Path("reader.dat"), text = rig.Path("reader.txt");
+    ASSERT_EQ(rig.agent->GetScannerConfiguration(dat, text), kOk);
+    // The reader holds its defaults: its listing is the default file's.
+    const std::string defaults = rig.Path("defaults.txt");
+    ASSERT_EQ(rig.agent->ConvertConfigDatToTxt(
+                  plat::JoinPath(BinFolder(), std::string("DefaultFiles/") + road.model + ".dat"),
+                  defaults),
+              kOk);
+    EXPECT_EQ(tarnel_test::ReadWholeFile(text), tarnel_test::ReadWholeFile(defaults));
+
+    // The family's library opens it to the reader's settings.
+    const auto opened = OpenInLibrary(kit, rig.record, dat);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->current->Bluetooth.security, rig.record.settings->Bluetooth.security);
+    EXPECT_EQ(opened->current->Bluetooth.connectMethod,
+              rig.record.settings->Bluetooth.connectMethod);
+
+    // Written back to a reader that lost its settings, it holds them again:
+    // every line its model uses (the file's lines; the window's write sends
+    // those too).
+    const int lines = plat::IniDocument::Load(dat).GetInt("PARAMETERS", "Count", 0);
+    EXPECT_EQ(lines, opened->info.lineCount);
+    const auto used = [&](const std::vector<uint8_t>& image) {
+      return std::vector<uint8_t>(image.begin(), image.begin() + lines * 16);
+    };
+    rig.SetDeviceImage(std::vector<uint8_t>(held.size(), 0xAA));
+    ASSERT_EQ(rig.agent->UpdateScannerConfiguration(dat), kOk);
+    EXPECT_EQ(used(rig.DeviceImage()), used(held));
+  }
+}
+
+// A Bluetooth reader with its security on: the file opens in the family's
+// library with the security the reader's image holds, not turned off.
+TEST(AgentRoads, BluetoothSecurityOfTheReaderSurvivesTheFile) {
+  for (const Road& road : kRoads) {
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    if (rig.record.settings->Head.interfaceType != 2) continue;
+    SCOPED_TRACE(road.model);
+    std::vector<uint8_t> image = rig.DeviceImage();
+    image[39] = static_cast<uint8_t>((image[39] & ~0x38) | (3 << 3));
+    rig.SetDeviceImage(image);
+    // What the family's library reads from that image for this model.
+    auto direct = std::make_unique<tarnel::SETTINGS>(*rig.record.settings);
+    const tarnel::FamilyKit& kit = road.kit();
+    ASSERT_TRUE(tarnel::ParamImageToSettings(
+        image, *direct, tarnel::ImageEnvFor(kit.profile, kit.profile.paramImageLines)));
+
+    const std::string dat = rig.Path("reader.dat");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+    const auto opened = OpenInLibrary(kit, rig.record, dat);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->current->Bluetooth.security, direct->Bluetooth.security);
+  }
+}
+
+}  // namespace
+}  // namespace voskel::testing
