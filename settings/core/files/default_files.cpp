@@ -71,9 +71,15 @@ bool SettleImage(std::vector<uint8_t>& image, SETTINGS& settings, const ParamIma
 }
 
 // Family A's readers take the A/D conversion over its whole range; 0 is not
-// a reference value its page accepts.
+// a reference value its page accepts. A serial reader leaves the factory at
+// 38400 8N1, the line every search tries first: a block saying otherwise
+// would show the user a line the reader does not use and send it back.
 void ApplyFamilyAFactoryValues(SETTINGS& s) {
   if (s.ADChange.upper == 0) s.ADChange.upper = 255;
+  s.Serial.baudIndex = 5;      // "38400" of the 8-row list
+  s.Serial.dataBitsIndex = 1;  // "8"
+  s.Serial.stopBitsIndex = 0;  // "1"
+  s.Serial.parityIndex = 0;    // "NONE"
 }
 
 // Family B's readers as family A's for the A/D conversion; they also hold

@@ -1,6 +1,7 @@
 // Texts of family A's serial and keyboard pages (the reader's own Bluetooth
 // link: connection method, mode, destination, waiting time, security) and
 // of its adapter sheet.
+#include "settings/core/strings/family_a_page_ids.h"
 #include "settings/core/strings/string_rows.h"
 
 namespace tarnel::strings {
@@ -55,6 +56,8 @@ constexpr plat::StringEntry kRows[] = {
     {62145,
      "<Reading with Scanner Mounted on charger>\r\nPermit Reading with Scanner Mounted on charger",
      "<充電器に載せた状態での読み取り>\r\n充電器に載せた状態での読み取りを許可します。"},
+    {ids::a::kNotKept, "Kept neither by the reader nor in setting files: shown only.",
+     "リーダにも設定ファイルにも保持されないため、表示のみです。"},
     {62130, "Perform UO41 settings", "UO41の設定を行う"},
     {11566, "Tiny", "極小"},
     {62131,

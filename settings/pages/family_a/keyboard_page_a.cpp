@@ -3,6 +3,7 @@
 // page, and on a Bluetooth keyboard with a local device ID the Bluetooth
 // block of the serial page.
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_a_page_ids.h"
 #include "settings/core/vocab/keyboard_layouts.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/family_a/family_a_forms.h"
@@ -18,8 +19,10 @@ constexpr int kTypeGroup = 1158;  // the landed page keeps the link type here
 constexpr int kIntervalGroup = 1161, kIntervalList = 1003;
 constexpr int kCapsLockGroup = 1156, kCapsLockLabel = 1498, kCapsOff = 1075, kCapsOn = 1076;
 constexpr int kCapsAuto = 1096;
-// The host's NUM LOCK, asked for a keyboard wedge (link type 1) only.
-constexpr int kNumLockGroup = 1157, kNumLockOn = 1077, kNumLockOff = 1078;
+// The host's NUM LOCK, asked for a keyboard wedge (link type 1) only. No
+// byte of the block and no key of the setting file holds it: it shows
+// greyed with a note.
+constexpr int kNumLockGroup = 1157, kNumLockOn = 1077, kNumLockOff = 1078, kNumLockNote = 5247;
 constexpr int kKanji = 1011;
 constexpr int kDash = 62113;
 constexpr int kBlockTop = 190;
@@ -118,7 +121,8 @@ PageDeclaration Make() {
   page.controls.insert(page.controls.end(),
                        {{kNumLockGroup, ControlKind::GroupBox, 10159, 0, 200, 164, 22},
                         {kNumLockOn, ControlKind::Radio, 10183, 8, 210, 74, 10},
-                        {kNumLockOff, ControlKind::Radio, 10184, 84, 210, 74, 10}});
+                        {kNumLockOff, ControlKind::Radio, 10184, 84, 210, 74, 10},
+                        {kNumLockNote, ControlKind::Static, ids::a::kNotKept, 168, 203, 164, 18}});
   page.bindings.push_back(std::make_shared<Interval>());
   page.bindings.push_back(Radios({kNumLockOn, kNumLockOff},
                                  Field<&SETTINGS::InterfaceA, &InterfaceAValues::numLock>()));
@@ -140,12 +144,15 @@ PageDeclaration Make() {
          return s.model.Keyboard.availCapslock == 1 && !s.controls.Checked(kCapsAuto);
        }},
   };
-  tables.shown.push_back({{kNumLockGroup, kNumLockOn, kNumLockOff}, family_a::kRs232c});
+  tables.shown.push_back(
+      {{kNumLockGroup, kNumLockOn, kNumLockOff, kNumLockNote}, family_a::kRs232c});
   tables.shown.insert(tables.shown.end(), block.shown.begin(), block.shown.end());
   tables.enabled = block.enabled;
-  tables.enabled.push_back({{kNumLockGroup, kNumLockOn, kNumLockOff},
-                            family_a::kRs232c,
-                            [](const LinkScope& s) { return s.model.Keyboard.availNumlock == 1; }});
+  tables.enabled.push_back({{kNumLockGroup}, family_a::kRs232c, [](const LinkScope& s) {
+                              return s.model.Keyboard.availNumlock == 1;
+                            }});
+  tables.enabled.push_back(
+      {{kNumLockOn, kNumLockOff}, family_a::kRs232c, [](const LinkScope&) { return false; }});
   std::vector<int> blockIds;
   for (const ControlDecl& c : block.controls) blockIds.push_back(c.id);
   tables.hidden = {
@@ -154,7 +161,8 @@ PageDeclaration Make() {
        family_a::kEveryLink,
        [](const LinkScope& s) { return PacketInterval(s.model); }},
       {blockIds, family_a::kWired},
-      {{kNumLockGroup, kNumLockOn, kNumLockOff}, family_a::kUsb | family_a::kBluetooth},
+      {{kNumLockGroup, kNumLockOn, kNumLockOff, kNumLockNote},
+       family_a::kUsb | family_a::kBluetooth},
   };
   page.bindings.push_back(family_a::LinkTable(kTypeGroup, std::move(tables)));
   return page;

@@ -10,5 +10,8 @@ inline constexpr int kCommGroup = 5233, kNoAck = 5234, kAckNak = 5235, kPackHost
 inline constexpr int kBufferGroup = 5238, kBufferOff = 5239, kBufferOn = 5240;
 inline constexpr int kStartGroup = 5241, kStartAuto = 5242, kStartTrigger = 5243;
 inline constexpr int kCharger = 5244;
+// No byte of the block and no key of the setting file holds buffering or
+// reading on the charger: each shows greyed with this note beside it.
+inline constexpr int kBufferNote = 5245, kChargerNote = 5246;
 
 }  // namespace tarnel::serial_link

@@ -1,8 +1,11 @@
 // Family A's serial page: the landed RS-232C / USB-COM page, and on a
 // Bluetooth link the reader's own link settings (the connection method, the
 // communication mode and the Bluetooth block) in place of the line.
+// Buffering and reading on the charger, which neither the block nor the
+// setting file holds, show greyed with a note saying so.
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_a_page_ids.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/family_a/family_a_forms.h"
@@ -164,10 +167,10 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
        }},
   };
   tables.shown.push_back(
-      {{kBufferGroup, kBufferOff, kBufferOn, kStartGroup, kStartAuto, kStartTrigger},
+      {{kBufferGroup, kBufferOff, kBufferOn, kStartGroup, kStartAuto, kStartTrigger, kBufferNote},
        bt,
        [](const LinkScope& s) { return Key(s, &SA::availBluetoothBuffering); }});
-  tables.shown.push_back({{kCharger}, bt, [](const LinkScope& s) {
+  tables.shown.push_back({{kCharger, kChargerNote}, bt, [](const LinkScope& s) {
                             return s.controls.Checked(kSpecific) &&
                                    Key(s, &SA::availBluetoothMountcharger);
                           }});
@@ -175,10 +178,10 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
   // What the Bluetooth form hid and no gate of the wired forms shows again.
   tables.shown.push_back({{1155, 1169, 1494, 1037, 1339, 1496}, family_a::kWired, nullptr});
   tables.enabled = {
-      // When to send what was buffered matters only while buffering.
-      {{kStartGroup, kStartAuto, kStartTrigger},
+      // Neither byte nor key holds them: shown as they are, never edited.
+      {{kBufferOff, kBufferOn, kStartGroup, kStartAuto, kStartTrigger, kCharger},
        bt,
-       [](const LinkScope& s) { return s.controls.Checked(kBufferOn); }},
+       [](const LinkScope&) { return false; }},
       {{kPackHost, kPackAdapter},
        bt,
        [](const LinkScope& s) { return Key(s, &SA::availBluetoothDatapack); }},
@@ -190,9 +193,10 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
        }},
   };
   tables.enabled.insert(tables.enabled.end(), block.enabled.begin(), block.enabled.end());
-  std::vector<int> bluetoothOnly{kMethodGroup, kToAdapter,  kToDevice,    kCommGroup,    kNoAck,
-                                 kAckNak,      kPackHost,   kPackAdapter, kBufferGroup,  kBufferOff,
-                                 kBufferOn,    kStartGroup, kStartAuto,   kStartTrigger, kCharger};
+  std::vector<int> bluetoothOnly{
+      kMethodGroup, kToAdapter,    kToDevice,    kCommGroup, kNoAck,      kAckNak,
+      kPackHost,    kPackAdapter,  kBufferGroup, kBufferOff, kBufferOn,   kStartGroup,
+      kStartAuto,   kStartTrigger, kBufferNote,  kCharger,   kChargerNote};
   for (const ControlDecl& c : block.controls) bluetoothOnly.push_back(c.id);
   tables.hidden = {{std::vector<int>(std::begin(kWiredOnly), std::end(kWiredOnly)), bt},
                    {bluetoothOnly, family_a::kWired}};
@@ -205,7 +209,7 @@ bt_link::Fragment Block() {
 
 PageDeclaration Make() {
   PageDeclaration page = SerialPage();
-  page.heightDu = 290;
+  page.heightDu = 300;
   const bt_link::Fragment block = Block();
   page.controls.insert(page.controls.end(),
                        {{kMethodGroup, K::GroupBox, 62101, 0, 0, 200, 34},
@@ -222,7 +226,9 @@ PageDeclaration Make() {
                         {kStartGroup, K::GroupBox, 62141, 208, 60, 120, 33},
                         {kStartAuto, K::Radio, 62142, 214, 71, 110, 10},
                         {kStartTrigger, K::Radio, 62143, 214, 81, 110, 10},
-                        {kCharger, K::CheckBox, 62144, 0, kBlockTop + 142, 332, 10}});
+                        {kBufferNote, K::Static, ids::a::kNotKept, 208, 100, 124, 27},
+                        {kCharger, K::CheckBox, 62144, 0, kBlockTop + 142, 332, 10},
+                        {kChargerNote, K::Static, ids::a::kNotKept, 12, kBlockTop + 153, 320, 9}});
   page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
 
   page.bindings.push_back(OnBluetoothOnly(Radios(

@@ -91,6 +91,7 @@ constexpr Spot kPlaces[] = {
     {kStartGroup, kBt, When::Always, 202, 74, 120, 34},
     {kStartAuto, kBt, When::Always, 208, 85, 110, 10},
     {kStartTrigger, kBt, When::Always, 208, 96, 110, 10},
+    {kBufferNote, kBt, When::Always, 210, 114, 116, 30},
     {kTimeGroup, kBt, When::Always, 6, 114, 200, 30},
     {kTimeBox, kBt, When::Always, 14, 126, 24, 12},
     {kTimeSpin, kBt, When::Always, 38, 126, 9, 12},
@@ -126,11 +127,13 @@ constexpr Spot kPlaces[] = {
     {kSpecific, kBt, When::LocalId, 188, 236, 144, 10},
     {kClearBuffer, kBt, When::LocalId, 0, 260, 332, 10},
     {kCharger, kBt, When::LocalId, 0, 271, 332, 10},
-    {kStealth, kBt, When::LocalId, 0, 282, 332, 10},
+    {kChargerNote, kBt, When::LocalId, 12, 282, 320, 9},
+    {kStealth, kBt, When::LocalId, 0, 293, 332, 10},
     {kSpecific, kBt, When::NoLocalId, 0, 226, 160, 10},
     {kClearBuffer, kBt, When::NoLocalId, 0, 238, 332, 10},
     {kCharger, kBt, When::NoLocalId, 0, 249, 332, 10},
-    {kStealth, kBt, When::NoLocalId, 0, 260, 332, 10},
+    {kChargerNote, kBt, When::NoLocalId, 12, 260, 320, 9},
+    {kStealth, kBt, When::NoLocalId, 0, 271, 332, 10},
 };
 
 bool Holds(When when, const SETTINGS& s) {
@@ -218,7 +221,7 @@ PageDeclaration Make() {
                    // No series of family B inverts the RTS rule.
                    {std::vector<int>(std::begin(kRtsControls), std::end(kRtsControls)), nullptr}},
       // The lowest place of the Bluetooth form, so the note stays below it.
-      .controls = {{kStealth, K::CheckBox, 11489, 0, 282, 332, 10}},
+      .controls = {{kStealth, K::CheckBox, 11489, 0, 293, 332, 10}},
       .addControls = {{kWakeGroup, K::GroupBox, 10144, 0, 96, 164, 26},
                       {kWakeBox, K::CheckBox, 10395, 8, 108, 150, 10}},
   };

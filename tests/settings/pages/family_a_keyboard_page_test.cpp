@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_a_page_ids.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "tests/settings/pages/family_a_interface_rig.h"
 #include "tests/support/layout_fit.h"
@@ -174,26 +175,36 @@ TEST(FamilyAKeyboardPage, TheBluetoothBlockFitsInBothLanguages) {
   SetLanguage(plat::Language::English);
 }
 
-TEST(FamilyAKeyboardPage, NumLockIsAskedForAKeyboardWedgeOnly) {
-  constexpr int kNumLockOn = 1077, kNumLockOff = 1078;
+// The host's NUM LOCK shows for a keyboard wedge only, greyed with the note
+// that neither the block nor the setting file keeps it.
+TEST(FamilyAKeyboardPage, NumLockShowsGreyedForAKeyboardWedgeOnly) {
+  constexpr int kNumLockGroup = 1157, kNumLockOn = 1077, kNumLockOff = 1078, kNote = 5247;
   struct Case {
     int link;
     uint8_t key;
-    bool shown, enabled;
+    bool shown;
   };
-  for (const Case& c : {Case{0, 1, false, false}, Case{1, 1, true, true}, Case{1, 0, true, false},
-                        Case{2, 1, false, false}}) {
+  for (const Case& c : {Case{0, 1, false}, Case{1, 1, true}, Case{1, 0, true}, Case{2, 1, false}}) {
     ARig rig(PageId::Keyboard, c.link, [&](SETTINGS& s) {
       s.Keyboard.availNumlock = c.key;
-      s.InterfaceA.numLock = 0;
+      s.InterfaceA.numLock = 1;
     });
-    EXPECT_EQ(rig.Shown(kNumLockOff), c.shown) << c.link << int(c.key);
-    if (c.shown) EXPECT_EQ(rig.Enabled(kNumLockOff), c.enabled) << c.link << int(c.key);
-    if (!c.enabled) continue;
-    EXPECT_TRUE(rig.page->Button(kNumLockOn)->isChecked());
-    rig.Click(kNumLockOff);
-    EXPECT_EQ(rig.Stored().InterfaceA.numLock, 1);
+    for (int id : {kNumLockOff, kNote}) EXPECT_EQ(rig.Shown(id), c.shown) << c.link << int(c.key);
+    if (!c.shown) continue;
+    EXPECT_EQ(rig.Enabled(kNumLockGroup), c.key == 1);
+    for (int id : {kNumLockOn, kNumLockOff}) EXPECT_FALSE(rig.Enabled(id)) << int(c.key);
+    EXPECT_EQ(rig.page->Control(kNote)->property("text").toString().toStdString(),
+              LoadResString(ids::a::kNotKept));
+    EXPECT_TRUE(rig.page->Button(kNumLockOff)->isChecked()) << "shown as the record holds it";
   }
+  for (auto language : {plat::Language::English, plat::Language::Japanese}) {
+    SetLanguage(language);
+    ARig rig(PageId::Keyboard, 1, [](SETTINGS&) {});
+    rig.page->show();
+    for (const std::string& problem : testing_support::LayoutProblems(*rig.page))
+      ADD_FAILURE() << problem;
+  }
+  SetLanguage(plat::Language::English);
 }
 
 // The keys that turn the interval's and the kanji conversion's notes into

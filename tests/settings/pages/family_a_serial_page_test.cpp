@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_a_page_ids.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/family_a/connect_label_request.h"
 #include "tests/settings/pages/family_a_interface_rig.h"
@@ -21,7 +22,7 @@ using testing::FamilyABlock;
 constexpr int kCommGroup = 5233, kNoAck = 5234, kAckNak = 5235, kPackHost = 5236,
               kPackAdapter = 5237;
 constexpr int kBufferGroup = 5238, kBufferOff = 5239, kBufferOn = 5240, kStartAuto = 5242,
-              kStartTrigger = 5243, kCharger = 5244;
+              kStartTrigger = 5243, kCharger = 5244, kBufferNote = 5245, kChargerNote = 5246;
 constexpr int kSpeedList = 1028, kCtsRadio = 1006, kAckNakRadio = 1009, kRtsRadio = 1034;
 constexpr int kAckNakTime = 1038;
 
@@ -296,57 +297,50 @@ TEST(FamilyASerialPage, EachCommunicationModeReachesTheBlock) {
   }
 }
 
-TEST(FamilyASerialPage, BufferingGoesWithPackagingToTheAdapter) {
+// No byte of the block and no key of the setting file holds buffering or
+// reading on the charger: they show where the model has them, greyed, with
+// the note that they are not kept, and the block stays as the rest of the
+// page makes it.
+TEST(FamilyASerialPage, BufferingAndChargerReadingShowGreyedAsNotKept) {
   ARig none(PageId::Serial, 2, [](SETTINGS& s) {
     MasterByAddress(s);
     s.Serial.availBluetoothBuffering = 0;
+    s.Serial.availBluetoothMountcharger = 0;
   });
-  EXPECT_FALSE(none.Shown(kBufferGroup));
-  EXPECT_FALSE(none.Shown(kStartAuto));
+  none.Click(kSpecific);
+  for (int id : {kBufferGroup, kStartAuto, kBufferNote, kCharger, kChargerNote})
+    EXPECT_FALSE(none.Shown(id)) << id;
   ARig wired(PageId::Serial, 1, MasterByAddress);
-  EXPECT_FALSE(wired.Shown(kBufferOn));
+  for (int id : {kBufferOn, kBufferNote, kCharger, kChargerNote})
+    EXPECT_FALSE(wired.Shown(id)) << id;
 
   ARig rig(PageId::Serial, 2, [](SETTINGS& s) {
     MasterByAddress(s);
-    s.InterfaceA.buffering = 0;
-    s.InterfaceA.bufferingStart = 0;
+    s.Serial.availBluetoothMountcharger = 1;
   });
-  ASSERT_TRUE(rig.Shown(kBufferGroup));
-  EXPECT_FALSE(rig.Enabled(kStartTrigger)) << "nothing buffered, nothing to send";
-  rig.Click(kBufferOn);
-  EXPECT_TRUE(rig.page->Button(kPackAdapter)->isChecked()) << "buffering packs for the adapter";
-  EXPECT_TRUE(rig.Enabled(kStartTrigger));
-  rig.Click(kStartTrigger);
-  SETTINGS stored = rig.Stored();
-  EXPECT_EQ(stored.InterfaceA.buffering, 1);
-  EXPECT_EQ(stored.InterfaceA.bufferingStart, 1);
-  EXPECT_EQ(stored.Bluetooth.commMode, 3);
-  // Any other mode sends at once.
-  rig.Click(kAckNak);
-  stored = rig.Stored();
-  EXPECT_EQ(stored.InterfaceA.buffering, 0);
-  EXPECT_EQ(stored.Bluetooth.commMode, 1);
-}
-
-TEST(FamilyASerialPage, ReadingOnTheChargerIsASpecificSetting) {
-  for (uint8_t key : {0, 1}) {
-    ARig rig(PageId::Serial, 2, [&](SETTINGS& s) {
-      MasterByAddress(s);
-      s.Serial.availBluetoothMountcharger = key;
-      s.InterfaceA.readOnCharger = 0;
-    });
-    EXPECT_FALSE(rig.Shown(kCharger));
-    rig.Click(kSpecific);
-    EXPECT_EQ(rig.Shown(kCharger), key == 1);
-    if (!key) continue;
-    rig.Click(kCharger);
-    EXPECT_EQ(rig.Stored().InterfaceA.readOnCharger, 1);
-    EXPECT_EQ(rig.page->NoteBox()->toPlainText().toStdString().rfind("<Reading with Scanner", 0),
-              0u);
+  rig.Click(kSpecific);
+  const std::string notKept = LoadResString(ids::a::kNotKept);
+  for (int id : {kBufferNote, kChargerNote}) {
+    ASSERT_TRUE(rig.Shown(id)) << id;
+    EXPECT_EQ(rig.page->Control(id)->property("text").toString().toStdString(), notKept);
   }
-  // A wired link leaves the value alone.
-  ARig wired(PageId::Serial, 1, [](SETTINGS& s) { s.InterfaceA.readOnCharger = 1; });
-  EXPECT_EQ(wired.Stored().InterfaceA.readOnCharger, 1);
+  for (int id : {kBufferOff, kBufferOn, kStartAuto, kStartTrigger, kCharger}) {
+    EXPECT_TRUE(rig.Shown(id)) << id;
+    EXPECT_FALSE(rig.Enabled(id)) << id;
+  }
+  // Neither a mode chosen nor the specific settings bring them back.
+  for (int id : {kPackAdapter, kAckNak}) {
+    rig.Click(id);
+    for (int greyed : {kBufferOn, kStartTrigger, kCharger}) EXPECT_FALSE(rig.Enabled(greyed));
+  }
+  const SETTINGS stored = rig.Stored();
+  EXPECT_EQ(FamilyABlock(stored), FamilyABlock([&] {
+              SETTINGS other = stored;
+              other.InterfaceA.buffering = 1;
+              other.InterfaceA.bufferingStart = 1;
+              other.InterfaceA.readOnCharger = 1;
+              return other;
+            }()));
 }
 
 TEST(FamilyASerialPage, PackagingToTheAdapterTellsItsNoticeOnce) {

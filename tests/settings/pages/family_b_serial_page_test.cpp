@@ -17,6 +17,7 @@
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_a_page_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/family_a/serial_link_ids.h"
@@ -242,6 +243,36 @@ TEST_F(FamilyBSerial, ControlsGreyByTheKeys) {
     SCOPED_TRACE(c.what);
     Open(c.link, c.model);
     EXPECT_EQ(Enabled(c.id), c.enabled);
+  }
+}
+
+// Buffering and reading on the charger: no byte of family B's block and no
+// key of its setting file holds them, so on the Bluetooth form they show
+// greyed, each with the note that they are not kept, clear of their
+// neighbours with and without a local device ID.
+TEST_F(FamilyBSerial, BufferingAndChargerReadingShowGreyedAsNotKept) {
+  for (const uint8_t localId : {0, 1}) {
+    SCOPED_TRACE(int(localId));
+    Open(2, [&](SETTINGS& s) {
+      s.Serial.availBluetoothMountcharger = 1;
+      s.Serial.availBluetoothLocaldeviceid = localId;
+    });
+    page->show();
+    Click(kSpecific);
+    for (int id : {kBufferNote, kChargerNote}) {
+      ASSERT_TRUE(Shown(id)) << id;
+      EXPECT_EQ(page->Control(id)->property("text").toString().toStdString(),
+                LoadResString(ids::a::kNotKept));
+    }
+    for (int id : {kBufferOff, kBufferOn, kStartAuto, kStartTrigger, kCharger}) {
+      EXPECT_TRUE(Shown(id)) << id;
+      EXPECT_FALSE(Enabled(id)) << id;
+    }
+    EXPECT_TRUE(Place(kHandshake).contains(Place(kBufferNote)));
+    EXPECT_LT(Place(kCharger).bottom(), Place(kChargerNote).top());
+    EXPECT_LT(Place(kChargerNote).bottom(), Place(kStealth).top());
+    for (const std::string& problem : testing_support::LayoutProblems(*page))
+      ADD_FAILURE() << problem;
   }
 }
 

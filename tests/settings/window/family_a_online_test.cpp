@@ -110,11 +110,6 @@ TEST_F(FamilyAOnline, UpdateScannerFirmwareFromTheMenu) {
   ASSERT_FALSE(rig.Start("RV41R09", reader.PortPath()).has_value())
       << ::testing::PrintToString(rig.Texts());
   ASSERT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
-  auto& serial = rig.window->CurrentSettings().Serial;
-  serial.baudIndex = 5;  // the reader's 38400 8N1
-  serial.dataBitsIndex = 1;
-  serial.stopBitsIndex = 0;
-  serial.parityIndex = 0;
   reader.WithDevice([](ReaderDevice& d) { return d.rewriteName = "RV41", 0; });
   // Its boot program takes the file at the line the command names.
   reader.FollowDeviceLine();
@@ -153,6 +148,58 @@ TEST_F(FamilyAOnline, UpdateScannerFirmwareFromTheMenu) {
   });
   EXPECT_FALSE(rig.window->Link().IsPortOpen());
 }
+
+// An RS-232C reader at a line its model may use: the serial page shows that
+// line after the start (the model's factory line, or the line found where
+// the model detects it) and "Update set data" sends it back.
+struct ReaderLine {
+  const char* model;
+  const char* baud;
+};
+
+void PrintTo(const ReaderLine& line, std::ostream* out) { *out << line.model << " " << line.baud; }
+
+class FamilyASerialLine : public FamilyAOnline, public ::testing::WithParamInterface<ReaderLine> {};
+
+TEST_P(FamilyASerialLine, TheRs232cPageShowsAndSendsTheReadersLine) {
+  const ReaderLine line = GetParam();
+  sim::ModelReader model;
+  std::string error;
+  ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), line.model, model, error)) << error;
+  reader.FollowDeviceLine();
+  reader.WithDevice([&](ReaderDevice& d) {
+    sim::BecomeModel(model, d);
+    sim::ListenAt(model, d, {line.baud, "8", "1", "NONE"});
+    return 0;
+  });
+  ASSERT_FALSE(rig.Start(line.model, reader.PortPath()).has_value())
+      << ::testing::PrintToString(rig.Texts());
+  CPrjTarnelDlg& w = *rig.window;
+  w.SelectTreeItem(w.FindPageTreeItem(PageId::Serial));
+  FramePage* page = w.CurrentPage();
+  ASSERT_NE(page, nullptr);
+  auto text = [&](int id) {
+    auto* box = qobject_cast<QComboBox*>(page->Control(id));
+    return box ? box->currentText().toStdString() : std::string("-");
+  };
+  EXPECT_EQ(text(1028) + " " + text(1030) + " " + text(1029), std::string(line.baud) + " 8 NONE");
+  rig.messages.shown.clear();
+  ASSERT_TRUE(w.RunCommand(32785)) << ::testing::PrintToString(rig.Texts());
+  reader.WithDevice([&](ReaderDevice& d) {
+    EXPECT_EQ(d.image[16], 0x40 | (std::string(line.baud) == "115200" ? 7 : 5));
+    return 0;
+  });
+}
+
+// RV46R10 does not detect its line: it is found at its factory line. WP53R10
+// detects it.
+INSTANTIATE_TEST_SUITE_P(ReaderLines, FamilyASerialLine,
+                         ::testing::Values(ReaderLine{"RV46R10", "38400"},
+                                           ReaderLine{"WP53R10", "38400"},
+                                           ReaderLine{"WP53R10", "115200"}),
+                         [](const ::testing::TestParamInfo<ReaderLine>& info) {
+                           return std::string(info.param.model) + "_" + info.param.baud;
+                         });
 
 // The serial page's Bluetooth values, sent with "Update set data" to the
 // simulated reader of a family-A Bluetooth model, stand in its block.

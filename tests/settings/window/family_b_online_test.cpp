@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTimer>
 
 #include "platform/files.h"
@@ -216,6 +217,82 @@ TEST_P(FamilyBOnlineLink, SendReadAndFirmwareFromTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(SampleModels, FamilyBOnlineLink,
                          ::testing::Values("SQB12U07", "SQB10R07", "SQB15B07"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+// The RS-232C sample at each line its reader may use: the serial page shows
+// the line found, "Update set data" sends it, "Load set data" reads it
+// back, and the firmware update reaches the reader on it.
+class FamilyBSerialLine : public testing::FamilyOnlineTest,
+                          public ::testing::WithParamInterface<const char*> {
+ protected:
+  FamilyBSerialLine() : FamilyOnlineTest(FamilyBKit(), FamilyBWindowKit()) {}
+};
+
+TEST_P(FamilyBSerialLine, TheRs232cPageShowsAndSendsTheReadersLine) {
+  const std::string baud = GetParam();
+  sim::ModelReader model;
+  std::string error;
+  ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), "SQB10R07", model, error)) << error;
+  reader.FollowDeviceLine();
+  reader.WithDevice([&](ReaderDevice& d) {
+    sim::BecomeModel(model, d);
+    sim::ListenAt(model, d, {baud, "8", "1", "NONE"});
+    return 0;
+  });
+  ASSERT_FALSE(rig.Start("SQB10R07", reader.PortPath()).has_value())
+      << ::testing::PrintToString(rig.Texts());
+  EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+  CPrjTarnelDlg& w = *rig.window;
+  auto shownLine = [&] {
+    w.SelectTreeItem(w.FindPageTreeItem(PageId::Serial));
+    FramePage* page = w.CurrentPage();
+    auto text = [&](int id) {
+      auto* box = page ? qobject_cast<QComboBox*>(page->Control(id)) : nullptr;
+      return box ? box->currentText().toStdString() : std::string("-");
+    };
+    return text(1028) + " " + text(1030) + " " + text(1029);
+  };
+  const std::string line = baud + " 8 NONE";
+  EXPECT_EQ(shownLine(), line) << "after the start";
+
+  rig.messages.shown.clear();
+  ASSERT_TRUE(w.RunCommand(32785)) << ::testing::PrintToString(rig.Texts());
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.Texts().front(), "Update completed.");
+  const uint8_t baudBits = baud == "115200" ? 7 : 5;
+  reader.WithDevice([&](ReaderDevice& d) {
+    EXPECT_EQ(d.image[16], 0x40 | baudBits) << "8 data bits, 1 stop bit, no parity";
+    return 0;
+  });
+
+  rig.messages.shown.clear();
+  ASSERT_TRUE(w.RunCommand(32819)) << ::testing::PrintToString(rig.Texts());
+  EXPECT_EQ(shownLine(), line) << "after Load set data";
+
+  rig.messages.shown.clear();
+  const std::string path = rig.folder.Path() + "/sqb.bin";
+  const auto header = MakeFirmwareHeader(std::string(w.CurrentSettings().Head.machineName, 4), "");
+  std::string file(header.begin(), header.end());
+  file += std::string(2000, '\x5A');
+  ASSERT_TRUE(plat::WriteFileAtomically(path, file));
+  rig.chosenFiles = {path};
+  QTimer lineAnswer;
+  lineAnswer.setInterval(10);
+  QObject::connect(&lineAnswer, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<CDlgCommSetting*>(QApplication::activeModalWidget()))
+      dialog->accept();
+  });
+  lineAnswer.start();
+  w.RunCommand(32786);
+  lineAnswer.stop();
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.back().textId, ids::kUpdateCompletedVersion)
+      << ::testing::PrintToString(rig.Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReaderLines, FamilyBSerialLine, ::testing::Values("38400", "115200"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

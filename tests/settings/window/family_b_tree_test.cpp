@@ -58,6 +58,18 @@ TEST_F(FamilyBTree, NumbersOneToSeventySixWithoutTheRmqrPage) {
   ASSERT_NE(B().Find(P::Bluetooth), nullptr);
 }
 
+// SQB10R07's reader keeps 20 lines: the magic key's characters lie beyond
+// them and no byte of them holds the double-read prevention, so neither page
+// is offered, also with the maintenance and the hidden pages released.
+TEST_F(FamilyBTree, TheShortBlockSampleOffersNoPageItsLinesCannotHold) {
+  const SETTINGS s = testing::FamilyBSample("SQB10R07");
+  PageTree tree = BuildPageTree(B(), s, Names(s), true, nullptr);
+  AddMaintenancePages(B(), tree, s, Names(s), nullptr);
+  AddReleasedPages(B(), tree, s, Names(s), nullptr);
+  for (const PageId id : {P::Magickey, P::Read2prevent, P::Read2preventSpecific})
+    EXPECT_FALSE(ShowsPage(tree, B(), B().Number(id))) << B().Number(id);
+}
+
 // Categories 98 to 112: their names and how many page entries each holds.
 TEST_F(FamilyBTree, CategoriesAndTheirCounts) {
   struct Case {

@@ -1277,9 +1277,8 @@ TEST_P(FamilyBSampleTree, EveryPageOfTheDefaultsIsLeftUntouchedWithEveryRadioGro
   WalkTheDefaults();
 }
 
-// SQB10R07's 20 lines hold none of the pages after the reading pages.
 INSTANTIATE_TEST_SUITE_P(FamilyBSampleModels, FamilyBSampleTree,
-                         ::testing::Values("SQB12U07", "SQB15B07", "SQB16B07"));
+                         ::testing::Values("SQB10R07", "SQB12U07", "SQB15B07", "SQB16B07"));
 
 }  // namespace
 }  // namespace tarnel

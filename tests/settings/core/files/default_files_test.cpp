@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "launch_data/family_letter.h"
@@ -10,6 +11,8 @@
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/setting_file_format.h"
+#include "settings/core/image/codec_rows.h"
+#include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/kit/launch_rows.h"
 #include "tests/settings/core/files/run_program.h"
@@ -95,12 +98,43 @@ TEST(DefaultFiles, AdConversionDefaultsToTheWholeRange) {
                   plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
                   defaults),
               "");
-    // SQB10R07's 20 lines have no room for the A/D bytes its definition offers.
-    if (defaults.settings->ADChange.availRead != 1 || model == "SQB10R07") continue;
+    if (defaults.settings->ADChange.availRead != 1) continue;
     ++converting;
     EXPECT_EQ(defaults.settings->ADChange.upper, 255);
   }
   EXPECT_GT(converting, 0);
+}
+
+// SQB10R07's reader keeps 20 of family B's 65 lines: no section its
+// definition switches on may own a bit beyond them, or what the user sets
+// there is neither sent nor kept. Each section's bits are its own owned-bits
+// map; the section runs when its gates pass on the model's defaults.
+TEST(DefaultFiles, TheShortBlockSampleSwitchesOnOnlySectionsItsLinesHold) {
+  std::vector<MTYPE_DATA> rows;
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
+  const auto row = std::find_if(rows.begin(), rows.end(), [](const MTYPE_DATA& r) {
+    return launch::Str(r.modelName) == "SQB10R07";
+  });
+  ASSERT_NE(row, rows.end());
+  ModelDefaults defaults;
+  ASSERT_EQ(BuildModelDefaults(
+                ModelRowOf(*row),
+                plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/SQB10R07.ini")), defaults),
+            "");
+  ASSERT_EQ(defaults.lines, 20);
+  const ParamImageEnv env = DefaultsImageEnv(ModelRowOf(*row), defaults);
+  std::vector<uint8_t> image(env.family->ImageSize());
+  const CodecRun run{image.data(), env.family->ImageSize(), *defaults.settings, kDirWrite, env};
+  const int held = defaults.lines * kImageLineBytes;
+  for (const Step& step : env.family->plan) {
+    // A section every model writes is not the definition's choice.
+    if (!step.gate && !step.libraryGate) continue;
+    if (!StepRuns(run, step)) continue;
+    const ImageFamily alone{env.family->lineCount, std::span(&step, 1)};
+    const std::vector<uint8_t> owned = OwnedBitsMap(ParamImageEnv(alone, defaults.lines));
+    for (int n = held; n < static_cast<int>(owned.size()); ++n)
+      EXPECT_EQ(owned[n], 0) << step.converter->name << " owns byte " << n;
+  }
 }
 
 // A row of a family no library here runs gets no files rather than another

@@ -15,6 +15,7 @@
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/family_a/firmware_tables_a.h"
 #include "settings/link/commands/family_a/tool_rules_a.h"
+#include "settings/link/protocol/line_settings.h"
 #include "settings/link/protocol/reply_fields.h"
 
 namespace sim {
@@ -64,6 +65,7 @@ bool LoadModelReader(const std::string& folder, const std::string& name, ModelRe
     error = "no readable default setting file " + dat;
     return false;
   }
+  model.lines = info.lineCount;
   return true;
 }
 
@@ -123,6 +125,22 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device) {
   device.takesWorkingLine = s.Head.interfaceType != tarnel::kInterfaceBluetooth;
   // The loader of a serial reader without firmware talks at 115200 8N1.
   if (serialLine) device.loaderLine = tarnel::LineSetting{"115200", "8", "1", "NONE"};
+}
+
+void ListenAt(const ModelReader& model, ReaderDevice& device, const tarnel::LineSetting& line) {
+  device.SetOwnLine(line);
+  auto s = std::make_unique<tarnel::SETTINGS>(*model.settings);
+  auto index = [](const auto& list, const std::string& text) {
+    return static_cast<uint8_t>(tarnel::IndexOfText(list, text));
+  };
+  s->Serial.baudIndex = index(tarnel::kBaudRates8, line.baud);
+  s->Serial.dataBitsIndex = index(tarnel::kLineDataBits, line.dataBits);
+  s->Serial.stopBitsIndex = index(tarnel::kLineStopBits, line.stopBits);
+  s->Serial.parityIndex = index(tarnel::kLineParities, line.parity);
+  const tarnel::ParamImageEnv env =
+      tarnel::ImageEnvFor(tarnel::ProfileOf(FamilyOfLetter(model.row.family[0])), model.lines);
+  std::vector<uint8_t> image(device.image.size(), 0);
+  if (tarnel::WriteParamImageFromBase(device.image, image, *s, env)) device.image = image;
 }
 
 }  // namespace sim

@@ -20,6 +20,7 @@ struct ModelReader {
   MTYPE_DATA row{};
   std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
   std::vector<uint8_t> image;  // the default parameter image
+  int lines = 0;               // of its parameter block
 };
 
 // Reads the model `name` from the data beside the program (`folder` holding
@@ -29,5 +30,9 @@ bool LoadModelReader(const std::string& folder, const std::string& name, ModelRe
 
 // Sets `device` up as that model's reader.
 void BecomeModel(const ModelReader& model, ReaderDevice& device);
+
+// The model's serial reader set to another line: it listens there and its
+// block names that line, as a reader's block does.
+void ListenAt(const ModelReader& model, ReaderDevice& device, const tarnel::LineSetting& line);
 
 }  // namespace sim

@@ -75,7 +75,13 @@ int main(int argc, char** argv) {
     if (model) sim::BecomeModel(*model, d);
     if (modelText && d.assembly) d.assembly->modelText = *modelText;
     // The picture tools ask the user to set the reader to 115200 8N1.
-    if (camera != kNoCamera) d.SetOwnLine({"115200", "8", "1", "NONE"});
+    if (camera != kNoCamera) {
+      const tarnel::LineSetting fast{"115200", "8", "1", "NONE"};
+      if (model)
+        sim::ListenAt(*model, d, fast);
+      else
+        d.SetOwnLine(fast);
+    }
     d.camera = camera != kNoCamera;
     if (camera >= 0) d.imageSizeType = camera;
     d.faults = faults;
