@@ -362,7 +362,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   COMM_DATA FirmwareCommData() const;
   COMM_DATA SerialCommData() const;
   void EndFirmwareCommand();
-  void ReselectInterfacePage();
+  // After settings came in: the item that fits them (asked of the family
+  // before the shown page is reloaded) becomes current.
+  void ShowFittingItem(QTreeWidgetItem* item);
   // The save road shared by the four save routines.
   bool SaveFile(bool adf, bool saveAs);
   bool RunSettingInfo(CSettingInfo& dialog);

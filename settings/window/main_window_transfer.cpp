@@ -201,17 +201,18 @@ void CPrjTarnelDlg::OnLoadSetData() {
   UpdatePageIcons(&current_);
   if (roles::LinkType(current_) == kLinkBluetooth) current_.Bluetooth.settingsChange = 1;
   if (roles::LinkType(current_) == kLinkUsb) current_.SpUsb.antinoise = 0;
+  // Chosen by what was read, before reloading the shown page records its
+  // own side over it.
+  QTreeWidgetItem* fitting = Hooks().PageFittingSettings(*this, SettingsArrival::FromReader);
   LoadPage(currentIndex_);
-  ReselectInterfacePage();
+  ShowFittingItem(fitting);
   LoadPage(currentIndex_);
 }
 
-// After settings came in: the item that fits them becomes current.
-void CPrjTarnelDlg::ReselectInterfacePage() {
-  if (QTreeWidgetItem* item = Hooks().PageFittingSettings(*this, SettingsArrival::FromReader)) {
-    SelectTreeItem(item);
-    ActivateTreePage();
-  }
+void CPrjTarnelDlg::ShowFittingItem(QTreeWidgetItem* item) {
+  if (!item) return;
+  SelectTreeItem(item);
+  ActivateTreePage();
 }
 
 // --- Reconnect and the identification of the tools ------------------------------

@@ -9,6 +9,8 @@ void WindowFamilyHooks::ChooseLinkKind(CPrjTarnelDlg&, const START_DATA&) const 
 
 void WindowFamilyHooks::ModelApplied(CPrjTarnelDlg&) const {}
 
+void WindowFamilyHooks::PageLoading(CPrjTarnelDlg&, PageId) const {}
+
 void WindowFamilyHooks::PageActivated(CPrjTarnelDlg&, PageId, QTreeWidgetItem*) const {}
 
 QTreeWidgetItem* WindowFamilyHooks::PageFittingSettings(CPrjTarnelDlg&, SettingsArrival) const {

@@ -35,11 +35,15 @@ class WindowFamilyHooks {
   virtual std::optional<int> StartOnline(CPrjTarnelDlg& window) const = 0;
   // After a model was applied: its records, texts, tree and menus in place.
   virtual void ModelApplied(CPrjTarnelDlg& window) const;
+  // A page is about to be loaded from the settings: the choice the page
+  // stands for is recorded (the interface side, the adapter's host).
+  virtual void PageLoading(CPrjTarnelDlg& window, PageId id) const;
   // A page item became current: the choice it stands for (the interface in
   // use, its icons).
   virtual void PageActivated(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) const;
   // The item that shows the new settings best when the shown page is one of
-  // several alternatives; null keeps the selection.
+  // several alternatives; null keeps the selection. Asked before the shown
+  // page is reloaded, so that the settings still hold what arrived.
   virtual QTreeWidgetItem* PageFittingSettings(CPrjTarnelDlg& window,
                                                SettingsArrival arrival) const;
   // After an identification: the reader's line settings shown on the page

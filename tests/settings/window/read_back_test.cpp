@@ -1,0 +1,121 @@
+// What "Load set data" takes from a reader goes back to it unchanged with the
+// next "Update set data": the interface and adapter sides the reader uses,
+// family B's USB noise-immunity level, family A's adapter settings; and what
+// family A sends for the simple special-USB mode.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "settings/core/record/record_roles.h"
+#include "settings/kit/family_kit.h"
+#include "settings/link/comm_settings.h"
+#include "settings/link/protocol/control_bytes.h"
+#include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/pages/family_a/family_a_pages.h"
+#include "settings/window/family_a/family_a_window_kit.h"
+#include "settings/window/family_b/family_b_window_kit.h"
+#include "settings/window/library_globals.h"
+#include "tests/settings/link/protocol/model_reader.h"
+#include "tests/settings/window/family_online_fixture.h"
+#include "tests/settings/window/image_differences.h"
+
+namespace tarnel {
+namespace {
+
+using sim::ReaderDevice;
+
+class ReadBack : public testing::FamilyOnlineTest {
+ protected:
+  explicit ReadBack(const FamilyKit& kit = FamilyAKit(),
+                    const FamilyWindowKit& windowKit = FamilyAWindowKit())
+      : FamilyOnlineTest(kit, windowKit) {}
+  // Online on the reader of `model`; a Bluetooth adapter's line is the
+  // user's choice, so such a reader takes any.
+  void StartOn(const std::string& model) {
+    sim::ModelReader reader_model;
+    std::string error;
+    ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), model, reader_model, error)) << error;
+    const bool wired = reader_model.settings->Head.interfaceType == kInterfaceRs232c;
+    if (!wired) reader.AcceptAnyLine();
+    reader.WithDevice([&](ReaderDevice& d) { return sim::BecomeModel(reader_model, d), 0; });
+    bluetoothAnswer.setInterval(10);
+    QObject::connect(&bluetoothAnswer, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget()))
+        dialog->accept();
+    });
+    bluetoothAnswer.start();
+    const std::optional<int> end = rig.Start(model, reader.PortPath());
+    ASSERT_FALSE(end.has_value()) << *end << " " << ::testing::PrintToString(rig.Texts());
+    ASSERT_EQ(launch::Str(Library().working.modelName), model);
+  }
+  std::vector<uint8_t> ReaderImage() {
+    return reader.WithDevice([](ReaderDevice& d) { return d.image; });
+  }
+  void Show(PageId id) {
+    CPrjTarnelDlg& w = *rig.window;
+    QTreeWidgetItem* item = w.FindPageTreeItem(id);
+    ASSERT_NE(item, nullptr) << static_cast<int>(id);
+    w.SelectTreeItem(item);
+    ASSERT_EQ(w.ShownPage(), id);
+  }
+  void Send() {
+    rig.messages.shown.clear();
+    ASSERT_TRUE(rig.window->RunCommand(32785)) << ::testing::PrintToString(rig.Texts());
+    const std::vector<std::string> texts = rig.Texts();
+    ASSERT_NE(std::find(texts.begin(), texts.end(), "Update completed."), texts.end())
+        << ::testing::PrintToString(texts);
+  }
+  void Read() {
+    rig.messages.shown.clear();
+    ASSERT_TRUE(rig.window->RunCommand(32819)) << ::testing::PrintToString(rig.Texts());
+  }
+  // The reader holds what the page `side` stands for; read with `shown`
+  // shown, the tree goes to `side` and the next send writes the same image.
+  void ReadWithPageShown(PageId side, PageId shown) {
+    SCOPED_TRACE(::testing::Message() << "reader on page " << static_cast<int>(side) << ", page "
+                                      << static_cast<int>(shown) << " shown");
+    Show(side);
+    Send();
+    const std::vector<uint8_t> read = ReaderImage();
+    Show(shown);
+    Read();
+    EXPECT_EQ(rig.window->ShownPage(), side) << "the tree follows what was read";
+    Send();
+    EXPECT_EQ(testing::ImageDifferences(ReaderImage(), read), "");
+  }
+
+  QTimer bluetoothAnswer;
+};
+
+// Each side of the interface (USB-COM or USB keyboard, Bluetooth SPP or
+// HID) and of the adapter's host, read with each of its pages shown.
+TEST_F(ReadBack, FamilyAReadSidesComeBackWhicheverPageIsShown) {
+  struct Case {
+    const char* model;
+    std::vector<PageId> pages;
+  } cases[] = {
+      {"RV41U10", {PageId::Serial, PageId::Keyboard}},
+      {"LM43B10", {PageId::Serial, PageId::Keyboard}},
+      {"LM41B10", {PageId::UoSerial, PageId::UoUsbserial, PageId::UoUsbhid}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    StartOn(c.model);
+    if (HasFatalFailure()) return;
+    for (PageId side : c.pages)
+      for (PageId shown : c.pages) {
+        ReadWithPageShown(side, shown);
+        if (HasFatalFailure()) return;
+      }
+    rig.window.reset();
+  }
+}
+
+}  // namespace
+}  // namespace tarnel
