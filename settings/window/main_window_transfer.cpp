@@ -200,7 +200,8 @@ void CPrjTarnelDlg::OnLoadSetData() {
   commandUi_->Message(plat::MsgKind::Information, ids::kCompleted);
   UpdatePageIcons(&current_);
   if (roles::LinkType(current_) == kLinkBluetooth) current_.Bluetooth.settingsChange = 1;
-  if (roles::LinkType(current_) == kLinkUsb) current_.SpUsb.antinoise = 0;
+  if (windowKit_.readResetsUsbAntinoise && roles::LinkType(current_) == kLinkUsb)
+    current_.SpUsb.antinoise = 0;
   // Chosen by what was read, before reloading the shown page records its
   // own side over it.
   QTreeWidgetItem* fitting = Hooks().PageFittingSettings(*this, SettingsArrival::FromReader);

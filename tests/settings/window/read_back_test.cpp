@@ -117,5 +117,22 @@ TEST_F(ReadBack, FamilyAReadSidesComeBackWhicheverPageIsShown) {
   }
 }
 
+class FamilyBReadBack : public ReadBack {
+ protected:
+  FamilyBReadBack() : ReadBack(FamilyBKit(), FamilyBWindowKit()) {}
+};
+
+// Family B keeps its USB noise-immunity level (byte 41, top two bits) in
+// the anti-noise field: a read keeps it, the next send returns it.
+TEST_F(FamilyBReadBack, UsbNoiseImmunityComesBack) {
+  StartOn("SQB12U07");
+  reader.WithDevice([](ReaderDevice& d) { return d.image[41] = 0x40, 0; });
+  const std::vector<uint8_t> read = ReaderImage();
+  Read();
+  EXPECT_EQ(rig.window->CurrentSettings().SpUsb.antinoise, 1);
+  Send();
+  EXPECT_EQ(testing::ImageDifferences(ReaderImage(), read), "");
+}
+
 }  // namespace
 }  // namespace tarnel
