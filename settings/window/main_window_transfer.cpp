@@ -196,7 +196,7 @@ void CPrjTarnelDlg::OnLoadSetData() {
   outputImage_ = image;
   if (current_.Adf.mode == kAdfModeScript)
     commandUi_->Message(plat::MsgKind::Warning, ids::kAdfNotRead);
-  FixCradleUnsupportedSettings();
+  if (windowKit_.readFixesAdapterSettings) FixCradleUnsupportedSettings();
   commandUi_->Message(plat::MsgKind::Information, ids::kCompleted);
   UpdatePageIcons(&current_);
   if (roles::LinkType(current_) == kLinkBluetooth) current_.Bluetooth.settingsChange = 1;

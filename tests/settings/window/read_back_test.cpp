@@ -117,6 +117,31 @@ TEST_F(ReadBack, FamilyAReadSidesComeBackWhicheverPageIsShown) {
   }
 }
 
+// The adapter switch ticked, a read keeps what the reader's adapter
+// settings hold and warns of nothing.
+TEST_F(ReadBack, FamilyAReadLeavesTheAdapterSettingsAsRead) {
+  StartOn("LM41B10");
+  CPrjTarnelDlg& w = *rig.window;
+  SETTINGS& s = w.CurrentSettings();
+  s.UoHeadTerm.headerChars[0].code = 229;  // HOME
+  Send();
+  const std::vector<uint8_t> read = ReaderImage();
+  // The adapter sheet is the charger category's own item.
+  const int sheetNumber = FamilyAPages().Number(PageId::ChargerSheet);
+  for (int i = 0; i < w.Tree()->topLevelItemCount(); ++i)
+    if (w.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() == sheetNumber)
+      w.Tree()->setCurrentItem(w.Tree()->topLevelItem(i));
+  FramePage* sheet = w.GetPage(sheetNumber);
+  ASSERT_NE(sheet, nullptr);
+  sheet->Button(1026)->click();  // the UO41/UO42 adapter
+  s.UoHeadTerm.headerChars[0].code = 'A';
+  Read();
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_EQ(s.UoHeadTerm.headerChars[0].code, 229);
+  Send();
+  EXPECT_EQ(testing::ImageDifferences(ReaderImage(), read), "");
+}
+
 class FamilyBReadBack : public ReadBack {
  protected:
   FamilyBReadBack() : ReadBack(FamilyBKit(), FamilyBWindowKit()) {}
