@@ -157,7 +157,7 @@ void CPrjTarnelDlg::TransmitAdfScript() {
 bool CPrjTarnelDlg::WriteSettingsIntoImage() {
   std::vector<uint8_t> built = outputImage_;
   if (!BuildOutputImage(kit_.image, paramLength_ / kParamLineBytes, modelValues_, baseImage_, built,
-                        current_, defaultBluetoothPin_.c_str()))
+                        current_, defaultBluetoothPin_.c_str(), Hooks().SavedSpecialUsb(*this)))
     return false;
   outputImage_ = std::move(built);
   return true;

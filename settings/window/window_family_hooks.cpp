@@ -28,6 +28,10 @@ void WindowFamilyHooks::PrepareScanTest(CPrjTarnelDlg&, CDlgDcdTestMode&) const 
 
 void WindowFamilyHooks::PrepareImageCapture(CPrjTarnelDlg&, CDlgImgCapture&) const {}
 
+const SpUsbValues* WindowFamilyHooks::SavedSpecialUsb(const CPrjTarnelDlg&) const {
+  return nullptr;
+}
+
 bool WindowFamilyHooks::BuildParamImage(CPrjTarnelDlg& window) const {
   return window.WriteSettingsIntoImage();
 }

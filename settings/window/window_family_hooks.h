@@ -17,6 +17,7 @@ class CPrjTarnelDlg;
 class FirmwareRewrite;
 class CDlgDcdTestMode;
 class CDlgImgCapture;
+struct SpUsbValues;
 
 // Why new settings reached the window.
 enum class SettingsArrival {
@@ -50,6 +51,10 @@ class WindowFamilyHooks {
   // that edits them (`identCode2`: the reader's second identification text).
   virtual void ShowIdentifiedLine(CPrjTarnelDlg& window, const COMM_DATA& line,
                                   const std::string& identCode2) const;
+  // The special-USB block sent in place of the page's values when the model
+  // offers the simple mode and the anti-noise change is chosen; null sends
+  // the page's values.
+  virtual const SpUsbValues* SavedSpecialUsb(const CPrjTarnelDlg& window) const;
   // The output image: the base image with the settings written over it;
   // false when a converter section refused the settings.
   virtual bool BuildParamImage(CPrjTarnelDlg& window) const;

@@ -79,6 +79,12 @@ QTreeWidgetItem* FamilyAWindowHooks::PageFittingSettings(CPrjTarnelDlg& window,
   return nullptr;
 }
 
+// The simple mode's anti-noise change sends the reference record's block,
+// not the values the page hides in that mode.
+const SpUsbValues* FamilyAWindowHooks::SavedSpecialUsb(const CPrjTarnelDlg& window) const {
+  return &window.ModelDefaults().SpUsb;
+}
+
 // Family A opens the port for each reader command and closes it after.
 bool FamilyAWindowHooks::OpenReaderLink(CPrjTarnelDlg& window) const {
   if (window.Link().Open(launch::Str(Library().working.port))) return true;

@@ -16,6 +16,7 @@ class FamilyAWindowHooks : public WindowFamilyHooks {
   void PageActivated(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) const override;
   QTreeWidgetItem* PageFittingSettings(CPrjTarnelDlg& window,
                                        SettingsArrival arrival) const override;
+  const SpUsbValues* SavedSpecialUsb(const CPrjTarnelDlg& window) const override;
   void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const override;
   void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const override;
   void PrepareImageCapture(CPrjTarnelDlg& window, CDlgImgCapture& dialog) const override;

@@ -142,6 +142,34 @@ TEST_F(ReadBack, FamilyAReadLeavesTheAdapterSettingsAsRead) {
   EXPECT_EQ(testing::ImageDifferences(ReaderImage(), read), "");
 }
 
+// With the simple special-USB mode and the anti-noise change chosen, the
+// block sent is the reference record's, whatever the hidden controls hold;
+// the record keeps the page's values.
+TEST_F(ReadBack, FamilyASimpleSpecialUsbSendsTheReferenceBlock) {
+  ASSERT_FALSE(rig.Start("WP43R10").has_value()) << ::testing::PrintToString(rig.Texts());
+  CPrjTarnelDlg& w = *rig.window;
+  SETTINGS& s = w.CurrentSettings();
+  ASSERT_NE(s.SpUsb.availMode, 0) << "the model offers the special USB page";
+  const SpUsbValues& reference = w.ModelDefaults().SpUsb;
+  s.SpUsb.availSpusbSimplemode = 1;
+  s.SpUsb.antinoiseChange = 1;
+  s.SpUsb.antinoise = 0;
+  auto other = [](int32_t v) { return v == 9 ? 8 : 9; };
+  s.SpUsb.suspendedTime = other(reference.suspendedTime);
+  s.SpUsb.disconnectTime = other(reference.disconnectTime);
+  s.SpUsb.configuredTime = other(reference.configuredTime);
+  s.SpUsb.resetKind = 1 - reference.resetKind;
+  const SpUsbValues page = s.SpUsb;
+  ASSERT_TRUE(w.BuildParamImage());
+  const std::vector<uint8_t>& image = w.OutputImage();
+  EXPECT_EQ(image[42], reference.suspendedTime);
+  EXPECT_EQ(image[43], reference.disconnectTime);
+  EXPECT_EQ(image[44], reference.configuredTime);
+  EXPECT_EQ((image[41] >> 2) & 1, reference.resetKind);
+  EXPECT_EQ(s.SpUsb.suspendedTime, page.suspendedTime) << "the page's values stay";
+  EXPECT_EQ(s.SpUsb.resetKind, page.resetKind);
+}
+
 class FamilyBReadBack : public ReadBack {
  protected:
   FamilyBReadBack() : ReadBack(FamilyBKit(), FamilyBWindowKit()) {}
