@@ -34,6 +34,12 @@ struct FamilyWindowKit {
   // Whether ticking the adapter switch first corrects the settings the
   // adapter cannot carry; family A's adapter takes them as they are.
   bool adapterCorrection = true;
+  // Whether "Load set data" brings the read settings in line with the
+  // adapter chosen on the charger sheet; family A takes them as read.
+  bool readFixesAdapterSettings = true;
+  // Whether "Load set data" on USB clears the anti-noise switch; family B
+  // keeps its noise-immunity level in that field.
+  bool readResetsUsbAntinoise = true;
 };
 
 }  // namespace tarnel

@@ -281,6 +281,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   const SETTING_FILE_INFO& FileInfo() const { return info_; }
   const std::vector<uint8_t>& OutputImage() const { return outputImage_; }
   const std::vector<uint8_t>& BaseImage() const { return baseImage_; }
+  // The family's image for the applied model's line count.
+  ParamImageEnv ImageEnv() const;
   const MTYPE_DATA& ConnectedReader() const { return reader_.connectedReader; }
   CSerialComm& Link() { return comm_; }
   ReaderSession& Session() { return *session_; }
@@ -362,7 +364,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   COMM_DATA FirmwareCommData() const;
   COMM_DATA SerialCommData() const;
   void EndFirmwareCommand();
-  void ReselectInterfacePage();
+  // After settings came in: the item that fits them (asked of the family
+  // before the shown page is reloaded) becomes current.
+  void ShowFittingItem(QTreeWidgetItem* item);
   // The save road shared by the four save routines.
   bool SaveFile(bool adf, bool saveAs);
   bool RunSettingInfo(CSettingInfo& dialog);
@@ -376,8 +380,6 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // `wide`: the model values its conversions use (default: the applied model's).
   SettingFileContext FileContextFor(const MTYPE_DATA& row,
                                     const ModelWideValues* wide = nullptr) const;
-  // The family's image for the applied model's line count.
-  ParamImageEnv ImageEnv() const;
   // The output context of a setting-barcode document from the file
   // information and the options of a Setting Information dialog.
   void PrepareOutputContext(ReportOutput output, const CSettingInfo* options);

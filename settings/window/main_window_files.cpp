@@ -137,8 +137,9 @@ void CPrjTarnelDlg::OpenDatFile() {
 
 void CPrjTarnelDlg::AfterSettingsLoaded() {
   UpdatePageIcons(&current_);
+  QTreeWidgetItem* fitting = Hooks().PageFittingSettings(*this, SettingsArrival::FromReader);
   LoadPageFromSettings(current_, currentIndex_);
-  ReselectInterfacePage();
+  ShowFittingItem(fitting);
 }
 
 void CPrjTarnelDlg::OpenAdfFile() {

@@ -117,7 +117,10 @@ bool CPrjTarnelDlg::StorePage(int index) {
   return true;
 }
 
-void CPrjTarnelDlg::LoadPage(int index) { LoadPageFromSettings(current_, index); }
+void CPrjTarnelDlg::LoadPage(int index) {
+  Hooks().PageLoading(*this, Pages().IdAt(index));
+  LoadPageFromSettings(current_, index);
+}
 
 bool CPrjTarnelDlg::LoadPageFromSettings(SETTINGS settings, int index) {
   const PageDeclaration* declaration = Pages().Find(Pages().IdAt(index));
@@ -322,7 +325,7 @@ void CPrjTarnelDlg::ActivateTreePage() {
   StorePage(currentIndex_);
   currentIndex_ = d;
   BuildPage(d);  // on its first visit
-  LoadPageFromSettings(s, d);
+  LoadPage(d);
   LoadScriptPage(s, d);
   ShowPage(GetPage(d));
   Hooks().PageActivated(*this, id, item);

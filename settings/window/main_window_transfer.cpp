@@ -157,7 +157,7 @@ void CPrjTarnelDlg::TransmitAdfScript() {
 bool CPrjTarnelDlg::WriteSettingsIntoImage() {
   std::vector<uint8_t> built = outputImage_;
   if (!BuildOutputImage(kit_.image, paramLength_ / kParamLineBytes, modelValues_, baseImage_, built,
-                        current_, defaultBluetoothPin_.c_str()))
+                        current_, defaultBluetoothPin_.c_str(), Hooks().SavedSpecialUsb(*this)))
     return false;
   outputImage_ = std::move(built);
   return true;
@@ -196,22 +196,24 @@ void CPrjTarnelDlg::OnLoadSetData() {
   outputImage_ = image;
   if (current_.Adf.mode == kAdfModeScript)
     commandUi_->Message(plat::MsgKind::Warning, ids::kAdfNotRead);
-  FixCradleUnsupportedSettings();
+  if (windowKit_.readFixesAdapterSettings) FixCradleUnsupportedSettings();
   commandUi_->Message(plat::MsgKind::Information, ids::kCompleted);
   UpdatePageIcons(&current_);
   if (roles::LinkType(current_) == kLinkBluetooth) current_.Bluetooth.settingsChange = 1;
-  if (roles::LinkType(current_) == kLinkUsb) current_.SpUsb.antinoise = 0;
+  if (windowKit_.readResetsUsbAntinoise && roles::LinkType(current_) == kLinkUsb)
+    current_.SpUsb.antinoise = 0;
+  // Chosen by what was read, before reloading the shown page records its
+  // own side over it.
+  QTreeWidgetItem* fitting = Hooks().PageFittingSettings(*this, SettingsArrival::FromReader);
   LoadPage(currentIndex_);
-  ReselectInterfacePage();
+  ShowFittingItem(fitting);
   LoadPage(currentIndex_);
 }
 
-// After settings came in: the item that fits them becomes current.
-void CPrjTarnelDlg::ReselectInterfacePage() {
-  if (QTreeWidgetItem* item = Hooks().PageFittingSettings(*this, SettingsArrival::FromReader)) {
-    SelectTreeItem(item);
-    ActivateTreePage();
-  }
+void CPrjTarnelDlg::ShowFittingItem(QTreeWidgetItem* item) {
+  if (!item) return;
+  SelectTreeItem(item);
+  ActivateTreePage();
 }
 
 // --- Reconnect and the identification of the tools ------------------------------

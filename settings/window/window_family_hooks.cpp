@@ -9,6 +9,8 @@ void WindowFamilyHooks::ChooseLinkKind(CPrjTarnelDlg&, const START_DATA&) const 
 
 void WindowFamilyHooks::ModelApplied(CPrjTarnelDlg&) const {}
 
+void WindowFamilyHooks::PageLoading(CPrjTarnelDlg&, PageId) const {}
+
 void WindowFamilyHooks::PageActivated(CPrjTarnelDlg&, PageId, QTreeWidgetItem*) const {}
 
 QTreeWidgetItem* WindowFamilyHooks::PageFittingSettings(CPrjTarnelDlg&, SettingsArrival) const {
@@ -25,6 +27,10 @@ void WindowFamilyHooks::PrepareNewFirmware(CPrjTarnelDlg&, FirmwareRewrite&) con
 void WindowFamilyHooks::PrepareScanTest(CPrjTarnelDlg&, CDlgDcdTestMode&) const {}
 
 void WindowFamilyHooks::PrepareImageCapture(CPrjTarnelDlg&, CDlgImgCapture&) const {}
+
+const SpUsbValues* WindowFamilyHooks::SavedSpecialUsb(const CPrjTarnelDlg&) const {
+  return nullptr;
+}
 
 bool WindowFamilyHooks::BuildParamImage(CPrjTarnelDlg& window) const {
   return window.WriteSettingsIntoImage();

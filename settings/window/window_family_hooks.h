@@ -17,6 +17,7 @@ class CPrjTarnelDlg;
 class FirmwareRewrite;
 class CDlgDcdTestMode;
 class CDlgImgCapture;
+struct SpUsbValues;
 
 // Why new settings reached the window.
 enum class SettingsArrival {
@@ -35,17 +36,25 @@ class WindowFamilyHooks {
   virtual std::optional<int> StartOnline(CPrjTarnelDlg& window) const = 0;
   // After a model was applied: its records, texts, tree and menus in place.
   virtual void ModelApplied(CPrjTarnelDlg& window) const;
+  // A page is about to be loaded from the settings: the choice the page
+  // stands for is recorded (the interface side, the adapter's host).
+  virtual void PageLoading(CPrjTarnelDlg& window, PageId id) const;
   // A page item became current: the choice it stands for (the interface in
   // use, its icons).
   virtual void PageActivated(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) const;
   // The item that shows the new settings best when the shown page is one of
-  // several alternatives; null keeps the selection.
+  // several alternatives; null keeps the selection. Asked before the shown
+  // page is reloaded, so that the settings still hold what arrived.
   virtual QTreeWidgetItem* PageFittingSettings(CPrjTarnelDlg& window,
                                                SettingsArrival arrival) const;
   // After an identification: the reader's line settings shown on the page
   // that edits them (`identCode2`: the reader's second identification text).
   virtual void ShowIdentifiedLine(CPrjTarnelDlg& window, const COMM_DATA& line,
                                   const std::string& identCode2) const;
+  // The special-USB block sent in place of the page's values when the model
+  // offers the simple mode and the anti-noise change is chosen; null sends
+  // the page's values.
+  virtual const SpUsbValues* SavedSpecialUsb(const CPrjTarnelDlg& window) const;
   // The output image: the base image with the settings written over it;
   // false when a converter section refused the settings.
   virtual bool BuildParamImage(CPrjTarnelDlg& window) const;

@@ -28,9 +28,10 @@ ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image, const ModelWideV
 
 bool BuildOutputImage(const ImageFamily& image, int modelLines, const ModelWideValues& wide,
                       std::span<const uint8_t> base, std::span<uint8_t> out, SETTINGS& settings,
-                      const char* defaultPin) {
+                      const char* defaultPin, const SpUsbValues* savedSpUsb) {
   ParamImageEnv env = ModelImageEnv(image, modelLines, wide, nullptr);
   if (defaultPin) env.defaultPin = defaultPin;
+  env.savedSpUsb = savedSpUsb;
   return WriteParamImageFromBase(base, out, settings, env);
 }
 

@@ -27,9 +27,10 @@ ImageToSettingsFn ParamImageReaderFor(const ImageFamily& image, const ModelWideV
 
 // The output image: `base` (the block last read from the reader or a file)
 // with the library's settings written over it; `defaultPin` null keeps the
-// built-in one.
+// built-in one; `savedSpUsb` the special-USB block sent in place of the
+// page's in the simple mode (null: the page's values).
 bool BuildOutputImage(const ImageFamily& image, int modelLines, const ModelWideValues& wide,
                       std::span<const uint8_t> base, std::span<uint8_t> out, SETTINGS& settings,
-                      const char* defaultPin);
+                      const char* defaultPin, const SpUsbValues* savedSpUsb = nullptr);
 
 }  // namespace tarnel

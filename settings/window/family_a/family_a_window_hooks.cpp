@@ -48,11 +48,16 @@ void FamilyAWindowHooks::ModelApplied(CPrjTarnelDlg& window) const {
   if (item && item != window.Tree()->currentItem()) window.SelectTreeItem(item);
 }
 
-void FamilyAWindowHooks::PageActivated(CPrjTarnelDlg& window, PageId id,
-                                       QTreeWidgetItem* item) const {
+// Loading an interface or adapter page makes its side the one in use.
+void FamilyAWindowHooks::PageLoading(CPrjTarnelDlg& window, PageId id) const {
   SETTINGS& s = window.CurrentSettings();
   if (id == P::Serial || id == P::Keyboard) roles::InterfaceKind(s) = id == P::Keyboard ? 1 : 0;
   if (const auto host = AdapterHostOfPage(id)) roles::AdapterHostInterface(s) = *host;
+}
+
+void FamilyAWindowHooks::PageActivated(CPrjTarnelDlg& window, PageId id,
+                                       QTreeWidgetItem* item) const {
+  const SETTINGS& s = window.CurrentSettings();
   if (KeyboardInterface(s)) {
     if (id == P::Serial || id == P::Keyboard) MarkChosen(window, item, {P::Serial, P::Keyboard});
     GuardKeyboardVerification(window, item, KeyboardSide(window));
@@ -60,16 +65,24 @@ void FamilyAWindowHooks::PageActivated(CPrjTarnelDlg& window, PageId id,
   if (AdapterHostOfPage(id)) MarkChosen(window, item, {P::UoSerial, P::UoUsbserial, P::UoUsbhid});
 }
 
-// After the defaults the interface item of the defaults' side, or the
-// adapter page of their adapter sub-mode.
+// The interface item of the side in use, or the adapter page of the
+// adapter's host: after the defaults those of the reference record, after a
+// read those the reader sent.
 QTreeWidgetItem* FamilyAWindowHooks::PageFittingSettings(CPrjTarnelDlg& window,
-                                                         SettingsArrival) const {
+                                                         SettingsArrival arrival) const {
   const PageId shown = window.ShownPage();
-  const SETTINGS& r = window.ModelDefaults();
+  const SETTINGS& r =
+      arrival == SettingsArrival::Defaults ? window.ModelDefaults() : window.CurrentSettings();
   if (shown == P::Serial || shown == P::Keyboard)
     return window.FindPageTreeItem(roles::InterfaceKind(r) != 0 ? P::Keyboard : P::Serial);
   if (AdapterHostOfPage(shown)) return window.FindPageTreeItem(AdapterHostPage(r));
   return nullptr;
+}
+
+// The simple mode's anti-noise change sends the reference record's block,
+// not the values the page hides in that mode.
+const SpUsbValues* FamilyAWindowHooks::SavedSpecialUsb(const CPrjTarnelDlg& window) const {
+  return &window.ModelDefaults().SpUsb;
 }
 
 // Family A opens the port for each reader command and closes it after.

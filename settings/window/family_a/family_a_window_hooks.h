@@ -12,9 +12,11 @@ class FamilyAWindowHooks : public WindowFamilyHooks {
   void ShowIdentifiedLine(CPrjTarnelDlg& window, const COMM_DATA& line,
                           const std::string& identCode2) const override;
   void ModelApplied(CPrjTarnelDlg& window) const override;
+  void PageLoading(CPrjTarnelDlg& window, PageId id) const override;
   void PageActivated(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) const override;
   QTreeWidgetItem* PageFittingSettings(CPrjTarnelDlg& window,
                                        SettingsArrival arrival) const override;
+  const SpUsbValues* SavedSpecialUsb(const CPrjTarnelDlg& window) const override;
   void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const override;
   void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const override;
   void PrepareImageCapture(CPrjTarnelDlg& window, CDlgImgCapture& dialog) const override;

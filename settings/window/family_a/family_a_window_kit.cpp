@@ -8,8 +8,8 @@
 namespace tarnel {
 
 // 800 x 573 with a narrower page tree; "Write new scanner firmware" comes
-// back for every model; the help file goes by model; the adapter switch
-// corrects nothing.
+// back for every model; the help file goes by model; neither the adapter
+// switch nor a read corrects what the adapter cannot carry.
 const FamilyWindowKit& FamilyAWindowKit() {
   static const FamilyAWindowHooks hooks;
   static const FamilyWindowKit kit{
@@ -22,6 +22,7 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .frameX = 165,
       .helpFileRule = a_rule::kHelpFile,
       .adapterCorrection = false,
+      .readFixesAdapterSettings = false,
   };
   return kit;
 }

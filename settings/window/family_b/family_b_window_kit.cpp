@@ -8,7 +8,7 @@ namespace tarnel {
 
 // Family A's furniture (800 x 573, the narrower tree); one help file for
 // every model, named by the family's help word; stealth mode explained on
-// every click.
+// every click; a read keeps the USB noise-immunity level it carries.
 const FamilyWindowKit& FamilyBWindowKit() {
   static const FamilyBWindowHooks hooks;
   static const FamilyWindowKit kit{
@@ -19,6 +19,7 @@ const FamilyWindowKit& FamilyBWindowKit() {
       .treeWidth = 155,
       .frameX = 165,
       .stealthNoteAlways = true,
+      .readResetsUsbAntinoise = false,
   };
   return kit;
 }

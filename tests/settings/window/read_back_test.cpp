@@ -1,0 +1,191 @@
+// What "Load set data" takes from a reader goes back to it unchanged with the
+// next "Update set data": the interface and adapter sides the reader uses,
+// family B's USB noise-immunity level, family A's adapter settings; and what
+// family A sends for the simple special-USB mode.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "settings/core/record/record_roles.h"
+#include "settings/kit/family_kit.h"
+#include "settings/link/comm_settings.h"
+#include "settings/link/protocol/control_bytes.h"
+#include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/pages/family_a/family_a_pages.h"
+#include "settings/window/family_a/family_a_window_kit.h"
+#include "settings/window/family_b/family_b_window_kit.h"
+#include "settings/window/library_globals.h"
+#include "tests/settings/link/protocol/model_reader.h"
+#include "tests/settings/window/family_online_fixture.h"
+#include "tests/settings/window/image_differences.h"
+
+namespace tarnel {
+namespace {
+
+using sim::ReaderDevice;
+
+class ReadBack : public testing::FamilyOnlineTest {
+ protected:
+  explicit ReadBack(const FamilyKit& kit = FamilyAKit(),
+                    const FamilyWindowKit& windowKit = FamilyAWindowKit())
+      : FamilyOnlineTest(kit, windowKit) {}
+  // Online on the reader of `model`; a Bluetooth adapter's line is the
+  // user's choice, so such a reader takes any.
+  void StartOn(const std::string& model) {
+    sim::ModelReader reader_model;
+    std::string error;
+    ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), model, reader_model, error)) << error;
+    const bool wired = reader_model.settings->Head.interfaceType == kInterfaceRs232c;
+    if (!wired) reader.AcceptAnyLine();
+    reader.WithDevice([&](ReaderDevice& d) { return sim::BecomeModel(reader_model, d), 0; });
+    bluetoothAnswer.setInterval(10);
+    QObject::connect(&bluetoothAnswer, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget()))
+        dialog->accept();
+    });
+    bluetoothAnswer.start();
+    const std::optional<int> end = rig.Start(model, reader.PortPath());
+    ASSERT_FALSE(end.has_value()) << *end << " " << ::testing::PrintToString(rig.Texts());
+    ASSERT_EQ(launch::Str(Library().working.modelName), model);
+  }
+  std::vector<uint8_t> ReaderImage() {
+    return reader.WithDevice([](ReaderDevice& d) { return d.image; });
+  }
+  void Show(PageId id) {
+    CPrjTarnelDlg& w = *rig.window;
+    QTreeWidgetItem* item = w.FindPageTreeItem(id);
+    ASSERT_NE(item, nullptr) << static_cast<int>(id);
+    w.SelectTreeItem(item);
+    ASSERT_EQ(w.ShownPage(), id);
+  }
+  void Send() {
+    rig.messages.shown.clear();
+    ASSERT_TRUE(rig.window->RunCommand(32785)) << ::testing::PrintToString(rig.Texts());
+    const std::vector<std::string> texts = rig.Texts();
+    ASSERT_NE(std::find(texts.begin(), texts.end(), "Update completed."), texts.end())
+        << ::testing::PrintToString(texts);
+  }
+  void Read() {
+    rig.messages.shown.clear();
+    ASSERT_TRUE(rig.window->RunCommand(32819)) << ::testing::PrintToString(rig.Texts());
+  }
+  // The reader holds what the page `side` stands for; read with `shown`
+  // shown, the tree goes to `side` and the next send writes the same image.
+  void ReadWithPageShown(PageId side, PageId shown) {
+    SCOPED_TRACE(::testing::Message() << "reader on page " << static_cast<int>(side) << ", page "
+                                      << static_cast<int>(shown) << " shown");
+    Show(side);
+    Send();
+    const std::vector<uint8_t> read = ReaderImage();
+    Show(shown);
+    Read();
+    EXPECT_EQ(rig.window->ShownPage(), side) << "the tree follows what was read";
+    Send();
+    EXPECT_EQ(testing::ImageDifferences(ReaderImage(), read), "");
+  }
+
+  QTimer bluetoothAnswer;
+};
+
+// Each side of the interface (USB-COM or USB keyboard, Bluetooth SPP or
+// HID) and of the adapter's host, read with each of its pages shown.
+TEST_F(ReadBack, FamilyAReadSidesComeBackWhicheverPageIsShown) {
+  struct Case {
+    const char* model;
+    std::vector<PageId> pages;
+  } cases[] = {
+      {"RV41U10", {PageId::Serial, PageId::Keyboard}},
+      {"LM43B10", {PageId::Serial, PageId::Keyboard}},
+      {"LM41B10", {PageId::UoSerial, PageId::UoUsbserial, PageId::UoUsbhid}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    StartOn(c.model);
+    if (HasFatalFailure()) return;
+    for (PageId side : c.pages)
+      for (PageId shown : c.pages) {
+        ReadWithPageShown(side, shown);
+        if (HasFatalFailure()) return;
+      }
+    rig.window.reset();
+  }
+}
+
+// The adapter switch ticked, a read keeps what the reader's adapter
+// settings hold and warns of nothing.
+TEST_F(ReadBack, FamilyAReadLeavesTheAdapterSettingsAsRead) {
+  StartOn("LM41B10");
+  CPrjTarnelDlg& w = *rig.window;
+  SETTINGS& s = w.CurrentSettings();
+  s.UoHeadTerm.headerChars[0].code = 229;  // HOME
+  Send();
+  const std::vector<uint8_t> read = ReaderImage();
+  // The adapter sheet is the charger category's own item.
+  const int sheetNumber = FamilyAPages().Number(PageId::ChargerSheet);
+  for (int i = 0; i < w.Tree()->topLevelItemCount(); ++i)
+    if (w.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() == sheetNumber)
+      w.Tree()->setCurrentItem(w.Tree()->topLevelItem(i));
+  FramePage* sheet = w.GetPage(sheetNumber);
+  ASSERT_NE(sheet, nullptr);
+  sheet->Button(1026)->click();  // the UO41/UO42 adapter
+  s.UoHeadTerm.headerChars[0].code = 'A';
+  Read();
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_EQ(s.UoHeadTerm.headerChars[0].code, 229);
+  Send();
+  EXPECT_EQ(testing::ImageDifferences(ReaderImage(), read), "");
+}
+
+// With the simple special-USB mode and the anti-noise change chosen, the
+// block sent is the reference record's, whatever the hidden controls hold;
+// the record keeps the page's values.
+TEST_F(ReadBack, FamilyASimpleSpecialUsbSendsTheReferenceBlock) {
+  ASSERT_FALSE(rig.Start("WP43R10").has_value()) << ::testing::PrintToString(rig.Texts());
+  CPrjTarnelDlg& w = *rig.window;
+  SETTINGS& s = w.CurrentSettings();
+  ASSERT_NE(s.SpUsb.availMode, 0) << "the model offers the special USB page";
+  const SpUsbValues& reference = w.ModelDefaults().SpUsb;
+  s.SpUsb.availSpusbSimplemode = 1;
+  s.SpUsb.antinoiseChange = 1;
+  s.SpUsb.antinoise = 0;
+  auto other = [](int32_t v) { return v == 9 ? 8 : 9; };
+  s.SpUsb.suspendedTime = other(reference.suspendedTime);
+  s.SpUsb.disconnectTime = other(reference.disconnectTime);
+  s.SpUsb.configuredTime = other(reference.configuredTime);
+  s.SpUsb.resetKind = 1 - reference.resetKind;
+  const SpUsbValues page = s.SpUsb;
+  ASSERT_TRUE(w.BuildParamImage());
+  const std::vector<uint8_t>& image = w.OutputImage();
+  EXPECT_EQ(image[42], reference.suspendedTime);
+  EXPECT_EQ(image[43], reference.disconnectTime);
+  EXPECT_EQ(image[44], reference.configuredTime);
+  EXPECT_EQ((image[41] >> 2) & 1, reference.resetKind);
+  EXPECT_EQ(s.SpUsb.suspendedTime, page.suspendedTime) << "the page's values stay";
+  EXPECT_EQ(s.SpUsb.resetKind, page.resetKind);
+}
+
+class FamilyBReadBack : public ReadBack {
+ protected:
+  FamilyBReadBack() : ReadBack(FamilyBKit(), FamilyBWindowKit()) {}
+};
+
+// Family B keeps its USB noise-immunity level (byte 41, top two bits) in
+// the anti-noise field: a read keeps it, the next send returns it.
+TEST_F(FamilyBReadBack, UsbNoiseImmunityComesBack) {
+  StartOn("SQB12U07");
+  reader.WithDevice([](ReaderDevice& d) { return d.image[41] = 0x40, 0; });
+  const std::vector<uint8_t> read = ReaderImage();
+  Read();
+  EXPECT_EQ(rig.window->CurrentSettings().SpUsb.antinoise, 1);
+  Send();
+  EXPECT_EQ(testing::ImageDifferences(ReaderImage(), read), "");
+}
+
+}  // namespace
+}  // namespace tarnel
