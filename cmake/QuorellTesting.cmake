@@ -131,9 +131,17 @@ function(quorell_fuzz_seeds name)
   endforeach()
 endfunction()
 
-# quorell_fuzz_budget(<fuzzer> <seconds>): how long scripts/fuzz.sh runs it.
+# quorell_fuzz_budget(<fuzzer> <seconds> [RUNS <executions>]): how long
+# scripts/fuzz.sh runs it at least, and how many executions it must have had
+# at least (its default when RUNS is left out).
 function(quorell_fuzz_budget name seconds)
   if(QUORELL_FUZZERS)
+    cmake_parse_arguments(B "" "RUNS" "" ${ARGN})
     file(WRITE ${QUORELL_BIN_DIR}/${name}.seconds "${seconds}")
+    if(B_RUNS)
+      file(WRITE ${QUORELL_BIN_DIR}/${name}.runs "${B_RUNS}")
+    else()
+      file(REMOVE ${QUORELL_BIN_DIR}/${name}.runs)
+    endif()
   endif()
 endfunction()
