@@ -25,6 +25,12 @@ set(QUORELL_TEST_ENV
     QUORELL_SOURCE_DIR=${CMAKE_SOURCE_DIR}
     QUORELL_BIN_DIR=${QUORELL_BIN_DIR}
     QUORELL_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts)
+# Every test runs with a temporary folder of its own under the build tree and
+# fails when it leaves anything there (a test killed on its time-out leaves
+# its folder here, never in the system's).
+set(QUORELL_TEST_TMP_ROOT ${CMAKE_BINARY_DIR}/test-tmp)
+set(QUORELL_TEST_RUNNER ${CMAKE_SOURCE_DIR}/tests/support/run_in_own_temp.sh
+                        ${QUORELL_TEST_TMP_ROOT})
 file(MAKE_DIRECTORY ${QUORELL_TEST_HOME}/data ${QUORELL_TEST_HOME}/config)
 # Pictures the window tests render (screenshots to look at).
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-artifacts)
@@ -47,10 +53,11 @@ function(quorell_add_gtest name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
                              QUORELL_TEST_LOCALE_DIR_DEFAULT="${QUORELL_TEST_LOCALE_DIR}")
-  # The environment goes through `env` so that discovery and every run see
-  # all of it (a list-valued ENVIRONMENT property keeps only its first entry
-  # through test discovery).
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${QUORELL_TEST_ENV}")
+  # The environment goes through the runner (as `env` takes it) so that
+  # discovery and every run see all of it (a list-valued ENVIRONMENT property
+  # keeps only its first entry through test discovery).
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+                                            "${QUORELL_TEST_RUNNER};${QUORELL_TEST_ENV}")
   gtest_discover_tests(
     ${name}
     DISCOVERY_MODE PRE_TEST
@@ -71,7 +78,8 @@ function(quorell_add_benchmark name)
   target_link_libraries(${name} PRIVATE benchmark::benchmark_main ${B_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   add_test(NAME ${name}.quick
-           COMMAND env ${QUORELL_TEST_ENV} QUORELL_BENCHMARK_QUICK=1 $<TARGET_FILE:${name}>
+           COMMAND ${QUORELL_TEST_RUNNER} ${QUORELL_TEST_ENV} QUORELL_BENCHMARK_QUICK=1
+                   $<TARGET_FILE:${name}>
                    --benchmark_min_time=0
            WORKING_DIRECTORY ${QUORELL_BIN_DIR})
   # A benchmark that skips itself with an error still exits with 0.
@@ -123,9 +131,17 @@ function(quorell_fuzz_seeds name)
   endforeach()
 endfunction()
 
-# quorell_fuzz_budget(<fuzzer> <seconds>): how long scripts/fuzz.sh runs it.
+# quorell_fuzz_budget(<fuzzer> <seconds> [RUNS <executions>]): how long
+# scripts/fuzz.sh runs it at least, and how many executions it must have had
+# at least (its default when RUNS is left out).
 function(quorell_fuzz_budget name seconds)
   if(QUORELL_FUZZERS)
+    cmake_parse_arguments(B "" "RUNS" "" ${ARGN})
     file(WRITE ${QUORELL_BIN_DIR}/${name}.seconds "${seconds}")
+    if(B_RUNS)
+      file(WRITE ${QUORELL_BIN_DIR}/${name}.runs "${B_RUNS}")
+    else()
+      file(REMOVE ${QUORELL_BIN_DIR}/${name}.runs)
+    endif()
   endif()
 endfunction()

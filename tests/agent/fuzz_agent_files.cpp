@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,14 +15,19 @@
 
 namespace {
 
-std::string g_path;
+std::string g_folder, g_path;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = std::filesystem::temp_directory_path() / "voskel-files-XXXXXX";
-  if (!mkdtemp(pattern.data())) abort();
-  g_path = plat::JoinPath(pattern, "f.dat");
+  g_folder = std::filesystem::temp_directory_path() / "voskel-files-XXXXXX";
+  if (!mkdtemp(g_folder.data())) abort();
+  g_path = plat::JoinPath(g_folder, "f.dat");
+  // The folder goes when the run ends.
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(g_folder, ec);
+  });
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ void WriteModelList() {
   std::string pattern = std::filesystem::temp_directory_path() / "voskel-fuzz-XXXXXX";
   if (!mkdtemp(pattern.data())) abort();
   g_folder = pattern;
+  // The folder goes when the run ends.
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(g_folder, ec);
+  });
   plat::MakeFolders(plat::JoinPath(g_folder, "ini"));
   plat::WriteFileAtomically(plat::JoinPath(g_folder, "ini/model.dat"),
                             "1\tD\tA\tB\tQX50R07\tN\tC7\tC8\tQX50R  :QX50R07\tR\n");

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ TEST(IniProfile, WritesKeepEveryOtherLine) {
 }
 
 TEST(IniProfile, FileRoundTripAndMissingFile) {
-  std::string dir = std::filesystem::temp_directory_path() / "quorell-ini-test";
-  std::filesystem::remove_all(dir);
+  const quorell_test::TempFolder temp("quorell-ini-test");
+  const std::string& dir = temp.Path();
   plat::MakeFolders(dir);
   std::string path = dir + "/a.ini";
   EXPECT_EQ(plat::ReadProfileString(path, "S", "K", "dflt"), "dflt");
@@ -85,7 +86,6 @@ TEST(IniProfile, FileRoundTripAndMissingFile) {
   EXPECT_EQ(plat::ReadProfileString(path, "s", "k"), "-5");
   EXPECT_EQ(plat::ReadProfileString(path, "S", "Long", "", 500).size(), 499u);
   EXPECT_EQ(plat::ReadProfileString(path, "S", "Long").size(), 600u);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Files, SafePathComponents) {
@@ -104,8 +104,8 @@ TEST(Files, PathSplitting) {
 }
 
 TEST(Files, AtomicWriteReplacesWholeFile) {
-  std::string dir = std::filesystem::temp_directory_path() / "quorell-atomic-test";
-  std::filesystem::remove_all(dir);
+  const quorell_test::TempFolder temp("quorell-atomic-test");
+  const std::string& dir = temp.Path();
   ASSERT_TRUE(plat::MakeFolders(dir + "/x/y"));
   std::string path = dir + "/x/y/f.txt";
   ASSERT_TRUE(plat::WriteFileAtomically(path, "a long old content"));
@@ -118,14 +118,13 @@ TEST(Files, AtomicWriteReplacesWholeFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir + "/x/y"),
                           std::filesystem::directory_iterator()),
             1);  // no temporary left behind
-  std::filesystem::remove_all(dir);
 }
 
 // A new file gets the mode the umask allows; a replaced file keeps its own.
 TEST(Files, AtomicWriteModes) {
   namespace fs = std::filesystem;
-  const std::string dir = fs::temp_directory_path() / "quorell-atomic-modes";
-  fs::remove_all(dir);
+  const quorell_test::TempFolder temp("quorell-atomic-modes");
+  const std::string& dir = temp.Path();
   ASSERT_TRUE(plat::MakeFolders(dir));
   const struct {
     mode_t umask;
@@ -144,14 +143,13 @@ TEST(Files, AtomicWriteModes) {
   fs::permissions(kept, fs::perms(0640));
   ASSERT_TRUE(plat::WriteFileAtomically(kept, "y"));
   EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all, fs::perms(0640));
-  fs::remove_all(dir);
 }
 
 // A read-only target is refused and keeps its content; so is a folder.
 TEST(Files, AtomicWriteRefusesReadOnlyTargets) {
   namespace fs = std::filesystem;
-  const std::string dir = fs::temp_directory_path() / "quorell-atomic-readonly";
-  fs::remove_all(dir);
+  const quorell_test::TempFolder temp("quorell-atomic-readonly");
+  const std::string& dir = temp.Path();
   ASSERT_TRUE(plat::MakeFolders(dir + "/folder"));
   const std::string path = dir + "/app.ini";
   ASSERT_TRUE(plat::WriteFileAtomically(path, "old"));
@@ -166,15 +164,14 @@ TEST(Files, AtomicWriteRefusesReadOnlyTargets) {
   EXPECT_FALSE(plat::WriteFileAtomically(dir + "/folder", "x"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
   fs::permissions(path, fs::perms(0644));
-  fs::remove_all(dir);
 }
 
 // Temporary files of a save that was killed go at the next save into the
 // folder; one that a live writer holds, or that was just made, stays.
 TEST(Files, AtomicWriteRemovesTemporariesOfKilledSaves) {
   namespace fs = std::filesystem;
-  const std::string dir = fs::temp_directory_path() / "quorell-atomic-stale";
-  fs::remove_all(dir);
+  const quorell_test::TempFolder temp("quorell-atomic-stale");
+  const std::string& dir = temp.Path();
   ASSERT_TRUE(plat::MakeFolders(dir));
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
   auto make = [&](const std::string& name, bool aged) {
@@ -196,7 +193,6 @@ TEST(Files, AtomicWriteRemovesTemporariesOfKilledSaves) {
   for (const auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
   EXPECT_EQ(left, (std::set<std::string>{"a.dat", ".b.ini.tmp-Zz99Yy", ".c.dat.tmp-Qq11Ww",
                                          ".profile", "d.tmp-Ab12Cd"}));
-  fs::remove_all(dir);
 }
 
 }  // namespace
@@ -206,8 +202,8 @@ namespace {
 // Lock files live only where nobody else can write.
 TEST(Files, PrivateRuntimeFolderIsNeverShared) {
   namespace fs = std::filesystem;
-  const std::string dir = fs::temp_directory_path() / "quorell-private-runtime";
-  fs::remove_all(dir);
+  const quorell_test::TempFolder temp("quorell-private-runtime");
+  const std::string& dir = temp.Path();
   ASSERT_TRUE(plat::MakeFolders(dir + "/run"));
   ASSERT_TRUE(plat::MakeFolders(dir + "/shared"));
   ASSERT_TRUE(plat::MakeFolders(dir + "/cache/KARVO PELM"));
@@ -258,7 +254,6 @@ TEST(Files, PrivateRuntimeFolderIsNeverShared) {
   env("XDG_RUNTIME_DIR", savedRuntime);
   env("XDG_CACHE_HOME", savedCache);
   env("HOME", savedHome);
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -13,11 +13,22 @@
 
 namespace tarnel::testing {
 
-// A scratch folder per test, removed afterwards.
+inline std::filesystem::path ScratchRoot() {
+  return std::filesystem::path(::testing::TempDir()) / "tarnel_core";
+}
+
+// The scratch folders go when the test program ends, also after a failure.
+inline const struct ScratchCleanup {
+  ~ScratchCleanup() {
+    std::error_code ignored;
+    std::filesystem::remove_all(ScratchRoot(), ignored);
+  }
+} kScratchCleanup;
+
+// A scratch folder per test, removed when the test program ends.
 inline std::filesystem::path MakeScratchFolder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  auto dir = std::filesystem::path(::testing::TempDir()) / "tarnel_core" /
-             (std::string(info->test_suite_name()) + "." + info->name());
+  auto dir = ScratchRoot() / (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -17,6 +17,7 @@
 #include "settings/libraries/headless_converters.h"
 #include "settings/report/family_d/family_d_report.h"
 #include "settings/report/report_files.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarnel {
 namespace {
@@ -29,8 +30,8 @@ constexpr const char* kLargestFamilyBModel = "SQB12U07";
 
 // Keeps the data folder the converter prepares out of the user's home.
 void UseScratchDataHome() {
-  static const std::string home = std::filesystem::temp_directory_path() / "tarnel_listing_bench";
-  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  static const quorell_test::TempFolder home("tarnel-listing-bench");
+  setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
 }
 
 // The listing of a family's largest sample, every category its model has.
@@ -85,13 +86,12 @@ BENCHMARK(BM_ListingOfLargestFamilyBModel)->Unit(benchmark::kMillisecond);
 void SettingFileToText(benchmark::State& state, const FamilyKit& kit, const char* modelName) {
   UseScratchDataHome();
   const std::string input = plat::ProgramFolder() + "/DefaultFiles/" + modelName + ".dat";
-  const std::string output =
-      (std::filesystem::temp_directory_path() / "tarnel_listing_bench.txt").string();
+  const quorell_test::TempFolder temp("tarnel-listing-bench");
+  const std::string output = temp.File("listing.txt");
   for (auto _ : state) {
     if (!ConvertSettingFileToText(kit, {plat::ProgramFolder()}, input, output))
       state.SkipWithError("conversion failed");
   }
-  std::filesystem::remove(output);
 }
 
 void BM_SettingFileToText(benchmark::State& state) {

@@ -21,6 +21,7 @@
 #include "settings/core/image/image_family.h"
 #include "settings/kit/family_kit.h"
 #include "tests/settings/report/listing_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarnel {
 namespace {
@@ -43,10 +44,8 @@ void StampModel(SETTING_FILE_INFO& info) {
 // The window tells the user of a missing definition and goes on with the
 // defaults; the converter has no one to tell and lists nothing.
 TEST(HeadlessConverters, AMissingDefinitionFailsInsteadOfListingDefaults) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("headless-missing-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const quorell_test::TempFolder temp("headless-missing");
+  const std::filesystem::path dir = temp.Path();
   std::filesystem::copy(BinFolder() + "/ini", dir / "ini");
   std::filesystem::copy(BinFolder() + "/DefaultFiles", dir / "DefaultFiles");
   plat::SetProgramFolderForTests(dir.string());
@@ -59,7 +58,6 @@ TEST(HeadlessConverters, AMissingDefinitionFailsInsteadOfListingDefaults) {
   EXPECT_FALSE(ConvertSettingFileToText(FamilyDKit(), place, input, text));
   EXPECT_FALSE(plat::FileExists(text));
   plat::SetProgramFolderForTests("");
-  std::filesystem::remove_all(dir);
 }
 
 TEST(FindModelByParameterVersion, Cases) {

@@ -11,30 +11,14 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarnel::testing {
 
-inline std::string MakeTempFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "tarnel-link-XXXXXX";
-  char* made = mkdtemp(pattern.data());
-  return made ? std::string(made) : std::string();
-}
-
 // A fresh folder removed with everything in it when the test ends.
-class TempFolder {
+class TempFolder : public quorell_test::TempFolder {
  public:
-  TempFolder() : path_(MakeTempFolder()) {}
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& Path() const { return path_; }
-  operator const std::string&() const { return path_; }
-
- private:
-  std::string path_;
+  TempFolder() : quorell_test::TempFolder("tarnel-link") {}
 };
 
 inline std::string ReadFile(const std::string& path) {

@@ -1,13 +1,11 @@
 // The sound volume and sound download dialogs, offscreen.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTest>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -15,6 +13,7 @@
 #include "settings/link/tools/dlg_sound_dl.h"
 #include "settings/link/tools/dlg_sound_vol_set.h"
 #include "settings/link/tools/link_texts.h"
+#include "tests/settings/link/link_test_support.h"
 
 namespace tarnel {
 namespace {
@@ -50,15 +49,6 @@ TEST(SoundVolumeDialog, OkTakesTheSlidersAndReturnKeepsTheOldValues) {
   }
 }
 
-std::string TempWav(const std::string& name, size_t bytes) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("sound_dialog_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / name).string();
-  std::ofstream(path, std::ios::binary) << std::string(bytes, 'w');
-  return path;
-}
-
 struct DialogRig {
   DialogRig() {
     std::memset(settings.get(), 0, sizeof(SETTINGS));
@@ -77,6 +67,13 @@ struct DialogRig {
   plat::UiServices services{&messages, nullptr, nullptr, nullptr, nullptr};
   SoundList list{};
   std::string nextFile;
+  testing::TempFolder folder;  // the sound files, removed with the rig
+
+  std::string Wav(const std::string& name, size_t bytes) const {
+    const std::string path = folder.Path() + "/" + name;
+    std::ofstream(path, std::ios::binary) << std::string(bytes, 'w');
+    return path;
+  }
 };
 
 // Play, Stop, Download, Download All.
@@ -101,7 +98,7 @@ TEST(SoundDownloadDialog, ButtonsFollowTheSelectedEntryAndTheWholeList) {
       {"register row 3",
        [&] {
          dialog->SelectRow(2);
-         ASSERT_TRUE(dialog->RegisterFile(TempWav("three.wav", 1000)));
+         ASSERT_TRUE(dialog->RegisterFile(rig.Wav("three.wav", 1000)));
        },
        {true, true, true, true}},
       {"click empty row 1",
@@ -111,7 +108,7 @@ TEST(SoundDownloadDialog, ButtonsFollowTheSelectedEntryAndTheWholeList) {
       {"too large a file on row 1",
        [&] {
          dialog->SelectRow(0);
-         EXPECT_FALSE(dialog->RegisterFile(TempWav("big.wav", 1001)));
+         EXPECT_FALSE(dialog->RegisterFile(rig.Wav("big.wav", 1001)));
        },
        {false, false, false, true}},
       {"clear row 3",
@@ -125,7 +122,7 @@ TEST(SoundDownloadDialog, ButtonsFollowTheSelectedEntryAndTheWholeList) {
     s.act();
     EXPECT_EQ(Enabled(dialog.get()), s.expected) << s.what;
   }
-  EXPECT_EQ(g_LastSoundFilePath, TempWav("big.wav", 1001))
+  EXPECT_EQ(g_LastSoundFilePath, rig.Wav("big.wav", 1001))
       << "a refused file still moves the start";
   EXPECT_EQ(rig.messages.shown.back().textId, ids::kSoundFileSizeOver);
   EXPECT_TRUE(dialog->Grid()->item(2, 1)->text().isEmpty());
@@ -136,7 +133,7 @@ TEST(SoundDownloadDialog, ReopeningShowsTheRegisteredEntries) {
   {
     auto dialog = rig.Open();
     dialog->SelectRow(3);
-    ASSERT_TRUE(dialog->RegisterFile(TempWav("four.wav", 700)));
+    ASSERT_TRUE(dialog->RegisterFile(rig.Wav("four.wav", 700)));
   }
   auto dialog = rig.Open();
   EXPECT_EQ(dialog->Grid()->item(3, 0)->text().toStdString(), "No.04");

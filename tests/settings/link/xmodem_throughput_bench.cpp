@@ -131,7 +131,8 @@ Run SxToRx(const std::string& folder, const std::string& data) {
 }
 
 void BM_Xmodem1MiB(benchmark::State& state) {
-  const std::string folder = tarnel::testing::MakeTempFolder();
+  const tarnel::testing::TempFolder temp;
+  const std::string& folder = temp.Path();
   const std::string data = FileData();
   std::ofstream(folder + "/file.bin", std::ios::binary) << data;
   for (auto _ : state) {

@@ -29,6 +29,7 @@
 #include "tests/settings/report/listing_test_support.h"
 #include "tests/settings/window/docx_support.h"
 #include "tests/settings/window/pdf_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarnel {
 namespace {
@@ -89,9 +90,8 @@ TEST(FamilyBWord, BluetoothSampleDocument) {
   context.file = m->info;
   context.title = kParamDocumentTitle;
   ASSERT_TRUE(WordSettingDocument(document, control, sources).WriteWordDocument(context, 0));
-  const fs::path dir = fs::temp_directory_path() / ("family-b-word-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const quorell_test::TempFolder temp("family-b-word");
+  const fs::path dir = temp.Path();
   ASSERT_TRUE(document.Save((dir / "settings.docx").string()));
   const testing::DocxRead read = testing::ReadDocx(dir / "settings.docx", dir / "media");
   ASSERT_TRUE(read.ok);
@@ -108,7 +108,6 @@ TEST(FamilyBWord, BluetoothSampleDocument) {
   const std::string decoded = testing::DecodeTiled(read.media, dir);
   EXPECT_TRUE(decoded == std::string(frame.bytes.begin(), frame.bytes.end()))
       << "read " << decoded.size() << " bytes of " << frame.bytes.size();
-  fs::remove_all(dir);
   SetFamilyStringRows({});
 }
 
@@ -127,8 +126,8 @@ TEST(FamilyBWord, PrintedSettingBarcodesDecode) {
   flags.seriesName = m->wide.seriesName;
   const SettingDocumentSources sources{kit.profile,   kit.report, flags, m->wide, *m->current,
                                        *m->reference, image,      {},    nullptr};
-  const fs::path pdf =
-      fs::temp_directory_path() / ("family-b-print-" + std::to_string(getpid()) + ".pdf");
+  const quorell_test::TempFolder temp("family-b-print");
+  const fs::path pdf = fs::path(temp.Path()) / "settings.pdf";
   {
     const std::unique_ptr<PrinterDevice> device = LoadPrinterDevice();
     ASSERT_TRUE(device) << "the print module beside the program";
@@ -153,7 +152,6 @@ TEST(FamilyBWord, PrintedSettingBarcodesDecode) {
   EXPECT_TRUE(codes[0] == std::string(frame.bytes.begin(), frame.bytes.end()))
       << "read " << codes[0].size() << " bytes of " << frame.bytes.size();
   EXPECT_NE(testing::PdfText(pdf).find("<Caution>"), std::string::npos);
-  fs::remove(pdf);
   SetFamilyStringRows({});
 }
 

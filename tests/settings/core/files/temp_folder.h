@@ -28,6 +28,7 @@ class TempFolder {
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);
+    std::filesystem::remove(path_.parent_path(), ec);  // the process's folder, once empty
   }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
   const std::filesystem::path& Path() const { return path_; }

@@ -69,6 +69,16 @@ std::vector<Seed> ReplySeeds() {
         seeds.push_back({"fuzz_protocol_replies",
                          std::string("sim-") + r.name + "-" + std::to_string(n++), reply});
   }
+  // A family-A or family-B reader: a 1,040-byte image with one check byte a
+  // 1,024 bytes, the protocol fuzzer's small-image branch. Family D's
+  // conversation stops at its "PARA"; the replies up to it are what it answers.
+  ReaderDevice small(ReaderDevice::Kind::Reader, 1040);
+  small.paraChecks.secondCheck = false;
+  small.anyLine = true;
+  int n = 0;
+  for (const std::string& reply : RecordReplies(small, 0).reads)
+    if (!reply.empty())
+      seeds.push_back({"fuzz_protocol_replies", "sim-family-ab-" + std::to_string(n++), reply});
   return seeds;
 }
 

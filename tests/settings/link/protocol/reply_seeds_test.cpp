@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
+#include "settings/link/protocol/para_reply.h"
 #include "tests/settings/link/protocol/reply_recorder.h"
 
 namespace sim {
@@ -27,6 +29,23 @@ TEST(ReplySeeds, ConversationsReplayThroughTheFuzzersLink) {
   EXPECT_TRUE(std::any_of(seeds.begin(), seeds.end(), [](const Seed& s) {
     return s.fuzzer == "fuzz_protocol_replies" && s.bytes.find("V1.20") != std::string::npos;
   })) << "the version reply is among the reply seeds";
+  // Both image sizes' "PARA" replies, so the parser's branch for families A
+  // and B starts from a reply it takes.
+  for (int bytes : {3088, 1040}) {
+    const ReaderDevice reader(ReaderDevice::Kind::Reader, bytes);
+    const std::string para =
+        tarnel::EncodeParaReply(reader.image, tarnel::ParaCheckRules{.secondCheck = bytes == 3088});
+    // The whole reply: its text ends where the image's does.
+    EXPECT_TRUE(std::any_of(
+        seeds.begin(), seeds.end(),
+        [&](const Seed& s) {
+          const size_t at = s.bytes.find(para);
+          return s.fuzzer == "fuzz_protocol_replies" && at != std::string::npos &&
+                 (at + para.size() == s.bytes.size() ||
+                  !std::isxdigit(static_cast<unsigned char>(s.bytes[at + para.size()])));
+        }))
+        << bytes << "-byte image";
+  }
 }
 
 TEST(ReplySeeds, ScriptPiecesComeOneARead) {
