@@ -70,19 +70,26 @@ bool SettleImage(std::vector<uint8_t>& image, SETTINGS& settings, const ParamIma
   return false;
 }
 
-// Family A's readers take the A/D conversion over its whole range; 0 is not
-// a reference value its page accepts.
+// Family A's readers start with the values their pages restore: the A/D
+// conversion's references, the read mode's times (x 100 ms; ms for the
+// delay), the output signal's length and delay.
 void ApplyFamilyAFactoryValues(SETTINGS& s) {
-  if (s.ADChange.upper == 0) s.ADChange.upper = 255;
+  if (s.ADChange.upper == 0 && s.ADChange.lower == 0) {
+    s.ADChange.upper = 174;
+    s.ADChange.lower = 46;
+  }
+  for (int32_t* time :
+       {&s.ReadMode.secondScanPrevention, &s.ReadMode.triggerDelay, &s.ReadMode.oneShotTime})
+    if (*time == 0) *time = 10;
+  if (s.OutTerminal.outputTime == 0) s.OutTerminal.outputTime = 500;    // ms
+  if (s.OutTerminal.outputDelay == 0) s.OutTerminal.outputDelay = 100;  // ms
 }
 
-// Family B's readers as family A's for the A/D conversion; they also hold
-// the output terminal's signal for 100 ms, watch a USB suspend for 2 s and
+// Family B's readers as family A's; they also watch a USB suspend for 2 s and
 // keep a code from being read twice for a second.
 void ApplyFamilyBFactoryValues(SETTINGS& s) {
   ApplyFamilyAFactoryValues(s);
-  if (s.OutTerminal.outputTime == 0) s.OutTerminal.outputTime = 100;  // ms
-  if (s.SpUsb.suspendedTime == 0) s.SpUsb.suspendedTime = 20;         // x 100 ms
+  if (s.SpUsb.suspendedTime == 0) s.SpUsb.suspendedTime = 20;  // x 100 ms
   if (s.Read2prevent.period == 0 && s.Read2prevent.doubleReadEnabled == 0)
     s.Read2prevent.period = 10;  // x 100 ms
 }

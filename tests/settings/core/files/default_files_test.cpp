@@ -80,12 +80,13 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
   }
 }
 
-// A model that converts A/D reads its defaults back with a reference range
-// its page accepts (1 to 255 for the upper value), not 0.
-TEST(DefaultFiles, AdConversionDefaultsToTheWholeRange) {
+// The defaults hold values their pages accept, read back from the image as
+// a reader's would be: families A and B the A/D references 174 and 46, the
+// read mode's times 10, an output signal of 500 ms after 100 ms.
+TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
   std::vector<MTYPE_DATA> rows;
   ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
-  int converting = 0;
+  int readers = 0;
   for (const MTYPE_DATA& row : rows) {
     const std::string model = row.modelName;
     SCOPED_TRACE(model);
@@ -95,12 +96,26 @@ TEST(DefaultFiles, AdConversionDefaultsToTheWholeRange) {
                   plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
                   defaults),
               "");
-    // SQB10R07's 20 lines have no room for the A/D bytes its definition offers.
-    if (defaults.settings->ADChange.availRead != 1 || model == "SQB10R07") continue;
-    ++converting;
-    EXPECT_EQ(defaults.settings->ADChange.upper, 255);
+    const SETTINGS& s = *defaults.settings;
+    const bool familyD = launch::FamilyLetterOf(row) == 'D';
+    // SQB10R07's 20 lines have no room for the bytes after its reading pages.
+    if (familyD || model == "SQB10R07") continue;
+    ++readers;
+    if (s.ADChange.availRead == 1) {
+      EXPECT_EQ(s.ADChange.upper, 174);
+      EXPECT_EQ(s.ADChange.lower, 46);
+    }
+    if (s.ReadMode.availRead == 1) {
+      EXPECT_EQ(s.ReadMode.secondScanPrevention, 10);
+      EXPECT_EQ(s.ReadMode.triggerDelay, 10);
+      EXPECT_EQ(s.ReadMode.oneShotTime, 10);
+    }
+    if (s.OutData.availRead == 1) {
+      EXPECT_EQ(s.OutTerminal.outputTime, 500);
+      EXPECT_EQ(s.OutTerminal.outputDelay, 100);
+    }
   }
-  EXPECT_GT(converting, 0);
+  EXPECT_GT(readers, 0);
 }
 
 // A row of a family no library here runs gets no files rather than another
