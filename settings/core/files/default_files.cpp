@@ -72,7 +72,8 @@ bool SettleImage(std::vector<uint8_t>& image, SETTINGS& settings, const ParamIma
 
 // Family A's readers start with the values their pages restore: the A/D
 // conversion's references, the read mode's times (x 100 ms; ms for the
-// delay), the output signal's length and delay.
+// delay), the output signal's length and delay; and keep a code from being
+// read twice for a second, also where the block has no byte for it.
 void ApplyFamilyAFactoryValues(SETTINGS& s) {
   if (s.ADChange.upper == 0 && s.ADChange.lower == 0) {
     s.ADChange.upper = 174;
@@ -83,15 +84,14 @@ void ApplyFamilyAFactoryValues(SETTINGS& s) {
     if (*time == 0) *time = 10;
   if (s.OutTerminal.outputTime == 0) s.OutTerminal.outputTime = 500;    // ms
   if (s.OutTerminal.outputDelay == 0) s.OutTerminal.outputDelay = 100;  // ms
+  if (s.Read2prevent.period == 0 && s.Read2prevent.doubleReadEnabled == 0)
+    s.Read2prevent.period = 10;  // x 100 ms
 }
 
-// Family B's readers as family A's; they also watch a USB suspend for 2 s and
-// keep a code from being read twice for a second.
+// Family B's readers as family A's; they also watch a USB suspend for 2 s.
 void ApplyFamilyBFactoryValues(SETTINGS& s) {
   ApplyFamilyAFactoryValues(s);
   if (s.SpUsb.suspendedTime == 0) s.SpUsb.suspendedTime = 20;  // x 100 ms
-  if (s.Read2prevent.period == 0 && s.Read2prevent.doubleReadEnabled == 0)
-    s.Read2prevent.period = 10;  // x 100 ms
 }
 
 }  // namespace
@@ -131,6 +131,11 @@ void ApplyFactoryValues(SETTINGS& s) {
   if (!TriggerModeOffered(s, s.Triger.mode)) s.Triger.mode = FirstOfferedTriggerMode(s);
 }
 
+void ApplyFamilyFactoryValues(SETTINGS& s, Family family) {
+  if (family == Family::A) ApplyFamilyAFactoryValues(s);
+  if (family == Family::B) ApplyFamilyBFactoryValues(s);
+}
+
 int DefaultFileLineCount(const ModelRow& row) {
   const FamilyProfile* profile = ProfileOfLetter(row.family);
   if (!profile) return 0;
@@ -153,8 +158,7 @@ std::string BuildModelDefaults(const ModelRow& row, const plat::IniDocument& def
   ApplyModelDefinition({}, definition, settings, out.wide, ProfileOf(family));
   out.wide.seriesName = row.productName;
   ApplyFactoryValues(settings);
-  if (family == Family::A) ApplyFamilyAFactoryValues(settings);
-  if (family == Family::B) ApplyFamilyBFactoryValues(settings);
+  ApplyFamilyFactoryValues(settings, family);
 
   out.image.assign(SettingFileFormatOf(family).ImageBytes(), 0);
   const ParamImageEnv env = DefaultsImageEnv(row, out);

@@ -82,7 +82,8 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
 
 // The defaults hold values their pages accept, read back from the image as
 // a reader's would be: families A and B the A/D references 174 and 46, the
-// read mode's times 10, an output signal of 500 ms after 100 ms.
+// read mode's times 10, an output signal of 500 ms after 100 ms and double
+// reading prevented for a second (also where the block has no byte for it).
 TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
   std::vector<MTYPE_DATA> rows;
   ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
@@ -113,6 +114,9 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
     if (s.OutData.availRead == 1) {
       EXPECT_EQ(s.OutTerminal.outputTime, 500);
       EXPECT_EQ(s.OutTerminal.outputDelay, 100);
+    }
+    if (s.Read2prevent.availTime == 1) {
+      EXPECT_EQ(s.Read2prevent.period, 10);
     }
   }
   EXPECT_GT(readers, 0);
