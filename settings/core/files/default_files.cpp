@@ -12,6 +12,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/model_ident.h"
 #include "settings/core/files/setting_file_format.h"
+#include "settings/core/files/setting_file_save.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
@@ -20,6 +21,8 @@
 
 namespace tarnel {
 namespace {
+
+constexpr int32_t kConnectByAddress = 1;  // "ADDR"
 
 // Fixed, so that a rebuild writes the same files.
 constexpr const char* kDefaultFileDate = "2026/01/01";
@@ -94,6 +97,13 @@ void ApplyFamilyBFactoryValues(SETTINGS& s) {
   if (s.SpUsb.suspendedTime == 0) s.SpUsb.suspendedTime = 20;  // x 100 ms
 }
 
+// A default file names no device to connect to, so it never connects by
+// address: it starts in the connection its family's pages accept without one.
+void StartWithoutAnAddress(SETTINGS& s, const FamilyProfile& profile) {
+  if (s.Bluetooth.connectKind == kConnectByAddress && s.Bluetooth.connectData[0] == 0)
+    s.Bluetooth.connectKind = profile.defaultConnectKind;
+}
+
 }  // namespace
 
 void ApplyFactoryValues(SETTINGS& s) {
@@ -101,9 +111,9 @@ void ApplyFactoryValues(SETTINGS& s) {
   s.Serial.ackNakTime = 10;
   s.Bluetooth.ackNakTime = 10;
   s.Triger.shutterTime = 10;  // 1 ms
-  // Connect by address, the keyword the default files carry ("ADDR"): the
-  // adapter's mode needs a device text the defaults do not have.
-  s.Bluetooth.connectKind = 1;
+  // Connect by address, the keyword a reader assumes where a file gives
+  // none: the adapter's mode needs a device text the defaults do not have.
+  s.Bluetooth.connectKind = kConnectByAddress;
   // Readable ranges as wide as the reader allows: the setting pages check
   // their boxes against these defaults.
   s.QrCode.minVersion = 1, s.QrCode.maxVersion = 40;
@@ -158,6 +168,7 @@ std::string BuildModelDefaults(const ModelRow& row, const plat::IniDocument& def
   ApplyModelDefinition({}, definition, settings, out.wide, ProfileOf(family));
   out.wide.seriesName = row.productName;
   ApplyFactoryValues(settings);
+  StartWithoutAnAddress(settings, ProfileOf(family));
   ApplyFamilyFactoryValues(settings, family);
 
   out.image.assign(SettingFileFormatOf(family).ImageBytes(), 0);
@@ -194,12 +205,9 @@ DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocumen
   std::unique_ptr<SETTINGS>& settings = defaults.settings;
   const std::vector<uint8_t>& image = defaults.image;
   const SETTING_FILE_INFO info = DefaultInfo(row, *settings, lines);
-  // A Bluetooth model's file carries its link keys, with the adapter
-  // keyword a reader assumes when none is given.
-  const BluetoothFileKeys bt{"ADDR", ""};
-  const bool bluetooth = settings->Head.interfaceType == 2;
-  if (!WriteDatFile(plat::JoinPath(outFolder, info.datName), info, image, format,
-                    bluetooth ? &bt : nullptr)) {
+  // A Bluetooth model's file carries its link keys, as a save writes them.
+  const std::unique_ptr<BluetoothFileKeys> bt = BluetoothKeysOf(*settings);
+  if (!WriteDatFile(plat::JoinPath(outFolder, info.datName), info, image, format, bt.get())) {
     result.error = "cannot write " + info.datName;
     return result;
   }
@@ -210,8 +218,7 @@ DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocumen
     // A record without the ADF script group gives the empty block a fresh
     // record stands for.
     if (!SettingsToAdfFileImage({}, *settings, *form)) form->fill(0);
-    if (!WriteAdfFile(plat::JoinPath(outFolder, info.adfName), info, *form, format,
-                      bluetooth ? &bt : nullptr)) {
+    if (!WriteAdfFile(plat::JoinPath(outFolder, info.adfName), info, *form, format, bt.get())) {
       result.error = "cannot write " + info.adfName;
       return result;
     }

@@ -83,11 +83,14 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
 // The defaults hold values their pages accept, read back from the image as
 // a reader's would be: families A and B the A/D references 174 and 46, the
 // read mode's times 10, an output signal of 500 ms after 100 ms and double
-// reading prevented for a second (also where the block has no byte for it).
+// reading prevented for a second (also where the block has no byte for it);
+// their Bluetooth readers keep their own connection, where connecting by
+// address would need an address the files cannot name. Family D's files
+// still give the address keyword.
 TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
   std::vector<MTYPE_DATA> rows;
   ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
-  int readers = 0;
+  int bluetooth = 0, readers = 0;
   for (const MTYPE_DATA& row : rows) {
     const std::string model = row.modelName;
     SCOPED_TRACE(model);
@@ -99,6 +102,19 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
               "");
     const SETTINGS& s = *defaults.settings;
     const bool familyD = launch::FamilyLetterOf(row) == 'D';
+    if (s.Head.interfaceType == 2) {
+      ++bluetooth;
+      const int kind = familyD ? 1 : 4;  // "ADDR", "NOCHG"
+      EXPECT_EQ(s.Bluetooth.connectKind, kind);
+      const Family family = ProfileOfLetter(launch::FamilyLetterOf(row))->family;
+      const SettingFileFormat& format = SettingFileFormatOf(family);
+      SETTING_FILE_INFO info;
+      std::vector<uint8_t> image(format.ImageBytes());
+      BluetoothFileRead bt;
+      ASSERT_TRUE(ReadDatFile(plat::JoinPath(BinFolder(), "DefaultFiles/" + model + ".dat"), info,
+                              image, true, format, &bt));
+      EXPECT_EQ(bt.connectKind, kind);
+    }
     // SQB10R07's 20 lines have no room for the bytes after its reading pages.
     if (familyD || model == "SQB10R07") continue;
     ++readers;
@@ -119,6 +135,7 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
       EXPECT_EQ(s.Read2prevent.period, 10);
     }
   }
+  EXPECT_GT(bluetooth, 0);
   EXPECT_GT(readers, 0);
 }
 
