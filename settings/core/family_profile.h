@@ -56,6 +56,11 @@ struct FamilyProfile {
 
   // Setting files: a model with SSP security keeps the security of its image.
   bool sspKeepsImageSecurity;
+  // The reader's Bluetooth connection (an index of the [BLUETOOTH] CONNECT
+  // keywords) a default file starts in, since it can name no device to
+  // connect to: where the pages set the connection, they refuse "by
+  // address" without an address.
+  int32_t defaultConnectKind;
 
   // Pages: a multi-line heading may hold special characters.
   bool headingSpecialChars;

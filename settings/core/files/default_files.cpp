@@ -12,6 +12,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/model_ident.h"
 #include "settings/core/files/setting_file_format.h"
+#include "settings/core/files/setting_file_save.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
@@ -20,6 +21,8 @@
 
 namespace tarnel {
 namespace {
+
+constexpr int32_t kConnectByAddress = 1;  // "ADDR"
 
 // Fixed, so that a rebuild writes the same files.
 constexpr const char* kDefaultFileDate = "2026/01/01";
@@ -70,27 +73,42 @@ bool SettleImage(std::vector<uint8_t>& image, SETTINGS& settings, const ParamIma
   return false;
 }
 
-// Family A's readers take the A/D conversion over its whole range; 0 is not
-// a reference value its page accepts. A serial reader leaves the factory at
-// 38400 8N1, the line every search tries first: a block saying otherwise
-// would show the user a line the reader does not use and send it back.
+// Family A's readers start with the values their pages restore: the A/D
+// conversion's references, the read mode's times (x 100 ms; ms for the
+// delay), the output signal's length and delay; and keep a code from being
+// read twice for a second, also where the block has no byte for it. A serial
+// reader leaves the factory at 38400 8N1, the line every search tries first:
+// a block saying otherwise would show the user a line the reader does not use
+// and send it back.
 void ApplyFamilyAFactoryValues(SETTINGS& s) {
-  if (s.ADChange.upper == 0) s.ADChange.upper = 255;
   s.Serial.baudIndex = 5;      // "38400" of the 8-row list
   s.Serial.dataBitsIndex = 1;  // "8"
   s.Serial.stopBitsIndex = 0;  // "1"
   s.Serial.parityIndex = 0;    // "NONE"
-}
-
-// Family B's readers as family A's for the A/D conversion; they also hold
-// the output terminal's signal for 100 ms, watch a USB suspend for 2 s and
-// keep a code from being read twice for a second.
-void ApplyFamilyBFactoryValues(SETTINGS& s) {
-  ApplyFamilyAFactoryValues(s);
-  if (s.OutTerminal.outputTime == 0) s.OutTerminal.outputTime = 100;  // ms
-  if (s.SpUsb.suspendedTime == 0) s.SpUsb.suspendedTime = 20;         // x 100 ms
+  if (s.ADChange.upper == 0 && s.ADChange.lower == 0) {
+    s.ADChange.upper = 174;
+    s.ADChange.lower = 46;
+  }
+  for (int32_t* time :
+       {&s.ReadMode.secondScanPrevention, &s.ReadMode.triggerDelay, &s.ReadMode.oneShotTime})
+    if (*time == 0) *time = 10;
+  if (s.OutTerminal.outputTime == 0) s.OutTerminal.outputTime = 500;    // ms
+  if (s.OutTerminal.outputDelay == 0) s.OutTerminal.outputDelay = 100;  // ms
   if (s.Read2prevent.period == 0 && s.Read2prevent.doubleReadEnabled == 0)
     s.Read2prevent.period = 10;  // x 100 ms
+}
+
+// Family B's readers as family A's; they also watch a USB suspend for 2 s.
+void ApplyFamilyBFactoryValues(SETTINGS& s) {
+  ApplyFamilyAFactoryValues(s);
+  if (s.SpUsb.suspendedTime == 0) s.SpUsb.suspendedTime = 20;  // x 100 ms
+}
+
+// A default file names no device to connect to, so it never connects by
+// address: it starts in the connection its family's pages accept without one.
+void StartWithoutAnAddress(SETTINGS& s, const FamilyProfile& profile) {
+  if (s.Bluetooth.connectKind == kConnectByAddress && s.Bluetooth.connectData[0] == 0)
+    s.Bluetooth.connectKind = profile.defaultConnectKind;
 }
 
 }  // namespace
@@ -100,9 +118,9 @@ void ApplyFactoryValues(SETTINGS& s) {
   s.Serial.ackNakTime = 10;
   s.Bluetooth.ackNakTime = 10;
   s.Triger.shutterTime = 10;  // 1 ms
-  // Connect by address, the keyword the default files carry ("ADDR"): the
-  // adapter's mode needs a device text the defaults do not have.
-  s.Bluetooth.connectKind = 1;
+  // Connect by address, the keyword a reader assumes where a file gives
+  // none: the adapter's mode needs a device text the defaults do not have.
+  s.Bluetooth.connectKind = kConnectByAddress;
   // Readable ranges as wide as the reader allows: the setting pages check
   // their boxes against these defaults.
   s.QrCode.minVersion = 1, s.QrCode.maxVersion = 40;
@@ -130,6 +148,11 @@ void ApplyFactoryValues(SETTINGS& s) {
   if (!TriggerModeOffered(s, s.Triger.mode)) s.Triger.mode = FirstOfferedTriggerMode(s);
 }
 
+void ApplyFamilyFactoryValues(SETTINGS& s, Family family) {
+  if (family == Family::A) ApplyFamilyAFactoryValues(s);
+  if (family == Family::B) ApplyFamilyBFactoryValues(s);
+}
+
 int DefaultFileLineCount(const ModelRow& row) {
   const FamilyProfile* profile = ProfileOfLetter(row.family);
   if (!profile) return 0;
@@ -152,8 +175,8 @@ std::string BuildModelDefaults(const ModelRow& row, const plat::IniDocument& def
   ApplyModelDefinition({}, definition, settings, out.wide, ProfileOf(family));
   out.wide.seriesName = row.productName;
   ApplyFactoryValues(settings);
-  if (family == Family::A) ApplyFamilyAFactoryValues(settings);
-  if (family == Family::B) ApplyFamilyBFactoryValues(settings);
+  StartWithoutAnAddress(settings, ProfileOf(family));
+  ApplyFamilyFactoryValues(settings, family);
 
   out.image.assign(SettingFileFormatOf(family).ImageBytes(), 0);
   const ParamImageEnv env = DefaultsImageEnv(row, out);
@@ -189,12 +212,9 @@ DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocumen
   std::unique_ptr<SETTINGS>& settings = defaults.settings;
   const std::vector<uint8_t>& image = defaults.image;
   const SETTING_FILE_INFO info = DefaultInfo(row, *settings, lines);
-  // A Bluetooth model's file carries its link keys, with the adapter
-  // keyword a reader assumes when none is given.
-  const BluetoothFileKeys bt{"ADDR", ""};
-  const bool bluetooth = settings->Head.interfaceType == 2;
-  if (!WriteDatFile(plat::JoinPath(outFolder, info.datName), info, image, format,
-                    bluetooth ? &bt : nullptr)) {
+  // A Bluetooth model's file carries its link keys, as a save writes them.
+  const std::unique_ptr<BluetoothFileKeys> bt = BluetoothKeysOf(*settings);
+  if (!WriteDatFile(plat::JoinPath(outFolder, info.datName), info, image, format, bt.get())) {
     result.error = "cannot write " + info.datName;
     return result;
   }
@@ -205,8 +225,7 @@ DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocumen
     // A record without the ADF script group gives the empty block a fresh
     // record stands for.
     if (!SettingsToAdfFileImage({}, *settings, *form)) form->fill(0);
-    if (!WriteAdfFile(plat::JoinPath(outFolder, info.adfName), info, *form, format,
-                      bluetooth ? &bt : nullptr)) {
+    if (!WriteAdfFile(plat::JoinPath(outFolder, info.adfName), info, *form, format, bt.get())) {
       result.error = "cannot write " + info.adfName;
       return result;
     }

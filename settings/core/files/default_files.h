@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ini_profile.h"
+#include "settings/core/family_profile.h"
 #include "settings/core/image/param_image_env.h"
 #include "settings/core/model/model_row.h"
 #include "settings/core/model/model_wide_values.h"
@@ -24,6 +25,12 @@ int DefaultFileLineCount(const ModelRow& row);
 // the shutter time): the pages restore these when a typed value is refused,
 // so the defaults must lie in the pages' ranges.
 void ApplyFactoryValues(SETTINGS& s);
+
+// The factory values of a family's readers that its pages restore (families
+// A and B; none for family D). A model starts with them before its default
+// file is read, so that a setting its block has no byte for still holds a
+// value its page accepts.
+void ApplyFamilyFactoryValues(SETTINGS& s, Family family);
 
 // A sample model's defaults as its default setting file holds them: the
 // record (fresh record, model definition, factory values) and the image

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/files/adf_block_layout.h"
+#include "settings/core/files/default_files.h"
 #include "settings/core/files/setting_file_format.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
@@ -36,6 +37,8 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
                                         ProfileOf(context.family), &unreadable, context.dataFolder);
   state.wide->seriesName = row.productName;
   if (unreadable || (!read && state.definitionRequired)) return ModelApplyResult::Failed;
+  // What the default file cannot carry keeps the reader's factory value.
+  ApplyFamilyFactoryValues(*state.current, context.family);
 
   if (state.current->Head.availPellux == 1) {
     int scriptLines = 0;

@@ -1,5 +1,6 @@
 // A/D change page: the upper and lower reference values of the A/D
-// conversion; the lower may not exceed the upper.
+// conversion; the lower may not exceed the upper. A box left with a refused
+// or emptied entry takes 174 (upper) or 46 (lower).
 #include "settings/core/strings/family_a_page_ids.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/bindings/ordered_pair.h"
@@ -34,7 +35,9 @@ const PageDeclaration& FamilyAADChangePage() {
                                 .upperLow = 1,
                                 .upperHigh = 255,
                                 .pairLow = 0,
-                                .pairHigh = 255}),
+                                .pairHigh = 255,
+                                .lowerFallback = 46,
+                                .upperFallback = 174}),
                    Spin(1285, 1015, 1, 255), Spin(1286, 1016, 0, 254)},
   };
   return page;

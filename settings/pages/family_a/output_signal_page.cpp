@@ -1,7 +1,8 @@
 // Output signal page, family A: the reader's four signal terminals, the
 // length of the OK and fail signals and the delay before them. Only the
 // box holding the focus is checked when the page is left; the arrows step
-// in whole units and write plain digits.
+// in whole units and write plain digits. A refused entry becomes 500 ms
+// (output time) or 100 ms (delay), whatever was read.
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
 
@@ -16,9 +17,11 @@ constexpr FieldRef T() {
   return Field<&SETTINGS::OutTerminal, M>();
 }
 
+constexpr int kOutputTimeFallback = 500, kDelayFallback = 100;
+
 // A time box: its range, then its step.
-BindingPtr Time(int id, FieldRef field, int low, int high, bool warnIfEmpty) {
-  return ValidateWhileFocused(id, Number(id, field, low, high, warnIfEmpty));
+BindingPtr Time(int id, FieldRef field, int low, int high, int fallback, bool warnIfEmpty) {
+  return ValidateWhileFocused(id, NumberOr(id, field, low, high, fallback, warnIfEmpty));
 }
 
 }  // namespace
@@ -58,10 +61,12 @@ const PageDeclaration& FamilyAOutputSignalPage() {
                    Radios({1113, 1171}, T<&V::failSignal>()),
                    Radios({1172, 1019, 1119}, T<&V::readyTerminal>()),
                    Radios({1120, 1014}, T<&V::shtTerminal>()),
-                   Time(1015, T<&V::outputTime>(), 10, 2550, true),
-                   ValidateWhileFocused(1015, Multiple(1015, T<&V::outputTime>(), 10)),
-                   Time(1016, T<&V::outputDelay>(), 0, 9900, false),
-                   ValidateWhileFocused(1016, Multiple(1016, T<&V::outputDelay>(), 100)),
+                   Time(1015, T<&V::outputTime>(), 10, 2550, kOutputTimeFallback, true),
+                   ValidateWhileFocused(
+                       1015, MultipleOr(1015, T<&V::outputTime>(), 10, kOutputTimeFallback)),
+                   Time(1016, T<&V::outputDelay>(), 0, 9900, kDelayFallback, false),
+                   ValidateWhileFocused(
+                       1016, MultipleOr(1016, T<&V::outputDelay>(), 100, kDelayFallback)),
                    Spin(1297, 1015, 10, 2550, 10), Spin(1298, 1016, 0, 9900, 100),
                    Gate({1119}, Never(), GateMode::Hide)},
   };

@@ -1,7 +1,7 @@
 // Read mode page: how reading is triggered and its three times. Each time's
 // row is greyed for the modes that do not use it; greyed rows keep and
 // store their values. Only the box holding the focus is checked when the
-// page is left.
+// page is left; a refused or emptied time becomes 10, whatever was read.
 #include "settings/core/strings/family_a_page_ids.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/page_declaration.h"
@@ -19,8 +19,10 @@ GateCondition ModeIn(std::vector<int> positions) {
   return AnyOf(std::move(any));
 }
 
+constexpr int kTimeFallback = 10;
+
 BindingPtr Time(int id, FieldRef field, int high) {
-  return ValidateWhileFocused(id, Number(id, field, 1, high, false));
+  return ValidateWhileFocused(id, NumberOr(id, field, 1, high, kTimeFallback, false));
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ TEST(FamilyAADChangePage, EachBoxHasItsRangeAndTheLowerNeverExceedsTheUpper) {
   };
   for (const Case& c : cases) {
     FamilyAPageRig rig;
-    rig.host.defaults.ADChange = {174, 46};
+    // A box left takes 174 or 46 whatever the reference holds.
+    rig.host.defaults.ADChange = {0, 0};
     rig.host.current.ADChange = {100, 20};
     rig.Open(PageId::ADChange);
     rig.page->Box(1015)->setText(c.upper);
@@ -145,6 +146,29 @@ TEST(FamilyAADChangePage, EachBoxHasItsRangeAndTheLowerNeverExceedsTheUpper) {
   EXPECT_FALSE(rig.page->ValidateSettings());
   EXPECT_EQ(rig.Stored().ADChange.lower, 40);
   EXPECT_EQ(rig.Stored().ADChange.upper, 40);
+}
+
+// The page check of the box holding the focus restores the reference where
+// the box takes it, else 174 or 46.
+TEST(FamilyAADChangePage, TheCheckOfTheFocusedBoxTakesTheReferenceItsRangeHolds) {
+  struct Case {
+    int upper, lower;  // the reference
+    std::string upperAfter, lowerAfter;
+  };
+  for (const Case& c : {Case{200, 30, "200", "30"}, Case{0, 255, "174", "46"}}) {
+    FamilyAPageRig rig;
+    rig.host.defaults.ADChange = {c.upper, c.lower};
+    rig.Open(PageId::ADChange);
+    rig.page->show();
+    for (int box : {1015, 1016}) {
+      rig.page->Box(box)->setText("300");
+      rig.page->Box(box)->setFocus();
+      EXPECT_FALSE(rig.page->ValidateSettings()) << box;
+      rig.Messages();
+    }
+    EXPECT_EQ(rig.Text(1015), c.upperAfter);
+    EXPECT_EQ(rig.Text(1016), c.lowerAfter);
+  }
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ std::string StepText(int step) {
   return text;
 }
 
+// A refused entry becomes 500 ms or 100 ms, also where the reference holds
+// times the boxes refuse (a reader's 0 and 50).
 TEST(FamilyAOutputSignalPage, TimesAreCheckedForRangeThenStep) {
   struct Case {
     int box;
@@ -72,8 +74,8 @@ TEST(FamilyAOutputSignalPage, TimesAreCheckedForRangeThenStep) {
   };
   for (const Case& c : cases) {
     FamilyAPageRig rig;
-    rig.host.defaults.OutTerminal.outputTime = 500;
-    rig.host.defaults.OutTerminal.outputDelay = 100;
+    rig.host.defaults.OutTerminal.outputTime = 0;
+    rig.host.defaults.OutTerminal.outputDelay = 50;
     rig.host.current.OutTerminal = {1, 0, 2, 1, 200, 300};
     rig.Open(PageId::OutPut);
     rig.page->Box(c.box)->setText(c.entry);

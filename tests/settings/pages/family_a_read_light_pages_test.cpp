@@ -22,7 +22,9 @@ std::string RangeText(int low, int high) {
   return text;
 }
 
-TEST(FamilyAReadModePage, RowsFollowTheModeAndTimesFallBackToTheReference) {
+// A refused or emptied time becomes 10, also where the reference holds a
+// time outside the box's range (a reader's 0).
+TEST(FamilyAReadModePage, RowsFollowTheModeAndTimesFallBackToTen) {
   struct RowCase {
     int radio;
     bool prevention, delay, oneShot;
@@ -49,7 +51,7 @@ TEST(FamilyAReadModePage, RowsFollowTheModeAndTimesFallBackToTheReference) {
        {TimeCase{1016, "0", "10", {RangeText(1, 999)}}, TimeCase{1017, "", "10", {}},
         TimeCase{1015, "100", "10", {RangeText(1, 99)}}, TimeCase{1016, "999", "999", {}}}) {
     FamilyAPageRig rig;
-    rig.host.defaults.ReadMode = {0, 10, 10, 10};
+    rig.host.defaults.ReadMode = {0, 0, 0, 0};
     rig.host.current.ReadMode = {3, 5, 300, 7};
     rig.Open(PageId::ReadMode);
     rig.page->Box(c.box)->setText(c.entry);

@@ -66,34 +66,6 @@ TEST_F(FamilyAWindow, EverySampleStartsOfflineWithItsTree) {
   }
 }
 
-// The shipped defaults hold values their pages accept: every page of every
-// sample opened untouched is left without a message.
-TEST_F(FamilyAWindow, EverySamplesDefaultsPassEveryPage) {
-  for (const char* model :
-       {"FJ78R10", "HN57R10", "LM41B10", "LM43B10", "LM52U10", "RV41R09", "RV41R12", "RV41U10",
-        "RV41U16", "RV46R10", "RV52B10", "WP43R10", "WP52U10", "WP53R10", "ZE41U10"}) {
-    CPrjTarnelDlg& w = Start(model);
-    // The Bluetooth defaults connect as master by address but name none.
-    if (w.CurrentSettings().Head.interfaceType == 2) {
-      std::strcpy(w.CurrentSettings().Bluetooth.connectData, "0123456789AB");
-      w.LoadPage(w.CurrentPageIndex());
-    }
-    w.show();
-    for (int page : TreePages(w)) {
-      if (!w.HasPage(page)) continue;
-      // HN57R10's block has no double-read byte (it goes with the GS1
-      // DataBar group the model lacks): the page shows the record's 0.
-      if (std::string(model) == "HN57R10" && w.Pages().IdAt(page) == PageId::Read2prevent) continue;
-      SCOPED_TRACE(::testing::Message() << model << " page " << page);
-      w.SelectTreeItem(w.FindPageTreeItem(page));
-      QApplication::processEvents();
-      EXPECT_EQ(w.CurrentPageIndex(), page);
-      for (const auto& t : rig.Texts()) ADD_FAILURE() << t;
-      rig.messages.shown.clear();
-    }
-  }
-}
-
 struct MenuCase {
   const char* model;
   bool imageCapture;
@@ -394,7 +366,7 @@ TEST_F(FamilyAWindow, WindowFitsItsPagesInBothLanguages) {
     ApplyFactoryValues(w.CurrentSettings());
     w.CurrentSettings().Code93.minDigits = 1;
     w.CurrentSettings().Code93.maxDigits = 99;
-    // The defaults connect as master by address but name none.
+    // Master by address, so that the device box shows: it needs an address.
     std::strcpy(w.CurrentSettings().Bluetooth.connectData, "0123456789AB");
     w.LoadPage(w.CurrentPageIndex());
     w.resize(800, 573);

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +35,6 @@
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_tree.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
-#include "settings/window/family_b/family_b_window_kit.h"
 #include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/pickers/char_grid.h"
@@ -1158,71 +1156,9 @@ TEST_F(MainWindowTest, ABoxThatKeepsFailingNeverLocksTheWindow) {
 namespace tarnel {
 namespace {
 
-// Every sample model's tree, walked as a user would, in the window of the
-// model's own family.
-class SampleModelTree : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
- protected:
-  void TearDown() override { SetFamilyStringRows({}); }
-  std::unique_ptr<CPrjTarnelDlg> Start(const std::string& model) {
-    if (testing::RowOf(folder.Path(), model).family[0] != 'B') return MainWindowTest::Start(model);
-    Library().launch = testing::LaunchFor(folder.Path(), model);
-    Library().offline = 1;
-    auto w = std::make_unique<CPrjTarnelDlg>(FamilyBKit(), FamilyBWindowKit(), env);
-    const std::optional<int> end = w->StartUp();
-    EXPECT_FALSE(end.has_value()) << end.value_or(0);
-    return w;
-  }
-  // Every page opened untouched is left without a message, with one radio of
-  // every radio group chosen.
-  void WalkTheDefaults() {
-    auto w = Start(GetParam());
-    ASSERT_TRUE(w);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    w->RunCommand(32796);  // the maintenance pages too, where the model has them
-    std::vector<QTreeWidgetItem*> items;
-    for (QTreeWidgetItemIterator it(w->Tree()); *it; ++it) items.push_back(*it);
-    for (QTreeWidgetItem* item : items) {
-      const int index = item->data(0, Qt::UserRole).toInt();
-      if (!w->HasPage(index)) continue;
-      SCOPED_TRACE(::testing::Message() << GetParam() << " page " << index << " \""
-                                        << item->text(0).toStdString() << "\"");
-      w->Tree()->setCurrentItem(item);
-      ASSERT_EQ(w->CurrentPageIndex(), index)
-          << (messages.shown.empty() ? "" : messages.shown.back().text);
-      // Passing through every box leaves each as it was shown.
-      for (QLineEdit* box : w->CurrentPage()->findChildren<QLineEdit*>())
-        if (box->isVisibleTo(w->CurrentPage()) && box->isEnabled() && !box->isReadOnly())
-          box->setFocus(Qt::TabFocusReason);
-      w->Tree()->setFocus(Qt::MouseFocusReason);
-      for (QButtonGroup* group : w->CurrentPage()->findChildren<QButtonGroup*>()) {
-        const auto buttons = group->buttons();
-        const bool shown = std::any_of(buttons.begin(), buttons.end(), [&](QAbstractButton* b) {
-          return b->isVisibleTo(w->CurrentPage());
-        });
-        // A captionless radio stands for "not chosen yet" where the block holds
-        // no value (the charger's link role is never read back).
-        const QAbstractButton* checked = group->checkedButton();
-        if (shown &&
-            !(checked && checked->text().isEmpty() && !checked->isVisibleTo(w->CurrentPage())))
-          EXPECT_TRUE(group->checkedButton() &&
-                      group->checkedButton()->isVisibleTo(w->CurrentPage()))
-              << "group of " << buttons.front()->objectName().toStdString();
-      }
-    }
-    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
-  }
-};
-
-// Family B's samples: their defaults walked the same way.
-class FamilyBSampleTree : public SampleModelTree {};
-
-// The shipped defaults hold values their pages can show and leave: every
-// page opened untouched is left without a message, with one radio of every
-// radio group chosen.
-TEST_P(SampleModelTree, EveryPageOfTheDefaultsIsLeftUntouchedWithEveryRadioGroupChosen) {
-  WalkTheDefaults();
-}
+// Every family-D sample model's tree. (Every sample of every family is
+// walked on its shipped defaults by sample_walk_test.cpp.)
+class SampleModelTree : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 // Every item of the tree is named and opens a page that shows something
 // (controls, or a notice where they are off), whose group titles all differ.
@@ -1273,12 +1209,5 @@ TEST_P(SampleModelTree, EveryItemIsNamedAndOpensAPageWithDistinctGroups) {
 INSTANTIATE_TEST_SUITE_P(SampleModels, SampleModelTree,
                          ::testing::Values("NVB41BC07", "NVB45B07", "NVR41R07", "NVR41R08",
                                            "NVR45U07", "PY620R07"));
-TEST_P(FamilyBSampleTree, EveryPageOfTheDefaultsIsLeftUntouchedWithEveryRadioGroupChosen) {
-  WalkTheDefaults();
-}
-
-INSTANTIATE_TEST_SUITE_P(FamilyBSampleModels, FamilyBSampleTree,
-                         ::testing::Values("SQB10R07", "SQB12U07", "SQB15B07", "SQB16B07"));
-
 }  // namespace
 }  // namespace tarnel

@@ -1,5 +1,6 @@
 #include "settings/pages/framework/bindings/number.h"
 
+#include <optional>
 #include <string>
 
 #include "settings/core/checks/field_checks.h"
@@ -19,8 +20,7 @@ void NumberBox::Store(SETTINGS& s, PageContext& ctx) const {
 bool NumberBox::Validate(PageContext& ctx) const {
   const NumberRange r = Range(ctx);
   auto edit = ctx.controls.Edit(id_);
-  if (CheckEditRange(ctx.Ui(), *edit, r.low, r.high, field_.get(ctx.host.ModelDefaults()),
-                     warnIfEmpty_, true))
+  if (CheckEditRange(ctx.Ui(), *edit, r.low, r.high, Fallback(ctx), warnIfEmpty_, true))
     return true;
   ctx.controls.Focus(id_);
   return false;
@@ -34,15 +34,20 @@ namespace {
 
 class NumberBinding : public NumberBox {
  public:
-  NumberBinding(int id, FieldRef field, int low, int high, bool warnIfEmpty)
-      : NumberBox(id, field, warnIfEmpty), low_(low), high_(high) {}
+  NumberBinding(int id, FieldRef field, int low, int high, bool warnIfEmpty,
+                std::optional<int> fallback = std::nullopt)
+      : NumberBox(id, field, warnIfEmpty), low_(low), high_(high), fallback_(fallback) {}
   void Sample(SETTINGS& s, int shift) const override {
     field_.set(s, low_ + shift % (high_ - low_ + 1));
   }
 
  private:
   NumberRange Range(PageContext&) const override { return {low_, high_, 0}; }
+  int Fallback(PageContext& ctx) const override {
+    return fallback_ ? *fallback_ : NumberBox::Fallback(ctx);
+  }
   int low_, high_;
+  std::optional<int> fallback_;
 };
 
 class ZeroShowsDefaultBinding : public Binding {
@@ -61,15 +66,16 @@ class ZeroShowsDefaultBinding : public Binding {
 
 class MultipleBinding : public Binding {
  public:
-  MultipleBinding(int id, FieldRef field, int step) : id_(id), field_(field), step_(step) {}
+  MultipleBinding(int id, FieldRef field, int step, std::optional<int> fallback = std::nullopt)
+      : id_(id), field_(field), step_(step), fallback_(fallback) {}
   std::vector<int> Controls() const override { return {id_}; }
   void FocusLeft(int id, PageContext& ctx) const override {
     if (id == id_) Validate(ctx);
   }
   bool Validate(PageContext& ctx) const override {
     auto edit = ctx.controls.Edit(id_);
-    if (CheckEditMultiple(ctx.Ui(), *edit, step_, field_.get(ctx.host.ModelDefaults()), true))
-      return true;
+    const int fallback = fallback_ ? *fallback_ : field_.get(ctx.host.ModelDefaults());
+    if (CheckEditMultiple(ctx.Ui(), *edit, step_, fallback, true)) return true;
     ctx.controls.Focus(id_);
     return false;
   }
@@ -78,6 +84,7 @@ class MultipleBinding : public Binding {
   int id_;
   FieldRef field_;
   int step_;
+  std::optional<int> fallback_;
 };
 
 class RoundUpBinding : public Binding {
@@ -106,12 +113,20 @@ BindingPtr Number(int id, FieldRef field, int low, int high, bool warnIfEmpty) {
   return std::make_shared<NumberBinding>(id, field, low, high, warnIfEmpty);
 }
 
+BindingPtr NumberOr(int id, FieldRef field, int low, int high, int fallback, bool warnIfEmpty) {
+  return std::make_shared<NumberBinding>(id, field, low, high, warnIfEmpty, fallback);
+}
+
 BindingPtr ZeroShowsDefault(int id, FieldRef field) {
   return std::make_shared<ZeroShowsDefaultBinding>(id, field);
 }
 
 BindingPtr Multiple(int id, FieldRef field, int step) {
   return std::make_shared<MultipleBinding>(id, field, step);
+}
+
+BindingPtr MultipleOr(int id, FieldRef field, int step, int fallback) {
+  return std::make_shared<MultipleBinding>(id, field, step, fallback);
 }
 
 BindingPtr RoundUp(int id, int step) { return std::make_shared<RoundUpBinding>(id, step); }

@@ -26,6 +26,8 @@ class NumberBox : public Binding {
  protected:
   // The range the entry is checked against now.
   virtual NumberRange Range(PageContext& ctx) const = 0;
+  // What a refused entry becomes: the field's model default.
+  virtual int Fallback(PageContext& ctx) const { return field_.get(ctx.host.ModelDefaults()); }
 
   int id_;
   FieldRef field_;

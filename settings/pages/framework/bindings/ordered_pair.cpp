@@ -23,12 +23,12 @@ class OrderedPairBinding : public Binding {
   }
   void FocusLeft(int id, PageContext& ctx) const override {
     if (id != d_.lowerId && id != d_.upperId) return;
-    if (!CheckSide(ctx, id == d_.lowerId) || !CheckPair(ctx)) ctx.controls.Focus(id);
+    if (!CheckSide(ctx, id == d_.lowerId, true) || !CheckPair(ctx)) ctx.controls.Focus(id);
   }
   bool ValidateFocused(PageContext& ctx) const override {
     for (bool lowerSide : {true, false}) {
       const int id = lowerSide ? d_.lowerId : d_.upperId;
-      if (ctx.controls.HasFocus(id) && !CheckSide(ctx, lowerSide)) {
+      if (ctx.controls.HasFocus(id) && !CheckSide(ctx, lowerSide, false)) {
         ctx.controls.Focus(id);
         return false;
       }
@@ -42,13 +42,17 @@ class OrderedPairBinding : public Binding {
   }
 
  private:
-  bool CheckSide(PageContext& ctx, bool lowerSide) const {
-    const SETTINGS& defaults = ctx.host.ModelDefaults();
+  // Leaving a box restores the page's fixed value where it names one; the
+  // page check restores the model default while that lies in the range.
+  bool CheckSide(PageContext& ctx, bool lowerSide, bool leaving) const {
+    const FieldRef& field = lowerSide ? d_.lower : d_.upper;
+    const int low = lowerSide ? d_.lowerLow : d_.upperLow;
+    const int high = lowerSide ? d_.lowerHigh : d_.upperHigh;
+    const std::optional<int>& fixed = lowerSide ? d_.lowerFallback : d_.upperFallback;
+    int fallback = field.get(ctx.host.ModelDefaults());
+    if (fixed && (leaving || fallback < low || fallback > high)) fallback = *fixed;
     auto edit = ctx.controls.Edit(lowerSide ? d_.lowerId : d_.upperId);
-    return lowerSide ? CheckEditRange(ctx.Ui(), *edit, d_.lowerLow, d_.lowerHigh,
-                                      d_.lower.get(defaults), false, true)
-                     : CheckEditRange(ctx.Ui(), *edit, d_.upperLow, d_.upperHigh,
-                                      d_.upper.get(defaults), false, true);
+    return CheckEditRange(ctx.Ui(), *edit, low, high, fallback, false, true);
   }
   bool CheckPair(PageContext& ctx) const {
     const SETTINGS& defaults = ctx.host.ModelDefaults();

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "settings/pages/framework/binding.h"
 
 namespace tarnel {
@@ -8,13 +10,16 @@ namespace tarnel {
 // range warning. Once the box left passes, a lower value above the upper
 // one becomes the upper value with the pair warning. The page check checks
 // the box holding the focus, then the pair (both boxes within pairLow to
-// pairHigh).
+// pairHigh). Where the page names fixed values for its boxes, a box left
+// with a refused entry takes those, and the page check takes them when the
+// model default lies outside the box's range.
 struct OrderedPairDecl {
   int lowerId, upperId;
   FieldRef lower, upper;
   int lowerLow, lowerHigh;
   int upperLow, upperHigh;
   int pairLow, pairHigh;
+  std::optional<int> lowerFallback = std::nullopt, upperFallback = std::nullopt;
 };
 BindingPtr OrderedPair(OrderedPairDecl decl);
 

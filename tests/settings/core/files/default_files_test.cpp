@@ -83,12 +83,17 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
   }
 }
 
-// A model that converts A/D reads its defaults back with a reference range
-// its page accepts (1 to 255 for the upper value), not 0.
-TEST(DefaultFiles, AdConversionDefaultsToTheWholeRange) {
+// The defaults hold values their pages accept, read back from the image as
+// a reader's would be: families A and B the A/D references 174 and 46, the
+// read mode's times 10, an output signal of 500 ms after 100 ms and double
+// reading prevented for a second (also where the block has no byte for it);
+// their Bluetooth readers keep their own connection, where connecting by
+// address would need an address the files cannot name. Family D's files
+// still give the address keyword.
+TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
   std::vector<MTYPE_DATA> rows;
   ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
-  int converting = 0;
+  int bluetooth = 0, readers = 0;
   for (const MTYPE_DATA& row : rows) {
     const std::string model = row.modelName;
     SCOPED_TRACE(model);
@@ -98,11 +103,42 @@ TEST(DefaultFiles, AdConversionDefaultsToTheWholeRange) {
                   plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
                   defaults),
               "");
-    if (defaults.settings->ADChange.availRead != 1) continue;
-    ++converting;
-    EXPECT_EQ(defaults.settings->ADChange.upper, 255);
+    const SETTINGS& s = *defaults.settings;
+    const bool familyD = launch::FamilyLetterOf(row) == 'D';
+    if (s.Head.interfaceType == 2) {
+      ++bluetooth;
+      const int kind = familyD ? 1 : 4;  // "ADDR", "NOCHG"
+      EXPECT_EQ(s.Bluetooth.connectKind, kind);
+      const Family family = ProfileOfLetter(launch::FamilyLetterOf(row))->family;
+      const SettingFileFormat& format = SettingFileFormatOf(family);
+      SETTING_FILE_INFO info;
+      std::vector<uint8_t> image(format.ImageBytes());
+      BluetoothFileRead bt;
+      ASSERT_TRUE(ReadDatFile(plat::JoinPath(BinFolder(), "DefaultFiles/" + model + ".dat"), info,
+                              image, true, format, &bt));
+      EXPECT_EQ(bt.connectKind, kind);
+    }
+    if (familyD) continue;
+    ++readers;
+    if (s.ADChange.availRead == 1) {
+      EXPECT_EQ(s.ADChange.upper, 174);
+      EXPECT_EQ(s.ADChange.lower, 46);
+    }
+    if (s.ReadMode.availRead == 1) {
+      EXPECT_EQ(s.ReadMode.secondScanPrevention, 10);
+      EXPECT_EQ(s.ReadMode.triggerDelay, 10);
+      EXPECT_EQ(s.ReadMode.oneShotTime, 10);
+    }
+    if (s.OutData.availRead == 1) {
+      EXPECT_EQ(s.OutTerminal.outputTime, 500);
+      EXPECT_EQ(s.OutTerminal.outputDelay, 100);
+    }
+    if (s.Read2prevent.availTime == 1) {
+      EXPECT_EQ(s.Read2prevent.period, 10);
+    }
   }
-  EXPECT_GT(converting, 0);
+  EXPECT_GT(bluetooth, 0);
+  EXPECT_GT(readers, 0);
 }
 
 // SQB10R07's reader keeps 20 of family B's 65 lines: no section its

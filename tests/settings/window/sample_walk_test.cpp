@@ -1,0 +1,245 @@
+// Every sample model of the shipped model list, started offline on its
+// shipped default files in its own family's window, in English and in
+// Japanese, is walked as a user would: the maintenance and hidden pages
+// released, every page of the tree opened untouched, the focus passed
+// through each of its boxes and back to the tree, and the page left. No
+// message may show on the way, and every radio group shown has a choice.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "launch_data/family_letter.h"
+#include "launch_data/model_list.h"
+#include "platform/ini_profile.h"
+#include "settings/core/files/default_files.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/kit/family_kit.h"
+#include "settings/kit/launch_rows.h"
+#include "settings/pages/framework/page_id.h"
+#include "settings/window/family_a/family_a_window_kit.h"
+#include "settings/window/family_b/family_b_window_kit.h"
+#include "settings/window/family_d/family_d_window_kit.h"
+#include "tests/settings/window/model_launch.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+// What differs between the families' windows for the walk: their kits and
+// the commands that release pages the tree does not show at the start.
+struct FamilyWindow {
+  char letter;
+  const FamilyKit& (*kit)();
+  const FamilyWindowKit& (*windowKit)();
+  std::vector<int> releaseCommands;
+};
+
+// 32796 releases the maintenance pages (where the model offers them);
+// 32820 the hidden pages in families A and B (in family D that number is a
+// reader command).
+const FamilyWindow kFamilies[] = {
+    {'D', &FamilyDKit, &FamilyDWindowKit, {32796}},
+    {'A', &FamilyAKit, &FamilyAWindowKit, {32796, 32820}},
+    {'B', &FamilyBKit, &FamilyBWindowKit, {32796, 32820}},
+};
+
+const FamilyWindow& FamilyOf(char letter) {
+  for (const FamilyWindow& f : kFamilies)
+    if (f.letter == letter) return f;
+  return kFamilies[0];
+}
+
+// Pages that still refuse a sample's shipped data, each with its cause: a
+// sample whose reader holds fewer parameter lines than its family's image
+// reads 0 for every byte past them, and its definition still offers pages
+// whose values lie there. The walk leaves them out and prints them; a row
+// goes with its fault.
+struct OpenFault {
+  const char* model;
+  PageId page;
+  const char* cause;
+};
+const OpenFault kOpenFaults[] = {
+    {"NVR45U07", PageId::ISBT128, "30 lines end before the ISBT 128 digit bytes (660, 676)"},
+};
+
+const char* OpenFaultOf(const std::string& model, PageId page) {
+  for (const OpenFault& f : kOpenFaults)
+    if (model == f.model && page == f.page) return f.cause;
+  return nullptr;
+}
+
+std::string DataFolder() {
+  const char* dir = std::getenv("QUORELL_SOURCE_DIR");
+  return std::string(dir ? dir : QUORELL_SOURCE_DIR_FALLBACK) + "/data";
+}
+
+// The models of the shipped list a user can choose, of one family.
+std::vector<std::string> SampleModels(char family) {
+  std::vector<MTYPE_DATA> rows;
+  launch::ReadModelList(launch::ModelListPath(DataFolder()), rows);
+  std::vector<std::string> out;
+  for (const MTYPE_DATA& row : rows)
+    if (row.inUse && launch::FamilyLetterOf(row) == family)
+      out.push_back(launch::Str(row.modelName));
+  return out;
+}
+
+struct WalkCase {
+  std::string model;
+  const char* language;  // the LANG the window starts under
+};
+
+std::vector<WalkCase> CasesOf(char family) {
+  std::vector<WalkCase> out;
+  for (const std::string& model : SampleModels(family))
+    for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) out.push_back({model, language});
+  return out;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<WalkCase>& info) {
+  return info.param.model + (info.param.language[0] == 'j' ? "_Japanese" : "_English");
+}
+
+// The boxes a user passes the focus through: what takes typed input or a
+// choice. A box's own line edit goes with it.
+bool IsBox(const QWidget* w) {
+  if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+      qobject_cast<const QAbstractItemView*>(w))
+    return true;
+  if (const auto* line = qobject_cast<const QLineEdit*>(w))
+    return !line->isReadOnly() && !qobject_cast<const QComboBox*>(w->parentWidget()) &&
+           !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+  if (const auto* text = qobject_cast<const QPlainTextEdit*>(w)) return !text->isReadOnly();
+  if (const auto* text = qobject_cast<const QTextEdit*>(w)) return !text->isReadOnly();
+  return false;
+}
+
+class SampleWalk : public ::testing::TestWithParam<WalkCase> {
+ protected:
+  void SetUp() override {
+    language_ = qgetenv("LANG");
+    qputenv("LANG", GetParam().language);
+    const MTYPE_DATA row = testing::RowOf(rig.folder.Path(), GetParam().model);
+    family_ = &FamilyOf(launch::FamilyLetterOf(row));
+    rig.kit = &family_->kit();
+    rig.windowKit = &family_->windowKit();
+    // The default files as the build writes them beside the program.
+    const DefaultFilesResult written = WriteDefaultFiles(
+        ModelRowOf(row),
+        plat::IniDocument::Load(rig.folder.Path() + "/ini/" + GetParam().model + ".ini"),
+        rig.folder.Path() + "/DefaultFiles");
+    ASSERT_TRUE(written.ok) << written.error;
+  }
+  void TearDown() override {
+    rig.window.reset();
+    SetFamilyStringRows({});
+    qputenv("LANG", language_);
+  }
+
+  // Each message shown so far, as a failure of the page it showed on.
+  void ReportMessages(const std::string& where) {
+    for (const std::string& text : rig.Texts()) ADD_FAILURE() << where << ": \"" << text << "\"";
+    rig.messages.shown.clear();
+  }
+
+  // The focus into every enabled, visible box of the page in turn, then back
+  // to the tree.
+  void PassTheFocusThrough(QWidget* page, QTreeWidget* tree, const std::string& where) {
+    for (QWidget* box : page->findChildren<QWidget*>()) {
+      if (!IsBox(box) || !box->isVisible() || !box->isEnabled()) continue;
+      box->setFocus(Qt::TabFocusReason);
+      const QWidget* focus = QApplication::focusWidget();
+      EXPECT_TRUE(focus == box || (focus && box->isAncestorOf(focus)))
+          << where << ": the focus does not reach " << box->metaObject()->className() << " "
+          << box->objectName().toStdString();
+      ReportMessages(where + ", box " + box->objectName().toStdString());
+    }
+    tree->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), tree) << where << ": the focus stays on the page";
+    ReportMessages(where + ", back to the tree");
+  }
+
+  // Every radio group the page shows has one of its shown buttons chosen. A
+  // captionless hidden radio stands for "not chosen yet" where the block
+  // holds no value (the charger's link role is never read back).
+  static void ExpectEveryRadioGroupChosen(const QWidget* page, const std::string& where) {
+    for (const QButtonGroup* group : page->findChildren<QButtonGroup*>()) {
+      const auto buttons = group->buttons();
+      const bool shown = std::any_of(buttons.begin(), buttons.end(), [&](const QAbstractButton* b) {
+        return b->isVisibleTo(page);
+      });
+      const QAbstractButton* checked = group->checkedButton();
+      if (!shown || (checked && checked->text().isEmpty() && !checked->isVisibleTo(page))) continue;
+      EXPECT_TRUE(checked && checked->isVisibleTo(page))
+          << where << ": no choice in the group of " << buttons.front()->objectName().toStdString();
+    }
+  }
+
+  void Walk() {
+    const std::string& model = GetParam().model;
+    const std::optional<int> end = rig.Start(model);
+    ASSERT_FALSE(end.has_value()) << model << " ended with " << end.value_or(0);
+    CPrjTarnelDlg& w = *rig.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ReportMessages("start");
+    for (int command : family_->releaseCommands) {
+      w.RunCommand(command);
+      ReportMessages("command " + std::to_string(command));
+    }
+    // By number: a released page rebuilds the tree's items.
+    std::vector<int> pages;
+    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+      const int page = (*it)->data(0, Qt::UserRole).toInt();
+      if (!(*it)->parent() || !w.HasPage(page)) continue;
+      if (const char* cause = OpenFaultOf(model, w.Pages().IdAt(page))) {
+        std::cout << model << " page " << page << " left out: " << cause << "\n";
+        continue;
+      }
+      pages.push_back(page);
+    }
+    ASSERT_FALSE(pages.empty());
+    pages.push_back(pages.front());  // the last page left too
+    std::string left = "the start page";
+    for (int page : pages) {
+      QTreeWidgetItem* item = w.FindPageTreeItem(page);
+      ASSERT_NE(item, nullptr) << page;
+      const std::string where =
+          "page " + std::to_string(page) + " \"" + item->text(0).toStdString() + "\"";
+      w.Tree()->setCurrentItem(item);
+      ReportMessages("leaving " + left);
+      ASSERT_EQ(w.CurrentPageIndex(), page) << left << " was not left for " << where;
+      left = where;
+      PassTheFocusThrough(w.CurrentPage(), w.Tree(), where);
+      ExpectEveryRadioGroupChosen(w.CurrentPage(), where);
+    }
+  }
+
+  testing::WindowRig rig;
+  const FamilyWindow* family_ = nullptr;
+  QByteArray language_;
+};
+
+TEST_P(SampleWalk, EveryPageOfTheShippedDefaultsIsLeftUntouched) { Walk(); }
+
+INSTANTIATE_TEST_SUITE_P(FamilyD, SampleWalk, ::testing::ValuesIn(CasesOf('D')), CaseName);
+INSTANTIATE_TEST_SUITE_P(FamilyA, SampleWalk, ::testing::ValuesIn(CasesOf('A')), CaseName);
+INSTANTIATE_TEST_SUITE_P(FamilyB, SampleWalk, ::testing::ValuesIn(CasesOf('B')), CaseName);
+
+}  // namespace
+}  // namespace tarnel
