@@ -1,6 +1,7 @@
 #include "settings/link/comm_log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -140,11 +141,22 @@ void CommLog::WriteRaw(std::span<const uint8_t> data, std::span<const ByteRange>
   Append(bytes);
 }
 
-// The log holds the reader's traffic: only its owner may read it.
+// The log holds the reader's traffic: only its owner may read it. Only a
+// plain file is written: a FIFO or device in its place would block the
+// caller (and the reader work behind it) for good, so it is left alone.
 void CommLog::Append(const std::string& bytes) {
+  const std::string path = FilePath();
+  struct stat before {};
+  if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return;
   RotateIfFull();
-  const int fd = ::open(FilePath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0600);
   if (fd < 0) return;
+  // Whatever took the name between the look and the open is checked again.
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    return;
+  }
   for (size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n <= 0) break;

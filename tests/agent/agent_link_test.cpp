@@ -1,12 +1,17 @@
 #include "agent/agent_link.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <future>
 #include <regex>
 #include <thread>
 
+#include "agent/agent_codes.h"
 #include "agent/agent_config.h"
+#include "tests/agent/agent_fixture.h"
 #include "tests/reader_sim/sim_reader.h"
 #include "tests/settings/link/link_test_support.h"
 
@@ -111,6 +116,27 @@ TEST_F(AgentLinkTest, LogLinesCarryStampLinkLetterStatusAndTheBytes) {
   struct stat st {};
   ASSERT_EQ(stat(LogPath().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A FIFO named as the log ([LOG] PATH) would hang the first call for good:
+// it is not written, and the call does its work.
+TEST(AgentLog, LogThatIsNotAPlainFileIsLeftAlone) {
+  testing::AgentOnPty pty;
+  ASSERT_TRUE(pty.started);
+  const std::string fifo = plat::JoinPath(pty.folder.Path(), "Voskel.log");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string file = plat::JoinPath(pty.folder.Path(), "reader.dat");
+  auto call =
+      std::async(std::launch::async, [&] { return pty.agent->GetConfigDatFromScanner(file); });
+  if (call.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    // Set the call free, so that the failing test still ends.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    call.wait();
+    if (reader >= 0) ::close(reader);
+    FAIL() << "the call blocked on the log";
+  }
+  EXPECT_EQ(call.get(), kOk);
+  EXPECT_TRUE(plat::IsRegularFile(file));
 }
 
 TEST(AgentConfig, ReadsLogPortsAndHidIdsBesideTheLibrary) {
