@@ -117,7 +117,7 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   if (!ops.IdentifyReader(&reader)) return LeaveEndClose(ops, kConfigIdentifyFailed);
   READER_INFO file{};
   int length = 0;
-  switch (ReadConfigDat(settingFile, paramImage_, &length, file)) {
+  switch (ReadConfigDat(settingFile, paramImage_, &length, file, state_.interfaceKind)) {
     case kFileRead:
       break;
     case kFileMissing:

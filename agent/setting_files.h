@@ -39,9 +39,11 @@ bool SplitModelText(std::string_view plain, READER_INFO& record);
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
                     const READER_INFO& reader, int interfaceKind);
 // Fills `image` (cleared first, at least kConfigImageBytes), `length` (Count x 16)
-// and the record's code, column 8 and parameter version.
+// and the record's code, column 8 and parameter version. For a Bluetooth
+// reader (`interfaceKind` 2) a file without its whole Bluetooth keys was cut
+// and is refused, as the settings libraries refuse it.
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
-                  READER_INFO& record);
+                  READER_INFO& record, int interfaceKind = -1);
 
 // The ADF block the reader sent (its order), written in file order.
 bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,
