@@ -139,6 +139,54 @@ TEST(AgentLog, LogThatIsNotAPlainFileIsLeftAlone) {
   EXPECT_TRUE(plat::IsRegularFile(file));
 }
 
+// The traffic of the agent's log without what differs between two runs of
+// the same exchange: stamps, notes and where the reads and writes were cut.
+std::string Traffic(const std::string& log) {
+  const std::string text = std::regex_replace(log, std::regex(" \\[masked\\]"), "");
+  static const std::regex line(
+      "\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} (\\w+:)[CH]:\\d:-?\\d+: ");
+  std::string out, lastTag;
+  for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end;) {
+    const std::string tag = (*it)[1];
+    const size_t from = it->position() + it->length();
+    ++it;
+    const size_t to = it == end ? text.size() : static_cast<size_t>(it->position());
+    std::string data = text.substr(from, to - from);
+    if (data.ends_with("\r\n")) data.resize(data.size() - 2);
+    if (tag != lastTag) out += "\n" + tag.substr(0, 4);
+    out += data;
+    lastTag = tag;
+  }
+  return out;
+}
+
+// Reading a reader's configuration into a file and writing it back: readers
+// that differ only in their Bluetooth PIN (digits and length) leave the same
+// log, so nothing in it tells the PIN.
+TEST(AgentLog, NothingInTheLogTellsThePin) {
+  const auto run = [](const std::string& pin) {
+    testing::AgentOnPty pty;
+    EXPECT_TRUE(pty.started);
+    pty.Device([&](sim::ReaderDevice& d) {
+      d.image[468] = static_cast<uint8_t>(pin.size());
+      for (size_t i = 0; i < 8; ++i) d.image[469 + i] = i < pin.size() ? pin[i] : 0;
+      return 0;
+    });
+    const std::string file = plat::JoinPath(pty.folder.Path(), "reader.dat");
+    EXPECT_EQ(pty.agent->GetConfigDatFromScanner(file), kOk);
+    EXPECT_EQ(pty.agent->UpdateScannerConfiguration(file), kOk);
+    return pty.Log();
+  };
+  const std::string first = run("1234");
+  EXPECT_NE(first.find("[masked]"), std::string::npos) << "the log says what it masked";
+  const std::string traffic = Traffic(first);
+  EXPECT_NE(traffic.find("PARA"), std::string::npos);
+  for (const char* other : {"5678", "90817263"}) {
+    SCOPED_TRACE(other);
+    EXPECT_EQ(Traffic(run(other)), traffic);
+  }
+}
+
 TEST(AgentConfig, ReadsLogPortsAndHidIdsBesideTheLibrary) {
   TempFolder folder;
   const std::string library = plat::JoinPath(folder.Path(), "Voskel.so");

@@ -338,7 +338,7 @@ TEST_F(CommLogTest, ReceivedBytesAreMaskedByTheirPlace) {
   testing::SettleQueued(link, 6);
   ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));
   const std::string log = ReadFile(folder + "/Comm.log");
-  EXPECT_NE(log.find("Recv:1:0:ab0**\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Recv:1:0:ab0** [masked]\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find("Recv:1:0:ef0000\r\n"), std::string::npos) << log;
 }
 
@@ -407,10 +407,16 @@ TEST_F(CommLogTest, ReceivedSecretIsMaskedFromItsFrameStartWhateverComesFirst) {
       }
       link.MaskReceived({});
       ASSERT_EQ(got, before + reply) << what;
+      // Each read that lost bytes to the mask says so after its bytes.
       std::string data;
-      for (const std::string& line : Lines())
-        if (const size_t at = line.find("Recv:"); at != std::string::npos)
-          data += line.substr(at + header);
+      for (std::string line : Lines()) {
+        const size_t at = line.find("Recv:");
+        if (at == std::string::npos) continue;
+        const bool noted = line.ends_with(" [masked]");
+        if (noted) line.resize(line.size() - 9);
+        EXPECT_EQ(noted, line.find('*', at + header) != std::string::npos) << what;
+        data += line.substr(at + header);
+      }
       EXPECT_EQ(data, c.logged + logged) << what;
     }
   }
