@@ -13,7 +13,16 @@ namespace {
 
 constexpr int32_t kBluetoothInterface = 2;
 
-// The [BLUETOOTH] keys of a Bluetooth link, none otherwise.
+bool Report(const plat::UiServices& ui, bool written) {
+  if (written)
+    ShowFilesMessage(ui, ids::kCompleted, {}, plat::MsgKind::Information);
+  else
+    ShowFilesMessage(ui, ids::kConfigFileSaveFailed);
+  return written;
+}
+
+}  // namespace
+
 std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s) {
   if (s.Head.interfaceType != kBluetoothInterface) return nullptr;
   auto keys = std::make_unique<BluetoothFileKeys>();
@@ -25,16 +34,6 @@ std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s) {
                            strnlen(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData));
   return keys;
 }
-
-bool Report(const plat::UiServices& ui, bool written) {
-  if (written)
-    ShowFilesMessage(ui, ids::kCompleted, {}, plat::MsgKind::Information);
-  else
-    ShowFilesMessage(ui, ids::kConfigFileSaveFailed);
-  return written;
-}
-
-}  // namespace
 
 bool SaveDatFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,
                  std::span<const uint8_t> image, const SETTINGS& settings,

@@ -4,15 +4,21 @@
 // link), and the outcome reported: "Completed" or "Configuration file save
 // is failed.", never success for a failed write.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "platform/window_services.h"
 #include "settings/core/files/setting_file_format.h"
 #include "settings/core/files/setting_file_info.h"
+#include "settings/core/files/setting_file_text.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
+
+// The [BLUETOOTH] keys a file of these settings carries: none unless the
+// link is Bluetooth (a Bluetooth model's file without them is refused).
+std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s);
 
 bool SaveDatFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,
                  std::span<const uint8_t> image, const SETTINGS& settings,
