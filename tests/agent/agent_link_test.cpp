@@ -172,6 +172,8 @@ TEST(AgentLog, NothingInTheLogTellsThePin) {
       for (size_t i = 0; i < 8; ++i) d.image[469 + i] = i < pin.size() ? pin[i] : 0;
       return 0;
     });
+    // Records in one write each, as fast as a loaded machine allows.
+    pty.agent->State().wholeWrite = 1;
     const std::string file = plat::JoinPath(pty.folder.Path(), "reader.dat");
     EXPECT_EQ(pty.agent->GetConfigDatFromScanner(file), kOk);
     EXPECT_EQ(pty.agent->UpdateScannerConfiguration(file), kOk);
