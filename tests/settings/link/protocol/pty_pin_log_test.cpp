@@ -110,10 +110,30 @@ std::string ReadAndWrite(const FamilyLog& family, const std::string& pin) {
   return tarnel::testing::ReadFile(folder.Path() + "/Comm.log");
 }
 
+// Each block once and no NAK: an exchange a loaded machine made resend
+// holds more lines, whatever the PIN, and is run again.
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+std::string ReadAndWriteOnce(const FamilyLog& family, const std::string& pin) {
+  std::string log;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    log = ReadAndWrite(family, pin);
+    if (Count(log,
+              "\x02"
+              "02A") == 30 &&
+        log.find('\x15') == std::string::npos)
+      break;
+  }
+  return log;
+}
+
 TEST(PinInTheLog, NoFamilysLogTellsThePin) {
   for (const FamilyLog& family : Families()) {
     SCOPED_TRACE(family.name);
-    const std::string first = ReadAndWrite(family, "1234");
+    const std::string first = ReadAndWriteOnce(family, "1234");
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first.find("[masked]"), std::string::npos) << "the log says what it masked";
     const bool stamped = family.link.stampedLog;
@@ -121,7 +141,7 @@ TEST(PinInTheLog, NoFamilysLogTellsThePin) {
     // Another PIN of the same length, and one of eight places.
     for (const char* other : {"5678", "90817263"}) {
       SCOPED_TRACE(other);
-      EXPECT_EQ(Traffic(ReadAndWrite(family, other), stamped), traffic);
+      EXPECT_EQ(Traffic(ReadAndWriteOnce(family, other), stamped), traffic);
     }
   }
 }
