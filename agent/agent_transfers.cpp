@@ -128,7 +128,8 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   if (!ops.IdentifyReader(&reader)) return LeaveEndClose(ops, kConfigIdentifyFailed);
   READER_INFO file{};
   int length = 0;
-  switch (ReadConfigDat(settingFile, paramImage_, &length, file, ConfigFileFormatOf(reader))) {
+  switch (ReadConfigDat(settingFile, paramImage_, &length, file, ConfigFileFormatOf(reader),
+                       state_.interfaceKind)) {
     case kFileRead:
       break;
     case kFileMissing:

@@ -9,6 +9,7 @@
 #include "launch_data/family_letter.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/files/bluetooth_keys_check.h"
 #include "settings/core/files/model_scramble.h"
 #include "settings/link/protocol/hex_text.h"
 
@@ -153,11 +154,15 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
 }
 
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
-                  READER_INFO& record, const tarnel::SettingFileFormat& format) {
+                  READER_INFO& record, const tarnel::SettingFileFormat& format,
+                  int interfaceKind) {
   std::fill(image.begin(), image.end(), 0);
   if (!plat::IsRegularFile(path)) return kFileMissing;
-  const plat::IniDocument doc = plat::IniDocument::Load(path);
+  std::string text;
+  if (!plat::ReadWholeFile(path, text)) return kFileRefused;
+  const plat::IniDocument doc = plat::IniDocument::Parse(text);
   if (!ModelFrom(doc, record)) return kFileRefused;
+  if (interfaceKind == 2 && !tarnel::HoldsBluetoothKeys(doc, text, true)) return kFileRefused;
   const plat::IniSectionIndex params = doc.Section(kParameters);
   const int count = params.GetInt("Count", format.maxLines);
   if (count < 0 || count > format.maxLines ||

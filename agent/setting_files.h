@@ -58,9 +58,12 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
                     const BluetoothFileValues* bluetooth = nullptr);
 // Fills `image` (cleared first, at least kConfigImageBytes), `length` (Count x 16)
 // and the record's code, column 8 and parameter version. A Count beyond the
-// lines of `format` (the connected reader's family) refuses the file.
+// lines of `format` (the connected reader's family) refuses the file. For a
+// Bluetooth reader (`interfaceKind` 2) a file without its whole Bluetooth
+// keys was cut and is refused, as the settings libraries refuse it.
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
-                  READER_INFO& record, const tarnel::SettingFileFormat& format);
+                  READER_INFO& record, const tarnel::SettingFileFormat& format,
+                  int interfaceKind = -1);
 
 // The ADF block the reader sent (its order), written in file order.
 bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,

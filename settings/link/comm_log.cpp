@@ -1,6 +1,7 @@
 #include "settings/link/comm_log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,12 +27,34 @@ std::string Hex(std::string_view bytes, bool upper) {
   return out;
 }
 
-void MaskAll(std::string& text, size_t from, const std::string& needle) {
-  if (needle.empty()) return;
+// True when it masked anything.
+bool MaskAll(std::string& text, size_t from, const std::string& needle) {
+  if (needle.empty()) return false;
+  bool masked = false;
   for (size_t pos = text.find(needle, from); pos != std::string::npos;
-       pos = text.find(needle, pos + needle.size()))
+       pos = text.find(needle, pos + needle.size())) {
     std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(pos), needle.size(), '*');
+    masked = true;
+  }
+  return masked;
 }
+
+// The data bytes of `text` from `dataStart` in the ranges become '*'; true
+// when any did.
+bool MaskRanges(std::string& text, size_t dataStart, size_t dataSize,
+                std::span<const ByteRange> mask) {
+  bool masked = false;
+  for (const ByteRange& r : mask)
+    for (size_t i = r.offset; i < r.offset + r.length && i < dataSize; ++i) {
+      text[dataStart + i] = '*';
+      masked = true;
+    }
+  return masked;
+}
+
+// Follows the bytes of a call that lost some to the mask: a '*' there is
+// not the reader's.
+constexpr std::string_view kMaskedNote = " [masked]";
 
 }  // namespace
 
@@ -67,12 +90,14 @@ std::string CommLog::FormatBody(const char* tag, bool success, int hidResult,
   return line;
 }
 
-void CommLog::MaskSecrets(std::string& bytes, size_t dataStart) const {
+bool CommLog::MaskSecrets(std::string& bytes, size_t dataStart) const {
+  bool masked = false;
   for (const std::string& secret : secrets_) {
-    MaskAll(bytes, dataStart, secret);
-    MaskAll(bytes, dataStart, Hex(secret, true));
-    MaskAll(bytes, dataStart, Hex(secret, false));
+    masked |= MaskAll(bytes, dataStart, secret);
+    masked |= MaskAll(bytes, dataStart, Hex(secret, true));
+    masked |= MaskAll(bytes, dataStart, Hex(secret, false));
   }
+  return masked;
 }
 
 void CommLog::RotateIfFull() {
@@ -96,10 +121,9 @@ void CommLog::Write(const char* tag, bool success, int hidResult, std::span<cons
   std::string line = stamp + FormatBody(tag, success, hidResult, data);
   const size_t dataStart =
       std::char_traits<char>::length(stamp) + std::char_traits<char>::length(tag) + 4;
-  for (const ByteRange& r : mask)
-    for (size_t i = r.offset; i < r.offset + r.length && i < data.size(); ++i)
-      line[dataStart + i] = '*';
-  MaskSecrets(line, dataStart);
+  bool masked = MaskRanges(line, dataStart, data.size(), mask);
+  masked |= MaskSecrets(line, dataStart);
+  if (masked) line.insert(line.size() - 2, kMaskedNote);
 
   Append(line);
 }
@@ -122,11 +146,10 @@ void CommLog::WriteLettered(const char* tag, char linkLetter, bool success, int 
   std::string line = head;
   const size_t dataStart = line.size();
   line.append(reinterpret_cast<const char*>(data.data()), data.size());
-  for (const ByteRange& r : mask)
-    for (size_t i = r.offset; i < r.offset + r.length && i < data.size(); ++i)
-      line[dataStart + i] = '*';
+  bool masked = MaskRanges(line, dataStart, data.size(), mask);
+  masked |= MaskSecrets(line, dataStart);
+  if (masked) line += kMaskedNote;
   line += "\r\n";
-  MaskSecrets(line, dataStart);
   Append(line);
 }
 
@@ -134,17 +157,28 @@ void CommLog::WriteRaw(std::span<const uint8_t> data, std::span<const ByteRange>
   std::lock_guard lock(mutex_);
   if (folder_.empty() && filePath_.empty()) return;
   std::string bytes(reinterpret_cast<const char*>(data.data()), data.size());
-  for (const ByteRange& r : mask)
-    for (size_t i = r.offset; i < r.offset + r.length && i < bytes.size(); ++i) bytes[i] = '*';
-  MaskSecrets(bytes, 0);
+  bool masked = MaskRanges(bytes, 0, data.size(), mask);
+  masked |= MaskSecrets(bytes, 0);
+  if (masked) bytes += kMaskedNote;
   Append(bytes);
 }
 
-// The log holds the reader's traffic: only its owner may read it.
+// The log holds the reader's traffic: only its owner may read it. Only a
+// plain file is written: a FIFO or device in its place would block the
+// caller (and the reader work behind it) for good, so it is left alone.
 void CommLog::Append(const std::string& bytes) {
+  const std::string path = FilePath();
+  struct stat before {};
+  if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return;
   RotateIfFull();
-  const int fd = ::open(FilePath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0600);
   if (fd < 0) return;
+  // Whatever took the name between the look and the open is checked again.
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    return;
+  }
   for (size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n <= 0) break;

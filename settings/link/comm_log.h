@@ -34,7 +34,8 @@ class CommLog {
   void SetSecrets(std::vector<std::string> secrets);
 
   // `tag` is "Recv:", "Send:" or "Send2:"; `mask` lists data ranges that are
-  // written as '*'.
+  // written as '*'. Bytes that lost any to the mask or the secrets are
+  // followed by " [masked]" (before the line end), in every form.
   void Write(const char* tag, bool success, int hidResult, std::span<const uint8_t> data,
              std::span<const ByteRange> mask = {});
 
@@ -51,7 +52,8 @@ class CommLog {
                                 std::span<const uint8_t> data);
 
  private:
-  void MaskSecrets(std::string& bytes, size_t dataStart) const;
+  // True when it masked anything.
+  bool MaskSecrets(std::string& bytes, size_t dataStart) const;
   void RotateIfFull();
   void Append(const std::string& bytes);
 

@@ -1,12 +1,17 @@
 #include "agent/agent_link.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <future>
 #include <regex>
 #include <thread>
 
+#include "agent/agent_codes.h"
 #include "agent/agent_config.h"
+#include "tests/agent/agent_fixture.h"
 #include "tests/reader_sim/sim_reader.h"
 #include "tests/settings/link/link_test_support.h"
 
@@ -111,6 +116,77 @@ TEST_F(AgentLinkTest, LogLinesCarryStampLinkLetterStatusAndTheBytes) {
   struct stat st {};
   ASSERT_EQ(stat(LogPath().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A FIFO named as the log ([LOG] PATH) would hang the first call for good:
+// it is not written, and the call does its work.
+TEST(AgentLog, LogThatIsNotAPlainFileIsLeftAlone) {
+  testing::AgentOnPty pty;
+  ASSERT_TRUE(pty.started);
+  const std::string fifo = plat::JoinPath(pty.folder.Path(), "Voskel.log");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string file = plat::JoinPath(pty.folder.Path(), "reader.dat");
+  auto call =
+      std::async(std::launch::async, [&] { return pty.agent->GetConfigDatFromScanner(file); });
+  if (call.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    // Set the call free, so that the failing test still ends.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    call.wait();
+    if (reader >= 0) ::close(reader);
+    FAIL() << "the call blocked on the log";
+  }
+  EXPECT_EQ(call.get(), kOk);
+  EXPECT_TRUE(plat::IsRegularFile(file));
+}
+
+// The traffic of the agent's log without what differs between two runs of
+// the same exchange: stamps, notes and where the reads and writes were cut.
+std::string Traffic(const std::string& log) {
+  const std::string text = std::regex_replace(log, std::regex(" \\[masked\\]"), "");
+  static const std::regex line(
+      "\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} (\\w+:)[CH]:\\d:-?\\d+: ");
+  std::string out, lastTag;
+  for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end;) {
+    const std::string tag = (*it)[1];
+    const size_t from = it->position() + it->length();
+    ++it;
+    const size_t to = it == end ? text.size() : static_cast<size_t>(it->position());
+    std::string data = text.substr(from, to - from);
+    if (data.ends_with("\r\n")) data.resize(data.size() - 2);
+    if (tag != lastTag) out += "\n" + tag.substr(0, 4);
+    out += data;
+    lastTag = tag;
+  }
+  return out;
+}
+
+// Reading a reader's configuration into a file and writing it back: readers
+// that differ only in their Bluetooth PIN (digits and length) leave the same
+// log, so nothing in it tells the PIN.
+TEST(AgentLog, NothingInTheLogTellsThePin) {
+  const auto run = [](const std::string& pin) {
+    testing::AgentOnPty pty;
+    EXPECT_TRUE(pty.started);
+    pty.Device([&](sim::ReaderDevice& d) {
+      d.image[468] = static_cast<uint8_t>(pin.size());
+      for (size_t i = 0; i < 8; ++i) d.image[469 + i] = i < pin.size() ? pin[i] : 0;
+      return 0;
+    });
+    // Records in one write each, as fast as a loaded machine allows.
+    pty.agent->State().wholeWrite = 1;
+    const std::string file = plat::JoinPath(pty.folder.Path(), "reader.dat");
+    EXPECT_EQ(pty.agent->GetConfigDatFromScanner(file), kOk);
+    EXPECT_EQ(pty.agent->UpdateScannerConfiguration(file), kOk);
+    return pty.Log();
+  };
+  const std::string first = run("1234");
+  EXPECT_NE(first.find("[masked]"), std::string::npos) << "the log says what it masked";
+  const std::string traffic = Traffic(first);
+  EXPECT_NE(traffic.find("PARA"), std::string::npos);
+  for (const char* other : {"5678", "90817263"}) {
+    SCOPED_TRACE(other);
+    EXPECT_EQ(Traffic(run(other)), traffic);
+  }
 }
 
 TEST(AgentConfig, ReadsLogPortsAndHidIdsBesideTheLibrary) {

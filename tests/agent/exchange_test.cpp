@@ -92,7 +92,7 @@ TEST_F(ExchangeTest, SecretsNeverReachTheLog) {
   ASSERT_TRUE(link.Write(reinterpret_cast<const uint8_t*>("PIN1234"), 7, &written));
   const std::string log = tarnel::testing::ReadFile(path);
   EXPECT_EQ(log.find("1234"), std::string::npos);
-  EXPECT_NE(log.find("Send:C:1:0: PIN****\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Send:C:1:0: PIN**** [masked]\r\n"), std::string::npos) << log;
 }
 
 }  // namespace

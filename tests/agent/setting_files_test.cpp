@@ -107,6 +107,48 @@ TEST(ConfigFile, SettingsLibraryFileReadsHere) {
   EXPECT_STREQ(record.paramVersion, "QX50R  :QX50R07");
 }
 
+// For a Bluetooth reader a file without its whole link keys was cut after its
+// last Data line: the agent refuses it as the settings libraries do. Its own
+// files (no [BLUETOOTH] section) and whole library files pass.
+TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
+  TempFolder t;
+  tarnel::SETTING_FILE_INFO info;
+  info.datName = "bt.dat";
+  info.identPart1 = "C001";
+  info.identPart2 = "O002";
+  info.modelPart = "QX50B  :QX50B07";
+  info.lineCount = 65;
+  info.connectMethod = 1;
+  info.security = 1;
+  const tarnel::BluetoothFileKeys keys{"NAME", "reader-4711"};
+  const std::string whole = tarnel::DatFileText(
+      info, Pattern(tarnel::kFamilyDFileFormat.ImageBytes()), tarnel::kFamilyDFileFormat, &keys);
+  const std::string path = plat::JoinPath(t.Path(), "bt.dat");
+  const auto read = [&](const std::string& text, int interfaceKind) {
+    EXPECT_TRUE(plat::WriteFileAtomically(path, text));
+    std::vector<uint8_t> image(kConfigImageBytes);
+    int length = 0;
+    READER_INFO record{};
+    return ReadConfigDat(path, image, &length, record, tarnel::kFamilyDFileFormat, interfaceKind);
+  };
+  EXPECT_EQ(read(whole, 2), kFileRead);
+  const size_t lastDataEnd = whole.find("\r\n", whole.rfind("\nData")) + 2;
+  int cuts = 0;
+  for (size_t at = lastDataEnd; at < whole.size(); ++at) {
+    if (whole[at - 1] != '\n' && whole[at - 1] != '=') continue;
+    const std::string cut = whole.substr(0, at);
+    EXPECT_EQ(read(cut, 2), kFileRefused) << "..." << cut.substr(cut.size() - 20);
+    ++cuts;
+  }
+  EXPECT_GE(cuts, 7);
+  EXPECT_EQ(read(whole.substr(0, whole.find("[BLUETOOTH]")), 2), kFileRefused);
+
+  ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes), 1040, Reader("B"), 2));
+  std::string agentFile;
+  ASSERT_TRUE(plat::ReadWholeFile(path, agentFile));
+  EXPECT_EQ(read(agentFile, 2), kFileRead);
+}
+
 // The label of the reader's row, so that both libraries find the row again.
 TEST(ConfigFile, ModelTextCarriesTheReadersLabel) {
   READER_INFO r = Reader();

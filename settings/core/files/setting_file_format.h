@@ -19,6 +19,10 @@ inline constexpr SettingFileFormat kFamilyABFileFormat{"3.26.2", kParamImageLine
 
 inline constexpr int kImageLineBytes = kParamLineBytes;
 
+// The format version the agent library writes under [QUORELL_2D]: its files
+// carry no [BLUETOOTH] section.
+inline constexpr const char* kAgentFileFormatVersion = "1.0.0";
+
 // Which families write which format.
 struct SettingFileFormatRow {
   uint8_t families;  // kFamilyD, ...

@@ -19,6 +19,14 @@
 namespace tarnel {
 namespace {
 
+constexpr int32_t kBluetoothInterface = 2;
+
+// A Bluetooth model's files hold its link keys; without them the file was cut.
+BluetoothKeys KeysRequiredBy(const SETTINGS& s) {
+  return s.Head.interfaceType == kBluetoothInterface ? BluetoothKeys::Required
+                                                     : BluetoothKeys::Optional;
+}
+
 // The keyboard type that matches the user interface language.
 constexpr int32_t kKeyboardJapanese106 = 6;
 constexpr int32_t kKeyboardEnglish = 0;
@@ -115,7 +123,7 @@ bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view mode
   BluetoothFileRead bt;
   auto working = std::make_unique<SETTINGS>(settings);
   if (path.empty() || image.size() < tempImage.size() ||
-      !ReadDatFile(path, temp, tempImage, true, format, &bt)) {
+      !ReadDatFile(path, temp, tempImage, true, format, &bt, 0, KeysRequiredBy(settings))) {
     ShowFilesMessage(context.ui, ids::kDefaultFileLoadFailed);
     return false;
   }
@@ -148,7 +156,8 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   std::vector<uint8_t> tempImage(format.ImageBytes());
   BluetoothFileRead bt;
   // A file with more lines than the model's block was not made for it.
-  if (!ReadDatFile(path, temp, tempImage, false, format, &bt, info.lineCount)) {
+  if (!ReadDatFile(path, temp, tempImage, false, format, &bt, info.lineCount,
+                   KeysRequiredBy(settings))) {
     ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }
@@ -196,7 +205,8 @@ bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view mode
   auto tempBuffer = std::make_unique<ADF_FILE_IMAGE>();
   auto working = std::make_unique<SETTINGS>(settings);
   int lines = 0;
-  if (path.empty() || !ReadAdfFile(path, temp, *tempBuffer, true, nullptr, &lines) ||
+  if (path.empty() ||
+      !ReadAdfFile(path, temp, *tempBuffer, true, nullptr, &lines, KeysRequiredBy(settings)) ||
       !AdfImageToSettings(*tempBuffer, *working)) {
     ShowFilesMessage(context.ui, ids::kDefaultFileLoadFailed);
     return false;
@@ -224,8 +234,8 @@ bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
   auto working = std::make_unique<SETTINGS>(settings);
   // ADF files get no model check; rule values out of range are refused here
   // rather than at the next save or send.
-  if (!ReadAdfFile(path, temp, *tempBuffer, false, &bt) || !AdfFileFormRulesInRange(*tempBuffer) ||
-      !AdfImageToSettings(*tempBuffer, *working)) {
+  if (!ReadAdfFile(path, temp, *tempBuffer, false, &bt, nullptr, KeysRequiredBy(settings)) ||
+      !AdfFileFormRulesInRange(*tempBuffer) || !AdfImageToSettings(*tempBuffer, *working)) {
     ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }

@@ -17,7 +17,8 @@
 namespace tarnel {
 
 // The [BLUETOOTH] keys a file of these settings carries: the connection's
-// keyword and its device text on a Bluetooth link, none otherwise.
+// keyword and its device text on a Bluetooth link, none otherwise (a
+// Bluetooth model's file without them is refused).
 std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s);
 
 bool SaveDatFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ini_profile.h"
+#include "settings/core/files/bluetooth_keys_check.h"
 #include "settings/core/files/setting_file_info.h"
 
 namespace tarnel {

@@ -227,8 +227,12 @@ int BoundedLength(const char* text, int capacity) {
   return n;
 }
 
+// With security off no PIN is in use: its length is cleared, so that no
+// trace of an earlier PIN stays in the image.
 void PinLengthRow(CodecRun& run, const Row&) {
-  ImgPut(run, 468, 0xFF, BoundedLength(run.s.Bluetooth.pinCode, kPinCodeChars - 1));
+  const int length =
+      run.s.Bluetooth.security == 1 ? BoundedLength(run.s.Bluetooth.pinCode, kPinCodeChars - 1) : 0;
+  ImgPut(run, 468, 0xFF, length);
 }
 
 void PinCodeRow(CodecRun& run, const Row&) {
@@ -240,9 +244,11 @@ void PinCodeRow(CodecRun& run, const Row&) {
       const int n = BoundedLength(pin, 8);
       for (int i = 0; i < 8; ++i) b[i] = i < n ? static_cast<uint8_t>(pin[i]) : 0;
     } else {
+      // The fixed default PIN, and nothing of an earlier PIN after it.
       const char* def = run.env.defaultPin ? run.env.defaultPin : kDefaultBluetoothPin;
       const int n = BoundedLength(def, 4);
       for (int i = 0; i < 4; ++i) b[i] = i < n ? static_cast<uint8_t>(def[i]) : '0';
+      for (int i = 4; i < 8; ++i) b[i] = 0;
     }
     return;
   }
@@ -316,9 +322,7 @@ const Row kBluetoothRows[] = {
     Bits(38, 0x03, F(Bluetooth.binaryConversion)),
     Bits(32, 0x04, F(Bluetooth.specialKeyTransfer)),
     Custom(39, 0x38, SecurityRow, F(Bluetooth.security)),
-    Custom(468, 0xFF, PinLengthRow)
-        .writeOnly()
-        .when(TARNEL_GATE(s.Bluetooth.security == 1 && s.Bluetooth.availBluetoothPincode != 0)),
+    Custom(468, 0xFF, PinLengthRow).writeOnly().when(TARNEL_NZ(Bluetooth.availBluetoothPincode)),
     Custom(469, 0xFF, PinCodeRow).span(8).when(TARNEL_NZ(Bluetooth.availBluetoothPincode)),
     Custom(30, 0x03, LinkRoleRow, F(Bluetooth.linkRole)),
     Custom(30, 0x30, DestinationKindRow, F(Bluetooth.destinationKind)),

@@ -12,7 +12,9 @@
 
 namespace tarnel {
 
-// Where the image carries the Bluetooth PIN; traffic logs mask these bytes.
+// Where the image carries the Bluetooth PIN and its length; traffic logs mask
+// these bytes.
+inline constexpr size_t kImagePinLengthOffset = 468;
 inline constexpr size_t kImagePinOffset = 469;
 inline constexpr size_t kImagePinBytes = 8;
 

@@ -39,11 +39,13 @@ bool BuildAdfBlockText(int offset, std::span<const uint8_t> adfImage, std::strin
 }
 
 std::vector<ByteRange> ParamBlockPinPlaces(int offset) {
-  const size_t from = std::max<size_t>(kImagePinOffset, offset);
+  if (offset < 0) return {};
+  const size_t from = std::max<size_t>(kImagePinLengthOffset, offset);
   const size_t to = std::min<size_t>(kImagePinOffset + kImagePinBytes, offset + kBlockBytes);
-  if (offset < 0 || from >= to) return {};
+  if (from >= to) return {};
   const size_t digitsBefore = 1 + kParamBlockFormat.lengthDigits + kParamBlockFormat.offsetDigits;
-  return {{digitsBefore + 2 * (from - offset), 2 * (to - from)}};
+  const size_t checkAt = digitsBefore + 2 * kBlockBytes;
+  return {{digitsBefore + 2 * (from - offset), 2 * (to - from)}, {checkAt, 4}};
 }
 
 BlockTextError ParseBlockText(const BlockFormat& format, std::string_view text, ParsedBlock& out) {

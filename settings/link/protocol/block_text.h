@@ -29,8 +29,11 @@ bool BuildBlockText(const BlockFormat& format, int offset, std::span<const uint8
 bool BuildParamBlockText(int offset, std::span<const uint8_t> image, std::string& text);
 bool BuildAdfBlockText(int offset, std::span<const uint8_t> adfImage, std::string& text);
 
-// The Bluetooth PIN bytes of the parameter block at `offset`, as places in
-// its frame (STX, length and offset digits, then two digits a byte).
+// What the traffic log must not show of the parameter block at `offset`, as
+// places in its frame (STX, length and offset digits, then two digits a byte,
+// then the check): the Bluetooth PIN, its length, and the block's check,
+// which with the rest of the block would give them back. None for a block
+// without them.
 std::vector<ByteRange> ParamBlockPinPlaces(int offset);
 
 enum class BlockTextError { None, Length, LengthField, BadDigit, Check };

@@ -32,7 +32,15 @@ PairKind KindOf(size_t pairIndex, const ParaCheckRules& rules) {
 
 }  // namespace
 
-ReceiveMask ParaReplyPinMask() { return {{{1 + 2 * kImagePinOffset, 2 * kImagePinBytes}}, kSTX}; }
+// The first check sums image bytes 0 to 1,022 in both families' replies,
+// the PIN among them; the second covers none of it.
+ReceiveMask ParaReplyPinMask() {
+  static_assert(kImagePinOffset + kImagePinBytes <= kFirstCheckIndex);
+  const size_t pinEnd = kImagePinOffset + kImagePinBytes;
+  return {{{1 + 2 * kImagePinLengthOffset, 2 * (pinEnd - kImagePinLengthOffset)},
+           {1 + 2 * kFirstCheckIndex, 2}},
+          kSTX};
+}
 
 uint8_t ParaFirstCheck(std::span<const uint8_t> image) {
   return static_cast<uint8_t>(~SumRange(image, 0, 1022) & 0xFF);

@@ -26,8 +26,9 @@ ParaError ParseParaReply(std::string_view reply, std::span<uint8_t> image,
 // The reader's side: the reply text for `image`, check bytes in place.
 std::string EncodeParaReply(std::span<const uint8_t> image, const ParaCheckRules& rules = {});
 
-// The reply carries the Bluetooth PIN: its digits after the reply's STX,
-// two a byte, kept out of the traffic log.
+// The reply carries the Bluetooth PIN: its length and its digits after the
+// reply's STX, two a byte, and the check byte whose sum covers them, kept
+// out of the traffic log.
 ReceiveMask ParaReplyPinMask();
 
 // Check byte values at pair 1,024 and pair 3,072.

@@ -8,6 +8,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/model_ident.h"
 #include "settings/core/files/setting_file_format.h"
+#include "settings/core/files/setting_file_save.h"
 #include "settings/link/commands/family_a/assembly_check.h"
 #include "settings/link/commands/family_a/firmware_strategy_a.h"
 #include "settings/window/family_a/family_a_window_hooks.h"
@@ -45,7 +46,14 @@ std::string SaveUnitSettings(CPrjTarnelDlg& window, std::span<const uint8_t> ima
   SetFileModelParts(info,
                     BuildModelIdentText({launch::Text(row.identCode1), launch::Text(row.identCode2),
                                          launch::Text(row.paramVersion)}));
-  return WriteDatFile(path, info, image, SettingFileFormatOf(Family::A)) ? path : std::string();
+  // A Bluetooth unit's file carries its link keys, so that it opens again.
+  const SETTINGS& settings = window.CurrentSettings();
+  info.connectMethod = settings.Bluetooth.connectMethod;
+  info.security = settings.Bluetooth.security;
+  const auto keys = BluetoothKeysOf(settings);
+  return WriteDatFile(path, info, image, SettingFileFormatOf(Family::A), keys.get())
+             ? path
+             : std::string();
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ TEST_F(LinkFamilyTest, RawLogHoldsOnlyBytesOfSuccessfulCalls) {
   ASSERT_TRUE(link.Send(reinterpret_cast<const uint8_t*>("AB0000"), 6, nullptr));
   ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));  // nothing arrived: no bytes
   ASSERT_TRUE(link.SendByte('C'));
-  EXPECT_EQ(testing::ReadFile(folder + "/Comm.log"), "AB****C");
+  // Masked bytes are followed by the note that says so.
+  EXPECT_EQ(testing::ReadFile(folder + "/Comm.log"), "AB**** [masked]C");
 }
 
 // A whole exchange, its reply taken two bytes at a time through the

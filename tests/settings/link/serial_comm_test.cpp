@@ -1,8 +1,13 @@
 #include "settings/link/serial_comm.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <future>
 #include <regex>
 
 #include "tests/reader_sim/sim_reader.h"
@@ -333,7 +338,7 @@ TEST_F(CommLogTest, ReceivedBytesAreMaskedByTheirPlace) {
   testing::SettleQueued(link, 6);
   ASSERT_TRUE(link.Receive(buffer, sizeof buffer, &n));
   const std::string log = ReadFile(folder + "/Comm.log");
-  EXPECT_NE(log.find("Recv:1:0:ab0**\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Recv:1:0:ab0** [masked]\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find("Recv:1:0:ef0000\r\n"), std::string::npos) << log;
 }
 
@@ -402,10 +407,16 @@ TEST_F(CommLogTest, ReceivedSecretIsMaskedFromItsFrameStartWhateverComesFirst) {
       }
       link.MaskReceived({});
       ASSERT_EQ(got, before + reply) << what;
+      // Each read that lost bytes to the mask says so after its bytes.
       std::string data;
-      for (const std::string& line : Lines())
-        if (const size_t at = line.find("Recv:"); at != std::string::npos)
-          data += line.substr(at + header);
+      for (std::string line : Lines()) {
+        const size_t at = line.find("Recv:");
+        if (at == std::string::npos) continue;
+        const bool noted = line.ends_with(" [masked]");
+        if (noted) line.resize(line.size() - 9);
+        EXPECT_EQ(noted, line.find('*', at + header) != std::string::npos) << what;
+        data += line.substr(at + header);
+      }
       EXPECT_EQ(data, c.logged + logged) << what;
     }
   }
@@ -419,6 +430,46 @@ TEST_F(CommLogTest, LogIsRotatedAtItsSizeLimit) {
     ASSERT_TRUE(link.Send(reinterpret_cast<const uint8_t*>(data.data()), 40, nullptr));
   EXPECT_LT(std::filesystem::file_size(folder + "/Comm.log"), 200u + 80u);
   EXPECT_TRUE(std::filesystem::exists(folder + "/Comm.log.1"));
+}
+
+// Runs `call` on its own thread for at most a few seconds. A call stuck on
+// the FIFO at `fifo` is set free by opening the FIFO for reading, so that a
+// failing test still ends.
+bool FinishesInTime(const std::function<bool()>& call, const std::string& fifo) {
+  auto result = std::async(std::launch::async, call);
+  if (result.wait_for(std::chrono::seconds(3)) == std::future_status::ready) return result.get();
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  result.wait();
+  if (reader >= 0) ::close(reader);
+  ADD_FAILURE() << "the call blocked on " << fifo;
+  return false;
+}
+
+// A FIFO in the log's place would block the first call for good (nobody
+// reads it): the log is not written, and the link works on in every form.
+TEST_F(CommLogTest, LogThatIsNotAPlainFileIsLeftAlone) {
+  const std::string fifo = folder + "/Comm.log";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_TRUE(link.Open(reader.PortPath()));
+  const struct {
+    const char* form;
+    LinkFamilyRules rules;
+  } forms[] = {{"stamped", LinkFamilyRules::FamilyD()},
+               {"raw", LinkFamilyRules::FamilyA()},
+               {"lettered", [] {
+                  LinkFamilyRules rules;
+                  rules.letteredLog = true;
+                  return rules;
+                }()}};
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.form);
+    link.SetFamilyRules(f.rules);
+    EXPECT_TRUE(FinishesInTime(
+        [&] { return link.Send(reinterpret_cast<const uint8_t*>("ab"), 2, nullptr); }, fifo));
+    EXPECT_TRUE(FinishesInTime([&] { return link.SendByte(0x06); }, fifo));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(Eventually([&] { return reader.DroppedBytes() + reader.Received().size() == 9; }));
 }
 
 class HidModeLinkTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/model_ident.h"
 #include "settings/core/files/param_image_reader.h"
+#include "settings/core/files/setting_file_save.h"
 #include "settings/core/image/image_family.h"
 #include "settings/kit/family_kit.h"
 #include "tests/settings/report/listing_test_support.h"
@@ -41,7 +42,8 @@ std::string HeadlessListing::WriteUserFile(const FamilyKit& kit, const std::stri
       BuildOutputImage(kit.image, info.lineCount, m->wide, m->lastRead, out, *cur, nullptr));
   SetFileModelParts(info, BuildModelIdentText({info.identPart1, info.identPart2, info.modelPart}));
   const std::string path = (folder / (model + "-user.dat")).string();
-  EXPECT_TRUE(WriteDatFile(path, info, out, kit.fileFormat));
+  // Saved as the window saves it: a Bluetooth model's file with its link keys.
+  EXPECT_TRUE(SaveDatFile({}, path, info, out, *cur, kit.fileFormat));
   plat::SetProgramFolderForTests("");
   return path;
 }

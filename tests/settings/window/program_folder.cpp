@@ -80,6 +80,9 @@ bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::strin
   info.identPart1 = "1020";
   info.identPart2 = "2020";
   info.modelPart = paramVersion;
+  // A Bluetooth model's files carry the link keys, as the shipped ones do.
+  const BluetoothFileKeys keys{"ADDR", ""};
+  const BluetoothFileKeys* bluetooth = s.Head.interfaceType == 2 ? &keys : nullptr;
   if (s.Head.availPellux) {
     // Models with ADF scripts also need their default script file.
     auto form = std::make_unique<ADF_FILE_IMAGE>();
@@ -89,10 +92,11 @@ bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::strin
     adfInfo.adfName = model + ".adf";
     adfInfo.adfVersion = "1.00";
     if (!WriteAdfFile(folder + "/DefaultFiles/" + model + ".adf", adfInfo, *form,
-                      kFamilyDFileFormat))
+                      kFamilyDFileFormat, bluetooth))
       return false;
   }
-  return WriteDatFile(folder + "/DefaultFiles/" + model + ".dat", info, image, kFamilyDFileFormat);
+  return WriteDatFile(folder + "/DefaultFiles/" + model + ".dat", info, image, kFamilyDFileFormat,
+                      bluetooth);
 }
 
 }  // namespace tarnel::testing

@@ -141,8 +141,9 @@ void OwnConnection(uint8_t* owned, int size, const ParamImageEnv& env) {
 }
 
 // PIN code: the entered one with security on towards an optional device,
-// else the fixed default in the first four places (its length byte kept).
-// Reading empties the PIN first, also on a model without one.
+// else the fixed default in the first four places, the other places and the
+// length cleared so that nothing of an earlier PIN stays. Reading empties
+// the PIN first, also on a model without one.
 void PinRow(CodecRun& run, const Row&) {
   SETTINGS& s = run.s;
   char* pin = s.Bluetooth.pinCode;
@@ -159,7 +160,9 @@ void PinRow(CodecRun& run, const Row&) {
     } else {
       const char* def = run.env.defaultPin ? run.env.defaultPin : kDefaultBluetoothPin;
       const int n = TextLength(def, 4);
+      run.image[468] = 0;
       for (int i = 0; i < 4; ++i) b[i] = i < n ? static_cast<uint8_t>(def[i]) : '0';
+      for (int i = 4; i < 8; ++i) b[i] = 0;
     }
     return;
   }

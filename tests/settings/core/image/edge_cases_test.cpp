@@ -86,16 +86,18 @@ const EdgeCase kHostInterface[] = {
        EXPECT_EQ(image[380], 0xEE) << "a 12-character address leaves 380-383";
        EXPECT_EQ((image[30] >> 4) & 3, 1);
      }},
-    {"PIN disabled writes the default digits; enabled its length and characters",
+    {"PIN disabled writes the default digits and clears the rest of the field and its "
+     "length; enabled its length and characters",
      [] {
        SETTINGS s = FullyEnabledRecord(2);
        ParamImageEnv env = DEnv();
        env.defaultPin = "4321";
        s.Bluetooth.security = 0;
+       // The base holds an earlier PIN's bytes: none of them stays.
        Image image = Write(s, 0xEE, env);
        EXPECT_EQ(std::string(image.begin() + 469, image.begin() + 473), "4321");
-       EXPECT_EQ(image[468], 0xEE);
-       EXPECT_EQ(image[473], 0xEE);
+       EXPECT_EQ(image[468], 0);
+       EXPECT_EQ(std::string(image.begin() + 473, image.begin() + 477), std::string(4, '\0'));
        s.Bluetooth.security = 1;
        std::strcpy(s.Bluetooth.pinCode, "98765");
        image = Write(s, 0xEE, env);

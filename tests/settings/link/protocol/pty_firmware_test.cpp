@@ -261,14 +261,16 @@ TEST(PtyReader, CommLogMasksThePinOnlyWhereItTravels) {
 
   std::string log;
   ASSERT_TRUE(plat::ReadWholeFile((folder / "Comm.log").string(), log));
-  // The block at 464 (0x1D0): bytes 464 to 468, then the masked PIN digits.
-  EXPECT_NE(log.find("02A1D01111111111****************111111"), std::string::npos);
+  // The block at 464 (0x1D0): bytes 464 to 467, then the PIN's length and
+  // digits and the block's check masked, and the note that says so.
+  EXPECT_NE(log.find("02A1D011111111******************111111****\x03 [masked]"),
+            std::string::npos);
   EXPECT_EQ(log.find("02A1D0111111111130303030"), std::string::npos);
   // The block at 96 (0x060) carries the same digits in clear.
   EXPECT_NE(log.find("02A060111111113030303011"), std::string::npos);
-  // The reader's reply: the PIN's digits masked, the other "0000" not.
+  // The reader's reply: the PIN's length and digits masked, the other "0000" not.
   EXPECT_NE(log.find("11303030301111"), std::string::npos);
-  EXPECT_NE(log.find("11****************11"), std::string::npos);
+  EXPECT_NE(log.find("11******************11"), std::string::npos);
   EXPECT_EQ(log.find("111130303030000000001111"), std::string::npos);
 }
 

@@ -77,16 +77,20 @@ TEST(Transfer, BluetoothPinOfTheSentBlocksIsKeptOutOfTheLog) {
   ASSERT_TRUE(tarnel::SettingsToParamImage(rig.paramImage, *rig.settings,
                                            tarnel::WholeImageEnv(tarnel::FamilyDImage())));
   ASSERT_TRUE(rig.Send());
-  // Only the PIN's own digits in the one block that carries them: image
-  // bytes 469 to 476 lie in the block at 464 (0x1D0), after STX, "02A1D0"
-  // and the hexadecimal digits of bytes 464 to 468.
+  // Only the one block that carries them: the PIN's length (byte 468) and
+  // digits (469 to 476) lie in the block at 464 (0x1D0), after STX, "02A1D0"
+  // and the hexadecimal digits of bytes 464 to 467; the block's check, which
+  // would give them back, follows the data.
   ASSERT_EQ(rig.link.maskedSends.size(), 1u);
   const auto& sent = rig.link.maskedSends[0];
   EXPECT_EQ(sent.bytes.substr(1, 6), "02A1D0");
-  ASSERT_EQ(sent.mask.size(), 1u);
-  EXPECT_EQ(sent.mask[0].offset, 17u);
-  EXPECT_EQ(sent.mask[0].length, 16u);
-  EXPECT_EQ(sent.bytes.substr(17, 16), "3433323100000000");  // "4321" and its padding
+  ASSERT_EQ(sent.mask.size(), 2u);
+  EXPECT_EQ(sent.mask[0].offset, 15u);
+  EXPECT_EQ(sent.mask[0].length, 18u);
+  EXPECT_EQ(sent.bytes.substr(15, 18), "043433323100000000");  // length 4, "4321", padding
+  EXPECT_EQ(sent.mask[1].offset, 39u);
+  EXPECT_EQ(sent.mask[1].length, 4u);
+  EXPECT_EQ(sent.bytes.size(), 44u);
   EXPECT_TRUE(rig.link.receiveMask.empty());
 }
 
@@ -588,13 +592,16 @@ TEST(Transfer, LoadSetDataReadsTheReadersImage) {
   EXPECT_NE(std::find(rig.device.frames.begin(), rig.device.frames.end(), "SETN"),
             rig.device.frames.end());
   EXPECT_TRUE(rig.messages.shown.empty()) << "the window reports the end";
-  // The reply's PIN digits (after its STX, two a byte from image byte 469)
-  // are kept out of the log while it comes in, and only then.
+  // The reply's PIN length and digits (after its STX, two a byte from image
+  // byte 468) and the check byte whose sum covers them (pair 1,023) are kept
+  // out of the log while it comes in, and only then.
   ASSERT_EQ(rig.link.receiveMasks.size(), 1u);
   const tarnel::ReceiveMask& mask = rig.link.receiveMasks[0];
-  ASSERT_EQ(mask.ranges.size(), 1u);
-  EXPECT_EQ(mask.ranges[0].offset, 1u + 2u * 469u);
-  EXPECT_EQ(mask.ranges[0].length, 16u);
+  ASSERT_EQ(mask.ranges.size(), 2u);
+  EXPECT_EQ(mask.ranges[0].offset, 1u + 2u * 468u);
+  EXPECT_EQ(mask.ranges[0].length, 18u);
+  EXPECT_EQ(mask.ranges[1].offset, 1u + 2u * 1023u);
+  EXPECT_EQ(mask.ranges[1].length, 2u);
   EXPECT_EQ(mask.frameStart, std::optional<uint8_t>(0x02));
   EXPECT_TRUE(rig.link.receiveMask.empty());
 }

@@ -184,7 +184,8 @@ const Case kBluetooth[] = {
        Read(image, s);
        EXPECT_EQ(s.Bluetooth.waitingTimeIndex, 2);
      }},
-    {"PIN: security on towards a device sends length and text; else the default digits",
+    {"PIN: security on towards a device sends length and text; else the default digits, "
+     "nothing of an earlier PIN",
      [] {
        SETTINGS s = Bt(1, "");
        s.Bluetooth.security = 1;
@@ -199,9 +200,8 @@ const Case kBluetooth[] = {
        ParamImageEnv env = AEnv();
        env.defaultPin = "4321";
        image = Write(s, 0xEE, env);
-       EXPECT_EQ(image[468], 0xEE) << "its length byte kept";
-       EXPECT_EQ(Text(image, 469, 4), "4321");
-       EXPECT_EQ(image[473], 0xEE);
+       EXPECT_EQ(image[468], 0) << "its length cleared";
+       EXPECT_EQ(Text(image, 469, 8), std::string("4321\0\0\0\0", 8));
        // A model without the PIN writes none and reads an empty one.
        back.Serial.availBluetoothPincode = 0;
        EXPECT_EQ(Write(back, 0xEE)[469], 0xEE);

@@ -1,0 +1,154 @@
+// A Bluetooth model's setting files carry its link keys after the last Data
+// line. A file cut anywhere after that line, or without its [BLUETOOTH]
+// section, is refused: read with defaults it would send connection method 0,
+// no target and security off, which the user never set.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/window_services.h"
+#include "settings/core/files/param_image_reader.h"
+#include "settings/core/files/setting_file_format.h"
+#include "settings/core/files/setting_file_load.h"
+#include "settings/core/image/image_family.h"
+#include "tests/settings/core/files/temp_folder.h"
+#include "tests/support/family_samples.h"
+
+namespace tarnel::testing {
+namespace {
+
+constexpr int kBluetoothInterface = 2;
+
+// The link keys of the user's file, none of them what a reader would assume.
+constexpr const char* kUserKeys =
+    "ConnectMethod=1\r\nSecurity=1\r\n[BLUETOOTH]\r\nCONNECT=NAME\r\nDATA=reader-4711\r\n";
+
+// The model's default file with the user's link keys in place of its own.
+std::string UserFileText(const std::string& defaultText) {
+  const size_t count = defaultText.find("Count=");
+  const size_t end = defaultText.find("\r\n", count);
+  return defaultText.substr(0, end + 2) + kUserKeys;
+}
+
+// Every cut after the last Data line's end: at each line end and after each
+// '=', but not the whole file.
+std::vector<size_t> CutPlaces(const std::string& text) {
+  std::vector<size_t> places;
+  const size_t lastData = text.rfind("\nData");
+  for (size_t at = text.find("\r\n", lastData) + 2; at < text.size(); ++at)
+    if (text[at - 1] == '\n' || text[at - 1] == '=') places.push_back(at);
+  return places;
+}
+
+struct Loader {
+  explicit Loader(const FamilySample& sample, Family family)
+      : sample(sample),
+        wide(sample.defaults.wide),
+        context(sample.row, family,
+                ParamImageReaderFor(ImageFamilyOf(ProfileOf(family)), &wide, nullptr), ui) {
+    ui.messages = &box;
+    context.ui = ui;
+    plat::SetProgramFolderForTests(dir.Path().string());
+    std::filesystem::create_directories(dir.Path() / "DefaultFiles");
+    written = WriteDefaultFiles(sample.row, DefinitionOf(sample.row),
+                                (dir.Path() / "DefaultFiles").string())
+                  .ok;
+  }
+  std::string DefaultText() const {
+    std::string text;
+    plat::ReadWholeFile((dir.Path() / "DefaultFiles" / (sample.Name() + ".dat")).string(), text);
+    return text;
+  }
+  // Loads `text` as the user's file over an edited state.
+  bool Load(const std::string& text) {
+    box.shown.clear();
+    const std::string path = dir.File("user.dat");
+    EXPECT_TRUE(plat::WriteFileAtomically(path, text));
+    settings = std::make_unique<SETTINGS>(sample.Settings());
+    image.assign(sample.defaults.image.size(), 0x5A);
+    info = {};
+    info.datName = "mine.dat";
+    return LoadDatFile(context, path, info, image, *settings);
+  }
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> texts;
+    for (const auto& m : box.shown) texts.push_back(m.text);
+    return texts;
+  }
+
+  const FamilySample& sample;
+  tarnel_test::TempFolder dir;
+  plat::RecordingMessageBox box;
+  plat::UiServices ui;
+  ModelWideValues wide;
+  SettingFileContext context;
+  bool written = false;
+  std::unique_ptr<SETTINGS> settings;
+  std::vector<uint8_t> image;
+  SETTING_FILE_INFO info;
+};
+
+class BluetoothFileCut : public ::testing::TestWithParam<Family> {
+ protected:
+  char Letter() const { return ProfileOf(GetParam()).letter; }
+  std::vector<const FamilySample*> BluetoothSamples() const {
+    std::vector<const FamilySample*> out;
+    for (const FamilySample& sample : FamilySamples(Letter()))
+      if (sample.Settings().Head.interfaceType == kBluetoothInterface) out.push_back(&sample);
+    return out;
+  }
+};
+
+TEST_P(BluetoothFileCut, EveryCutAfterTheLastDataLineIsRefused) {
+  const auto samples = BluetoothSamples();
+  ASSERT_FALSE(samples.empty()) << "the family has Bluetooth samples";
+  for (const FamilySample* sample : samples) {
+    SCOPED_TRACE(sample->Name());
+    Loader loader(*sample, GetParam());
+    ASSERT_TRUE(loader.written);
+    const std::string whole = UserFileText(loader.DefaultText());
+    ASSERT_TRUE(loader.Load(whole)) << "the whole file loads";
+    EXPECT_EQ(loader.settings->Bluetooth.connectMethod, 1);
+    EXPECT_STREQ(loader.settings->Bluetooth.connectData, "reader-4711");
+
+    std::vector<std::string> damaged;
+    for (size_t at : CutPlaces(whole)) damaged.push_back(whole.substr(0, at));
+    // Whole but for its [BLUETOOTH] section.
+    damaged.push_back(whole.substr(0, whole.find("[BLUETOOTH]")));
+    ASSERT_GE(damaged.size(), 8u);
+    for (const std::string& text : damaged) {
+      SCOPED_TRACE("file ends: ..." + text.substr(text.size() - std::min<size_t>(24, text.size())));
+      EXPECT_FALSE(loader.Load(text));
+      EXPECT_EQ(loader.Shown(), std::vector<std::string>{"Configuration file load is failed."});
+      EXPECT_EQ(loader.info.datName, "") << "none of the file is taken";
+    }
+  }
+}
+
+// A file made by the agent library holds ConnectMethod and Security but no
+// [BLUETOOTH] section: it is whole and loads.
+TEST_P(BluetoothFileCut, AgentFileWithoutBluetoothSectionLoads) {
+  for (const FamilySample* sample : BluetoothSamples()) {
+    SCOPED_TRACE(sample->Name());
+    Loader loader(*sample, GetParam());
+    ASSERT_TRUE(loader.written);
+    std::string text = UserFileText(loader.DefaultText());
+    text = text.substr(0, text.find("[BLUETOOTH]"));
+    const std::string version = SettingFileFormatOf(GetParam()).formatVersion;
+    text.replace(text.find(version), version.size(), kAgentFileFormatVersion);
+    EXPECT_TRUE(loader.Load(text));
+    EXPECT_EQ(loader.Shown(), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, BluetoothFileCut,
+                         ::testing::Values(Family::D, Family::A, Family::B), [](const auto& info) {
+                           return std::string(1, ProfileOf(info.param).letter);
+                         });
+
+}  // namespace
+}  // namespace tarnel::testing
