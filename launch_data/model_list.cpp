@@ -58,6 +58,22 @@ Parsed ParseLine(std::string_view line, MTYPE_DATA& row, const ModelListRules& r
   return fits ? Parsed::Kept : Parsed::TooLong;
 }
 
+// Lines with enough TABs to be kept: no more rows than these can come of
+// the text, whatever it holds.
+size_t CandidateRows(std::string_view text, int requiredTabs) {
+  size_t candidates = 0;
+  int tabs = 0;
+  for (char c : text) {
+    if (c == '\t') {
+      ++tabs;
+    } else if (c == '\n') {
+      if (tabs >= requiredTabs) ++candidates;
+      tabs = 0;
+    }
+  }
+  return candidates + (tabs >= requiredTabs ? 1 : 0);
+}
+
 }  // namespace
 
 std::string_view LastTwo(std::string_view text) {
@@ -69,6 +85,9 @@ std::string_view VersionOf(const MTYPE_DATA& row) { return LastTwo(Text(row.para
 ModelListScan ParseModelList(std::string_view text, std::vector<MTYPE_DATA>& rows,
                              const ModelListRules& rules) {
   ModelListScan scan;
+  // Rows are about 1 KB each: room for every line that can be one up
+  // front, so a long list is not copied over and over while it grows.
+  rows.reserve(rows.size() + CandidateRows(text, rules.requiredTabs));
   size_t pos = 0;
   while (pos < text.size()) {
     size_t lf = text.find('\n', pos);

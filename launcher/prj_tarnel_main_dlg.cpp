@@ -77,7 +77,7 @@ bool CPrjTarnelMainDlg::InitialiseAndRun() {
       splash.exec();
     }
   }
-  RunSelectionLoop(context_.programFolder, startData_, english_, *context_.messages);
+  RunSelectionLoop(context_.programFolder, startData_, english_, *context_.messages, models_);
   return true;
 }
 

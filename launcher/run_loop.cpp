@@ -1,5 +1,6 @@
 #include "launcher/run_loop.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "launch_data/family_letter.h"
@@ -64,15 +65,23 @@ int RunFamilyDll(const std::string& folder, std::string_view familyLetter, int o
 }
 
 void RunSelectionLoop(const std::string& folder, START_DATA& record, bool english,
-                      plat::IMessageBox& messages) {
+                      plat::IMessageBox& messages, std::span<const MTYPE_DATA> models) {
   auto selector = OpenLibrary(folder, kModelSelectLibrary);
+  auto withModels =
+      selector ? selector->Function<StartDlgMirvaneWithModelsFn>(kModelSelectWithModelsEntry)
+               : nullptr;
   auto select = selector ? selector->Function<StartDlgMirvaneFn>(kModelSelectEntry) : nullptr;
   if (!select) {
     ShowError(messages, kStrCannotLoadDll);
     return;
   }
+  // A list too long to count in the call's integer is read by the library.
+  const int32_t count =
+      models.size() <= size_t{INT32_MAX} ? static_cast<int32_t>(models.size()) : 0;
   for (;;) {
-    int chosen = select(1, english ? 1 : 0, record, &record, 1);
+    int chosen = withModels && count > 0
+                     ? withModels(1, english ? 1 : 0, record, &record, 1, models.data(), count)
+                     : select(1, english ? 1 : 0, record, &record, 1);
     if (chosen != kDialogOk && chosen != kDialogOnline) break;
     int rc = RunFamilyDll(folder, Text(record.model.family), chosen == kDialogOk ? 1 : 0, record);
     if (rc == kRunLibraryMissing) {

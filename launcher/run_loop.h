@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's loop: model selection, then the settings library of the
 // chosen family, as long as the libraries send the user back or on.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,10 @@ int RunFamilyDll(const std::string& folder, std::string_view familyLetter, int o
                  START_DATA& record);
 
 // Model selection and family runs until Cancel or an end result. Errors are
-// shown through `messages` with the launcher's texts.
+// shown through `messages` with the launcher's texts. The model selection
+// takes `models` (the list the launcher read from `folder`) instead of
+// reading it again, where its library offers that.
 void RunSelectionLoop(const std::string& folder, START_DATA& record, bool english,
-                      plat::IMessageBox& messages);
+                      plat::IMessageBox& messages, std::span<const MTYPE_DATA> models = {});
 
 }  // namespace launch

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
 
 #include "launch_data/model_list.h"
 #include "launch_data/serial_ports.h"
@@ -155,14 +158,22 @@ bool CDlgMirvane::Prepare() {
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 
-  std::vector<MTYPE_DATA> rows;
-  if (!launch::ReadModelList(launch::ModelListPath(in_.folder), rows)) {
-    messages_.Show(plat::MsgKind::Error, LoadResString(kStrModelListNotFound), plat::MsgButtons::Ok,
-                   kStrModelListNotFound);
-    return false;
+  if (!in_.models.empty()) {
+    catalog_ = ModelCatalog::Over(in_.models);
+  } else {
+    std::vector<MTYPE_DATA> rows;
+    if (!launch::ReadModelList(launch::ModelListPath(in_.folder), rows)) {
+      messages_.Show(plat::MsgKind::Error, LoadResString(kStrModelListNotFound),
+                     plat::MsgButtons::Ok, kStrModelListNotFound);
+      return false;
+    }
+    catalog_ = ModelCatalog(std::move(rows));
   }
-  catalog_ = ModelCatalog(std::move(rows));
-  for (const std::string& p : catalog_.Products()) allProducts_->addItem(Q(p));
+  listJustRead_ = true;
+  QStringList products;
+  products.reserve(static_cast<qsizetype>(catalog_.Products().size()));
+  for (const std::string& p : catalog_.Products()) products.append(Q(p));
+  allProducts_->addItems(products);
   BuildTiles();
   SetTexts();
   std::vector<std::string> system =
@@ -173,6 +184,7 @@ bool CDlgMirvane::Prepare() {
   const bool keyboard = launch::Text(record_.configInterface) == "H";
   (keyboard ? usbKeyboard_ : usbCom_)->setChecked(true);
   FirstShow();
+  listJustRead_ = false;
   return true;
 }
 
@@ -260,7 +272,9 @@ void CDlgMirvane::ProductChange() {
   versionList_->clear();
   for (const std::string& v : catalog_.VersionsOf(product)) versionList_->addItem(Q(v));
 
-  // The list is read again: a file that has gone since start is reported.
+  // The list is read again on the user's change: a file that has gone
+  // since start is reported. The first showing has just read it.
+  if (std::exchange(listJustRead_, false)) return SelectVersionOf(product, catalog_.Rows());
   std::vector<MTYPE_DATA> rows;
   if (!launch::ReadModelList(launch::ModelListPath(in_.folder), rows)) {
     messages_.Show(plat::MsgKind::Error, LoadResString(kStrModelListNotFound), plat::MsgButtons::Ok,
@@ -268,6 +282,10 @@ void CDlgMirvane::ProductChange() {
     versionList_->setCurrentIndex(-1);
     return;
   }
+  SelectVersionOf(product, rows);
+}
+
+void CDlgMirvane::SelectVersionOf(const std::string& product, std::span<const MTYPE_DATA> rows) {
   std::string version;
   auto last = std::find_if(rows.rbegin(), rows.rend(), [&](const MTYPE_DATA& r) {
     return launch::Text(r.productName) == product;

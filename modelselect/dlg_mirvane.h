@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct MirvaneInputs {
   START_DATA record{};
   bool startUp = true;  // start-up selection: no change confirmation
   std::string folder;   // holds ini/model.dat and img/
+  // The model list read by the caller, alive while the dialog runs; empty:
+  // the dialog reads the one in `folder`.
+  std::span<const MTYPE_DATA> models;
   std::function<std::vector<std::string>()> systemPorts;  // null: the system's
 };
 
@@ -86,6 +90,8 @@ class CDlgMirvane : public QDialog {
   void AfterArrowKey();
   // Presence check and row choice shared by OK and Online.
   bool HandBack(bool askChange);
+  // Selects the version of the product's last row in `rows`.
+  void SelectVersionOf(const std::string& product, std::span<const MTYPE_DATA> rows);
 
   QString Tr(int id) const;
   QString ImagePath(const std::string& name) const;
@@ -98,6 +104,9 @@ class CDlgMirvane : public QDialog {
   int selectedSeries_ = -1;
   Interface selectedIface_ = kNoInterface;
   int page_ = 1;
+  // The list was read (or handed over) for this showing: the first
+  // product change needs no second reading.
+  bool listJustRead_ = false;
 
   QGroupBox* seriesGroup_ = nullptr;
   QPushButton* prevPage_ = nullptr;

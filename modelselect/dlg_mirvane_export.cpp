@@ -1,6 +1,8 @@
-// The library's one entry point: the model-selection dialog for the
-// launcher (mode 1, start-up) and for the settings libraries (mode 0).
+// The library's entry points: the model-selection dialog for the launcher
+// (mode 1, start-up; it hands over the model list it has read) and for the
+// settings libraries (mode 0; the list is read here).
 #include <QApplication>
+#include <span>
 
 #include "launch_data/library_entry_points.h"
 #include "modelselect/dlg_mirvane.h"
@@ -8,8 +10,10 @@
 #include "platform/files.h"
 #include "platform/qt/qt_services.h"
 
-extern "C" __attribute__((visibility("default"))) int32_t StartDlgMirvane(
-    int32_t mode, int32_t english, START_DATA record, START_DATA* out, int32_t startUp) {
+namespace {
+
+int32_t RunExport(int32_t mode, int32_t english, const START_DATA& record, START_DATA* out,
+                  int32_t startUp, std::span<const MTYPE_DATA> models) {
   try {
     // The caller owns the one QApplication; without it there is no dialog.
     if (!QApplication::instance()) return -1;
@@ -21,7 +25,8 @@ extern "C" __attribute__((visibility("default"))) int32_t StartDlgMirvane(
     inputs.english = msel::MirvaneLanguage() == plat::Language::English;
     inputs.record = record;
     inputs.startUp = startUp != 0;
-    inputs.folder = plat::ModuleFolder(reinterpret_cast<const void*>(&StartDlgMirvane));
+    inputs.folder = plat::ModuleFolder(reinterpret_cast<const void*>(&RunExport));
+    inputs.models = models;
     plat::QtMessageBox messages(QApplication::activeWindow());
     return msel::RunModelSelection(inputs, out, messages);
   } catch (...) {
@@ -29,5 +34,21 @@ extern "C" __attribute__((visibility("default"))) int32_t StartDlgMirvane(
   }
 }
 
-// The export must keep the type the callers bind it with.
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int32_t StartDlgMirvane(
+    int32_t mode, int32_t english, START_DATA record, START_DATA* out, int32_t startUp) {
+  return RunExport(mode, english, record, out, startUp, {});
+}
+
+extern "C" __attribute__((visibility("default"))) int32_t StartDlgMirvaneWithModels(
+    int32_t mode, int32_t english, START_DATA record, START_DATA* out, int32_t startUp,
+    const MTYPE_DATA* rows, int32_t count) {
+  std::span<const MTYPE_DATA> models;
+  if (rows && count > 0) models = {rows, static_cast<size_t>(count)};
+  return RunExport(mode, english, record, out, startUp, models);
+}
+
+// The exports must keep the types the callers bind them with.
 static_assert(std::is_same_v<decltype(&StartDlgMirvane), StartDlgMirvaneFn>);
+static_assert(std::is_same_v<decltype(&StartDlgMirvaneWithModels), StartDlgMirvaneWithModelsFn>);

@@ -49,7 +49,19 @@ TilePlace SeriesTilePlace(int index) {
   return p;
 }
 
-ModelCatalog::ModelCatalog(std::vector<MTYPE_DATA> rows) : rows_(std::move(rows)) {
+ModelCatalog::ModelCatalog(std::vector<MTYPE_DATA> rows) : owned_(std::move(rows)) {
+  rows_ = owned_;
+  Index();
+}
+
+ModelCatalog ModelCatalog::Over(std::span<const MTYPE_DATA> rows) {
+  ModelCatalog catalog;
+  catalog.rows_ = rows;
+  catalog.Index();
+  return catalog;
+}
+
+void ModelCatalog::Index() {
   for (const MTYPE_DATA& row : rows_) {
     std::string product = launch::Str(row.productName);
     if (productSeries_.count(product)) continue;  // later rows of a product change nothing

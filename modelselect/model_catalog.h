@@ -2,6 +2,7 @@
 // What the model-selection dialog derives from the model list: products,
 // series (by the three-character rule), interfaces and the tile pages.
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,17 @@ TilePlace SeriesTilePlace(int index);
 class ModelCatalog {
  public:
   explicit ModelCatalog(std::vector<MTYPE_DATA> rows = {});
+  // Over rows the caller keeps alive as long as the catalog (a long list is
+  // not copied).
+  static ModelCatalog Over(std::span<const MTYPE_DATA> rows);
 
-  const std::vector<MTYPE_DATA>& Rows() const { return rows_; }
+  // Moving keeps the rows where they are; a copy would point at another's.
+  ModelCatalog(ModelCatalog&&) = default;
+  ModelCatalog& operator=(ModelCatalog&&) = default;
+  ModelCatalog(const ModelCatalog&) = delete;
+  ModelCatalog& operator=(const ModelCatalog&) = delete;
+
+  std::span<const MTYPE_DATA> Rows() const { return rows_; }
   const std::vector<std::string>& Products() const { return products_; }
   const std::vector<std::string>& Series() const { return series_; }
 
@@ -64,7 +74,10 @@ class ModelCatalog {
   const MTYPE_DATA* LastRowOf(const std::string& product) const;
 
  private:
-  std::vector<MTYPE_DATA> rows_;
+  void Index();
+
+  std::vector<MTYPE_DATA> owned_;
+  std::span<const MTYPE_DATA> rows_;  // owned_ or the caller's
   std::vector<std::string> products_;
   std::vector<std::string> series_;
   std::vector<int> seriesBits_;

@@ -1,11 +1,10 @@
 #include "settings/report/word_document.h"
 
-#include <zip.h>
-
 #include <cmath>
 #include <cstdio>
 
 #include "platform/files.h"
+#include "settings/report/zip_package.h"
 
 namespace tarnel {
 namespace {
@@ -198,39 +197,7 @@ std::string WordDocument::Package() const {
   for (size_t i = 0; i < pictures_.size(); ++i)
     parts.emplace_back("word/media/image" + std::to_string(i + 1) + ".png", pictures_[i]);
 
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-  if (!buffer) return {};
-  zip_source_keep(buffer);
-  zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-  bool ok = archive != nullptr;
-  for (const auto& [name, bytes] : parts) {
-    if (!ok) break;
-    zip_source_t* part = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    ok = part && zip_file_add(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8) >= 0;
-    if (!ok && part) zip_source_free(part);
-  }
-  if (archive) {
-    if (!ok)
-      zip_discard(archive);
-    else
-      ok = zip_close(archive) == 0;
-  }
-  std::string out;
-  if (ok && zip_source_open(buffer) == 0) {
-    zip_source_seek(buffer, 0, SEEK_END);
-    const zip_int64_t size = zip_source_tell(buffer);
-    zip_source_seek(buffer, 0, SEEK_SET);
-    if (size > 0) {
-      out.resize(static_cast<size_t>(size));
-      if (zip_source_read(buffer, out.data(), static_cast<zip_uint64_t>(size)) != size) out.clear();
-    }
-    zip_source_close(buffer);
-  }
-  zip_source_free(buffer);
-  zip_error_fini(&error);
-  return out;
+  return ZipPackage(parts);
 }
 
 bool WordDocument::Save(const std::string& path) const {

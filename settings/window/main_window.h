@@ -25,11 +25,11 @@
 #include "settings/link/serial_comm.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/page_host.h"
+#include "settings/pages/page_tree_model.h"
 #include "settings/report/glyphor_pro.h"
 #include "settings/report/report_context.h"
 #include "settings/window/command_table.h"
 #include "settings/window/family_window_kit.h"
-#include "settings/pages/page_tree_model.h"
 #include "settings/window/window_environment.h"
 
 class QAction;
@@ -454,7 +454,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   std::vector<FramePage*> pages_;
   // What every page was last given, for a page built later.
   std::optional<int> pageLinkType_;
-  std::unique_ptr<SETTINGS> pagesEnabledBy_;
+  std::shared_ptr<const SETTINGS> pagesEnabledBy_;  // shared by the pages it enabled
   FramePage* currentPage_ = nullptr;
   int currentIndex_ = 0;
   PageTree treeModel_;

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <cstring>
 
 #include "settings/core/checks/field_checks.h"
 #include "settings/core/checks/mode_combination.h"
@@ -103,7 +104,7 @@ FramePage* CPrjTarnelDlg::BuildPage(int index) {
   if (!page) return nullptr;
   page->hide();
   if (pageLinkType_) page->SetTexts(*pageLinkType_);
-  if (pagesEnabledBy_) page->EnableByModel(pagesEnabledBy_.get());
+  if (pagesEnabledBy_) page->EnableByModel(pagesEnabledBy_);
   return page;
 }
 
@@ -169,9 +170,16 @@ bool CPrjTarnelDlg::CheckDefaultPage(int index) {
 
 // The built pages now; the others when they are built.
 bool CPrjTarnelDlg::EnableAllPages(const SETTINGS* settings) {
-  pagesEnabledBy_ = std::make_unique<SETTINGS>(*settings);
-  for (FramePage* page : pages_)
-    if (page) page->EnableByModel(settings);
+  pagesEnabledBy_ = std::make_shared<const SETTINGS>(*settings);
+  std::shared_ptr<const SETTINGS> record = pagesEnabledBy_;
+  for (FramePage* page : pages_) {
+    if (!page) continue;
+    // A page's gates may have changed the record: the next page is enabled
+    // by it as it is now.
+    if (std::memcmp(record.get(), settings, sizeof *settings) != 0)
+      record = std::make_shared<const SETTINGS>(*settings);
+    page->EnableByModel(record);
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The reference for the cold-start benchmark: a Qt program that shows one
-// plain dialog and ends when it closes.
+// plain dialog of the model selection's size (800 x 573) and ends when it
+// closes.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -9,6 +10,6 @@ int main(int argc, char** argv) {
   QDialog dialog;
   dialog.setObjectName(QStringLiteral("BareDialog"));
   QLabel label(QStringLiteral("Select a model"), &dialog);
-  dialog.resize(400, 300);
+  dialog.resize(800, 573);
   return dialog.exec() == QDialog::Accepted ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // Preloaded into a program under measurement: when the top-level dialog named
 // by QUORELL_PROBE_DIALOG has painted for the first time, writes one line to
 // the descriptor QUORELL_PROBE_FD ("painted <resident KiB> <microseconds
-// since OK>") and ends the process (the measurement is over; no window has
+// since OK> <peak resident KiB>") and ends the process (the measurement is over; no window has
 // to agree to close).
 #include <unistd.h>
 
@@ -10,18 +10,20 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
 
 namespace {
 
-// The resident memory of the process (VmRSS), in KiB; -1 when unknown.
-long ResidentKib() {
+// A memory line of the process's status ("VmRSS:" now, "VmHWM:" its
+// highest), in KiB; -1 when unknown.
+long StatusKib(const char* key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
   return -1;
 }
 
@@ -51,8 +53,9 @@ class PaintProbe : public QObject {
     QMetaObject::invokeMethod(
         qApp,
         [fd] {
-          const std::string line = "painted " + std::to_string(ResidentKib()) + " " +
-                                   std::to_string(MicrosSinceOk()) + "\n";
+          const std::string line = "painted " + std::to_string(StatusKib("VmRSS:")) + " " +
+                                   std::to_string(MicrosSinceOk()) + " " +
+                                   std::to_string(StatusKib("VmHWM:")) + "\n";
           (void)!::write(fd, line.data(), line.size());
           ::_exit(0);
         },

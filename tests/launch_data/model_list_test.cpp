@@ -146,6 +146,19 @@ TEST(ModelList, ReadModelListNeedsAFileWithAKeptRow) {
   EXPECT_FALSE(launch::ReadModelList(launch::ModelListPath(dir.Path()), rows));
 }
 
+// Rows are about 1 KB each: a long list takes its room once, not by
+// doubling (which copies every row again and leaves a quarter unused), and
+// lines that cannot be rows take none.
+TEST(ModelList, LongListTakesItsRoomOnce) {
+  std::string text = "# generated\n\n";
+  for (int i = 0; i < 3000; ++i) text += Good(std::to_string(i), "P" + std::to_string(i));
+  text += std::string(5000, '\n') + "not\ta\trow\n";
+  std::vector<MTYPE_DATA> rows;
+  EXPECT_EQ(launch::ParseModelList(text, rows).keptRows, 3000);
+  EXPECT_EQ(rows.size(), 3000u);
+  EXPECT_EQ(rows.capacity(), 3000u);
+}
+
 TEST(LaunchRecords, TextFieldsNeverOverflow) {
   START_DATA rec{};
   EXPECT_TRUE(launch::SetText(rec.configInterface, "H"));

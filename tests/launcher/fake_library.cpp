@@ -33,13 +33,31 @@ FAKE_EXPORT void FakeScript(const FakeStep* steps, int32_t count, FakeObserver o
 }
 
 #if defined(FAKE_SELECTOR)
+namespace {
+std::vector<MTYPE_DATA> g_handed;  // the model list of the last call, copied
+}
+
 FAKE_EXPORT int32_t StartDlgMirvane(int32_t mode, int32_t english, START_DATA record,
                                     START_DATA* out, int32_t startUp) {
+  g_handed.clear();
   if (g_observer) g_observer(FAKE_STR(FAKE_LIBRARY), &record, mode);
   FakeStep step = NextStep();
   Apply(step, record);
   if (step.result != 2) *out = record;
   return step.result;
+}
+
+FAKE_EXPORT int32_t StartDlgMirvaneWithModels(int32_t mode, int32_t english, START_DATA record,
+                                              START_DATA* out, int32_t startUp,
+                                              const MTYPE_DATA* rows, int32_t count) {
+  const int32_t result = StartDlgMirvane(mode, english, record, out, startUp);
+  if (rows && count > 0) g_handed.assign(rows, rows + count);
+  return result;
+}
+
+FAKE_EXPORT void FakeHandedModels(const MTYPE_DATA** rows, int32_t* count) {
+  *rows = g_handed.data();
+  *count = static_cast<int32_t>(g_handed.size());
 }
 #elif !defined(FAKE_NO_ENTRY)
 FAKE_EXPORT int32_t FAKE_ENTRY(START_DATA* record, int32_t offline) {

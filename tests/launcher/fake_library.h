@@ -19,4 +19,7 @@ struct FakeStep {
 typedef void (*FakeObserver)(const char* library, const START_DATA* given, int32_t argument);
 
 typedef void (*FakeScriptFn)(const FakeStep* steps, int32_t count, FakeObserver observer);
+// The model selection's last call: the model list it was handed (none when
+// it was called without one).
+typedef void (*FakeHandedModelsFn)(const MTYPE_DATA** rows, int32_t* count);
 }

@@ -142,6 +142,23 @@ TEST_F(HostWindowTest, StartHandsTheConfiguredRecordToModelSelection) {
   EXPECT_TRUE(messages_.shown.empty());
 }
 
+// The list read at start goes to the model selection, which need not read
+// it again.
+TEST_F(HostWindowTest, StartHandsItsModelListToModelSelection) {
+  Config("[MENU]\nSPLASHSCREEN=OFF\n");
+  launch::CPrjTarnelMainDlg host(context_);
+  host.Start();
+  ASSERT_EQ(g_given.size(), 1u);
+  auto lib = plat::DynamicLibrary::Open(Program(plat::SharedLibraryFileName("DlgMirvane")));
+  ASSERT_TRUE(lib);
+  const MTYPE_DATA* rows = nullptr;
+  int32_t count = 0;
+  lib->Function<FakeHandedModelsFn>("FakeHandedModels")(&rows, &count);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ(launch::Text(rows[0].modelName), "NVR41R07");
+  EXPECT_EQ(launch::Text(rows[1].modelName), "NVR45U07");
+}
+
 TEST_F(HostWindowTest, SplashSwitch) {
   for (const char* value : {"OFF", "off", "ON", " OFF"}) {
     splashes_ = 0;

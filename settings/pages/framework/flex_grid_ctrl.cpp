@@ -126,25 +126,38 @@ void CFlexGridCtrl::SetCol(int col) {
 
 void CFlexGridCtrl::SetTextMatrix(int row, int col, const QString& text) {
   if (row < 0 || col < 0 || row >= kMax || col >= kMax) return;
-  cells_[row][col] = text;
+  CellToSet(row, col) = text;
   rows_ = std::max(rows_, row + 1);
   cols_ = std::max(cols_, col + 1);
 }
 
 QString CFlexGridCtrl::TextMatrix(int row, int col) const {
   if (row < 0 || col < 0 || row >= kMax || col >= kMax) return {};
-  return cells_[row][col];
+  return Cell(row, col);
 }
 
 void CFlexGridCtrl::SetText(const QString& text) {
   if (row_ < 0 || col_ < 0 || row_ >= kMax || col_ >= kMax) return;
-  cells_[row_][col_] = text;
+  CellToSet(row_, col_) = text;
   if (QTableWidgetItem* it = item(row_, col_)) it->setText(text);
 }
 
 QString CFlexGridCtrl::GetText() const {
   if (row_ < 0 || col_ < 0 || row_ >= rows_ || col_ >= cols_) return {};
-  return cells_[row_][col_];
+  return Cell(row_, col_);
+}
+
+QString CFlexGridCtrl::Cell(int row, int col) const {
+  if (row < 0 || col < 0 || row >= static_cast<int>(cells_.size()) ||
+      col >= static_cast<int>(cells_[row].size()))
+    return {};
+  return cells_[row][col];
+}
+
+QString& CFlexGridCtrl::CellToSet(int row, int col) {
+  if (row >= static_cast<int>(cells_.size())) cells_.resize(row + 1);
+  if (col >= static_cast<int>(cells_[row].size())) cells_[row].resize(col + 1);
+  return cells_[row][col];
 }
 
 int CFlexGridCtrl::SetColWidth(int col, int value) {
@@ -207,7 +220,7 @@ void CFlexGridCtrl::Refresh() {
   setColumnCount(cols_);
   for (int r = 0; r < rows_; ++r) {
     setRowHeight(r, heights_[0]);
-    for (int c = 0; c < cols_; ++c) setItem(r, c, new QTableWidgetItem(cells_[r][c]));
+    for (int c = 0; c < cols_; ++c) setItem(r, c, new QTableWidgetItem(Cell(r, c)));
   }
   ApplyColWidths();
   ApplyRowScroll();
@@ -259,7 +272,7 @@ CFlexGridCtrl::Shape CFlexGridCtrl::CurrentShape() const {
               fontSize_, fontName_, widths_,    aligns_,    {},          size()};
   shape.cells.reserve(static_cast<size_t>(rows_) * cols_);
   for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < cols_; ++c) shape.cells.push_back(cells_[r][c]);
+    for (int c = 0; c < cols_; ++c) shape.cells.push_back(Cell(r, c));
   return shape;
 }
 

@@ -106,7 +106,12 @@ class CFlexGridCtrl : public QTableWidget {
   std::optional<Shape> built_;
 
   int rows_ = 0, cols_ = 0;
-  std::array<std::array<QString, kMax>, kMax> cells_;
+  // The texts set so far, row by row, as far as each row was set (a whole
+  // 64 x 64 table would keep about 100 KB per grid for a few cells used);
+  // a cell never set reads empty.
+  std::vector<std::vector<QString>> cells_;
+  QString Cell(int row, int col) const;
+  QString& CellToSet(int row, int col);
   std::array<int, kMax> widths_{}, heights_{};
   std::array<short, kMax> aligns_{};
   int fixedCols_ = -1, fixedRows_ = -1;

@@ -433,9 +433,13 @@ void FramePage::SetTexts(int linkType) {
 }
 
 void FramePage::EnableByModel(const SETTINGS* settings) {
-  passed_ = std::make_unique<SETTINGS>(*settings);
+  EnableByModel(std::make_shared<const SETTINGS>(*settings));
+}
+
+void FramePage::EnableByModel(std::shared_ptr<const SETTINGS> settings) {
+  passed_ = std::move(settings);
   RunGates();
-  OnEnable(*settings);
+  OnEnable(*passed_);
 }
 
 void FramePage::RunGates() {

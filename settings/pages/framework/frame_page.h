@@ -30,6 +30,10 @@ class FramePage : public QWidget, public PageControls {
   void LoadSettings(SETTINGS settings);
   void SetTexts(int linkType);
   void EnableByModel(const SETTINGS* settings);
+  // The same over a record the window shares with its other pages (a
+  // record is about 50 KB; a copy per page adds up).
+  void EnableByModel(std::shared_ptr<const SETTINGS> settings);
+  const SETTINGS* EnabledBy() const { return passed_.get(); }
   bool ValidateSettings();
   bool CheckDefault();
   // The window's minimum-digit re-check of the declared pair.
@@ -95,8 +99,8 @@ class FramePage : public QWidget, public PageControls {
   const PageDeclaration& declaration_;
   std::map<int, QWidget*> controls_;
   std::map<int, std::any> kept_;
-  std::unique_ptr<SETTINGS> passed_;  // the last record the window enabled by
-  int controlsBottom_ = 0;            // the lowest pixel of the controls above the note box
+  std::shared_ptr<const SETTINGS> passed_;  // the last record the window enabled by
+  int controlsBottom_ = 0;                  // the lowest pixel of the controls above the note box
   bool validating_ = false;
   bool loading_ = false;
 };

@@ -47,6 +47,9 @@ TEST(LibraryModules, SettingsLibrariesNeedNeitherPrintSupportNorMultimedia) {
     for (const std::string& name : needed) {
       EXPECT_EQ(name.rfind("libQt6PrintSupport", 0), std::string::npos) << library;
       EXPECT_EQ(name.rfind("libQt6Multimedia", 0), std::string::npos) << library;
+      // The Word container is written over zlib: no archive library (nor the
+      // crypto library under it) loads with the window.
+      EXPECT_EQ(name.rfind("libzip", 0), std::string::npos) << library;
     }
   }
 }

@@ -51,6 +51,21 @@ TEST(FlexGridCtrl, CountsAndCellsStayWithin64) {
   EXPECT_EQ(empty.item(5, 7)->text(), QStringLiteral("y"));  // shown at once
 }
 
+// A grid keeps the cells it was given, not a whole 64 x 64 table (about
+// 100 KB of texts per grid); cells are read back wherever they were set.
+TEST(FlexGridCtrl, KeepsOnlyTheCellsItWasGiven) {
+  EXPECT_LT(sizeof(CFlexGridCtrl), 8u * 1024);
+  CFlexGridCtrl g;
+  g.SetTextMatrix(63, 63, QStringLiteral("far"));
+  g.SetTextMatrix(0, 2, QStringLiteral("near"));
+  EXPECT_EQ(g.TextMatrix(63, 63), QStringLiteral("far"));
+  EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("near"));
+  EXPECT_EQ(g.TextMatrix(0, 3), QString());
+  EXPECT_EQ(g.TextMatrix(62, 63), QString());
+  EXPECT_EQ(g.TextMatrix(64, 0), QString());
+  EXPECT_EQ(g.TextMatrix(-1, 0), QString());
+}
+
 // Grid units as the grid lays them out on a 96-dpi screen: 1000 units make
 // a 64-pixel column, 230 units a 15-pixel row; cells sit edge to edge.
 TEST(FlexGridCtrl, UnitsFollowTheScreenAndAlignmentCodesFoldIn) {

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 
 #include "launch_data/model_list.h"
@@ -274,10 +275,11 @@ void BM_PageSwitchFirstVisit(benchmark::State& state) {
 // The first visit of every page of the tree (the maintenance pages too) in
 // a started window, each timed from the tree click to the page shown, with
 // its building: the slowest visit and the median of all (pages are built
-// when first shown).
+// when first shown), and the page slowest by its own median.
 void BM_FirstVisitOfEveryPage(benchmark::State& state) {
   Setup& s = Shared();
   std::vector<double> slowest, visits;
+  std::map<int, std::vector<double>> byPage;
   int slowestPage = 0, pages = 0;
   for (auto _ : state) {
     auto window = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), s.env);
@@ -315,6 +317,7 @@ void BM_FirstVisitOfEveryPage(benchmark::State& state) {
         return;
       }
       visits.push_back(ms);
+      byPage[page].push_back(ms);
       total += ms;
       if (ms > worst) worst = ms, slowestPage = page;
     }
@@ -329,6 +332,12 @@ void BM_FirstVisitOfEveryPage(benchmark::State& state) {
   state.counters["median_visit_ms"] = median(visits);
   state.counters["slowest_visit_ms"] = median(slowest);
   state.counters["slowest_page"] = slowestPage;
+  int slowestByMedian = 0;
+  double slowestMedian = 0;
+  for (const auto& [page, times] : byPage)
+    if (median(times) > slowestMedian) slowestMedian = median(times), slowestByMedian = page;
+  state.counters["slowest_page_median_ms"] = slowestMedian;
+  state.counters["slowest_page_by_median"] = slowestByMedian;
 }
 BENCHMARK(BM_FirstVisitOfEveryPage)
     ->UseManualTime()

@@ -33,6 +33,7 @@
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/pages/adf/script_text.h"
 #include "settings/pages/family_d/family_d_pages.h"
+#include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_tree.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/family_d/family_d_window_kit.h"
@@ -96,6 +97,24 @@ TEST_F(MainWindowTest, OfflineStartAppliesTheModelAndShowsItsBuiltPages) {
 
 // A model with the PY62CSMODE flag numbers the visible levels 0 and 2 the other
 // way round in every image the window builds, and reads them back so.
+// The record the model enabled the pages by is one for all of them (about
+// 50 KB a page otherwise), whether a page was built before or after it.
+TEST_F(MainWindowTest, PagesShareTheRecordTheyAreEnabledBy) {
+  auto w = Start("NVR45U07");
+  for (int page : ShownPages(w->Tree())) w->SelectTreeItem(w->FindPageTreeItem(page));
+  std::set<const SETTINGS*> records;
+  int built = 0;
+  for (int page : ShownPages(w->Tree()))
+    if (FramePage* p = w->GetPage(page)) {
+      ++built;
+      records.insert(p->EnabledBy());
+    }
+  EXPECT_GT(built, 40);
+  EXPECT_EQ(records.size(), 1u);
+  EXPECT_EQ(records.count(nullptr), 0u);
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+}
+
 TEST_F(MainWindowTest, TheModelsVisibleLevelFlagReachesTheOutputImage) {
   plat::WriteProfileString(folder.Path() + "/ini/PY620R07.ini", "LIGHT", "VISIBLELVL", "ON");
   auto w = Start("PY620R07");
