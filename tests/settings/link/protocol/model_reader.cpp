@@ -64,6 +64,7 @@ bool LoadModelReader(const std::string& folder, const std::string& name, ModelRe
     error = "no readable default setting file " + dat;
     return false;
   }
+  model.lineCount = info.lineCount;
   return true;
 }
 

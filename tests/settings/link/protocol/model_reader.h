@@ -20,6 +20,7 @@ struct ModelReader {
   MTYPE_DATA row{};
   std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
   std::vector<uint8_t> image;  // the default parameter image
+  int lineCount = 0;           // the lines of it the default file holds (and a send writes)
 };
 
 // Reads the model `name` from the data beside the program (`folder` holding
