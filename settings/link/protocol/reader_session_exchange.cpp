@@ -97,9 +97,10 @@ ReaderSession::WaitOutcome ReaderSession::WaitFor(std::string& collected, const 
         return {WaitEnd::Overflow, kPending};
       collected.append(reinterpret_cast<const char*>(rx_.data()), got);
       if (const int value = match(collected); value != kPending) return {WaitEnd::Matched, value};
-    } else {
-      link_.WaitReadable(1);
+    } else if (link_.Lost()) {
+      return {WaitEnd::Lost, kPending};
     }
+    if (got <= 0) link_.WaitReadable(1);
     if (plat::ElapsedMs(start, services_.Now()) >= limitMs) return {WaitEnd::TimedOut, kPending};
   }
 }
