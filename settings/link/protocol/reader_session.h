@@ -119,6 +119,9 @@ class ReaderSession {
   Status WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length,
                           const std::function<void(int, int)>& progress = {});
   Status WaitSettingsWriteReply(int commitMode);
+  // After a write that failed in setting mode: one "SETN", so that the
+  // reader drops the blocks it took and answers the next command again.
+  void LeaveSettingMode();
   void CloseReaderLink();
 
   // ---- Boot program and charger texts -----------------------------------

@@ -351,6 +351,16 @@ Status ReaderSession::WaitSettingsWriteReply(int commitMode) {
   return reply.value == 1 ? Status::Done() : Status::Failed(StatusCode::NotCommitted);
 }
 
+void ReaderSession::LeaveSettingMode() {
+  if (!link_.IsOpen() || link_.Lost()) return;
+  const std::string frame = std::string(1, kSTX) + kCmdSetn + std::string(1, kETX);
+  uint8_t answer = 0;
+  // Not waited for beyond one acknowledgement wait: a reader that answers
+  // late still reads it before the next command's wake-up.
+  SendAndWaitByte(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int>(frame.size()),
+                  kAckOrNak, 2, &answer, AckWaitMs());
+}
+
 void ReaderSession::CloseReaderLink() {
   if (link_.IsOpen()) {
     link_.Close();
