@@ -57,9 +57,9 @@ class PacedStepClock : public plat::IClock {
 
   uint32_t NowMs() override {
     // A device that stays behind (cut line, stopped thread) holds the clock
-    // only once, for at most two seconds, until it catches up again.
+    // only once, for at most the hold limit, until it catches up again.
     if (holding_) {
-      const auto giveUp = Steady::now() + std::chrono::seconds(2);
+      const auto giveUp = Steady::now() + holdLimit_;
       while (Behind()) {
         if (Steady::now() >= giveUp) {
           holding_ = false;
@@ -73,13 +73,19 @@ class PacedStepClock : public plat::IClock {
     return now_ += step_;
   }
   void SetStep(uint32_t stepMs) { step_ = stepMs; }
+  // How long one hold may last (2 s unless set).
+  void SetHoldLimit(std::chrono::milliseconds limit) { holdLimit_ = limit; }
 
  private:
   using Steady = std::chrono::steady_clock;
-  bool Behind() const { return device_.Behind() || (inFlight_ && inFlight_()); }
+  // A device stalled on purpose is not waited for: the tool's waits run out.
+  bool Behind() const {
+    return (device_.Behind() && !device_.Stalled()) || (inFlight_ && inFlight_());
+  }
   const SimReader& device_;
   uint32_t step_;
   std::function<bool()> inFlight_;
+  std::chrono::milliseconds holdLimit_{2000};
   uint32_t now_ = 0;
   bool holding_ = true;
 };

@@ -239,6 +239,8 @@ Status SettingsTransfer::ModelCheckStep(WriteRun& run) {
 
 Status SettingsTransfer::EnterModeStep(WriteRun& run) {
   if (run.adf ? session_.SendSetAdfCommand() : session_.SendSetCommand()) return Status::Done();
+  // A reader whose ACK came too late is in setting mode all the same.
+  session_.LeaveSettingMode();
   session_.CloseReaderLink();
   return Status::Failed(StatusCode::Refused, session_.ConnectFailedId());
 }

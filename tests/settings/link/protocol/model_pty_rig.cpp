@@ -67,6 +67,8 @@ bool CountingLink::Purge() {
 }
 
 bool ModelPtyRig::InFlight() {
+  // Bytes wait on the line of a reader stalled on purpose; they are not on their way.
+  if (reader.Stalled()) return false;
   const int64_t toDevice = Flying(
       static_cast<int64_t>(link.Sent()) - static_cast<int64_t>(reader.BytesTaken()), lostToDevice_);
   const int64_t toTool =
@@ -79,14 +81,15 @@ bool ModelPtyRig::InFlight() {
   }
   const auto now = std::chrono::steady_clock::now();
   if (!flyingSince_) flyingSince_ = now;
-  if (now - *flyingSince_ < std::chrono::seconds(1)) return true;
+  if (now - *flyingSince_ < flightLimit_) return true;
   lostToDevice_ += std::max<int64_t>(0, toDevice);
   lostToTool_ += std::max<int64_t>(0, toTool);
   flyingSince_.reset();
   return false;
 }
 
-ModelPtyRig::ModelPtyRig(const std::string& model, uint32_t clockStepMs) {
+ModelPtyRig::ModelPtyRig(const std::string& model, uint32_t clockStepMs,
+                         std::chrono::milliseconds holdLimit) {
   if (!LoadModelReader(plat::ProgramFolder(), model, record, error_)) return;
   kit = &KitOf(record.row.family[0]);
   reader.WithDevice([&](ReaderDevice& d) { return BecomeModel(record, d), 0; });
@@ -94,9 +97,12 @@ ModelPtyRig::ModelPtyRig(const std::string& model, uint32_t clockStepMs) {
     error_ = "the simulated reader did not start";
     return;
   }
-  if (clockStepMs > 0)
-    clock = std::make_unique<PacedStepClock>(reader, clockStepMs, [this] { return InFlight(); });
-  else
+  if (clockStepMs > 0) {
+    auto paced =
+        std::make_unique<PacedStepClock>(reader, clockStepMs, [this] { return InFlight(); });
+    paced->SetHoldLimit(holdLimit);
+    clock = std::move(paced);
+  } else
     clock = std::make_unique<plat::SteadyClock>();
   services = plat::UiServices{&messages, nullptr, &pump, clock.get(), nullptr};
   host = std::make_unique<TestUi>(services);

@@ -46,8 +46,10 @@ class CountingLink : public tarnel::SerialCommLink {
 
 struct ModelPtyRig {
   // `clockStepMs` 0: the tool runs in real time; else on a paced step clock
-  // that moves that far at each reading.
-  ModelPtyRig(const std::string& model, uint32_t clockStepMs);
+  // that moves that far at each reading and waits up to `holdLimit` for a
+  // reader the machine keeps off the processor.
+  ModelPtyRig(const std::string& model, uint32_t clockStepMs,
+              std::chrono::milliseconds holdLimit = std::chrono::seconds(2));
   ~ModelPtyRig();
   // Empty when the model loaded and its reader runs, else what went wrong.
   const std::string& Error() const { return error_; }
@@ -82,6 +84,7 @@ struct ModelPtyRig {
   std::string error_;
   int64_t lostToDevice_ = 0, lostToTool_ = 0;
   std::optional<std::chrono::steady_clock::time_point> flyingSince_;
+  std::chrono::milliseconds flightLimit_{1000};
 };
 
 }  // namespace sim

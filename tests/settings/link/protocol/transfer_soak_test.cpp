@@ -26,10 +26,13 @@ using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
 constexpr int kCycles = 100;
-// Longer than the paced clock holds for a reader that is behind: the
-// command's waits then run out while the reader is stalled.
-constexpr auto kLongStall = 2500ms;
-constexpr auto kShortStall = 300ms;
+// The clock does not wait for a reader stalled on purpose: a long stall
+// outlasts the command's waits, a short one may not.
+constexpr auto kLongStall = 1000ms;
+constexpr auto kShortStall = 50ms;
+// A reader that a loaded machine keeps off the processor is waited for this
+// long, so that only the stalls make commands fail.
+constexpr auto kStarvedReaderLimit = 10s;
 // The hog never outlives a soak that hangs.
 constexpr auto kHogLimit = 180s;
 
@@ -85,7 +88,7 @@ TEST_P(TransferSoak, EveryCommandAfterAStallGoesThrough) {
   const auto started = Steady::now();
   // The clock waits for a reader the machine keeps off the processor and
   // for bytes on their way, so its steps can be long.
-  ModelPtyRig rig(GetParam(), 25);
+  ModelPtyRig rig(GetParam(), 25, kStarvedReaderLimit);
   ASSERT_EQ(rig.Error(), "");
   PtyReader& reader = rig.reader;
   const std::vector<uint8_t>& sent = rig.record.image;
