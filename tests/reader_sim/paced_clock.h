@@ -78,10 +78,7 @@ class PacedStepClock : public plat::IClock {
 
  private:
   using Steady = std::chrono::steady_clock;
-  // A device stalled on purpose is not waited for: the tool's waits run out.
-  bool Behind() const {
-    return (device_.Behind() && !device_.Stalled()) || (inFlight_ && inFlight_());
-  }
+  bool Behind() const { return device_.Behind() || (inFlight_ && inFlight_()); }
   const SimReader& device_;
   uint32_t step_;
   std::function<bool()> inFlight_;

@@ -67,8 +67,6 @@ bool CountingLink::Purge() {
 }
 
 bool ModelPtyRig::InFlight() {
-  // Bytes wait on the line of a reader stalled on purpose; they are not on their way.
-  if (reader.Stalled()) return false;
   const int64_t toDevice = Flying(
       static_cast<int64_t>(link.Sent()) - static_cast<int64_t>(reader.BytesTaken()), lostToDevice_);
   const int64_t toTool =

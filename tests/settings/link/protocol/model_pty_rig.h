@@ -60,6 +60,8 @@ struct ModelPtyRig {
   tarnel::Status Read(std::vector<uint8_t>& image);
   std::vector<int> MessageIds() const;
   std::string Texts() const;
+  // Nothing is on its way between the two sides and the reader is idle.
+  bool LineQuiet() { return !reader.Behind() && !InFlight(); }
 
   ModelReader record;
   tarnel::SETTINGS& settings = *record.settings;

@@ -26,13 +26,10 @@ using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
 constexpr int kCycles = 100;
-// The clock does not wait for a reader stalled on purpose: a long stall
-// outlasts the command's waits, a short one may not.
-constexpr auto kLongStall = 1000ms;
-constexpr auto kShortStall = 50ms;
-// A reader that a loaded machine keeps off the processor is waited for this
-// long, so that only the stalls make commands fail.
-constexpr auto kStarvedReaderLimit = 10s;
+// Longer than the paced clock waits for a reader that is behind: the
+// command's waits then run out while the reader is stalled.
+constexpr auto kLongStall = 2500ms;
+constexpr auto kShortStall = 300ms;
 // The hog never outlives a soak that hangs.
 constexpr auto kHogLimit = 180s;
 
@@ -88,7 +85,7 @@ TEST_P(TransferSoak, EveryCommandAfterAStallGoesThrough) {
   const auto started = Steady::now();
   // The clock waits for a reader the machine keeps off the processor and
   // for bytes on their way, so its steps can be long.
-  ModelPtyRig rig(GetParam(), 25, kStarvedReaderLimit);
+  ModelPtyRig rig(GetParam(), 25);
   ASSERT_EQ(rig.Error(), "");
   PtyReader& reader = rig.reader;
   const std::vector<uint8_t>& sent = rig.record.image;
@@ -126,8 +123,9 @@ TEST_P(TransferSoak, EveryCommandAfterAStallGoesThrough) {
       reader.StallWhen(nullptr);
       ended = true;
       resumer.join();
-      // What the reader took in meanwhile is answered before the next command.
-      reader.WaitFor([&] { return !reader.Behind(); }, 5000);
+      // What the reader took in meanwhile is answered, and its answers have
+      // reached the tool's side, before the next command.
+      reader.WaitFor([&] { return rig.LineQuiet(); }, 5000);
     }
     if (status) return true;
     // The reader's last steps, for the report.
