@@ -38,10 +38,11 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-artifacts)
 file(MAKE_DIRECTORY ${QUORELL_TEST_HOME}/run)
 file(CHMOD ${QUORELL_TEST_HOME}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-# quorell_add_gtest(<name> SOURCES ... [LIBS ...] [QT])
+# quorell_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT])
 # QT: the test gets a QApplication (offscreen) before the tests run.
+# LABELS: CTest labels of every test the program holds (`ctest -L soak`).
 function(quorell_add_gtest name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_QT)
     target_link_libraries(${name} PRIVATE quorell_gtest_qt_main Qt6::Test
@@ -58,11 +59,15 @@ function(quorell_add_gtest name)
   # keeps only its first entry through test discovery).
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
                                             "${QUORELL_TEST_RUNNER};${QUORELL_TEST_ENV}")
+  set(properties TIMEOUT 300)
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
   gtest_discover_tests(
     ${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${QUORELL_BIN_DIR}
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES ${properties})
 endfunction()
 
 # quorell_add_benchmark(<name> SOURCES ... [LIBS ...]) - a benchmark program;

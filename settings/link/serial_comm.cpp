@@ -33,6 +33,18 @@ bool CSerialComm::KeptBluetoothPort() const {
   return !hidMode_ && rules_.keepBluetoothOpen && InterfaceType() == kInterfaceBluetooth;
 }
 
+bool CSerialComm::KeptPortAlive() const { return portOpen_ && port_.IsOpen() && !port_.HungUp(); }
+
+bool CSerialComm::PortLost() const {
+  std::lock_guard guard(lock_);
+  return !hidMode_ && portOpen_ && port_.HungUp();
+}
+
+bool CSerialComm::OpenedBefore(const std::string& portName) const {
+  std::lock_guard guard(lock_);
+  return !hidMode_ && !openedPort_.empty() && openedPort_ == portName;
+}
+
 void CSerialComm::SetServices(plat::IPump* pump, plat::IClock* clock) {
   pump_ = pump;
   clock_ = clock ? clock : &plat::DefaultClock();
@@ -60,6 +72,7 @@ bool CSerialComm::OpenLocked(const std::string& portName) {
   // Reopening never leaks the descriptor held so far.
   port_.Close();
   portOpen_ = port_.Open(portName);
+  if (portOpen_) openedPort_ = portName;
   return portOpen_;
 }
 
@@ -78,7 +91,13 @@ bool CSerialComm::CloseHid() {
 
 bool CSerialComm::Open(const std::string& portName) {
   std::lock_guard guard(lock_);
-  if (KeptBluetoothPort()) return true;  // opened only as a kept port
+  if (KeptBluetoothPort()) {
+    // Opened only as a kept port; one that hung up is opened again, as a
+    // port opened for each operation would be.
+    if (!portOpen_ || !port_.HungUp()) return true;
+    ClosePortLocked();
+    return OpenLocked(portName);
+  }
   return OpenLocked(portName);
 }
 
@@ -86,7 +105,10 @@ bool CSerialComm::OpenPersistentPort(const std::string& portName) {
   std::lock_guard guard(lock_);
   if (hidMode_) return OpenLocked(portName);
   if (!KeptBluetoothPort()) return true;
-  if (portOpen_ && port_.IsOpen() && !autoClose_) return true;
+  // A kept port whose device went away is not reused: opening it again
+  // finds the reader back, or tells at once that it is gone.
+  if (KeptPortAlive() && !autoClose_) return true;
+  if (portOpen_ && port_.HungUp()) ClosePortLocked();
   return OpenLocked(portName);
 }
 

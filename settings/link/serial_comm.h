@@ -99,6 +99,11 @@ class CSerialComm {
   bool AbortRequested() const { return abortRequested_; }
   void ClearAbort() { abortRequested_ = false; }
   bool IsPortOpen() const { return portOpen_; }
+  // The open port hung up: its device went away, and nothing passes it again.
+  bool PortLost() const;
+  // The serial port was opened under this name before: failing to open it
+  // now means the reader went away, not that the name is wrong.
+  bool OpenedBefore(const std::string& portName) const;
   unsigned CarryCount() const { return carryCount_; }
   // Bytes the driver holds for reading (not yet taken into the carry-over).
   int QueuedInput() const { return port_.QueuedBytes(); }
@@ -125,6 +130,8 @@ class CSerialComm {
   bool CloseHid();
   // The Bluetooth port that stays open across operations.
   bool KeptBluetoothPort() const;
+  // The kept port is open and still reaches its device.
+  bool KeptPortAlive() const;
   bool WriteLocked(const uint8_t* data, int length, unsigned* written, int* hidResult);
   void LogLine(const char* tag, bool success, int hidResult, std::span<const uint8_t> data,
                std::span<const ByteRange> mask = {});
@@ -137,6 +144,7 @@ class CSerialComm {
   uint8_t readBuffer_[kReadBufferBytes];
   std::atomic<bool> abortRequested_{false};
   bool portOpen_ = false;
+  std::string openedPort_;
   int logEnabled_ = 0;
   bool autoClose_ = true;
   bool hidMode_ = false;

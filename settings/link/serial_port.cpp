@@ -136,6 +136,15 @@ bool SerialPort::Flush(bool input, bool output) {
   return tcflush(fd_, which) == 0;
 }
 
+bool SerialPort::HungUp() const {
+  if (fd_ < 0) return false;
+  pollfd p{fd_, POLLIN, 0};
+  if (::poll(&p, 1, 0) < 0) return false;
+  // Lines are opened with CLOCAL, so a hang-up is the device gone, never a
+  // carrier drop.
+  return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 void SerialPort::WaitReadable(int ms) const {
   if (fd_ < 0 || ms <= 0) return;
   pollfd p{fd_, POLLIN, 0};

@@ -35,6 +35,9 @@ class SerialPort {
   bool Flush(bool input, bool output);
   // Waits up to `ms` (at most a few ms per call) for input or a hang-up.
   void WaitReadable(int ms) const;
+  // The device hung up (unplugged, or the far side of a pseudo-terminal
+  // closed): the descriptor never carries a byte again.
+  bool HungUp() const;
 
   static bool IsAcceptablePath(const std::string& path);
 

@@ -50,31 +50,39 @@ class PacedClock : public plat::IClock {
 // device's thread off the processor cannot run a wait out before the answer.
 class PacedStepClock : public plat::IClock {
  public:
-  PacedStepClock(const SimReader& device, uint32_t stepMs) : device_(device), step_(stepMs) {}
+  // `inFlight`, when given, tells that bytes are on their way between the
+  // two sides (written, not yet readable): the clock waits for them too.
+  PacedStepClock(const SimReader& device, uint32_t stepMs, std::function<bool()> inFlight = {})
+      : device_(device), step_(stepMs), inFlight_(std::move(inFlight)) {}
 
   uint32_t NowMs() override {
     // A device that stays behind (cut line, stopped thread) holds the clock
-    // only once, for at most two seconds, until it catches up again.
+    // only once, for at most the hold limit, until it catches up again.
     if (holding_) {
-      const auto giveUp = Steady::now() + std::chrono::seconds(2);
-      while (device_.Behind()) {
+      const auto giveUp = Steady::now() + holdLimit_;
+      while (Behind()) {
         if (Steady::now() >= giveUp) {
           holding_ = false;
           break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
-    } else if (!device_.Behind()) {
+    } else if (!Behind()) {
       holding_ = true;
     }
     return now_ += step_;
   }
   void SetStep(uint32_t stepMs) { step_ = stepMs; }
+  // How long one hold may last (2 s unless set).
+  void SetHoldLimit(std::chrono::milliseconds limit) { holdLimit_ = limit; }
 
  private:
   using Steady = std::chrono::steady_clock;
+  bool Behind() const { return device_.Behind() || (inFlight_ && inFlight_()); }
   const SimReader& device_;
   uint32_t step_;
+  std::function<bool()> inFlight_;
+  std::chrono::milliseconds holdLimit_{2000};
   uint32_t now_ = 0;
   bool holding_ = true;
 };

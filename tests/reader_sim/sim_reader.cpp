@@ -75,6 +75,7 @@ void SimReader::Write(std::string_view bytes) {
     ssize_t n = ::write(pty_.Master(), bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<size_t>(n);
+      written_ += static_cast<size_t>(n);
     } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
       pollfd p{pty_.Master(), POLLOUT, 0};
       ::poll(&p, 1, 5);
@@ -92,6 +93,13 @@ bool SimReader::Behind() const {
 }
 
 void SimReader::SendNow(std::string_view bytes) { Write(bytes); }
+
+int SimReader::QueuedForTool() {
+  std::lock_guard lock(writeMutex_);
+  int queued = 0;
+  if (pty_.HeldSlave() < 0 || ::ioctl(pty_.HeldSlave(), FIONREAD, &queued) != 0) return 0;
+  return queued;
+}
 
 bool SimReader::ToolHoldsPort() {
   std::lock_guard lock(writeMutex_);
@@ -113,6 +121,13 @@ bool SimReader::ToolOnLine() {
 void SimReader::CutLine() {
   std::lock_guard lock(writeMutex_);
   pty_.Close();
+  cutAt_ = std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+std::optional<std::chrono::steady_clock::time_point> SimReader::CutTime() const {
+  const auto ticks = cutAt_.load();
+  if (ticks == 0) return std::nullopt;
+  return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(ticks));
 }
 
 void SimReader::OnBytes(std::string_view) { RunScript(); }
@@ -171,7 +186,7 @@ void SimReader::Run() {
   char buffer[4096];
   while (running_) {
     int master = pty_.Master();
-    if (master < 0) {
+    if (master < 0 || stalled_) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       continue;
     }

@@ -6,11 +6,13 @@
 // Stop() in its own destructor so the thread never runs a half-destroyed
 // object.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -47,6 +49,10 @@ class SimReader {
   size_t DroppedBytes() const { return dropped_; }
   // Every byte read from the line, taken or dropped.
   size_t BytesTaken() const { return taken_; }
+  // Every byte the device wrote to the line.
+  size_t BytesWritten() const { return written_; }
+  // Bytes that reached the tool's side of the line and wait to be read.
+  int QueuedForTool();
   // True while the device handles bytes it has read (and writes its answer).
   bool Busy() const { return busy_; }
   // True while the device handles bytes or bytes from the tool wait unread.
@@ -60,12 +66,20 @@ class SimReader {
   bool ToolHoldsPort();
   // True while the tool's side of the line is set as the device listens.
   bool ToolOnLine();
+  // A stalled device reads nothing and answers nothing (a reader busy with
+  // itself, or starved by a loaded machine) until it is resumed; what the
+  // tool sent meanwhile waits on the line.
+  void Stall(bool stalled) { stalled_ = stalled; }
+  bool Stalled() const { return stalled_; }
+  // When the device hung up, if it did.
+  std::optional<std::chrono::steady_clock::time_point> CutTime() const;
 
  protected:
   // Bytes the device accepted; the default runs the script.
   virtual void OnBytes(std::string_view bytes);
   void Write(std::string_view bytes);
   void CutLine();
+  bool Running() const { return running_; }
 
  private:
   void Run();
@@ -87,7 +101,11 @@ class SimReader {
   std::atomic<size_t> stepsDone_{0};
   std::atomic<size_t> dropped_{0};
   std::atomic<size_t> taken_{0};
+  std::atomic<size_t> written_{0};
   std::atomic<bool> busy_{false};
+  std::atomic<bool> stalled_{false};
+  // Steady-clock ticks of the hang-up; 0 while the line is up.
+  std::atomic<std::chrono::steady_clock::rep> cutAt_{0};
   LineSettings lastSeen_;
   std::mutex writeMutex_;
 };

@@ -239,6 +239,8 @@ Status SettingsTransfer::ModelCheckStep(WriteRun& run) {
 
 Status SettingsTransfer::EnterModeStep(WriteRun& run) {
   if (run.adf ? session_.SendSetAdfCommand() : session_.SendSetCommand()) return Status::Done();
+  // A reader whose ACK came too late is in setting mode all the same.
+  session_.LeaveSettingMode();
   session_.CloseReaderLink();
   return Status::Failed(StatusCode::Refused, session_.ConnectFailedId());
 }
@@ -249,12 +251,17 @@ Status SettingsTransfer::WriteBlocksStep(WriteRun& run) {
       session_.WriteImageBlocks(run.adf, run.image, run.length,
                                 [&](int position, int range) { ui_.SetProgress(range, position); });
   ui_.SetProgress(run.length, 0);
-  if (!status) session_.CloseReaderLink();
+  if (!status) {
+    session_.LeaveSettingMode();
+    session_.CloseReaderLink();
+  }
   return status;
 }
 
 Status SettingsTransfer::CommitStep(WriteRun&) {
   const Status committed = session_.WaitSettingsWriteReply(settings_.Head.scannerCommMode);
+  // A commit that was not confirmed may have left the reader in setting mode.
+  if (!committed) session_.LeaveSettingMode();
   if (session_.Link().IsOpen()) session_.Link().Close();
   if (committed) return committed;
   return Status::Failed(

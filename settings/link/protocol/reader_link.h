@@ -47,6 +47,11 @@ class IReaderLink {
   // Received bytes at the mask's places never reach the traffic log in
   // clear; an empty mask ends the masking.
   virtual void MaskReceived(ReceiveMask mask) {}
+  // The open port hung up (its device went away): no answer can come.
+  virtual bool Lost() const { return false; }
+  // The port was opened under this name before, so a failure to open it
+  // now is a reader gone rather than a wrong name.
+  virtual bool OpenedBefore(const std::string& port) const { return false; }
 };
 
 }  // namespace tarnel

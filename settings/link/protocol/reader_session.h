@@ -52,15 +52,16 @@ class ReaderSession {
   static constexpr int kPending = -1;
   // Looks at everything collected so far: kPending, or the wait's value.
   using Matcher = std::function<int(std::string_view collected)>;
-  enum class WaitEnd { Matched, TimedOut, Overflow, Stopped };
+  // Lost: the port hung up, so nothing more can arrive.
+  enum class WaitEnd { Matched, TimedOut, Overflow, Stopped, Lost };
   struct WaitOutcome {
     WaitEnd end = WaitEnd::TimedOut;
     int value = kPending;
     bool matched() const { return end == WaitEnd::Matched; }
   };
   // Polls the link, appending what arrives to `collected` (which may already
-  // hold text), until `match` settles, `collected` would pass `capacity`, or
-  // `limitMs` has passed.
+  // hold text), until `match` settles, `collected` would pass `capacity`,
+  // `limitMs` has passed or the port hung up.
   WaitOutcome WaitFor(std::string& collected, const Matcher& match, uint32_t limitMs,
                       size_t capacity);
   void PauseMs(int ms);
@@ -118,6 +119,9 @@ class ReaderSession {
   Status WriteImageBlocks(bool adf, std::span<const uint8_t> image, int length,
                           const std::function<void(int, int)>& progress = {});
   Status WaitSettingsWriteReply(int commitMode);
+  // After a write that failed in setting mode: one "SETN", so that the
+  // reader drops the blocks it took and answers the next command again.
+  void LeaveSettingMode();
   void CloseReaderLink();
 
   // ---- Boot program and charger texts -----------------------------------
@@ -147,6 +151,9 @@ class ReaderSession {
   bool OnBluetooth() const { return LinkKind() == kLinkBluetooth; }
   int ConnectFailedId() const;
   int TransmitErrorId() const;
+  // The text for a port that does not open: "Invalid port number." (or, on
+  // the HID link, "The scanner is not found."), but the connection text
+  // when the port opened before and its reader has gone away since.
   int OpenErrorId() const;
   std::string LaunchPort() const;
   // The Bluetooth line the user chose.
@@ -155,6 +162,8 @@ class ReaderSession {
 
  private:
   int AckWaitMs() const;
+  // A port that opened before and fails now: the reader went away.
+  bool ReaderGone() const;
   // One line search: each line in turn until the probe is answered with ACK.
   const LineSetting* SyncLine(std::span<const LineSetting> lines, std::span<const uint8_t> probe,
                               int firstWaitMs, int waitMs, bool ackAfter, Status* failure);

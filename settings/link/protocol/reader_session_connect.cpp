@@ -50,8 +50,13 @@ void StoreLine(const LineSetting& line, PORT_CONFIG* found) {
 
 int ReaderSession::ConnectFailedId() const { return ByLink(kConnectFailedTexts, LinkKind()); }
 int ReaderSession::TransmitErrorId() const { return ByLink(kTransmitErrorTexts, LinkKind()); }
+bool ReaderSession::ReaderGone() const {
+  return !link_.HidMode() && link_.OpenedBefore(LaunchPort());
+}
+
 int ReaderSession::OpenErrorId() const {
-  return link_.HidMode() ? ids::kScannerNotFound : ids::kInvalidPort;
+  if (link_.HidMode()) return ids::kScannerNotFound;
+  return ReaderGone() ? ConnectFailedId() : ids::kInvalidPort;
 }
 
 int ReaderSession::AckWaitMs() const {
@@ -153,7 +158,14 @@ Status ReaderSession::DetectReaderLineSettings(const std::string& baud, COMM_DAT
 Status ReaderSession::ConnectToReader(std::span<uint8_t> image, ReaderIdentity* identified,
                                       PORT_CONFIG* found, bool perLinkTexts, bool readParameters) {
   if (link_.IsOpen()) link_.Close();
-  if (!link_.Open(LaunchPort())) return Status::Failed(StatusCode::PortNotOpen, OpenErrorId());
+  if (!link_.Open(LaunchPort())) {
+    // The reader that answered on this port before is gone: the user reads
+    // that it does not answer, as when it falls silent.
+    const int text = !ReaderGone()  ? OpenErrorId()
+                     : perLinkTexts ? ConnectFailedId()
+                                    : ids::kConnectFailedBluetooth;
+    return Status::Failed(StatusCode::PortNotOpen, text);
+  }
   ReaderIdentity record;
   Status status = Status::Done();
   bool synced = OnBluetooth() ? OpenPortAndSync(found) : SearchPortSettings(found);
@@ -337,6 +349,16 @@ Status ReaderSession::WaitSettingsWriteReply(int commitMode) {
   if (reply.end == WaitEnd::Overflow) return Status::Failed(StatusCode::Overflow);
   if (!reply.matched()) return Status::Failed(StatusCode::NoAnswer);
   return reply.value == 1 ? Status::Done() : Status::Failed(StatusCode::NotCommitted);
+}
+
+void ReaderSession::LeaveSettingMode() {
+  if (!link_.IsOpen() || link_.Lost()) return;
+  const std::string frame = std::string(1, kSTX) + kCmdSetn + std::string(1, kETX);
+  uint8_t answer = 0;
+  // Not waited for beyond one acknowledgement wait: a reader that answers
+  // late still reads it before the next command's wake-up.
+  SendAndWaitByte(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int>(frame.size()),
+                  kAckOrNak, 2, &answer, AckWaitMs());
 }
 
 void ReaderSession::CloseReaderLink() {

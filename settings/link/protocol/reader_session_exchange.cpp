@@ -90,6 +90,10 @@ ReaderSession::WaitOutcome ReaderSession::WaitFor(std::string& collected, const 
   while (true) {
     services_.Pump();
     if (services_.StopRequested()) return {WaitEnd::Stopped, kPending};
+    // The time is read before the link is: an answer that came while a
+    // loaded machine kept this thread off the processor past the limit is
+    // still taken, not mistaken for silence.
+    const bool over = plat::ElapsedMs(start, services_.Now()) >= limitMs;
     int got = 0;
     if (!link_.Receive(rx_.data(), static_cast<unsigned>(rx_.size()), &got)) got = 0;
     if (got > 0) {
@@ -97,10 +101,11 @@ ReaderSession::WaitOutcome ReaderSession::WaitFor(std::string& collected, const 
         return {WaitEnd::Overflow, kPending};
       collected.append(reinterpret_cast<const char*>(rx_.data()), got);
       if (const int value = match(collected); value != kPending) return {WaitEnd::Matched, value};
-    } else {
-      link_.WaitReadable(1);
+    } else if (link_.Lost()) {
+      return {WaitEnd::Lost, kPending};
     }
-    if (plat::ElapsedMs(start, services_.Now()) >= limitMs) return {WaitEnd::TimedOut, kPending};
+    if (over) return {WaitEnd::TimedOut, kPending};
+    if (got <= 0) link_.WaitReadable(1);
   }
 }
 

@@ -40,6 +40,8 @@ class SerialCommLink : public IReaderLink {
     return comm_.SendMasked(data, length, written, logMask);
   }
   void MaskReceived(ReceiveMask mask) override { comm_.MaskReceived(std::move(mask)); }
+  bool Lost() const override { return comm_.PortLost(); }
+  bool OpenedBefore(const std::string& port) const override { return comm_.OpenedBefore(port); }
 
  private:
   CSerialComm& comm_;

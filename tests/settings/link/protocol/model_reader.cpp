@@ -65,7 +65,7 @@ bool LoadModelReader(const std::string& folder, const std::string& name, ModelRe
     error = "no readable default setting file " + dat;
     return false;
   }
-  model.lines = info.lineCount;
+  model.lineCount = info.lineCount;
   return true;
 }
 
@@ -138,7 +138,7 @@ void ListenAt(const ModelReader& model, ReaderDevice& device, const tarnel::Line
   s->Serial.stopBitsIndex = index(tarnel::kLineStopBits, line.stopBits);
   s->Serial.parityIndex = index(tarnel::kLineParities, line.parity);
   const tarnel::ParamImageEnv env =
-      tarnel::ImageEnvFor(tarnel::ProfileOf(FamilyOfLetter(model.row.family[0])), model.lines);
+      tarnel::ImageEnvFor(tarnel::ProfileOf(FamilyOfLetter(model.row.family[0])), model.lineCount);
   std::vector<uint8_t> image(device.image.size(), 0);
   if (tarnel::WriteParamImageFromBase(device.image, image, *s, env)) device.image = image;
 }

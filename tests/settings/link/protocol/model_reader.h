@@ -20,7 +20,7 @@ struct ModelReader {
   MTYPE_DATA row{};
   std::unique_ptr<tarnel::SETTINGS> settings = std::make_unique<tarnel::SETTINGS>();
   std::vector<uint8_t> image;  // the default parameter image
-  int lines = 0;               // of its parameter block
+  int lineCount = 0;           // the lines of it the default file holds (and a send writes)
 };
 
 // Reads the model `name` from the data beside the program (`folder` holding

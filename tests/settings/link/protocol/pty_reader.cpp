@@ -40,8 +40,13 @@ void PtyReader::OnBytes(std::string_view bytes) {
     out = device_.Feed(bytes);
     cut = device_.LineCut();
     FollowLine();
+    if (stallWhen_ && stallWhen_(device_)) {
+      stallWhen_ = nullptr;
+      Stall(true);
+    }
     order = std::unique_lock<std::mutex>(outputOrder_);
   }
+  while (Stalled() && Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   if (const int delay = answerDelayMs_; delay > 0 && !out.empty())
     std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   for (const auto& chunk : out) Write(chunk);
@@ -58,6 +63,10 @@ void PtyReader::FollowLine() {
 
 void PtyReader::Ticker() {
   while (ticking_) {
+    if (Stalled()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
     std::string tick;
     const bool held = ToolHoldsPort();
     const bool onLine = held && ToolOnLine();

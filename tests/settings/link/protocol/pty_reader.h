@@ -2,6 +2,7 @@
 // The simulated reader behind a pseudo-terminal: the base takes the tool's
 // bytes at the right line settings, the command layer answers them.
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +28,12 @@ class PtyReader : public SimReader {
   // The reader's answers leave this late after their command, as from a
   // machine too busy to write them at once.
   void SlowAnswers(int ms) { answerDelayMs_ = ms; }
+  // Once `when` holds after the device took bytes, it stalls before it
+  // answers them, until Stall(false).
+  void StallWhen(std::function<bool(const ReaderDevice&)> when) {
+    std::lock_guard<std::mutex> lock(deviceMutex_);
+    stallWhen_ = std::move(when);
+  }
   // Runs `f` on the device while its thread keeps off it.
   template <class F>
   auto WithDevice(F f) {
@@ -50,6 +57,7 @@ class PtyReader : public SimReader {
   std::thread ticker_;
   std::atomic<bool> ticking_{false};
   std::atomic<int> answerDelayMs_{0};
+  std::function<bool(const ReaderDevice&)> stallWhen_;
 };
 
 }  // namespace sim

@@ -44,6 +44,8 @@ constexpr FaultRow kFaultRows[] = {
     {"nak-block", [](DeviceFaults& f, int n) { f.nakBlocks = n; }, "NAKs block writes"},
     {"silent-block", [](DeviceFaults& f, int n) { f.silentBlocks = n; }, "ignores block writes"},
     {"cut", [](DeviceFaults& f, int n) { f.cutAfterBlocks = n; }, "hangs up after n blocks"},
+    {"cut-frame", [](DeviceFaults& f, int n) { f.cutAtFrame = n; },
+     "hangs up instead of answering the n-th command"},
     {"writeng", [](DeviceFaults& f, int) { f.writeNg = true; }, "commit answers WRITENG"},
     {"wrong-para", [](DeviceFaults& f, int) { f.wrongParaCheck = true; }, "bad PARA check"},
     {"overlong", [](DeviceFaults& f, int) { f.overlongPara = true; }, "PARA over 8,000 bytes"},
@@ -355,6 +357,10 @@ ReaderDevice::Take ReaderDevice::TakeRewrite(std::vector<std::string>& out, bool
 
 void ReaderDevice::OnFrame(const std::string& text, std::vector<std::string>& out) {
   frames.push_back(text);
+  if (faults.cutAtFrame > 0 && --faults.cutAtFrame == 0) {
+    lineCut_ = true;
+    return;
+  }
   if (kind_ == Kind::Charger) {
     if (text == kCmdVerAssy) {
       out.push_back(ChargerReply(charger.verassy));
@@ -381,8 +387,16 @@ void ReaderDevice::OnFrame(const std::string& text, std::vector<std::string>& ou
 }
 
 void ReaderDevice::OnReaderFrame(const std::string& text, std::vector<std::string>& out) {
-  // "SETN" is also the way back out of setting mode, after a failed block.
-  if ((mode_ == Mode::SetParam || mode_ == Mode::SetAdf) && text != kCmdSetn) {
+  if (mode_ == Mode::SetParam || mode_ == Mode::SetAdf) {
+    // "SETN" leaves setting mode without a commit: the blocks taken so far
+    // are dropped. Anything else is a block; a wake-up does not end it.
+    if (text == kCmdSetn) {
+      mode_ = Mode::Command;
+      inSession_ = false;
+      events += "N";
+      out.emplace_back(1, ACK);
+      return;
+    }
     OnBlock(text, out);
     return;
   }

@@ -55,6 +55,7 @@ struct DeviceFaults {
   int nakBlocks = 0;             // NAK the next n block writes
   int silentBlocks = 0;          // ignore the next n block writes
   int cutAfterBlocks = -1;       // hang up after this many blocks
+  int cutAtFrame = 0;            // hang up instead of answering the n-th command frame from now
   bool writeNg = false;          // commit answers WRITENG
   bool wrongParaCheck = false;   // PARA with a bad check byte
   bool overlongPara = false;     // PARA reply over 8,000 bytes
@@ -169,7 +170,7 @@ class ReaderDevice {
   int picturesCancelled = 0;
 
   std::vector<std::string> frames;  // every command frame text, in order
-  std::string events;               // compact trace: "S" sync, "D" detect, "E" EOT, ...
+  std::string events;  // compact trace: "S" sync, "D" detect, "E" EOT, "N" setting mode left, ...
   int blocksAccepted = 0;
   int transfersCancelled = 0;  // transfers the sender gave up with CAN CAN
   bool chargeMode = false;

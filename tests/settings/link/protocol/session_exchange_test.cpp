@@ -122,6 +122,50 @@ TEST(Exchange, ReaderFormCleansTheReply) {
   }
 }
 
+// A loaded machine keeps the tool's thread off the processor for longer
+// than a wait while the answer arrives: when the thread runs again the
+// answer is taken, not mistaken for silence (which makes a block be sent
+// again that the reader already took).
+TEST(Exchange, AnswerThatCameWhileTheToolWasStarvedCounts) {
+  // Answers wait until the tool waits for them; meanwhile its clock jumps
+  // far past every limit.
+  struct StarvedLink : ScriptLink {
+    bool Receive(uint8_t* buffer, unsigned capacity, int* received) override {
+      if (!arrived) return *received = 0, true;
+      return ScriptLink::Receive(buffer, capacity, received);
+    }
+    bool SendByte(int value) override {
+      arrived = false;
+      return ScriptLink::SendByte(value);
+    }
+    void WaitReadable(int) override {
+      arrived = true;
+      clock->Advance(60000);
+    }
+    plat::FakeClock* clock = nullptr;
+    bool arrived = false;
+  };
+  auto settings = std::make_unique<SETTINGS>();
+  std::memset(settings.get(), 0, sizeof(SETTINGS));
+  settings->Head.interfaceType = 1;
+  START_DATA launch{};
+  plat::FakeClock clock{0, 1};
+  plat::UiServices ui;
+  ui.clock = &clock;
+  StarvedLink link;
+  link.clock = &clock;
+  ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui, SessionRules::FamilyD());
+
+  link.replies.push_back({ACK});
+  EXPECT_TRUE(session.SendSetCommand());
+  link.replies.push_back({STX + "QX50" + ETX + ACK});
+  std::string reply;
+  EXPECT_TRUE(session.QueryReader("aaaaaaa5$a", reply));
+  EXPECT_EQ(reply, "QX50");
+  // Each sent once: no try ran out.
+  EXPECT_EQ(link.sent, STX + "SET" + ETX + STX + "aaaaaaa5$a" + ETX);
+}
+
 TEST(Exchange, ChargerFormAckFirst) {
   ExchangeRig rig;
   rig.link.replies.push_back({"junk" + ACK + STX + "CH V2", " 05" + ETX + "tail"});

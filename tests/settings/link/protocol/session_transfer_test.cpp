@@ -336,6 +336,22 @@ TEST(Transfer, CutLineEndsWithTransmissionError) {
   EXPECT_EQ(rig.device.blocksAccepted, 20);
 }
 
+// A write that failed in setting mode (the reader took some blocks, then
+// fell silent) takes the reader out of setting mode again, so that the next
+// send finds it answering its identification as before.
+TEST(Transfer, FailedWriteLeavesTheReaderAnsweringTheNextCommand) {
+  SessionRig rig;
+  // The first block goes unanswered for all five tries.
+  rig.device.faults.silentBlocks = 5;
+  EXPECT_FALSE(rig.SendParameters(0));
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{tarnel::ids::kTransmitErrorRs232c});
+  EXPECT_EQ(rig.device.events.back(), 'N') << rig.device.events;
+
+  rig.messages.shown.clear();
+  EXPECT_TRUE(rig.SendParameters(0)) << ::testing::PrintToString(rig.MessageIds());
+  EXPECT_EQ(rig.MessageIds(), std::vector<int>{tarnel::ids::kUpdateCompleted});
+}
+
 TEST(Transfer, NothingWrittenPastTheImage) {
   SessionRig rig;
   rig.paramLength = 5000;  // more than the image holds

@@ -1,0 +1,139 @@
+// A reader that goes away (unplugged, or the far side hangs up) while the
+// tool holds its port, against the simulated reader of a model on a
+// pseudo-terminal in real time: how soon the user hears of it, what the user
+// reads, and a kept Bluetooth port that finds the reader again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/window_ids.h"
+#include "settings/kit/launch_rows.h"
+#include "tests/settings/link/link_test_support.h"
+#include "tests/settings/link/protocol/model_pty_rig.h"
+
+namespace sim {
+namespace {
+
+namespace ids = tarnel::ids;
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+// After a hang-up in the middle of a send the port is gone: the next read
+// and send say that the reader does not answer (the read's connection text,
+// the send's text of its link), not that the port name is wrong.
+TEST(LostReader, CommandAfterAHangUpMidSendSaysTheReaderDoesNotAnswer) {
+  struct Case {
+    const char* model;
+    int transmitError;
+    int sendConnectFailed;
+  } cases[] = {
+      {"NVR41R08", ids::kTransmitErrorRs232c, ids::kConnectFailedRs232c},
+      {"NVR45U07", ids::kTransmitErrorUsb, ids::kConnectFailedUsb},
+      {"SQB12U07", ids::kTransmitErrorUsb, ids::kConnectFailedUsb},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    ModelPtyRig rig(c.model, 0);
+    ASSERT_EQ(rig.Error(), "");
+    rig.reader.WithDevice([](ReaderDevice& d) { return d.faults.cutAfterBlocks = 5; });
+    EXPECT_FALSE(rig.Send());
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{c.transmitError}) << rig.Texts();
+
+    rig.messages.shown.clear();
+    std::vector<uint8_t> image;
+    EXPECT_FALSE(rig.Read(image));
+    EXPECT_EQ(rig.MessageIds(),
+              (std::vector<int>{ids::kConnectFailedBluetooth, ids::kParameterReadFailed}))
+        << rig.Texts();
+
+    rig.messages.shown.clear();
+    EXPECT_FALSE(rig.Send());
+    EXPECT_EQ(rig.MessageIds(), std::vector<int>{c.sendConnectFailed}) << rig.Texts();
+    EXPECT_FALSE(rig.comm.IsPortOpen());
+  }
+}
+
+// A port name that never opened is still a wrong port name.
+TEST(LostReader, PortThatNeverOpenedIsAnInvalidPortNumber) {
+  ModelPtyRig rig("NVR45U07", 0);
+  ASSERT_EQ(rig.Error(), "");
+  tarnel::testing::TempFolder folder;
+  launch::SetText(rig.launch.port, folder.Path() + "/ttyNONE");
+  std::vector<uint8_t> image;
+  EXPECT_FALSE(rig.Read(image));
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.MessageIds().front(), ids::kInvalidPort) << rig.Texts();
+}
+
+// A reader that hangs up in the middle of a command (after the wake-up, at
+// its second identification query) is reported as soon on the Bluetooth
+// port kept open between commands as on a USB port opened for each command:
+// within 1.5 s of the loss. The next command says at once that it does not
+// answer.
+TEST(LostReader, ReaderGoneMidCommandIsReportedAsSoonOnTheKeptPort) {
+  for (const char* model : {"SQB15B07", "SQB12U07"}) {
+    SCOPED_TRACE(model);
+    ModelPtyRig rig(model, 0);
+    ASSERT_EQ(rig.Error(), "");
+    // [BLUETOOTH] COM_CLOSE is not "ON": the Bluetooth port stays open.
+    rig.comm.SetAutoClose(false);
+    const bool kept = rig.settings.Head.interfaceType == tarnel::kInterfaceBluetooth;
+    std::vector<uint8_t> image;
+    ASSERT_TRUE(rig.Read(image)) << rig.Texts();
+    EXPECT_EQ(rig.comm.IsPortOpen(), kept);
+
+    rig.messages.shown.clear();
+    rig.reader.WithDevice([](ReaderDevice& d) { return d.faults.cutAtFrame = 2; });
+    EXPECT_FALSE(rig.Read(image));
+    const auto reported = Steady::now();
+    const auto cut = rig.reader.CutTime();
+    ASSERT_TRUE(cut.has_value()) << "the reader never hung up";
+    EXPECT_LE(reported - *cut, 1500ms);
+    EXPECT_EQ(rig.MessageIds(),
+              (std::vector<int>{ids::kConnectFailedBluetooth, ids::kParameterReadFailed}))
+        << rig.Texts();
+
+    rig.messages.shown.clear();
+    const auto next = Steady::now();
+    EXPECT_FALSE(rig.Read(image));
+    EXPECT_LE(Steady::now() - next, 1500ms);
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.MessageIds().front(), ids::kConnectFailedBluetooth) << rig.Texts();
+    EXPECT_FALSE(rig.comm.IsPortOpen());
+  }
+}
+
+// The kept Bluetooth port of a reader that went away between commands and
+// came back (its device path now names the new connection) is opened anew:
+// the next command talks to the reader instead of to the dead connection.
+TEST(LostReader, KeptPortReachesTheReaderThatCameBack) {
+  ModelPtyRig rig("SQB15B07", 0);
+  ASSERT_EQ(rig.Error(), "");
+  rig.comm.SetAutoClose(false);
+  tarnel::testing::TempFolder folder;
+  const std::string port = folder.Path() + "/rfcomm0";
+  std::filesystem::create_symlink(rig.reader.PortPath(), port);
+  launch::SetText(rig.launch.port, port);
+  std::vector<uint8_t> image;
+  ASSERT_TRUE(rig.Read(image)) << rig.Texts();
+  ASSERT_TRUE(rig.comm.IsPortOpen());
+
+  PtyReader back;
+  back.WithDevice([&](ReaderDevice& d) { return BecomeModel(rig.record, d), 0; });
+  ASSERT_TRUE(back.StartDevice());
+  rig.reader.StopDevice();
+  std::filesystem::remove(port);
+  std::filesystem::create_symlink(back.PortPath(), port);
+
+  rig.messages.shown.clear();
+  EXPECT_TRUE(rig.Read(image)) << rig.Texts();
+  EXPECT_TRUE(rig.messages.shown.empty()) << rig.Texts();
+  EXPECT_GT(back.WithDevice([](ReaderDevice& d) { return d.frames.size(); }), 0u);
+  back.StopDevice();
+}
+
+}  // namespace
+}  // namespace sim
