@@ -63,26 +63,6 @@ const FamilyWindow& FamilyOf(char letter) {
   return kFamilies[0];
 }
 
-// Pages that still refuse a sample's shipped data, each with its cause: a
-// sample whose reader holds fewer parameter lines than its family's image
-// reads 0 for every byte past them, and its definition still offers pages
-// whose values lie there. The walk leaves them out and prints them; a row
-// goes with its fault.
-struct OpenFault {
-  const char* model;
-  PageId page;
-  const char* cause;
-};
-const OpenFault kOpenFaults[] = {
-    {"NVR45U07", PageId::ISBT128, "30 lines end before the ISBT 128 digit bytes (660, 676)"},
-};
-
-const char* OpenFaultOf(const std::string& model, PageId page) {
-  for (const OpenFault& f : kOpenFaults)
-    if (model == f.model && page == f.page) return f.cause;
-  return nullptr;
-}
-
 std::string DataFolder() {
   const char* dir = std::getenv("QUORELL_SOURCE_DIR");
   return std::string(dir ? dir : QUORELL_SOURCE_DIR_FALLBACK) + "/data";
@@ -207,10 +187,6 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
     for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
       const int page = (*it)->data(0, Qt::UserRole).toInt();
       if (!(*it)->parent() || !w.HasPage(page)) continue;
-      if (const char* cause = OpenFaultOf(model, w.Pages().IdAt(page))) {
-        std::cout << model << " page " << page << " left out: " << cause << "\n";
-        continue;
-      }
       pages.push_back(page);
     }
     ASSERT_FALSE(pages.empty());

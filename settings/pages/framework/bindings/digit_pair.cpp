@@ -27,15 +27,17 @@ class DigitPairBinding : public Binding {
     if (!max.empty()) d_.max.set(s, std::atoi(max.c_str()));
   }
   void FocusLeft(int id, PageContext& ctx) const override {
+    if (Hidden(ctx)) return;
     if (id == d_.minId || id == d_.maxId) CheckSide(ctx, id == d_.minId);
   }
   bool ValidateFocused(PageContext& ctx) const override {
-    if (!d_.focusedFirst) return true;
+    if (!d_.focusedFirst || Hidden(ctx)) return true;
     if (ctx.controls.HasFocus(d_.minId)) return CheckSide(ctx, true);
     if (ctx.controls.HasFocus(d_.maxId)) return CheckSide(ctx, false);
     return true;
   }
   bool Validate(PageContext& ctx) const override {
+    if (Hidden(ctx)) return true;
     auto min = ctx.controls.Edit(d_.minId), max = ctx.controls.Edit(d_.maxId);
     const bool ok = CheckEditPair(ctx.Ui(), *min, *max, Low(ctx), d_.high, Defaults(ctx), true);
     if (!ok) Explain(ctx);
@@ -52,6 +54,11 @@ class DigitPairBinding : public Binding {
   }
 
  private:
+  // A pair the model hides holds what the record holds; refusing it would
+  // keep the user on a page with nothing to correct.
+  bool Hidden(PageContext& ctx) const {
+    return !ctx.controls.Shown(d_.minId) && !ctx.controls.Shown(d_.maxId);
+  }
   RangeDefaults Defaults(PageContext& ctx) const {
     if (d_.zeroFallback) return RangeDefaults{0, 0, 0};
     return RangeDefaults{d_.min.get(ctx.host.ModelDefaults()), d_.max.get(ctx.host.ModelDefaults()),
