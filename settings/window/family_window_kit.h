@@ -40,6 +40,11 @@ struct FamilyWindowKit {
   // Whether "Load set data" on USB clears the anti-noise switch; family B
   // keeps its noise-immunity level in that field.
   bool readResetsUsbAntinoise = true;
+  // Whether the image "Load set data" reads becomes the image every later
+  // send, save and setting barcode starts from, so that bytes no converter
+  // writes go back as the reader holds them; family D keeps the default or
+  // last opened file's image.
+  bool readBecomesBaseImage = false;
 };
 
 }  // namespace tarnel

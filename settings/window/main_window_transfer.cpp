@@ -193,7 +193,8 @@ void CPrjTarnelDlg::OnLoadSetData() {
   auto loaded = std::make_unique<SETTINGS>(current_);
   if (!transfer_->LoadSetData(image, *loaded, ImageEnv())) return;
   current_ = *loaded;
-  outputImage_ = image;
+  if (windowKit_.readBecomesBaseImage) baseImage_ = image;
+  outputImage_ = std::move(image);
   if (current_.Adf.mode == kAdfModeScript)
     commandUi_->Message(plat::MsgKind::Warning, ids::kAdfNotRead);
   if (windowKit_.readFixesAdapterSettings) FixCradleUnsupportedSettings();

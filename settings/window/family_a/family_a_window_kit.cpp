@@ -23,6 +23,7 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .helpFileRule = a_rule::kHelpFile,
       .adapterCorrection = false,
       .readFixesAdapterSettings = false,
+      .readBecomesBaseImage = true,
   };
   return kit;
 }

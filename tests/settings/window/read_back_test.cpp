@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/comm_settings.h"
@@ -168,6 +169,34 @@ TEST_F(ReadBack, FamilyASimpleSpecialUsbSendsTheReferenceBlock) {
   EXPECT_EQ((image[41] >> 2) & 1, reference.resetKind);
   EXPECT_EQ(s.SpUsb.suspendedTime, page.suspendedTime) << "the page's values stay";
   EXPECT_EQ(s.SpUsb.resetKind, page.resetKind);
+}
+
+// Bytes and bits no converter writes go back as the reader holds them: the
+// block read is what the next send starts from.
+TEST_F(ReadBack, FamilyABitsNoConverterWritesGoBackAsRead) {
+  StartOn("LM41B10");
+  CPrjTarnelDlg& w = *rig.window;
+  Send();
+  ParamImageEnv env = w.ImageEnv();
+  env.libraryRecord = nullptr;
+  std::vector<uint8_t> owned = OwnedBitsMap(env);
+  const size_t length = static_cast<size_t>(w.ParamLength());
+  // The reader's reply carries its first check in place of byte 1,023.
+  ASSERT_GT(length, 1023u);
+  owned[1023] = 0xFF;
+  reader.WithDevice([&](ReaderDevice& d) {
+    for (size_t n = 0; n < length; ++n)
+      d.image[n] = static_cast<uint8_t>((d.image[n] & owned[n]) | (~owned[n] & (n * 37 + 11)));
+    return 0;
+  });
+  std::vector<uint8_t> held = ReaderImage();
+  held.resize(length);
+  Read();
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  Send();
+  std::vector<uint8_t> sent = ReaderImage();
+  sent.resize(length);
+  EXPECT_EQ(testing::ImageDifferences(sent, held, owned), "");
 }
 
 class FamilyBReadBack : public ReadBack {
