@@ -16,6 +16,5 @@ if(NOT QUORELL_FUZZERS)
 endif()
 
 pkg_check_modules(QRENCODE IMPORTED_TARGET libqrencode)
-pkg_check_modules(LIBZIP IMPORTED_TARGET libzip)
 pkg_check_modules(HIDAPI IMPORTED_TARGET hidapi-hidraw)
 pkg_check_modules(SERIALPORT IMPORTED_TARGET libserialport)
