@@ -38,6 +38,18 @@ using testing::kNvr45u;
 using testing::kRv41r09;
 using testing::kUnknown;
 
+// A firmware file made for the model the window shows, as the file dialog
+// will choose it; `bytes` takes its size.
+void ChooseFirmwareFileOf(testing::WindowRig& rig, const SETTINGS& s, size_t* bytes = nullptr) {
+  const std::string path = rig.folder.Path() + "/sqb.bin";
+  const auto header = MakeFirmwareHeader(std::string(s.Head.machineName, 4), "");
+  std::string file(header.begin(), header.end());
+  file += std::string(2000, '\x5A');
+  ASSERT_TRUE(plat::WriteFileAtomically(path, file));
+  rig.chosenFiles = {path};
+  if (bytes) *bytes = file.size();
+}
+
 class FamilyBOnline : public testing::FamilyOnlineTest {
  protected:
   FamilyBOnline() : FamilyOnlineTest(FamilyBKit(), FamilyBWindowKit()) {}
@@ -181,12 +193,9 @@ TEST_P(FamilyBOnlineLink, SendReadAndFirmwareFromTheMenu) {
 
   // The firmware road from the menu on each link.
   rig.messages.shown.clear();
-  const std::string path = rig.folder.Path() + "/sqb.bin";
-  const auto header = MakeFirmwareHeader(std::string(w.CurrentSettings().Head.machineName, 4), "");
-  std::string file(header.begin(), header.end());
-  file += std::string(2000, '\x5A');
-  ASSERT_TRUE(plat::WriteFileAtomically(path, file));
-  rig.chosenFiles = {path};
+  size_t fileBytes = 0;
+  ChooseFirmwareFileOf(rig, w.CurrentSettings(), &fileBytes);
+  if (HasFatalFailure()) return;
   QTimer lineAnswer;
   lineAnswer.setInterval(10);
   QObject::connect(&lineAnswer, &QTimer::timeout, [] {
@@ -208,7 +217,7 @@ TEST_P(FamilyBOnlineLink, SendReadAndFirmwareFromTheMenu) {
               ids::b::kBluetoothDownloadDone);
   reader.WithDevice([&](ReaderDevice& d) {
     EXPECT_TRUE(d.bootFinished);
-    EXPECT_GE(d.firmware.size(), file.size());
+    EXPECT_GE(d.firmware.size(), fileBytes);
     d.bootFinished = false;
     return 0;
   });
@@ -272,12 +281,8 @@ TEST_P(FamilyBSerialLine, TheRs232cPageShowsAndSendsTheReadersLine) {
   EXPECT_EQ(shownLine(), line) << "after Load set data";
 
   rig.messages.shown.clear();
-  const std::string path = rig.folder.Path() + "/sqb.bin";
-  const auto header = MakeFirmwareHeader(std::string(w.CurrentSettings().Head.machineName, 4), "");
-  std::string file(header.begin(), header.end());
-  file += std::string(2000, '\x5A');
-  ASSERT_TRUE(plat::WriteFileAtomically(path, file));
-  rig.chosenFiles = {path};
+  ChooseFirmwareFileOf(rig, w.CurrentSettings());
+  if (HasFatalFailure()) return;
   QTimer lineAnswer;
   lineAnswer.setInterval(10);
   QObject::connect(&lineAnswer, &QTimer::timeout, [] {
