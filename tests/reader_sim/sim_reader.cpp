@@ -118,10 +118,12 @@ bool SimReader::ToolOnLine() {
   return anyLine_ || seen == line_;
 }
 
+// The time is taken before the line closes: the tool may see the hang-up and
+// ask for the time before this thread runs again.
 void SimReader::CutLine() {
   std::lock_guard lock(writeMutex_);
-  pty_.Close();
   cutAt_ = std::chrono::steady_clock::now().time_since_epoch().count();
+  pty_.Close();
 }
 
 std::optional<std::chrono::steady_clock::time_point> SimReader::CutTime() const {
