@@ -50,6 +50,7 @@ struct LinkFamilyRules {
             .stampedLog = false,
             .bluetoothBlockTimeoutMs = 3800,
             .thumbnailBmpSizes = {5878, 6838, 5878},
+            .portAfterCarry = true,
             .tools = PictureToolRules::FamilyB()};
   }
 };

@@ -148,32 +148,40 @@ TEST_F(LinkFamilyTest, RawLogHoldsOnlyBytesOfSuccessfulCalls) {
 
 // A whole exchange, its reply taken two bytes at a time through the
 // carry-over: the log holds the bytes sent and received, in order, and
-// nothing else.
+// nothing else. Family B receives as family A does.
 TEST_F(LinkFamilyTest, RawLogHoldsExactlyTheBytesExchanged) {
-  const testing::TempFolder temp;
   const std::string reply = "\x02SN01\x03\x06";
   reader.AcceptAnyLine();
-  reader.SetScript({sim::Answer("\x02ID\x03", reply)});
-  link.SetFamilyRules(LinkFamilyRules::FamilyA());
-  link.SetInterfaceType(kInterfaceRs232c);
-  link.SetLogFolder(temp.Path());
-  link.SetLogEnabled(1);
-  ASSERT_TRUE(link.Open(reader.PortPath()));
-  ASSERT_TRUE(link.SendByte(0x02));
-  ASSERT_TRUE(link.Send(reinterpret_cast<const uint8_t*>("ID"), 2, nullptr));
-  ASSERT_TRUE(link.SendByte(0x03));
-  std::string got;
-  ASSERT_TRUE(Eventually(
-      [&] {
-        uint8_t two[2];
-        int n = 0;
-        if (link.Receive(two, 2, &n)) got.append(reinterpret_cast<char*>(two), n);
-        return got.size() >= reply.size();
-      },
-      20000));
-  ASSERT_TRUE(link.Close());
-  EXPECT_EQ(got, reply);
-  EXPECT_EQ(testing::ReadFile(temp.Path() + "/Comm.log"), "\x02ID\x03" + reply);
+  const struct {
+    const char* family;
+    LinkFamilyRules rules;
+  } families[] = {{"A", LinkFamilyRules::FamilyA()}, {"B", LinkFamilyRules::FamilyB()}};
+  for (const auto& f : families) {
+    SCOPED_TRACE(f.family);
+    const testing::TempFolder temp;
+    reader.SetScript({sim::Answer("\x02ID\x03", reply)});
+    CSerialComm comm;
+    comm.SetFamilyRules(f.rules);
+    comm.SetInterfaceType(kInterfaceRs232c);
+    comm.SetLogFolder(temp.Path());
+    comm.SetLogEnabled(1);
+    ASSERT_TRUE(comm.Open(reader.PortPath()));
+    ASSERT_TRUE(comm.SendByte(0x02));
+    ASSERT_TRUE(comm.Send(reinterpret_cast<const uint8_t*>("ID"), 2, nullptr));
+    ASSERT_TRUE(comm.SendByte(0x03));
+    std::string got;
+    ASSERT_TRUE(Eventually(
+        [&] {
+          uint8_t two[2];
+          int n = 0;
+          if (comm.Receive(two, 2, &n)) got.append(reinterpret_cast<char*>(two), n);
+          return got.size() >= reply.size();
+        },
+        20000));
+    ASSERT_TRUE(comm.Close());
+    EXPECT_EQ(got, reply);
+    EXPECT_EQ(testing::ReadFile(temp.Path() + "/Comm.log"), "\x02ID\x03" + reply);
+  }
 }
 
 // An end of transmission nobody acknowledges: five tries, each ending after
