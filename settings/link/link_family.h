@@ -29,6 +29,10 @@ struct LinkFamilyRules {
   // A read served from the carry-over goes on to the port for the rest of
   // the caller's room (else it returns with the carried bytes alone).
   bool portAfterCarry = false;
+  // A CAN in the end-of-transmission wait stays pending into the next try (a
+  // NAK or the wait's end starts it), so that one CAN there ends the
+  // transfer; else each try starts afresh.
+  bool canPendingAcrossEotTries = false;
   // The image capture and scan test on this link.
   PictureToolRules tools;
 
@@ -41,6 +45,7 @@ struct LinkFamilyRules {
             .bluetoothBlockTimeoutMs = 3800,
             .thumbnailBmpSizes = {5878, 6838, 7990},
             .portAfterCarry = true,
+            .canPendingAcrossEotTries = true,
             .tools = PictureToolRules::FamilyA()};
   }
   static LinkFamilyRules FamilyB() {
@@ -51,6 +56,7 @@ struct LinkFamilyRules {
             .bluetoothBlockTimeoutMs = 3800,
             .thumbnailBmpSizes = {5878, 6838, 5878},
             .portAfterCarry = true,
+            .canPendingAcrossEotTries = true,
             .tools = PictureToolRules::FamilyB()};
   }
 };

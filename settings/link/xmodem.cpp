@@ -149,10 +149,11 @@ bool XmodemTransfer::XmodemSendBlock(uint8_t* block, unsigned size, bool firstTw
 }
 
 bool XmodemTransfer::XmodemSendEot() {
+  CanDetector can;
   for (int attempt = 0; attempt < kSendTries; ++attempt) {
     if (PumpAndCheckAbort()) return false;
     link_.SendByte(kEot);
-    CanDetector can;
+    if (!link_.FamilyRules().canPendingAcrossEotTries) can = {};
     const uint32_t start = link_.NowMs();
     for (bool next = false; !next;) {
       if (PumpAndCheckAbort()) return false;

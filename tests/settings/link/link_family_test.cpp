@@ -1,7 +1,10 @@
 // The family-A and family-B forms of the link, and the port list.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "settings/link/port_list.h"
 #include "settings/link/serial_comm.h"
@@ -216,6 +219,59 @@ TEST_F(LinkFamilyTest, EndOfTransmissionTriesWaitTheFamilysBlockWait) {
     EXPECT_EQ(reader.Received().substr(before.size()),
               std::string(5, '\x04') + std::string(5, '\x18'));
     ASSERT_TRUE(comm.Close());
+  }
+}
+
+// A CAN before a NAK stays pending into the next end-of-transmission try,
+// as a CAN split from its twin by the wait's end does: one CAN there ends
+// the transfer without the cancel sequence. A byte other than ACK, NAK and
+// CAN forgets it. Time stands still until the receiver has said all.
+TEST_F(LinkFamilyTest, EndOfTransmissionKeepsAPendingCanIntoTheNextTry) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> answers;  // to each EOT in turn
+    bool acknowledged;
+    std::string sent;  // EOTs, and the cancel sequence where it comes
+  } cases[] = {
+      {"CAN NAK, then CAN", {"\x18\x15", "\x18"}, false, "\x04\x04"},
+      {"CAN CAN", {"\x18\x18"}, false, "\x04"},
+      {"CAN NAK, then ACK", {"\x18\x15", "\x06"}, true, "\x04\x04"},
+      {"CAN x CAN NAK, then CAN", {"\x18x\x18\x15", "\x18"}, false, "\x04\x04"},
+      {"CAN x NAK, then CAN NAK, then ACK",
+       {"\x18x\x15", "\x18\x15", "\x06"},
+       true,
+       "\x04\x04\x04"},
+  };
+  reader.AcceptAnyLine();
+  const struct {
+    const char* family;
+    LinkFamilyRules rules;
+  } families[] = {{"A", LinkFamilyRules::FamilyA()}, {"B", LinkFamilyRules::FamilyB()}};
+  for (const auto& f : families) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.family) + ": " + c.what);
+      std::vector<sim::Step> script;
+      for (const std::string& answer : c.answers) script.push_back(sim::Answer("\x04", answer));
+      reader.SetScript(script);
+      const std::string before = reader.Received();
+      CSerialComm comm;
+      sim::HookPump pump;
+      plat::FakeClock clock(0, 0);
+      pump.hook = [&] {
+        if (reader.StepsDone() >= script.size() && reader.QueuedForTool() == 0) clock.SetStep(10);
+      };
+      comm.SetFamilyRules(f.rules);
+      comm.SetInterfaceType(kInterfaceRs232c);
+      comm.SetServices(&pump, &clock);
+      ASSERT_TRUE(comm.Open(reader.PortPath()));
+      XmodemTransfer transfer(comm, false);
+      EXPECT_EQ(transfer.XmodemSendEot(), c.acknowledged);
+      ASSERT_TRUE(comm.Close());
+      reader.WaitFor([&] { return reader.Received().size() >= before.size() + c.sent.size(); },
+                     2000);
+      ::usleep(20000);  // anything sent after the end would show now
+      EXPECT_EQ(reader.Received().substr(before.size()), c.sent);
+    }
   }
 }
 
