@@ -1,6 +1,9 @@
 #include "settings/core/image/image_family.h"
 #include "settings/core/strings/string_rows.h"
 #include "settings/kit/family_kit.h"
+#include "settings/link/family_a/link_rules_a.h"
+#include "settings/link/protocol/family_a/protocol_rules_a.h"
+#include "settings/link/protocol/family_a/protocol_timings_a.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/report/family_a/family_a_report.h"
 
@@ -10,9 +13,9 @@ const FamilyKit& FamilyAKit() {
   static const FamilyKit kit{
       .profile = ProfileOf(Family::A),
       .image = ImageFamilyOf(ProfileOf(Family::A)),
-      .timings = ProtocolTimings::FamilyA(),
-      .protocol = ProtocolRules::FamilyA(),
-      .link = LinkFamilyRules::FamilyA(),
+      .timings = ProtocolTimingsA(),
+      .protocol = ProtocolRulesA(),
+      .link = LinkRulesA(),
       .modelRules = FamilyAModelRules(),
       .fileFormat = SettingFileFormatOf(Family::A),
       .stringRows = strings::FamilyARows(),

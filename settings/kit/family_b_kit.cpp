@@ -1,6 +1,9 @@
 #include "settings/core/image/image_family.h"
 #include "settings/core/strings/string_rows.h"
 #include "settings/kit/family_kit.h"
+#include "settings/link/family_b/link_rules_b.h"
+#include "settings/link/protocol/family_b/protocol_rules_b.h"
+#include "settings/link/protocol/family_b/protocol_timings_b.h"
 #include "settings/pages/family_b/family_b_pages.h"
 #include "settings/report/family_b/family_b_report.h"
 
@@ -11,9 +14,9 @@ const FamilyKit& FamilyBKit() {
   static const FamilyKit kit{
       .profile = ProfileOf(Family::B),
       .image = ImageFamilyOf(ProfileOf(Family::B)),
-      .timings = ProtocolTimings::FamilyB(),
-      .protocol = ProtocolRules::FamilyB(),
-      .link = LinkFamilyRules::FamilyB(),
+      .timings = ProtocolTimingsB(),
+      .protocol = ProtocolRulesB(),
+      .link = LinkRulesB(),
       .modelRules = FamilyBModelRules(),
       .fileFormat = SettingFileFormatOf(Family::B),
       .stringRows = strings::FamilyBRows(),

@@ -9,9 +9,9 @@ const FamilyKit& FamilyDKit() {
   static const FamilyKit kit{
       .profile = ProfileOf(Family::D),
       .image = FamilyDImage(),
-      .timings = ProtocolTimings::FamilyD(),
-      .protocol = ProtocolRules::FamilyD(),
-      .link = LinkFamilyRules::FamilyD(),
+      .timings = ProtocolTimings{},
+      .protocol = ProtocolRules{},
+      .link = LinkFamilyRules{},
       .modelRules = FamilyDModelRules(),
       .fileFormat = SettingFileFormatOf(Family::D),
       .stringRows = {},

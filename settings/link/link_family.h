@@ -1,6 +1,6 @@
 #pragma once
-// What the link does differently in each reader family's library. Family D
-// is the reference; A and B differ only in these values.
+// What the link does differently in each reader family's library. The
+// defaults are the reference link's; each family's folder holds its values.
 #include <array>
 #include <cstdint>
 
@@ -35,30 +35,6 @@ struct LinkFamilyRules {
   bool canPendingAcrossEotTries = false;
   // The image capture and scan test on this link.
   PictureToolRules tools;
-
-  static LinkFamilyRules FamilyD() { return {}; }
-  static LinkFamilyRules FamilyA() {
-    return {.hidModeAvailable = false,
-            .lineDefaults = false,
-            .keepBluetoothOpen = false,
-            .stampedLog = false,
-            .bluetoothBlockTimeoutMs = 3800,
-            .thumbnailBmpSizes = {5878, 6838, 7990},
-            .portAfterCarry = true,
-            .canPendingAcrossEotTries = true,
-            .tools = PictureToolRules::FamilyA()};
-  }
-  static LinkFamilyRules FamilyB() {
-    return {.hidModeAvailable = false,
-            .lineDefaults = false,
-            .keepBluetoothOpen = true,
-            .stampedLog = false,
-            .bluetoothBlockTimeoutMs = 3800,
-            .thumbnailBmpSizes = {5878, 6838, 5878},
-            .portAfterCarry = true,
-            .canPendingAcrossEotTries = true,
-            .tools = PictureToolRules::FamilyB()};
-  }
 };
 
 }  // namespace tarnel

@@ -1,7 +1,7 @@
 #pragma once
 // What the picture tools (image capture, scan test) do differently in each
-// family's library on the link they run on. Family D's values are the
-// defaults.
+// family's library on the link they run on. The defaults are the reference
+// tools'; each family's folder holds its values.
 #include <cstddef>
 #include <string_view>
 
@@ -31,23 +31,6 @@ struct PictureToolRules {
   int Camera(int imageSizeType) const {
     if (imageSizeType == 1) return 1;
     return imageSizeType == 2 && svgaCamera ? 2 : 0;
-  }
-
-  static PictureToolRules FamilyD() { return {}; }
-  static PictureToolRules FamilyA() {
-    return {.replyBytes = 3000,
-            .svgaCamera = false,
-            .scanTestDataBytes = 300,
-            .scanTestCrosses = false,
-            .thumbnailMarkOfModel = true,
-            .separateHandshake = true};
-  }
-  static PictureToolRules FamilyB() {
-    return {.replyBytes = 3000,
-            .vgaJpegThumbnailMark = "41X_T",
-            .svgaCamera = false,
-            .scanTestDataBytes = 300,
-            .scanTestCrosses = false};
   }
 };
 

@@ -4,6 +4,12 @@
 #include "platform/files.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/launch_port.h"
+#include "settings/link/family_a/link_rules_a.h"
+#include "settings/link/family_b/link_rules_b.h"
+#include "settings/link/protocol/family_a/protocol_rules_a.h"
+#include "settings/link/protocol/family_a/protocol_timings_a.h"
+#include "settings/link/protocol/family_b/protocol_rules_b.h"
+#include "settings/link/protocol/family_b/protocol_timings_b.h"
 
 namespace sim {
 
@@ -19,16 +25,16 @@ std::vector<MTYPE_DATA> ModelRows() {
 tarnel::SessionRules FamilyRules(char family) {
   switch (family) {
     case 'A':
-      return {.timings = tarnel::ProtocolTimings::FamilyA(),
-              .protocol = tarnel::ProtocolRules::FamilyA(),
+      return {.timings = tarnel::ProtocolTimingsA(),
+              .protocol = tarnel::ProtocolRulesA(),
               .models = &tarnel::FamilyAModelRules()};
     case 'B':
-      return {.timings = tarnel::ProtocolTimings::FamilyB(),
-              .protocol = tarnel::ProtocolRules::FamilyB(),
+      return {.timings = tarnel::ProtocolTimingsB(),
+              .protocol = tarnel::ProtocolRulesB(),
               .models = &tarnel::FamilyBModelRules()};
     default:
-      return {.timings = tarnel::ProtocolTimings::FamilyD(),
-              .protocol = tarnel::ProtocolRules::FamilyD(),
+      return {.timings = tarnel::ProtocolTimings{},
+              .protocol = tarnel::ProtocolRules{},
               .models = &tarnel::FamilyDModelRules()};
   }
 }
@@ -37,11 +43,11 @@ tarnel::SessionRules FamilyRules(char family) {
 tarnel::LinkFamilyRules LinkRules(char family) {
   switch (family) {
     case 'A':
-      return tarnel::LinkFamilyRules::FamilyA();
+      return tarnel::LinkRulesA();
     case 'B':
-      return tarnel::LinkFamilyRules::FamilyB();
+      return tarnel::LinkRulesB();
     default:
-      return tarnel::LinkFamilyRules::FamilyD();
+      return tarnel::LinkFamilyRules{};
   }
 }
 

@@ -85,9 +85,9 @@ const FamilyKit& TestFamilyKit() {
   static const FamilyKit kit{
       .profile = ProfileOf(Family::D),
       .image = TestFamilyImage(),
-      .timings = ProtocolTimings::FamilyD(),
-      .protocol = ProtocolRules::FamilyD(),
-      .link = LinkFamilyRules::FamilyD(),
+      .timings = ProtocolTimings{},
+      .protocol = ProtocolRules{},
+      .link = LinkFamilyRules{},
       .modelRules = TestFamilyModelRules(),
       .fileFormat = SettingFileFormatOf(Family::D),
       .stringRows = kStrings,

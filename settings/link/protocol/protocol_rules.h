@@ -2,8 +2,8 @@
 // What the reader session does differently in each family's library beyond
 // its waits: how it writes the exchanges answered by one byte, how much a
 // reply may hold, which models wait the long "PARA" wait and which readers
-// take the step after the identification queries. Family D's values are the
-// defaults.
+// take the step after the identification queries. The defaults are the
+// reference protocol's; each family's folder holds its values.
 #include <string_view>
 
 #include "settings/link/protocol/reader_identity.h"
@@ -25,10 +25,6 @@ struct ProtocolRules {
   // The same two for the sound download's own session.
   std::string_view soundLongParaWaitRule;
   bool (*takesSoundIdentityStep)(const ReaderIdentity& identity) = nullptr;
-
-  static ProtocolRules FamilyD() { return {}; }
-  static ProtocolRules FamilyA();
-  static ProtocolRules FamilyB() { return {.replyBufferBytes = 3000}; }
 };
 
 }  // namespace tarnel

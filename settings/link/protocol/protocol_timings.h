@@ -1,6 +1,7 @@
 #pragma once
 // Waits, tries and image sizes of the reader protocol that differ between the
-// family libraries; the family-D values are the defaults.
+// family libraries; the defaults are the reference protocol's, and each
+// family's folder holds its values.
 #include <array>
 
 #include "settings/core/family_profile.h"
@@ -47,36 +48,6 @@ struct ProtocolTimings {
                                              2000,  1000,  1000, 1000};
   // The sound download's own exchanges.
   CommandWaits soundWaits;
-
-  static ProtocolTimings FamilyD() { return {}; }
-  static ProtocolTimings FamilyAB() {
-    ProtocolTimings t;
-    t.ackWaitBluetoothMs = 950;
-    t.queryWaitBluetoothMs = 1000;
-    t.paraExtraBluetoothMs = 800;
-    t.syncWaitBluetoothMs = 1300;
-    t.commitAckWaitBluetoothMs = 1800;
-    t.ackAfterSyncOnRs232c = false;
-    t.imageBytes = kParamImageLinesAB * kParamLineBytes;
-    t.secondParaCheck = false;
-    return t;
-  }
-  static ProtocolTimings FamilyA() {
-    ProtocolTimings t = FamilyAB();
-    t.textWaitExtraBluetoothMs = 800;
-    t.soundWaits = {
-        .paraMs = 1000, .paraBluetoothMs = 1800, .otherMs = 200, .otherBluetoothMs = 1000};
-    return t;
-  }
-  // The boot program's text waits allow 800 ms more on Bluetooth; the sound
-  // download's own Bluetooth waits keep family D's lengths.
-  static ProtocolTimings FamilyB() {
-    ProtocolTimings t = FamilyAB();
-    t.textWaitExtraBluetoothMs = 800;
-    t.soundWaits.textExtraBluetoothMs = 2500;
-    t.soundWaits.lineProbeBluetoothMs = 2650;
-    return t;
-  }
 };
 
 }  // namespace tarnel

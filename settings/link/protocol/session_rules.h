@@ -39,13 +39,6 @@ struct SessionRules {
     sound.protocol.longParaWaitRule = protocol.soundLongParaWaitRule;
     return sound;
   }
-
-  // Family D's rules; its protocol asks no product rule of the model.
-  static SessionRules FamilyD() {
-    return {.timings = ProtocolTimings::FamilyD(),
-            .protocol = ProtocolRules::FamilyD(),
-            .models = &FamilyDModelRules()};
-  }
 };
 
 }  // namespace tarnel

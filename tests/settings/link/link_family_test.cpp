@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/link/family_a/link_rules_a.h"
+#include "settings/link/family_b/link_rules_b.h"
 #include "settings/link/port_list.h"
 #include "settings/link/serial_comm.h"
 #include "settings/link/xmodem.h"
@@ -26,7 +28,7 @@ class LinkFamilyTest : public ::testing::Test {
 };
 
 TEST_F(LinkFamilyTest, FamilyAOpensAndClosesTheBluetoothPortEveryTime) {
-  link.SetFamilyRules(LinkFamilyRules::FamilyA());
+  link.SetFamilyRules(LinkRulesA());
   link.SetInterfaceType(kInterfaceBluetooth);
   link.SetAutoClose(false);
   EXPECT_TRUE(link.OpenPersistentPort(reader.PortPath()));
@@ -38,7 +40,7 @@ TEST_F(LinkFamilyTest, FamilyAOpensAndClosesTheBluetoothPortEveryTime) {
 }
 
 TEST_F(LinkFamilyTest, FamilyBKeepsTheBluetoothPortAndHasNoHidMode) {
-  link.SetFamilyRules(LinkFamilyRules::FamilyB());
+  link.SetFamilyRules(LinkRulesB());
   link.SetHidMode(true);
   EXPECT_FALSE(link.HidMode());
   link.SetInterfaceType(kInterfaceBluetooth);
@@ -64,7 +66,7 @@ TEST_F(LinkFamilyTest, FamilyBKeptPortOperationsByLinkType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.linkType) + (c.autoClose ? " ON" : " OFF"));
     CSerialComm comm;
-    comm.SetFamilyRules(LinkFamilyRules::FamilyB());
+    comm.SetFamilyRules(LinkRulesB());
     comm.SetInterfaceType(c.linkType);
     comm.SetAutoClose(c.autoClose);
     const int before = testing::OpenDescriptorCount();
@@ -82,7 +84,7 @@ TEST_F(LinkFamilyTest, FamilyBKeptPortOperationsByLinkType) {
 // With COM_CLOSE "OFF" a read and a send go through the one descriptor
 // opened first, however often the port is asked for again.
 TEST_F(LinkFamilyTest, FamilyBReadAndSendShareTheKeptDescriptorUntilDisconnect) {
-  link.SetFamilyRules(LinkFamilyRules::FamilyB());
+  link.SetFamilyRules(LinkRulesB());
   link.SetInterfaceType(kInterfaceBluetooth);
   link.SetAutoClose(false);
   const int before = testing::OpenDescriptorCount();
@@ -118,7 +120,7 @@ TEST_F(LinkFamilyTest, FamilyBReadAndSendShareTheKeptDescriptorUntilDisconnect) 
 }
 
 TEST_F(LinkFamilyTest, WithoutLineDefaultsUnknownTextsLeaveTheLineAlone) {
-  link.SetFamilyRules(LinkFamilyRules::FamilyB());
+  link.SetFamilyRules(LinkRulesB());
   link.SetInterfaceType(kInterfaceRs232c);
   ASSERT_TRUE(link.Open(reader.PortPath()));
   ASSERT_TRUE(link.Configure("9600", "7", "2", "EVEN", "NONE"));
@@ -133,7 +135,7 @@ TEST_F(LinkFamilyTest, WithoutLineDefaultsUnknownTextsLeaveTheLineAlone) {
 TEST_F(LinkFamilyTest, RawLogHoldsOnlyBytesOfSuccessfulCalls) {
   const testing::TempFolder temp;
   const std::string& folder = temp.Path();
-  link.SetFamilyRules(LinkFamilyRules::FamilyA());
+  link.SetFamilyRules(LinkRulesA());
   link.SetInterfaceType(kInterfaceRs232c);
   link.SetLogFolder(folder);
   link.SetLogEnabled(1);
@@ -158,7 +160,7 @@ TEST_F(LinkFamilyTest, RawLogHoldsExactlyTheBytesExchanged) {
   const struct {
     const char* family;
     LinkFamilyRules rules;
-  } families[] = {{"A", LinkFamilyRules::FamilyA()}, {"B", LinkFamilyRules::FamilyB()}};
+  } families[] = {{"A", LinkRulesA()}, {"B", LinkRulesB()}};
   for (const auto& f : families) {
     SCOPED_TRACE(f.family);
     const testing::TempFolder temp;
@@ -195,8 +197,7 @@ TEST_F(LinkFamilyTest, EndOfTransmissionTriesWaitTheFamilysBlockWait) {
     LinkFamilyRules rules;
     int linkType;
     uint32_t tryMs;
-  } cases[] = {{LinkFamilyRules::FamilyA(), kInterfaceBluetooth, 3800},
-               {LinkFamilyRules::FamilyA(), kInterfaceRs232c, 3000}};
+  } cases[] = {{LinkRulesA(), kInterfaceBluetooth, 3800}, {LinkRulesA(), kInterfaceRs232c, 3000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tryMs);
     CSerialComm comm;
@@ -246,7 +247,7 @@ TEST_F(LinkFamilyTest, EndOfTransmissionKeepsAPendingCanIntoTheNextTry) {
   const struct {
     const char* family;
     LinkFamilyRules rules;
-  } families[] = {{"A", LinkFamilyRules::FamilyA()}, {"B", LinkFamilyRules::FamilyB()}};
+  } families[] = {{"A", LinkRulesA()}, {"B", LinkRulesB()}};
   for (const auto& f : families) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(f.family) + ": " + c.what);
@@ -277,7 +278,7 @@ TEST_F(LinkFamilyTest, EndOfTransmissionKeepsAPendingCanIntoTheNextTry) {
 
 TEST(LinkFamilyThumbnailTest, FamilyBKnowsTwoBmpSizes) {
   const uint8_t small[] = {'B', 'M', 0xF6, 0x16, 0, 0};  // 5,878 bytes
-  const auto sizes = LinkFamilyRules::FamilyB().thumbnailBmpSizes;
+  const auto sizes = LinkRulesB().thumbnailBmpSizes;
   EXPECT_TRUE(xmodem::IsThumbnail(small, 6, 2, sizes));
   EXPECT_FALSE(xmodem::IsThumbnail(small, 6, 2));
 }

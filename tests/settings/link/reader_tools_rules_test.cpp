@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "settings/core/model/model_rules.h"
+#include "settings/link/commands/family_a/picture_tool_rules_a.h"
 #include "settings/link/commands/family_a/tool_rules_a.h"
+#include "settings/link/commands/family_b/picture_tool_rules_b.h"
 #include "settings/link/commands/image_capture_rules.h"
 #include "settings/link/commands/picture_size.h"
 #include "settings/link/commands/scan_test_data.h"
@@ -156,7 +158,7 @@ TEST(CaptureRulesTest, ThumbnailsAndScanTestPicturesByTheirMarks) {
 // image size type 2 is no SVGA camera but VGA.
 TEST(CaptureRulesTest, FamilyBKnowsItsThumbnailsByItsOwnMarks) {
   using K = PictureKind;
-  const PictureToolRules b = PictureToolRules::FamilyB();
+  const PictureToolRules b = PictureToolRulesB();
   struct Case {
     std::vector<uint8_t> file;
     int camera;
@@ -171,7 +173,7 @@ TEST(CaptureRulesTest, FamilyBKnowsItsThumbnailsByItsOwnMarks) {
   for (const Case& c : cases)
     EXPECT_EQ(CaptureThumbnail(c.file, c.camera, b), c.thumbnail) << row++;
   EXPECT_EQ(b.Camera(2), 0);
-  EXPECT_EQ(PictureToolRules::FamilyD().Camera(2), 2);
+  EXPECT_EQ(PictureToolRules{}.Camera(2), 2);
 }
 
 // Family A's capture: a JPEG thumbnail carries the mark of its model's
@@ -198,7 +200,7 @@ TEST(CaptureRulesTest, FamilyAKnowsItsThumbnailsByTheirModelsMarks) {
   EXPECT_EQ(ScanTestPicture(Jpeg("41X_T", 50), 0, "P52_T"), PictureKind::None);
 
   using K = PictureKind;
-  const PictureToolRules a = PictureToolRules::FamilyA();
+  const PictureToolRules a = PictureToolRulesA();
   struct Case {
     std::vector<uint8_t> file;
     int camera;
@@ -336,8 +338,8 @@ TEST(ScanTestDataTest, FamiliesAAndBReadThreeHundredBytesAndNoCrosses) {
   };
   for (const Case& c : cases) {
     const std::vector<PictureToolRules> families =
-        c.familyB ? std::vector{PictureToolRules::FamilyA(), PictureToolRules::FamilyB()}
-                  : std::vector{PictureToolRules::FamilyD()};
+        c.familyB ? std::vector{PictureToolRulesA(), PictureToolRulesB()}
+                  : std::vector{PictureToolRules{}};
     for (const PictureToolRules& rules : families) {
       ScanTestData d;
       ParseScanTestData(Bytes(c.text), &d, rules);

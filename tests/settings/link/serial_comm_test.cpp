@@ -10,6 +10,7 @@
 #include <future>
 #include <regex>
 
+#include "settings/link/family_a/link_rules_a.h"
 #include "tests/reader_sim/sim_reader.h"
 #include "tests/settings/link/fake_hid_backend.h"
 #include "tests/settings/link/link_test_support.h"
@@ -102,7 +103,7 @@ TEST_F(SerialCommTest, CarryOverBufferIsDeliveredBeforeThePortIsRead) {
 // Family A: a read served from the carry-over goes on to the port; what
 // the port delivers beyond the caller's room queues behind the carried bytes.
 TEST_F(SerialCommTest, FamilyAReadGoesOnToThePortAfterTheCarryOver) {
-  link.SetFamilyRules(LinkFamilyRules::FamilyA());
+  link.SetFamilyRules(LinkRulesA());
   ASSERT_TRUE(link.Open(reader.PortPath()));
   reader.SendNow("0123");
   testing::SettleQueued(link, 4);
@@ -454,13 +455,11 @@ TEST_F(CommLogTest, LogThatIsNotAPlainFileIsLeftAlone) {
   const struct {
     const char* form;
     LinkFamilyRules rules;
-  } forms[] = {{"stamped", LinkFamilyRules::FamilyD()},
-               {"raw", LinkFamilyRules::FamilyA()},
-               {"lettered", [] {
-                  LinkFamilyRules rules;
-                  rules.letteredLog = true;
-                  return rules;
-                }()}};
+  } forms[] = {{"stamped", LinkFamilyRules{}}, {"raw", LinkRulesA()}, {"lettered", [] {
+                                                                         LinkFamilyRules rules;
+                                                                         rules.letteredLog = true;
+                                                                         return rules;
+                                                                       }()}};
   for (const auto& f : forms) {
     SCOPED_TRACE(f.form);
     link.SetFamilyRules(f.rules);

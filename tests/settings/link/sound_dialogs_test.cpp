@@ -14,6 +14,7 @@
 #include "settings/link/tools/dlg_sound_vol_set.h"
 #include "settings/link/tools/link_texts.h"
 #include "tests/settings/link/link_test_support.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 
 namespace tarnel {
 namespace {
@@ -56,7 +57,7 @@ struct DialogRig {
     settings->SoundDL.maxFileSize = 1000;
   }
   std::unique_ptr<CDlgSoundDL> Open() {
-    auto d = std::make_unique<CDlgSoundDL>(*settings, launch, services, SessionRules::FamilyD(),
+    auto d = std::make_unique<CDlgSoundDL>(*settings, launch, services, FamilyDSessionRules(),
                                            nullptr, list);
     d->chooseFile = [this](int) { return nextFile; };
     return d;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "settings/link/family_a/link_rules_a.h"
 #include "settings/link/serial_comm.h"
 #include "settings/link/xmodem.h"
 #include "settings/link/xmodem_crc.h"
@@ -71,7 +72,7 @@ TEST(XmodemThumbnailTest, RecognisesThumbnailPictures) {
 // Family A: a WVGA camera's 6,838-byte BMP; its JPEG thumbnails carry the
 // mark of the model's series.
 TEST(XmodemThumbnailTest, FamilyAMarksAndSizes) {
-  const std::array<uint32_t, 3> sizes = LinkFamilyRules::FamilyA().thumbnailBmpSizes;
+  const std::array<uint32_t, 3> sizes = LinkRulesA().thumbnailBmpSizes;
   const std::vector<uint8_t> wvga = {'B', 'M', 0xB6, 0x1A, 0, 0};
   EXPECT_TRUE(IsThumbnail(wvga.data(), 6, 1, sizes));
   EXPECT_FALSE(IsThumbnail(wvga.data(), 6, 0, sizes));

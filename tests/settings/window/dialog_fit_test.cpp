@@ -23,6 +23,7 @@
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/layout_fit.h"
 
@@ -130,7 +131,7 @@ const DialogCase kDialogs[] = {
        static SoundList list{};
        list[2] = {1, "/sounds/a rather long sound file name for the list.wav", 123456, 0};
        return std::make_unique<CDlgSoundDL>(*settings, launch, plat::UiServices{},
-                                            SessionRules::FamilyD(), nullptr, list);
+                                            FamilyDSessionRules(), nullptr, list);
      }},
     {"ImageCapture",
      [](bool) {

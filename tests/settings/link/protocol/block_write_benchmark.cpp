@@ -7,6 +7,7 @@
 #include "settings/kit/launch_rows.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
@@ -35,7 +36,7 @@ void BM_ParameterWrite193Blocks(benchmark::State& state) {
   plat::UiServices ui;
   ui.pump = &pump;
   tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
-                                tarnel::SessionRules::FamilyD());
+                                tarnel::FamilyDSessionRules());
   std::vector<uint8_t> image(3088, 0x5A);
   if (!session.ConnectToReader(image, nullptr, nullptr, true, false)) {
     state.SkipWithError("reader not found");

@@ -4,13 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/link/protocol/family_a/protocol_rules_a.h"
+#include "settings/link/protocol/family_a/protocol_timings_a.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
 namespace {
 
 void BM_FamilyAParameterWrite65Blocks(benchmark::State& state) {
-  tarnel::SessionRules rules{.timings = tarnel::ProtocolTimings::FamilyA(),
-                             .protocol = tarnel::ProtocolRules::FamilyA(),
+  tarnel::SessionRules rules{.timings = tarnel::ProtocolTimingsA(),
+                             .protocol = tarnel::ProtocolRulesA(),
                              .models = &tarnel::FamilyAModelRules(),
                              .series = [] { return std::string("LM52"); }};
   sim::SessionRig rig(sim::ReaderDevice::Kind::Reader, 1, rules, 'A');

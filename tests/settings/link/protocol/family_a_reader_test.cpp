@@ -15,6 +15,8 @@
 #include "settings/link/commands/family_a/tool_rules_a.h"
 #include "settings/link/commands/image_capture_rules.h"
 #include "settings/link/protocol/control_bytes.h"
+#include "settings/link/protocol/family_a/protocol_rules_a.h"
+#include "settings/link/protocol/family_a/protocol_timings_a.h"
 #include "settings/link/protocol/family_a/version_reply.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/para_reply.h"
@@ -26,8 +28,8 @@ namespace {
 using namespace tarnel;
 
 SessionRules FamilyARules(std::string series) {
-  return {.timings = ProtocolTimings::FamilyA(),
-          .protocol = ProtocolRules::FamilyA(),
+  return {.timings = ProtocolTimingsA(),
+          .protocol = ProtocolRulesA(),
           .models = &FamilyAModelRules(),
           .series = [series] { return series; }};
 }

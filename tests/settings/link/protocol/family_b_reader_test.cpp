@@ -17,6 +17,8 @@
 #include "settings/core/strings/family_b_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/commands/family_b/firmware_strategy_b.h"
+#include "settings/link/protocol/family_b/protocol_rules_b.h"
+#include "settings/link/protocol/family_b/protocol_timings_b.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/reply_fields.h"
 #include "tests/settings/link/protocol/session_fixture.h"
@@ -27,8 +29,8 @@ namespace {
 using namespace tarnel;
 
 SessionRules FamilyBRules() {
-  return {.timings = ProtocolTimings::FamilyB(),
-          .protocol = ProtocolRules::FamilyB(),
+  return {.timings = ProtocolTimingsB(),
+          .protocol = ProtocolRulesB(),
           .models = &FamilyBModelRules(),
           .series = [] { return std::string("SQB12"); }};
 }

@@ -16,6 +16,7 @@
 #include "settings/link/protocol/serial_comm_link.h"
 #include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/hook_pump.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/pty_session_rig.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
@@ -40,7 +41,7 @@ struct PtyRig : PtySessionRig {
     launch.model = reader.WithDevice([](ReaderDevice& d) { return RowFor(d.identity, "QX50"); });
     launch::SetText(launch.configInterface, "C");
     // Real time throughout; only the reader's restart pause is short here.
-    tarnel::SessionRules rules = tarnel::SessionRules::FamilyD();
+    tarnel::SessionRules rules = tarnel::FamilyDSessionRules();
     rules.timings.reconnectWaitMs = 300;
     OpenSession(rules);
     transfer = std::make_unique<tarnel::SettingsTransfer>(*session, *settings, launch, state, host,
@@ -169,7 +170,7 @@ TEST(PtyReader, LineSearchMeetsTheReaderAtItsLine) {
   plat::UiServices ui;
   ui.clock = &clock;
   tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
-                                tarnel::SessionRules::FamilyD());
+                                tarnel::FamilyDSessionRules());
   ASSERT_TRUE(link.Open(reader.PortPath()));
   tarnel::PORT_CONFIG found;
   ASSERT_TRUE(session.SearchPortSettings(&found));
@@ -210,7 +211,7 @@ TEST(PtyReader, BluetoothReaderAtItsOwnLine) {
   ui.pump = &pump;
   ui.clock = &clock;
   tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
-                                tarnel::SessionRules::FamilyD());
+                                tarnel::FamilyDSessionRules());
   tarnel::ReaderState state;
   tarnel::ServicesUi commandUi(ui);
   tarnel::SettingsTransfer transfer(session, *settings, launch, state, commandUi,
@@ -263,8 +264,7 @@ TEST(PtyReader, CommLogMasksThePinOnlyWhereItTravels) {
   ASSERT_TRUE(plat::ReadWholeFile((folder / "Comm.log").string(), log));
   // The block at 464 (0x1D0): bytes 464 to 467, then the PIN's length and
   // digits and the block's check masked, and the note that says so.
-  EXPECT_NE(log.find("02A1D011111111******************111111****\x03 [masked]"),
-            std::string::npos);
+  EXPECT_NE(log.find("02A1D011111111******************111111****\x03 [masked]"), std::string::npos);
   EXPECT_EQ(log.find("02A1D0111111111130303030"), std::string::npos);
   // The block at 96 (0x060) carries the same digits in clear.
   EXPECT_NE(log.find("02A060111111113030303011"), std::string::npos);

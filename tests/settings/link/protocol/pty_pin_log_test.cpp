@@ -9,9 +9,16 @@
 #include <vector>
 
 #include "settings/core/model/model_rules.h"
+#include "settings/link/family_a/link_rules_a.h"
+#include "settings/link/family_b/link_rules_b.h"
 #include "settings/link/link_family.h"
+#include "settings/link/protocol/family_a/protocol_rules_a.h"
+#include "settings/link/protocol/family_a/protocol_timings_a.h"
+#include "settings/link/protocol/family_b/protocol_rules_b.h"
+#include "settings/link/protocol/family_b/protocol_timings_b.h"
 #include "settings/link/protocol/reader_session.h"
 #include "tests/settings/link/link_test_support.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/pty_session_rig.h"
 
 namespace sim {
@@ -29,19 +36,19 @@ struct FamilyLog {
 
 std::vector<FamilyLog> Families() {
   return {
-      {"D", LinkFamilyRules::FamilyD(), SessionRules::FamilyD(), 3088, true},
+      {"D", LinkFamilyRules{}, FamilyDSessionRules(), 3088, true},
       {"A",
-       LinkFamilyRules::FamilyA(),
-       {.timings = ProtocolTimings::FamilyA(),
-        .protocol = ProtocolRules::FamilyA(),
+       LinkRulesA(),
+       {.timings = ProtocolTimingsA(),
+        .protocol = ProtocolRulesA(),
         .models = &FamilyAModelRules(),
         .series = [] { return std::string("LM52"); }},
        1040,
        false},
       {"B",
-       LinkFamilyRules::FamilyB(),
-       {.timings = ProtocolTimings::FamilyB(),
-        .protocol = ProtocolRules::FamilyB(),
+       LinkRulesB(),
+       {.timings = ProtocolTimingsB(),
+        .protocol = ProtocolRulesB(),
         .models = &FamilyBModelRules(),
         .series = [] { return std::string("SQB12"); }},
        1040,

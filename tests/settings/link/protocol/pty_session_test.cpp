@@ -8,6 +8,7 @@
 #include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
@@ -38,7 +39,7 @@ TEST(PtyReader, UpdateSetDataOverPseudoTerminal) {
   ui.messages = &messages;
   ui.pump = &pump;
   tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
-                                tarnel::SessionRules::FamilyD());
+                                tarnel::FamilyDSessionRules());
   tarnel::ReaderState state;
   tarnel::ServicesUi commandUi(ui);
   tarnel::SettingsTransfer transfer(session, *settings, launch, state, commandUi,

@@ -11,6 +11,7 @@
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/link/xmodem_progress.h"
 #include "tests/settings/link/hook_pump.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/pty_session_rig.h"
 #include "tests/settings/link/protocol/sound_rig.h"
 
@@ -25,7 +26,7 @@ struct PtySoundRig : PtySessionRig {
     if (linkKind == 0) reader.WithDevice([](ReaderDevice& d) { return d.soundAtFastLine = false; });
     EXPECT_TRUE(StartReader(linkKind));
     settings->Head.availScannerCommId = 1;
-    OpenSession(tarnel::SessionRules::FamilyD());
+    OpenSession(tarnel::FamilyDSessionRules());
     download =
         std::make_unique<tarnel::SoundDownload>(*session, *settings, launch, host, dialog, list);
     tarnel::COMM_DATA data;

@@ -7,6 +7,7 @@
 #include "settings/kit/launch_rows.h"
 #include "settings/link/commands/charger_commands.h"
 #include "settings/link/protocol/reader_session.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 
 namespace sim {
 
@@ -26,7 +27,7 @@ DriveResult DriveReaderSession(IReaderLink& link, uint8_t flags) {
   plat::FakeClock clock(0, 500);    // waits end after a few polls
   plat::UiServices ui;
   ui.clock = &clock;
-  ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui, SessionRules::FamilyD());
+  ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui, FamilyDSessionRules());
   ReaderState readerState;
   ServicesUi commandUi(ui);
   ChargerCommands charger(session, *settings, launch, readerState, commandUi);

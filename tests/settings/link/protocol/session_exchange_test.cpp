@@ -7,7 +7,12 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/link/protocol/control_bytes.h"
+#include "settings/link/protocol/family_a/protocol_rules_a.h"
+#include "settings/link/protocol/family_a/protocol_timings_a.h"
+#include "settings/link/protocol/family_b/protocol_rules_b.h"
+#include "settings/link/protocol/family_b/protocol_timings_b.h"
 #include "settings/link/protocol/reader_session.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 #include "tests/settings/link/protocol/stub_link.h"
 
@@ -63,7 +68,7 @@ class ScriptLink : public StubLink {
 };
 
 struct ExchangeRig {
-  explicit ExchangeRig(SessionRules rules = SessionRules::FamilyD()) {
+  explicit ExchangeRig(SessionRules rules = FamilyDSessionRules()) {
     std::memset(settings.get(), 0, sizeof(SETTINGS));
     settings->Head.interfaceType = 1;
     plat::UiServices ui;
@@ -154,7 +159,7 @@ TEST(Exchange, AnswerThatCameWhileTheToolWasStarvedCounts) {
   ui.clock = &clock;
   StarvedLink link;
   link.clock = &clock;
-  ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui, SessionRules::FamilyD());
+  ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui, FamilyDSessionRules());
 
   link.replies.push_back({ACK});
   EXPECT_TRUE(session.SendSetCommand());
@@ -230,8 +235,7 @@ TEST(Exchange, SmallerFamiliesHaveSmallerReplyBuffers) {
   const std::string reply = STX + std::string(3500, 'x') + ETX + ACK;
   ExchangeRig familyD;
   familyD.link.replies.push_back({reply});
-  ExchangeRig familyAB(
-      {.timings = ProtocolTimings::FamilyAB(), .protocol = ProtocolRules::FamilyB()});
+  ExchangeRig familyAB({.timings = ProtocolTimingsB(), .protocol = ProtocolRulesB()});
   familyAB.link.replies.push_back({reply});
   std::string text;
   uint8_t ack;
@@ -261,10 +265,10 @@ TEST(Exchange, LongParaWaitFollowsTheFamilysModelRule) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.series) + " " + c.command + " link " + std::to_string(c.linkKind) +
                  (c.soundDownload ? " sound" : ""));
-    SessionRules rules = c.familyA ? SessionRules{.timings = ProtocolTimings::FamilyA(),
-                                                  .protocol = ProtocolRules::FamilyA(),
+    SessionRules rules = c.familyA ? SessionRules{.timings = ProtocolTimingsA(),
+                                                  .protocol = ProtocolRulesA(),
                                                   .models = &FamilyAModelRules()}
-                                   : SessionRules::FamilyD();
+                                   : FamilyDSessionRules();
     rules.series = [series = std::string(c.series)] { return series; };
     if (c.soundDownload) rules = rules.ForSoundDownload();
     ExchangeRig rig(rules);
@@ -287,14 +291,12 @@ TEST(Exchange, BootTextWaitGrowsByTheFamilysBluetoothMargin) {
     int linkKind;
     uint32_t waitMs;
     bool soundDownload = false;  // the sound download's own session
-  } cases[] = {{ProtocolTimings::FamilyD(), 2, 2000 + 2500},
-               {ProtocolTimings::FamilyB(), 2, 2000 + 800},
-               {ProtocolTimings::FamilyA(), 2, 2000 + 800},
-               {ProtocolTimings::FamilyA(), 1, 2000},
-               {ProtocolTimings::FamilyB(), 2, 2000 + 2500, true},
-               {ProtocolTimings::FamilyD(), 2, 2000 + 2500, true}};
+  } cases[] = {
+      {ProtocolTimings{}, 2, 2000 + 2500},        {ProtocolTimingsB(), 2, 2000 + 800},
+      {ProtocolTimingsA(), 2, 2000 + 800},        {ProtocolTimingsA(), 1, 2000},
+      {ProtocolTimingsB(), 2, 2000 + 2500, true}, {ProtocolTimings{}, 2, 2000 + 2500, true}};
   for (const Case& c : cases) {
-    SessionRules rules{.timings = c.timings, .protocol = ProtocolRules::FamilyD()};
+    SessionRules rules{.timings = c.timings, .protocol = ProtocolRules{}};
     if (c.soundDownload) rules = rules.ForSoundDownload();
     ExchangeRig rig(rules);
     rig.settings->Head.interfaceType = c.linkKind;
@@ -315,12 +317,12 @@ TEST(Exchange, OneWriteOnBluetoothOnlyWhereTheFamilyAllowsIt) {
     bool oneWrite;
     int writes;
   } cases[] = {
-      {ProtocolRules::FamilyD(), 2, true, 1}, {ProtocolRules::FamilyB(), 2, true, 1},
-      {ProtocolRules::FamilyA(), 2, true, 5}, {ProtocolRules::FamilyD(), 2, false, 5},
-      {ProtocolRules::FamilyD(), 1, true, 5},
+      {ProtocolRules{}, 2, true, 1},  {ProtocolRulesB(), 2, true, 1},
+      {ProtocolRulesA(), 2, true, 5}, {ProtocolRules{}, 2, false, 5},
+      {ProtocolRules{}, 1, true, 5},
   };
   for (const Case& c : cases) {
-    ExchangeRig rig({.timings = ProtocolTimings::FamilyD(), .protocol = c.protocol});
+    ExchangeRig rig({.timings = ProtocolTimings{}, .protocol = c.protocol});
     rig.settings->Head.interfaceType = c.linkKind;
     rig.link.replies.push_back({ACK});
     rig.session->OneWriteFlag() = c.oneWrite;

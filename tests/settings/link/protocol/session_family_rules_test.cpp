@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "settings/link/protocol/family_a/identity_step_a.h"
+#include "settings/link/protocol/family_a/protocol_rules_a.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 #include "tests/settings/link/protocol/sound_rig.h"
 
@@ -36,7 +38,7 @@ TEST(FamilyAIdentityStep, ReaderOutsideTheRuleSkipsTheStep) {
   } cases[] = {{"RV41XS:QX1V1.20.11", false}, {"RV41XS:QX1V1.20.12", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);
-    tarnel::SessionRules rules = tarnel::SessionRules::FamilyD();
+    tarnel::SessionRules rules = tarnel::FamilyDSessionRules();
     rules.protocol.takesIdentityStep = tarnel::FamilyATakesIdentityStep;
     SessionRig rig(ReaderDevice::Kind::Reader, 1, rules);
     rig.device.identity.version = c.version;
@@ -70,8 +72,8 @@ TEST(FamilyASoundIdentityStep, OnlyItsSeriesCodesAskTheSerialNumber) {
     identity.paramVersion = c.reply;
     EXPECT_EQ(tarnel::FamilyATakesSoundIdentityStep(identity), c.step);
 
-    tarnel::SessionRules rules = tarnel::SessionRules::FamilyD();
-    rules.protocol = tarnel::ProtocolRules::FamilyA();
+    tarnel::SessionRules rules = tarnel::FamilyDSessionRules();
+    rules.protocol = tarnel::ProtocolRulesA();
     SessionRig rig(ReaderDevice::Kind::Reader, 1, rules.ForSoundDownload());
     rig.device.identity.version = c.reply;
     rig.settings->Head.availScannerCommId = 1;

@@ -14,6 +14,7 @@
 #include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/xmodem_progress.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/loopback_link.h"
 #include "tests/settings/link/protocol/reader_device.h"
 
@@ -75,7 +76,7 @@ MTYPE_DATA RowFor(const ReaderIdentity& id, const char* modelName, const char* f
 
 struct SessionRig {
   explicit SessionRig(ReaderDevice::Kind kind = ReaderDevice::Kind::Reader, int linkKind = 1,
-                      tarnel::SessionRules rules = tarnel::SessionRules::FamilyD(),
+                      tarnel::SessionRules rules = tarnel::FamilyDSessionRules(),
                       char ownFamily = 'D');
 
   ReaderDevice device;

@@ -11,6 +11,7 @@
 #include "settings/core/strings/window_ids.h"
 #include "settings/link/protocol/block_text.h"
 #include "settings/link/protocol/control_bytes.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
 namespace sim {
@@ -530,7 +531,7 @@ TEST(Transfer, ModelSwitchFollowsTheLibraryFamily) {
       {'D', "C", false}, {'A', "A", true}, {'A', "D", false}, {'B', "B", true},
   };
   for (const auto& c : cases) {
-    SessionRig rig(ReaderDevice::Kind::Reader, 1, tarnel::SessionRules::FamilyD(), c.library);
+    SessionRig rig(ReaderDevice::Kind::Reader, 1, tarnel::FamilyDSessionRules(), c.library);
     const ReaderIdentity other{"OTHERID001", "OTHERCD001", "QX70:SPEC1V1.00.03", "SN"};
     rig.host.modelList[0] = RowFor(other, "QX70", c.rowFamily);
     rig.device.identity = other;

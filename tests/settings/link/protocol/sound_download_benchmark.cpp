@@ -8,6 +8,7 @@
 
 #include "settings/link/commands/sound_download.h"
 #include "settings/link/protocol/serial_comm_link.h"
+#include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/pty_session_rig.h"
 #include "tests/settings/link/protocol/sound_rig.h"
 #include "tests/support/benchmark_quick.h"
@@ -21,7 +22,7 @@ struct Rig : PtySessionRig {
   Rig() {
     reader.FollowDeviceLine();
     StartReader(1);
-    OpenSession(tarnel::SessionRules::FamilyD());
+    OpenSession(tarnel::FamilyDSessionRules());
     download =
         std::make_unique<tarnel::SoundDownload>(*session, *settings, launch, host, dialog, list);
     tarnel::COMM_DATA data;
