@@ -10,7 +10,7 @@ namespace tarnel {
 
 void FamilyAWindowHooks::PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const {
   const std::string series = window.ModelSeries();
-  dialog.SetLargerForm(FamilyAScanTestLargerForm(series));
+  dialog.SetLargerForm(FamilyAScanTestLargerForm(window.ModelRules(), series));
   dialog.SetVgaPictureMark(FamilyAScanTestMark(window.ModelRules(), series,
                                                window.CurrentSettings().Head.imageSizeType));
   dialog.SetLayout(FamilyAScanTestLayout(window.ModelRules(), series,

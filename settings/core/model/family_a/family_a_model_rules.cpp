@@ -28,6 +28,7 @@ constexpr PrefixCase kJpegCases[] = {{"RV41", Y, "10"}, {"LM41", Y}, {"LM43", Y}
 constexpr PrefixCase kSoundTimingCases[] = {{"LM41", Y}, {"LM43", Y}, {"WP52", Y},
                                             {"RV52", Y}, {"LM5", Y},  {"FJ-78", Y}};
 constexpr PrefixCase kScanTestHeightCases[] = {{"RV52", "386"}, {"WP5", "258"}};
+constexpr PrefixCase kScanTestLargerFormCases[] = {{"RV5", Y}};
 constexpr PrefixCase kPictureCases[] = {{"RV", "168"},   {"WP5", "245"},  {"WP", "204"},
                                         {"LM43", "283"}, {"LM5", "282"},  {"LM", "233"},
                                         {"ZE", "278"},   {"FJ-78", "234"}};
@@ -125,6 +126,7 @@ constexpr NamedRule kNamed[] = {
     {kSoundTiming, kSoundTimingCases},
     {kCaptureSoftTrigger, kWp5Cases},
     {kScanTestPictureHeight, kScanTestHeightCases},
+    {kScanTestLargerForm, kScanTestLargerFormCases},
     {kCategoryPicture, kPictureCases},
     {kWindowIcon, kIconCases},
     {kHelpFile, kHelpCases},

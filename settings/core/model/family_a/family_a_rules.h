@@ -28,6 +28,7 @@ inline constexpr std::string_view kJpegCapable = "JPEG capable";
 inline constexpr std::string_view kSoundTiming = "sound timing";
 inline constexpr std::string_view kCaptureSoftTrigger = "capture soft trigger";
 inline constexpr std::string_view kScanTestPictureHeight = "scan test picture height";
+inline constexpr std::string_view kScanTestLargerForm = "scan test larger form";
 // Main window by model: bitmap and icon ids, help file, menus.
 inline constexpr std::string_view kCategoryPicture = "category picture";
 inline constexpr std::string_view kWindowIcon = "window icon";

@@ -5,6 +5,10 @@
 
 namespace tarnel {
 
+bool FamilyAScanTestLargerForm(const ModelRules& rules, std::string_view series) {
+  return rules.In(a_rule::kScanTestLargerForm, series);
+}
+
 CaptureDialogForm FamilyACaptureForm(const ModelRules& rules, std::string_view series,
                                      std::string_view paramVersion) {
   const bool jpeg = rules.In(a_rule::kJpegCapable, series, paramVersion);

@@ -9,10 +9,9 @@ namespace tarnel {
 
 struct ModelRules;
 
-// The scan test asks for its pictures in the larger form on these series.
-inline bool FamilyAScanTestLargerForm(std::string_view series) {
-  return series.rfind("RV5", 0) == 0;
-}
+// The scan test asks for its pictures in the larger form on the series of
+// the family's rule.
+bool FamilyAScanTestLargerForm(const ModelRules& rules, std::string_view series);
 
 // The capture dialog by series and the model row's parameter version: JPEG
 // thumbnails only on JPEG-capable models, thumbnails at their own size (a

@@ -278,7 +278,9 @@ TEST(FamilyATools, ScanTestCommandBySeries) {
                {"RV41", false, "IMAGEOUT#B#0#F#2#D"},
                {"LM52", false, "IMAGEOUT#B#0#F#2#D"}};
   for (const auto& c : cases)
-    EXPECT_EQ(BuildTestCommand(c.area, FamilyAScanTestLargerForm(c.series)), c.command) << c.series;
+    EXPECT_EQ(BuildTestCommand(c.area, FamilyAScanTestLargerForm(FamilyAModelRules(), c.series)),
+              c.command)
+        << c.series;
 }
 
 // ---- Firmware -------------------------------------------------------------
