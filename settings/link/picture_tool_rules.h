@@ -2,6 +2,7 @@
 // What the picture tools (image capture, scan test) do differently in each
 // family's library on the link they run on. The defaults are the reference
 // tools'; each family's folder holds its values.
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -10,27 +11,25 @@ namespace tarnel {
 struct PictureToolRules {
   // Bytes the "VER" handshake collects; more fails it.
   unsigned replyBytes = 8000;
-  // The mark a JPEG thumbnail from a VGA camera carries in its first 100
-  // bytes; the other cameras' thumbnails carry "THUMB".
-  std::string_view vgaJpegThumbnailMark = "THUMB";
-  // Image size type 2 is an SVGA camera; without it every type but WVGA is
-  // taken as VGA.
-  bool svgaCamera = true;
+  // The camera (0 VGA, 1 WVGA, 2 SVGA) of image size types 0, 1 and 2.
+  std::array<int, 3> cameraOfSizeType = {0, 1, 2};
+  // The mark a JPEG thumbnail carries in its first 100 bytes, by camera;
+  // empty: the mark of the reader's model (the link's thumbnail mark, which
+  // the window sets by model and camera).
+  std::array<std::string_view, 3> jpegThumbnailMarks = {"THUMB", "THUMB", "THUMB"};
   // Bytes of each scan-test file read for its result and figures.
   size_t scanTestDataBytes = 1024;
-  // The scan test draws cross marks; without them a "C" token is no letter.
-  bool scanTestCrosses = true;
-  // A capture's thumbnail carries the mark of the reader's model (the link's
-  // thumbnail mark, which the window sets by model and camera) instead.
-  bool thumbnailMarkOfModel = false;
+  // The letters that open an item of a scan-test file ('D' the result, 'L'
+  // 'R' 'C' 'P' lines, rectangles, cross marks and points, 'S' and 'E' its
+  // start and end); a token ending in any other letter is no item.
+  std::string_view scanTestFigureLetters = "CDELPRS";
   // The capture's handshake sends the header, "VER" and each terminator byte
-  // as writes of their own.
+  // as writes of their own (else the framed command in one write).
   bool separateHandshake = false;
 
-  // The camera the tools reckon with: 0 VGA, 1 WVGA, 2 SVGA.
+  // The camera the tools reckon with.
   int Camera(int imageSizeType) const {
-    if (imageSizeType == 1) return 1;
-    return imageSizeType == 2 && svgaCamera ? 2 : 0;
+    return imageSizeType >= 0 && imageSizeType <= 2 ? cameraOfSizeType[imageSizeType] : 0;
   }
 };
 

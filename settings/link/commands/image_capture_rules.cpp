@@ -70,9 +70,8 @@ PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType,
                              const PictureToolRules& rules, std::string_view modelMark) {
   static constexpr uint32_t kBmpSizes[] = {5878, 6838, 7990};
   const int camera = rules.Camera(imageSizeType);
-  const std::string_view mark = rules.thumbnailMarkOfModel ? modelMark
-                                : camera == 0              ? rules.vgaJpegThumbnailMark
-                                                           : "THUMB";
+  const std::string_view mark =
+      rules.jpegThumbnailMarks[camera].empty() ? modelMark : rules.jpegThumbnailMarks[camera];
   return MarkedPicture(file, kBmpSizes[camera], mark);
 }
 

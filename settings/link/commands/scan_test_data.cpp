@@ -8,8 +8,6 @@ namespace tarnel {
 namespace {
 
 constexpr std::string_view kResultMarker = "DCDOP#";
-constexpr std::string_view kFigureLetters = "CDELPRS";
-constexpr std::string_view kFigureLettersWithoutCross = "DELPRS";
 
 void AddFigure(const std::vector<long long>& values, char kind, ScanTestData* data) {
   auto add = [&](std::vector<ScanFigure>& list, size_t count) {
@@ -53,8 +51,7 @@ void ParseScanTestData(std::span<const uint8_t> file, ScanTestData* data,
   const size_t scanned = std::min(rules.scanTestDataBytes, ScanTestData::kScanBytes);
   const std::string_view head(reinterpret_cast<const char*>(file.data()),
                               std::min(file.size(), scanned));
-  const std::string_view letters =
-      rules.scanTestCrosses ? kFigureLetters : kFigureLettersWithoutCross;
+  const std::string_view letters = rules.scanTestFigureLetters;
   for (size_t pos = 0; pos <= 99 && pos + kResultMarker.size() < head.size(); ++pos)
     if (head.compare(pos, kResultMarker.size(), kResultMarker) == 0) {
       data->result = head[pos + kResultMarker.size()] - '0';

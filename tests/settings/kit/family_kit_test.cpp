@@ -59,7 +59,7 @@ TEST(FamilyKit, FamilyAKitHoldsTheFamilyAPieces) {
   EXPECT_EQ(a.profile.paramImageLines * kParamLineBytes, 1040);
   EXPECT_FALSE(a.link.hidModeAvailable);
   EXPECT_EQ(a.link.tools.replyBytes, 3000u);
-  EXPECT_TRUE(a.link.tools.thumbnailMarkOfModel);
+  EXPECT_EQ(a.link.tools.jpegThumbnailMarks[0], "");  // the model's mark
   EXPECT_EQ(&a.modelRules, &FamilyAModelRules());
   EXPECT_EQ(a.modelRules.Answer("help file", "LM52"), "Quorell_2D_LM52.chm");
   EXPECT_TRUE(FamilyDKit().modelRules.Answer("help file", "LM52").empty());
@@ -98,7 +98,7 @@ TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
   EXPECT_EQ(sound.timings.ackWaitBluetoothMs, 2650);
   EXPECT_EQ(sound.protocol.replyBufferBytes, 3000);
   EXPECT_EQ(b.link.tools.replyBytes, 3000u);
-  EXPECT_EQ(b.link.tools.vgaJpegThumbnailMark, "41X_T");
+  EXPECT_EQ(b.link.tools.jpegThumbnailMarks[0], "41X_T");
   EXPECT_EQ(&b.report, &FamilyBReport());
   EXPECT_FALSE(b.report.categories.empty());
 }

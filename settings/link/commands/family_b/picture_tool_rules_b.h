@@ -1,14 +1,13 @@
 #pragma once
-// Family B's picture tools: family A's, with the fixed mark of its VGA
-// thumbnails and the handshake in one write.
+// Family B's picture tools: family A's, with fixed thumbnail marks (its own
+// on the VGA camera) and the handshake in one write.
 #include "settings/link/commands/family_a/picture_tool_rules_a.h"
 
 namespace tarnel {
 
 inline PictureToolRules PictureToolRulesB() {
   PictureToolRules rules = PictureToolRulesA();
-  rules.vgaJpegThumbnailMark = "41X_T";
-  rules.thumbnailMarkOfModel = false;
+  rules.jpegThumbnailMarks = {"41X_T", "THUMB", "THUMB"};
   rules.separateHandshake = false;
   return rules;
 }
