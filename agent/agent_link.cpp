@@ -15,7 +15,7 @@ tarnel::LinkFamilyRules AgentRules() {
   rules.hidModeAvailable = true;
   rules.lineDefaults = false;
   rules.keepBluetoothOpen = false;
-  rules.letteredLog = true;
+  rules.logForm = tarnel::LetteredLogLine;
   return rules;
 }
 

@@ -187,4 +187,17 @@ void CommLog::Append(const std::string& bytes) {
   ::close(fd);
 }
 
+void StampedLogLine(CommLog& log, const LoggedCall& call) {
+  if (!call.carriedOnly) log.Write(call.tag, call.success, call.hidResult, call.data, call.mask);
+}
+
+void RawLogBytes(CommLog& log, const LoggedCall& call) {
+  if (call.success && !call.data.empty()) log.WriteRaw(call.data, call.mask);
+}
+
+void LetteredLogLine(CommLog& log, const LoggedCall& call) {
+  if (call.data.empty() && std::string_view(call.tag) == "Recv:") return;
+  log.WriteLettered(call.tag, call.linkLetter, call.success, call.hidResult, call.data, call.mask);
+}
+
 }  // namespace tarnel

@@ -64,4 +64,27 @@ class CommLog {
   std::mutex mutex_;
 };
 
+// One link call as Comm.log takes it.
+struct LoggedCall {
+  const char* tag;  // "Recv:", "Send:" or "Send2:"
+  char linkLetter;  // 'C' a serial port, 'H' the USB-HID link
+  bool success;
+  int hidResult;
+  std::span<const uint8_t> data;
+  std::span<const ByteRange> mask;
+  // A read that the carry-over served alone, without going to the port.
+  bool carriedOnly = false;
+};
+
+// How a library writes each call to Comm.log; one of the forms below.
+using CommLogForm = void (*)(CommLog& log, const LoggedCall& call);
+
+// One stamped line per call with tag and status; reads that the carry-over
+// served alone are left out.
+void StampedLogLine(CommLog& log, const LoggedCall& call);
+// Only the bytes of successful calls.
+void RawLogBytes(CommLog& log, const LoggedCall& call);
+// The agent library's lettered line; reads only when they handed bytes out.
+void LetteredLogLine(CommLog& log, const LoggedCall& call);
+
 }  // namespace tarnel

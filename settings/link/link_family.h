@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "settings/link/comm_log.h"
 #include "settings/link/picture_tool_rules.h"
 
 namespace tarnel {
@@ -17,15 +18,11 @@ struct LinkFamilyRules {
   // The Bluetooth port stays open across operations (else it opens and
   // closes with every operation like the wired links).
   bool keepBluetoothOpen = true;
-  // Comm.log lines with stamp, tag and status; else raw bytes of successful
-  // calls only.
-  bool stampedLog = true;
+  // How Comm.log writes each call.
+  CommLogForm logForm = StampedLogLine;
   uint32_t bluetoothBlockTimeoutMs = 5500;
   // Thumbnail BMP sizes by image size type 0, 1, 2.
   std::array<uint32_t, 3> thumbnailBmpSizes = {5878, 6838, 7990};
-  // The agent library's log: lines with a millisecond stamp and the link
-  // letter, reads from the carry-over logged too.
-  bool letteredLog = false;
   // A read served from the carry-over goes on to the port for the rest of
   // the caller's room (else it returns with the carried bytes alone).
   bool portAfterCarry = false;

@@ -51,16 +51,16 @@ void CSerialComm::SetServices(plat::IPump* pump, plat::IClock* clock) {
 }
 
 void CSerialComm::LogLine(const char* tag, bool success, int hidResult,
-                          std::span<const uint8_t> data, std::span<const ByteRange> mask) {
+                          std::span<const uint8_t> data, std::span<const ByteRange> mask,
+                          bool carriedOnly) {
   if (!logEnabled_) return;
-  if (rules_.letteredLog) {
-    // Reads are logged only when they handed bytes out.
-    if (data.empty() && std::string_view(tag) == "Recv:") return;
-    log_.WriteLettered(tag, hidMode_ ? 'H' : 'C', success, hidResult, data, mask);
-  } else if (rules_.stampedLog)
-    log_.Write(tag, success, hidResult, data, mask);
-  else if (success && !data.empty())
-    log_.WriteRaw(data, mask);
+  rules_.logForm(log_, {.tag = tag,
+                        .linkLetter = hidMode_ ? 'H' : 'C',
+                        .success = success,
+                        .hidResult = hidResult,
+                        .data = data,
+                        .mask = mask,
+                        .carriedOnly = carriedOnly});
 }
 
 bool CSerialComm::OpenLocked(const std::string& portName) {
@@ -151,7 +151,7 @@ bool CSerialComm::Receive(uint8_t* buffer, unsigned capacity, int* received) {
     *received = static_cast<int>(served);
     if (!rules_.portAfterCarry) {
       const std::vector<ByteRange> mask = receiveMask_.Take({buffer, served});
-      if (rules_.letteredLog) LogLine("Recv:", true, 0, {buffer, served}, mask);
+      LogLine("Recv:", true, 0, {buffer, served}, mask, true);
       return true;
     }
   }

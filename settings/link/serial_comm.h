@@ -134,7 +134,7 @@ class CSerialComm {
   bool KeptPortAlive() const;
   bool WriteLocked(const uint8_t* data, int length, unsigned* written, int* hidResult);
   void LogLine(const char* tag, bool success, int hidResult, std::span<const uint8_t> data,
-               std::span<const ByteRange> mask = {});
+               std::span<const ByteRange> mask = {}, bool carriedOnly = false);
 
   mutable std::recursive_mutex lock_;
   SerialPort port_;

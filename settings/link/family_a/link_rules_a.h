@@ -11,7 +11,7 @@ inline LinkFamilyRules LinkRulesA() {
   return {.hidModeAvailable = false,
           .lineDefaults = false,
           .keepBluetoothOpen = false,
-          .stampedLog = false,
+          .logForm = RawLogBytes,
           .bluetoothBlockTimeoutMs = 3800,
           .thumbnailBmpSizes = {5878, 6838, 7990},
           .portAfterCarry = true,

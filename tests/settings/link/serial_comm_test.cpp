@@ -385,7 +385,7 @@ TEST_F(CommLogTest, ReceivedSecretIsMaskedFromItsFrameStartWhateverComesFirst) {
   ASSERT_TRUE(link.Open(reader.PortPath()));
   for (bool lettered : {false, true}) {
     LinkFamilyRules rules;
-    rules.letteredLog = lettered;
+    rules.logForm = lettered ? LetteredLogLine : StampedLogLine;
     link.SetFamilyRules(rules);
     // The stamped form leaves reads from the carry-over out: it reads whole.
     const unsigned capacity = lettered ? 5 : 64;
@@ -457,7 +457,8 @@ TEST_F(CommLogTest, LogThatIsNotAPlainFileIsLeftAlone) {
     LinkFamilyRules rules;
   } forms[] = {{"stamped", LinkFamilyRules{}}, {"raw", LinkRulesA()}, {"lettered", [] {
                                                                          LinkFamilyRules rules;
-                                                                         rules.letteredLog = true;
+                                                                         rules.logForm =
+                                                                             LetteredLogLine;
                                                                          return rules;
                                                                        }()}};
   for (const auto& f : forms) {

@@ -143,7 +143,7 @@ TEST(PinInTheLog, NoFamilysLogTellsThePin) {
     const std::string first = ReadAndWriteOnce(family, "1234");
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first.find("[masked]"), std::string::npos) << "the log says what it masked";
-    const bool stamped = family.link.stampedLog;
+    const bool stamped = family.link.logForm == StampedLogLine;
     const std::string traffic = Traffic(first, stamped);
     // Another PIN of the same length, and one of eight places.
     for (const char* other : {"5678", "90817263"}) {
