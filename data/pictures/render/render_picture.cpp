@@ -29,6 +29,7 @@ constexpr std::pair<const char*, const char*> kContrast[] = {
     {"#3aa845", "#00ff00"},  // ready light
     {"#3a7be0", "#00ffff"},  // radio light
     {"#8a94a3", "#c0c0c0"},  // page off
+    {"#eef1f4", "#000000"},  // page off, its sheet
     {"#fdfdfd", "#000000"},  // mark on a signal colour
     {"#f0962a", "#ffa000"},  // status light
     {"#5a78b4", "#00ffff"},  // arrow
