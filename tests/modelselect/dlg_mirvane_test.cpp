@@ -253,6 +253,11 @@ TEST_F(MirvaneTest, ShippedPicturesShowInEveryTile) {
           EXPECT_GT(PicturePixels(t), 150) << "interface tile " << iface;
         }
       }
+      // Each page, to look at.
+      if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+        d.grab().save(QStringLiteral("%1/model_selection_%2_page%3.png")
+                          .arg(folder, look.name == palettes[0].name ? "light" : "contrast")
+                          .arg(pages + 1));
       more = next->isVisible();
       if (more) next->click();
     }
