@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <cstdlib>
 #include <cstring>
 
 #include "data/pictures/library_pictures.h"
@@ -193,6 +194,8 @@ TEST(ChargerSheet, PicturesShowWholeInTheirControls) {
     EXPECT_TRUE(shown.width() >= label->width() - 1 || shown.height() >= label->height() - 1)
         << id << " fills its control one way";
   }
+  if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+    rig.page->grab().save(QString::fromUtf8(folder) + "/adapter_sheet_pictures.png");
 }
 
 TEST(ChargerSheet, ExplanationNamesTheSoundDeviceInBothPlaces) {

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/files.h"
@@ -139,6 +140,8 @@ TEST_F(FamilyAWindow, CategoryPictureAndIconByModel) {
     Library().working = testing::LaunchFor(rig.folder.Path(), c.model);
     ASSERT_TRUE(w.ApplyModel(0)) << c.model;
     ExpectModelPictures(w, "TarnelA", c.category, c.icon, c.model);
+    if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+      w.grab().save(QStringLiteral("%1/family_a_pictures_%2.png").arg(folder, c.model));
   }
 }
 
