@@ -38,10 +38,15 @@ void CTileWidget::SetFocusMark(bool mark) {
 void CTileWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect area = rect().adjusted(1, 1, 0, 0);
-  QPen pen(selected_ ? QColor(0, 0, 0) : QColor(135, 135, 135), selected_ ? 8 : 2);
+  // A dark desktop palette stands for the high-contrast mode: the selection
+  // is marked yellow on purple there.
+  const bool highContrast = palette().color(QPalette::Window).lightness() < 128;
+  const QColor selectedPen = highContrast ? QColor(255, 255, 0) : QColor(0, 0, 0);
+  const QColor selectedFill = highContrast ? QColor(128, 0, 128) : QColor(144, 254, 255);
+  QPen pen(selected_ ? selectedPen : QColor(135, 135, 135), selected_ ? 8 : 2);
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
-  p.setBrush(selected_ ? QColor(144, 254, 255) : QColor(255, 250, 250));
+  p.setBrush(selected_ ? selectedFill : QColor(255, 250, 250));
   p.drawRect(area.adjusted(pen.width() / 2, pen.width() / 2, -pen.width() / 2, -pen.width() / 2));
   if (focusMark_ && selected_) {
     QStyleOptionFocusRect opt;

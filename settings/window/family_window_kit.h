@@ -4,6 +4,7 @@
 // menus, tool bars and keys, and the steps it does its own way. The frame
 // (menus built from the layout, dispatch, page tree and page area, busy
 // state) stays the window's.
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -45,6 +46,16 @@ struct FamilyWindowKit {
   // writes go back as the reader holds them; family D keeps the default or
   // last opened file's image.
   bool readBecomesBaseImage = false;
+  // The library whose pictures the window shows, and their numbers: the
+  // tree images at start (page off, page on, category, charger or adapter),
+  // and the category picture and window icon a model gets, each named by a
+  // product rule or else fixed.
+  std::string_view pictureLibrary = "TarnelD";
+  std::array<int, 4> treeBitmaps = {131, 133, 233, 205};
+  std::string_view categoryPictureRule = {};
+  int categoryPicture = 233;
+  std::string_view windowIconRule = {};
+  int windowIcon = 128;
 };
 
 }  // namespace tarnel

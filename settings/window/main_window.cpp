@@ -115,6 +115,7 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   // Long page names scroll sideways instead of being cut with an ellipsis.
   TreeColumnFit::Install(tree_);
   tree_->setIconSize(QSize(16, 16));
+  ApplyModelPictures();  // the start images and icon, before any model
   tree_->verticalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
   tree_->horizontalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
   pageFrame_ = new QGroupBox(this);
@@ -254,6 +255,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   info_.datName.clear();
   appliedModel_ = Library().working;
   modelRow_ = ModelRowOf(appliedModel_.model);
+  ApplyModelPictures();
 
   hiddenPages_ = false;
   extendedOptions_ = false;

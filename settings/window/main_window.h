@@ -2,6 +2,7 @@
 // The settings library's main window: page tree, page area, menus, tool bar
 // and status bar; it owns the settings records and one object per page.
 #include <QDialog>
+#include <QIcon>
 #include <array>
 #include <map>
 #include <memory>
@@ -123,6 +124,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   }
   void SelectTreeItem(QTreeWidgetItem* item);
   void SetTreeItemImage(QTreeWidgetItem* item, int image);
+  // The tree's category picture and the window icon of the applied model.
+  void ApplyModelPictures();
+  const QIcon& TreeImage(int image) const;
   void UpdatePageIcons(const SETTINGS* settings);
   void ActivateTreePage();
   bool ShowPage(FramePage* page);
@@ -400,6 +404,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
 
   const FamilyKit& kit_;
   const FamilyWindowKit& windowKit_;
+  // Tree images 0 to 3; a model replaces the category picture (2).
+  std::array<QIcon, 4> treeImages_;
   // The applied model's definition values outside the record.
   ModelWideValues modelValues_;
   ModelRow modelRow_;  // the applied model's row as the pages see it

@@ -9,8 +9,10 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
+#include "data/pictures/library_pictures.h"
 #include "settings/core/checks/field_checks.h"
 #include "settings/core/checks/mode_combination.h"
 #include "settings/core/checks/symbology_use.h"
@@ -29,30 +31,6 @@ namespace {
 
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
-
-// 16 x 16 pictures of the tree images: page off, page on, category, charger.
-QIcon TreeIcon(int image) {
-  static const std::array<QIcon, 4> icons = [] {
-    const QColor colours[4] = {QColor(170, 170, 170), QColor(40, 160, 60), QColor(60, 110, 190),
-                               QColor(220, 130, 30)};
-    std::array<QIcon, 4> out;
-    for (int i = 0; i < 4; ++i) {
-      QPixmap p(16, 16);
-      p.fill(Qt::white);
-      QPainter painter(&p);
-      painter.setBrush(colours[i]);
-      painter.setPen(colours[i].darker());
-      if (i < 2)
-        painter.drawEllipse(3, 3, 9, 9);
-      else
-        painter.drawRect(2, 3, 11, 9);
-      painter.end();
-      out[i] = QIcon(p);
-    }
-    return out;
-  }();
-  return icons[std::clamp(image, 0, 3)];
-}
 
 }  // namespace
 
@@ -210,7 +188,7 @@ void CPrjTarnelDlg::MirrorTree() {
     auto* item = new QTreeWidgetItem({QString::fromStdString(node.text)});
     item->setData(0, kDataRole, node.data);
     item->setData(0, kImageRole, node.image);
-    item->setIcon(0, TreeIcon(node.image));
+    item->setIcon(0, TreeImage(node.image));
     for (const TreeNode& child : node.children) item->addChild(make(child));
     return item;
   };
@@ -248,7 +226,39 @@ void CPrjTarnelDlg::SetTreeItemImage(QTreeWidgetItem* item, int image) {
   // An icon set again relays out the whole tree; the same image changes nothing.
   if (!item || item->data(0, kImageRole) == QVariant(image)) return;
   item->setData(0, kImageRole, image);
-  item->setIcon(0, TreeIcon(image));
+  item->setIcon(0, TreeImage(image));
+}
+
+const QIcon& CPrjTarnelDlg::TreeImage(int image) const {
+  return treeImages_[static_cast<size_t>(std::clamp(image, 0, 3))];
+}
+
+void CPrjTarnelDlg::ApplyModelPictures() {
+  const pictures::Palette palette = pictures::PaletteFor(this->palette());
+  const std::string_view library = windowKit_.pictureLibrary;
+  if (treeImages_[0].isNull())
+    for (size_t i = 0; i < treeImages_.size(); ++i)
+      treeImages_[i] = QIcon(pictures::LibraryBitmap(library, windowKit_.treeBitmaps[i], palette));
+  auto numberOf = [&](std::string_view rule, int fixed) {
+    if (rule.empty()) return fixed;
+    const std::string_view answer = kit_.modelRules.Answer(rule, ModelSeries());
+    return answer.empty() ? 0 : std::atoi(std::string(answer).c_str());
+  };
+  // A model without a category picture of its own shows the start one.
+  const int category = numberOf(windowKit_.categoryPictureRule, windowKit_.categoryPicture);
+  const QPixmap picture =
+      category ? pictures::LibraryBitmap(library, category, palette) : QPixmap();
+  treeImages_[kImageCategory] =
+      QIcon(picture.isNull()
+                ? pictures::LibraryBitmap(library, windowKit_.treeBitmaps[kImageCategory], palette)
+                : picture);
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+    if ((*it)->data(0, kImageRole).toInt() == kImageCategory)
+      (*it)->setIcon(0, treeImages_[kImageCategory]);
+  // A model without an icon of its own keeps the one before.
+  const int icon = numberOf(windowKit_.windowIconRule, windowKit_.windowIcon);
+  const QIcon windowIcon = icon ? pictures::LibraryIcon(library, icon, palette) : QIcon();
+  if (!windowIcon.isNull()) setWindowIcon(windowIcon);
 }
 
 void CPrjTarnelDlg::SetPageIcon(PageId page, int image) {

@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "modelselect/mirvane_strings.h"
 #include "modelselect/tile_widget.h"
@@ -185,6 +188,83 @@ TEST_F(MirvaneTest, SerialLabelAndPictures) {
   EXPECT_FALSE(Tile(*d, 100)->HasPicture()) << "no NVRx picture: a plain tile";
   QTest::mouseClick(Tile(*d, 100), Qt::LeftButton);
   EXPECT_EQ(Child<QLabel>(*d, "interfaceLabel_0")->text(), "RS-232C");
+}
+
+// Pixels inside a tile's frame band (pen and focus mark) that are none of
+// its fills: what a picture adds to the plain tile.
+int PicturePixels(msel::CTileWidget* tile) {
+  const QImage image = tile->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect inner = image.rect().adjusted(10, 10, -10, -10);
+  int drawn = 0;
+  for (int y = inner.top(); y <= inner.bottom(); ++y)
+    for (int x = inner.left(); x <= inner.right(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      drawn += p != qRgb(255, 250, 250) && p != qRgb(144, 254, 255) && p != qRgb(128, 0, 128);
+    }
+  return drawn;
+}
+
+// The shipped model list and pictures beside the program, in a light and a
+// dark (high-contrast) palette: every series tile of every page and each of
+// the three interface tiles shows its picture; the chosen tile is marked
+// black on light blue, or yellow on purple.
+TEST_F(MirvaneTest, ShippedPicturesShowInEveryTile) {
+  QPalette dark;
+  dark.setColor(QPalette::Window, Qt::black);
+  dark.setColor(QPalette::WindowText, Qt::white);
+  const struct {
+    const char* name;
+    QPalette palette;
+    QRgb selectedPen, selectedFill;
+  } palettes[] = {{"light", QPalette(), qRgb(0, 0, 0), qRgb(144, 254, 255)},
+                  {"high contrast", dark, qRgb(255, 255, 0), qRgb(128, 0, 128)}};
+  for (const auto& look : palettes) {
+    SCOPED_TRACE(look.name);
+    msel::MirvaneInputs in;
+    in.folder = std::getenv("QUORELL_BIN_DIR");
+    in.systemPorts = [] { return std::vector<std::string>{"/dev/ttyS0"}; };
+    CDlgMirvane d(in, messages_);
+    d.setPalette(look.palette);
+    ASSERT_TRUE(d.Prepare());
+    d.show();
+    auto* next = Child<QPushButton>(d, "nextPage");
+    std::set<int> interfacesShown;
+    int pages = 0, tiles = 0;
+    for (bool more = true; more; ++pages) {
+      for (int id = 100; id < 100 + 12 * (pages + 1); ++id) {
+        auto* tile = d.findChild<msel::CTileWidget*>(("tile_" + std::to_string(id)).c_str());
+        if (!tile || !tile->isVisible()) continue;
+        ++tiles;
+        EXPECT_GT(PicturePixels(tile), 400) << "series tile " << id << " on page " << d.Page();
+        // Chosen: marked, the picture still on it; then its interfaces.
+        QTest::mouseClick(tile, Qt::LeftButton);
+        const QImage chosen = tile->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(chosen.pixel(4, 50), look.selectedPen) << id;
+        int filled = 0;
+        for (int y = 0; y < chosen.height(); ++y)
+          for (int x = 0; x < chosen.width(); ++x)
+            filled += chosen.pixel(x, y) == look.selectedFill;
+        EXPECT_GT(filled, 2000) << id;
+        EXPECT_GT(PicturePixels(tile), 400) << "chosen series tile " << id;
+        for (int iface : {1016, 1018, 1017}) {
+          msel::CTileWidget* t = Tile(d, iface);
+          if (!t->isVisible()) continue;
+          interfacesShown.insert(iface);
+          EXPECT_GT(PicturePixels(t), 150) << "interface tile " << iface;
+        }
+      }
+      // Each page, to look at.
+      if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+        d.grab().save(QStringLiteral("%1/model_selection_%2_page%3.png")
+                          .arg(folder, look.name == palettes[0].name ? "light" : "contrast")
+                          .arg(pages + 1));
+      more = next->isVisible();
+      if (more) next->click();
+    }
+    EXPECT_EQ(pages, 2);
+    EXPECT_GE(tiles, 13);
+    EXPECT_EQ(interfacesShown, (std::set<int>{1016, 1017, 1018}));
+  }
 }
 
 TEST_F(MirvaneTest, ConfigurationInterfaceOnlyForRowsThatOfferIt) {

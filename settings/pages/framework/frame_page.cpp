@@ -93,9 +93,12 @@ void FramePage::Build() {
         w = b;
         break;
       }
-      case ControlKind::Picture:
-        w = new QLabel(this);
+      case ControlKind::Picture: {
+        auto* l = new QLabel(this);
+        l->setAlignment(Qt::AlignCenter);  // scaled to fit, kept in proportion
+        w = l;
         break;
+      }
       case ControlKind::Combo: {
         auto* box = new QComboBox(this);
         box->installEventFilter(this);  // leaving a list may change other settings
@@ -202,7 +205,7 @@ void FramePage::Build() {
     w->setObjectName(QString::number(c.id));
     w->setGeometry(du.Rect(c.x, c.y, c.w, c.h));
     if (c.kind == ControlKind::Picture)
-      static_cast<QLabel*>(w)->setPixmap(StepPicture(c.picture, w->size()));
+      static_cast<QLabel*>(w)->setPixmap(StepPicture(c.picture, w->size(), w->palette()));
     if (c.kind != ControlKind::NoteBox)
       controlsBottom_ = std::max(controlsBottom_, w->geometry().bottom());
     controls_[c.id] = w;

@@ -1,6 +1,8 @@
 #pragma once
 // The pictures some pages show beside their texts (the adapter setup steps),
-// drawn by the program itself at the size of their control.
+// rendered from their vector sources at build time and scaled to their
+// control here.
+#include <QPalette>
 #include <QPixmap>
 
 namespace tarnel {
@@ -14,7 +16,8 @@ inline constexpr int kPictureArrow = 207;
 inline constexpr int kPictureReaderAlone = 235;
 inline constexpr int kPictureAdapterAlone = 237;
 
-// An unknown number gives an empty frame.
-QPixmap StepPicture(int bitmap, QSize size);
+// In the palette's light or high-contrast form; an unknown number gives an
+// empty frame.
+QPixmap StepPicture(int bitmap, QSize size, const QPalette& palette);
 
 }  // namespace tarnel

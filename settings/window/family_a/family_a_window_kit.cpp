@@ -9,7 +9,8 @@ namespace tarnel {
 
 // 800 x 573 with a narrower page tree; "Write new scanner firmware" comes
 // back for every model; the help file goes by model; neither the adapter
-// switch nor a read corrects what the adapter cannot carry.
+// switch nor a read corrects what the adapter cannot carry; the category
+// picture and the window icon go by model.
 const FamilyWindowKit& FamilyAWindowKit() {
   static const FamilyAWindowHooks hooks;
   static const FamilyWindowKit kit{
@@ -24,6 +25,10 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .adapterCorrection = false,
       .readFixesAdapterSettings = false,
       .readBecomesBaseImage = true,
+      .pictureLibrary = "TarnelA",
+      .treeBitmaps = {131, 133, 168, 205},
+      .categoryPictureRule = a_rule::kCategoryPicture,
+      .windowIconRule = a_rule::kWindowIcon,
   };
   return kit;
 }

@@ -5,8 +5,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QPixmap>
+#include <cstdlib>
 #include <cstring>
 
+#include "data/pictures/library_pictures.h"
 #include "settings/core/checks/adapter_support.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/adapter/charger_sheet.h"
@@ -167,6 +170,32 @@ TEST(ChargerSheet, ButtonsExcludeEachOtherAndTellTheWindow) {
   EXPECT_EQ(ChosenAdapterOf(sheet), AdapterModel::None);
   for (int id : {1315, 1317, 1318}) EXPECT_TRUE(sheet.Control(id)->isHidden()) << id;
   for (int id : {1316, 1278, 1279, 1280}) EXPECT_FALSE(sheet.Control(id)->isHidden()) << id;
+}
+
+// Every picture control of the sheet shows its own rendered picture, whole
+// inside the control: the steps, the arrows between them and the single
+// pictures some models show instead.
+TEST(ChargerSheet, PicturesShowWholeInTheirControls) {
+  PageRig rig(PageId::ChargerSheet);
+  const std::pair<int, int> pictureOf[] = {
+      {1316, 206}, {1278, 192}, {1279, 193}, {1280, 195}, {2011, 207},
+      {2012, 207}, {2013, 207}, {1315, 235}, {1317, 237}, {1318, 235},
+  };
+  for (const auto& [id, bitmap] : pictureOf) {
+    auto* label = qobject_cast<QLabel*>(rig.page->Control(id));
+    ASSERT_NE(label, nullptr) << id;
+    const QPixmap shown = label->pixmap();
+    const QPixmap want =
+        pictures::SheetPicture(bitmap, label->size(), pictures::PaletteFor(label->palette()));
+    ASSERT_FALSE(want.isNull()) << bitmap;
+    EXPECT_EQ(shown.toImage(), want.toImage()) << id;
+    EXPECT_LE(shown.width(), label->width()) << id;
+    EXPECT_LE(shown.height(), label->height()) << id;
+    EXPECT_TRUE(shown.width() >= label->width() - 1 || shown.height() >= label->height() - 1)
+        << id << " fills its control one way";
+  }
+  if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+    rig.page->grab().save(QString::fromUtf8(folder) + "/adapter_sheet_pictures.png");
 }
 
 TEST(ChargerSheet, ExplanationNamesTheSoundDeviceInBothPlaces) {

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/files.h"
@@ -120,6 +121,28 @@ TEST_F(FamilyAWindow, HelpFileByModel) {
   Start("HN57R10").RunCommand(32787);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(rig.messages.shown.size(), 1u);
+}
+
+// The category picture and the window icon by model, one window through the
+// samples: a model without a picture or icon of its own shows the start
+// picture and keeps the icon before it.
+TEST_F(FamilyAWindow, CategoryPictureAndIconByModel) {
+  struct Case {
+    const char* model;
+    int category, icon;
+  } const cases[] = {
+      {"RV41R09", 168, 128}, {"WP43R10", 204, 129}, {"WP52U10", 245, 246}, {"LM41B10", 233, 130},
+      {"LM43B10", 283, 130}, {"LM52U10", 282, 281}, {"HN57R10", 168, 281}, {"ZE41U10", 278, 130},
+      {"FJ78R10", 234, 128}, {"RV52B10", 168, 128},
+  };
+  CPrjTarnelDlg& w = Start(cases[0].model);
+  for (const Case& c : cases) {
+    Library().working = testing::LaunchFor(rig.folder.Path(), c.model);
+    ASSERT_TRUE(w.ApplyModel(0)) << c.model;
+    ExpectModelPictures(w, "TarnelA", c.category, c.icon, c.model);
+    if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+      w.grab().save(QStringLiteral("%1/family_a_pictures_%2.png").arg(folder, c.model));
+  }
 }
 
 // A model with sound download, then one without: "Audio Download" goes once

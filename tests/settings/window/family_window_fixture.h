@@ -3,11 +3,14 @@
 // window and the family's string rows go when the test ends.
 #include <gtest/gtest.h>
 
+#include <QIcon>
+#include <QImage>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <string>
 #include <vector>
 
+#include "data/pictures/library_pictures.h"
 #include "platform/ini_profile.h"
 #include "settings/core/strings/core_strings.h"
 #include "tests/settings/window/window_rig.h"
@@ -40,6 +43,46 @@ class FamilyWindowTest : public ::testing::Test {
     for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
       if ((*it)->parent()) out.push_back((*it)->data(0, Qt::UserRole).toInt());
     return out;
+  }
+
+  // The icon shows the picture, pixel for pixel at its size.
+  static bool Shows(const QIcon& icon, const QPixmap& picture) {
+    if (icon.isNull() || picture.isNull()) return false;
+    const auto pixels = [](const QPixmap& p) {
+      return p.toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    return pixels(icon.pixmap(picture.size())) == pixels(picture);
+  }
+  // The tree's images and the window icon are the library's pictures: the
+  // model's category picture on every category but the charger's or the
+  // adapter's, the page pictures on the pages, `icon` as the window's.
+  static void ExpectModelPictures(const CPrjTarnelDlg& w, std::string_view library, int category,
+                                  int icon, const std::string& model) {
+    const auto bitmap = [&](int id) {
+      return pictures::LibraryBitmap(library, id, pictures::Palette::Light);
+    };
+    int categories = 0, pages = 0;
+    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+      const QIcon shown = (*it)->icon(0);
+      switch ((*it)->data(0, Qt::UserRole + 1).toInt()) {
+        case 2:
+          ++categories;
+          EXPECT_TRUE(Shows(shown, bitmap(category)))
+              << model << " " << (*it)->text(0).toStdString();
+          break;
+        case 3:
+          EXPECT_TRUE(Shows(shown, bitmap(205))) << model;
+          break;
+        default:
+          ++pages;
+          EXPECT_TRUE(Shows(shown, bitmap(131)) || Shows(shown, bitmap(133))) << model;
+      }
+    }
+    EXPECT_GT(categories, 3) << model;
+    EXPECT_GT(pages, 10) << model;
+    EXPECT_TRUE(Shows(w.windowIcon(),
+                      pictures::LibraryIcon(library, icon, pictures::Palette::Light).pixmap(16)))
+        << model << " icon " << icon;
   }
 
   WindowRig rig;
