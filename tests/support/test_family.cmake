@@ -20,6 +20,7 @@ endif()
 
 foreach(part quorell_test_family_image quorell_test_family_kit quorell_test_family_window)
   if(TARGET ${part})
+    quorell_test_weight(${part})
     list(APPEND QUORELL_TEST_FAMILY_PARTS ${part})
   endif()
 endforeach()
