@@ -38,12 +38,79 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-artifacts)
 file(MAKE_DIRECTORY ${QUORELL_TEST_HOME}/run)
 file(CHMOD ${QUORELL_TEST_HOME}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# Test helpers that many test programs list (rigs, fixtures, sample readers)
+# are compiled once, each into an object library of its own that every program
+# listing the file links instead. Their definitions are the same fixed paths
+# every such program sets.
+set(QUORELL_SHARED_TEST_SOURCES
+    tests/settings/window/program_folder.cpp
+    tests/settings/window/model_launch.cpp
+    tests/settings/window/window_rig.cpp
+    tests/settings/window/model_records.cpp
+    tests/settings/window/pdf_support.cpp
+    tests/settings/window/docx_support.cpp
+    tests/settings/link/protocol/session_fixture.cpp
+    tests/settings/link/protocol/sound_rig.cpp
+    tests/settings/link/protocol/model_pty_rig.cpp
+    tests/settings/link/protocol/reply_recorder.cpp
+    tests/settings/link/protocol/reader_session_drive.cpp
+    tests/settings/core/image/codec_fixture.cpp
+    tests/settings/core/image/family_a/a_samples.cpp
+    tests/settings/report/listing_test_support.cpp
+    tests/settings/report/headless_test_support.cpp
+    tests/settings/pages/page_bench_support.cpp
+    tests/support/layout_fit.cpp
+    tests/support/family_samples.cpp)
+set(QUORELL_SHARED_TEST_DEFINITIONS
+    QUORELL_SOURCE_DIR_FALLBACK="${CMAKE_SOURCE_DIR}"
+    TARNEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    QUORELL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+    QUORELL_TEST_LOCALE_DIR_DEFAULT="${QUORELL_TEST_LOCALE_DIR}")
+
+# quorell_split_shared_test_sources(<sources var> <objects var> <libs> [QT]):
+# takes the shared helpers out of a program's sources and names their object
+# libraries instead, creating each the first time (with the libraries of its
+# first program for the headers it needs).
+function(quorell_split_shared_test_sources sources_var objects_var libs)
+  set(kept "")
+  set(objects "")
+  foreach(source IN LISTS ${sources_var})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${path})
+    if(NOT rel IN_LIST QUORELL_SHARED_TEST_SOURCES)
+      list(APPEND kept ${source})
+      continue()
+    endif()
+    string(REGEX REPLACE "[/.]" "_" objects_target "shared_${rel}")
+    if(NOT TARGET ${objects_target})
+      add_library(${objects_target} OBJECT ${path})
+      target_include_directories(${objects_target} PRIVATE ${CMAKE_SOURCE_DIR})
+      target_link_libraries(${objects_target} PRIVATE ${libs} GTest::gmock GTest::gtest)
+      if(ARGN STREQUAL "QT")
+        target_link_libraries(${objects_target} PRIVATE Qt6::Widgets Qt6::Test)
+      endif()
+      target_compile_definitions(${objects_target} PRIVATE ${QUORELL_SHARED_TEST_DEFINITIONS})
+      quorell_test_weight(${objects_target} ${ARGN})
+    endif()
+    list(APPEND objects ${objects_target})
+  endforeach()
+  set(${sources_var} ${kept} PARENT_SCOPE)
+  set(${objects_var} ${objects} PARENT_SCOPE)
+endfunction()
+
 # quorell_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT])
 # QT: the test gets a QApplication (offscreen) before the tests run.
 # LABELS: CTest labels of every test the program holds (`ctest -L soak`).
 function(quorell_add_gtest name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  set(qt_flag "")
+  if(T_QT)
+    set(qt_flag QT)
+  endif()
+  quorell_split_shared_test_sources(T_SOURCES shared_objects "${T_LIBS}" ${qt_flag})
   add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${shared_objects})
+  quorell_test_weight(${name} ${qt_flag})
   if(T_QT)
     target_link_libraries(${name} PRIVATE quorell_gtest_qt_main Qt6::Test
                                           ${T_LIBS})
@@ -79,8 +146,10 @@ function(quorell_add_benchmark name)
     return()
   endif()
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  quorell_split_shared_test_sources(B_SOURCES shared_objects "${B_LIBS}")
   add_executable(${name} ${B_SOURCES})
-  target_link_libraries(${name} PRIVATE benchmark::benchmark_main ${B_LIBS})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark_main ${B_LIBS} ${shared_objects})
+  quorell_test_weight(${name} NO_PCH)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   add_test(NAME ${name}.quick
            COMMAND ${QUORELL_TEST_RUNNER} ${QUORELL_TEST_ENV} QUORELL_BENCHMARK_QUICK=1

@@ -1,0 +1,104 @@
+# What keeps a clean build light: the standard library, the Qt widgets and the
+# test frameworks are parsed once per kind of target (precompiled headers,
+# built by one target and reused by the others of its kind, whose flags agree),
+# and the test programs carry line tables only (the libraries keep their full
+# debug information).
+# QUORELL_PCH=OFF builds without precompiled headers (to check that every file
+# still includes what it uses).
+# The fuzzing tree (clang, sanitizers) builds without them.
+if(QUORELL_FUZZERS)
+  option(QUORELL_PCH "Precompiled headers" OFF)
+else()
+  option(QUORELL_PCH "Precompiled headers" ON)
+endif()
+
+# ccache caches a compile that uses a precompiled header only with these
+# sloppiness settings; when the build goes through ccache, it gets them.
+if(QUORELL_PCH)
+  foreach(lang C CXX)
+    if(CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "ccache")
+      set(CMAKE_${lang}_COMPILER_LAUNCHER
+          ${CMAKE_COMMAND} -E env
+          "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+          ${CMAKE_${lang}_COMPILER_LAUNCHER})
+    endif()
+  endforeach()
+endif()
+
+# The standard headers nearly every file of this code includes; they are most
+# of what a file of the core parses.
+set(QUORELL_STD_PCH_HEADERS
+    <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <optional>
+    <span> <string> <string_view> <utility> <vector>)
+set(QUORELL_QT_PCH_HEADERS
+    ${QUORELL_STD_PCH_HEADERS}
+    <QApplication> <QWidget> <QDialog> <QLabel> <QLineEdit> <QComboBox>
+    <QAbstractButton> <QPushButton> <QCheckBox> <QGroupBox> <QPlainTextEdit>
+    <QTreeWidget> <QPainter>)
+set(QUORELL_TEST_PCH_HEADERS
+    ${QUORELL_STD_PCH_HEADERS} <filesystem> <gtest/gtest.h> <gmock/gmock.h>)
+
+# The debug-information level of test and benchmark code.
+set(QUORELL_TEST_DEBUG_LEVEL -g1)
+
+# quorell_test_weight(<target> [QT]): a test or benchmark program's compile:
+# its debug level and, with QUORELL_PCH, the test frameworks' header (with QT,
+# the one that also holds the Qt widgets and QTest).
+function(quorell_test_weight target)
+  cmake_parse_arguments(W "QT;NO_PCH" "" "" ${ARGN})
+  target_compile_options(${target} PRIVATE ${QUORELL_TEST_DEBUG_LEVEL})
+  # The objects of test helpers end up in programs: compiled as programs are,
+  # they can use the programs' precompiled header.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "OBJECT_LIBRARY")
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -fPIE)
+  endif()
+  if(NOT QUORELL_PCH OR W_NO_PCH)
+    return()
+  endif()
+  if(W_QT)
+    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM quorell_qt_test_pch)
+  else()
+    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM quorell_test_pch)
+  endif()
+endfunction()
+
+# The two hosts of the test programs' headers: compiled as the test programs
+# are (same debug level, same definitions), so that their header stays valid.
+function(quorell_add_test_pch_hosts)
+  if(NOT QUORELL_PCH)
+    return()
+  endif()
+  set(host_source ${CMAKE_SOURCE_DIR}/tests/support/pch_host.cpp)
+  add_library(quorell_test_pch OBJECT ${host_source})
+  target_link_libraries(quorell_test_pch PRIVATE GTest::gmock GTest::gtest)
+  add_library(quorell_qt_test_pch OBJECT ${host_source})
+  target_link_libraries(quorell_qt_test_pch PRIVATE GTest::gmock GTest::gtest Qt6::Widgets
+                                                    Qt6::Test)
+  foreach(host quorell_test_pch quorell_qt_test_pch)
+    set_target_properties(${host} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${host} PRIVATE ${QUORELL_TEST_DEBUG_LEVEL} -fPIE)
+    target_compile_definitions(${host} PRIVATE
+                               QUORELL_TEST_LOCALE_DIR_DEFAULT="${QUORELL_TEST_LOCALE_DIR}")
+  endforeach()
+  target_precompile_headers(quorell_test_pch PRIVATE ${QUORELL_TEST_PCH_HEADERS})
+  target_precompile_headers(quorell_qt_test_pch PRIVATE ${QUORELL_TEST_PCH_HEADERS}
+                            ${QUORELL_QT_PCH_HEADERS} <QTest>)
+endfunction()
+
+# quorell_share_pch(<host> HEADERS <header>... TARGETS <target>...): the
+# headers precompiled by <host> and reused by the other targets (those that
+# exist in this configuration).
+function(quorell_share_pch host)
+  if(NOT QUORELL_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(P "" "" "HEADERS;TARGETS" ${ARGN})
+  target_precompile_headers(${host} PRIVATE ${P_HEADERS})
+  foreach(target IN LISTS P_TARGETS)
+    if(TARGET ${target})
+      set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${host})
+    endif()
+  endforeach()
+endfunction()
