@@ -48,24 +48,30 @@ function(quorell_test_weight target)
   cmake_parse_arguments(W "QT;NO_PCH" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${QUORELL_TEST_DEBUG_LEVEL})
   # The objects of test helpers end up in programs: compiled as programs are,
-  # they can use the programs' precompiled header.
+  # they can use the programs' precompiled header. No helper declares a Qt
+  # object, so none runs moc.
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "OBJECT_LIBRARY")
-    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF AUTOMOC OFF
+                                               AUTOUIC OFF AUTORCC OFF)
     target_compile_options(${target} PRIVATE -fPIE)
   endif()
   if(NOT QUORELL_PCH OR W_NO_PCH)
     return()
   endif()
+  # The frameworks' definitions (GTEST_HAS_PTHREAD, QT_*_LIB) as the host had
+  # them, else the header is refused.
   if(W_QT)
     set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM quorell_qt_test_pch)
+    target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest Qt6::Widgets Qt6::Test)
   else()
     set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM quorell_test_pch)
+    target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest)
   endif()
 endfunction()
 
 # The two hosts of the test programs' headers: compiled as the test programs
-# are (same debug level, same definitions), so that their header stays valid.
+# are (same debug level, same frameworks), so that their header stays valid.
 function(quorell_add_test_pch_hosts)
   if(NOT QUORELL_PCH)
     return()
@@ -77,10 +83,9 @@ function(quorell_add_test_pch_hosts)
   target_link_libraries(quorell_qt_test_pch PRIVATE GTest::gmock GTest::gtest Qt6::Widgets
                                                     Qt6::Test)
   foreach(host quorell_test_pch quorell_qt_test_pch)
-    set_target_properties(${host} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    set_target_properties(${host} PROPERTIES POSITION_INDEPENDENT_CODE OFF AUTOMOC OFF
+                                             AUTOUIC OFF AUTORCC OFF)
     target_compile_options(${host} PRIVATE ${QUORELL_TEST_DEBUG_LEVEL} -fPIE)
-    target_compile_definitions(${host} PRIVATE
-                               QUORELL_TEST_LOCALE_DIR_DEFAULT="${QUORELL_TEST_LOCALE_DIR}")
   endforeach()
   target_precompile_headers(quorell_test_pch PRIVATE ${QUORELL_TEST_PCH_HEADERS})
   target_precompile_headers(quorell_qt_test_pch PRIVATE ${QUORELL_TEST_PCH_HEADERS}
