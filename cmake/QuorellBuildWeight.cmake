@@ -1,16 +1,14 @@
-# What keeps a clean build light: the standard library, the Qt widgets and the
-# test frameworks are parsed once per kind of target (precompiled headers,
-# built by one target and reused by the others of its kind, whose flags agree),
-# and the test programs carry line tables only (the libraries keep their full
-# debug information).
-# QUORELL_PCH=OFF builds without precompiled headers (to check that every file
-# still includes what it uses).
-# The fuzzing tree (clang, sanitizers) builds without them.
-if(QUORELL_FUZZERS)
-  option(QUORELL_PCH "Precompiled headers" OFF)
-else()
-  option(QUORELL_PCH "Precompiled headers" ON)
-endif()
+# What keeps a clean build light: test programs carry line tables only (the
+# libraries keep their full debug information), a test helper that many
+# programs list is compiled once, and the page declarations (tables of
+# constants) are compiled without variable-location tracking.
+#
+# QUORELL_PCH=ON adds precompiled headers: the standard library, the Qt widgets
+# and the test frameworks parsed once per kind of target (built by one target
+# and reused by the others of its kind, whose flags agree). With GCC 12 they do
+# not pay here: each file then loads a 60-230 MB header from disk, and the
+# system time of that load outweighs the parsing it saves, so they are off.
+option(QUORELL_PCH "Precompiled headers (do not pay with GCC 12)" OFF)
 
 # ccache caches a compile that uses a precompiled header only with these
 # sloppiness settings; when the build goes through ccache, it gets them.
@@ -104,6 +102,21 @@ function(quorell_share_pch host)
   foreach(target IN LISTS P_TARGETS)
     if(TARGET ${target})
       set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${host})
+    endif()
+  endforeach()
+endfunction()
+
+# quorell_declaration_tables(<target>...): targets made of declaration tables
+# (large constant initializers): their debug information keeps types, lines and
+# frames, without tracking where each variable lives in optimized code, which
+# costs a sixth of their compile and serves no debugging of a table.
+function(quorell_declaration_tables)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    if(TARGET ${target})
+      target_compile_options(${target} PRIVATE -fno-var-tracking-assignments)
     endif()
   endforeach()
 endfunction()
