@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds the program, its libraries and its tests in build/.
-# A configuration with ccache as compiler launcher gets the ccache sloppiness
-# that precompiled headers need from cmake/QuorellBuildWeight.cmake; nothing to
-# set here.
+# With -DQUORELL_PCH=ON and ccache as compiler launcher, the ccache sloppiness
+# that precompiled headers need comes from cmake/QuorellBuildWeight.cmake;
+# nothing to set here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORELL_BUILD_DIR:-$root/build}
