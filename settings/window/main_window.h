@@ -18,6 +18,7 @@
 #include "settings/core/model/model_row.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/settings_record.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/reader_state.h"
@@ -400,6 +401,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
 
   const FamilyKit& kit_;
   const FamilyWindowKit& windowKit_;
+  // The window speaks its library's texts for its whole life.
+  ScopedLibraryTexts texts_;
   // The applied model's definition values outside the record.
   ModelWideValues modelValues_;
   ModelRow modelRow_;  // the applied model's row as the pages see it

@@ -35,7 +35,7 @@ TEST(CellSizes, FamilyAAddsTinyAndStartsSmallOnWp43) {
 }
 
 TEST(CellSizes, TheDialogListsTinyAndItPrintsWithCellSix) {
-  SetFamilyStringRows(FamilyAKit().stringRows);
+  const ScopedLibraryTexts texts(FamilyAKit().stringRows);
   plat::RecordingMessageBox messages;
   CSettingInfo dialog(messages, true);
   dialog.SetDisplayChoices(true, true);
@@ -49,7 +49,6 @@ TEST(CellSizes, TheDialogListsTinyAndItPrintsWithCellSix) {
   dialog.VersionEdit()->setText("1.00");
   dialog.OnOK();
   EXPECT_EQ(dialog.cellSize, 6);
-  SetFamilyStringRows({});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,12 @@ namespace {
 class FamilyACategories : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetFamilyStringRows(strings::FamilyARows());
+    texts_.emplace(strings::FamilyARows());
     InitSettings(*cur, ProfileOf(Family::A));
     *ref = *cur;
   }
-  void TearDown() override { SetFamilyStringRows({}); }
+  void TearDown() override { texts_.reset(); }
+  std::optional<ScopedLibraryTexts> texts_;
 
   std::string Text(ReportFormatter formatter, int listAll = 1) {
     TextReportTarget target(FamilyAReport());
