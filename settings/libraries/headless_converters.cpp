@@ -45,9 +45,8 @@ struct Conversion {
   ModelWideValues wide;
 };
 
-// The library's language and its family's own texts, as the main window sets them.
-void PrepareTexts(const FamilyKit& kit, const ConverterPlace& place) {
-  SetFamilyStringRows(kit.stringRows);
+// The library's language, as the main window sets it.
+void PrepareLanguage(const ConverterPlace& place) {
   const std::string dataFolder = launch::PrepareDataFolder(place.programFolder);
   SetLanguage(launch::ChooseStartLanguage(dataFolder, plat::SystemLanguageIsJapanese()));
 }
@@ -143,7 +142,8 @@ bool FindModelByParameterVersion(std::string_view paramVersion, const std::vecto
 bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
                               const std::string& settingFile, const std::string& textFile,
                               bool changesOnly) {
-  PrepareTexts(kit, place);
+  const ScopedLibraryTexts texts(kit.stringRows);
+  PrepareLanguage(place);
   auto c = std::make_unique<Conversion>(kit);
   SETTING_FILE_INFO fileInfo;
   std::vector<uint8_t> fileImage(kit.fileFormat.ImageBytes(), 0);
@@ -165,7 +165,8 @@ bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
 
 bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,
                           const std::string& adfFile, const std::string& textFile) {
-  PrepareTexts(kit, place);
+  const ScopedLibraryTexts texts(kit.stringRows);
+  PrepareLanguage(place);
   auto c = std::make_unique<Conversion>(kit);
   auto fileForm = std::make_unique<ADF_FILE_IMAGE>();
   if (!ReadAdfFile(adfFile, c->info, *fileForm, false)) return false;

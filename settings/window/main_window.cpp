@@ -76,7 +76,11 @@ class DesktopHelpOpener : public IHelpOpener {
 
 CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& windowKit,
                              WindowEnvironment environment, QWidget* parent)
-    : QDialog(parent), kit_(kit), windowKit_(windowKit), env_(std::move(environment)) {
+    : QDialog(parent),
+      kit_(kit),
+      windowKit_(windowKit),
+      texts_(kit.stringRows),
+      env_(std::move(environment)) {
   setObjectName("CPrjTarnelDlg");
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   if (env_.messages) {
@@ -96,7 +100,6 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   english_ = launch::ChooseStartLanguage(dataFolder_, plat::SystemLanguageIsJapanese()) ==
              plat::Language::English;
   SetLanguage(english_ ? plat::Language::English : plat::Language::Japanese);
-  SetFamilyStringRows(kit_.stringRows);
   plat::InstallQtTranslations(english_ ? plat::Language::English : plat::Language::Japanese);
 
   InitSettings(current_, kit_.profile);

@@ -19,6 +19,7 @@
 #include "settings/core/model/model_row.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/settings_record.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/reader_state.h"
@@ -404,6 +405,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
 
   const FamilyKit& kit_;
   const FamilyWindowKit& windowKit_;
+  // The window speaks its library's texts for its whole life.
+  ScopedLibraryTexts texts_;
   // Tree images 0 to 3; a model replaces the category picture (2).
   std::array<QIcon, 4> treeImages_;
   // The applied model's definition values outside the record.

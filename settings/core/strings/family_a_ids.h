@@ -40,4 +40,23 @@ inline constexpr int kSenseChangeRate = 61785;
 inline constexpr int kSenseMaxBrightness = 61786;
 inline constexpr int kSenseBlocks = 61787;
 
+// The scan mode listing: the stand's switching between manual reading and
+// auto sense, the presentation mode and the scan-complete sound's buzzer.
+inline constexpr int kSwitchingAutoSense = 61788;
+inline constexpr int kAutoSenseManual = 64486;
+inline constexpr int kAutoSenseAuto = 64487;
+inline constexpr int kPresentationMode = 61765;
+inline constexpr int kBuzzerSource = 61595;
+// The interface listing's Bluetooth rows (the shared pages keep family D's
+// captions under the shared numbers).
+inline constexpr int kProfileLabel = 61723;
+inline constexpr int kWaitingTimeAtSlave = 60959;
+inline constexpr int kLocalDeviceLabel = 61716;
+inline constexpr int kOtherDevice = 61717;
+inline constexpr int kPeripheralKeyboard = 61718;
+// The pre-processing filters of the second pre-processing form.
+inline constexpr int kFilter1 = 61806;
+inline constexpr int kFilter2 = 61807;
+inline constexpr int kFilter3 = 61808;
+
 }  // namespace tarnel::ids::a

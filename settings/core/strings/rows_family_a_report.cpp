@@ -2,6 +2,7 @@
 // or reads otherwise (the adapter's name in place of the charger's).
 #include <vector>
 
+#include "settings/core/strings/family_a_ids.h"
 #include "settings/core/strings/string_rows.h"
 
 namespace tarnel::strings {
@@ -22,9 +23,9 @@ constexpr plat::StringEntry kRows[] = {
     {61829, "rMQR Horizontal minimum cell version", "rMQR横最小セルバージョン"},
     {61830, "rMQR Horizontal maximum cell version", "rMQR横最大セルバージョン"},
     {61831, "Reading rMQR", "rMQRの読取り"},
-    {61806, "Filter1", "フィルタ1"},
-    {61807, "Filter2", "フィルタ2"},
-    {61808, "Filter3", "フィルタ3"},
+    {ids::a::kFilter1, "Filter1", "フィルタ1"},
+    {ids::a::kFilter2, "Filter2", "フィルタ2"},
+    {ids::a::kFilter3, "Filter3", "フィルタ3"},
     {11511, "High resolution mode", "高解像度モード"},
     {11434, "Erosion", "収縮"},
     {11435, "Dilation", "膨張"},
@@ -37,6 +38,13 @@ constexpr plat::StringEntry kRows[] = {
     {11501, "Disabled", "無効"},
     {11502, "Enabled", "有効"},
     {11719, "-", "SSP（セキュアシンプルペアリング）"},
+    {ids::a::kProfileLabel, "-", "プロファイル"},
+    {10954, "Master", "マスター"},
+    {10955, "Slave", "スレーブ"},
+    {ids::a::kWaitingTimeAtSlave, "Connection waiting time at slave", "スレーブ時の接続待ち時間"},
+    {ids::a::kLocalDeviceLabel, "-", "ローカルデバイスID"},
+    {ids::a::kOtherDevice, "-", "その他のデバイス"},
+    {ids::a::kPeripheralKeyboard, "-", "周辺機器（キーボード）"},
     // Scan mode (family A names no sound device in these).
     {10255, "TRIGGER SWITCH", "トリガースイッチ"},
     {11068, "Beeping tone", "ブザー音色"},
@@ -74,6 +82,12 @@ constexpr plat::StringEntry kRows[] = {
     {11363, "External illumination synchronization signal", "外部照明同期信号"},
     {11364, "Verification fail signal", "照合NG信号"},
     {11367, "Output delay time", "出力遅延時間"},
+    {ids::a::kSwitchingAutoSense, "Switching Auto sense mode", "オートセンスモード切替"},
+    {ids::a::kAutoSenseManual, "Manual", "手動"},
+    {ids::a::kAutoSenseAuto, "Auto", "自動"},
+    {10594, "Error issue when reading fails", "読取り失敗時のエラー出力"},
+    {ids::a::kPresentationMode, "Presentation mode", "プレゼンテーションモード"},
+    {ids::a::kBuzzerSource, "Buzzer", "ブザー"},
     // Image filter and AD conversion.
     {11332, "Filter processing", "フィルタ処理"},
     {11335, "None", "なし"},
@@ -106,6 +120,7 @@ std::span<const plat::StringEntry> FamilyAReportRows() { return kRows; }
 std::span<const plat::StringEntry> FamilyARows() {
   static const std::vector<plat::StringEntry> rows = [] {
     std::vector<plat::StringEntry> all(FamilyAWindowRows().begin(), FamilyAWindowRows().end());
+    all.insert(all.end(), FamilyAMessageRows().begin(), FamilyAMessageRows().end());
     all.insert(all.end(), std::begin(kRows), std::end(kRows));
     return all;
   }();

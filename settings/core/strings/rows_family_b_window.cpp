@@ -67,6 +67,7 @@ std::span<const plat::StringEntry> FamilyBRows() {
   static const std::vector<plat::StringEntry> rows = [] {
     std::vector<plat::StringEntry> all(std::begin(kRows), std::end(kRows));
     all.insert(all.end(), FamilyAWindowRows().begin(), FamilyAWindowRows().end());
+    all.insert(all.end(), FamilyAMessageRows().begin(), FamilyAMessageRows().end());
     const std::vector<plat::StringEntry> shared = AllStringRows();
     const auto find = [&shared](int id) {
       return std::find_if(shared.begin(), shared.end(),

@@ -32,7 +32,8 @@ std::span<const plat::StringEntry> SymbologyPageRows();
 // Family A's own rows, which its kit hands to the table before the shared ones.
 std::span<const plat::StringEntry> FamilyAWindowRows();
 std::span<const plat::StringEntry> FamilyAReportRows();
-// Both of family A's own tables, window first.
+std::span<const plat::StringEntry> FamilyAMessageRows();
+// All of family A's own rows: window, messages, report.
 std::span<const plat::StringEntry> FamilyARows();
 // Family B's report: the rows it reads otherwise than family D, then family
 // A's report rows (the first of an id wins).
@@ -42,7 +43,7 @@ std::span<const plat::StringEntry> PickerRows();
 std::span<const plat::StringEntry> InterfacePageRows();
 std::span<const plat::StringEntry> FamilyAPageRows();
 // Family B's own window rows, and what its kit hands to the table: those,
-// family A's window rows, the shared rows of the numbers its report words
+// family A's window and message rows, the shared rows of the numbers its report words
 // otherwise (its pages read those), then family B's report rows.
 std::span<const plat::StringEntry> FamilyBWindowRows();
 std::span<const plat::StringEntry> FamilyBRows();

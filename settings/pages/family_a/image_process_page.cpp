@@ -1,6 +1,7 @@
 // Pre-processing page, family A: one filter whose kinds and sizes the model
 // keys list. Using it ends the magic key's pre-processing switching; a
 // model without a choice of filter stores kind and size 0.
+#include "settings/core/strings/family_a_ids.h"
 #include "settings/core/strings/family_a_page_ids.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/bindings/keyed_list.h"
@@ -60,13 +61,14 @@ const PageDeclaration& FamilyAImageProcessPage() {
                                              {{.textId = 11339, .listed = MovingAverage},
                                               {.textId = 11434, .listed = Read},
                                               {.textId = 11435, .listed = Read}})),
-           StoreIf(UsedWithChoice, KeyedList(1003, kSize,
-                                             {{.textId = 11378, .listed = AverageFilters},
-                                              {.textId = 11379, .listed = AverageFilters},
-                                              {.textId = 11380, .listed = AverageFilters},
-                                              {.fixedText = "3x3", .listed = NotAverageFilters},
-                                              {.fixedText = "5x5", .listed = NotAverageFilters},
-                                              {.fixedText = "7x7", .listed = NotAverageFilters}})),
+           StoreIf(UsedWithChoice,
+                   KeyedList(1003, kSize,
+                             {{.textId = ids::a::kFilter1, .listed = AverageFilters},
+                              {.textId = ids::a::kFilter2, .listed = AverageFilters},
+                              {.textId = ids::a::kFilter3, .listed = AverageFilters},
+                              {.fixedText = "3x3", .listed = NotAverageFilters},
+                              {.fixedText = "5x5", .listed = NotAverageFilters},
+                              {.fixedText = "7x7", .listed = NotAverageFilters}})),
            // "Do not use" keeps the kind and size loaded.
            StoreIf(NotUsed, KeptValues(1299, {kKind, kSize}, 0, 0)),
            StoreIf(UsedWithoutChoice, StoreConstant(kKind, 0)),

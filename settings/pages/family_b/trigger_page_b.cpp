@@ -3,6 +3,9 @@
 // the reader's automatic power-off are switched off with their warnings),
 // and where a reader whose trigger may cut the Bluetooth link says what it
 // does after the cut, each choice with its own explanation.
+#include <memory>
+
+#include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_b_ids.h"
 #include "settings/core/strings/family_b_page_ids.h"
 #include "settings/pages/family_a/page_form.h"
@@ -16,6 +19,7 @@ namespace {
 
 constexpr int kBluetoothLink = 2;
 constexpr int kCutEnabled = 1024;
+constexpr int kSwitchingGroup = 1288;
 constexpr int kAfterCutGroup = 1289, kReconnectByTrigger = 1029, kWaitForHost = 1028;
 
 // Built on first use: the page may be asked for while other files' statics
@@ -33,6 +37,21 @@ std::vector<CrossRule> AwakeOnBluetooth() {
   };
 }
 
+// On a Bluetooth link the interface-switching group is the trigger's cut of
+// the link, which family B offers by its own key.
+class BluetoothDisconnectionCaption : public Binding {
+ public:
+  std::vector<int> Controls() const override { return {kSwitchingGroup}; }
+  std::vector<int> TextIds() const override { return {ids::b::kBluetoothDisconnection}; }
+  void Texts(int link, PageContext& ctx) const override {
+    if (link != kBluetoothLink) return;
+    // Family A's key is no key of family B's: its caption never stays.
+    const bool offered = ctx.host.CurrentSettings().Triger.availBluetoothDiscon;
+    ctx.controls.SetText(kSwitchingGroup,
+                         offered ? LoadResString(ids::b::kBluetoothDisconnection) : std::string());
+  }
+};
+
 family_a::PageDelta Delta() {
   using K = ControlKind;
   family_a::PageDelta d;
@@ -40,7 +59,7 @@ family_a::PageDelta Delta() {
                    {kReconnectByTrigger, K::Radio, ids::b::kReconnectByTrigger, 8, 254, 320, 10},
                    {kWaitForHost, K::Radio, ids::b::kWaitForHost, 8, 265, 320, 10}};
   d.added = {
-      OnChosen(1119, AwakeOnBluetooth()),
+      std::make_shared<BluetoothDisconnectionCaption>(), OnChosen(1119, AwakeOnBluetooth()),
       Radios({kReconnectByTrigger, kWaitForHost},
              Field<&SETTINGS::Magickey, &MagickeyValues::btAfterDisconnect>()),
       // Each choice explains what follows the cut.

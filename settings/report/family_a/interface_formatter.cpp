@@ -4,6 +4,7 @@
 #include <array>
 
 #include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/strings/family_a_ids.h"
 #include "settings/core/vocab/comm_lists.h"
 #include "settings/report/family_a/family_a_formatters.h"
 
@@ -65,7 +66,7 @@ std::string PartnerLabel(Scope s) {
 }
 
 const ReportRow kBluetoothRows[] = {
-    {.label = Id(11723),
+    {.label = Id(ids::a::kProfileLabel),
      .rendering = R::List,
      .field = FIELD(Bluetooth, profile),
      .list = kProfiles,
@@ -89,7 +90,7 @@ const ReportRow kBluetoothRows[] = {
      .rendering = R::Hook,
      .field = FIELD(Bluetooth, autoDisconnectMinutes),
      .hook = Minutes},
-    {.label = Id(10959),
+    {.label = Id(ids::a::kWaitingTimeAtSlave),
      .rendering = R::Hook,
      .field = FIELD(Bluetooth, waitingTimeIndex),
      .hook = WaitingTime,
@@ -104,7 +105,7 @@ std::string BluetoothCommMode(Scope s, int value) {
 }
 constexpr TextRef kAckNak[] = {Id(10153), Id(10035)};
 constexpr TextRef kSecurity[] = {Id(11501), Id(11502), Id(11719)};
-constexpr TextRef kLocalDevice[] = {Id(11717), Id(11718)};
+constexpr TextRef kLocalDevice[] = {Id(ids::a::kOtherDevice), Id(ids::a::kPeripheralKeyboard)};
 constexpr TextRef kRts[] = {Id(10149), Id(10150)};
 constexpr TextRef kBufferClear[] = {Id(10223), Id(10224)};
 
@@ -137,7 +138,7 @@ const ReportRow kLinkRows[] = {
      .field = FIELD(Bluetooth, security),
      .list = kSecurity,
      .shown = [](Scope s) { return On(s.cur.Serial.availBluetoothSecurityssp) && !Lean(s); }},
-    {.label = Id(11716),
+    {.label = Id(ids::a::kLocalDeviceLabel),
      .rendering = R::List,
      .field = FIELD(Bluetooth, localClassOfDevice),
      .list = kLocalDevice,

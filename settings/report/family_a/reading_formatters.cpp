@@ -23,7 +23,8 @@ constexpr int kRmqrVMin = 61827;
 constexpr int kRmqrVMax = 61828;
 constexpr int kRmqrHMin = 61829;
 constexpr int kRmqrHMax = 61830;
-constexpr TextRef kFilterNumbers[] = {Id(61806), Id(61807), Id(61808)};
+constexpr TextRef kFilterNumbers[] = {Id(ids::a::kFilter1), Id(ids::a::kFilter2),
+                                      Id(ids::a::kFilter3)};
 
 const ReportRow kRmqrRows[] = {
     {.label = Id(kRmqrReading),

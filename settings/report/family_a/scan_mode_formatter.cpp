@@ -48,12 +48,13 @@ const ReportRow kScanModeRows[] = {
 // Trigger switch.
 const auto& Tr(Scope s) { return s.cur.Triger; }
 int TrMode(Scope s) { return Tr(s).mode; }
-constexpr TextRef kTriggerModes[] = {Id(10485), Id(10486), Id(10487), Id(10488),
-                                     Id(10489), Id(10490), Id(11639), Id(11677)};
+constexpr TextRef kTriggerModes[] = {
+    Id(10485), Id(10486), Id(10487), Id(10488), Id(10489), Id(10490), Id(ids::a::kAutoStandMode),
+    Id(11677)};
 constexpr TextRef kSensitivity[] = {Id(10280), Id(10281), Id(10282),
                                     Id(11397), Id(11398), Id(11399)};
 constexpr TextRef kAutoOffModes[] = {Id(11640), Id(11641)};
-constexpr TextRef kSwitchingModes[] = {Id(11786), Id(11787)};
+constexpr TextRef kSwitchingModes[] = {Id(ids::a::kAutoSenseManual), Id(ids::a::kAutoSenseAuto)};
 constexpr TextRef kErrorSend[] = {Id(10277), Id(10279)};
 constexpr TextRef kFullPress[] = {Id(10118), Id(10493), Id(10285)};
 constexpr TextRef kHalfPress[] = {Id(10493), Id(10118), Id(10285)};
@@ -74,7 +75,7 @@ bool StandShown(Scope s) { return On(Tr(s).availStandMode) && TrMode(s) == 6; }
 bool BtDisconnection(Scope s) { return s.variant.scanModeBluetoothDisconnection; }
 std::string IfSwitchLabel(Scope s) {
   if (s.cur.Head.interfaceType == 2)
-    return TextOf(Id(BtDisconnection(s) ? ids::b::kBluetoothDisconnection : 11487));
+    return TextOf(Id(BtDisconnection(s) ? ids::b::kBluetoothDisconnection : ids::a::kBluetoothCut));
   return TextOf(Id(On(Tr(s).availNodriver) ? 11735 : 11439));
 }
 bool IfSwitchShown(Scope s) {
@@ -104,7 +105,7 @@ const ReportRow kTriggerRows[] = {
     {.label = Id(11652),
      .field = FIELD(Triger, oneShotTime),
      .shown = [](Scope s) { return AutoOffShown(s) && Tr(s).oneShot == 1; }},
-    {.label = Id(11788),
+    {.label = Id(ids::a::kSwitchingAutoSense),
      .rendering = R::List,
      .field = FIELD(Triger, autoSenseSwitch),
      .list = kSwitchingModes,
@@ -155,7 +156,7 @@ const ReportRow kTriggerRows[] = {
      .field = FIELD(Triger, autoSensePowerSave),
      .list = kPowerSave,
      .shown = [](Scope s) { return On(Tr(s).availAutopowlevel); }},
-    {.label = Id(11765),
+    {.label = Id(ids::a::kPresentationMode),
      .rendering = R::List,
      .field = FIELD(Triger, presentation),
      .list = kPresentation,
@@ -254,7 +255,8 @@ constexpr TextRef kBeeper[] = {Id(10301), Id(10302)};
 constexpr TextRef kVolume[] = {Id(10305), Id(10306), Id(10307)};
 constexpr TextRef kBeepTime[] = {Id(11207), Id(11206), Id(11208)};
 constexpr TextRef kPattern[] = {Id(11442), Id(11443)};
-constexpr TextRef kSources[] = {Id(11595), Id(11597), Id(11598), Id(11599), Id(11600), Id(11601)};
+constexpr TextRef kSources[] = {
+    Id(ids::a::kBuzzerSource), Id(11597), Id(11598), Id(11599), Id(11600), Id(11601)};
 constexpr TextRef kLed[] = {Id(10308), Id(10309)};
 constexpr TextRef kVibrator[] = {Id(10310), Id(10311), Id(10312)};
 constexpr TextRef kMarker[] = {Id(10494), Id(10495), Id(10496)};

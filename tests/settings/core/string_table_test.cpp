@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "settings/core/strings/core_strings.h"
@@ -97,13 +99,46 @@ TEST(LibraryStrings, AreaTextsComeFromTheOneTableInItsLanguage) {
 TEST(LibraryStrings, FamilyRowsJoinTheTableAndWinOverSharedRows) {
   static const plat::StringEntry kFamily[] = {{ids::kStop, "Halt", nullptr},
                                               {95001, "Family only", "家族"}};
-  SetFamilyStringRows(kFamily);
-  const std::string stop = LoadResString(ids::kStop), own = LoadResString(95001);
-  SetFamilyStringRows({});
+  std::string stop, own;
+  {
+    const ScopedLibraryTexts texts(kFamily);
+    stop = LoadResString(ids::kStop);
+    own = LoadResString(95001);
+  }
   EXPECT_EQ(stop, "Halt");
   EXPECT_EQ(own, "Family only");
   EXPECT_EQ(LoadResString(ids::kStop), "Stop");
   EXPECT_EQ(LoadResString(95001), "");
+}
+
+// Two libraries in one process (a window and a converter, or the tests of
+// two families) each read their own table: a library's texts live as long as
+// its scope on its thread, and scopes may end in any order.
+TEST(LibraryStrings, EachLibraryScopeReadsItsOwnTableOnItsThread) {
+  static const plat::StringEntry kFirst[] = {{ids::kStop, "Halt", nullptr}};
+  static const plat::StringEntry kSecond[] = {{ids::kStop, "Cease", nullptr}};
+  static const plat::StringEntry kListing[] = {{ids::kStop, "Stop!", nullptr}};
+  auto first = std::make_unique<ScopedLibraryTexts>(kFirst);
+  EXPECT_EQ(LoadResString(ids::kStop), "Halt");
+  std::string otherThread;
+  std::thread([&otherThread] { otherThread = LoadResString(ids::kStop); }).join();
+  EXPECT_EQ(otherThread, "Stop") << "a library's texts leaked to another thread";
+  {
+    const ScopedLibraryTexts second(kSecond);
+    EXPECT_EQ(LoadResString(ids::kStop), "Cease");
+    // An overlay goes over the newest library only while it lives.
+    {
+      const ScopedStringRows listing(kListing);
+      EXPECT_EQ(LoadResString(ids::kStop), "Stop!");
+    }
+    EXPECT_EQ(LoadResString(ids::kStop), "Cease");
+    first.reset();  // the older scope ends first
+    EXPECT_EQ(LoadResString(ids::kStop), "Cease");
+    EXPECT_EQ(LoadResString(ids::kUpdateCompleted), "Update completed.");  // shared rows beneath
+  }
+  EXPECT_EQ(LoadResString(ids::kStop), "Stop");
+  // The same rows give the same table, built once.
+  EXPECT_EQ(&LibraryStringTable(kFirst), &LibraryStringTable(kFirst));
 }
 
 TEST(LibraryStrings, AdapterQuestionNamesTheAdapterOfTheMainWindow) {

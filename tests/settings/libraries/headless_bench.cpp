@@ -70,16 +70,14 @@ void BM_ListingOfLargestModel(benchmark::State& state) {
 BENCHMARK(BM_ListingOfLargestModel)->Unit(benchmark::kMillisecond);
 
 void BM_ListingOfLargestFamilyAModel(benchmark::State& state) {
-  SetFamilyStringRows(FamilyAKit().stringRows);
+  const ScopedLibraryTexts texts(FamilyAKit().stringRows);
   Listing(state, FamilyAKit(), kLargestFamilyAModel);
-  SetFamilyStringRows({});
 }
 BENCHMARK(BM_ListingOfLargestFamilyAModel)->Unit(benchmark::kMillisecond);
 
 void BM_ListingOfLargestFamilyBModel(benchmark::State& state) {
-  SetFamilyStringRows(FamilyBKit().stringRows);
+  const ScopedLibraryTexts texts(FamilyBKit().stringRows);
   Listing(state, FamilyBKit(), kLargestFamilyBModel);
-  SetFamilyStringRows({});
 }
 BENCHMARK(BM_ListingOfLargestFamilyBModel)->Unit(benchmark::kMillisecond);
 

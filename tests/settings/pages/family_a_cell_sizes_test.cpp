@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "settings/core/pickers/cell_sizes.h"
 #include "settings/core/strings/core_strings.h"
@@ -35,7 +36,7 @@ TEST(CellSizes, FamilyAAddsTinyAndStartsSmallOnWp43) {
 }
 
 TEST(CellSizes, TheDialogListsTinyAndItPrintsWithCellSix) {
-  SetFamilyStringRows(FamilyAKit().stringRows);
+  const ScopedLibraryTexts texts(FamilyAKit().stringRows);
   plat::RecordingMessageBox messages;
   CSettingInfo dialog(messages, true);
   dialog.SetDisplayChoices(true, true);
@@ -49,7 +50,19 @@ TEST(CellSizes, TheDialogListsTinyAndItPrintsWithCellSix) {
   dialog.VersionEdit()->setText("1.00");
   dialog.OnOK();
   EXPECT_EQ(dialog.cellSize, 6);
-  SetFamilyStringRows({});
+}
+
+// The comment box takes 300 characters; family A's Japanese message names
+// the limit in both character widths, so it never says fewer than the box takes.
+TEST(CellSizes, TheDialogsJapaneseCommentLimitNamesBothWidths) {
+  const ScopedLibraryTexts texts(FamilyAKit().stringRows);
+  SetLanguage(plat::Language::Japanese);
+  plat::RecordingMessageBox messages;
+  CSettingInfo dialog(messages, false);
+  dialog.CommentEdit()->setPlainText(QString(301, QChar('x')));
+  SetLanguage(plat::Language::English);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "コメントは全角150文字（半角300文字）以内で入力してください。");
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ std::unique_ptr<SETTINGS> Options(bool on) {
 // Family A's own texts (the rMQR row) for the tests without a page.
 class FamilyATexts : public ::testing::Test {
  protected:
-  void SetUp() override { SetFamilyStringRows(FamilyAKit().stringRows); }
-  void TearDown() override { SetFamilyStringRows({}); }
+  const ScopedLibraryTexts texts_{FamilyAKit().stringRows};
 };
 using FamilyACodeMarkLists = FamilyATexts;
 using FamilyACodeMarkPicker = FamilyATexts;

@@ -53,8 +53,7 @@ struct PreProcessCase {
 };
 
 TEST(FamilyAImageProcessPage, ModelKeysBuildTheKindAndSizeLists) {
-  const std::vector<std::string> kFilters = {LoadResString(11378), LoadResString(11379),
-                                             LoadResString(11380)};
+  const std::vector<std::string> kFilters = {"Filter1", "Filter2", "Filter3"};
   const std::vector<std::string> kSquares = {"3x3", "5x5", "7x7"};
   const PreProcessCase cases[] = {
       {1, 1, 1, {"Moving average", "Erosion", "Dilation"}, kFilters},

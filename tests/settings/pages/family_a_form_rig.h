@@ -19,16 +19,17 @@
 namespace tarnel::testing {
 
 class FamilyAFormRig {
+  // First, so that it outlives the page.
+  const ScopedLibraryTexts texts_;
+
  public:
-  FamilyAFormRig(PageId id, const std::string& series) {
-    SetFamilyStringRows(FamilyAKit().stringRows);
+  FamilyAFormRig(PageId id, const std::string& series) : texts_(FamilyAKit().stringRows) {
     host.rules = &FamilyAKit().modelRules;
     host.profile = &FamilyAKit().profile;
     host.pages = &FamilyAPages();
     host.row.productName = series;
     declaration = FamilyAPages().Find(id);
   }
-  ~FamilyAFormRig() { SetFamilyStringRows({}); }
 
   // Builds the page and runs the window's order: texts, model, load.
   FramePage& Open(int link = 0) {

@@ -13,6 +13,8 @@
 
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/model/model_rules.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_rows.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/pages/framework/frame_page.h"
 #include "tests/settings/pages/fake_page_host.h"
@@ -20,6 +22,9 @@
 namespace tarnel::testing {
 
 struct FamilyAPageRig {
+  // First, so that it outlives the page: the page speaks family A's texts.
+  const ScopedLibraryTexts texts{strings::FamilyARows()};
+
   FamilyAPageRig() {
     host.pages = &FamilyAPages();
     host.rules = &FamilyAModelRules();

@@ -16,13 +16,12 @@ namespace tarnel::testing {
 class FamilyBPageRig : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetFamilyStringRows(FamilyBKit().stringRows);
     host.pages = &FamilyBPages();
     host.rules = &FamilyBKit().modelRules;
     host.profile = &FamilyBKit().profile;
     host.row.productName = "SQB12-U";
   }
-  void TearDown() override { SetFamilyStringRows({}); }
+  const ScopedLibraryTexts texts_{FamilyBKit().stringRows};
   FramePage& Open(PageId id) {
     page = std::make_unique<FramePage>(*FamilyBPages().Find(id), host);
     page->SetTexts(0);

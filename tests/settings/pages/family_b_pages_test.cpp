@@ -1,6 +1,7 @@
 // Family B's own page forms on a stand-in window.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -119,6 +120,33 @@ TEST_F(FamilyBPage, HandsFreeOnBluetoothWarnsOnce) {
   p.Button(1111)->click();
   p.Button(1119)->click();
   EXPECT_TRUE(MessageIds().empty());
+}
+
+// On a Bluetooth link the interface-switching group is the trigger's cut of
+// the link, captioned by family B's own key (family A's key plays no part).
+TEST_F(FamilyBPage, TriggerCutGroupIsCaptionedByFamilyBsKey) {
+  struct Case {
+    uint8_t discon, familyAKey;
+    plat::Language language;
+    const char* caption;
+  } cases[] = {{1, 0, plat::Language::English, "Bluetooth disconnection"},
+               {1, 0, plat::Language::Japanese, "Bluetooth切断"},
+               {0, 1, plat::Language::English, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    SetLanguage(c.language);
+    host.current.Head.interfaceType = 2;
+    host.current.Triger.availMode = 1;
+    host.current.Triger.availIfchanged = 1;
+    host.current.Triger.availBluetoothDiscon = c.discon;
+    host.current.TrigerA.availBluetoothcut = c.familyAKey;
+    FramePage& p = Open(PageId::Triger);
+    p.SetTexts(2);
+    const auto* group = qobject_cast<const QGroupBox*>(p.Control(1288));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->title().toStdString(), c.caption);
+  }
+  SetLanguage(plat::Language::English);
 }
 
 // The adapter sheet keeps both adapter switches and explains the set-up in

@@ -50,11 +50,8 @@ void MasterByAddress(SETTINGS& s) {
 
 class FamilyBSerial : public ::testing::Test {
  protected:
-  void SetUp() override { SetFamilyStringRows(FamilyBKit().stringRows); }
-  void TearDown() override {
-    SetFamilyStringRows({});
-    SetLanguage(plat::Language::English);
-  }
+  const ScopedLibraryTexts texts_{FamilyBKit().stringRows};
+  void TearDown() override { SetLanguage(plat::Language::English); }
   // Every key on unless the model turns one off.
   FramePage& Open(int link, const Model& model = {}) {
     SETTINGS s = testing::FullyEnabledRecord(link);

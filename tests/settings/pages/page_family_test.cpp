@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "settings/core/strings/core_strings.h"
@@ -33,12 +34,13 @@ class EveryBuiltPage : public ::testing::TestWithParam<std::tuple<KitPage, plat:
  protected:
   void SetUp() override {
     SetLanguage(std::get<1>(GetParam()));
-    SetFamilyStringRows(Family().kit->stringRows);
+    texts_.emplace(Family().kit->stringRows);
   }
   void TearDown() override {
     SetLanguage(plat::Language::English);
-    SetFamilyStringRows({});
+    texts_.reset();
   }
+  std::optional<ScopedLibraryTexts> texts_;
   const testing::PageKit& Family() const { return std::get<0>(GetParam()).family; }
   const PageDeclaration* Declaration() const { return std::get<0>(GetParam()).declaration; }
   std::unique_ptr<FramePage> Make(testing::FakePageHost& host) {

@@ -22,17 +22,14 @@ using testing::KitPage;
 
 class PageFit : public ::testing::TestWithParam<std::tuple<KitPage, Language>> {
  protected:
-  void TearDown() override {
-    SetLanguage(plat::Language::English);
-    SetFamilyStringRows({});
-  }
+  void TearDown() override { SetLanguage(plat::Language::English); }
 };
 
 TEST_P(PageFit, TextsFitAndControlsDoNotOverlap) {
   const auto& [kitPage, language] = GetParam();
   const PageDeclaration* declaration = kitPage.declaration;
   SetLanguage(language.language);
-  SetFamilyStringRows(kitPage.family.kit->stringRows);
+  const ScopedLibraryTexts texts(kitPage.family.kit->stringRows);
   FakePageHost host;
   host.english = language.language == plat::Language::English;
   host.profile = &kitPage.family.kit->profile;

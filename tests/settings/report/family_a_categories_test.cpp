@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,12 @@ namespace {
 class FamilyACategories : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetFamilyStringRows(strings::FamilyARows());
+    texts_.emplace(strings::FamilyARows());
     InitSettings(*cur, ProfileOf(Family::A));
     *ref = *cur;
   }
-  void TearDown() override { SetFamilyStringRows({}); }
+  void TearDown() override { texts_.reset(); }
+  std::optional<ScopedLibraryTexts> texts_;
 
   std::string Text(ReportFormatter formatter, int listAll = 1) {
     TextReportTarget target(FamilyAReport());
@@ -146,6 +148,101 @@ TEST_F(FamilyACategories, WholeTexts) {
 }
 
 // The shared categories family A lists get the same "Not Changed." check.
+// Rows whose family-A wording differs from family D's under the same
+// number: the listing prints family A's label and values.
+TEST_F(FamilyACategories, RowsInFamilyAsOwnWords) {
+  struct Case {
+    const char* name;
+    ReportFormatter formatter;
+    std::function<void(SETTINGS&)> set;
+    std::string line;  // a whole line of the listing
+  };
+  const auto trigger = [](int mode) {
+    return [mode](SETTINGS& s) {
+      s.Triger.availMode = 1;
+      s.Triger.mode = mode;
+    };
+  };
+  const auto bluetooth = [](int kind) {
+    return [kind](SETTINGS& s) {
+      s.Head.interfaceType = 2;
+      s.Serial.availBluetoothSspHid = 1;
+      s.Serial.availBluetoothLocaldeviceid = 1;
+      s.Bluetooth.profile = 0;
+      s.Bluetooth.connectMethod = 1;
+      s.Bluetooth.connectKind = kind;
+      s.Bluetooth.waitingTimeIndex = 2;
+      s.Bluetooth.localClassOfDevice = 1;
+    };
+  };
+  const Case cases[] = {
+      {"trigger mode 6", ReportScanMode, trigger(6), " \tMode\tAuto stand mode"},
+      {"auto-sense switching manual", ReportScanMode,
+       [&](SETTINGS& s) {
+         trigger(6)(s);
+         s.Triger.availStandMode = s.Triger.availChangeStand = 1;
+         s.Triger.autoSenseSwitch = 0;
+       },
+       " \tSwitching Auto sense mode\tManual"},
+      {"auto-sense switching auto", ReportScanMode,
+       [&](SETTINGS& s) {
+         trigger(6)(s);
+         s.Triger.availStandMode = s.Triger.availChangeStand = 1;
+         s.Triger.autoSenseSwitch = 1;
+       },
+       " \tSwitching Auto sense mode\tAuto"},
+      {"error on a failed reading", ReportScanMode,
+       [&](SETTINGS& s) {
+         trigger(3)(s);
+         s.Triger.availNgErrsend = 1;
+         s.Triger.errorOnFail = 0;
+       },
+       " \tError issue when reading fails\tDisabled"},
+      {"presentation mode", ReportScanMode,
+       [&](SETTINGS& s) {
+         trigger(0)(s);
+         s.Triger.availPrsntmode = 1;
+         s.Triger.presentation = 0;
+       },
+       " \tPresentation mode\tDisabled"},
+      {"the trigger's cut of a Bluetooth link", ReportScanMode,
+       [&](SETTINGS& s) {
+         trigger(0)(s);
+         s.Head.interfaceType = 2;
+         s.Triger.availIfchanged = 1;
+         s.TrigerA.availBluetoothcut = 1;
+         s.Triger.ifSwitchAtPowerOn = 0;
+       },
+       " \tBluetooth cut\tEnabled"},
+      {"scan-complete sound from the buzzer", ReportScanMode,
+       [](SETTINGS& s) {
+         s.Blv.availSoundPattern = 1;
+         s.Blv.audioData = 0;
+       },
+       " \tScan complete sound\tBuzzer"},
+      {"adapter master", ReportUoBluetooth, [](SETTINGS& s) { s.UoBluetooth.linkRole = 1; },
+       "*\tMode\tMaster"},
+      {"adapter slave", ReportUoBluetooth, [](SETTINGS& s) { s.UoBluetooth.linkRole = 2; },
+       "*\tMode\tSlave"},
+      {"link master", ReportInterfaceA, bluetooth(0), " \tMode\tMaster"},
+      {"link slave", ReportInterfaceA, bluetooth(3), " \tMode\tSlave"},
+      {"waiting time at slave", ReportInterfaceA, bluetooth(3),
+       " \tConnection waiting time at slave\t10 min"},
+      {"profile", ReportInterfaceA, bluetooth(3), " \t-\tSPP"},
+      {"local device id", ReportInterfaceA, bluetooth(3), " \t-\t-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InitSettings(*cur, ProfileOf(Family::A));
+    flags.additionalPages = true;
+    c.set(*cur);
+    *ref = *cur;
+    ref->UoBluetooth.linkRole = 0;
+    const std::string text = Text(c.formatter, 1);
+    EXPECT_NE(text.find(c.line + "\r\n"), std::string::npos) << text;
+  }
+}
+
 TEST_F(FamilyACategories, SharedCategoryWithNothingChangedSaysSoOnce) {
   cur->Head.interfaceType = 1;
   cur->QrCode.availRead = 1;
@@ -305,7 +402,7 @@ TEST_F(FamilyACategories, ReadingRows) {
          s.Bluetooth.connectKind = 3;
          s.Bluetooth.waitingTimeIndex = 2;
        },
-       "*\tConnection waiting time\t10 min"},
+       "*\tConnection waiting time at slave\t10 min"},
       {"LM43", ReportInterfaceA,
        [](SETTINGS& s) {
          s.Head.interfaceType = 2;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,12 @@ constexpr const char* kNotChanged = "  Not Changed.\r\n";
 class FamilyADataOutput : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetFamilyStringRows(strings::FamilyARows());
+    texts_.emplace(strings::FamilyARows());
     flags.modelRules = &FamilyAModelRules();
     flags.seriesName = "LM52";
   }
-  void TearDown() override { SetFamilyStringRows({}); }
+  void TearDown() override { texts_.reset(); }
+  std::optional<ScopedLibraryTexts> texts_;
 
   // A model that offers nothing of these categories, with every value 0.
   static void Bare(SETTINGS& s) {

@@ -26,14 +26,13 @@ std::unique_ptr<SETTINGS> FamilyARecord() {
 std::vector<std::string> DriverLines(const SETTINGS& cur, const ReportFlags& flags,
                                      ReportOutput output = ReportOutput::TextFile,
                                      int listAll = 1) {
-  SetFamilyStringRows(strings::FamilyARows());
+  const ScopedLibraryTexts texts(strings::FamilyARows());
   TextReportTarget target(FamilyAReport());
   SettingsReport report(target, ProfileOf(Family::A), FamilyAReport(), flags);
   ReportContext context;
   context.output = output;
   context.listAll = listAll;
   report.ReportAllSettings(cur, cur, context, 0, 0);
-  SetFamilyStringRows({});
   return tarnel_test::CrLfLines(target.Text());
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,14 @@ namespace {
 class FamilyBListing : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetFamilyStringRows(strings::FamilyBReportRows());
+    texts_.emplace(strings::FamilyBReportRows());
     InitSettings(*cur, ProfileOf(Family::B));
     *ref = *cur;
     flags.modelRules = &FamilyBModelRules();
     flags.seriesName = "SQB15";
   }
-  void TearDown() override { SetFamilyStringRows({}); }
+  void TearDown() override { texts_.reset(); }
+  std::optional<ScopedLibraryTexts> texts_;
 
   std::string Text(ReportFormatter formatter, int listAll = 1) {
     TextReportTarget target(FamilyBReport());
@@ -387,24 +389,22 @@ TEST_F(FamilyBListing, InterfaceForms) {
 TEST(FamilyBTexts, IdsThatReadOtherwiseThanFamilyD) {
   std::vector<int> differing;
   for (const plat::StringEntry& row : strings::FamilyBReportRows()) {
-    SetFamilyStringRows({});
     const std::string d = LoadResString(row.id);
-    SetFamilyStringRows(strings::FamilyBReportRows());
+    const ScopedLibraryTexts texts(strings::FamilyBReportRows());
     if (!d.empty() && LoadResString(row.id) != d &&
         std::find(differing.begin(), differing.end(), row.id) == differing.end())
       differing.push_back(row.id);
   }
-  SetFamilyStringRows({});
   std::sort(differing.begin(), differing.end());
-  const std::vector<int> expected = {
-      10255, 10296, 10298, 10977, 11068, 11094, 11120, 11275, 11420, 11421, 11422,
-      11423, 11424, 11425, 11426, 11427, 11428, 11429, 11430, 11431, 11655, 11657,
-      11680, 11779, 11780, 11800, 11808, 11809, 11810, 11814};
+  const std::vector<int> expected = {10255, 10296, 10298, 10594, 10954, 10955, 10977, 11068, 11094,
+                                     11120, 11275, 11420, 11421, 11422, 11423, 11424, 11425, 11426,
+                                     11427, 11428, 11429, 11430, 11431, 11655, 11657, 11680, 11779,
+                                     11780, 11800, 11808, 11809, 11810, 11814};
   EXPECT_EQ(differing, expected);
 }
 
 TEST(FamilyBTexts, OwnTextsWinOverFamilyAs) {
-  SetFamilyStringRows(strings::FamilyBReportRows());
+  const ScopedLibraryTexts texts(strings::FamilyBReportRows());
   EXPECT_EQ(LoadResString(10977), "UO");
   EXPECT_EQ(LoadResString(11120), "Communicates with LM/RV series");
   EXPECT_EQ(LoadResString(11378), "Filter1");
@@ -412,7 +412,6 @@ TEST(FamilyBTexts, OwnTextsWinOverFamilyAs) {
   EXPECT_EQ(LoadResString(11778), "QR code position coordinates");  // not in family D's table
   EXPECT_EQ(LoadResString(11780), "CODE INFORMATION");
   EXPECT_EQ(LoadResString(11657), "GS1 DataBar COMPOSITE(Coupling)");
-  SetFamilyStringRows({});
 }
 
 }  // namespace

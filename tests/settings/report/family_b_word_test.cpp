@@ -53,7 +53,7 @@ TEST(FamilyBWord, BluetoothSampleDocument) {
       !Installed("command -v zbarimg >/dev/null 2>&1"))
     GTEST_SKIP() << "python-docx or zbarimg is not installed";
   const FamilyKit& kit = FamilyBKit();
-  SetFamilyStringRows(kit.stringRows);
+  const ScopedLibraryTexts texts(kit.stringRows);
   auto m = tarnel_test::ApplyFamilySampleModel(kit, "SQB15B07");
   SETTINGS& s = *m->current;
   // Both Word gates in play: DataMatrix of rectangles alone, pre-processing
@@ -108,7 +108,6 @@ TEST(FamilyBWord, BluetoothSampleDocument) {
   const std::string decoded = testing::DecodeTiled(read.media, dir);
   EXPECT_TRUE(decoded == std::string(frame.bytes.begin(), frame.bytes.end()))
       << "read " << decoded.size() << " bytes of " << frame.bytes.size();
-  SetFamilyStringRows({});
 }
 
 TEST(FamilyBWord, PrintedSettingBarcodesDecode) {
@@ -116,7 +115,7 @@ TEST(FamilyBWord, PrintedSettingBarcodesDecode) {
       !Installed("command -v pdftoppm >/dev/null 2>&1"))
     GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
   const FamilyKit& kit = FamilyBKit();
-  SetFamilyStringRows(kit.stringRows);
+  const ScopedLibraryTexts texts(kit.stringRows);
   auto m = tarnel_test::ApplyFamilySampleModel(kit, "SQB15B07");
   std::vector<uint8_t> image(static_cast<size_t>(kit.ParamImageSize()), 0);
   ASSERT_TRUE(BuildOutputImage(kit.image, m->info.lineCount, m->wide, m->lastRead, image,
@@ -152,7 +151,6 @@ TEST(FamilyBWord, PrintedSettingBarcodesDecode) {
   EXPECT_TRUE(codes[0] == std::string(frame.bytes.begin(), frame.bytes.end()))
       << "read " << codes[0].size() << " bytes of " << frame.bytes.size();
   EXPECT_NE(testing::PdfText(pdf).find("<Caution>"), std::string::npos);
-  SetFamilyStringRows({});
 }
 
 }  // namespace

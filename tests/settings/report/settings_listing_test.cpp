@@ -380,11 +380,10 @@ TEST(InterfaceListing, Cases) {
 // A family names the charger after its adapter through its own string row.
 TEST(InterfaceListing, ChargerHeadingTakesTheFamilysName) {
   static const plat::StringEntry kFamilyRows[] = {{10977, "UO41", "UO41"}};
-  SetFamilyStringRows(kFamilyRows);
+  const ScopedLibraryTexts texts(kFamilyRows);
   auto cur = FreshRecord(), ref = FreshRecord();
   ChargerKeyboard(*cur);
   const std::string text = FormatterText(&ReportChargerUsbKeyboard, *cur, *ref, {}, Family::A);
-  SetFamilyStringRows({});
   EXPECT_EQ(CrLfLines(text).at(0), "UO41 - USB KEYBOARD");
 }
 

@@ -43,8 +43,7 @@ struct KitCommands {
 
 class CommandTable : public ::testing::TestWithParam<KitCommands> {
  protected:
-  void SetUp() override { SetFamilyStringRows(GetParam().kit->stringRows); }
-  void TearDown() override { SetFamilyStringRows({}); }
+  const ScopedLibraryTexts texts_{GetParam().kit->stringRows};
   static const CommandSet& Commands() { return GetParam().window->commands; }
   static std::set<int> MenuIds() {
     std::set<int> ids;

@@ -40,7 +40,6 @@ TEST(FamilyASymbologyWindow, UpcEOffIsRefusedOnlyWhereTheMagicKeyGroupsUpcEan) {
     if (refused) EXPECT_EQ(rig.messages.shown[0].textId, kRefused);
     EXPECT_EQ(page->Button(kUpceOn)->isChecked(), refused);
     rig.window.reset();
-    SetFamilyStringRows({});
   }
 }
 

@@ -26,11 +26,8 @@ const PageSet& A() { return FamilyAPages(); }
 
 class FamilyATree : public ::testing::Test {
  protected:
-  void SetUp() override { SetFamilyStringRows(FamilyAKit().stringRows); }
-  void TearDown() override {
-    SetFamilyStringRows({});
-    SetLanguage(plat::Language::English);
-  }
+  const ScopedLibraryTexts texts_{FamilyAKit().stringRows};
+  void TearDown() override { SetLanguage(plat::Language::English); }
   static PageNames Names(const SETTINGS& s, std::string_view series = "LM41") {
     return MakePageNames(A(), CaptionModel{s, series, &FamilyAKit().modelRules}, "BEEPER", nullptr);
   }

@@ -21,11 +21,8 @@ const PageSet& B() { return FamilyBPages(); }
 
 class FamilyBTree : public ::testing::Test {
  protected:
-  void SetUp() override { SetFamilyStringRows(FamilyBKit().stringRows); }
-  void TearDown() override {
-    SetFamilyStringRows({});
-    SetLanguage(plat::Language::English);
-  }
+  const ScopedLibraryTexts texts_{FamilyBKit().stringRows};
+  void TearDown() override { SetLanguage(plat::Language::English); }
   static PageNames Names(const SETTINGS& s) {
     return MakePageNames(B(), CaptionModel{s, "SQB12-U", &FamilyBKit().modelRules}, "BEEPER",
                          nullptr);

@@ -30,7 +30,6 @@ class FamilyOnlineTest : public ::testing::Test {
   }
   void TearDown() override {
     rig.window.reset();
-    SetFamilyStringRows({});
     reader.StopDevice();
   }
   void Identify(const sim::ReaderIdentity& id) {

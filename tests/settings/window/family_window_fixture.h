@@ -23,10 +23,7 @@ class FamilyWindowTest : public ::testing::Test {
     rig.kit = &kit;
     rig.windowKit = &windowKit;
   }
-  ~FamilyWindowTest() override {
-    rig.window.reset();
-    SetFamilyStringRows({});
-  }
+  ~FamilyWindowTest() override { rig.window.reset(); }
   // Starts offline; a start that ends fails the test.
   CPrjTarnelDlg& Start(const std::string& model) {
     const std::optional<int> end = rig.Start(model);

@@ -26,8 +26,7 @@ struct KitTree {
 
 class PageTreeOfKit : public ::testing::TestWithParam<KitTree> {
  protected:
-  void SetUp() override { SetFamilyStringRows(GetParam().kit->stringRows); }
-  void TearDown() override { SetFamilyStringRows({}); }
+  const ScopedLibraryTexts texts_{GetParam().kit->stringRows};
   const PageSet& Pages() const { return *GetParam().kit->pages; }
   PageTree Build(bool hiddenPages) const {
     const SETTINGS s = GetParam().record();

@@ -120,7 +120,6 @@ class ReadSendGuard : public ::testing::TestWithParam<Sample> {
   }
   void TearDown() override {
     rig.window.reset();
-    SetFamilyStringRows({});
     reader.StopDevice();
   }
 

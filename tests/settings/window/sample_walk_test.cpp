@@ -127,7 +127,6 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
   }
   void TearDown() override {
     rig.window.reset();
-    SetFamilyStringRows({});
     qputenv("LANG", language_);
   }
 

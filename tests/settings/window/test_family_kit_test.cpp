@@ -18,11 +18,11 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/pages/family_d/family_d_pages.h"
+#include "settings/pages/page_tree_model.h"
 #include "settings/report/settings_report.h"
 #include "settings/report/text_report_target.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/pages/page_tree_model.h"
 #include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/test_window_kit.h"
@@ -85,12 +85,11 @@ TEST(TestFamilyKit, ItsProductRuleAndReportCategoryAreItsOwn) {
 }
 
 TEST(TestFamilyKit, TheTreeBuilderLaysOutItsCategoryWithTheSharedAndTheOwnPage) {
-  SetFamilyStringRows(TestFamilyKit().stringRows);
+  const ScopedLibraryTexts texts(TestFamilyKit().stringRows);
   SETTINGS s{};
   InitSettings(s, TestFamilyKit().profile);
   const PageNames names = MakePageNames(TestFamilyPages(), s, "");
   const PageTree tree = BuildPageTree(TestFamilyPages(), s, names, false, nullptr);
-  SetFamilyStringRows({});
   ASSERT_EQ(tree.items.size(), 1u);
   EXPECT_EQ(tree.items[0].text, "TEST FAMILY");
   ASSERT_EQ(tree.items[0].children.size(), 2u);
@@ -115,10 +114,7 @@ class TestFamilyWindow : public ::testing::Test {
     window = std::make_unique<CPrjTarnelDlg>(TestFamilyKit(), TestWindowKit(), env);
     EXPECT_FALSE(window->StartUp().has_value());
   }
-  void TearDown() override {
-    window.reset();
-    SetFamilyStringRows({});
-  }
+  void TearDown() override { window.reset(); }
   testing::ProgramFolder folder;
   plat::RecordingMessageBox messages;
   WindowEnvironment env;
