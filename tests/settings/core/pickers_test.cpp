@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/pickers/char_tables.h"
 #include "settings/core/pickers/code_mark_picker_model.h"
 #include "settings/core/pickers/pair_picker_model.h"
@@ -19,7 +20,7 @@
 namespace tarnel {
 namespace {
 
-const FamilyProfile& D() { return ProfileOf(Family::D); }
+const FamilyProfile& D() { return FamilyDProfile(); }
 
 CHAR_CELL Cell(const std::string& text, int code) {
   CHAR_CELL c{};
@@ -315,7 +316,7 @@ class Marks : public ::testing::Test {
   }
   std::unique_ptr<SETTINGS> model = std::make_unique<SETTINGS>();
   std::vector<CHAR_CELL> marks = Ended({}, kCodeMarkCells, kCellEmpty);
-  CodeMarkPickerModel picker;
+  CodeMarkPickerModel picker{FamilyDProfile()};
 };
 
 TEST_F(Marks, RowsFollowTheModelAndKeepTheirCodeTypes) {
