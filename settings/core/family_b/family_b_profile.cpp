@@ -46,6 +46,8 @@ const FamilyProfile& FamilyBProfile() {
       .writesConfigInterface = false,
       .fixedHelpWord = "LM52",
       .factoryValues = &ApplyFamilyBFactoryValues,
+      // Its code-mark page is family A's form, so its slots follow that form.
+      .codeMarkSlots = &FamilyACodeMarkSlots(),
   };
   return profile;
 }
