@@ -1,13 +1,13 @@
 #include "agent/model_lookup.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "agent/agent_model_rules.h"
 #include "agent/agent_state.h"
 #include "agent/setting_files.h"
 #include "launch_data/family_letter.h"
@@ -21,6 +21,7 @@
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
+#include "settings/kit/family_kit.h"
 
 namespace voskel {
 namespace {
@@ -40,15 +41,6 @@ std::optional<MTYPE_DATA> FirstMatch(const std::string& folder, std::string_view
   return std::nullopt;
 }
 
-struct RewriteRow {
-  std::string_view prefix, name;
-};
-constexpr RewriteRow kRewriteNames[] = {{"RV46", "RV46"}, {"RV52", "RV52E"}, {"RV", "RV41"},
-                                        {"WP5", "WP52"},  {"WP", "WP43"},    {"LM43", "LM43"},
-                                        {"LM5", "LM52X"}, {"LM", "LM41"}};
-
-constexpr std::string_view kWideLm52 = "+LM52XN";
-
 }  // namespace
 
 bool IdentificationMatches(std::string_view text, std::string_view rowVersion) {
@@ -59,11 +51,8 @@ bool IdentificationMatches(std::string_view text, std::string_view rowVersion) {
 
 int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader) {
   const tarnel::SettingFileFormat& format = ConfigFileFormatOf(reader);
-  const tarnel::FamilyProfile* profile =
-      tarnel::ProfileOfLetter(launch::FamilyLetterOf(FieldView(reader.familyLetter)));
-  tarnel::SettingFileContext context(profile ? profile->family : tarnel::Family::D);
-  context.dataFolder = programFolder;
-  const std::string path = tarnel::DefaultFilePath(context, FieldView(reader.modelName), ".dat");
+  const std::string path =
+      tarnel::DefaultFilePath(programFolder, FieldView(reader.modelName), ".dat");
   tarnel::SETTING_FILE_INFO info;
   std::vector<uint8_t> defaults(format.ImageBytes());
   if (path.empty() || !tarnel::ReadDatFile(path, info, defaults, true, format))
@@ -74,18 +63,18 @@ int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader
 bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& reader,
                           std::span<const uint8_t> image, int modelLines,
                           BluetoothFileValues& out) {
-  const tarnel::FamilyProfile* profile =
-      tarnel::ProfileOfLetter(launch::FamilyLetterOf(FieldView(reader.familyLetter)));
+  const tarnel::FamilyKit* kit = KitOfReader(reader);
   const std::string definition =
       tarnel::ModelDefinitionPath(FieldView(reader.modelName), programFolder);
-  if (!profile || definition.empty() || !plat::IsRegularFile(definition)) return false;
+  if (!kit || definition.empty() || !plat::IsRegularFile(definition)) return false;
+  const tarnel::FamilyProfile* profile = &kit->profile;
   const size_t bytes = std::min(image.size(), static_cast<size_t>(profile->ParamImageSize()));
   auto settings = std::make_unique<tarnel::SETTINGS>();
   tarnel::ModelWideValues wide;
   if (!tarnel::InitSettings(*settings, *profile)) return false;
   tarnel::ApplyModelDefinition({}, plat::IniDocument::Load(definition), *settings, wide, *profile);
   if (!tarnel::ParamImageToSettings(image.first(bytes), *settings,
-                                    tarnel::ImageEnvFor(*profile, modelLines)))
+                                    tarnel::ParamImageEnv(kit->image, modelLines)))
     return false;
   const tarnel::SETTINGS& s = *settings;
   out.security = s.Bluetooth.security;
@@ -99,9 +88,7 @@ bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& r
 }
 
 std::string DerivedRewriteName(std::string_view reportedModel) {
-  for (const RewriteRow& row : kRewriteNames)
-    if (reportedModel.substr(0, row.prefix.size()) == row.prefix) return std::string(row.name);
-  return {};
+  return std::string(tarnel::AnswerOf(RewriteNameCases(), reportedModel));
 }
 
 bool LookupModelRecord(const std::string& programFolder, std::string_view identification,
@@ -131,11 +118,10 @@ bool LookupModelRecord(const std::string& programFolder, std::string_view identi
   }
   const std::string_view reported = FieldView(record.reportedModel);
   if (machine.empty()) machine = std::string(reported);
-  if (machine.rfind("LM52", 0) == 0) {
-    const std::string_view two = LastTwo(identification);
-    if (two.size() == 2 && std::atoi(std::string(two).c_str()) >= 10)
-      machine = std::string(kWideLm52);
-  }
+  if (const std::string_view wide =
+          tarnel::AnswerOf(WideMachineNameCases(), machine, identification);
+      !wide.empty())
+    machine = std::string(wide);
   machine.resize(7, ' ');
   if (rewrite.empty()) rewrite = DerivedRewriteName(reported);
   CopyField(out.machineName, machine);

@@ -11,6 +11,7 @@
 #include "platform/ini_profile.h"
 #include "settings/core/files/bluetooth_keys_check.h"
 #include "settings/core/files/model_scramble.h"
+#include "settings/kit/family_kit.h"
 #include "settings/link/protocol/hex_text.h"
 
 namespace voskel {
@@ -79,10 +80,16 @@ bool ModelFrom(const plat::IniDocument& doc, READER_INFO& record) {
 
 }  // namespace
 
+const tarnel::FamilyKit* KitOfReader(const READER_INFO& reader) {
+  return tarnel::KitOfLetter(launch::FamilyLetterOf(FieldView(reader.familyLetter)));
+}
+
 const tarnel::SettingFileFormat& ConfigFileFormatOf(const READER_INFO& reader) {
-  const tarnel::FamilyProfile* profile =
-      tarnel::ProfileOfLetter(launch::FamilyLetterOf(FieldView(reader.familyLetter)));
-  return profile ? tarnel::SettingFileFormatOf(profile->family) : tarnel::kFamilyDFileFormat;
+  if (const tarnel::FamilyKit* kit = KitOfReader(reader)) return kit->fileFormat;
+  const tarnel::SettingFileFormat* largest = nullptr;
+  for (const tarnel::FamilyKit* kit : tarnel::AllKits())
+    if (!largest || kit->fileFormat.maxLines > largest->maxLines) largest = &kit->fileFormat;
+  return *largest;
 }
 
 std::string AgentModelText(const READER_INFO& reader) {

@@ -13,6 +13,10 @@
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/setting_file_format.h"
 
+namespace tarnel {
+struct FamilyKit;
+}
+
 namespace voskel {
 
 // The agent holds the largest family's parameter image; a file holds as many
@@ -27,6 +31,8 @@ inline constexpr std::string_view kAutoReflectData = "00400000000000000000000000
 
 enum FileReadResult : int { kFileRead = 0, kFileMissing = 1, kFileRefused = 2 };
 
+// The kit of the reader's family; null for a family without a library here.
+const tarnel::FamilyKit* KitOfReader(const READER_INFO& reader);
 // The setting-file format of the reader's family (the one its settings library
 // writes); a family without a library here gets the largest image's.
 const tarnel::SettingFileFormat& ConfigFileFormatOf(const READER_INFO& reader);

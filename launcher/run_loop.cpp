@@ -12,19 +12,8 @@
 namespace launch {
 namespace {
 
-struct FamilyRow {
-  char letter;
-  FamilyLibrary library;
-};
-constexpr FamilyRow kFamilies[] = {
-    {'A', {"TarnelA", "StartTarnelA"}},
-    {'B', {"TarnelB", "StartTarnelB"}},
-    {'C', {"TarnelC", "StartTarnelC"}},
-};
-// Runs every row no other family claims.
-constexpr FamilyLibrary kFamilyD = {"TarnelD", "StartTarnelD"};
-
-std::unique_ptr<plat::DynamicLibrary> OpenLibrary(const std::string& folder, const char* name) {
+std::unique_ptr<plat::DynamicLibrary> OpenLibrary(const std::string& folder,
+                                                  const std::string& name) {
   return plat::DynamicLibrary::Open(plat::JoinPath(folder, plat::SharedLibraryFileName(name)));
 }
 
@@ -35,10 +24,8 @@ void ShowError(plat::IMessageBox& messages, int textId) {
 }  // namespace
 
 FamilyLibrary FamilyLibraryFor(std::string_view familyColumn) {
-  const char letter = FamilyLetterOf(familyColumn);
-  for (const FamilyRow& row : kFamilies)
-    if (row.letter == letter) return row.library;
-  return kFamilyD;
+  const std::string letter(1, FamilyLetterOf(familyColumn));
+  return {"Tarnel" + letter, "StartTarnel" + letter};
 }
 
 int RunFamilyDll(const std::string& folder, std::string_view familyLetter, int offline,
@@ -50,7 +37,7 @@ int RunFamilyDll(const std::string& folder, std::string_view familyLetter, int o
       FamilyLibrary chosen = FamilyLibraryFor(letter);
       auto library = OpenLibrary(folder, chosen.library);
       if (!library) return kRunLibraryMissing;
-      auto start = library->Function<StartTarnelFn>(chosen.startFunction);
+      auto start = library->Function<StartTarnelFn>(chosen.startFunction.c_str());
       if (!start) return kRunLibraryMissing;
       result = start(&record, result);
       library.reset();

@@ -11,10 +11,11 @@
 namespace launch {
 
 struct FamilyLibrary {
-  const char* library;
-  const char* startFunction;
+  std::string library;
+  std::string startFunction;
 };
-// The library of a model row's family column (FamilyLetterOf).
+// The library of a model row's family column (FamilyLetterOf): every family's
+// library is named by its letter, so a new family needs no row here.
 FamilyLibrary FamilyLibraryFor(std::string_view familyColumn);
 
 inline constexpr int kRunLibraryMissing = 2;

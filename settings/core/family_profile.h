@@ -1,7 +1,9 @@
 #pragma once
 // What differs between the family libraries (D, A, B) that share this code:
 // record areas, image size, code-type tables, key sets and a few rules. Each
-// library hands its profile down to the code that needs it.
+// library hands its profile down to the code that needs it; each family's
+// profile lives in its own folder (settings/core/family_d/, ...) and its kit
+// is the one list that names them all.
 #include <cstdint>
 #include <span>
 
@@ -20,6 +22,8 @@ inline constexpr int kParamImageLinesD = 193;
 inline constexpr int kParamImageLinesAB = 65;
 
 struct CodeMarkType;
+struct CodeMarkSlotRule;
+struct SETTINGS;
 
 struct FamilyProfile {
   Family family;
@@ -72,13 +76,17 @@ struct FamilyProfile {
 
   // Help: a fixed help word for every model, or null for Head.helpName.
   const char* fixedHelpWord;
+
+  // Default files: the values the family's pages restore where a reader
+  // ships with none; null where the family has none.
+  void (*factoryValues)(SETTINGS& s) = nullptr;
+  // The code-mark slots its code-mark page and picker offer, and their
+  // labels; null where the shared page's rule holds.
+  const CodeMarkSlotRule* codeMarkSlots = nullptr;
 };
 
-const FamilyProfile& ProfileOf(Family family);
-// The profile of a family letter; null for a letter no library here runs.
-const FamilyProfile* ProfileOfLetter(char letter);
 // The profile whose symbology list is the longest, for layouts that must hold
-// any family's list.
+// any family's list before a family is known.
 const FamilyProfile& WidestSymbologyProfile();
 
 }  // namespace tarnel

@@ -1,4 +1,5 @@
-#include "settings/core/image/image_family.h"
+#include "settings/core/family_a/family_a_profile.h"
+#include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/strings/string_rows.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/family_a/link_rules_a.h"
@@ -11,13 +12,13 @@ namespace tarnel {
 
 const FamilyKit& FamilyAKit() {
   static const FamilyKit kit{
-      .profile = ProfileOf(Family::A),
-      .image = ImageFamilyOf(ProfileOf(Family::A)),
+      .profile = FamilyAProfile(),
+      .image = FamilyAImage(),
       .timings = ProtocolTimingsA(),
       .protocol = ProtocolRulesA(),
       .link = LinkRulesA(),
       .modelRules = FamilyAModelRules(),
-      .fileFormat = SettingFileFormatOf(Family::A),
+      .fileFormat = kFamilyABFileFormat,
       .stringRows = strings::FamilyARows(),
       .pages = &FamilyAPages(),
       .report = FamilyAReport(),

@@ -1,4 +1,5 @@
-#include "settings/core/image/image_family.h"
+#include "settings/core/family_b/family_b_profile.h"
+#include "settings/core/image/family_b/family_b_image.h"
 #include "settings/core/strings/string_rows.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/family_b/link_rules_b.h"
@@ -12,13 +13,13 @@ namespace tarnel {
 const FamilyKit& FamilyBKit() {
   // Family B's pages, window and report texts come with their own layers.
   static const FamilyKit kit{
-      .profile = ProfileOf(Family::B),
-      .image = ImageFamilyOf(ProfileOf(Family::B)),
+      .profile = FamilyBProfile(),
+      .image = FamilyBImage(),
       .timings = ProtocolTimingsB(),
       .protocol = ProtocolRulesB(),
       .link = LinkRulesB(),
       .modelRules = FamilyBModelRules(),
-      .fileFormat = SettingFileFormatOf(Family::B),
+      .fileFormat = kFamilyABFileFormat,
       .stringRows = strings::FamilyBRows(),
       .pages = &FamilyBPages(),
       .report = FamilyBReport(),

@@ -1,3 +1,4 @@
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/image/family_d/family_d_image.h"
 #include "settings/kit/family_kit.h"
 #include "settings/pages/family_d/family_d_pages.h"
@@ -7,13 +8,13 @@ namespace tarnel {
 
 const FamilyKit& FamilyDKit() {
   static const FamilyKit kit{
-      .profile = ProfileOf(Family::D),
+      .profile = FamilyDProfile(),
       .image = FamilyDImage(),
       .timings = ProtocolTimings{},
       .protocol = ProtocolRules{},
       .link = LinkFamilyRules{},
       .modelRules = FamilyDModelRules(),
-      .fileFormat = SettingFileFormatOf(Family::D),
+      .fileFormat = kFamilyDFileFormat,
       .stringRows = {},
       .pages = &FamilyDPages(),
       .report = FamilyDReport(),

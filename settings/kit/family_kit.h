@@ -8,6 +8,7 @@
 
 #include "platform/string_table.h"
 #include "settings/core/family_profile.h"
+#include "settings/core/files/file_family.h"
 #include "settings/core/files/setting_file_format.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/model/model_rules.h"
@@ -40,6 +41,8 @@ struct FamilyKit {
   const ReportVariant& report;
 
   int ParamImageSize() const { return image.ImageSize(); }
+  // The pieces the setting files and default files take.
+  FileFamily Files() const { return {&profile, &image, &modelRules, &fileFormat}; }
 };
 
 // Family D's kit (the settings library TarnelD).
@@ -48,5 +51,13 @@ const FamilyKit& FamilyDKit();
 const FamilyKit& FamilyAKit();
 // Family B's kit (the settings library TarnelB).
 const FamilyKit& FamilyBKit();
+
+// Every family library's kit: the one list that names the families. Code
+// that starts from a family letter (a model-list row, a reader's record)
+// finds the family's pieces here and hands them down.
+std::span<const FamilyKit* const> AllKits();
+// The kit of a family letter ('D', 'A', 'B'); null for a letter no library
+// here runs.
+const FamilyKit* KitOfLetter(char letter);
 
 }  // namespace tarnel

@@ -151,7 +151,7 @@ bool ConvertSettingFileToText(const FamilyKit& kit, const ConverterPlace& place,
 
   MTYPE_DATA row{};
   if (!FindModel(kit, place, fileInfo.modelPart, row)) return false;
-  SettingFileContext context{ModelRowOf(row), kit.profile.family,
+  SettingFileContext context{ModelRowOf(row), kit.Files(),
                              ParamImageReaderFor(kit.image, &c->wide, c->current.get()), c->ui};
   context.dataFolder = place.programFolder;
   if (!ApplyModel(kit, *c, context)) return false;
@@ -173,7 +173,7 @@ bool ConvertAdfFileToText(const FamilyKit& kit, const ConverterPlace& place,
 
   MTYPE_DATA row{};
   if (!FindModel(kit, place, c->info.modelPart, row)) return false;
-  SettingFileContext context{ModelRowOf(row), kit.profile.family,
+  SettingFileContext context{ModelRowOf(row), kit.Files(),
                              ParamImageReaderFor(kit.image, &c->wide, c->current.get()), c->ui};
   context.dataFolder = place.programFolder;
   if (!ApplyModel(kit, *c, context)) return false;

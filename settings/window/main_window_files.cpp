@@ -58,7 +58,7 @@ SettingFileContext CPrjTarnelDlg::FileContextFor(const MTYPE_DATA& row,
   // A model being applied fills scratch records: the record converted is
   // then the library's own.
   const SETTINGS* library = wide ? nullptr : &current_;
-  return {ModelRowOf(row), kit_.profile.family,
+  return {ModelRowOf(row), kit_.Files(),
           ParamImageReaderFor(kit_.image, wide ? wide : &modelValues_, library), ui_};
 }
 

@@ -95,7 +95,7 @@ std::unique_ptr<tarnel_test::AppliedModel> OpenInLibrary(const tarnel::FamilyKit
                                                          const std::string& path) {
   auto m = tarnel_test::ApplyFamilySampleModel(kit, launch::Str(record.row.modelName));
   plat::RecordingMessageBox box;
-  tarnel::SettingFileContext context(kit.profile.family);
+  tarnel::SettingFileContext context(kit.Files());
   context.ui.messages = &box;
   context.row = tarnel::ModelRowOf(record.row);
   context.imageToSettings = tarnel::ParamImageReaderFor(kit.image, &m->wide, nullptr);
@@ -164,7 +164,7 @@ TEST(AgentRoads, BluetoothSecurityOfTheReaderSurvivesTheFile) {
     auto direct = std::make_unique<tarnel::SETTINGS>(*rig.record.settings);
     const tarnel::FamilyKit& kit = road.kit();
     ASSERT_TRUE(tarnel::ParamImageToSettings(
-        image, *direct, tarnel::ImageEnvFor(kit.profile, kit.profile.paramImageLines)));
+        image, *direct, tarnel::ParamImageEnv(kit.image, kit.profile.paramImageLines)));
 
     const std::string dat = rig.Path("reader.dat");
     ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);

@@ -70,8 +70,8 @@ TEST(FamilyLibraries, ChosenByExactLetter) {
                {"", "TarnelD", "StartTarnelD"},  {"a", "TarnelD", "StartTarnelD"},
                {"AB", "TarnelD", "StartTarnelD"}};
   for (const Case& c : cases) {
-    EXPECT_STREQ(launch::FamilyLibraryFor(c.letter).library, c.library) << c.letter;
-    EXPECT_STREQ(launch::FamilyLibraryFor(c.letter).startFunction, c.start) << c.letter;
+    EXPECT_EQ(launch::FamilyLibraryFor(c.letter).library, c.library) << c.letter;
+    EXPECT_EQ(launch::FamilyLibraryFor(c.letter).startFunction, c.start) << c.letter;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "launch_data/model_list.h"
+#include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
 
 namespace tarnel::testing {
@@ -12,13 +13,19 @@ namespace {
 
 std::vector<FamilySample> BuildSamples(char family) {
   std::vector<FamilySample> out;
+  const FamilyKit* kit = KitOfLetter(family);
+  if (!kit) {
+    ADD_FAILURE() << "no kit of family " << family;
+    return out;
+  }
   std::vector<MTYPE_DATA> rows;
   if (!launch::ReadModelList(launch::ModelListPath(QUORELL_TEST_DATA_DIR), rows)) return out;
   for (const MTYPE_DATA& r : rows) {
     ModelRow row = ModelRowOf(r);
     if (row.family != family) continue;
-    FamilySample sample{row, {}};
-    const std::string error = BuildModelDefaults(row, DefinitionOf(row), sample.defaults);
+    FamilySample sample{row, kit->Files(), {}};
+    const std::string error =
+        BuildModelDefaults(sample.files, row, DefinitionOf(row), sample.defaults);
     if (!error.empty()) {
       ADD_FAILURE() << error;
       continue;

@@ -13,11 +13,13 @@ namespace tarnel::testing {
 
 struct FamilySample {
   ModelRow row;
+  // The pieces of the row's family, from its kit.
+  FileFamily files;
   ModelDefaults defaults;
 
   const SETTINGS& Settings() const { return *defaults.settings; }
   // The model's environment: its lines, definition values and series.
-  ParamImageEnv Env() const { return DefaultsImageEnv(row, defaults); }
+  ParamImageEnv Env() const { return DefaultsImageEnv(files, defaults); }
   const std::string& Name() const { return row.modelName; }
 };
 

@@ -1,5 +1,6 @@
 #include "tests/support/test_family_image.h"
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/image/codec_rows.h"
 
 namespace tarnel::test_kit {
@@ -29,7 +30,7 @@ constexpr Step kPlan[] = {{&kMode},
 }  // namespace
 
 const ImageFamily& TestFamilyImage() {
-  static const ImageFamily image{ProfileOf(Family::D).paramImageLines, kPlan};
+  static const ImageFamily image{FamilyDProfile().paramImageLines, kPlan};
   return image;
 }
 

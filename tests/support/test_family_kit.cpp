@@ -1,5 +1,6 @@
 #include "tests/support/test_family_kit.h"
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/bindings/all.h"
 #include "settings/report/settings_report.h"
@@ -83,13 +84,13 @@ const ModelRules& TestFamilyModelRules() {
 
 const FamilyKit& TestFamilyKit() {
   static const FamilyKit kit{
-      .profile = ProfileOf(Family::D),
+      .profile = FamilyDProfile(),
       .image = TestFamilyImage(),
       .timings = ProtocolTimings{},
       .protocol = ProtocolRules{},
       .link = LinkFamilyRules{},
       .modelRules = TestFamilyModelRules(),
-      .fileFormat = SettingFileFormatOf(Family::D),
+      .fileFormat = kFamilyDFileFormat,
       .stringRows = kStrings,
       .pages = &TestFamilyPages(),
       .report = kReport,

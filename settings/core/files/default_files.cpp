@@ -73,37 +73,6 @@ bool SettleImage(std::vector<uint8_t>& image, SETTINGS& settings, const ParamIma
   return false;
 }
 
-// Family A's readers start with the values their pages restore: the A/D
-// conversion's references, the read mode's times (x 100 ms; ms for the
-// delay), the output signal's length and delay; and keep a code from being
-// read twice for a second, also where the block has no byte for it. A serial
-// reader leaves the factory at 38400 8N1, the line every search tries first:
-// a block saying otherwise would show the user a line the reader does not use
-// and send it back.
-void ApplyFamilyAFactoryValues(SETTINGS& s) {
-  s.Serial.baudIndex = 5;      // "38400" of the 8-row list
-  s.Serial.dataBitsIndex = 1;  // "8"
-  s.Serial.stopBitsIndex = 0;  // "1"
-  s.Serial.parityIndex = 0;    // "NONE"
-  if (s.ADChange.upper == 0 && s.ADChange.lower == 0) {
-    s.ADChange.upper = 174;
-    s.ADChange.lower = 46;
-  }
-  for (int32_t* time :
-       {&s.ReadMode.secondScanPrevention, &s.ReadMode.triggerDelay, &s.ReadMode.oneShotTime})
-    if (*time == 0) *time = 10;
-  if (s.OutTerminal.outputTime == 0) s.OutTerminal.outputTime = 500;    // ms
-  if (s.OutTerminal.outputDelay == 0) s.OutTerminal.outputDelay = 100;  // ms
-  if (s.Read2prevent.period == 0 && s.Read2prevent.doubleReadEnabled == 0)
-    s.Read2prevent.period = 10;  // x 100 ms
-}
-
-// Family B's readers as family A's; they also watch a USB suspend for 2 s.
-void ApplyFamilyBFactoryValues(SETTINGS& s) {
-  ApplyFamilyAFactoryValues(s);
-  if (s.SpUsb.suspendedTime == 0) s.SpUsb.suspendedTime = 20;  // x 100 ms
-}
-
 // A default file names no device to connect to, so it never connects by
 // address: it starts in the connection its family's pages accept without one.
 void StartWithoutAnAddress(SETTINGS& s, const FamilyProfile& profile) {
@@ -148,38 +117,31 @@ void ApplyFactoryValues(SETTINGS& s) {
   if (!TriggerModeOffered(s, s.Triger.mode)) s.Triger.mode = FirstOfferedTriggerMode(s);
 }
 
-void ApplyFamilyFactoryValues(SETTINGS& s, Family family) {
-  if (family == Family::A) ApplyFamilyAFactoryValues(s);
-  if (family == Family::B) ApplyFamilyBFactoryValues(s);
+void ApplyFamilyFactoryValues(SETTINGS& s, const FamilyProfile& family) {
+  if (family.factoryValues) family.factoryValues(s);
 }
 
-int DefaultFileLineCount(const ModelRow& row) {
-  const FamilyProfile* profile = ProfileOfLetter(row.family);
-  if (!profile) return 0;
-  return ModelRulesOf(profile->family)
-      .ParamLinesOf(row.modelName, SettingFileFormatOf(profile->family).maxLines);
+int DefaultFileLineCount(const FileFamily& family, const ModelRow& row) {
+  return family.modelRules->ParamLinesOf(row.modelName, family.fileFormat->maxLines);
 }
 
-std::string BuildModelDefaults(const ModelRow& row, const plat::IniDocument& definition,
-                               ModelDefaults& out) {
+std::string BuildModelDefaults(const FileFamily& family, const ModelRow& row,
+                               const plat::IniDocument& definition, ModelDefaults& out) {
   const std::string& model = row.modelName;
-  const FamilyProfile* profile = ProfileOfLetter(row.family);
-  if (!profile)
-    return "no settings library of family " + std::string(1, row.family) + " for " + model;
-  const Family family = profile->family;
-  out.lines = DefaultFileLineCount(row);
+  const FamilyProfile& profile = *family.profile;
+  out.lines = DefaultFileLineCount(family, row);
   out.settings = std::make_unique<SETTINGS>();
   SETTINGS& settings = *out.settings;
-  InitSettings(settings, ProfileOf(family));
+  InitSettings(settings, profile);
   out.wide = ModelWideValues{};
-  ApplyModelDefinition({}, definition, settings, out.wide, ProfileOf(family));
+  ApplyModelDefinition({}, definition, settings, out.wide, profile);
   out.wide.seriesName = row.productName;
   ApplyFactoryValues(settings);
-  StartWithoutAnAddress(settings, ProfileOf(family));
-  ApplyFamilyFactoryValues(settings, family);
+  StartWithoutAnAddress(settings, profile);
+  ApplyFamilyFactoryValues(settings, profile);
 
-  out.image.assign(SettingFileFormatOf(family).ImageBytes(), 0);
-  const ParamImageEnv env = DefaultsImageEnv(row, out);
+  out.image.assign(family.fileFormat->ImageBytes(), 0);
+  const ParamImageEnv env = DefaultsImageEnv(family, out);
   if (!SettingsToParamImage(out.image, settings, env))
     return "the parameter image of " + model + " does not convert";
   if (!SettleImage(out.image, settings, env, out.lines))
@@ -187,15 +149,15 @@ std::string BuildModelDefaults(const ModelRow& row, const plat::IniDocument& def
   return {};
 }
 
-ParamImageEnv DefaultsImageEnv(const ModelRow& row, const ModelDefaults& defaults) {
-  const FamilyProfile* profile = ProfileOfLetter(row.family);
-  ParamImageEnv env = ImageEnvFor(profile ? *profile : ProfileOf(Family::D), defaults.lines);
+ParamImageEnv DefaultsImageEnv(const FileFamily& family, const ModelDefaults& defaults) {
+  ParamImageEnv env(*family.image, defaults.lines);
   env.py62CsMode = defaults.wide.Py62CsMode;
   env.seriesName = defaults.wide.seriesName;
   return env;
 }
 
-DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocument& definition,
+DefaultFilesResult WriteDefaultFiles(const FileFamily& family, const ModelRow& row,
+                                     const plat::IniDocument& definition,
                                      const std::string& outFolder) {
   DefaultFilesResult result;
   const std::string& model = row.modelName;
@@ -204,10 +166,9 @@ DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocumen
     return result;
   }
   ModelDefaults defaults;
-  result.error = BuildModelDefaults(row, definition, defaults);
+  result.error = BuildModelDefaults(family, row, definition, defaults);
   if (!result.error.empty()) return result;
-  const Family family = ProfileOfLetter(row.family)->family;
-  const SettingFileFormat& format = SettingFileFormatOf(family);
+  const SettingFileFormat& format = *family.fileFormat;
   const int lines = defaults.lines;
   std::unique_ptr<SETTINGS>& settings = defaults.settings;
   const std::vector<uint8_t>& image = defaults.image;

@@ -9,6 +9,7 @@
 
 #include "platform/ini_profile.h"
 #include "settings/core/family_profile.h"
+#include "settings/core/files/file_family.h"
 #include "settings/core/image/param_image_env.h"
 #include "settings/core/model/model_row.h"
 #include "settings/core/model/model_wide_values.h"
@@ -16,21 +17,20 @@
 
 namespace tarnel {
 
-// Parameter-image lines a model uses: its family's image unless the model
-// is one of the sample models with a shorter block; 0 for a family no
-// library here runs.
-int DefaultFileLineCount(const ModelRow& row);
+// Parameter-image lines a model of the family uses: the family's image
+// unless the model is one of the sample models with a shorter block.
+int DefaultFileLineCount(const FileFamily& family, const ModelRow& row);
 
 // What a reader ships with where 0 is no setting it accepts (the time-outs,
 // the shutter time): the pages restore these when a typed value is refused,
 // so the defaults must lie in the pages' ranges.
 void ApplyFactoryValues(SETTINGS& s);
 
-// The factory values of a family's readers that its pages restore (families
-// A and B; none for family D). A model starts with them before its default
-// file is read, so that a setting its block has no byte for still holds a
-// value its page accepts.
-void ApplyFamilyFactoryValues(SETTINGS& s, Family family);
+// The factory values of a family's readers that its pages restore (none
+// where the profile names none). A model starts with them before its
+// default file is read, so that a setting its block has no byte for still
+// holds a value its page accepts.
+void ApplyFamilyFactoryValues(SETTINGS& s, const FamilyProfile& family);
 
 // A sample model's defaults as its default setting file holds them: the
 // record (fresh record, model definition, factory values) and the image
@@ -42,13 +42,13 @@ struct ModelDefaults {
   std::vector<uint8_t> image;
 };
 
-// Empty on success, else what went wrong.
-std::string BuildModelDefaults(const ModelRow& row, const plat::IniDocument& definition,
-                               ModelDefaults& out);
+// Empty on success, else what went wrong. The row is of the family.
+std::string BuildModelDefaults(const FileFamily& family, const ModelRow& row,
+                               const plat::IniDocument& definition, ModelDefaults& out);
 
 // The environment the model's images convert in (full family image, the
 // model's lines, its definition values and series).
-ParamImageEnv DefaultsImageEnv(const ModelRow& row, const ModelDefaults& defaults);
+ParamImageEnv DefaultsImageEnv(const FileFamily& family, const ModelDefaults& defaults);
 
 struct DefaultFilesResult {
   bool ok = false;
@@ -57,8 +57,9 @@ struct DefaultFilesResult {
 };
 
 // Writes <outFolder>/<model>.dat, and <model>.adf when the definition offers
-// ADF scripts.
-DefaultFilesResult WriteDefaultFiles(const ModelRow& row, const plat::IniDocument& definition,
+// ADF scripts, for a row of the family.
+DefaultFilesResult WriteDefaultFiles(const FileFamily& family, const ModelRow& row,
+                                     const plat::IniDocument& definition,
                                      const std::string& outFolder);
 
 }  // namespace tarnel

@@ -14,7 +14,7 @@
 namespace tarnel {
 
 ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& state) {
-  const FamilyProfile& family = ProfileOf(context.family);
+  const FamilyProfile& family = *context.family.profile;
   InitSettings(*state.current, family);
   InitSettings(*state.reference, family);
   ClearSoundFileList();
@@ -33,12 +33,12 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   // that do not fit.
   bool unreadable = false;
   *state.wide = ModelWideValues{};
-  const bool read = LoadModelDefinition(context.ui, *state.current, *state.wide, modelName,
-                                        ProfileOf(context.family), &unreadable, context.dataFolder);
+  const bool read = LoadModelDefinition(context.ui, *state.current, *state.wide, modelName, family,
+                                        &unreadable, context.dataFolder);
   state.wide->seriesName = row.productName;
   if (unreadable || (!read && state.definitionRequired)) return ModelApplyResult::Failed;
   // What the default file cannot carry keeps the reader's factory value.
-  ApplyFamilyFactoryValues(*state.current, context.family);
+  ApplyFamilyFactoryValues(*state.current, family);
 
   if (state.current->Head.availPellux == 1) {
     int scriptLines = 0;

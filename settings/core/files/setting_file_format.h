@@ -23,20 +23,4 @@ inline constexpr int kImageLineBytes = kParamLineBytes;
 // carry no [BLUETOOTH] section.
 inline constexpr const char* kAgentFileFormatVersion = "1.0.0";
 
-// Which families write which format.
-struct SettingFileFormatRow {
-  uint8_t families;  // kFamilyD, ...
-  const SettingFileFormat* format;
-};
-inline constexpr SettingFileFormatRow kSettingFileFormats[] = {
-    {kFamilyD, &kFamilyDFileFormat},
-    {kFamilyA | kFamilyB, &kFamilyABFileFormat},
-};
-
-inline const SettingFileFormat& SettingFileFormatOf(Family family) {
-  for (const SettingFileFormatRow& row : kSettingFileFormats)
-    if (row.families & ProfileOf(family).bit) return *row.format;
-  return kFamilyDFileFormat;  // every family has a row
-}
-
 }  // namespace tarnel

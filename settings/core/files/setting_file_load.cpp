@@ -50,9 +50,9 @@ void ApplyPresetAndAffixes(const SETTING_FILE_INFO& info, SETTINGS& s) {
 
 // Where the family says so, a model with the SSP security capability keeps
 // the security read from the image; elsewhere the file's value wins.
-void ApplyConnection(Family family, SETTING_FILE_INFO& info, SETTINGS& s) {
+void ApplyConnection(const FamilyProfile& family, SETTING_FILE_INFO& info, SETTINGS& s) {
   s.Bluetooth.connectMethod = info.connectMethod;
-  if (ProfileOf(family).sspKeepsImageSecurity && s.Serial.availBluetoothSecurityssp == 1)
+  if (family.sspKeepsImageSecurity && s.Serial.availBluetoothSecurityssp == 1)
     info.security = s.Bluetooth.security;
   else
     s.Bluetooth.security = info.security;
@@ -106,17 +106,22 @@ void TakeAdfInfo(SETTING_FILE_INFO& info, const SETTING_FILE_INFO& loaded) {
 
 }  // namespace
 
-std::string DefaultFilePath(const SettingFileContext& context, std::string_view modelName,
+std::string DefaultFilePath(const std::string& dataFolder, std::string_view modelName,
                             std::string_view extension) {
   std::string name = std::string(modelName) + std::string(extension);
   if (modelName.empty() || !plat::IsSafePathComponent(name)) return {};
-  const std::string base = context.dataFolder.empty() ? plat::ProgramFolder() : context.dataFolder;
+  const std::string base = dataFolder.empty() ? plat::ProgramFolder() : dataFolder;
   return plat::JoinPath(plat::JoinPath(base, "DefaultFiles"), name);
+}
+
+std::string DefaultFilePath(const SettingFileContext& context, std::string_view modelName,
+                            std::string_view extension) {
+  return DefaultFilePath(context.dataFolder, modelName, extension);
 }
 
 bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view modelName,
                         SETTING_FILE_INFO& info, std::span<uint8_t> image, SETTINGS& settings) {
-  const SettingFileFormat& format = SettingFileFormatOf(context.family);
+  const SettingFileFormat& format = *context.family.fileFormat;
   const std::string path = DefaultFilePath(context, modelName, ".dat");
   SETTING_FILE_INFO temp;
   std::vector<uint8_t> tempImage(format.ImageBytes());
@@ -134,7 +139,7 @@ bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view mode
     return false;
   }
   ApplyKeyboardLanguage(*working);
-  ApplyConnection(context.family, temp, *working);
+  ApplyConnection(*context.family.profile, temp, *working);
 
   // A default file does not count as the user's file.
   temp.datName.clear();
@@ -151,7 +156,7 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   const ModelRow& row = *context.row;
   if (!LoadDefaultDatFile(context, row.modelName, info, image, settings)) return false;
 
-  const SettingFileFormat& format = SettingFileFormatOf(context.family);
+  const SettingFileFormat& format = *context.family.fileFormat;
   SETTING_FILE_INFO temp;
   std::vector<uint8_t> tempImage(format.ImageBytes());
   BluetoothFileRead bt;
@@ -165,7 +170,7 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   const std::string identCode1 = row.identCode1;
   const std::string identCode2 = row.identCode2;
   const std::string paramVersion = row.paramVersion;
-  const ModelRules& rules = ModelRulesOf(context.family);
+  const ModelRules& rules = *context.family.modelRules;
   const FileModelCheck check =
       CheckFileModel({temp.identPart1, temp.identPart2, temp.modelPart},
                      {identCode1, identCode2, paramVersion}, rules.oldFileLabels);
@@ -184,7 +189,7 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
     return false;
   }
   ApplyBluetoothKeys(bt, *working);
-  ApplyConnection(context.family, temp, *working);
+  ApplyConnection(*context.family.profile, temp, *working);
 
   temp.lineCount = info.lineCount;  // the model's line count stays
   temp.identPart1 = identCode1;

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "platform/window_services.h"
-#include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_layout.h"
+#include "settings/core/files/file_family.h"
 #include "settings/core/files/setting_file_info.h"
 #include "settings/core/model/model_row.h"
 #include "settings/core/record/settings_record.h"
@@ -28,13 +28,13 @@ using ImageToSettingsFn =
 
 struct SettingFileContext {
   // No family is assumed: every caller names the one whose files it reads.
-  explicit SettingFileContext(Family family) : family(family) {}
-  SettingFileContext(std::optional<ModelRow> row, Family family, ImageToSettingsFn imageToSettings,
-                     plat::UiServices ui)
+  explicit SettingFileContext(const FileFamily& family) : family(family) {}
+  SettingFileContext(std::optional<ModelRow> row, const FileFamily& family,
+                     ImageToSettingsFn imageToSettings, plat::UiServices ui)
       : row(std::move(row)), family(family), imageToSettings(std::move(imageToSettings)), ui(ui) {}
 
   std::optional<ModelRow> row;  // the selected model; none before one is chosen
-  Family family;
+  FileFamily family;
   ImageToSettingsFn imageToSettings;
   // Where failures are reported (no box: not shown).
   plat::UiServices ui;
@@ -46,6 +46,9 @@ struct SettingFileContext {
 // <program folder>/DefaultFiles/<model name><extension>; "" when the model
 // name cannot name a file inside that folder.
 std::string DefaultFilePath(const SettingFileContext& context, std::string_view modelName,
+                            std::string_view extension);
+// The same in a data folder of its own (empty: the program's folder).
+std::string DefaultFilePath(const std::string& dataFolder, std::string_view modelName,
                             std::string_view extension);
 
 bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view modelName,

@@ -1,6 +1,8 @@
 #pragma once
 // The group converters of the parameter image, each a table of rows; the
 // dispatcher plan runs them in its fixed order.
+#include <span>
+
 #include "settings/core/image/codec_rows.h"
 
 namespace tarnel {
@@ -105,10 +107,10 @@ inline int32_t Uo41HostInterface(const SETTINGS& s) { return s.UoSerial.hostInte
 void HeaderPresetBytes(int32_t preset, uint8_t out[4]);
 int HeaderPresetOfBytes(const uint8_t bytes[4]);  // -1 when no preset matches
 
-// Multi-line reading entries, bytes 192-209; the row's param names the
-// symbology list of the entries' code letters.
-inline constexpr int32_t kStackedLettersD = 0;
-inline constexpr int32_t kStackedLettersA = 1;
+// Multi-line reading entries, bytes 192-209, with the shared list's code
+// letters; a family whose symbology list differs runs StackedLinesIn with
+// its own letters from a row of its own.
 void StackedLinesRow(CodecRun& run, const Row& row);
+void StackedLinesIn(CodecRun& run, std::span<const uint8_t> letters);
 
 }  // namespace tarnel

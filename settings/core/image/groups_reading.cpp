@@ -7,7 +7,6 @@
 #include "settings/core/image/image_vocab.h"
 #include "settings/core/image/shared_rows.h"
 #include "settings/core/vocab/code_letters.h"
-#include "settings/core/vocab/family_a/vocab_a.h"
 
 #define F TARNEL_FIELD
 
@@ -47,22 +46,22 @@ const Row kDirRestrictRows[] = {
 
 // --- multi-line reading -------------------------------------------------------
 
-// The letters of the row's symbology list: family D's, or family A's list
-// without the ISBT 128 row.
-uint8_t StackedLetter(const Row& row, int32_t code) {
-  if (row.aux != kStackedLettersA) return CodeLetterOf(code);
-  const auto letters = CodeLettersA();
+// The letters of the entries' symbology list: the family's own, or the
+// shared list where it gives none.
+uint8_t StackedLetter(std::span<const uint8_t> letters, int32_t code) {
+  if (letters.empty()) return CodeLetterOf(code);
   return CodeLetterIn(letters, code, static_cast<int>(letters.size()));
 }
-int32_t StackedCode(const Row& row, uint8_t letter) {
-  if (row.aux != kStackedLettersA) return CodeTypeOfLetter(letter);
-  const auto letters = CodeLettersA();
+int32_t StackedCode(std::span<const uint8_t> letters, uint8_t letter) {
+  if (letters.empty()) return CodeTypeOfLetter(letter);
   return CodeTypeOfLetterIn(letters, letter, static_cast<int>(letters.size()));
 }
 
 }  // namespace
 
-void StackedLinesRow(CodecRun& run, const Row& row) {
+void StackedLinesRow(CodecRun& run, const Row&) { StackedLinesIn(run, {}); }
+
+void StackedLinesIn(CodecRun& run, std::span<const uint8_t> letters) {
   auto& st = run.s.Stacked;
   if (!run.at(209)) return;
   uint8_t* b = run.image + 192;
@@ -75,7 +74,7 @@ void StackedLinesRow(CodecRun& run, const Row& row) {
         continue;
       }
       const StackedLine& line = st.line[k];
-      r[0] = StackedLetter(row, line.code);
+      r[0] = StackedLetter(letters, line.code);
       r[1] = static_cast<uint8_t>(CountCellsBeforeEnd(line.heading, 2));
       WriteHeading(r + 2, line.heading);
       r[4] = static_cast<uint8_t>(line.maxDigits);
@@ -87,7 +86,7 @@ void StackedLinesRow(CodecRun& run, const Row& row) {
   for (int k = 0; k < 3; ++k) {
     const uint8_t* r = b + 6 * k;
     StackedLine& line = st.line[k];
-    line.code = StackedCode(row, r[0]);
+    line.code = StackedCode(letters, r[0]);
     if (line.code >= 0) ++known;
     ReadHeading(line.heading, r + 2, r[1]);
     line.maxDigits = r[4];

@@ -31,10 +31,6 @@ struct ImageFamily {
   int ImageSize() const { return lineCount * kParamLineBytes; }
 };
 
-const ImageFamily& ImageFamilyOf(const FamilyProfile& profile);
-
-// An environment for the family and the model's line count.
-ParamImageEnv ImageEnvFor(const FamilyProfile& profile, int modelLineCount);
 // An environment for a model whose parameter block fills the family's image.
 ParamImageEnv WholeImageEnv(const ImageFamily& image);
 

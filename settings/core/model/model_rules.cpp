@@ -86,16 +86,4 @@ const ModelRules& SharedModelRules() {
 
 const ModelRules& FamilyDModelRules() { return SharedModelRules(); }
 
-const ModelRules& ModelRulesOf(Family family) {
-  switch (family) {
-    case Family::A:
-      return FamilyAModelRules();
-    case Family::B:
-      return FamilyBModelRules();
-    case Family::D:
-      break;
-  }
-  return FamilyDModelRules();
-}
-
 }  // namespace tarnel

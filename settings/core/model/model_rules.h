@@ -110,6 +110,5 @@ const ModelRules& SharedModelRules();
 const ModelRules& FamilyDModelRules();
 const ModelRules& FamilyAModelRules();
 const ModelRules& FamilyBModelRules();
-const ModelRules& ModelRulesOf(Family family);
 
 }  // namespace tarnel

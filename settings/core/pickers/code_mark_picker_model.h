@@ -35,8 +35,7 @@ std::vector<CHAR_CELL> RecordMarksOfBlocks(const CHAR_CELL* blocks);
 class CodeMarkPickerModel {
  public:
   // The family decides the slots, the rule that lists them and the presets.
-  explicit CodeMarkPickerModel(const FamilyProfile& family = ProfileOf(Family::D))
-      : family_(&family) {}
+  explicit CodeMarkPickerModel(const FamilyProfile& family) : family_(&family) {}
   // `marks`: four blocks of 60 cells, block k holding mark k + 1 of every
   // code type. The model decides the shown rows and the marks per row.
   void SetCells(const SETTINGS& model, const CHAR_CELL* marks);

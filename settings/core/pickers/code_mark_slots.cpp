@@ -1,25 +1,9 @@
 #include "settings/core/pickers/code_mark_slots.h"
 
 #include "settings/core/pickers/code_mark_picker_model.h"
-#include "settings/core/strings/core_strings.h"
-#include "settings/core/strings/family_a_ids.h"
 #include "settings/core/vocab/code_mark_types.h"
 
 namespace tarnel {
-namespace {
-
-// Family A keeps family D's first 56 slots and puts rMQR in the last one.
-constexpr int kRmqrSlot = 56;
-
-bool OfferedA(const SETTINGS& s, int slot) {
-  if (slot == 23) return s.Head.availCode93Plus != 0;
-  // GS1 DataBar and every composite come with one key.
-  if (slot >= 26 && slot <= 40) return s.FamilyA.availRssCmpsScrt != 0;
-  if (slot == kRmqrSlot) return s.rMQR.availRead != 0;
-  return CodeMarkRows()[slot].shown(s);
-}
-
-}  // namespace
 
 int CodeMarkSlotCount(const FamilyProfile& family) {
   return static_cast<int>(family.codeMarkTypes.size());
@@ -27,12 +11,12 @@ int CodeMarkSlotCount(const FamilyProfile& family) {
 
 bool CodeMarkSlotOffered(const FamilyProfile& family, const SETTINGS& model, int slot) {
   if (slot < 0 || slot >= CodeMarkSlotCount(family)) return false;
-  if (family.family == Family::A) return OfferedA(model, slot);
+  if (family.codeMarkSlots) return family.codeMarkSlots->offered(model, slot);
   return CodeMarkRows()[slot].shown(model);
 }
 
 std::string CodeMarkSlotLabel(const FamilyProfile& family, int slot) {
-  if (family.family == Family::A && slot == kRmqrSlot) return LoadResString(ids::a::kRmqr);
+  if (family.codeMarkSlots) return family.codeMarkSlots->label(slot);
   return CodeMarkLabel(slot);
 }
 

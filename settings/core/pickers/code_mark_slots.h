@@ -9,6 +9,13 @@
 
 namespace tarnel {
 
+// A family's own rule on its slots, where its code-mark page differs from
+// the shared one.
+struct CodeMarkSlotRule {
+  bool (*offered)(const SETTINGS& model, int slot);
+  std::string (*label)(int slot);
+};
+
 int CodeMarkSlotCount(const FamilyProfile& family);
 bool CodeMarkSlotOffered(const FamilyProfile& family, const SETTINGS& model, int slot);
 std::string CodeMarkSlotLabel(const FamilyProfile& family, int slot);

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "settings/core/files/default_files.h"
 #include "settings/kit/launch_rows.h"
+#include "settings/kit/row_default_files.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -29,8 +30,8 @@ int main(int argc, char** argv) {
     const std::string model(row.modelName, strnlen(row.modelName, sizeof row.modelName));
     const std::string definition =
         plat::JoinPath(plat::JoinPath(dataFolder, "ini"), model + ".ini");
-    auto result =
-        tarnel::WriteDefaultFiles(tarnel::ModelRowOf(row), plat::IniDocument::Load(definition), outFolder);
+    auto result = tarnel::WriteRowDefaultFiles(tarnel::ModelRowOf(row),
+                                               plat::IniDocument::Load(definition), outFolder);
     if (!result.ok) {
       std::fprintf(stderr, "%s\n", result.error.c_str());
       ++failures;

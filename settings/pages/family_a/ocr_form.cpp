@@ -2,7 +2,7 @@
 // T and the output method stand at the top and are greyed, never hidden,
 // by the model. OCR is a row higher in family A's symbology list (it has no
 // ISBT 128), so its "Disabled" and default checks ask that row.
-#include "settings/core/family_profile.h"
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/all.h"
 
@@ -32,7 +32,7 @@ family_a::PageDelta OcrDelta() {
       {{kIsbnGroup, kIsbnOff, kIsbnOn, kTGroup, kTOff, kTOn}, nullptr},
       {{kMethodGroup, kRandom, kAll, kOne}, nullptr, 1},
       {{kIsbnOff, kIsbnOn, kTOff, kTOn},
-       SiblingReadings(ProfileOf(Family::A).ocrCodeType,
+       SiblingReadings(FamilyAProfile().ocrCodeType,
                        {{kIsbnOff, kIsbnOn, Field<&SETTINGS::Ocr, &OcrValues::readIsbn>()},
                         {kTOff, kTOn, Field<&SETTINGS::Ocr, &OcrValues::readT>()}},
                        true)}};

@@ -51,9 +51,7 @@ std::string SaveUnitSettings(CPrjTarnelDlg& window, std::span<const uint8_t> ima
   info.connectMethod = settings.Bluetooth.connectMethod;
   info.security = settings.Bluetooth.security;
   const auto keys = BluetoothKeysOf(settings);
-  return WriteDatFile(path, info, image, SettingFileFormatOf(Family::A), keys.get())
-             ? path
-             : std::string();
+  return WriteDatFile(path, info, image, kFamilyABFileFormat, keys.get()) ? path : std::string();
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "settings/core/family_a/family_a_profile.h"
+#include "settings/core/family_b/family_b_profile.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "test_support.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -15,7 +19,7 @@ class AppConfigFile : public ::testing::Test {
   }
   AppConfig Load(const std::string& text, bool english = true, Family family = Family::D) {
     testing::WriteText(path, text);
-    return LoadAppConfig(path, english, ProfileOf(family));
+    return LoadAppConfig(path, english, KitOf(family).profile);
   }
   std::string FileText() {
     std::string text;
@@ -26,7 +30,7 @@ class AppConfigFile : public ::testing::Test {
 };
 
 TEST_F(AppConfigFile, MissingFileGivesEveryDefault) {
-  AppConfig c = LoadAppConfig(path + ".none", true, ProfileOf(Family::D));
+  AppConfig c = LoadAppConfig(path + ".none", true, FamilyDProfile());
   EXPECT_EQ(c.port, kDefaultPort);
   EXPECT_EQ(c.baud, "38400");
   EXPECT_EQ(c.interfaceType, 1);
@@ -41,7 +45,7 @@ TEST_F(AppConfigFile, MissingFileGivesEveryDefault) {
   EXPECT_EQ(c.configInterface, "C");
   EXPECT_TRUE(c.splashScreen);
   EXPECT_EQ(c.defaultBluetoothPin, "0000");
-  EXPECT_EQ(LoadAppConfig(path + ".none", false, ProfileOf(Family::D)).modelName, "RV41XYS06");
+  EXPECT_EQ(LoadAppConfig(path + ".none", false, FamilyDProfile()).modelName, "RV41XYS06");
 }
 
 TEST_F(AppConfigFile, TextRulesOfEachKey) {
@@ -85,7 +89,7 @@ TEST_F(AppConfigFile, SaveWritesTheFamilyKeysAndKeepsTheRest) {
   c.configInterface = "H";
   c.interfaceType = 1;
   c.comClose = false;
-  ASSERT_TRUE(SaveAppConfig(path, c, ProfileOf(Family::D)));
+  ASSERT_TRUE(SaveAppConfig(path, c, FamilyDProfile()));
   const std::string text = FileText();
   EXPECT_NE(text.find("; comment kept"), std::string::npos);
   EXPECT_NE(text.find("EXTRA=1"), std::string::npos);
@@ -95,7 +99,7 @@ TEST_F(AppConfigFile, SaveWritesTheFamilyKeysAndKeepsTheRest) {
   EXPECT_NE(text.find("COM_CLOSE=OFF"), std::string::npos);
   EXPECT_NE(text.find("INTERFACE=H"), std::string::npos);
 
-  AppConfig back = LoadAppConfig(path, true, ProfileOf(Family::D));
+  AppConfig back = LoadAppConfig(path, true, FamilyDProfile());
   EXPECT_EQ(back.port, "/dev/ttyUSB0");
   EXPECT_EQ(back.interfaceType, 1);
   EXPECT_EQ(back.modelName, "NVR45U07");
@@ -110,7 +114,7 @@ TEST_F(AppConfigFile, ReadOnlyFileIsRefused) {
   std::filesystem::permissions(path, std::filesystem::perms(0444));
   AppConfig c;
   c.port = "/dev/ttyUSB0";
-  EXPECT_FALSE(SaveAppConfig(path, c, ProfileOf(Family::D)));
+  EXPECT_FALSE(SaveAppConfig(path, c, FamilyDProfile()));
   EXPECT_EQ(FileText(), "[COMM]\r\nPORT=/dev/ttyS1\r\n");
   std::filesystem::permissions(path, std::filesystem::perms(0644));
 }
@@ -119,13 +123,13 @@ TEST_F(AppConfigFile, SmallerFamiliesLeaveTheirKeysAlone) {
   AppConfig c;
   c.modelName = "TLA20R10";
   c.interfaceType = 2;
-  ASSERT_TRUE(SaveAppConfig(path, c, ProfileOf(Family::A)));
+  ASSERT_TRUE(SaveAppConfig(path, c, FamilyAProfile()));
   std::string text = FileText();
   EXPECT_EQ(text.find("COM_CLOSE"), std::string::npos);
   EXPECT_EQ(text.find("INTERFACE"), std::string::npos);
   EXPECT_NE(text.find("SERIAL=BLUETOOTH"), std::string::npos);
   std::filesystem::remove(path);
-  ASSERT_TRUE(SaveAppConfig(path, c, ProfileOf(Family::B)));
+  ASSERT_TRUE(SaveAppConfig(path, c, FamilyBProfile()));
   text = FileText();
   EXPECT_NE(text.find("COM_CLOSE=ON"), std::string::npos);
   EXPECT_EQ(text.find("INTERFACE"), std::string::npos);
@@ -137,11 +141,11 @@ TEST_F(AppConfigFile, FirstUseCopiesTheProgramCopy) {
   testing::WriteText(root / "prog" / "ini" / "tarnelapp.ini", "[COMM]\nPORT=/dev/ttyACM0\n");
   const std::string data = (root / "data").string();
   ASSERT_TRUE(EnsureAppConfigFile(data));
-  EXPECT_EQ(LoadAppConfig(AppConfigPath(data), true, ProfileOf(Family::D)).port, "/dev/ttyACM0");
+  EXPECT_EQ(LoadAppConfig(AppConfigPath(data), true, FamilyDProfile()).port, "/dev/ttyACM0");
   // An existing copy is never overwritten.
   testing::WriteText(AppConfigPath(data), "[COMM]\nPORT=/dev/ttyUSB9\n");
   ASSERT_TRUE(EnsureAppConfigFile(data));
-  EXPECT_EQ(LoadAppConfig(AppConfigPath(data), true, ProfileOf(Family::D)).port, "/dev/ttyUSB9");
+  EXPECT_EQ(LoadAppConfig(AppConfigPath(data), true, FamilyDProfile()).port, "/dev/ttyUSB9");
   plat::SetProgramFolderForTests("");
 }
 

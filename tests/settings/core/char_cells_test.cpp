@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "settings/core/family_a/family_a_profile.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/record/preset_file.h"
@@ -39,7 +41,7 @@ class CharCells : public CoreFixture {
     s.Bluetooth.profile = 1;
     s.Keyboard.specialKeyTransfer = 1;
   }
-  const FamilyProfile& d = ProfileOf(Family::D);
+  const FamilyProfile& d = FamilyDProfile();
   SETTINGS s;
 };
 
@@ -111,7 +113,7 @@ TEST_F(CharCells, SpecificNamesOnlyWithTransmissionOn) {
   EXPECT_STREQ(keys[0].text, "E4");
   EXPECT_EQ(FormatCharCells(d, s, keys.data(), 8), "[E4][E5][E7]");
   // No BackSpace key outside family D.
-  EXPECT_EQ(FirstSpecificCode(ProfileOf(Family::A), s), 231);
+  EXPECT_EQ(FirstSpecificCode(FamilyAProfile(), s), 231);
 }
 
 TEST_F(CharCells, Renderings) {
@@ -174,7 +176,7 @@ TEST_F(CharCells, CharactersOfCodeTypes) {
         << c.codeType << " " << c.ch;
   EXPECT_FALSE(IsValidCharForCodeType(d, kCode93, 0x80, false));
   // The OCR rule moves to code type 20.
-  EXPECT_FALSE(IsValidCharForCodeType(ProfileOf(Family::A), 20, 'B', false));
+  EXPECT_FALSE(IsValidCharForCodeType(FamilyAProfile(), 20, 'B', false));
 }
 
 TEST_F(CharCells, PresetDataFileChecks) {

@@ -6,8 +6,10 @@
 
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -22,8 +24,8 @@ void LoadDefinition(benchmark::State& state, const char* model, Family family) {
   SETTINGS s;
   ModelWideValues wide;
   for (auto _ : state) {
-    InitSettings(s, ProfileOf(family));
-    benchmark::DoNotOptimize(LoadModelDefinition({}, s, wide, model, ProfileOf(family)));
+    InitSettings(s, KitOf(family).profile);
+    benchmark::DoNotOptimize(LoadModelDefinition({}, s, wide, model, KitOf(family).profile));
   }
   plat::SetProgramFolderForTests("");
 }
@@ -52,8 +54,8 @@ void BM_ApplyParsedModelDefinition(benchmark::State& state) {
   ModelWideValues wide;
   SETTINGS s;
   for (auto _ : state) {
-    InitSettings(s, ProfileOf(Family::D));
-    ApplyModelDefinition({}, doc, s, wide, ProfileOf(Family::D));
+    InitSettings(s, FamilyDProfile());
+    ApplyModelDefinition({}, doc, s, wide, FamilyDProfile());
     benchmark::DoNotOptimize(s);
   }
 }
@@ -62,7 +64,7 @@ BENCHMARK(BM_ApplyParsedModelDefinition);
 void BM_InitSettings(benchmark::State& state) {
   SETTINGS s;
   for (auto _ : state) {
-    InitSettings(s, ProfileOf(Family::D));
+    InitSettings(s, FamilyDProfile());
     benchmark::DoNotOptimize(s);
   }
 }
@@ -70,7 +72,7 @@ BENCHMARK(BM_InitSettings);
 
 void BM_CopySettings(benchmark::State& state) {
   SETTINGS a, b;
-  InitSettings(a, ProfileOf(Family::D));
+  InitSettings(a, FamilyDProfile());
   for (auto _ : state) {
     b = a;
     benchmark::DoNotOptimize(b);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "settings/core/checks/symbology_use.h"
+#include "settings/core/family_a/family_a_profile.h"
+#include "settings/core/family_b/family_b_profile.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/string_ids.h"
 #include "test_support.h"
@@ -162,7 +165,7 @@ TEST_F(FieldChecks, NumberPredicates) {
 }
 
 TEST_F(FieldChecks, PinCodeRules) {
-  const FamilyProfile& d = ProfileOf(Family::D);
+  const FamilyProfile& d = FamilyDProfile();
   SETTINGS s;
   InitSettings(s, d);
   struct Case {
@@ -200,7 +203,7 @@ TEST_F(FieldChecks, PinCodeRules) {
   box.shown.clear();
   s.Bluetooth.availBluetoothPincodeCheck = 1;
   TextField spaced("12 34");
-  EXPECT_TRUE(CheckPinCodeText(ui, ProfileOf(Family::A), spaced, s));
+  EXPECT_TRUE(CheckPinCodeText(ui, FamilyAProfile(), spaced, s));
 }
 
 class SymbologyUse : public CoreFixture {
@@ -209,7 +212,7 @@ class SymbologyUse : public CoreFixture {
     CoreFixture::SetUp();
     InitSettings(s, d);
   }
-  const FamilyProfile& d = ProfileOf(Family::D);
+  const FamilyProfile& d = FamilyDProfile();
   SETTINGS s;
 };
 
@@ -238,7 +241,7 @@ TEST_F(SymbologyUse, ReadingEnabledByCodeType) {
   EXPECT_TRUE(IsCodeTypeReadingEnabled(d, s, 21));
   EXPECT_FALSE(IsCodeTypeReadingEnabled(d, s, 20));  // ISBT 128: never
   EXPECT_FALSE(IsCodeTypeReadingEnabled(d, s, 22));
-  const FamilyProfile& a = ProfileOf(Family::A);
+  const FamilyProfile& a = FamilyAProfile();
   EXPECT_TRUE(IsCodeTypeReadingEnabled(a, s, 20));  // OCR is row 20 there
   EXPECT_FALSE(IsCodeTypeReadingEnabled(a, s, -3));
 }
@@ -276,7 +279,7 @@ TEST_F(SymbologyUse, UsedElsewhereNamesTheSetting) {
   InitSettings(m, d);
   m.Magickey.mode = 3;
   m.Magickey.readCode2 = 7;
-  const FamilyProfile& b = ProfileOf(Family::B);
+  const FamilyProfile& b = FamilyBProfile();
   EXPECT_FALSE(IsCodeTypeUsedElsewhere(b, m, 9, false));
   EXPECT_TRUE(IsCodeTypeUsedElsewhere(b, m, 9, true));
   EXPECT_TRUE(IsCodeTypeUsedElsewhere(b, m, 7, false));

@@ -7,10 +7,12 @@
 
 #include "platform/ini_profile.h"
 #include "settings/core/checks/field_checks.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/model/profile_index.h"
 #include "settings/core/record/init_settings.h"
+#include "tests/support/kit_of.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tarnel;
@@ -22,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (index.Find(row.section, row.key) != doc.Find(row.section, row.key)) std::abort();
 
   static SETTINGS record;
-  InitSettings(record, ProfileOf(Family::D));
+  InitSettings(record, FamilyDProfile());
   ModelWideValues wide;
   for (Family family : {Family::D, Family::A, Family::B})
-    ApplyModelDefinition({}, doc, record, wide, ProfileOf(family));
+    ApplyModelDefinition({}, doc, record, wide, KitOf(family).profile);
   if (record.Head.machineName[8] != 0 || record.Head.rewriteName[10] != 0) std::abort();
 
   TextField field(text);
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TextField minField(text), maxField(text.substr(size / 2));
   CheckEditPair({}, minField, maxField, 0, 65535, {1, 2, 0}, true);
   TextField pin(text);
-  CheckPinCodeText({}, ProfileOf(Family::D), pin, record);
+  CheckPinCodeText({}, FamilyDProfile(), pin, record);
   CheckDecimalInRange(text, -1.0, 1.0);
   return 0;
 }

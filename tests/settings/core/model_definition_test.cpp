@@ -8,10 +8,12 @@
 #include <set>
 
 #include "platform/files.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/model/profile_index.h"
 #include "settings/core/record/init_settings.h"
 #include "test_support.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -53,8 +55,8 @@ class ModelDefinition : public CoreFixture {
  protected:
   SETTINGS Read(const std::string& text, Family family = Family::D) {
     SETTINGS s;
-    InitSettings(s, ProfileOf(Family::D));
-    ApplyModelDefinition(ui, plat::IniDocument::Parse(text), s, wide, ProfileOf(family));
+    InitSettings(s, FamilyDProfile());
+    ApplyModelDefinition(ui, plat::IniDocument::Parse(text), s, wide, KitOf(family).profile);
     return s;
   }
   static uint8_t Byte(SETTINGS& s, const ModelKey& row, int i = 0) { return row.bytes.get(s)[i]; }
@@ -275,16 +277,16 @@ TEST_F(ModelDefinition, MissingFileAndBadModelNamesAreReported) {
   plat::SetProgramFolderForTests(dir.string());
   testing::WriteText(dir / "ini" / "NV1.ini", "[SERIALTYPE]\nTYPE=USB\n");
   SETTINGS s;
-  InitSettings(s, ProfileOf(Family::D));
-  EXPECT_TRUE(LoadModelDefinition(ui, s, wide, "NV1", ProfileOf(Family::D)));
+  InitSettings(s, FamilyDProfile());
+  EXPECT_TRUE(LoadModelDefinition(ui, s, wide, "NV1", FamilyDProfile()));
   EXPECT_EQ(s.Head.interfaceType, 0);
   EXPECT_TRUE(box.shown.empty());
 
   for (std::string name : {"NV2", "../NV1", "", "a/b"}) {
     box.shown.clear();
-    InitSettings(s, ProfileOf(Family::D));
+    InitSettings(s, FamilyDProfile());
     s.Head.interfaceType = 0;
-    EXPECT_FALSE(LoadModelDefinition(ui, s, wide, name, ProfileOf(Family::D))) << name;
+    EXPECT_FALSE(LoadModelDefinition(ui, s, wide, name, FamilyDProfile())) << name;
     ASSERT_EQ(box.shown.size(), 1u) << name;
     EXPECT_EQ(box.shown[0].kind, plat::MsgKind::Error);
     EXPECT_EQ(s.Head.interfaceType, 1);  // the defaults still fill the record
@@ -308,10 +310,9 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionIsReportedAsSuch) {
     testing::WriteText(dir / "ini" / "BAD.ini", c.text);
     box.shown.clear();
     SETTINGS s;
-    InitSettings(s, ProfileOf(Family::D));
+    InitSettings(s, FamilyDProfile());
     bool unreadable = false;
-    EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "BAD", ProfileOf(Family::D), &unreadable))
-        << c.what;
+    EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "BAD", FamilyDProfile(), &unreadable)) << c.what;
     EXPECT_TRUE(unreadable) << c.what;
     ASSERT_EQ(box.shown.size(), 1u) << c.what;
     EXPECT_EQ(box.shown[0].text.rfind("The model definition file cannot be read as one.", 0), 0u)
@@ -320,8 +321,8 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionIsReportedAsSuch) {
   }
   bool unreadable = true;
   SETTINGS s;
-  InitSettings(s, ProfileOf(Family::D));
-  EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "MISSING", ProfileOf(Family::D), &unreadable));
+  InitSettings(s, FamilyDProfile());
+  EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "MISSING", FamilyDProfile(), &unreadable));
   EXPECT_FALSE(unreadable);
   plat::SetProgramFolderForTests("");
 }

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_a/family_a_profile.h"
+#include "settings/core/family_b/family_b_profile.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/pickers/char_tables.h"
 #include "settings/core/pickers/code_mark_picker_model.h"
+#include "settings/core/pickers/code_mark_slots.h"
 #include "settings/core/pickers/pair_picker_model.h"
 #include "settings/core/pickers/select_ascii_model.h"
 #include "settings/core/record/char_cells.h"
@@ -19,7 +23,7 @@
 namespace tarnel {
 namespace {
 
-const FamilyProfile& D() { return ProfileOf(Family::D); }
+const FamilyProfile& D() { return FamilyDProfile(); }
 
 CHAR_CELL Cell(const std::string& text, int code) {
   CHAR_CELL c{};
@@ -315,7 +319,7 @@ class Marks : public ::testing::Test {
   }
   std::unique_ptr<SETTINGS> model = std::make_unique<SETTINGS>();
   std::vector<CHAR_CELL> marks = Ended({}, kCodeMarkCells, kCellEmpty);
-  CodeMarkPickerModel picker;
+  CodeMarkPickerModel picker{FamilyDProfile()};
 };
 
 TEST_F(Marks, RowsFollowTheModelAndKeepTheirCodeTypes) {
@@ -330,6 +334,29 @@ TEST_F(Marks, RowsFollowTheModelAndKeepTheirCodeTypes) {
   EXPECT_EQ(CodeMarkLabel(picker.CodeTypeOfRow(24)), "Code 128");
   EXPECT_EQ(picker.RowOfCodeType(58), 0);
   EXPECT_EQ(picker.RowOfCodeType(59), 0);
+}
+
+// Family B's code-mark page is family A's form: both offer the GS1 DataBar
+// and composite slots by their one key, where family D's page lists them
+// whenever the symbologies are read.
+TEST_F(Marks, FamilyAFormsOfferDataBarAndCompositesByTheirKey) {
+  model->rMQR.availRead = 1;
+  const struct {
+    const FamilyProfile* family;
+    bool keyed;
+  } cases[] = {{&FamilyDProfile(), false}, {&FamilyAProfile(), true}, {&FamilyBProfile(), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.family->letter);
+    for (int key : {0, 1}) {
+      model->FamilyA.availRssCmpsScrt = key;
+      const bool offered = !c.keyed || key == 1;
+      for (int slot = 26; slot <= 40; ++slot)
+        EXPECT_EQ(CodeMarkSlotOffered(*c.family, *model, slot), offered) << slot;
+      CodeMarkPickerModel picker(*c.family);
+      picker.SetCells(*model, marks.data());
+      EXPECT_EQ(picker.RowCount(), CodeMarkSlotCount(*c.family) - (offered ? 0 : 15)) << key;
+    }
+  }
 }
 
 TEST_F(Marks, PicksAdvanceAndSkipTheSeparateRows) {

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <type_traits>
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/record/sound_list.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -23,7 +25,7 @@ bool AllZero(const Avail& a) {
 TEST(InitSettings, FreshRecordHasDefaults) {
   SETTINGS s;
   std::memset(static_cast<void*>(&s), 0xA5, sizeof s);
-  ASSERT_TRUE(InitSettings(s, ProfileOf(Family::D)));
+  ASSERT_TRUE(InitSettings(s, FamilyDProfile()));
   EXPECT_EQ(s.Head.interfaceType, 1);
   EXPECT_TRUE(AllZero(static_cast<const HeadAvail&>(s.Head)));
   EXPECT_TRUE(AllZero(static_cast<const SerialAvail&>(s.Serial)));
@@ -58,7 +60,7 @@ TEST(InitSettings, FreshRecordHasDefaults) {
 TEST(InitSettings, SmallerFamiliesUseTheirCodeMarkRows) {
   for (auto [family, cells] : {std::pair{Family::A, 228}, std::pair{Family::B, 224}}) {
     SETTINGS s;
-    InitSettings(s, ProfileOf(family));
+    InitSettings(s, KitOf(family).profile);
     EXPECT_EQ(s.Markdig.codeMarks[cells - 1].code, kCellEmpty);
     EXPECT_EQ(s.Markdig.codeMarks[cells].code, 0);
   }
@@ -70,7 +72,7 @@ TEST(InitSettings, FamilyAGroupsStartEmptyAndTheUnscannedStringEnded) {
   for (Family family : {Family::D, Family::A, Family::B}) {
     SETTINGS s;
     std::memset(static_cast<void*>(&s), 0xA5, sizeof s);
-    InitSettings(s, ProfileOf(family));
+    InitSettings(s, KitOf(family).profile);
     EXPECT_TRUE(AllZero(s.Filter));
     EXPECT_TRUE(AllZero(s.ImageProcess));
     EXPECT_TRUE(AllZero(s.ExpsrCtrlA));

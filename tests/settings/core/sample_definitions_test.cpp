@@ -8,12 +8,14 @@
 
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/core/record/init_settings.h"
 #include "test_support.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -105,7 +107,7 @@ TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
     std::string text;
     ASSERT_TRUE(plat::ReadWholeFile(path, text));
     const auto doc = plat::IniDocument::Parse(text);
-    const FamilyProfile& family = ProfileOf(model.family);
+    const FamilyProfile& family = KitOf(model.family).profile;
 
     std::set<std::string> seen;
     for (const auto& [section, key] : KeysOf(text)) {
@@ -125,8 +127,8 @@ TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
 
     SETTINGS s;
     ModelWideValues wide;
-    InitSettings(s, ProfileOf(model.family));
-    EXPECT_TRUE(LoadModelDefinition(ui, s, wide, model.modelName, ProfileOf(model.family)));
+    InitSettings(s, KitOf(model.family).profile);
+    EXPECT_TRUE(LoadModelDefinition(ui, s, wide, model.modelName, KitOf(model.family).profile));
     const int expectedType = model.interfaceKind == 'U' ? 0 : model.interfaceKind == 'B' ? 2 : 1;
     EXPECT_EQ(s.Head.interfaceType, expectedType);
     EXPECT_TRUE(box.shown.empty()) << box.shown.front().text;
@@ -150,7 +152,7 @@ TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
 // Family A's samples: every series its rules test, every branch key on in
 // some sample, and no sample that turns on two blocks sharing their bytes.
 TEST_F(SampleDefinitions, FamilyASamplesCoverTheRulesAndKeepBlocksApart) {
-  const ModelRules& rules = ModelRulesOf(Family::A);
+  const ModelRules& rules = FamilyAModelRules();
   struct Expect {
     const char* modelName;
     bool extraStep, jpeg;
@@ -183,8 +185,8 @@ TEST_F(SampleDefinitions, FamilyASamplesCoverTheRulesAndKeepBlocksApart) {
     rowsSeen.insert(row.modelName);
     SETTINGS s;
     ModelWideValues wide;
-    InitSettings(s, ProfileOf(Family::A));
-    ASSERT_TRUE(LoadModelDefinition(ui, s, wide, row.modelName, ProfileOf(Family::A)));
+    InitSettings(s, FamilyAProfile());
+    ASSERT_TRUE(LoadModelDefinition(ui, s, wide, row.modelName, FamilyAProfile()));
 
     // The user code marks share their bytes with these blocks.
     const bool sharedBlocks = s.OutPut.availRead || s.OutData.availRead || s.LightLED.availRead ||

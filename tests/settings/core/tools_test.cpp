@@ -6,6 +6,8 @@
 #include <random>
 
 #include "platform/files.h"
+#include "settings/core/family_b/family_b_profile.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/tools/crc16.h"
 #include "settings/core/tools/deflate_buffer.h"
@@ -149,7 +151,7 @@ class HelpFile : public CoreFixture {
     plat::SetProgramFolderForTests(dir.string());
     testing::WriteText(dir / "Quorell_2D_ABC.chm", "help");
     testing::WriteText(dir / "Quorell_2D_LM52.chm", "help");
-    InitSettings(s, ProfileOf(Family::D));
+    InitSettings(s, FamilyDProfile());
     std::strcpy(s.Head.helpName, "ABC");
   }
   void TearDown() override {
@@ -164,17 +166,17 @@ class HelpFile : public CoreFixture {
 
 TEST_F(HelpFile, OpensTheModelsFileAfterTheOneShotFlags) {
   flags.ctrlF1 = true;
-  EXPECT_TRUE(ShowHelpFile(ui, ProfileOf(Family::D), s, flags, opener));
+  EXPECT_TRUE(ShowHelpFile(ui, FamilyDProfile(), s, flags, opener));
   EXPECT_TRUE(opener.opened.empty());
   flags.altF1 = true;
-  ShowHelpFile(ui, ProfileOf(Family::D), s, flags, opener);
+  ShowHelpFile(ui, FamilyDProfile(), s, flags, opener);
   EXPECT_TRUE(opener.opened.empty());
-  ShowHelpFile(ui, ProfileOf(Family::D), s, flags, opener);
+  ShowHelpFile(ui, FamilyDProfile(), s, flags, opener);
   ASSERT_EQ(opener.opened.size(), 1u);
   EXPECT_EQ(opener.opened[0], (dir / "Quorell_2D_ABC.chm").string());
   EXPECT_TRUE(box.shown.empty());
   // One help file for every family-B model.
-  ShowHelpFile(ui, ProfileOf(Family::B), s, flags, opener);
+  ShowHelpFile(ui, FamilyBProfile(), s, flags, opener);
   EXPECT_EQ(opener.opened.back(), (dir / "Quorell_2D_LM52.chm").string());
 }
 
@@ -183,7 +185,7 @@ TEST_F(HelpFile, BadWordsAndMissingFilesAreToldNotOpened) {
   for (const char* word : {"../ABC", "A B", "", "NONE", "LINK"}) {
     box.shown.clear();
     std::strcpy(s.Head.helpName, word);
-    ShowHelpFile(ui, ProfileOf(Family::D), s, flags, opener);
+    ShowHelpFile(ui, FamilyDProfile(), s, flags, opener);
     EXPECT_EQ(box.shown.size(), 1u) << word;
   }
   EXPECT_TRUE(opener.opened.empty());

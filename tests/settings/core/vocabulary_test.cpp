@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_a/family_a_profile.h"
+#include "settings/core/family_b/family_b_profile.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/char_names.h"
@@ -17,7 +20,7 @@ namespace {
 class Vocabulary : public ::testing::Test {};
 
 TEST_F(Vocabulary, SymbologyListsByFamily) {
-  const FamilyProfile& d = ProfileOf(Family::D);
+  const FamilyProfile& d = FamilyDProfile();
   EXPECT_EQ(FindCodeNameIndex(d, "OCR"), 21);
   EXPECT_EQ(FindCodeNameIndexNoOcr(d, "OCR"), -1);
   EXPECT_EQ(FindCodeNameIndex(d, "code128"), -1);
@@ -25,11 +28,11 @@ TEST_F(Vocabulary, SymbologyListsByFamily) {
   EXPECT_EQ(FindCodeNameIndexNoOcr(d, "ISBT 128"), 20);
   EXPECT_EQ(CodeTypeName(d, 12), "Codabar(NW-7)");
   EXPECT_EQ(CodeTypeCount(d), 22);
-  const FamilyProfile& a = ProfileOf(Family::A);
+  const FamilyProfile& a = FamilyAProfile();
   EXPECT_EQ(FindCodeNameIndex(a, "OCR"), 20);
   EXPECT_EQ(FindCodeNameIndex(a, "ISBT 128"), -1);
   EXPECT_EQ(FindCodeNameIndexNoOcr(a, "OCR"), -1);
-  EXPECT_EQ(CodeTypeName(ProfileOf(Family::B), 18), "COMPOSITE");
+  EXPECT_EQ(CodeTypeName(FamilyBProfile(), 18), "COMPOSITE");
 }
 
 TEST_F(Vocabulary, CharacterNames) {
@@ -68,11 +71,11 @@ TEST_F(Vocabulary, CodeMarkTablesByFamily) {
   for (size_t row : {0u, 4u, 5u, 12u, 41u, 59u})
     EXPECT_STREQ(d[row].firstMark, d[row].secondMark) << row;
   for (size_t row : {1u, 2u, 3u, 6u, 11u}) EXPECT_STRNE(d[row].firstMark, d[row].secondMark);
-  EXPECT_EQ(ProfileOf(Family::A).codeMarkTypes.size(), 57u);
-  EXPECT_STREQ(ProfileOf(Family::A).codeMarkTypes[56].name, "rMQR");
-  EXPECT_EQ(ProfileOf(Family::B).codeMarkTypes.size(), 56u);
-  EXPECT_EQ(ProfileOf(Family::D).codeMarkCells(), 240);
-  EXPECT_EQ(ProfileOf(Family::A).ParamImageSize(), 1040);
+  EXPECT_EQ(FamilyAProfile().codeMarkTypes.size(), 57u);
+  EXPECT_STREQ(FamilyAProfile().codeMarkTypes[56].name, "rMQR");
+  EXPECT_EQ(FamilyBProfile().codeMarkTypes.size(), 56u);
+  EXPECT_EQ(FamilyDProfile().codeMarkCells(), 240);
+  EXPECT_EQ(FamilyAProfile().ParamImageSize(), 1040);
 }
 
 TEST_F(Vocabulary, Gs1AiTableWithAndWithout7003) {

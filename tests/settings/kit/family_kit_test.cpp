@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/core/image/family_b/family_b_image.h"
 #include "settings/kit/session_rules_of.h"
 #include "settings/pages/page_set.h"
 #include "settings/report/family_a/family_a_report.h"
@@ -78,7 +79,7 @@ TEST(FamilyKit, FamilyBKitHoldsTheFamilyBPieces) {
   EXPECT_EQ(&b, &FamilyBKit());
   EXPECT_EQ(b.profile.family, Family::B);
   EXPECT_EQ(b.ParamImageSize(), 1040);
-  EXPECT_EQ(&b.image, &ImageFamilyOf(ProfileOf(Family::B)));
+  EXPECT_EQ(&b.image, &FamilyBImage());
   EXPECT_NE(b.image.plan.data(), FamilyAKit().image.plan.data());
   EXPECT_EQ(b.image.plan.size(), FamilyAKit().image.plan.size() - 1);  // one keyboard step
   EXPECT_TRUE(b.link.keepBluetoothOpen);

@@ -47,10 +47,8 @@ void Listing(benchmark::State& state, const FamilyKit& kit, const char* modelNam
   plat::RecordingMessageBox box;
   for (const MTYPE_DATA& row : rows) {
     if (launch::Str(row.modelName) != modelName) continue;
-    SettingFileContext context{ModelRowOf(row),
-                               kit.profile.family,
-                               ParamImageReaderFor(kit.image, &wide, nullptr),
-                               {&box}};
+    SettingFileContext context{
+        ModelRowOf(row), kit.Files(), ParamImageReaderFor(kit.image, &wide, nullptr), {&box}};
     ModelState model{cur.get(), ref.get(), image, lastRead, adf.get(), lastAdf.get(), &info, size};
     model.wide = &wide;
     if (ApplyModelData(context, model) != ModelApplyResult::Applied) state.SkipWithError("model");

@@ -18,6 +18,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/model_ident.h"
 #include "settings/core/files/param_image_reader.h"
+#include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/image_family.h"
 #include "settings/kit/family_kit.h"
 #include "tests/settings/report/listing_test_support.h"
@@ -119,8 +120,8 @@ class HeadlessExports : public ::testing::Test {
     model->current->Serial.parityIndex = 1;
     model->current->Serial.baudIndex = 7;
     std::vector<uint8_t> out(3088, 0);
-    EXPECT_TRUE(BuildOutputImage(ImageFamilyOf(ProfileOf(Family::D)), model->info.lineCount,
-                                 model->wide, model->lastRead, out, *model->current, nullptr));
+    EXPECT_TRUE(BuildOutputImage(FamilyDImage(), model->info.lineCount, model->wide,
+                                 model->lastRead, out, *model->current, nullptr));
     const std::string path = folder + "/user.dat";
     StampModel(model->info);
     EXPECT_TRUE(WriteDatFile(path, model->info, out, kFamilyDFileFormat));

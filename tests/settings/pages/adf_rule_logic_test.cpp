@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/vocab/symbology_list.h"
 
 namespace tarnel::adf_rule {
@@ -234,7 +235,7 @@ TEST(AdfRulePositions, LeavingAnEditKeepsStartDigitsAndEndConsistent) {
 TEST(AdfRuleCodeTypes, TheListLeavesOutWhatTheModelDoesNotRead) {
   SETTINGS s;
   std::memset(&s, 0, sizeof s);
-  const FamilyProfile& d = ProfileOf(Family::D);
+  const FamilyProfile& d = FamilyDProfile();
   std::vector<std::string> names = CodeTypeNames(d, s);
   ASSERT_EQ(names.size(), 16u);
   EXPECT_EQ(names[2], "PDF417");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/pages/adapter/charger_sheet.h"
 #include "settings/pages/adf/adf_rule_dialogs.h"
 #include "settings/pages/family_d/family_d_pages.h"
@@ -97,7 +98,7 @@ class FakePageHost : public IPageHost {
   bool extraPages = false;
   ModelRow row;
   const ModelRules* rules = &FamilyDModelRules();
-  const FamilyProfile* profile = &ProfileOf(Family::D);
+  const FamilyProfile* profile = &FamilyDProfile();
   PageDialogs dialogs;
   std::string soundWord = "Beeper";
   std::vector<HostCommand> commands;

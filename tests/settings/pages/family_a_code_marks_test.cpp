@@ -4,12 +4,14 @@
 #include <cstring>
 #include <memory>
 
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/pickers/code_mark_picker_model.h"
 #include "settings/core/pickers/select_ascii_model.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/pages/family_a/code_mark_lists.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
 #include "tests/settings/pages/family_a_form_rig.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -17,7 +19,7 @@ namespace {
 using family_a::CodeMarkGridRows;
 using family_a::MarkModel;
 
-const FamilyProfile& A() { return ProfileOf(Family::A); }
+const FamilyProfile& A() { return FamilyAProfile(); }
 
 // A model record with every optional symbology of the slot rule on or off.
 std::unique_ptr<SETTINGS> Options(bool on) {
@@ -173,7 +175,7 @@ TEST(FamilyASpecificCharSetting, OneSettingForEveryInterface) {
   SETTINGS& s = *record;
   std::memset(&s, 0, sizeof s);
   for (const auto& [family, shared] : {std::pair{Family::A, true}, std::pair{Family::D, false}}) {
-    const FamilyProfile& p = ProfileOf(family);
+    const FamilyProfile& p = KitOf(family).profile;
     s.Keyboard.specialKeyTransfer = s.Bluetooth.specialKeyTransfer = 0;
     s.Head.interfaceType = 2;  // a picker opened from a Bluetooth setting
     WriteSpecialKeyTransferSetting(p, s, true);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "settings/core/family_a/family_a_profile.h"
+#include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_rules.h"
@@ -31,7 +33,7 @@ struct ARig {
     host.current.Serial.ackNakTime = 7;
     if (model) model(host.current);
     host.defaults = host.current;
-    host.profile = &ProfileOf(Family::A);
+    host.profile = &FamilyAProfile();
     host.rules = &FamilyAModelRules();
     host.pages = &FamilyAPages();
     host.row.productName = series;
@@ -58,7 +60,7 @@ struct ARig {
 
 // The bytes family A's plan writes for a record (65 lines).
 inline std::vector<uint8_t> FamilyABlock(SETTINGS s) {
-  const ImageFamily& a = ImageFamilyOf(ProfileOf(Family::A));
+  const ImageFamily& a = FamilyAImage();
   std::vector<uint8_t> image(static_cast<size_t>(a.ImageSize()), 0);
   ParamImageEnv env(a, a.lineCount);
   EXPECT_TRUE(SettingsToParamImage(image, s, env));

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/pages/family_a/switch_code_names.h"
@@ -20,7 +21,7 @@ SETTINGS EveryRowRead() {
 }
 
 TEST(FamilyASwitchCodes, TheOptionalSymbologiesDecideHowManyRowsAreListed) {
-  const FamilyProfile& a = ProfileOf(Family::A);
+  const FamilyProfile& a = FamilyAProfile();
   struct Case {
     uint8_t ocr, code93, rss;
     size_t rows;
@@ -42,7 +43,7 @@ TEST(FamilyASwitchCodes, TheOptionalSymbologiesDecideHowManyRowsAreListed) {
 }
 
 TEST(FamilyASwitchCodes, RowsTheModelDoesNotReadGoAndUpcEanIsGroupedByItsKey) {
-  const FamilyProfile& a = ProfileOf(Family::A);
+  const FamilyProfile& a = FamilyAProfile();
   SETTINGS s = EveryRowRead();
   s.Standard.availRead = s.Head.availCode32 = s.Datacmp.availAnyCode = 0;
   auto names = family_a::SwitchCodeNames(a, s);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/ini_profile.h"
+#include "settings/core/family_b/family_b_profile.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_wide_values.h"
@@ -391,11 +392,11 @@ TEST_F(FamilyBSerial, EverySampleModelFitsInBothLanguages) {
     for (const char* model : {"SQB10R07", "SQB12U07", "SQB15B07", "SQB16B07"}) {
       SCOPED_TRACE(std::string(model) + (host.english ? " English" : " Japanese"));
       SETTINGS s;
-      InitSettings(s, ProfileOf(Family::B));
+      InitSettings(s, FamilyBProfile());
       ModelWideValues wide;
       plat::UiServices none;
       ApplyModelDefinition(none, plat::IniDocument::Load(ini + model + ".ini"), s, wide,
-                           ProfileOf(Family::B));
+                           FamilyBProfile());
       MasterByAddress(s);
       s.Serial.availBluetoothMountcharger = s.Serial.availBluetoothStealth = 1;
       host.extraPages = true;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "settings/core/checks/symbology_use.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
@@ -43,7 +44,7 @@ class MultiLinePage : public ::testing::Test {
  protected:
   MultiLinePage() {
     SETTINGS& s = host.current;
-    InitSettings(s, ProfileOf(Family::D));
+    InitSettings(s, FamilyDProfile());
     s.Stacked.availRead = 1;
     for (auto& b : s.Stacked.availBlockNum) b = 1;
     s.Head.availCode32 = s.Standard.availRead = s.Head.availCode93Plus = 1;

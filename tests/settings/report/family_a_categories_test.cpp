@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/record/init_settings.h"
@@ -29,7 +30,7 @@ class FamilyACategories : public ::testing::Test {
  protected:
   void SetUp() override {
     texts_.emplace(strings::FamilyARows());
-    InitSettings(*cur, ProfileOf(Family::A));
+    InitSettings(*cur, FamilyAProfile());
     *ref = *cur;
   }
   void TearDown() override { texts_.reset(); }
@@ -37,7 +38,7 @@ class FamilyACategories : public ::testing::Test {
 
   std::string Text(ReportFormatter formatter, int listAll = 1) {
     TextReportTarget target(FamilyAReport());
-    SettingsReport report(target, ProfileOf(Family::A), FamilyAReport(), flags);
+    SettingsReport report(target, FamilyAProfile(), FamilyAReport(), flags);
     ReportContext context;
     context.listAll = listAll;
     formatter(report, *cur, *ref, context, 0, 0);
@@ -128,7 +129,7 @@ TEST_F(FamilyACategories, WholeTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InitSettings(*cur, ProfileOf(Family::A));
+    InitSettings(*cur, FamilyAProfile());
     cur->ADChange.upper = 200;
     cur->ADChange.lower = 0;
     cur->Filter.processing = 0;
@@ -249,7 +250,7 @@ TEST_F(FamilyACategories, SharedCategoryWithNothingChangedSaysSoOnce) {
   *ref = *cur;
   auto lines = [&](int listAll) {
     TextReportTarget target(FamilyAReport());
-    SettingsReport report(target, ProfileOf(Family::A), FamilyAReport(), flags);
+    SettingsReport report(target, FamilyAProfile(), FamilyAReport(), flags);
     ReportContext context;
     context.listAll = listAll;
     report.ReportAllSettings(*cur, *ref, context, 0, 0);
@@ -290,7 +291,7 @@ TEST_F(FamilyACategories, ModesNamedByModel) {
   flags.modelRules = &FamilyAModelRules();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.series) + " " + c.row);
-    InitSettings(*cur, ProfileOf(Family::A));
+    InitSettings(*cur, FamilyAProfile());
     cur->Datacmp.availScanLock = 1;  // never listed in this family
     *ref = *cur;
     c.set(*cur);
@@ -454,7 +455,7 @@ TEST_F(FamilyACategories, ReadingRows) {
   flags.modelRules = &FamilyAModelRules();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.series) + " " + c.row);
-    InitSettings(*cur, ProfileOf(Family::A));
+    InitSettings(*cur, FamilyAProfile());
     cur->PreProcess.use = 0;
     cur->PreProcess.filterType = 0;
     cur->PreProcess.size = 0;
@@ -561,7 +562,7 @@ TEST(FamilyAMultiLineItem, EveryValueLineIsARowOfItsOwn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     TextReportTarget target(FamilyAReport());
-    SettingsReport report(target, ProfileOf(Family::A), FamilyAReport());
+    SettingsReport report(target, FamilyAProfile(), FamilyAReport());
     ReportContext context;
     EXPECT_EQ(report.ReportMultiLineItem(c.label, c.value, 0, 5, context), 5);
     EXPECT_EQ(target.Text(), c.text);

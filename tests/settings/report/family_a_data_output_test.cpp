@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/record/init_settings.h"
@@ -39,7 +40,7 @@ class FamilyADataOutput : public ::testing::Test {
 
   // A model that offers nothing of these categories, with every value 0.
   static void Bare(SETTINGS& s) {
-    InitSettings(s, ProfileOf(Family::A));
+    InitSettings(s, FamilyAProfile());
     s.Head.interfaceType = 1;
     s.Head.availKey = 0;
     s.Serial.availBluetoothSspHid = 0;
@@ -61,7 +62,7 @@ class FamilyADataOutput : public ::testing::Test {
 
   std::string Text(ReportFormatter formatter, int listAll) {
     TextReportTarget target(variant);
-    SettingsReport report(target, ProfileOf(Family::A), variant, flags);
+    SettingsReport report(target, FamilyAProfile(), variant, flags);
     ReportContext context;
     context.listAll = listAll;
     formatter(report, *cur, *ref, context, 0, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/string_rows.h"
@@ -19,7 +20,7 @@ namespace {
 
 std::unique_ptr<SETTINGS> FamilyARecord() {
   auto s = std::make_unique<SETTINGS>();
-  InitSettings(*s, ProfileOf(Family::A));
+  InitSettings(*s, FamilyAProfile());
   return s;
 }
 
@@ -28,7 +29,7 @@ std::vector<std::string> DriverLines(const SETTINGS& cur, const ReportFlags& fla
                                      int listAll = 1) {
   const ScopedLibraryTexts texts(strings::FamilyARows());
   TextReportTarget target(FamilyAReport());
-  SettingsReport report(target, ProfileOf(Family::A), FamilyAReport(), flags);
+  SettingsReport report(target, FamilyAProfile(), FamilyAReport(), flags);
   ReportContext context;
   context.output = output;
   context.listAll = listAll;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_b/family_b_profile.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
@@ -29,7 +30,7 @@ class FamilyBListing : public ::testing::Test {
  protected:
   void SetUp() override {
     texts_.emplace(strings::FamilyBReportRows());
-    InitSettings(*cur, ProfileOf(Family::B));
+    InitSettings(*cur, FamilyBProfile());
     *ref = *cur;
     flags.modelRules = &FamilyBModelRules();
     flags.seriesName = "SQB15";
@@ -39,7 +40,7 @@ class FamilyBListing : public ::testing::Test {
 
   std::string Text(ReportFormatter formatter, int listAll = 1) {
     TextReportTarget target(FamilyBReport());
-    SettingsReport report(target, ProfileOf(Family::B), FamilyBReport(), flags);
+    SettingsReport report(target, FamilyBProfile(), FamilyBReport(), flags);
     ReportContext context;
     context.listAll = listAll;
     formatter(report, *cur, *ref, context, 0, 0);
@@ -48,7 +49,7 @@ class FamilyBListing : public ::testing::Test {
 
   std::vector<std::string> DriverLines(ReportOutput output = ReportOutput::TextFile) {
     TextReportTarget target(FamilyBReport());
-    SettingsReport report(target, ProfileOf(Family::B), FamilyBReport(), flags);
+    SettingsReport report(target, FamilyBProfile(), FamilyBReport(), flags);
     ReportContext context;
     context.output = output;
     report.ReportAllSettings(*cur, *cur, context, 0, 0);
@@ -190,7 +191,7 @@ TEST_F(FamilyBListing, DriverCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InitSettings(*cur, ProfileOf(Family::B));
+    InitSettings(*cur, FamilyBProfile());
     Bare();
     flags.pageInTree = {};
     flags.secretMode = false;
@@ -226,7 +227,7 @@ TEST_F(FamilyBListing, WordGatesAreNarrower) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InitSettings(*cur, ProfileOf(Family::B));
+    InitSettings(*cur, FamilyBProfile());
     Bare();
     flags = {};
     c.model(*cur, flags);
@@ -306,7 +307,7 @@ TEST_F(FamilyBListing, Categories) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InitSettings(*cur, ProfileOf(Family::B));
+    InitSettings(*cur, FamilyBProfile());
     *ref = *cur;
     c.change(*cur);
     EXPECT_EQ(Text(c.formatter, c.listAll), c.text);

@@ -14,6 +14,7 @@
 #include "settings/report/family_b/family_b_report.h"
 #include "settings/report/family_d/family_d_report.h"
 #include "settings/report/report_files.h"
+#include "tests/support/kit_of.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tarnel;
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const char* const kSeries[] = {"WP43", "WP53",  "LM43", "ZE41",
                                         "RV41", "FJ-78", "HN57", ""};
   flags.seriesName = kSeries[(data[1] >> 4) & 7];
-  flags.modelRules = family == Family::D ? nullptr : &ModelRulesOf(family);
+  flags.modelRules = family == Family::D ? nullptr : &KitOf(family).modelRules;
   const int listAll = (data[1] & 8) != 0 ? 0 : 1;
   data += 2;
   size -= 2;
@@ -45,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     refBytes[i] = size ? data[size - 1 - i % size] : 0;
   }
   // Then the input as a parameter image through the codec.
-  const FamilyProfile& profile = ProfileOf(family);
+  const FamilyProfile& profile = KitOf(family).profile;
   std::vector<uint8_t> image(static_cast<size_t>(profile.ParamImageSize()), 0);
   std::memcpy(image.data(), data, std::min(size, image.size()));
-  ParamImageToSettings(image, *cur, WholeImageEnv(ImageFamilyOf(profile)));
+  ParamImageToSettings(image, *cur, WholeImageEnv(KitOf(family).image));
 
   SETTING_FILE_INFO info;
   ReportFileJob job{profile, variant, flags, info};

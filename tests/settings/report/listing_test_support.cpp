@@ -7,12 +7,14 @@
 
 #include "launch_data/model_list.h"
 #include "platform/files.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/report/text_report_target.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel_test {
 
@@ -20,7 +22,7 @@ using namespace tarnel;
 
 std::unique_ptr<SETTINGS> FreshRecord() {
   auto s = std::make_unique<SETTINGS>();
-  InitSettings(*s, ProfileOf(Family::D));
+  InitSettings(*s, FamilyDProfile());
   return s;
 }
 
@@ -80,7 +82,7 @@ std::string FormatterText(ReportFormatter formatter, const SETTINGS& cur, const 
                           const ReportFlags& flags, Family family) {
   const ReportVariant& variant = ReportVariantFor(family);
   TextReportTarget target(variant);
-  SettingsReport report(target, ProfileOf(family), variant, flags);
+  SettingsReport report(target, KitOf(family).profile, variant, flags);
   ReportContext context;
   EXPECT_EQ(formatter(report, cur, ref, context, 0, 7), 7) << "the text target keeps y";
   return target.Text();
@@ -125,7 +127,7 @@ std::unique_ptr<AppliedModel> ApplySampleModel(const std::string& modelName) {
   for (const MTYPE_DATA& row : rows) {
     if (launch::Str(row.modelName) != modelName) continue;
     plat::RecordingMessageBox box;
-    SettingFileContext context(Family::D);
+    SettingFileContext context(FamilyDKit().Files());
     context.ui.messages = &box;
     context.row = ModelRowOf(row);
     context.imageToSettings = ParamImageReaderFor(FamilyDImage(), &m->wide, nullptr);
@@ -151,7 +153,7 @@ std::unique_ptr<AppliedModel> ApplyFamilySampleModel(const FamilyKit& kit,
   for (const MTYPE_DATA& row : rows) {
     if (launch::Str(row.modelName) != modelName) continue;
     plat::RecordingMessageBox box;
-    SettingFileContext context(kit.profile.family);
+    SettingFileContext context(kit.Files());
     context.ui.messages = &box;
     context.row = ModelRowOf(row);
     context.imageToSettings = ParamImageReaderFor(kit.image, &m->wide, nullptr);

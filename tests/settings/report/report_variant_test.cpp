@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/report/category_formatters.h"
 #include "settings/report/family_d/family_d_report.h"
 #include "settings/report/text_report_target.h"
@@ -56,7 +57,7 @@ const ReportVariant kGadgetVariant{
 std::vector<std::string> DriverLines(const ReportVariant& variant, const SETTINGS& cur,
                                      const SETTINGS& ref, const ReportFlags& flags) {
   TextReportTarget target(variant);
-  SettingsReport report(target, ProfileOf(Family::D), variant, flags);
+  SettingsReport report(target, FamilyDProfile(), variant, flags);
   ReportContext context;
   report.ReportAllSettings(cur, ref, context, 0, 0);
   return CrLfLines(target.Text());
@@ -146,7 +147,7 @@ TEST(ReportVariant, EverySwitchOfTheSharedRowsShowsWhatItNames) {
       ReportVariant variant = FamilyDReport();
       variant.*c.flag = on;
       TextReportTarget target(variant);
-      SettingsReport report(target, ProfileOf(Family::D), variant, c.flags);
+      SettingsReport report(target, FamilyDProfile(), variant, c.flags);
       ReportContext context;
       c.formatter(report, *cur, *ref, context, 0, 0);
       listed[on] = CrLfLines(target.Text());

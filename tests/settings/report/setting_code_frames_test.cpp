@@ -10,6 +10,7 @@
 #include <random>
 
 #include "decode_support.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/report_ids.h"
@@ -160,7 +161,7 @@ TEST(SettingCodeFrames, ScriptFrameOfTheSettingsTakesTheConvertersLength) {
   plat::RecordingMessageBox box;
   const plat::UiServices ui{&box};
   auto settings = std::make_unique<SETTINGS>();
-  InitSettings(*settings, ProfileOf(Family::D));
+  InitSettings(*settings, FamilyDProfile());
   std::strcpy(settings->Pellux.script, "[2];user");
   auto reference = std::make_unique<ADF_IMAGE>();
   size_t length = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/report/category_formatters.h"
@@ -16,6 +17,7 @@
 #include "settings/report/report_rows.h"
 #include "settings/report/text_report_target.h"
 #include "tests/settings/report/listing_test_support.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -65,7 +67,7 @@ TEST(ListingWriters, TextFileForms) {
     SCOPED_TRACE(c.name);
     const ReportVariant& variant = tarnel_test::ReportVariantFor(c.family);
     TextReportTarget target(variant);
-    SettingsReport report(target, ProfileOf(c.family), variant);
+    SettingsReport report(target, KitOf(c.family).profile, variant);
     ReportContext context;
     c.write(report, context);
     EXPECT_EQ(target.Text(), c.expected);
@@ -490,7 +492,7 @@ TEST(SampleListings, MatchTheirGoldenFiles) {
     // The model's sound device, as the window and the exports pass it.
     ReportFlags flags;
     flags.soundDevice = model->wide.SoundDeviceWord[0];
-    const ReportFileJob job{ProfileOf(Family::D), FamilyDReport(), flags, model->info};
+    const ReportFileJob job{FamilyDProfile(), FamilyDReport(), flags, model->info};
     const std::string text = SettingsReportText(job, *model->current, *model->reference);
     if (std::getenv("QUORELL_WRITE_GOLDEN")) plat::WriteFileAtomically(folder + c.file, text);
     EXPECT_EQ(text, tarnel_test::ReadWholeFile(folder + c.file));
@@ -499,7 +501,7 @@ TEST(SampleListings, MatchTheirGoldenFiles) {
 
 TEST(SampleListings, AWriteThatFailsLeavesTheOldFile) {
   auto model = tarnel_test::ApplySampleModel("NVR41R08");
-  const ReportFileJob job{ProfileOf(Family::D), FamilyDReport(), {}, model->info};
+  const ReportFileJob job{FamilyDProfile(), FamilyDReport(), {}, model->info};
   const std::string missingFolder = tarnel_test::BinFolder() + "/no-such-folder/report.txt";
   EXPECT_FALSE(WriteSettingsReportFile(missingFolder, job, *model->current, *model->reference));
   EXPECT_FALSE(plat::FileExists(missingFolder));

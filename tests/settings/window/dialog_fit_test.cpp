@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/link/tools/dlg_dcd_test_mode.h"
 #include "settings/link/tools/dlg_img_capture.h"
@@ -86,7 +87,7 @@ const DialogCase kDialogs[] = {
      }},
     {"SelectAscii",
      [](bool) {
-       auto d = std::make_unique<CSelectAscii>(ProfileOf(Family::D), PickerSettings());
+       auto d = std::make_unique<CSelectAscii>(FamilyDProfile(), PickerSettings());
        PickerOptions o;
        o.capacity = 10;
        o.codeType = -1;
@@ -97,14 +98,14 @@ const DialogCase kDialogs[] = {
      }},
     {"SelectAscii2",
      [](bool) {
-       auto d = std::make_unique<CSelectAscii2>(ProfileOf(Family::D), Messages());
+       auto d = std::make_unique<CSelectAscii2>(FamilyDProfile(), Messages());
        const auto cells = EmptyCells(16, kCellEnd);
        d->SetCells(16, cells.data(), cells.data(), -1, false);
        return d;
      }},
     {"SelectAscii4",
      [](bool) {
-       auto d = std::make_unique<CSelectAscii4>(ProfileOf(Family::D), PickerSettings(), Messages());
+       auto d = std::make_unique<CSelectAscii4>(FamilyDProfile(), PickerSettings(), Messages());
        d->SetCells(EmptyCells(kCodeMarkCells, kCellEmpty).data(), true);
        return d;
      }},

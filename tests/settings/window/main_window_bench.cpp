@@ -13,6 +13,7 @@
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_tree.h"
 #include "settings/window/dialogs/dlg_splash.h"
@@ -352,7 +353,7 @@ void BM_OpenPicker(benchmark::State& state) {
   PickerOptions options;
   options.capacity = 10;
   for (auto _ : state) {
-    CSelectAscii picker(ProfileOf(Family::D), *settings);
+    CSelectAscii picker(FamilyDProfile(), *settings);
     picker.SetCells(options, cells.data());
     picker.show();
     QApplication::processEvents();

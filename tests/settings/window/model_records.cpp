@@ -9,6 +9,7 @@
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/record/init_settings.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel::testing {
 
@@ -22,9 +23,9 @@ SETTINGS RecordOf(Family family, uint8_t bit, const std::string& link,
   ini.Set("SERIALTYPE", "TYPE", link);
   for (const auto& [where, value] : overrides) ini.Set(where.first, where.second, value);
   SETTINGS s;
-  InitSettings(s, ProfileOf(family));
+  InitSettings(s, KitOf(family).profile);
   ModelWideValues wide;
-  ApplyModelDefinition({}, ini, s, wide, ProfileOf(family));
+  ApplyModelDefinition({}, ini, s, wide, KitOf(family).profile);
   return s;
 }
 
@@ -49,9 +50,9 @@ SETTINGS SampleOf(Family family, const std::string& model) {
   const plat::IniDocument ini =
       plat::IniDocument::Load(SourceDir() + "/data/ini/" + model + ".ini");
   SETTINGS s;
-  InitSettings(s, ProfileOf(family));
+  InitSettings(s, KitOf(family).profile);
   ModelWideValues wide;
-  ApplyModelDefinition({}, ini, s, wide, ProfileOf(family));
+  ApplyModelDefinition({}, ini, s, wide, KitOf(family).profile);
   return s;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/pages/family_d/family_d_pages.h"
@@ -224,8 +225,8 @@ TEST(PageTree, SampleModelsShowExactlyTheirItems) {
   for (const Sample& sample : samples) {
     SETTINGS s;
     ModelWideValues wide;
-    InitSettings(s, ProfileOf(Family::D));
-    ASSERT_TRUE(LoadModelDefinition({}, s, wide, sample.model, ProfileOf(Family::D)));
+    InitSettings(s, FamilyDProfile());
+    ASSERT_TRUE(LoadModelDefinition({}, s, wide, sample.model, FamilyDProfile()));
     PageTree t = BuildPageTree(FamilyDPages(), s, MakePageNames(FamilyDPages(), s, "BEEPER"), false,
                                nullptr);
     EXPECT_EQ(TreeOrder(t), sample.pages) << sample.model;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/char_names.h"
@@ -22,11 +23,12 @@
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
 
-const FamilyProfile& D() { return ProfileOf(Family::D); }
+const FamilyProfile& D() { return FamilyDProfile(); }
 
 CHAR_CELL Cell(const char* text, int code) {
   CHAR_CELL c{};
@@ -162,8 +164,8 @@ TEST_F(Pickers, Utf16ConversionGreysTheSpecialKeyBoxByFamily) {
   o.specialAvailable = true;
   for (auto [family, enabled] :
        {std::pair{Family::D, false}, std::pair{Family::A, true}, std::pair{Family::B, true}}) {
-    SCOPED_TRACE(ProfileOf(family).letter);
-    CSelectAscii dialog(ProfileOf(family), *settings);
+    SCOPED_TRACE(KitOf(family).profile.letter);
+    CSelectAscii dialog(KitOf(family).profile, *settings);
     dialog.SetCells(o, caller.data());
     dialog.show();
     ASSERT_TRUE(dialog.KeyTransferBox()->isVisible());

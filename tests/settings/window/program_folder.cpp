@@ -10,6 +10,7 @@
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
@@ -19,6 +20,7 @@
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/kit/launch_rows.h"
+#include "settings/kit/row_default_files.h"
 
 namespace tarnel::testing {
 namespace {
@@ -51,7 +53,7 @@ ProgramFolder::ProgramFolder() {
       WriteDefaultFile(path_, launch::Str(row.modelName), launch::Str(row.paramVersion));
     // Families A's and B's defaults as the build writes them beside the program.
     if (launch::FamilyLetterOf(row) == 'A' || launch::FamilyLetterOf(row) == 'B')
-      WriteDefaultFiles(
+      WriteRowDefaultFiles(
           ModelRowOf(row),
           plat::IniDocument::Load(path_ + "/ini/" + launch::Str(row.modelName) + ".ini"),
           path_ + "/DefaultFiles");
@@ -67,8 +69,8 @@ bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::strin
                                      const std::string& paramVersion) {
   SETTINGS s;
   ModelWideValues wide;
-  InitSettings(s, ProfileOf(Family::D));
-  if (!LoadModelDefinition({}, s, wide, model, ProfileOf(Family::D))) return false;
+  InitSettings(s, FamilyDProfile());
+  if (!LoadModelDefinition({}, s, wide, model, FamilyDProfile())) return false;
   ApplyFactoryValues(s);
   std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes(), 0);
   SettingsToParamImage(image, s, WholeImageEnv(FamilyDImage()));

@@ -29,6 +29,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
+#include "settings/kit/row_default_files.h"
 #include "settings/pages/framework/page_id.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/family_b/family_b_window_kit.h"
@@ -119,7 +120,7 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
     rig.kit = &family_->kit();
     rig.windowKit = &family_->windowKit();
     // The default files as the build writes them beside the program.
-    const DefaultFilesResult written = WriteDefaultFiles(
+    const DefaultFilesResult written = WriteRowDefaultFiles(
         ModelRowOf(row),
         plat::IniDocument::Load(rig.folder.Path() + "/ini/" + GetParam().model + ".ini"),
         rig.folder.Path() + "/DefaultFiles");

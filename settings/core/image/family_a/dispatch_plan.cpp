@@ -4,6 +4,7 @@
 // interface type and the keyboard, Bluetooth-HID and rMQR keys are the
 // library's (its current record); every other gate reads the record
 // converted.
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/family_a/family_a_sections.h"
 #include "settings/core/image/group_converters.h"
@@ -120,12 +121,8 @@ const Step kFamilyAPlan[] = {
 }  // namespace
 
 const ImageFamily& FamilyAImage() {
-  static const ImageFamily family{ProfileOf(Family::A).paramImageLines,
-                                  kFamilyAPlan,
-                                  nullptr,
-                                  nullptr,
-                                  true,
-                                  &FamilyAModelRules};
+  static const ImageFamily family{
+      FamilyAProfile().paramImageLines, kFamilyAPlan, nullptr, nullptr, true, &FamilyAModelRules};
   return family;
 }
 

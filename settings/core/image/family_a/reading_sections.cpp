@@ -1,6 +1,7 @@
 // rMQR, stacked codes and the reading-mode sections of family A.
 #include "settings/core/image/family_a/family_a_sections.h"
 #include "settings/core/image/group_converters.h"
+#include "settings/core/vocab/family_a/vocab_a.h"
 
 #define F TARNEL_FIELD
 
@@ -22,9 +23,12 @@ const Row kRmqrRows[] = {
 
 // The entries' counts of heading characters are clamped to their two cells
 // by the shared row.
+// The entries' letters are those of family A's list, which has no ISBT 128.
+void StackedLinesRowA(CodecRun& run, const Row&) { StackedLinesIn(run, CodeLettersA()); }
+
 const Row kStackedRows[] = {
     Bits(69, 0x80, F(Stacked.enabled)),
-    Custom(192, 0xFF, StackedLinesRow).span(18).param(kStackedLettersA),
+    Custom(192, 0xFF, StackedLinesRowA).span(18),
 };
 
 const Row kHighSpeedRows[] = {Mapped(71, 0x03, kTwoValues, F(HighSpeed.mode))};

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/core/family_b/family_b_profile.h"
 #include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/family_a/family_a_sections.h"
 #include "settings/core/image/family_b/family_b_image.h"
@@ -76,7 +77,7 @@ std::span<const std::string_view> FamilyBReplacedSections() {
 const ImageFamily& FamilyBImage() {
   static const std::vector<Step> plan = DerivePlan();
   static const ImageFamily family{
-      ProfileOf(Family::B).paramImageLines, plan, nullptr, nullptr, true, &FamilyBModelRules};
+      FamilyBProfile().paramImageLines, plan, nullptr, nullptr, true, &FamilyBModelRules};
   return family;
 }
 

@@ -1,6 +1,7 @@
 // The family-D dispatcher: the group converters in their fixed order with
 // the availability gates they run under. Where two steps write the same bits
 // the later one's value stands, so the order is part of the format.
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/group_converters.h"
 
@@ -102,7 +103,7 @@ const Step kFamilyDPlan[] = {
 }  // namespace
 
 const ImageFamily& FamilyDImage() {
-  static const ImageFamily family{ProfileOf(Family::D).paramImageLines, kFamilyDPlan,
+  static const ImageFamily family{FamilyDProfile().paramImageLines, kFamilyDPlan,
                                   PrepareCradleFields, DeriveCradleFields};
   return family;
 }

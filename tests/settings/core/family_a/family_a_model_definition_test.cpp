@@ -6,10 +6,12 @@
 #include <sstream>
 #include <string>
 
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/record/init_settings.h"
 #include "tests/settings/core/test_support.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -184,8 +186,8 @@ class FamilyADefinition : public testing::CoreFixture {
  protected:
   SETTINGS Read(const std::string& text, Family family = Family::A) {
     SETTINGS s;
-    InitSettings(s, ProfileOf(family));
-    ApplyModelDefinition(ui, plat::IniDocument::Parse(text), s, wide, ProfileOf(family));
+    InitSettings(s, KitOf(family).profile);
+    ApplyModelDefinition(ui, plat::IniDocument::Parse(text), s, wide, KitOf(family).profile);
     return s;
   }
   ModelWideValues wide;
@@ -266,7 +268,7 @@ TEST_F(FamilyADefinition, ReadsSilentlyAndTheSameTwice) {
       "[BATTERY]\nCHK_BATTERY=ON\nDISP_BATTERY=ON\n[READTARGET]\nREAD=ON\n[EXPOSURE]\nGAIN=OFF\n";
   SETTINGS a = Read(text);
   a.PreProcess.availMode = 1;
-  ApplyModelDefinition(ui, plat::IniDocument::Parse(text), a, wide, ProfileOf(Family::A));
+  ApplyModelDefinition(ui, plat::IniDocument::Parse(text), a, wide, FamilyAProfile());
   EXPECT_TRUE(box.shown.empty());
   EXPECT_EQ(a.PreProcess.availMode, 1);  // family D's reading-subject rule stays D's
   SETTINGS b = Read(text);

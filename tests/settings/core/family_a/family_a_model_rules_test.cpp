@@ -8,7 +8,7 @@
 namespace tarnel {
 namespace {
 
-const ModelRules& Rules() { return ModelRulesOf(Family::A); }
+const ModelRules& Rules() { return FamilyAModelRules(); }
 
 struct Case {
   std::string_view rule;
@@ -211,10 +211,10 @@ TEST(FamilyAModelRules, FirmwareCodeMarkAndListingGroups) {
 }
 
 TEST(FamilyAModelRules, OtherFamiliesHaveNoNamedRulesAndAKeepsTheFileRules) {
-  EXPECT_TRUE(ModelRulesOf(Family::D).named.empty());
-  EXPECT_FALSE(ModelRulesOf(Family::D).In(a_rule::kS7, "LM41"));
+  EXPECT_TRUE(FamilyDModelRules().named.empty());
+  EXPECT_FALSE(FamilyDModelRules().In(a_rule::kS7, "LM41"));
   EXPECT_FALSE(Rules().In("no such rule", "LM41"));
-  EXPECT_STREQ(Rules().line2Label, ModelRulesOf(Family::D).line2Label);
+  EXPECT_STREQ(Rules().line2Label, FamilyDModelRules().line2Label);
   EXPECT_EQ(Rules().oldFileLabels.data(), SharedOldFileLabels().data());
   EXPECT_TRUE(Rules().RuleOf("KB3").empty());  // no charger series in family A
 }

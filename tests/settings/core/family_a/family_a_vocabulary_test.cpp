@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/setting_file_text.h"
 #include "settings/core/record/char_cell.h"
@@ -16,7 +17,7 @@
 namespace tarnel {
 namespace {
 
-const FamilyProfile& A() { return ProfileOf(Family::A); }
+const FamilyProfile& A() { return FamilyAProfile(); }
 
 TEST(FamilyAVocabulary, CodeLettersFollowTheListWithoutIsbt) {
   const auto letters = CodeLettersA();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "settings/core/family_b/family_b_profile.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/record/init_settings.h"
@@ -528,8 +529,8 @@ class FamilyBDefinition : public testing::CoreFixture {
  protected:
   SETTINGS Read(const std::string& text) {
     SETTINGS s;
-    InitSettings(s, ProfileOf(Family::B));
-    ApplyModelDefinition(ui, plat::IniDocument::Parse(text), s, wide, ProfileOf(Family::B));
+    InitSettings(s, FamilyBProfile());
+    ApplyModelDefinition(ui, plat::IniDocument::Parse(text), s, wide, FamilyBProfile());
     return s;
   }
   ModelWideValues wide;
@@ -592,7 +593,7 @@ TEST_F(FamilyBDefinition, OffClearsEveryByteOfAFanOut) {
   // The third option set fills four bytes; the fifth keeps its start value.
   SETTINGS on = Read("[DECODE]\nDECOP3=ON\n");
   SETTINGS start;
-  InitSettings(start, ProfileOf(Family::B));
+  InitSettings(start, FamilyBProfile());
   for (int i = 0; i < 4; ++i) EXPECT_EQ(on.Decode.availDecop3[i], 1);
   EXPECT_EQ(on.Decode.availDecop3[4], start.Decode.availDecop3[4]);
 }
@@ -610,8 +611,8 @@ TEST_F(FamilyBDefinition, MissingFileIsReportedThenDefaultsApply) {
   const auto dir = testing::MakeScratchFolder();
   plat::SetProgramFolderForTests(dir.string());
   SETTINGS s;
-  InitSettings(s, ProfileOf(Family::B));
-  EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "SQB99X07", ProfileOf(Family::B)));
+  InitSettings(s, FamilyBProfile());
+  EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "SQB99X07", FamilyBProfile()));
   plat::SetProgramFolderForTests("");
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_NE(box.shown[0].text.find((dir / "ini" / "SQB99X07.ini").string()), std::string::npos)
@@ -638,9 +639,9 @@ TEST(FamilyBSamples, CoverTheKeysBothWays) {
     plat::UiServices none;
     ModelWideValues wide;
     records.emplace_back();
-    InitSettings(records.back(), ProfileOf(Family::B));
+    InitSettings(records.back(), FamilyBProfile());
     ApplyModelDefinition(none, plat::IniDocument::Load(ini + model + ".ini"), records.back(), wide,
-                         ProfileOf(Family::B));
+                         FamilyBProfile());
   }
   struct Key {
     const char* name;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/ui/res_message.h"
+#include "settings/kit/family_kit.h"
 #include "tests/settings/core/files/temp_folder.h"
 
 namespace tarnel {
@@ -45,7 +47,7 @@ class AdfLoad : public ::testing::Test {
     plat::SetProgramFolderForTests(dir.Path().string());
     std::filesystem::create_directories(dir.Path() / "DefaultFiles");
     settings = std::make_unique<SETTINGS>();
-    InitSettings(*settings, ProfileOf(Family::D));
+    InitSettings(*settings, FamilyDProfile());
     context.row = ModelRow{"", "NVR41-R", "NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08", 'D'};
     context.ui.messages = &box;
     WriteAdf(dir.File("DefaultFiles/NVR41R08.adf"), "NVR41R08.adf", 0, "[1];default");
@@ -53,7 +55,7 @@ class AdfLoad : public ::testing::Test {
   tarnel_test::TempFolder dir;
   plat::RecordingMessageBox box;
   std::unique_ptr<SETTINGS> settings;
-  SettingFileContext context{Family::D};
+  SettingFileContext context{FamilyDKit().Files()};
 };
 
 TEST_F(AdfLoad, MissingDefaultFileIsReported) {

@@ -14,7 +14,9 @@
 #include "settings/core/image/codec_rows.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_rules.h"
+#include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
+#include "settings/kit/row_default_files.h"
 #include "tests/settings/core/files/run_program.h"
 #include "tests/settings/core/files/temp_folder.h"
 
@@ -42,8 +44,9 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
     SCOPED_TRACE(model);
     const std::string folder = plat::JoinPath(BinFolder(), "DefaultFiles");
     const std::string dat = plat::JoinPath(folder, model + ".dat");
-    const Family family = ProfileOfLetter(launch::FamilyLetterOf(row))->family;
-    const SettingFileFormat& format = SettingFileFormatOf(family);
+    const FamilyKit& kit = *KitOfLetter(launch::FamilyLetterOf(row));
+    const Family family = kit.profile.family;
+    const SettingFileFormat& format = kit.fileFormat;
 
     SETTING_FILE_INFO info;
     std::vector<uint8_t> image(format.ImageBytes());
@@ -53,7 +56,7 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
                               : family == Family::D ? 193
                                                     : 65;
     EXPECT_EQ(info.lineCount, expectedLines);
-    EXPECT_EQ(DefaultFileLineCount(ModelRowOf(row)), expectedLines);
+    EXPECT_EQ(DefaultFileLineCount(kit.Files(), ModelRowOf(row)), expectedLines);
     EXPECT_EQ(
         info.identPart1 + info.identPart2 + info.modelPart,
         std::string(row.identCode1).substr(7) + std::string(row.identCode2).substr(7) +
@@ -73,7 +76,7 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
     }
 
     // The files agree with the code: writing them again gives the same bytes.
-    auto result = WriteDefaultFiles(
+    auto result = WriteRowDefaultFiles(
         ModelRowOf(row),
         plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
         fresh.Path().string());
@@ -99,7 +102,7 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
     SCOPED_TRACE(model);
     ModelDefaults defaults;
     ASSERT_EQ(BuildModelDefaults(
-                  ModelRowOf(row),
+                  KitOfLetter(launch::FamilyLetterOf(row))->Files(), ModelRowOf(row),
                   plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
                   defaults),
               "");
@@ -109,8 +112,7 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
       ++bluetooth;
       const int kind = familyD ? 1 : 4;  // "ADDR", "NOCHG"
       EXPECT_EQ(s.Bluetooth.connectKind, kind);
-      const Family family = ProfileOfLetter(launch::FamilyLetterOf(row))->family;
-      const SettingFileFormat& format = SettingFileFormatOf(family);
+      const SettingFileFormat& format = KitOfLetter(launch::FamilyLetterOf(row))->fileFormat;
       SETTING_FILE_INFO info;
       std::vector<uint8_t> image(format.ImageBytes());
       BluetoothFileRead bt;
@@ -153,12 +155,13 @@ TEST(DefaultFiles, TheShortBlockSampleSwitchesOnOnlySectionsItsLinesHold) {
   });
   ASSERT_NE(row, rows.end());
   ModelDefaults defaults;
+  const FileFamily family = FamilyBKit().Files();
   ASSERT_EQ(BuildModelDefaults(
-                ModelRowOf(*row),
+                family, ModelRowOf(*row),
                 plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/SQB10R07.ini")), defaults),
             "");
   ASSERT_EQ(defaults.lines, 20);
-  const ParamImageEnv env = DefaultsImageEnv(ModelRowOf(*row), defaults);
+  const ParamImageEnv env = DefaultsImageEnv(family, defaults);
   std::vector<uint8_t> image(env.family->ImageSize());
   const CodecRun run{image.data(), env.family->ImageSize(), *defaults.settings, kDirWrite, env};
   const int held = defaults.lines * kImageLineBytes;
@@ -180,10 +183,10 @@ TEST(DefaultFiles, RowOfAFamilyWithoutALibraryIsRefused) {
   row.modelName = "NVR41R08";
   row.family = 'C';
   tarnel_test::TempFolder fresh;
-  const auto result = WriteDefaultFiles(row, {}, fresh.Path().string());
+  const auto result = WriteRowDefaultFiles(row, {}, fresh.Path().string());
   EXPECT_FALSE(result.ok);
   EXPECT_TRUE(result.written.empty());
-  EXPECT_EQ(DefaultFileLineCount(row), 0);
+  EXPECT_EQ(KitOfLetter(row.family), nullptr);
 }
 
 }  // namespace

@@ -2,22 +2,21 @@
 // those rows agree with the profile's image size.
 #include <gtest/gtest.h>
 
-#include "settings/core/family_profile.h"
-#include "settings/core/files/setting_file_format.h"
-#include "settings/core/image/image_family.h"
+#include "settings/core/family_d/family_d_profile.h"
+#include "settings/kit/family_kit.h"
 
 namespace tarnel {
 namespace {
 
 class EveryFamilyProfile : public ::testing::TestWithParam<char> {
  protected:
-  const FamilyProfile& Profile() const { return *ProfileOfLetter(GetParam()); }
+  const FamilyKit& Kit() const { return *KitOfLetter(GetParam()); }
 };
 
 TEST_P(EveryFamilyProfile, ItsFileFormatAndImageFamilyHoldItsLines) {
-  const FamilyProfile& profile = Profile();
-  EXPECT_EQ(SettingFileFormatOf(profile.family).maxLines, profile.paramImageLines);
-  EXPECT_EQ(ImageFamilyOf(profile).lineCount, profile.paramImageLines);
+  const FamilyProfile& profile = Kit().profile;
+  EXPECT_EQ(Kit().fileFormat.maxLines, profile.paramImageLines);
+  EXPECT_EQ(Kit().image.lineCount, profile.paramImageLines);
   EXPECT_GE(WidestSymbologyProfile().symbologies.size(), profile.symbologies.size());
 }
 
@@ -26,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryFamilyProfile, ::testing::Values('D', 'A
 
 // Layouts sized before a model is applied keep family D's list, the longest.
 TEST(FamilyProfiles, TheWidestSymbologyListIsFamilyDs) {
-  EXPECT_EQ(&WidestSymbologyProfile(), &ProfileOf(Family::D));
+  EXPECT_EQ(&WidestSymbologyProfile(), &FamilyDProfile());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "launch_data/model_list.h"
 #include "platform/files.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/files/default_files.h"
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/image/image_family.h"
@@ -19,6 +20,7 @@
 #include "settings/core/ui/res_message.h"
 #include "settings/kit/launch_rows.h"
 #include "tests/settings/core/files/temp_folder.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -60,11 +62,10 @@ struct Window {
 
 // `w`: the window whose model values the conversions use.
 SettingFileContext ContextFor(const MTYPE_DATA& row, plat::IMessageBox& box, const Window& w) {
-  SettingFileContext context(FamilyOf(row));
+  SettingFileContext context(KitOf(FamilyOf(row)).Files());
   context.ui.messages = &box;
   context.row = ModelRowOf(row);
-  context.imageToSettings =
-      ParamImageReaderFor(ImageFamilyOf(ProfileOf(context.family)), &w.wide, nullptr);
+  context.imageToSettings = ParamImageReaderFor(*context.family.image, &w.wide, nullptr);
   return context;
 }
 
@@ -91,8 +92,8 @@ TEST_F(ModelApplication, EverySampleModel) {
     EXPECT_TRUE(box.shown.empty());
     EXPECT_EQ(std::memcmp(w.current.get(), w.reference.get(), sizeof(SETTINGS)), 0);
     EXPECT_EQ(w.image, w.lastRead);
-    EXPECT_EQ(w.state.paramLength, DefaultFileLineCount(ModelRowOf(row)) * 16);
-    EXPECT_EQ(w.info.lineCount, DefaultFileLineCount(ModelRowOf(row)));
+    EXPECT_EQ(w.state.paramLength, DefaultFileLineCount(context.family, ModelRowOf(row)) * 16);
+    EXPECT_EQ(w.info.lineCount, DefaultFileLineCount(context.family, ModelRowOf(row)));
     EXPECT_EQ(w.current->Head.availPellux == 1, adfModel);
     if (adfModel) {
       EXPECT_EQ(w.state.adfLength, (9 + 1) * 16);
@@ -120,15 +121,16 @@ TEST_F(ModelApplication, DefaultImageWritesBackUnchanged) {
     Window w;
     SettingFileContext context = ContextFor(row, box, w);
     ASSERT_EQ(ApplyModelData(context, w.state), ModelApplyResult::Applied);
-    ParamImageEnv env = ImageEnvFor(ProfileOf(context.family), w.info.lineCount);
+    ParamImageEnv env(*context.family.image, w.info.lineCount);
     env.py62CsMode = w.wide.Py62CsMode;
     env.seriesName = w.wide.seriesName;
     std::vector<uint8_t> out(w.image.size(), 0);
     ASSERT_TRUE(WriteParamImageFromBase(w.lastRead, out, *w.current, env));
     // Family B's sections write their bytes whatever the model's line count;
     // a short model stores and sends only its own lines.
-    const size_t compared =
-        context.family == Family::B ? static_cast<size_t>(w.info.lineCount) * 16 : out.size();
+    const size_t compared = context.family.profile->family == Family::B
+                                ? static_cast<size_t>(w.info.lineCount) * 16
+                                : out.size();
     for (size_t i = 0; i < compared; ++i)
       EXPECT_EQ(int{out[i]}, int{w.lastRead[i]}) << "byte " << i;
   }
@@ -166,7 +168,7 @@ TEST_F(ModelApplication, MissingDefaultFileLeavesTheReferenceCleared) {
   ASSERT_NE(row, nullptr);
   Window w;
   auto fresh = std::make_unique<SETTINGS>();
-  InitSettings(*fresh, ProfileOf(FamilyOf(*row)));
+  InitSettings(*fresh, KitOf(FamilyOf(*row)).profile);
   EXPECT_EQ(ApplyModelData(ContextFor(*row, box, w), w.state), ModelApplyResult::Failed);
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text, "Default file load is failed.");
@@ -201,7 +203,7 @@ TEST_F(ModelApplication, NoModelLabelAppliesNothing) {
   Window w;
   EXPECT_EQ(ApplyModelData(ContextFor(row, box, w), w.state), ModelApplyResult::NoModel);
   auto fresh = std::make_unique<SETTINGS>();
-  InitSettings(*fresh, ProfileOf(Family::D));
+  InitSettings(*fresh, FamilyDProfile());
   EXPECT_EQ(std::memcmp(w.current.get(), fresh.get(), sizeof(SETTINGS)), 0);
   EXPECT_TRUE(std::all_of(w.image.begin(), w.image.end(), [](uint8_t b) { return b == 0; }));
   EXPECT_TRUE(box.shown.empty());

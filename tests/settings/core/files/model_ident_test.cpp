@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/core/files/model_scramble.h"
 #include "settings/core/files/setting_file_format.h"
 #include "settings/core/model/model_rules.h"
-#include "settings/core/files/model_scramble.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -88,7 +89,7 @@ TEST(ModelIdent, FileCheckMatrix) {
   };
   for (const Family family : {Family::D, Family::A, Family::B})
     for (const auto& c : cases)
-      EXPECT_EQ(CheckFileModel(c.file, c.row, ModelRulesOf(family).oldFileLabels), c.want)
+      EXPECT_EQ(CheckFileModel(c.file, c.row, KitOf(family).modelRules.oldFileLabels), c.want)
           << c.what;
 }
 

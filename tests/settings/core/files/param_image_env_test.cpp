@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/files/param_image_reader.h"
+#include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/init_settings.h"
@@ -19,12 +21,12 @@ TEST(ModelImageEnv, VisibleLevelsFollowTheModelsFlag) {
     int level;
     int stored;  // the level as the image holds it
   } cases[] = {{false, 0, 0}, {false, 2, 2}, {true, 0, 2}, {true, 2, 0}, {true, 1, 1}};
-  const ImageFamily& image = ImageFamilyOf(ProfileOf(Family::D));
+  const ImageFamily& image = FamilyDImage();
   for (const Case& c : cases) {
     ModelWideValues wide;
     wide.Py62CsMode = c.flag;
     auto s = std::make_unique<SETTINGS>();
-    InitSettings(*s, ProfileOf(Family::D));
+    InitSettings(*s, FamilyDProfile());
     s->Light.availVisiblelvl = 1;
     s->Light.visibleLevel = c.level;
     const std::vector<uint8_t> base(image.ImageSize(), 0);

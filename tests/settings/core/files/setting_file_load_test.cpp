@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/files_strings.h"
 #include "settings/core/files/image_completion.h"
@@ -15,7 +16,9 @@
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/ui/res_message.h"
+#include "settings/kit/family_kit.h"
 #include "tests/settings/core/files/temp_folder.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel {
 namespace {
@@ -57,7 +60,7 @@ class LoadPaths : public ::testing::Test {
     std::filesystem::create_directories(dir.Path() / "DefaultFiles");
     box.shown.clear();
     settings = std::make_unique<SETTINGS>();
-    InitSettings(*settings, ProfileOf(Family::D));
+    InitSettings(*settings, FamilyDProfile());
     row = Row("NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08");
     context.row = row;
     context.ui.messages = &box;
@@ -81,7 +84,7 @@ class LoadPaths : public ::testing::Test {
   plat::RecordingMessageBox box;
   std::unique_ptr<SETTINGS> settings;
   ModelRow row;
-  SettingFileContext context{Family::D};
+  SettingFileContext context{FamilyDKit().Files()};
   bool failConversion = false;
   int convertedLines = 0;
 };
@@ -298,7 +301,7 @@ TEST(ImageCompletion, LinesTakenFromTheDefaultImage) {
     }
     SETTING_FILE_INFO info;
     info.lineCount = c.fileLines;
-    CompleteImageFromFile(info, file, current, c.modelLines, "NVR4R08", ModelRulesOf(Family::D));
+    CompleteImageFromFile(info, file, current, c.modelLines, "NVR4R08", FamilyDModelRules());
     for (int line = 0; line < 193; ++line) {
       uint8_t want = static_cast<uint8_t>(line);
       if (std::find(c.fromDefault.begin(), c.fromDefault.end(), line) != c.fromDefault.end())
@@ -327,7 +330,7 @@ TEST(ImageCompletion, LineTwoRuleOfTheLabelledSeries) {
       SETTING_FILE_INFO info;
       info.lineCount = lines;
       info.modelPart = c.fileModelPart;
-      CompleteImageFromFile(info, file, current, lines, c.rowVersion, ModelRulesOf(family));
+      CompleteImageFromFile(info, file, current, lines, c.rowVersion, KitOf(family).modelRules);
       EXPECT_EQ(file[2 * 16], c.lineTwoFromDefault ? 2 : 1)
           << c.rowVersion << " " << c.fileModelPart;
       EXPECT_EQ(file[1 * 16], 1);
@@ -345,7 +348,7 @@ namespace {
 TEST_F(LoadPaths, FamilyAKeepsTheImagesSecurityWhenTheModelOffersSsp) {
   for (const bool ssp : {false, true}) {
     SetUp();
-    context.family = Family::A;
+    context.family = FamilyAKit().Files();
     context.imageToSettings = [](std::span<const uint8_t>, int, SETTINGS& s) {
       s.Bluetooth.security = 7;  // what the image says
       return true;

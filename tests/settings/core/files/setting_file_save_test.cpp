@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/files/setting_file_text.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/ui/res_message.h"
@@ -21,7 +22,7 @@ class Save : public ::testing::Test {
  protected:
   void SetUp() override {
     settings = std::make_unique<SETTINGS>();
-    InitSettings(*settings, ProfileOf(Family::D));
+    InitSettings(*settings, FamilyDProfile());
     info.datName = "user.dat";
     info.datVersion = "1";
     info.identPart1 = "1010";

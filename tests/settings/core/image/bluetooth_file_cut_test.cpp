@@ -17,6 +17,7 @@
 #include "settings/core/image/image_family.h"
 #include "tests/settings/core/files/temp_folder.h"
 #include "tests/support/family_samples.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel::testing {
 namespace {
@@ -48,13 +49,13 @@ struct Loader {
   explicit Loader(const FamilySample& sample, Family family)
       : sample(sample),
         wide(sample.defaults.wide),
-        context(sample.row, family,
-                ParamImageReaderFor(ImageFamilyOf(ProfileOf(family)), &wide, nullptr), ui) {
+        context(sample.row, sample.files, ParamImageReaderFor(KitOf(family).image, &wide, nullptr),
+                ui) {
     ui.messages = &box;
     context.ui = ui;
     plat::SetProgramFolderForTests(dir.Path().string());
     std::filesystem::create_directories(dir.Path() / "DefaultFiles");
-    written = WriteDefaultFiles(sample.row, DefinitionOf(sample.row),
+    written = WriteDefaultFiles(sample.files, sample.row, DefinitionOf(sample.row),
                                 (dir.Path() / "DefaultFiles").string())
                   .ok;
   }
@@ -94,7 +95,7 @@ struct Loader {
 
 class BluetoothFileCut : public ::testing::TestWithParam<Family> {
  protected:
-  char Letter() const { return ProfileOf(GetParam()).letter; }
+  char Letter() const { return KitOf(GetParam()).profile.letter; }
   std::vector<const FamilySample*> BluetoothSamples() const {
     std::vector<const FamilySample*> out;
     for (const FamilySample& sample : FamilySamples(Letter()))
@@ -138,7 +139,7 @@ TEST_P(BluetoothFileCut, AgentFileWithoutBluetoothSectionLoads) {
     ASSERT_TRUE(loader.written);
     std::string text = UserFileText(loader.DefaultText());
     text = text.substr(0, text.find("[BLUETOOTH]"));
-    const std::string version = SettingFileFormatOf(GetParam()).formatVersion;
+    const std::string version = KitOf(GetParam()).fileFormat.formatVersion;
     text.replace(text.find(version), version.size(), kAgentFileFormatVersion);
     EXPECT_TRUE(loader.Load(text));
     EXPECT_EQ(loader.Shown(), std::vector<std::string>{});
@@ -147,7 +148,7 @@ TEST_P(BluetoothFileCut, AgentFileWithoutBluetoothSectionLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Families, BluetoothFileCut,
                          ::testing::Values(Family::D, Family::A, Family::B), [](const auto& info) {
-                           return std::string(1, ProfileOf(info.param).letter);
+                           return std::string(1, KitOf(info.param).profile.letter);
                          });
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "codec_fixture.h"
+#include "settings/core/family_b/family_b_profile.h"
+#include "settings/core/image/family_a/family_a_image.h"
+#include "settings/core/image/family_b/family_b_image.h"
+#include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_family.h"
 
@@ -202,12 +206,12 @@ TEST(ParamImageDispatcher, LastLineBytesFollowTheModelLineCount) {
 }
 
 TEST(ParamImageDispatcher, FamilyProfilesGiveTheImageSizeAndPlan) {
-  EXPECT_EQ(ImageFamilyOf(ProfileOf(Family::D)).ImageSize(), 3088);
-  EXPECT_EQ(&ImageFamilyOf(ProfileOf(Family::D)), &FamilyDImage());
+  EXPECT_EQ(FamilyDImage().ImageSize(), 3088);
+  EXPECT_EQ(&FamilyDImage(), &FamilyDImage());
 
   // An image family converts by its plan: a plan of one section writes only
   // that section's bits.
-  ParamImageEnv env = ImageEnvFor(ProfileOf(Family::B), 65);
+  ParamImageEnv env(FamilyBImage(), 65);
   EXPECT_EQ(env.family->ImageSize(), 1040);
   SETTINGS s = FullyEnabledRecord();
   s.Tec.beforeHandling = 1;
@@ -220,10 +224,10 @@ TEST(ParamImageDispatcher, FamilyProfilesGiveTheImageSizeAndPlan) {
   EXPECT_EQ(image[120] & 0x80, 0x80);
   EXPECT_EQ(OwnedBitsMap(env)[120], 0x87);
   EXPECT_EQ(std::count_if(image.begin(), image.end(), [](uint8_t b) { return b != 0; }), 1);
-  EXPECT_FALSE(ImageFamilyOf(ProfileOf(Family::B)).plan.empty());
+  EXPECT_FALSE(FamilyBImage().plan.empty());
   EXPECT_FALSE(FamilyDImage().plan.empty());
-  EXPECT_EQ(ImageFamilyOf(ProfileOf(Family::A)).ImageSize(), 1040);
-  EXPECT_FALSE(ImageFamilyOf(ProfileOf(Family::A)).plan.empty());
+  EXPECT_EQ(FamilyAImage().ImageSize(), 1040);
+  EXPECT_FALSE(FamilyAImage().plan.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "settings/core/files/setting_file_format.h"
 #include "tests/settings/core/files/temp_folder.h"
 #include "tests/support/family_samples.h"
+#include "tests/support/kit_of.h"
 
 namespace tarnel::testing {
 namespace {
@@ -21,12 +22,14 @@ class FamilySettingFiles : public ::testing::TestWithParam<Family> {
 
 TEST_P(FamilySettingFiles, DefaultFilesComeBackLineForLine) {
   tarnel_test::TempFolder dir;
-  const SettingFileFormat& format = SettingFileFormatOf(GetParam());
+  const SettingFileFormat& format = KitOf(GetParam()).fileFormat;
   EXPECT_STREQ(format.formatVersion, "3.26.2");
   EXPECT_EQ(format.maxLines, 65);
   for (const FamilySample& sample : FamilySamples(Letter())) {
     SCOPED_TRACE(sample.Name());
-    ASSERT_TRUE(WriteDefaultFiles(sample.row, DefinitionOf(sample.row), dir.Path().string()).ok);
+    ASSERT_TRUE(
+        WriteDefaultFiles(sample.files, sample.row, DefinitionOf(sample.row), dir.Path().string())
+            .ok);
     const std::string path = dir.File(sample.Name() + ".dat");
     std::string text;
     ASSERT_TRUE(plat::ReadWholeFile(path, text));

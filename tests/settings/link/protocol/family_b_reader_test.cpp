@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/ini_profile.h"
+#include "settings/core/family_b/family_b_profile.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_rules.h"
@@ -37,7 +38,7 @@ SessionRules FamilyBRules() {
 
 // The head of a family-B model read from a definition's [SCANNERTYPE] lines.
 void ApplyHead(SETTINGS& s, const std::string& lines) {
-  const FamilyProfile& profile = ProfileOf(Family::B);
+  const FamilyProfile& profile = FamilyBProfile();
   InitSettings(s, profile);
   ModelWideValues wide;
   ApplyModelDefinition({}, plat::IniDocument::Parse("[SCANNERTYPE]\n" + lines), s, wide, profile);

@@ -17,6 +17,7 @@
 #include "settings/link/commands/family_a/tool_rules_a.h"
 #include "settings/link/protocol/line_settings.h"
 #include "settings/link/protocol/reply_fields.h"
+#include "tests/support/kit_of.h"
 
 namespace sim {
 
@@ -44,7 +45,7 @@ bool LoadModelReader(const std::string& folder, const std::string& name, ModelRe
   }
   model.row = *row;
   const tarnel::Family family = FamilyOfLetter(row->family[0]);
-  const tarnel::FamilyProfile& profile = tarnel::ProfileOf(family);
+  const tarnel::FamilyProfile& profile = tarnel::KitOf(family).profile;
   const std::string definition = plat::JoinPath(plat::JoinPath(folder, "ini"), name + ".ini");
   if (!plat::IsRegularFile(definition)) {
     error = "no model definition " + definition;
@@ -55,13 +56,14 @@ bool LoadModelReader(const std::string& folder, const std::string& name, ModelRe
   tarnel::ModelWideValues wide;
   tarnel::ApplyModelDefinition({}, plat::IniDocument::Load(definition), settings, wide, profile);
 
-  const tarnel::SettingFileFormat& format = tarnel::SettingFileFormatOf(family);
+  const tarnel::SettingFileFormat& format = tarnel::KitOf(family).fileFormat;
   model.image.assign(format.ImageBytes(), 0);
   const std::string dat = plat::JoinPath(plat::JoinPath(folder, "DefaultFiles"), name + ".dat");
   tarnel::SETTING_FILE_INFO info;
   if (!tarnel::ReadDatFile(dat, info, model.image, false, format) ||
-      !tarnel::ParamImageToSettings(model.image, settings,
-                                    tarnel::ImageEnvFor(profile, info.lineCount))) {
+      !tarnel::ParamImageToSettings(
+          model.image, settings,
+          tarnel::ParamImageEnv(tarnel::KitOf(family).image, info.lineCount))) {
     error = "no readable default setting file " + dat;
     return false;
   }
@@ -137,8 +139,8 @@ void ListenAt(const ModelReader& model, ReaderDevice& device, const tarnel::Line
   s->Serial.dataBitsIndex = index(tarnel::kLineDataBits, line.dataBits);
   s->Serial.stopBitsIndex = index(tarnel::kLineStopBits, line.stopBits);
   s->Serial.parityIndex = index(tarnel::kLineParities, line.parity);
-  const tarnel::ParamImageEnv env =
-      tarnel::ImageEnvFor(tarnel::ProfileOf(FamilyOfLetter(model.row.family[0])), model.lineCount);
+  const tarnel::ParamImageEnv env = tarnel::ParamImageEnv(
+      tarnel::KitOf(FamilyOfLetter(model.row.family[0])).image, model.lineCount);
   std::vector<uint8_t> image(device.image.size(), 0);
   if (tarnel::WriteParamImageFromBase(device.image, image, *s, env)) device.image = image;
 }

@@ -12,6 +12,7 @@
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/files/setting_file_format.h"
 #include "settings/core/files/setting_file_load.h"
+#include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/image_family.h"
 #include "tests/settings/core/files/temp_folder.h"
 #include "tests/support/family_samples.h"
@@ -26,15 +27,14 @@ TEST(FamilyASettingFiles, Count66IsRefusedAndChangesNothing) {
   plat::SetProgramFolderForTests(dir.Path().string());
   const std::string defaults = (dir.Path() / "DefaultFiles").string();
   std::filesystem::create_directories(defaults);
-  ASSERT_TRUE(WriteDefaultFiles(sample.row, DefinitionOf(sample.row), defaults).ok);
+  ASSERT_TRUE(WriteDefaultFiles(sample.files, sample.row, DefinitionOf(sample.row), defaults).ok);
 
   plat::RecordingMessageBox box;
   plat::UiServices ui;
   ui.messages = &box;
   const ModelWideValues wide = sample.defaults.wide;
-  SettingFileContext context(
-      sample.row, Family::A,
-      ParamImageReaderFor(ImageFamilyOf(ProfileOf(Family::A)), &wide, nullptr), ui);
+  SettingFileContext context(sample.row, sample.files,
+                             ParamImageReaderFor(FamilyAImage(), &wide, nullptr), ui);
   // A user file: the default file with one line more.
   std::string text;
   ASSERT_TRUE(plat::ReadWholeFile(defaults + "/" + sample.Name() + ".dat", text));

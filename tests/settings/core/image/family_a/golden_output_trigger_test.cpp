@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/family_a/family_a_sections.h"
 #include "settings/core/image/image_vocab.h"
@@ -18,7 +19,7 @@ using Image = std::vector<uint8_t>;
 
 SETTINGS Fresh() {
   SETTINGS s;
-  InitSettings(s, ProfileOf(Family::A));
+  InitSettings(s, FamilyAProfile());
   return s;
 }
 

@@ -10,6 +10,7 @@
 #include "a_samples.h"
 #include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/family_a/family_a_sections.h"
+#include "settings/core/image/family_b/family_b_image.h"
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_family.h"
 #include "tests/settings/core/image/codec_fixture.h"
@@ -41,12 +42,12 @@ int StepOf(const Converter& c) {
 }
 
 TEST(FamilyAPlan, IsFamilyAsImageWithItsOrder) {
-  const ImageFamily& a = ImageFamilyOf(ProfileOf(Family::A));
+  const ImageFamily& a = FamilyAImage();
   EXPECT_EQ(&a, &FamilyAImage());
   EXPECT_EQ(a.ImageSize(), 1040);
   EXPECT_EQ(a.prepareWrite, nullptr) << "no cradle fix-up";
   EXPECT_EQ(a.afterRead, nullptr);
-  EXPECT_NE(&ImageFamilyOf(ProfileOf(Family::B)), &a) << "family B converts by a plan of its own";
+  EXPECT_NE(&FamilyBImage(), &a) << "family B converts by a plan of its own";
   // Sections whose bits a later one overwrites keep their places.
   const Converter* order[] = {&kConvertAUsbKind,
                               &kConvertSerialLine,

@@ -19,7 +19,7 @@ const BluetoothFileKeys kKeys{"ADDR", ""};
 // to the same text.
 TEST(FamilyBSettingFiles, ASavedFileReopensUnchanged) {
   tarnel_test::TempFolder dir;
-  const SettingFileFormat& format = SettingFileFormatOf(Family::B);
+  const SettingFileFormat& format = kFamilyABFileFormat;
   for (const FamilySample& sample : FamilySamples('B')) {
     SCOPED_TRACE(sample.Name());
     const ParamImageEnv env = sample.Env();
@@ -34,7 +34,9 @@ TEST(FamilyBSettingFiles, ASavedFileReopensUnchanged) {
     ASSERT_TRUE(WriteParamImageFromBase(sample.defaults.image, image, *s, env));
 
     // The saved file carries what the model's default file carries.
-    ASSERT_TRUE(WriteDefaultFiles(sample.row, DefinitionOf(sample.row), dir.Path().string()).ok);
+    ASSERT_TRUE(
+        WriteDefaultFiles(sample.files, sample.row, DefinitionOf(sample.row), dir.Path().string())
+            .ok);
     SETTING_FILE_INFO info;
     std::vector<uint8_t> defaults(format.ImageBytes());
     BluetoothFileRead defaultsBt;

@@ -21,7 +21,7 @@ bool Replaced(std::string_view name) {
 }
 
 TEST(FamilyBPlan, FamilyAsStepsWithFamilyBFormsInPlace) {
-  EXPECT_EQ(&ImageFamilyOf(ProfileOf(Family::B)), &FamilyBImage());
+  EXPECT_EQ(&FamilyBImage(), &FamilyBImage());
   EXPECT_EQ(FamilyBImage().ImageSize(), 1040);
   EXPECT_TRUE(FamilyBImage().refusesOtherLineCounts);
   EXPECT_EQ(FamilyBReplacedSections().size(), 8u);
