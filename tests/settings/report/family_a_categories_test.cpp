@@ -234,7 +234,7 @@ TEST_F(FamilyACategories, RowsInFamilyAsOwnWords) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InitSettings(*cur, ProfileOf(Family::A));
+    InitSettings(*cur, FamilyAProfile());
     flags.additionalPages = true;
     c.set(*cur);
     *ref = *cur;
