@@ -201,7 +201,8 @@ TEST_F(FamilyAOutput, PageChoicesShowOnTheReportRows) {
        {{"SERIAL", "BLUETOOTH_LOCALDEVICEID", "ON"}},
        PageId::Serial,
        click(bt_link::kLocalId0),
-       "\tLocal Class of Device\tUnclassified device"},
+       // Family A's listing names the row and its values "-" in English.
+       "\t-\t-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
