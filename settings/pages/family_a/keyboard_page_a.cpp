@@ -116,7 +116,11 @@ PageDeclaration Make() {
   page.heightDu = kBlockTop + 145;
   bt_link::Fragment block = bt_link::BluetoothLinkBlock(
       kBlockTop, BluetoothKeyboard,
-      [](const LinkScope& s) { return s.model.Serial.availBluetoothLocaldeviceid == 1; });
+      [](const LinkScope& s) { return s.model.Serial.availBluetoothLocaldeviceid == 1; },
+      [](const LinkScope& s) {
+        return s.model.Serial.availBluetoothBufclear == 1 ||
+               s.model.Serial.availBluetoothStealth == 1;
+      });
   page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
   page.controls.insert(page.controls.end(),
                        {{kNumLockGroup, ControlKind::GroupBox, 10159, 0, 200, 164, 22},

@@ -204,7 +204,10 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
 }
 
 bt_link::Fragment Block() {
-  return BluetoothLinkBlock(kBlockTop, OnBluetooth, [](const LinkScope&) { return true; });
+  // The switch opens the clear-buffer choice: a model without it has none.
+  return BluetoothLinkBlock(
+      kBlockTop, OnBluetooth, [](const LinkScope&) { return true; },
+      [](const LinkScope& s) { return Key(s, &SerialAvail::availBluetoothBufclear); });
 }
 
 PageDeclaration Make() {
