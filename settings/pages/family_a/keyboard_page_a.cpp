@@ -112,7 +112,9 @@ class DashNotes : public Binding {
 };
 
 PageDeclaration Make() {
-  PageDeclaration page = KeyboardPageWith({ShownLayouts, StoredLayouts});
+  // Family A's readers send special keys with a UTF-16 conversion too.
+  PageDeclaration page = KeyboardPageWith(
+      {.shown = ShownLayouts, .stored = StoredLayouts, .utf16StopsSpecialKeys = false});
   page.heightDu = kBlockTop + 145;
   bt_link::Fragment block = bt_link::BluetoothLinkBlock(
       kBlockTop, BluetoothKeyboard,
