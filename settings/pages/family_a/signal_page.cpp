@@ -16,6 +16,11 @@ namespace {
 family_a::PageDelta Delta() {
   const std::string_view indicator = a_rule::kIndicator, reversed = a_rule::kReversedTone;
   return {
+      // The audio volumes are the reader's own: the audio choice is not needed.
+      .bindings = {{{1296, 1026},
+                    Gate({1296, 1026},
+                         WhenAvail({Avail<&SETTINGS::Blv, &BlvAvail::availSoundVolume>()}),
+                         GateMode::Hide)}},
       .dropControls = {1427, 1554, 1140, 1070, 1071, 1019, 1145, 1311, 1312, 1141,
                        1302, 1303, 1142, 1304, 1305, 1144, 1306, 1310, 1143, 1307,
                        1308, 1309, 1291, 1429, 1299, 1300, 1146, 1313, 1314},
