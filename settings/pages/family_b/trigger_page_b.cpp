@@ -7,6 +7,7 @@
 #include "settings/core/strings/family_b_page_ids.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/operation/trigger_page_ids.h"
 
 namespace tarnel {
 
@@ -33,6 +34,21 @@ std::vector<CrossRule> AwakeOnBluetooth() {
   };
 }
 
+// In the hands-free stand mode the reader may save power whatever the stand
+// does, so the power-saving group shows with the model's key alone. Runs
+// after family A's rules, which tie it to the stand's auto sense.
+class StandPowerSaving : public Binding {
+ public:
+  std::vector<int> Controls() const override {
+    return {std::begin(trigger_page::kPowerGroup), std::end(trigger_page::kPowerGroup)};
+  }
+  void Enable(const SETTINGS& passed, const SETTINGS&, PageContext& ctx) const override {
+    constexpr int kStandMode = 6;
+    if (trigger_page::CheckedMode(ctx.controls) != kStandMode) return;
+    ShowControls(ctx.controls, trigger_page::kPowerGroup, passed.Triger.availAutopowlevel != 0);
+  }
+};
+
 family_a::PageDelta Delta() {
   using K = ControlKind;
   family_a::PageDelta d;
@@ -40,7 +56,7 @@ family_a::PageDelta Delta() {
                    {kReconnectByTrigger, K::Radio, ids::b::kReconnectByTrigger, 8, 254, 320, 10},
                    {kWaitForHost, K::Radio, ids::b::kWaitForHost, 8, 265, 320, 10}};
   d.added = {
-      OnChosen(1119, AwakeOnBluetooth()),
+      OnChosen(1119, AwakeOnBluetooth()), std::make_shared<StandPowerSaving>(),
       Radios({kReconnectByTrigger, kWaitForHost},
              Field<&SETTINGS::Magickey, &MagickeyValues::btAfterDisconnect>()),
       // Each choice explains what follows the cut.
