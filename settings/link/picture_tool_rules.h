@@ -23,6 +23,9 @@ struct PictureToolRules {
   // A capture's thumbnail carries the mark of the reader's model (the link's
   // thumbnail mark, which the window sets by model and camera) instead.
   bool thumbnailMarkOfModel = false;
+  // A capture's thumbnail with this model mark is a JPEG one by the mark
+  // alone: those readers do not begin it with the JPEG start bytes.
+  std::string_view markWithoutJpegStart;
   // The capture's handshake sends the header, "VER" and each terminator byte
   // as writes of their own.
   bool separateHandshake = false;
@@ -40,6 +43,7 @@ struct PictureToolRules {
             .scanTestDataBytes = 300,
             .scanTestCrosses = false,
             .thumbnailMarkOfModel = true,
+            .markWithoutJpegStart = "P52_T",
             .separateHandshake = true};
   }
   static PictureToolRules FamilyB() {
