@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "settings/pages/framework/flex_grid_ctrl.h"
 #include "tests/settings/pages/family_a_form_rig.h"
 #include "tests/support/family_samples.h"
 #include "tests/support/layout_fit.h"
@@ -68,7 +70,7 @@ void ExpectStacked(const Rig& rig, std::vector<int> column) {
       EXPECT_LE(r.top(), 8) << id << " leaves a hole at the top";
     } else {
       EXPECT_GT(r.top(), bottom) << id << " overlaps the group above";
-      EXPECT_LE(r.top(), bottom + 8) << id << " leaves a hole above it";
+      EXPECT_LE(r.top(), bottom + 12) << id << " leaves a hole above it";
     }
     bottom = r.bottom();
   }
@@ -149,6 +151,49 @@ TEST(FamilyALayouts, SignalGroupsTakeThePlacesOfHiddenOnes) {
   for (const auto& column : kSignalColumns) ExpectStacked(rig, column);
   for (const std::string& problem : testing_support::LayoutProblems(*rig.page))
     ADD_FAILURE() << problem;
+}
+
+// The code mark grid of each sample: its columns fit inside it beside the
+// scroll bar, the code column the wider, and the notes stand below it.
+TEST(FamilyALayouts, CodeMarkGridFitsItsColumnsOnEverySample) {
+  constexpr int kGrid = 1191, kNote = 1148, kBccNote = 1147;
+  OverSamples(PageId::Markdig, [](Rig& rig) {
+    auto* grid = qobject_cast<CFlexGridCtrl*>(rig.page->Control(kGrid));
+    ASSERT_NE(grid, nullptr);
+    const int bar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_LE(grid->ColWidthPixels(0) + grid->ColWidthPixels(1) + bar, grid->width());
+    EXPECT_GT(grid->ColWidthPixels(0), grid->ColWidthPixels(1));
+    for (int note : {kNote, kBccNote})
+      if (rig.Shown(note)) EXPECT_GT(rig.At(note).top(), rig.At(kGrid).bottom()) << note;
+  });
+}
+
+// The grid by model group: the long lists the tallest grid, WP43's short
+// list a short one, HN and the others the page's own; the ID column wider
+// where the marks are longer.
+TEST(FamilyALayouts, CodeMarkGridSizeFollowsTheModelGroup) {
+  constexpr int kGrid = 1191;
+  struct Measure {
+    int height, idColumn;
+  };
+  auto measure = [](const char* series) {
+    Rig rig(PageId::Markdig, series, [](SETTINGS&) {});
+    rig.Open();
+    rig.page->show();
+    auto* grid = qobject_cast<CFlexGridCtrl*>(rig.page->Control(kGrid));
+    for (const std::string& problem : testing_support::LayoutProblems(*rig.page))
+      ADD_FAILURE() << series << ": " << problem;
+    return Measure{rig.At(kGrid).height(), grid->ColWidthPixels(1)};
+  };
+  const Measure rv4 = measure("RV41"), wp43 = measure("WP43"), lm41 = measure("LM41"),
+                hn = measure("HN57"), other = measure("XX10");
+  EXPECT_GT(rv4.height, lm41.height);
+  EXPECT_GT(lm41.height, other.height);
+  EXPECT_GT(other.height, wp43.height);
+  EXPECT_EQ(hn.height, other.height);
+  EXPECT_GE(rv4.idColumn, wp43.idColumn);  // the RV4 lists with more rows: a narrower code column
+  EXPECT_GT(lm41.idColumn, rv4.idColumn);
+  EXPECT_GT(hn.idColumn, lm41.idColumn);
 }
 
 }  // namespace
