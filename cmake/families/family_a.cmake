@@ -59,6 +59,7 @@ quorell_family_sources(tarnel_page_declarations settings/pages/family_a
   adf_forms.cpp
   page_form.cpp
   places_by_model.cpp
+  stacked_groups.cpp
   reading_forms.cpp
   rmqr_page.cpp
   start_stop_forms.cpp
@@ -168,8 +169,12 @@ quorell_add_gtest(settings_family_a_pages_test
           ${CMAKE_SOURCE_DIR}/tests/support/layout_fit.cpp
           ${dir}/family_a_editing_pages_test.cpp
           ${dir}/family_a_code_marks_test.cpp ${dir}/family_a_light_sense_test.cpp
+          ${dir}/family_a_layouts_test.cpp ${CMAKE_SOURCE_DIR}/tests/support/family_samples.cpp
   LIBS tarnel_pages tarnel_family_kit tarnel_window
   QT)
+# Its layouts are checked over the shipped sample models.
+target_compile_definitions(settings_family_a_pages_test PRIVATE
+  QUORELL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 
 # Its page set and its window offline.
 set(dir ${CMAKE_SOURCE_DIR}/tests/settings/window)

@@ -23,6 +23,9 @@ struct PictureToolRules {
   // 'R' 'C' 'P' lines, rectangles, cross marks and points, 'S' and 'E' its
   // start and end); a token ending in any other letter is no item.
   std::string_view scanTestFigureLetters = "CDELPRS";
+  // A capture's thumbnail with this model mark is a JPEG one by the mark
+  // alone: those readers do not begin it with the JPEG start bytes.
+  std::string_view markWithoutJpegStart;
   // The capture's handshake sends the header, "VER" and each terminator byte
   // as writes of their own (else the framed command in one write).
   bool separateHandshake = false;

@@ -53,12 +53,13 @@ int ExpectedImageSize(int imageSizeType, const CaptureChoice& c) {
 }
 
 PictureKind MarkedPicture(std::span<const uint8_t> file, uint32_t bmpSize,
-                          std::string_view jpegMarker) {
+                          std::string_view jpegMarker, bool jpegStart) {
   if (file.size() >= 6 && file[0] == 'B' && file[1] == 'M') {
     const uint32_t size = file[2] | file[3] << 8 | file[4] << 16 | uint32_t{file[5]} << 24;
     if (size == bmpSize) return PictureKind::Bmp;
   }
-  if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8 && !jpegMarker.empty()) {
+  const bool started = !jpegStart || (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8);
+  if (started && !jpegMarker.empty()) {
     for (size_t pos = 0; pos <= 99 && pos + jpegMarker.size() <= file.size(); ++pos)
       if (std::memcmp(file.data() + pos, jpegMarker.data(), jpegMarker.size()) == 0)
         return PictureKind::Jpeg;
@@ -70,9 +71,11 @@ PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType,
                              const PictureToolRules& rules, std::string_view modelMark) {
   static constexpr uint32_t kBmpSizes[] = {5878, 6838, 7990};
   const int camera = rules.Camera(imageSizeType);
-  const std::string_view mark =
-      rules.jpegThumbnailMarks[camera].empty() ? modelMark : rules.jpegThumbnailMarks[camera];
-  return MarkedPicture(file, kBmpSizes[camera], mark);
+  const bool ofModel = rules.jpegThumbnailMarks[camera].empty();
+  const std::string_view mark = ofModel ? modelMark : rules.jpegThumbnailMarks[camera];
+  const bool alone =
+      ofModel && !rules.markWithoutJpegStart.empty() && mark == rules.markWithoutJpegStart;
+  return MarkedPicture(file, kBmpSizes[camera], mark, !alone);
 }
 
 PictureKind ScanTestPicture(std::span<const uint8_t> file, int imageSizeType,

@@ -31,12 +31,14 @@ int ExpectedImageSize(int imageSizeType, const CaptureChoice& choice);
 enum class PictureKind { None, Bmp, Jpeg };
 
 // A BMP of exactly `bmpSize` bytes (by its header), or a JPEG with `marker`
-// starting at one of the positions 0 to 99. The scans stay within the file.
+// starting at one of the positions 0 to 99 (after the JPEG start bytes
+// unless `jpegStart` is false). The scans stay within the file.
 PictureKind MarkedPicture(std::span<const uint8_t> file, uint32_t bmpSize,
-                          std::string_view jpegMarker);
+                          std::string_view jpegMarker, bool jpegStart = true);
 // A thumbnail of the capture: 5,878 / 6,838 / 7,990-byte BMP or a JPEG with
 // "THUMB" (a VGA camera's with the family's mark), by the family's camera;
-// where the family marks thumbnails by model, a JPEG with `modelMark`.
+// where the family marks thumbnails by model, a JPEG with `modelMark`
+// (without the start bytes for the family's mark that stands alone).
 PictureKind CaptureThumbnail(std::span<const uint8_t> file, int imageSizeType,
                              const PictureToolRules& rules = {}, std::string_view modelMark = {});
 // A picture of the scan test: WVGA 6,838-byte BMP or "THUMB" JPEG; others

@@ -256,7 +256,8 @@ bool MethodToDevice(const LinkScope& s) {
 bool MasterChosen(const LinkScope& s) { return s.controls.Checked(kMaster); }
 bool SlaveChosen(const LinkScope& s) { return s.controls.Checked(kSlave); }
 
-Fragment BluetoothLinkBlock(int top, RecordTest active, family_a::LinkCondition shownWhen) {
+Fragment BluetoothLinkBlock(int top, RecordTest active, family_a::LinkCondition shownWhen,
+                            family_a::LinkCondition specificWhen) {
   const int y = top;
   Fragment f;
   f.controls = {
@@ -343,9 +344,7 @@ Fragment BluetoothLinkBlock(int top, RecordTest active, family_a::LinkCondition 
       {{kLocalIdGroup, kLocalId0, kLocalId1}, bt, on([](const LinkScope& s) {
          return Key(s, &SA::availBluetoothLocaldeviceid);
        })},
-      {{kSpecific}, bt, on([](const LinkScope& s) {
-         return Key(s, &SA::availBluetoothBufclear) || Key(s, &SA::availBluetoothStealth);
-       })},
+      {{kSpecific}, bt, on(std::move(specificWhen))},
       {{kClearBuffer}, bt, on([](const LinkScope& s) { return s.controls.Checked(kSpecific); })},
       {{kStealth}, bt, on([](const LinkScope& s) {
          return s.controls.Checked(kSpecific) && Key(s, &SA::availBluetoothStealth) &&

@@ -52,8 +52,10 @@ struct Fragment {
 
 // `top`: the height (dialog units) the block starts at. `active`: the
 // records whose link the block sets (it loads and stores only those);
-// `shownWhen`: where the page shows the block (on a Bluetooth link).
-Fragment BluetoothLinkBlock(int top, RecordTest active, family_a::LinkCondition shownWhen);
+// `shownWhen`: where the page shows the block (on a Bluetooth link);
+// `specificWhen`: the models that offer the specific settings switch.
+Fragment BluetoothLinkBlock(int top, RecordTest active, family_a::LinkCondition shownWhen,
+                            family_a::LinkCondition specificWhen);
 
 // The page's choices as the block's rows read them.
 bool MethodToDevice(const family_a::LinkScope& s);  // true on a page without a method

@@ -300,4 +300,25 @@ std::vector<std::array<std::string, 2>> CodeMarkGridRows(const FamilyProfile& fa
   return out;
 }
 
+// The columns keep the proportion of the widths the lists were drawn with
+// and share the room this page's grid has beside its scroll bar.
+std::vector<int> Columns(int code, int id) {
+  constexpr int kRoom = 4400;  // grid units
+  return {code * kRoom / (code + id), id * kRoom / (code + id)};
+}
+
+MarkGridShape CodeMarkGridShape(const MarkModel& m, const SETTINGS& s) {
+  constexpr int kTall = 168, kNewTypeTall = 162, kShort = 114;
+  const std::string_view g = m.group;
+  if (Is(g, "RV4")) {
+    const bool more =
+        s.FamilyA.availRssCmpsScrt != 0 || s.Head.availOcr != 0 || s.Head.availCode93Plus != 0;
+    return {Columns(more ? 4000 : 4220, 600), kTall};
+  }
+  if (Is(g, "WP43")) return {Columns(4220, 600), kShort};
+  if (m.newType) return {Columns(3920, 980), kNewTypeTall};
+  if (Is(g, "HN")) return {Columns(3400, 1210), 0};
+  return {};
+}
+
 }  // namespace tarnel::family_a

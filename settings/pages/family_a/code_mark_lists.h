@@ -30,4 +30,14 @@ std::vector<std::array<std::string, 2>> CodeMarkGridRows(const FamilyProfile& fa
                                                          const MarkModel& model, const SETTINGS& s,
                                                          const CHAR_CELL* userMarks, int type);
 
+// The grid's size by model group: column widths (grid units, code column
+// first, in the group's proportion) and height (dialog units); empty and 0
+// keep the page's own. The long lists get the tallest grid, WP43's sixteen
+// rows a short one.
+struct MarkGridShape {
+  std::vector<int> colWidths;
+  int heightDu = 0;
+};
+MarkGridShape CodeMarkGridShape(const MarkModel& model, const SETTINGS& s);
+
 }  // namespace tarnel::family_a

@@ -32,7 +32,12 @@ CodeMarkHooks Hooks() {
               },
           .bccShown = [](const SETTINGS& passed,
                          const SETTINGS&) { return passed.Markdig.availBccTrans != 0; },
-          .iapTakesNoBcc = false};
+          .iapTakesNoBcc = false,
+          .gridShape = [](PageContext& ctx, const SETTINGS& s) -> CodeMarkGridShape {
+            family_a::MarkGridShape shape =
+                family_a::CodeMarkGridShape(MarkModelOf(ctx.host.Model()), s);
+            return {std::move(shape.colWidths), shape.heightDu};
+          }};
 }
 
 // The five type radios and the second digits radio, worded by model.

@@ -12,6 +12,12 @@ const PageDeclaration& FamilyASerialPage();
 // The serial page's link table (slot: the connection method group): what
 // each link type shows and greys.
 family_a::LinkTables FamilyASerialLinkRows();
+// When the packaging-to-adapter notice counts as shown at first: family A
+// takes a loaded record that already packages to the adapter as told; the
+// other form tells it on the first choice after the page is built.
+enum class PackagingNoticeStart { ToldByLoadedPackaging, UntoldWhenBuilt };
+// The serial page's rules of the connection method and communication mode.
+BindingPtr FamilyASerialModeRules(PackagingNoticeStart start);
 const PageDeclaration& FamilyAKeyboardPage();
 // The adapter sheet and the adapter's five pages.
 std::vector<const PageDeclaration*> FamilyAAdapterPages();

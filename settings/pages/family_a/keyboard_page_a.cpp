@@ -112,11 +112,17 @@ class DashNotes : public Binding {
 };
 
 PageDeclaration Make() {
-  PageDeclaration page = KeyboardPageWith({ShownLayouts, StoredLayouts});
+  // Family A's readers send special keys with a UTF-16 conversion too.
+  PageDeclaration page = KeyboardPageWith(
+      {.shown = ShownLayouts, .stored = StoredLayouts, .utf16StopsSpecialKeys = false});
   page.heightDu = kBlockTop + 145;
   bt_link::Fragment block = bt_link::BluetoothLinkBlock(
       kBlockTop, BluetoothKeyboard,
-      [](const LinkScope& s) { return s.model.Serial.availBluetoothLocaldeviceid == 1; });
+      [](const LinkScope& s) { return s.model.Serial.availBluetoothLocaldeviceid == 1; },
+      [](const LinkScope& s) {
+        return s.model.Serial.availBluetoothBufclear == 1 ||
+               s.model.Serial.availBluetoothStealth == 1;
+      });
   page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
   page.controls.insert(page.controls.end(),
                        {{kNumLockGroup, ControlKind::GroupBox, 10159, 0, 200, 164, 22},

@@ -60,6 +60,10 @@ family_a::PageDelta LightDelta() {
       {{1060},
        Gate({1060}, AllOf({WhenAvail({kMode}), Not(ModelIn(a_rule::kLightThirdGreyed))})),
        1},
+      // A model without the eco mode has no such group.
+      {{1137, 1422},
+       Gate({1137, 1422}, WhenAvail({Avail<&SETTINGS::Light, &LightAvail::availEcoMode>()}),
+            GateMode::Hide)},
       {level, ServiceOptionsGate(
                   level, AllOf({ModelIn(a_rule::kLightSenseGroup), WhenChecked(1059)}), Never())},
   };

@@ -54,6 +54,7 @@ void ShowNote(PageContext& ctx, int textId) {
 // ACK/NAK time-out stands on a Bluetooth link.
 class BluetoothSerialRules : public Binding {
  public:
+  explicit BluetoothSerialRules(PackagingNoticeStart start) : start_(start) {}
   std::vector<int> Controls() const override {
     return {kToAdapter, kToDevice, kNoAck,     kAckNak,  kPackHost,  kPackAdapter,
             kMaster,    kSlave,    kNoChange,  kStealth, kTimeGroup, kTimeBox,
@@ -84,7 +85,8 @@ class BluetoothSerialRules : public Binding {
     if (!OnBluetooth(s)) return;
     const int method = s.Bluetooth.connectMethod;
     ctx.controls.Kept(kToDevice) = method;
-    ctx.controls.Kept(kCommGroup) = s.Bluetooth.commMode == 3;
+    if (start_ == PackagingNoticeStart::ToldByLoadedPackaging)
+      ctx.controls.Kept(kCommGroup) = s.Bluetooth.commMode == 3;
     ShowNote(ctx, method == 0 ? kNoteToAdapter : method == 1 ? kNoteToDevice : 0);
   }
   void Changed(int id, PageContext& ctx) const override {
@@ -131,6 +133,9 @@ class BluetoothSerialRules : public Binding {
       c.Kept(kCommGroup) = true;
     }
   }
+
+ private:
+  PackagingNoticeStart start_;
 };
 
 // On the series whose RTS rule is inverted the RTS group works exactly when
@@ -204,7 +209,10 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
 }
 
 bt_link::Fragment Block() {
-  return BluetoothLinkBlock(kBlockTop, OnBluetooth, [](const LinkScope&) { return true; });
+  // The switch opens the clear-buffer choice: a model without it has none.
+  return BluetoothLinkBlock(
+      kBlockTop, OnBluetooth, [](const LinkScope&) { return true; },
+      [](const LinkScope& s) { return Key(s, &SerialAvail::availBluetoothBufclear); });
 }
 
 PageDeclaration Make() {
@@ -245,7 +253,7 @@ PageDeclaration Make() {
       Check(kCharger, Field<&SETTINGS::InterfaceA, &InterfaceAValues::readOnCharger>())));
   page.bindings.push_back(CheckNote(kCharger, 62145, 0));
   page.bindings.insert(page.bindings.end(), block.bindings.begin(), block.bindings.end());
-  page.bindings.push_back(std::make_shared<BluetoothSerialRules>());
+  page.bindings.push_back(FamilyASerialModeRules(PackagingNoticeStart::ToldByLoadedPackaging));
   page.bindings.push_back(std::make_shared<InvertedRts>());
 
   page.bindings.push_back(family_a::LinkTable(kLinkSlot, LinkRows(block)));
@@ -255,6 +263,10 @@ PageDeclaration Make() {
 }  // namespace
 
 family_a::LinkTables FamilyASerialLinkRows() { return LinkRows(Block()); }
+
+BindingPtr FamilyASerialModeRules(PackagingNoticeStart start) {
+  return std::make_shared<BluetoothSerialRules>(start);
+}
 
 const PageDeclaration& FamilyASerialPage() {
   static const PageDeclaration page = Make();

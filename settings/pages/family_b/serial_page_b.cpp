@@ -218,6 +218,10 @@ PageDeclaration Make() {
   family_a::PageDelta delta{
       .bindings = {{family_a::LinkTable(kLinkSlot, FamilyASerialLinkRows())->Controls(),
                     family_a::LinkTable(kLinkSlot, Rows())},
+                   // The packing notice is told on the first choice of packing
+                   // to the adapter, also when the loaded record packs so.
+                   {FamilyASerialModeRules(PackagingNoticeStart::ToldByLoadedPackaging)->Controls(),
+                    FamilyASerialModeRules(PackagingNoticeStart::UntoldWhenBuilt)},
                    // No series of family B inverts the RTS rule.
                    {std::vector<int>(std::begin(kRtsControls), std::end(kRtsControls)), nullptr}},
       // The lowest place of the Bluetooth form, so the note stays below it.

@@ -10,6 +10,7 @@
 #include "settings/core/strings/family_b_page_ids.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/operation/trigger_page_ids.h"
 
 namespace tarnel {
 
@@ -52,6 +53,21 @@ class BluetoothDisconnectionCaption : public Binding {
   }
 };
 
+// In the hands-free stand mode the reader may save power whatever the stand
+// does, so the power-saving group shows with the model's key alone. Runs
+// after family A's rules, which tie it to the stand's auto sense.
+class StandPowerSaving : public Binding {
+ public:
+  std::vector<int> Controls() const override {
+    return {std::begin(trigger_page::kPowerGroup), std::end(trigger_page::kPowerGroup)};
+  }
+  void Enable(const SETTINGS& passed, const SETTINGS&, PageContext& ctx) const override {
+    constexpr int kStandMode = 6;
+    if (trigger_page::CheckedMode(ctx.controls) != kStandMode) return;
+    ShowControls(ctx.controls, trigger_page::kPowerGroup, passed.Triger.availAutopowlevel != 0);
+  }
+};
+
 family_a::PageDelta Delta() {
   using K = ControlKind;
   family_a::PageDelta d;
@@ -60,6 +76,7 @@ family_a::PageDelta Delta() {
                    {kWaitForHost, K::Radio, ids::b::kWaitForHost, 8, 265, 320, 10}};
   d.added = {
       std::make_shared<BluetoothDisconnectionCaption>(), OnChosen(1119, AwakeOnBluetooth()),
+      std::make_shared<StandPowerSaving>(),
       Radios({kReconnectByTrigger, kWaitForHost},
              Field<&SETTINGS::Magickey, &MagickeyValues::btAfterDisconnect>()),
       // Each choice explains what follows the cut.

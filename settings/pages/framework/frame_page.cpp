@@ -396,6 +396,8 @@ void FramePage::SetGrid(int id, const GridContents& g) {
   for (const auto& row : g.cells) cols = std::max(cols, row.size());
   grid->SetRows(static_cast<int>(g.cells.size()));
   grid->SetCols(static_cast<int>(cols));
+  for (size_t c = 0; c < g.colWidths.size(); ++c)
+    grid->SetColWidth(static_cast<int>(c), g.colWidths[c]);
   for (size_t r = 0; r < g.cells.size(); ++r)
     for (size_t c = 0; c < g.cells[r].size(); ++c)
       grid->SetTextMatrix(static_cast<int>(r), static_cast<int>(c), Q(g.cells[r][c]));

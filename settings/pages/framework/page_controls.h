@@ -18,6 +18,7 @@ struct GridContents {
   int fixedRows = 0, fixedCols = 0;
   std::vector<std::vector<std::string>> cells;
   int colWidth = -1, rowHeight = -1;  // every column and row; -1 not set
+  std::vector<int> colWidths;         // column by column, over colWidth
   int alignment = 0;
   float fontSize = 9.0f;
   int scrollBars = 0;  // 0 none, 1 horizontal, 2 vertical, 3 both

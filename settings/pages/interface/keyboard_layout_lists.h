@@ -13,6 +13,9 @@ using LayoutList = std::vector<int> (*)(const SETTINGS&, int link);
 struct KeyboardLayouts {
   LayoutList shown;
   LayoutList stored;
+  // Whether choosing a UTF-16 conversion switches the special keys off and
+  // greys them (a family whose readers send special keys with it says no).
+  bool utf16StopsSpecialKeys = true;
 };
 
 // The keyboard page with a family's layout lists.

@@ -102,7 +102,8 @@ constexpr int kUsbOnly[] = {1118, 1014};
 // special keys.
 class KeyboardRules : public Binding {
  public:
-  explicit KeyboardRules(LayoutList shown) : shown_(shown) {}
+  explicit KeyboardRules(KeyboardLayouts layouts)
+      : shown_(layouts.shown), utf16StopsSpecialKeys_(layouts.utf16StopsSpecialKeys) {}
   std::vector<int> Controls() const override {
     std::vector<int> ids{kTypeList, kTypeGroup, kSpecificBox, kSpecialOff, kSpecialOn, 1159,
                          1162,      1089,       1090,         1003,        1121,       1022};
@@ -166,7 +167,7 @@ class KeyboardRules : public Binding {
       const int type = SelectedType(ctx, passed, shown_);
       const bool ibm = !k.availUtf && (type == kIbm1 || type == kIbm2);
       const bool utf16 = k.availUtf && (type == kSjisUtf16 || type == kUtf8Utf16);
-      special = !utf16;
+      special = !(utf16 && utf16StopsSpecialKeys_);
       numeric = !ibm;
       highSets = k.availScanCode && ibm;
     }
@@ -201,13 +202,14 @@ class KeyboardRules : public Binding {
 
  private:
   LayoutList shown_;
+  bool utf16StopsSpecialKeys_;
   static void Warn(PageContext& ctx, int textId) {
     ShowResMessage(ctx.Ui(), plat::MsgKind::Warning, textId, LoadResString(textId));
   }
   // A UTF-16 conversion cannot send special keys: they are switched off.
   void TypeChosen(PageContext& ctx) const {
     const SETTINGS& s = ctx.host.CurrentSettings();
-    if (!s.Keyboard.availNumkey || !s.Keyboard.availUtf) return;
+    if (!utf16StopsSpecialKeys_ || !s.Keyboard.availNumkey || !s.Keyboard.availUtf) return;
     const int type = SelectedType(ctx, s, shown_);
     if (type != kSjisUtf16 && type != kUtf8Utf16) return;
     if (!ctx.controls.Checked(kSpecialOn)) return;
@@ -304,7 +306,7 @@ PageDeclaration KeyboardPageWith(KeyboardLayouts layouts) {
                    Radios({kSpecialOff, kSpecialOn}, kSpecialKeys),
                    std::make_shared<TypeList>(layouts),
                    Combo(1003, kInterval, {}),
-                   std::make_shared<KeyboardRules>(layouts.shown),
+                   std::make_shared<KeyboardRules>(layouts),
                    Gate({1119, 1073, 1074, 1010}, WhenAvail({kAvailConnect}, C)),
                    Gate({1156, 1498, 1075, 1076}, WhenAvail({kAvailCapsLock}, C), GateMode::Hide),
                    Gate({1498, 1075, 1076}, WhenChecked(1095)),

@@ -25,7 +25,10 @@ constexpr auto kOutput = Field<&SETTINGS::Markdig, &MarkdigValues::outputMode>()
 constexpr int kGrid = 1191;
 constexpr int kTypeRadios[] = {1036, 1037, 1038, 1039, 1040};
 constexpr int kSelect = 1185, kClear = 1044, kNote2 = 1148;
-constexpr int kBccControls[] = {1166, 1024, 1025, 1147};
+constexpr int kBccNote = 1147;
+constexpr int kBccControls[] = {1166, 1024, 1025, kBccNote};
+// Where the notes stand below the grid's bottom (the grid stands at the top).
+constexpr int kNote2Gap = 4, kBccNoteGap = 24;
 
 using Marks = std::vector<CHAR_CELL>;
 
@@ -104,6 +107,16 @@ class CodeMarkRules : public Binding {
     for (auto& [label, mark] :
          hooks_.rows(ctx, s, marks ? marks->data() : nullptr, ChosenType(ctx.controls)))
       g.cells.push_back({std::move(label), std::move(mark)});
+    if (hooks_.gridShape) {
+      const CodeMarkGridShape shape = hooks_.gridShape(ctx, s);
+      g.colWidths = shape.colWidths;
+      if (shape.heightDu > 0) {
+        // The notes keep their distance below the grid.
+        ctx.controls.Place(kGrid, -1, -1, -1, shape.heightDu);
+        ctx.controls.Place(kNote2, -1, shape.heightDu + kNote2Gap);
+        ctx.controls.Place(kBccNote, -1, shape.heightDu + kBccNoteGap);
+      }
+    }
     ctx.controls.SetGrid(kGrid, g);
   }
   void Select(PageContext& ctx) const {

@@ -122,6 +122,13 @@ std::vector<uint8_t> Jpeg(std::string_view marker, size_t at, size_t length = 20
   return file;
 }
 
+// A file with `marker` at `at` that does not begin with the JPEG start bytes.
+std::vector<uint8_t> Unstarted(std::string_view marker, size_t at) {
+  std::vector<uint8_t> file = Jpeg(marker, at);
+  file[0] = file[1] = 0;
+  return file;
+}
+
 TEST(CaptureRulesTest, ThumbnailsAndScanTestPicturesByTheirMarks) {
   using K = PictureKind;
   struct Case {
@@ -207,10 +214,18 @@ TEST(CaptureRulesTest, FamilyAKnowsItsThumbnailsByTheirModelsMarks) {
     std::string_view mark;
     K thumbnail;
   } cases[] = {
-      {Jpeg("J78_T", 50), 0, "J78_T", K::Jpeg}, {Jpeg("41X_T", 50), 0, "J78_T", K::None},
-      {Jpeg("P52_T", 50), 0, "P52_T", K::Jpeg}, {Jpeg("THUMB", 50), 0, "41X_T", K::None},
-      {Jpeg("THUMB", 50), 1, "THUMB", K::Jpeg}, {Bmp(5878), 2, "41X_T", K::Bmp},
+      {Jpeg("J78_T", 50), 0, "J78_T", K::Jpeg},
+      {Jpeg("41X_T", 50), 0, "J78_T", K::None},
+      {Jpeg("P52_T", 50), 0, "P52_T", K::Jpeg},
+      {Jpeg("THUMB", 50), 0, "41X_T", K::None},
+      {Jpeg("THUMB", 50), 1, "THUMB", K::Jpeg},
+      {Bmp(5878), 2, "41X_T", K::Bmp},
       {Bmp(7990), 2, "41X_T", K::None},
+      // The WP5's mark stands alone; the other marks need the JPEG start.
+      {Unstarted("P52_T", 50), 0, "P52_T", K::Jpeg},
+      {Unstarted("P52_T", 100), 0, "P52_T", K::None},
+      {Unstarted("41X_T", 50), 0, "41X_T", K::None},
+      {Unstarted("J78_T", 50), 0, "J78_T", K::None},
   };
   int row = 0;
   for (const Case& c : cases)

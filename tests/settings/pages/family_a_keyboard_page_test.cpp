@@ -117,6 +117,30 @@ TEST(FamilyAKeyboardPage, ThePacketIntervalTakesTheValueAndHidesItsList) {
   EXPECT_EQ(bluetooth.List(kIntervalList)->itemText(0), "1ms");
 }
 
+// Family A's readers send special keys with a UTF-16 conversion too: a
+// loaded or chosen conversion neither warns nor switches them off.
+TEST(FamilyAKeyboardPage, UtfConversionsKeepTheSpecialKeys) {
+  constexpr int kSpecialOff = 1094, kSpecialOn = 1093;
+  constexpr int kSjisShown = 7, kUtf8Shown = 8;  // after the seven countries on USB
+  for (int shown : {kSjisShown, kUtf8Shown}) {
+    ARig rig(PageId::Keyboard, 0, [](SETTINGS& s) {
+      Keys(true, false, false)(s);
+      s.Keyboard.availNumkey = s.Keyboard.availSpecific = 1;
+      s.Keyboard.keyboardType = 7;  // Shift_JIS -> UTF-16 as stored
+      s.Keyboard.specialKeyTransfer = 1;
+    });
+    SCOPED_TRACE(shown);
+    EXPECT_TRUE(rig.page->Button(kSpecialOn)->isChecked());
+    rig.Choose(kTypeList, shown);
+    rig.page->EnableByModel(&rig.host.current);
+    EXPECT_TRUE(rig.host.messages.shown.empty());
+    EXPECT_TRUE(rig.page->Button(kSpecialOn)->isChecked());
+    EXPECT_FALSE(rig.page->Button(kSpecialOff)->isChecked());
+    for (int id : {kSpecialOff, kSpecialOn}) EXPECT_TRUE(rig.Enabled(id)) << id;
+    EXPECT_EQ(rig.Stored().Keyboard.specialKeyTransfer, 1);
+  }
+}
+
 TEST(FamilyAKeyboardPage, CapsModeAutoHidesTheCapsLockGroup) {
   for (int mode : {0, 1}) {
     ARig rig(PageId::Keyboard, 0, [&](SETTINGS& s) { s.Keyboard.capsMode = mode; });

@@ -96,6 +96,19 @@ TEST(FamilyALightPage, ThirdLedRadioNotesAndEco) {
   }
 }
 
+// A model without the eco mode has no eco group at all (not a greyed one).
+TEST(FamilyALightPage, TheEcoGroupShowsOnlyWithTheEcoKey) {
+  for (uint8_t eco : {0, 1}) {
+    FamilyAFormRig rig(PageId::Light, "RV41");
+    rig.host.current.Light.availEcoMode = eco;
+    rig.Open();
+    for (int id : {1137, 1422}) {
+      EXPECT_EQ(rig.Shown(id), eco == 1) << id << " eco " << int(eco);
+      EXPECT_TRUE(rig.Enabled(id)) << id << " eco " << int(eco);
+    }
+  }
+}
+
 TEST(FamilyAAutoSenseLevelPage, ThreeModesAndSlidersWithinTheirRanges) {
   FamilyAFormRig rig(PageId::AutoSenseLevel, "LM52");
   AutoSenseModeValues& v = rig.host.current.AutoSenseMode;

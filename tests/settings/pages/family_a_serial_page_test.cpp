@@ -97,6 +97,24 @@ TEST(FamilyASerialPage, BluetoothChoicesShowTheirGroups) {
   EXPECT_FALSE(plain.Shown(kSecurityThird));
 }
 
+// The specific settings switch opens the clear-buffer choice: stealth alone
+// does not offer it.
+TEST(FamilyASerialPage, SpecificSettingsNeedTheClearBufferKey) {
+  struct Case {
+    uint8_t bufclear, stealth;
+    bool shown;
+  };
+  for (const Case& c : {Case{1, 1, true}, Case{1, 0, true}, Case{0, 1, false}, Case{0, 0, false}}) {
+    ARig rig(PageId::Serial, 2, [&](SETTINGS& s) {
+      MasterByAddress(s);
+      s.Serial.availBluetoothBufclear = c.bufclear;
+      s.Serial.availBluetoothStealth = c.stealth;
+    });
+    EXPECT_EQ(rig.Shown(kSpecific), c.shown)
+        << "clear buffer " << int(c.bufclear) << ", stealth " << int(c.stealth);
+  }
+}
+
 TEST(FamilyASerialPage, BluetoothBlockFitsInBothLanguages) {
   for (auto language : {plat::Language::English, plat::Language::Japanese}) {
     SetLanguage(language);

@@ -71,5 +71,22 @@ TEST(FamilyASignalPage, BeepTimeValuesAndTheAudioVolumeDialog) {
   EXPECT_EQ(rig.Stored().Blv.audioData, 3);
 }
 
+// The audio volumes need only the sound-volume key, not the audio choice.
+TEST(FamilyASignalPage, AudioVolumeFollowsItsOwnKey) {
+  struct Case {
+    uint8_t soundPattern, soundVolume;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{1, 0}, Case{0, 0}}) {
+    FamilyAPageRig rig;
+    rig.host.current.Blv.availSoundPattern = c.soundPattern;
+    rig.host.current.Blv.availSoundVolume = c.soundVolume;
+    rig.page = Make(rig);
+    for (int id : {1296, 1026})
+      EXPECT_EQ(rig.Shown(id), c.soundVolume == 1)
+          << id << ": sound pattern " << int(c.soundPattern) << ", volume " << int(c.soundVolume);
+    EXPECT_EQ(rig.Shown(1295), c.soundPattern == 1);
+  }
+}
+
 }  // namespace
 }  // namespace tarnel

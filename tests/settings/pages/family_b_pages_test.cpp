@@ -105,6 +105,32 @@ TEST_F(FamilyBPage, TriggerAutoOffGroupGoesWithOneShot) {
   }
 }
 
+// In the hands-free stand mode the power-saving group follows the model's
+// key alone, loaded or chosen, whatever the stand does; elsewhere it still
+// needs the stand's auto sense.
+TEST_F(FamilyBPage, StandModeShowsPowerSavingByItsKey) {
+  constexpr int kPowerGroup = 1375, kStandMode = 1119, kMomentary = 1112;
+  struct Case {
+    uint8_t powerKey;
+    int standFunction;  // 0 nothing, 1 auto sense
+  };
+  for (const Case& c : {Case{1, 0}, Case{1, 1}, Case{0, 0}, Case{0, 1}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << "key " << int(c.powerKey) << ", stand " << c.standFunction);
+    TrigerAvail& t = host.current.Triger;
+    t.availMode = t.availHandsFree = t.availStandMode = 1;
+    t.availAutopowlevel = c.powerKey;
+    host.current.Triger.standOperation = c.standFunction;
+    host.current.Triger.mode = 6;
+    FramePage& p = Open(PageId::Triger);
+    EXPECT_EQ(p.Shown(kPowerGroup), c.powerKey == 1);
+    p.Button(kMomentary)->click();
+    EXPECT_EQ(p.Shown(kPowerGroup), c.powerKey == 1 && c.standFunction == 1);
+    p.Button(kStandMode)->click();
+    EXPECT_EQ(p.Shown(kPowerGroup), c.powerKey == 1);
+  }
+}
+
 // Hands-free stand mode on a Bluetooth model turns the link's automatic
 // disconnection off once, with its warning.
 TEST_F(FamilyBPage, HandsFreeOnBluetoothWarnsOnce) {

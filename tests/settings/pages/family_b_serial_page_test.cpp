@@ -302,6 +302,18 @@ TEST_F(FamilyBSerial, PackagingNoticeOnceAfterAnotherMode) {
   }
 }
 
+// The notice is not yet told when the page is built, also when the loaded
+// record already packs to the adapter: the first choice tells it.
+TEST_F(FamilyBSerial, PackagingNoticeUntoldWhenThePageIsBuilt) {
+  Open(2, [](SETTINGS& s) { s.Bluetooth.commMode = 3; });
+  EXPECT_TRUE(page->Button(kPackAdapter)->isChecked());
+  EXPECT_TRUE(MessageIds().empty());
+  Click(kPackAdapter);
+  EXPECT_EQ(MessageIds(), std::vector<int>{kNotice});
+  Click(kPackAdapter);
+  EXPECT_TRUE(MessageIds().empty());
+}
+
 // An interface type other than 0, 1 and 2 leaves every control where and
 // as it was and only empties the note.
 TEST_F(FamilyBSerial, AnUnknownLinkTypeOnlyEmptiesTheNote) {

@@ -12,6 +12,7 @@ inline PictureToolRules PictureToolRulesA() {
           .jpegThumbnailMarks = {},
           .scanTestDataBytes = 300,
           .scanTestFigureLetters = "DELPRS",
+          .markWithoutJpegStart = "P52_T",
           .separateHandshake = true};
 }
 
