@@ -1,7 +1,8 @@
 #pragma once
-// Tests that run a case per family find the family's pieces through the kit
-// list, as the libraries do.
-#include <gtest/gtest.h>
+// Tests, benchmarks and the simulated reader that run a case per family find
+// the family's pieces through the kit list, as the libraries do.
+#include <stdexcept>
+#include <string>
 
 #include "settings/kit/family_kit.h"
 
@@ -10,8 +11,7 @@ namespace tarnel {
 inline const FamilyKit& KitOf(Family family) {
   for (const FamilyKit* kit : AllKits())
     if (kit->profile.family == family) return *kit;
-  ADD_FAILURE() << "no kit of family " << static_cast<int>(family);
-  return *AllKits().front();
+  throw std::logic_error("no kit of family " + std::to_string(static_cast<int>(family)));
 }
 
 }  // namespace tarnel

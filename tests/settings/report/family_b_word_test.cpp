@@ -53,7 +53,7 @@ TEST(FamilyBWord, BluetoothSampleDocument) {
       !Installed("command -v zbarimg >/dev/null 2>&1"))
     GTEST_SKIP() << "python-docx or zbarimg is not installed";
   const FamilyKit& kit = FamilyBKit();
-  const ScopedLibraryTexts texts(kit.stringRows);
+  const ScopedLibraryTexts libraryTexts(kit.stringRows);
   auto m = tarnel_test::ApplyFamilySampleModel(kit, "SQB15B07");
   SETTINGS& s = *m->current;
   // Both Word gates in play: DataMatrix of rectangles alone, pre-processing
