@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "settings/core/by_difference.h"
+
 namespace tarnel {
 
 class CPrjTarnelDlg;
@@ -66,6 +68,11 @@ struct CommandRow {
   std::string_view greyedFor = {};
   bool RuleGated() const { return !shownFor.empty() || !hiddenFor.empty(); }
 };
+
+constexpr int CommandId(const CommandRow& row) { return row.id; }
+
+// A family's rows as another family's with its changes.
+using CommandChanges = ByDifference<CommandRow, &CommandId>;
 
 // Menu layout: per popup, its caption and its command ids (0: separator).
 struct PopupLayout {
