@@ -11,7 +11,7 @@
 
 namespace tarnel {
 
-class CPrjTarnelDlg;
+class FamilyWindow;
 
 // Commands the window's frame names outside the table (items removed at
 // start-up, composed captions, insertion points). A kit without one of them
@@ -46,7 +46,7 @@ enum class ModelGate {
 
 // What a command runs: a window member (RunMember, command_handlers.h) or a
 // family's own function over the window.
-using CommandHandler = void (*)(CPrjTarnelDlg&);
+using CommandHandler = void (*)(FamilyWindow&);
 
 struct CommandRow {
   int id;

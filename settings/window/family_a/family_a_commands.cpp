@@ -12,9 +12,9 @@
 namespace tarnel {
 namespace {
 
-using W = CPrjTarnelDlg;
+using W = FamilyWindow;
 using C = CommandChanges;
-template <void (W::*F)()>
+template <auto F>
 constexpr CommandHandler M = &RunMember<F>;
 
 constexpr std::string_view kHn = a_rule::kNoSettingBarcodes;

@@ -10,7 +10,7 @@
 namespace tarnel {
 namespace {
 
-using W = CPrjTarnelDlg;
+using W = FamilyWindow;
 using C = CommandChanges;
 
 // Family B checks no start/stop minimum on "Default (selected item only)".
