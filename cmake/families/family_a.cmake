@@ -97,7 +97,8 @@ if(QUORELL_WITH_QT)
     family_a_start_up.cpp
     family_a_firmware.cpp
     family_a_tools.cpp)
-  target_link_libraries(tarnel_window_family_a PUBLIC tarnel_window)
+  # Its command rows are family D's with A's changes.
+  target_link_libraries(tarnel_window_family_a PUBLIC tarnel_window_family_d)
 
   quorell_settings_library(A SOURCES family_a_exports.cpp LIBS tarnel_window_family_a)
 endif()

@@ -8,13 +8,9 @@
 #include <span>
 
 #include "settings/pages/framework/frame_page.h"
+#include "settings/pages/page_class.h"
 
 namespace tarnel {
-
-struct PageClass {
-  const PageDeclaration* declaration;
-  FramePage* (*create)(const PageDeclaration&, IPageHost&, QWidget*);
-};
 
 template <class Page>
 FramePage* MakePage(const PageDeclaration& declaration, IPageHost& host, QWidget* parent) {

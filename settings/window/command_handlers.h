@@ -1,11 +1,12 @@
 #pragma once
 // A window member as a command handler, for the rows of a command table.
-#include "settings/window/main_window.h"
+#include "settings/window/family_window.h"
 
 namespace tarnel {
 
-template <void (CPrjTarnelDlg::*Member)()>
-void RunMember(CPrjTarnelDlg& window) {
+// `Member`: a command of the family window (&FamilyWindow::OnOpen).
+template <auto Member>
+void RunMember(FamilyWindow& window) {
   (window.*Member)();
 }
 

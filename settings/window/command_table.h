@@ -7,9 +7,11 @@
 #include <span>
 #include <string_view>
 
+#include "settings/core/by_difference.h"
+
 namespace tarnel {
 
-class CPrjTarnelDlg;
+class FamilyWindow;
 
 // Commands the window's frame names outside the table (items removed at
 // start-up, composed captions, insertion points). A kit without one of them
@@ -44,7 +46,7 @@ enum class ModelGate {
 
 // What a command runs: a window member (RunMember, command_handlers.h) or a
 // family's own function over the window.
-using CommandHandler = void (*)(CPrjTarnelDlg&);
+using CommandHandler = void (*)(FamilyWindow&);
 
 struct CommandRow {
   int id;
@@ -66,6 +68,11 @@ struct CommandRow {
   std::string_view greyedFor = {};
   bool RuleGated() const { return !shownFor.empty() || !hiddenFor.empty(); }
 };
+
+constexpr int CommandId(const CommandRow& row) { return row.id; }
+
+// A family's rows as another family's with its changes.
+using CommandChanges = ByDifference<CommandRow, &CommandId>;
 
 // Menu layout: per popup, its caption and its command ids (0: separator).
 struct PopupLayout {

@@ -8,12 +8,13 @@
 #include <span>
 #include <string_view>
 
-#include "settings/core/record/settings_record.h"
-#include "settings/pages/page_factory.h"
+#include "settings/pages/page_class.h"
 #include "settings/window/command_table.h"
 #include "settings/window/window_family_hooks.h"
 
 namespace tarnel {
+
+struct SETTINGS;
 
 struct FamilyWindowKit {
   const CommandSet& commands;

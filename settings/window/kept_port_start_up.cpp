@@ -1,18 +1,18 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/protocol/control_bytes.h"
+#include "settings/link/serial_comm.h"
+#include "settings/window/family_window.h"
 #include "settings/window/library_globals.h"
-#include "settings/window/main_window.h"
-#include "settings/window/reader_work.h"
 #include "settings/window/window_family_hooks.h"
 
 namespace tarnel {
 
-std::optional<int> WindowFamilyHooks::StartOnlineOnKeptPort(CPrjTarnelDlg& window,
+std::optional<int> WindowFamilyHooks::StartOnlineOnKeptPort(FamilyWindow& window,
                                                             std::optional<int> linkBeforeModel,
                                                             bool cradleSkipsDialog) const {
   LibraryGlobals& lib = Library();
-  CPrjTarnelDlg::ReaderWork work(window);
+  ReaderWorkScope work(window);
   CSerialComm& comm = window.Link();
   auto abandon = [&] {
     comm.Disconnect();

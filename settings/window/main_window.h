@@ -31,6 +31,7 @@
 #include "settings/report/glyphor_pro.h"
 #include "settings/report/report_context.h"
 #include "settings/window/command_table.h"
+#include "settings/window/family_window.h"
 #include "settings/window/family_window_kit.h"
 #include "settings/window/window_environment.h"
 
@@ -67,15 +68,7 @@ struct IdentifyOutcome;
 struct SettingDocumentSources;
 class WordDocument;
 
-// Modal results of the main window.
-enum WindowResult : int {
-  kResultOk = 1,
-  kResultClose = 2,
-  kResultBack = 3,
-  kResultOtherFamily = 4
-};
-
-class CPrjTarnelDlg : public QDialog, public IPageHost {
+class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   Q_OBJECT
 
  public:
@@ -102,10 +95,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // family has none.
   FramePage* BuildPage(int index);
   // The page's own object, also where the charger shows another one.
-  FramePage* OwnPage(PageId id) const { return PageObject(Pages().Number(id)); }
-  PageId ShownPage() const { return Pages().IdAt(currentIndex_); }
+  FramePage* OwnPage(PageId id) const override { return PageObject(Pages().Number(id)); }
+  PageId ShownPage() const override { return Pages().IdAt(currentIndex_); }
   bool StorePage(int index);
-  void LoadPage(int index);
+  void LoadPage(int index) override;
   bool LoadPageFromSettings(SETTINGS settings, int index);
   // The pages loaded through their own road (the ADF script page): loaded
   // when `index` is theirs.
@@ -120,11 +113,11 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void SetAllTexts(int linkType);
   void BuildPageTree();
   QTreeWidgetItem* FindPageTreeItem(int index) const;
-  QTreeWidgetItem* FindPageTreeItem(PageId id) const {
+  QTreeWidgetItem* FindPageTreeItem(PageId id) const override {
     return FindPageTreeItem(Pages().Number(id));
   }
-  void SelectTreeItem(QTreeWidgetItem* item);
-  void SetTreeItemImage(QTreeWidgetItem* item, int image);
+  void SelectTreeItem(QTreeWidgetItem* item) override;
+  void SetTreeItemImage(QTreeWidgetItem* item, int image) override;
   // The tree's category picture and the window icon of the applied model.
   void ApplyModelPictures();
   const QIcon& TreeImage(int image) const;
@@ -134,7 +127,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   void PositionPage();
   int PageCaptionHeight() const;
   // The kit's pages; none for a kit that brings no page set.
-  const PageSet& Pages() const;
+  const PageSet& Pages() const override;
   void ExpandCradlePages();
   void CollapseCradlePages();
   // Set when an adapter model was chosen on the charger sheet; cleared by a
@@ -144,73 +137,73 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   bool RecheckMinimumDigits();
   bool IsModeCombinationAllowed(const SETTINGS* settings, int readingMode, int magicKeyMode) const;
 
-  bool ApplyModel(int flag);
+  bool ApplyModel(int flag) override;
 
   // Reader commands: the window's steps around the command objects. While
   // one runs, the window takes no other command.
-  void OnUpdateSetData();
+  void OnUpdateSetData() override;
   // The ADF script page's Transmit.
   void TransmitAdfScript();
-  void OnLoadSetData();
-  void OnReconnect();
+  void OnLoadSetData() override;
+  void OnReconnect() override;
   // Before a tool or a firmware write: the reader's model made current.
   bool IdentifyConnectedReader(bool forTool = false);
-  bool ReaderBusy() const { return readerBusy_; }
-  // The scope of one reader command (reader_work.h).
-  class ReaderWork;
+  bool ReaderBusy() const override { return readerBusy_; }
+  // The scope of one reader command.
+  using ReaderWork = ReaderWorkScope;
   // Firmware commands: confirmation, identification, line and file, rewrite.
-  void OnUpdateScannerFirmware();
+  void OnUpdateScannerFirmware() override;
   void UpdateScannerFirmware();
-  void OnWriteNewFirmware();
+  void OnWriteNewFirmware() override;
   void WriteNewFirmware();
   // Menus, tool bar, tree and page take no input while busy; the commands
   // that may not run then are greyed.
-  void SetReaderBusy(bool busy);
+  void SetReaderBusy(bool busy) override;
   // The output image: the base image with the settings written over it, the
   // family's way; WriteSettingsIntoImage is the converter plan's plain build.
   bool BuildParamImage();
-  bool WriteSettingsIntoImage();
+  bool WriteSettingsIntoImage() override;
   bool ReloadPresetFile();
   void FixCradleUnsupportedSettings();
 
   // Setting-file commands.
-  void OnOpen();
+  void OnOpen() override;
   void OpenDatFile();
   void OpenAdfFile();
-  void OnSave();
-  void OnSaveAs();
+  void OnSave() override;
+  void OnSaveAs() override;
   bool SaveParameterFile();
   bool SaveSettingFile();
   bool SaveParameterFileAs();
   bool SaveSettingFileAs();
   bool SaveAppConfig();
 
-  void OnDefaultAll();
-  void OnDefaultSelected();
-  void OnFileExit();
-  void OnOptions();
-  void OnVersion();
-  void OnShowMaintenancePages();
-  void OnShowMaintenancePagesByKey();
+  void OnDefaultAll() override;
+  void OnDefaultSelected() override;
+  void OnFileExit() override;
+  void OnOptions() override;
+  void OnVersion() override;
+  void OnShowMaintenancePages() override;
+  void OnShowMaintenancePagesByKey() override;
   // The maintenance pages (as the model offers them) and "Write new scanner
   // firmware", without a model condition of the command's own.
-  void ShowMaintenancePages();
+  void ShowMaintenancePages() override;
   // The hidden-pages switch: on a model that allows it, releases its pages.
-  void OnShowHiddenPages();
-  void OnHelpTopics();
-  void OnExtendedOptions();
-  void OnAltF1();
-  void OnRemovedCommand() {}  // the key of a removed item does nothing
-  void OnScannerInformation();
-  void OnAudioDownload();
+  void OnShowHiddenPages() override;
+  void OnHelpTopics() override;
+  void OnExtendedOptions() override;
+  void OnAltF1() override;
+  void OnRemovedCommand() override {}  // the key of a removed item does nothing
+  void OnScannerInformation() override;
+  void OnAudioDownload() override;
   // What "Audio Download" handed its dialog last.
   const COMM_DATA& LastAudioCommData() const { return lastAudioCommData_; }
   // "Image capturing" and "Scan test": the instruction, then the tool dialog
   // on this window's link at 115200 8N1, no header, CR.
-  void OnImageCapture();
-  void OnScanTest();
+  void OnImageCapture() override;
+  void OnScanTest() override;
   // "Communication check": the terminal on this window's link.
-  void OnCommunicationCheck();
+  void OnCommunicationCheck() override;
   // The line the picture tools are handed and the instruction text before them.
   COMM_DATA PictureToolCommData() const;
   int PictureToolInstructionText() const;
@@ -224,9 +217,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // print and print setup commands, the preview and the connection label.
   bool CheckBeforeOutput();
   bool PrintSettingQrCodes(int request);
-  void OnPrintSettingQr();
-  void OnPrintSetup();
-  void OnPreviewSettingQrCode();
+  void OnPrintSettingQr() override;
+  void OnPrintSetup() override;
+  void OnPreviewSettingQrCode() override;
   // `context` as the Bluetooth dialog prepared it; `kind` 0 adapter number, 1 address,
   // 2 local name.
   bool PrintConnectLabel(ReportContext context, const std::string& labelText, int kind);
@@ -242,10 +235,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // The window switches and the page tree as the settings report reads them.
   ReportFlags OutputReportFlags() const;
   // The setting barcodes and the report as a Word document.
-  void OnWriteSettingQrToWord();
+  void OnWriteSettingQrToWord() override;
   // The connected reader's settings as a Word document; the window's
   // settings stay as they were.
-  void OnReaderSettingsToWord();
+  void OnReaderSettingsToWord() override;
   void ReaderSettingsToWord();
   void WriteReaderSettingsDocument();
 
@@ -267,9 +260,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   }
 
   // State for tests and the benchmark.
-  int CurrentPageIndex() const { return currentIndex_; }
+  int CurrentPageIndex() const override { return currentIndex_; }
   FramePage* CurrentPage() const { return currentPage_; }
-  QTreeWidget* Tree() const { return tree_; }
+  QTreeWidget* Tree() const override { return tree_; }
   QGroupBox* PageFrame() const { return pageFrame_; }
   QScrollArea* PageScroll() const { return pageScroll_; }
   QMenuBar* Menus() const { return menuBar_; }
@@ -278,37 +271,37 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   QAction* Command(int id) const;
   bool MenuHasCommand(int popup, int id) const;
   CDlgWaitMsg* WaitWindow() const { return wait_; }
-  const std::string& DataFolder() const { return dataFolder_; }
+  const std::string& DataFolder() const override { return dataFolder_; }
   QString PageCaption() const;
   int CategoryCount() const { return static_cast<int>(treeModel_.items.size()); }
-  const PageTree& TreeModel() const { return treeModel_; }
+  const PageTree& TreeModel() const override { return treeModel_; }
   int ParamLength() const { return paramLength_; }
-  const SETTING_FILE_INFO& FileInfo() const { return info_; }
+  const SETTING_FILE_INFO& FileInfo() const override { return info_; }
   const std::vector<uint8_t>& OutputImage() const { return outputImage_; }
   const std::vector<uint8_t>& BaseImage() const { return baseImage_; }
   // The family's image for the applied model's line count.
   ParamImageEnv ImageEnv() const;
   const MTYPE_DATA& ConnectedReader() const { return reader_.connectedReader; }
-  CSerialComm& Link() { return comm_; }
-  ReaderSession& Session() { return *session_; }
-  SettingsTransfer& Transfer() { return *transfer_; }
-  ReaderState& Reader() { return reader_; }
-  ReaderIdentification& Identification() { return *identification_; }
+  CSerialComm& Link() override { return comm_; }
+  ReaderSession& Session() override { return *session_; }
+  SettingsTransfer& Transfer() override { return *transfer_; }
+  ReaderState& Reader() override { return reader_; }
+  ReaderIdentification& Identification() override { return *identification_; }
   // The Bluetooth connection dialog on the working record's line settings;
   // false when it was not confirmed.
   // `closeChoice`: the dialog offers closing the port after each command.
-  bool RunBluetoothConnection(bool closeChoice = true);
+  bool RunBluetoothConnection(bool closeChoice = true) override;
   // The message of a port that did not open.
-  void ShowOpenError();
+  void ShowOpenError() override;
   const WindowFamilyHooks& Hooks() const { return windowKit_.hooks; }
-  ICommandUi& CommandUi();
+  ICommandUi& CommandUi() override;
   // The family's commands, menus, tool bars and keys.
   const CommandSet& Commands() const { return windowKit_.commands; }
   bool HiddenPages() const { return hiddenPages_; }
   // The applied model's series name (model-list column 3), which the
   // family's product rules read.
-  std::string ModelSeries() const;
-  const tarnel::ModelRules& ModelRules() const { return kit_.modelRules; }
+  std::string ModelSeries() const override;
+  const tarnel::ModelRules& ModelRules() const override { return kit_.modelRules; }
   // The resource number of the tool bar shown.
   int ToolBarResource() const { return toolBarResource_; }
   bool NewFirmwareItemAdded() const { return newFirmwareItemAdded_; }

@@ -11,9 +11,9 @@
 #include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/window/dialogs/dlg_message.h"
+#include "settings/window/family_window.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/reader_work.h"
 #include "settings/window/window_command_ui.h"
 
 namespace tarnel {

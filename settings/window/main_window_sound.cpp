@@ -3,9 +3,9 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/kit/session_rules_of.h"
 #include "settings/link/tools/dlg_sound_dl.h"
+#include "settings/window/family_window.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/reader_work.h"
 
 namespace tarnel {
 

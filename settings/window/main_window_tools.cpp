@@ -8,9 +8,9 @@
 #include "settings/link/tools/dlg_img_capture.h"
 #include "settings/link/tools/dlg_terminal.h"
 #include "settings/window/dialogs/dlg_message.h"
+#include "settings/window/family_window.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/reader_work.h"
 #include "settings/window/window_command_ui.h"
 
 namespace tarnel {

@@ -31,9 +31,9 @@
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
+#include "settings/window/family_window.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "settings/window/reader_work.h"
 #include "settings/window/window_command_ui.h"
 
 namespace tarnel {

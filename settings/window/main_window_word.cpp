@@ -11,8 +11,8 @@
 #include "settings/report/word_document.h"
 #include "settings/report/word_setting_document.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/family_window.h"
 #include "settings/window/main_window.h"
-#include "settings/window/reader_work.h"
 
 namespace tarnel {
 namespace {

@@ -1,38 +1,36 @@
 #include "settings/window/window_family_hooks.h"
 
-#include "settings/window/main_window.h"
+#include "settings/window/family_window.h"
 
 namespace tarnel {
 
 // A family without a choice of its own keeps the link's kind as it is.
-void WindowFamilyHooks::ChooseLinkKind(CPrjTarnelDlg&, const START_DATA&) const {}
+void WindowFamilyHooks::ChooseLinkKind(FamilyWindow&, const START_DATA&) const {}
 
-void WindowFamilyHooks::ModelApplied(CPrjTarnelDlg&) const {}
+void WindowFamilyHooks::ModelApplied(FamilyWindow&) const {}
 
-void WindowFamilyHooks::PageLoading(CPrjTarnelDlg&, PageId) const {}
+void WindowFamilyHooks::PageLoading(FamilyWindow&, PageId) const {}
 
-void WindowFamilyHooks::PageActivated(CPrjTarnelDlg&, PageId, QTreeWidgetItem*) const {}
+void WindowFamilyHooks::PageActivated(FamilyWindow&, PageId, QTreeWidgetItem*) const {}
 
-QTreeWidgetItem* WindowFamilyHooks::PageFittingSettings(CPrjTarnelDlg&, SettingsArrival) const {
+QTreeWidgetItem* WindowFamilyHooks::PageFittingSettings(FamilyWindow&, SettingsArrival) const {
   return nullptr;
 }
 
-void WindowFamilyHooks::ShowIdentifiedLine(CPrjTarnelDlg&, const COMM_DATA&,
+void WindowFamilyHooks::ShowIdentifiedLine(FamilyWindow&, const COMM_DATA&,
                                            const std::string&) const {}
 
-void WindowFamilyHooks::PrepareFirmwareRewrite(CPrjTarnelDlg&, FirmwareRewrite&) const {}
+void WindowFamilyHooks::PrepareFirmwareRewrite(FamilyWindow&, FirmwareRewrite&) const {}
 
-void WindowFamilyHooks::PrepareNewFirmware(CPrjTarnelDlg&, FirmwareRewrite&) const {}
+void WindowFamilyHooks::PrepareNewFirmware(FamilyWindow&, FirmwareRewrite&) const {}
 
-void WindowFamilyHooks::PrepareScanTest(CPrjTarnelDlg&, CDlgDcdTestMode&) const {}
+void WindowFamilyHooks::PrepareScanTest(FamilyWindow&, CDlgDcdTestMode&) const {}
 
-void WindowFamilyHooks::PrepareImageCapture(CPrjTarnelDlg&, CDlgImgCapture&) const {}
+void WindowFamilyHooks::PrepareImageCapture(FamilyWindow&, CDlgImgCapture&) const {}
 
-const SpUsbValues* WindowFamilyHooks::SavedSpecialUsb(const CPrjTarnelDlg&) const {
-  return nullptr;
-}
+const SpUsbValues* WindowFamilyHooks::SavedSpecialUsb(const FamilyWindow&) const { return nullptr; }
 
-bool WindowFamilyHooks::BuildParamImage(CPrjTarnelDlg& window) const {
+bool WindowFamilyHooks::BuildParamImage(FamilyWindow& window) const {
   return window.WriteSettingsIntoImage();
 }
 

@@ -13,7 +13,7 @@ class QTreeWidgetItem;
 
 namespace tarnel {
 
-class CPrjTarnelDlg;
+class FamilyWindow;
 class FirmwareRewrite;
 class CDlgDcdTestMode;
 class CDlgImgCapture;
@@ -30,48 +30,47 @@ class WindowFamilyHooks {
   virtual ~WindowFamilyHooks() = default;
 
   // Start-up and Options: the kind of link the launch record asks for.
-  virtual void ChooseLinkKind(CPrjTarnelDlg& window, const START_DATA& working) const;
+  virtual void ChooseLinkKind(FamilyWindow& window, const START_DATA& working) const;
   // The online start-up after the model list was read: an end code, or
   // nothing when the window is ready.
-  virtual std::optional<int> StartOnline(CPrjTarnelDlg& window) const = 0;
+  virtual std::optional<int> StartOnline(FamilyWindow& window) const = 0;
   // After a model was applied: its records, texts, tree and menus in place.
-  virtual void ModelApplied(CPrjTarnelDlg& window) const;
+  virtual void ModelApplied(FamilyWindow& window) const;
   // A page is about to be loaded from the settings: the choice the page
   // stands for is recorded (the interface side, the adapter's host).
-  virtual void PageLoading(CPrjTarnelDlg& window, PageId id) const;
+  virtual void PageLoading(FamilyWindow& window, PageId id) const;
   // A page item became current: the choice it stands for (the interface in
   // use, its icons).
-  virtual void PageActivated(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) const;
+  virtual void PageActivated(FamilyWindow& window, PageId id, QTreeWidgetItem* item) const;
   // The item that shows the new settings best when the shown page is one of
   // several alternatives; null keeps the selection. Asked before the shown
   // page is reloaded, so that the settings still hold what arrived.
-  virtual QTreeWidgetItem* PageFittingSettings(CPrjTarnelDlg& window,
-                                               SettingsArrival arrival) const;
+  virtual QTreeWidgetItem* PageFittingSettings(FamilyWindow& window, SettingsArrival arrival) const;
   // After an identification: the reader's line settings shown on the page
   // that edits them (`identCode2`: the reader's second identification text).
-  virtual void ShowIdentifiedLine(CPrjTarnelDlg& window, const COMM_DATA& line,
+  virtual void ShowIdentifiedLine(FamilyWindow& window, const COMM_DATA& line,
                                   const std::string& identCode2) const;
   // The special-USB block sent in place of the page's values when the model
   // offers the simple mode and the anti-noise change is chosen; null sends
   // the page's values.
-  virtual const SpUsbValues* SavedSpecialUsb(const CPrjTarnelDlg& window) const;
+  virtual const SpUsbValues* SavedSpecialUsb(const FamilyWindow& window) const;
   // The output image: the base image with the settings written over it;
   // false when a converter section refused the settings.
-  virtual bool BuildParamImage(CPrjTarnelDlg& window) const;
+  virtual bool BuildParamImage(FamilyWindow& window) const;
   // Before "Update scanner firmware" writes: the family's own commands,
   // file check and steps.
-  virtual void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const;
+  virtual void PrepareFirmwareRewrite(FamilyWindow& window, FirmwareRewrite& firmware) const;
   // Before "Write new scanner firmware" checks its file: the family's own
   // file check.
-  virtual void PrepareNewFirmware(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const;
+  virtual void PrepareNewFirmware(FamilyWindow& window, FirmwareRewrite& firmware) const;
   // Before the scan test runs: the family's form of its command.
-  virtual void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const;
+  virtual void PrepareScanTest(FamilyWindow& window, CDlgDcdTestMode& dialog) const;
   // Before the image capture runs: the family's form of its dialog.
-  virtual void PrepareImageCapture(CPrjTarnelDlg& window, CDlgImgCapture& dialog) const;
+  virtual void PrepareImageCapture(FamilyWindow& window, CDlgImgCapture& dialog) const;
   // A reader command's link: opened before its exchanges (false after the
   // message), released after them.
-  virtual bool OpenReaderLink(CPrjTarnelDlg& window) const = 0;
-  virtual void ReleaseReaderLink(CPrjTarnelDlg& window) const = 0;
+  virtual bool OpenReaderLink(FamilyWindow& window) const = 0;
+  virtual void ReleaseReaderLink(FamilyWindow& window) const = 0;
 
  protected:
   // The online start-up on a Bluetooth port kept open across exchanges:
@@ -80,8 +79,7 @@ class WindowFamilyHooks {
   // releases the port. `linkBeforeModel`: the link to open before the model
   // names one; `cradleSkipsDialog`: a reader in its cradle needs no
   // Bluetooth connection dialog.
-  std::optional<int> StartOnlineOnKeptPort(CPrjTarnelDlg& window,
-                                           std::optional<int> linkBeforeModel,
+  std::optional<int> StartOnlineOnKeptPort(FamilyWindow& window, std::optional<int> linkBeforeModel,
                                            bool cradleSkipsDialog) const;
 };
 

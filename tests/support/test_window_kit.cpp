@@ -8,7 +8,7 @@
 namespace tarnel::test_kit {
 namespace {
 
-void RunTestCommand(CPrjTarnelDlg&) { ++TestWindowSeen().commandRuns; }
+void RunTestCommand(FamilyWindow&) { ++TestWindowSeen().commandRuns; }
 
 constexpr CommandRow kRows[] = {
     {kTestCommand, kTestCommandText, "(&T)", &RunTestCommand, EnabledWhen::Idle, ModelGate::None,
@@ -22,17 +22,17 @@ constexpr int kToolBar[] = {kTestCommand};
 class TestWindowHooks : public WindowFamilyHooks {
  public:
   // The test family starts offline only.
-  std::optional<int> StartOnline(CPrjTarnelDlg&) const override { return 3; }
-  void ModelApplied(CPrjTarnelDlg&) const override { ++TestWindowSeen().modelsApplied; }
-  void PageActivated(CPrjTarnelDlg&, PageId id, QTreeWidgetItem*) const override {
+  std::optional<int> StartOnline(FamilyWindow&) const override { return 3; }
+  void ModelApplied(FamilyWindow&) const override { ++TestWindowSeen().modelsApplied; }
+  void PageActivated(FamilyWindow&, PageId id, QTreeWidgetItem*) const override {
     TestWindowSeen().activated.push_back(id);
   }
-  bool BuildParamImage(CPrjTarnelDlg& window) const override {
+  bool BuildParamImage(FamilyWindow& window) const override {
     ++TestWindowSeen().imageBuilds;
     return window.WriteSettingsIntoImage();
   }
-  bool OpenReaderLink(CPrjTarnelDlg&) const override { return false; }
-  void ReleaseReaderLink(CPrjTarnelDlg&) const override {}
+  bool OpenReaderLink(FamilyWindow&) const override { return false; }
+  void ReleaseReaderLink(FamilyWindow&) const override {}
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // volume dialog.
 #include <span>
 
-#include "settings/pages/page_factory.h"
+#include "settings/pages/page_class.h"
 
 namespace tarnel {
 

@@ -3,19 +3,16 @@
 // adapter sheet the adapter's categories lead to, and 76 the Bluetooth page
 // item 1 leads to on a Bluetooth link. The adapter's three group items
 // follow, as in family A.
-#include <algorithm>
-
 #include "settings/pages/family_a/family_a_tree.h"
 #include "settings/pages/family_b/family_b_tree.h"
+#include "settings/pages/page_changes.h"
 
 namespace tarnel::family_b {
 
 std::vector<PageId> Numbering() {
-  std::vector<PageId> numbers = family_a::Numbering();
-  std::erase(numbers, PageId::RMQRCode);
-  const auto sheet = std::find(numbers.begin(), numbers.end(), PageId::ChargerSheet);
-  numbers.insert(sheet + 1, PageId::Bluetooth);
-  return numbers;
+  using C = NumberChanges;
+  return C::Apply(family_a::Numbering(), {C::Remove(PageId::RMQRCode),
+                                          C::AddAfter(PageId::ChargerSheet, PageId::Bluetooth)});
 }
 
 }  // namespace tarnel::family_b

@@ -6,6 +6,7 @@
 #include "settings/pages/family_a/family_a_page_classes.h"
 #include "settings/pages/family_b/family_b_pages.h"
 #include "settings/pages/operation/signal_page_hooks.h"
+#include "settings/pages/page_factory.h"
 
 namespace tarnel {
 

@@ -3,7 +3,7 @@
 // forms of the buzzer page (its volume button) and the script page.
 #include <span>
 
-#include "settings/pages/page_factory.h"
+#include "settings/pages/page_class.h"
 
 namespace tarnel {
 

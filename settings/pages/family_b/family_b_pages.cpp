@@ -8,6 +8,7 @@
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/pages/family_a/family_a_tree.h"
 #include "settings/pages/family_b/family_b_tree.h"
+#include "settings/pages/page_changes.h"
 
 namespace tarnel {
 
@@ -30,6 +31,7 @@ const PageDeclaration& FamilyBOlvPage();
 namespace {
 
 std::vector<const PageDeclaration*> Pages() {
+  using C = PageChanges;
   // Family B's forms stand in the place of family A's.
   const PageDeclaration* const kOwnForms[] = {&FamilyBSerialPage(),
                                               &FamilyBSpecialUsbPage(),
@@ -44,15 +46,13 @@ std::vector<const PageDeclaration*> Pages() {
                                               &FamilyBDecodePage(),
                                               &FamilyBDataComparePage(),
                                               &FamilyBOlvPage()};
-  std::vector<const PageDeclaration*> out = FamilyAPages().pages;
-  std::erase_if(out, [](const PageDeclaration* p) { return p->id == PageId::RMQRCode; });
-  for (const PageDeclaration* own : kOwnForms)
-    std::replace_if(
-        out.begin(), out.end(), [own](const PageDeclaration* p) { return p->id == own->id; }, own);
+  std::vector<C::Change> changes{C::Remove(PageId::RMQRCode)};
+  for (const PageDeclaration* own : kOwnForms) changes.push_back(C::Replace(own->id, own));
+  changes.push_back(C::Append(&FamilyBBluetoothPage()));
+  std::vector<const PageDeclaration*> out = C::Apply(FamilyAPages().pages, changes);
   // Built pages stay ahead of the pending ones.
-  out.insert(
-      std::find_if(out.begin(), out.end(), [](const PageDeclaration* p) { return !p->Built(); }),
-      &FamilyBBluetoothPage());
+  std::stable_partition(out.begin(), out.end(),
+                        [](const PageDeclaration* p) { return p->Built(); });
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include "settings/pages/adf/frame_pellux.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/operation/signal_page_hooks.h"
+#include "settings/pages/page_factory.h"
 
 namespace tarnel {
 

@@ -3,7 +3,7 @@
 // data-editing rule page and the buzzer page.
 #include <span>
 
-#include "settings/pages/page_factory.h"
+#include "settings/pages/page_class.h"
 
 namespace tarnel {
 

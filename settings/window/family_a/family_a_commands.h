@@ -9,6 +9,6 @@ const CommandSet& FamilyACommands();
 
 // "Default (selected item only)": family D's steps, then the start/stop
 // minimum-digit checks of Codabar and Code 39.
-void OnDefaultSelectedFamilyA(CPrjTarnelDlg& window);
+void OnDefaultSelectedFamilyA(FamilyWindow& window);
 
 }  // namespace tarnel

@@ -4,10 +4,11 @@
 #include "platform/window_services.h"
 #include "settings/core/checks/start_stop_digits.h"
 #include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/model/model_rules.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/family_a/family_a_keys.h"
 #include "settings/window/family_a/family_a_commands.h"
-#include "settings/window/main_window.h"
+#include "settings/window/family_window.h"
 
 namespace tarnel {
 namespace {
@@ -29,7 +30,7 @@ constexpr Symbology kSymbologies[] = {
 
 }  // namespace
 
-void OnDefaultSelectedFamilyA(CPrjTarnelDlg& window) {
+void OnDefaultSelectedFamilyA(FamilyWindow& window) {
   window.OnDefaultSelected();
   const ModelRules& rules = window.ModelRules();
   const std::string series = window.ModelSeries();

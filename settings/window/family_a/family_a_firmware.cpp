@@ -12,8 +12,8 @@
 #include "settings/link/commands/family_a/assembly_check.h"
 #include "settings/link/commands/family_a/firmware_strategy_a.h"
 #include "settings/window/family_a/family_a_window_hooks.h"
+#include "settings/window/family_window.h"
 #include "settings/window/library_globals.h"
-#include "settings/window/main_window.h"
 
 namespace tarnel {
 
@@ -30,7 +30,7 @@ std::string Today() {
 
 // "<model>_before_conversion.dat" in the setting-file folder; a number is
 // added rather than overwrite an earlier one. "" when it cannot be written.
-std::string SaveUnitSettings(CPrjTarnelDlg& window, std::span<const uint8_t> image) {
+std::string SaveUnitSettings(FamilyWindow& window, std::span<const uint8_t> image) {
   const std::string folder = plat::JoinPath(window.DataFolder(), "SettingFiles");
   if (!plat::IsFolder(folder) && !plat::MakeFolders(folder)) return {};
   const MTYPE_DATA& row = Library().working.model;
@@ -56,7 +56,7 @@ std::string SaveUnitSettings(CPrjTarnelDlg& window, std::span<const uint8_t> ima
 
 }  // namespace
 
-void FamilyAWindowHooks::PrepareFirmwareRewrite(CPrjTarnelDlg& window,
+void FamilyAWindowHooks::PrepareFirmwareRewrite(FamilyWindow& window,
                                                 FirmwareRewrite& firmware) const {
   // Lives as long as the strategy that holds it.
   auto check = std::make_shared<AssemblyCheck>(

@@ -6,17 +6,17 @@
 #include "settings/link/commands/family_a/line_preset_a.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/protocol/control_bytes.h"
+#include "settings/link/serial_comm.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/window/family_a/family_a_window_hooks.h"
+#include "settings/window/family_window.h"
 #include "settings/window/library_globals.h"
-#include "settings/window/main_window.h"
-#include "settings/window/reader_work.h"
 
 namespace tarnel {
 
-std::optional<int> FamilyAWindowHooks::StartOnline(CPrjTarnelDlg& window) const {
+std::optional<int> FamilyAWindowHooks::StartOnline(FamilyWindow& window) const {
   LibraryGlobals& lib = Library();
-  CPrjTarnelDlg::ReaderWork work(window);
+  ReaderWorkScope work(window);
   CSerialComm& comm = window.Link();
   auto back = [&] {
     if (comm.IsPortOpen()) comm.Close();
@@ -40,7 +40,7 @@ std::optional<int> FamilyAWindowHooks::StartOnline(CPrjTarnelDlg& window) const 
   return std::nullopt;
 }
 
-void FamilyAWindowHooks::ShowIdentifiedLine(CPrjTarnelDlg& window, const COMM_DATA& line,
+void FamilyAWindowHooks::ShowIdentifiedLine(FamilyWindow& window, const COMM_DATA& line,
                                             const std::string&) const {
   const auto& s = window.CurrentSettings().Serial;
   const LinePreset preset =

@@ -3,12 +3,12 @@
 #include "settings/link/tools/dlg_dcd_test_mode.h"
 #include "settings/link/tools/dlg_img_capture.h"
 #include "settings/window/family_a/family_a_window_hooks.h"
+#include "settings/window/family_window.h"
 #include "settings/window/library_globals.h"
-#include "settings/window/main_window.h"
 
 namespace tarnel {
 
-void FamilyAWindowHooks::PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const {
+void FamilyAWindowHooks::PrepareScanTest(FamilyWindow& window, CDlgDcdTestMode& dialog) const {
   const std::string series = window.ModelSeries();
   dialog.SetLargerForm(FamilyAScanTestLargerForm(window.ModelRules(), series));
   dialog.SetVgaPictureMark(FamilyAScanTestMark(window.ModelRules(), series,
@@ -17,7 +17,7 @@ void FamilyAWindowHooks::PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode&
                                          window.CurrentSettings().Head.imageSizeType));
 }
 
-void FamilyAWindowHooks::PrepareImageCapture(CPrjTarnelDlg& window, CDlgImgCapture& dialog) const {
+void FamilyAWindowHooks::PrepareImageCapture(FamilyWindow& window, CDlgImgCapture& dialog) const {
   dialog.SetForm(FamilyACaptureForm(window.ModelRules(), window.ModelSeries(),
                                     launch::Str(Library().working.model.paramVersion)));
 }

@@ -3,10 +3,11 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include "platform/window_services.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
-#include "settings/window/main_window.h"
+#include "settings/window/family_window.h"
 
 namespace tarnel {
 namespace {
@@ -16,13 +17,13 @@ constexpr int kRegisterPreset = 10548;   // "Register preset data."
 
 }  // namespace
 
-void MarkChosen(CPrjTarnelDlg& window, QTreeWidgetItem* chosen, std::initializer_list<PageId> all) {
+void MarkChosen(FamilyWindow& window, QTreeWidgetItem* chosen, std::initializer_list<PageId> all) {
   for (PageId id : all)
     if (QTreeWidgetItem* item = window.FindPageTreeItem(id))
       window.SetTreeItemImage(item, item == chosen ? 1 : 0);
 }
 
-void GuardKeyboardVerification(CPrjTarnelDlg& window, QTreeWidgetItem* item, bool keyboardSide) {
+void GuardKeyboardVerification(FamilyWindow& window, QTreeWidgetItem* item, bool keyboardSide) {
   SETTINGS& s = window.CurrentSettings();
   if (!keyboardSide || roles::InterfaceKind(s) != 1 || s.Datacmp.mode != 1) return;
   if (s.Datacmp.presetOn == 0) {

@@ -9,15 +9,15 @@ class QTreeWidgetItem;
 
 namespace tarnel {
 
-class CPrjTarnelDlg;
+class FamilyWindow;
 
 // The chosen item's icon on, its siblings' off.
-void MarkChosen(CPrjTarnelDlg& window, QTreeWidgetItem* chosen, std::initializer_list<PageId> all);
+void MarkChosen(FamilyWindow& window, QTreeWidgetItem* chosen, std::initializer_list<PageId> all);
 
 // On the keyboard side data verification cannot run: it is turned off once
 // with a warning, and with preset comparison on and no preset the user is
 // taken to the data comparison page. The family decides what its keyboard
 // side is.
-void GuardKeyboardVerification(CPrjTarnelDlg& window, QTreeWidgetItem* item, bool keyboardSide);
+void GuardKeyboardVerification(FamilyWindow& window, QTreeWidgetItem* item, bool keyboardSide);
 
 }  // namespace tarnel

@@ -3,17 +3,16 @@
 // same way.
 #include "settings/link/commands/family_b/firmware_strategy_b.h"
 #include "settings/window/family_b/family_b_window_hooks.h"
-#include "settings/window/main_window.h"
+#include "settings/window/family_window.h"
 
 namespace tarnel {
 
-void FamilyBWindowHooks::PrepareFirmwareRewrite(CPrjTarnelDlg& window,
+void FamilyBWindowHooks::PrepareFirmwareRewrite(FamilyWindow& window,
                                                 FirmwareRewrite& firmware) const {
   firmware.SetStrategy(FamilyBFirmwareStrategy(window.CurrentSettings()));
 }
 
-void FamilyBWindowHooks::PrepareNewFirmware(CPrjTarnelDlg& window,
-                                            FirmwareRewrite& firmware) const {
+void FamilyBWindowHooks::PrepareNewFirmware(FamilyWindow& window, FirmwareRewrite& firmware) const {
   PrepareFirmwareRewrite(window, firmware);
 }
 

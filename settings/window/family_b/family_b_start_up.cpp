@@ -19,7 +19,7 @@ int LinkOfRow(const MTYPE_DATA& row) {
 }  // namespace
 
 // The port the launcher's row names opens before any model is applied.
-std::optional<int> FamilyBWindowHooks::StartOnline(CPrjTarnelDlg& window) const {
+std::optional<int> FamilyBWindowHooks::StartOnline(FamilyWindow& window) const {
   return StartOnlineOnKeptPort(window, LinkOfRow(Library().working.model), false);
 }
 

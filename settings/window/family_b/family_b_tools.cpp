@@ -7,13 +7,13 @@
 namespace tarnel {
 
 // The shared scan test: no larger form, no taller picture.
-void FamilyBWindowHooks::PrepareScanTest(CPrjTarnelDlg&, CDlgDcdTestMode&) const {}
+void FamilyBWindowHooks::PrepareScanTest(FamilyWindow&, CDlgDcdTestMode&) const {}
 
-void FamilyBWindowHooks::PrepareImageCapture(CPrjTarnelDlg&, CDlgImgCapture& dialog) const {
+void FamilyBWindowHooks::PrepareImageCapture(FamilyWindow&, CDlgImgCapture& dialog) const {
   dialog.SetForm(kFamilyBCaptureForm);
 }
 
 // The receiver's own rule: the capture dialog's VGA mark stays the dialog's.
-std::string FamilyBWindowHooks::ReceiverThumbnailMark(CPrjTarnelDlg&) const { return "THUMB"; }
+std::string FamilyBWindowHooks::ReceiverThumbnailMark(FamilyWindow&) const { return "THUMB"; }
 
 }  // namespace tarnel

@@ -7,11 +7,12 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/link/protocol/control_bytes.h"
+#include "settings/link/serial_comm.h"
 #include "settings/pages/adapter/adapter_host_pages.h"
 #include "settings/pages/family_a/family_a_keys.h"
 #include "settings/window/family_a/keyboard_side_rules.h"
+#include "settings/window/family_window.h"
 #include "settings/window/library_globals.h"
-#include "settings/window/main_window.h"
 
 namespace tarnel {
 namespace {
@@ -31,7 +32,7 @@ bool KeyboardSide(const SETTINGS& s) {
 
 // On a Bluetooth link the interface side is the Bluetooth profile itself;
 // on the others the serial or keyboard item chooses it.
-void FamilyBWindowHooks::PageActivated(CPrjTarnelDlg& window, PageId id,
+void FamilyBWindowHooks::PageActivated(FamilyWindow& window, PageId id,
                                        QTreeWidgetItem* item) const {
   SETTINGS& s = window.CurrentSettings();
   if ((id == P::Serial || id == P::Keyboard) && roles::LinkType(s) != kLinkBluetooth)
@@ -45,13 +46,13 @@ void FamilyBWindowHooks::PageActivated(CPrjTarnelDlg& window, PageId id,
 
 // The Bluetooth port stays open across commands until the user's
 // close-after-use switch lets it go; the wired links open per command.
-bool FamilyBWindowHooks::OpenReaderLink(CPrjTarnelDlg& window) const {
+bool FamilyBWindowHooks::OpenReaderLink(FamilyWindow& window) const {
   if (window.Link().OpenPersistentPort(launch::Str(Library().working.port))) return true;
   window.ShowOpenError();
   return false;
 }
 
-void FamilyBWindowHooks::ReleaseReaderLink(CPrjTarnelDlg& window) const {
+void FamilyBWindowHooks::ReleaseReaderLink(FamilyWindow& window) const {
   window.Link().DisconnectIfAutoClose();
 }
 

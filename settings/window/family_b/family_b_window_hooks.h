@@ -10,17 +10,17 @@ namespace tarnel {
 // firmware rewrite, and its forms of the picture tools.
 class FamilyBWindowHooks : public FamilyAWindowHooks {
  public:
-  std::optional<int> StartOnline(CPrjTarnelDlg& window) const override;
-  void PageActivated(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) const override;
-  void PrepareFirmwareRewrite(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const override;
-  void PrepareNewFirmware(CPrjTarnelDlg& window, FirmwareRewrite& firmware) const override;
-  bool OpenReaderLink(CPrjTarnelDlg& window) const override;
-  void ReleaseReaderLink(CPrjTarnelDlg& window) const override;
-  void PrepareScanTest(CPrjTarnelDlg& window, CDlgDcdTestMode& dialog) const override;
-  void PrepareImageCapture(CPrjTarnelDlg& window, CDlgImgCapture& dialog) const override;
+  std::optional<int> StartOnline(FamilyWindow& window) const override;
+  void PageActivated(FamilyWindow& window, PageId id, QTreeWidgetItem* item) const override;
+  void PrepareFirmwareRewrite(FamilyWindow& window, FirmwareRewrite& firmware) const override;
+  void PrepareNewFirmware(FamilyWindow& window, FirmwareRewrite& firmware) const override;
+  bool OpenReaderLink(FamilyWindow& window) const override;
+  void ReleaseReaderLink(FamilyWindow& window) const override;
+  void PrepareScanTest(FamilyWindow& window, CDlgDcdTestMode& dialog) const override;
+  void PrepareImageCapture(FamilyWindow& window, CDlgImgCapture& dialog) const override;
 
  protected:
-  std::string ReceiverThumbnailMark(CPrjTarnelDlg& window) const override;
+  std::string ReceiverThumbnailMark(FamilyWindow& window) const override;
 };
 
 }  // namespace tarnel

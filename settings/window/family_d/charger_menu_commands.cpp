@@ -1,15 +1,14 @@
 #include "settings/window/family_d/charger_menu_commands.h"
 
 #include "settings/link/commands/charger_commands.h"
+#include "settings/window/family_window.h"
 #include "settings/window/library_globals.h"
-#include "settings/window/main_window.h"
-#include "settings/window/reader_work.h"
 
 namespace tarnel {
 namespace {
 
-void RunChargerCommand(CPrjTarnelDlg& window, Status (ChargerCommands::*command)()) {
-  CPrjTarnelDlg::ReaderWork work(window);
+void RunChargerCommand(FamilyWindow& window, Status (ChargerCommands::*command)()) {
+  ReaderWorkScope work(window);
   ChargerCommands charger(window.Session(), window.CurrentSettings(), Library().working,
                           window.Reader(), window.CommandUi());
   (charger.*command)();
@@ -17,19 +16,19 @@ void RunChargerCommand(CPrjTarnelDlg& window, Status (ChargerCommands::*command)
 
 }  // namespace
 
-void OnChargerInformation(CPrjTarnelDlg& window) {
+void OnChargerInformation(FamilyWindow& window) {
   RunChargerCommand(window, &ChargerCommands::OnChargerInformation);
 }
 
-void OnUpdateChargerFirmware(CPrjTarnelDlg& window) {
+void OnUpdateChargerFirmware(FamilyWindow& window) {
   RunChargerCommand(window, &ChargerCommands::OnUpdateChargerFirmware);
 }
 
-void OnUpdateChargerBtModule(CPrjTarnelDlg& window) {
+void OnUpdateChargerBtModule(FamilyWindow& window) {
   RunChargerCommand(window, &ChargerCommands::OnUpdateChargerBtModule);
 }
 
-void OnChargerNiMhMode(CPrjTarnelDlg& window) {
+void OnChargerNiMhMode(FamilyWindow& window) {
   RunChargerCommand(window, &ChargerCommands::OnChargerNiMhMode);
 }
 

@@ -3,11 +3,11 @@
 // charger command object on the window's reader session.
 namespace tarnel {
 
-class CPrjTarnelDlg;
+class FamilyWindow;
 
-void OnChargerInformation(CPrjTarnelDlg& window);
-void OnUpdateChargerFirmware(CPrjTarnelDlg& window);
-void OnUpdateChargerBtModule(CPrjTarnelDlg& window);
-void OnChargerNiMhMode(CPrjTarnelDlg& window);
+void OnChargerInformation(FamilyWindow& window);
+void OnUpdateChargerFirmware(FamilyWindow& window);
+void OnUpdateChargerBtModule(FamilyWindow& window);
+void OnChargerNiMhMode(FamilyWindow& window);
 
 }  // namespace tarnel

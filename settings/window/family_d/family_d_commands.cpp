@@ -11,10 +11,10 @@
 namespace tarnel {
 namespace {
 
-using W = CPrjTarnelDlg;
+using W = FamilyWindow;
 using E = EnabledWhen;
 using G = ModelGate;
-template <void (W::*F)()>
+template <auto F>
 constexpr CommandHandler M = &RunMember<F>;
 
 constexpr CommandRow kCommands[] = {

@@ -5,7 +5,7 @@
 
 namespace tarnel {
 
-std::optional<int> FamilyDWindowHooks::StartOnline(CPrjTarnelDlg& window) const {
+std::optional<int> FamilyDWindowHooks::StartOnline(FamilyWindow& window) const {
   return StartOnlineOnKeptPort(window, std::nullopt, true);
 }
 

@@ -6,15 +6,15 @@ namespace tarnel {
 
 class FamilyDWindowHooks : public WindowFamilyHooks {
  public:
-  void ChooseLinkKind(CPrjTarnelDlg& window, const START_DATA& working) const override;
-  std::optional<int> StartOnline(CPrjTarnelDlg& window) const override;
-  void PageActivated(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) const override;
-  QTreeWidgetItem* PageFittingSettings(CPrjTarnelDlg& window,
+  void ChooseLinkKind(FamilyWindow& window, const START_DATA& working) const override;
+  std::optional<int> StartOnline(FamilyWindow& window) const override;
+  void PageActivated(FamilyWindow& window, PageId id, QTreeWidgetItem* item) const override;
+  QTreeWidgetItem* PageFittingSettings(FamilyWindow& window,
                                        SettingsArrival arrival) const override;
-  void ShowIdentifiedLine(CPrjTarnelDlg& window, const COMM_DATA& line,
+  void ShowIdentifiedLine(FamilyWindow& window, const COMM_DATA& line,
                           const std::string& identCode2) const override;
-  bool OpenReaderLink(CPrjTarnelDlg& window) const override;
-  void ReleaseReaderLink(CPrjTarnelDlg& window) const override;
+  bool OpenReaderLink(FamilyWindow& window) const override;
+  void ReleaseReaderLink(FamilyWindow& window) const override;
 };
 
 }  // namespace tarnel

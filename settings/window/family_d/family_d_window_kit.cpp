@@ -1,5 +1,6 @@
 #include "settings/window/family_d/family_d_window_kit.h"
 
+#include "settings/core/record/settings_record.h"
 #include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/window/family_d/family_d_commands.h"
 #include "settings/window/family_d/family_d_window_hooks.h"

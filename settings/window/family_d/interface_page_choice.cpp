@@ -6,8 +6,8 @@
 
 #include "settings/core/record/record_roles.h"
 #include "settings/pages/adapter/adapter_host_pages.h"
-#include "settings/window/main_window.h"
 #include "settings/pages/page_tree_model.h"
+#include "settings/window/family_window.h"
 
 namespace tarnel {
 
@@ -33,7 +33,7 @@ PageId CradleInterfacePage(const SETTINGS& s) {
 
 // The interface item chosen is the interface the reader uses; the icons of
 // the interface items follow at once.
-void ChooseInterfaceOfPage(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item) {
+void ChooseInterfaceOfPage(FamilyWindow& window, PageId id, QTreeWidgetItem* item) {
   SETTINGS& s = window.CurrentSettings();
   const bool cradle = roles::BluetoothViaCradle(s);
   auto choose = [&](int subMode, int kind) {
@@ -84,7 +84,7 @@ void ChooseInterfaceOfPage(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* it
 
 // Without the charger the interface items are the first category's first
 // two: the serial side, then the keyboard side.
-QTreeWidgetItem* InterfaceItemFittingSettings(CPrjTarnelDlg& window, SettingsArrival arrival) {
+QTreeWidgetItem* InterfaceItemFittingSettings(FamilyWindow& window, SettingsArrival arrival) {
   const SETTINGS& s = window.CurrentSettings();
   const PageId shown = window.ShownPage();
   QTreeWidget* tree = window.Tree();

@@ -11,16 +11,16 @@ class QTreeWidgetItem;
 
 namespace tarnel {
 
-class CPrjTarnelDlg;
+class FamilyWindow;
 
 // The interface item of a reader via its charger that fits a record.
 PageId CradleInterfacePage(const SETTINGS& s);
 
 // The choice an activated item stands for, and the icons that follow it.
-void ChooseInterfaceOfPage(CPrjTarnelDlg& window, PageId id, QTreeWidgetItem* item);
+void ChooseInterfaceOfPage(FamilyWindow& window, PageId id, QTreeWidgetItem* item);
 
 // The interface item that fits the window's settings when one of the
 // interface items is shown; null otherwise.
-QTreeWidgetItem* InterfaceItemFittingSettings(CPrjTarnelDlg& window, SettingsArrival arrival);
+QTreeWidgetItem* InterfaceItemFittingSettings(FamilyWindow& window, SettingsArrival arrival);
 
 }  // namespace tarnel

@@ -3,7 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/window/main_window.h"
+#include "settings/core/record/settings_record.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/window/family_window.h"
 
 namespace tarnel {
 namespace {
@@ -15,7 +17,7 @@ int DigitAt(std::string_view text, size_t at) {
 
 }  // namespace
 
-void PresetSerialLine(CPrjTarnelDlg& window, const COMM_DATA& line, const std::string& identCode2) {
+void PresetSerialLine(FamilyWindow& window, const COMM_DATA& line, const std::string& identCode2) {
   const auto& s = window.CurrentSettings().Serial;
   int baud = line.baudIndex == 0xFF ? -1 : line.baudIndex;
   int dataBits = line.dataBitsIndex, parity = line.parityIndex, stop = line.stopBitsIndex;

@@ -9,10 +9,10 @@
 
 namespace tarnel {
 
-class CPrjTarnelDlg;
+class FamilyWindow;
 
 // Only the page's controls change; the settings take them when the page is
 // stored.
-void PresetSerialLine(CPrjTarnelDlg& window, const COMM_DATA& line, const std::string& identCode2);
+void PresetSerialLine(FamilyWindow& window, const COMM_DATA& line, const std::string& identCode2);
 
 }  // namespace tarnel

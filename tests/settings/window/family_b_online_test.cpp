@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(ReaderLines, FamilyBSerialLine, ::testing::Values("3840
 
 // Each menu item and key reaches the handler family B runs for it.
 TEST(FamilyBCommands, EachCommandReachesItsHandler) {
-  using W = CPrjTarnelDlg;
+  using W = FamilyWindow;
   struct Case {
     int id;
     CommandHandler run;
