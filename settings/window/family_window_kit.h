@@ -45,6 +45,9 @@ struct FamilyWindowKit {
   // writes go back as the reader holds them; family D keeps the default or
   // last opened file's image.
   bool readBecomesBaseImage = false;
+  // Whether the Word document of the setting barcodes leaves out a script
+  // part longer than its codes may carry; families A and B write it whole.
+  bool wordDropsLongScript = true;
 };
 
 }  // namespace tarnel

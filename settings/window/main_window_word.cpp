@@ -79,7 +79,7 @@ void CPrjTarnelDlg::OnWriteSettingQrToWord() {
     part.WriteWordDocument(output_, 0);
   }
   if (script) {
-    if (adfBlock_.size() > kMaxScriptBlockForCodes) {
+    if (windowKit_.wordDropsLongScript && adfBlock_.size() > kMaxScriptBlockForCodes) {
       messages_->Show(plat::MsgKind::Warning, LoadResString(ids::kScriptTooLongForCodes),
                       plat::MsgButtons::Ok, ids::kScriptTooLongForCodes);
     } else {

@@ -24,6 +24,7 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .adapterCorrection = false,
       .readFixesAdapterSettings = false,
       .readBecomesBaseImage = true,
+      .wordDropsLongScript = false,
   };
   return kit;
 }

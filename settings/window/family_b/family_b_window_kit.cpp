@@ -20,6 +20,7 @@ const FamilyWindowKit& FamilyBWindowKit() {
       .frameX = 165,
       .stealthNoteAlways = true,
       .readResetsUsbAntinoise = false,
+      .wordDropsLongScript = false,
   };
   return kit;
 }
