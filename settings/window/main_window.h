@@ -383,6 +383,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // The output context of a setting-barcode document from the file
   // information and the options of a Setting Information dialog.
   void PrepareOutputContext(ReportOutput output, const CSettingInfo* options);
+  void FillOutputModel(SETTING_FILE_INFO& file) const;
   bool AskDocumentInfo(CSettingInfo& param, CSettingInfo* script);
   bool AskPreviewOptions(CSettingInfo& dialog);
   // What a setting-barcode document is made of; `withImages`: the images of
