@@ -220,6 +220,29 @@ TEST_F(FamilyBWindow, SpecificSettingsRefuseOnlyAShownDestination) {
   }
 }
 
+// The adapter sheet's set-up steps name the reader's own series, in both
+// languages, never the family-A reader they were first written for.
+TEST_F(FamilyBWindow, AdapterStepsNameTheReadersSeries) {
+  const QByteArray lang = qgetenv("LANG");
+  for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
+    SCOPED_TRACE(language);
+    qputenv("LANG", language);
+    CPrjTarnelDlg& w = Start("SQB15B07");
+    const int number = FamilyBPages().Number(PageId::ChargerSheet);
+    FramePage* page = w.GetPage(number);
+    if (!page) page = w.BuildPage(number);
+    ASSERT_NE(page, nullptr);
+    w.LoadPage(number);
+    const std::string steps = page->Text(1147);
+    EXPECT_NE(steps.find("SQB15-B"), std::string::npos) << steps;
+    EXPECT_EQ(steps.find("LM41"), std::string::npos) << steps;
+    rig.window.reset();
+    SetFamilyStringRows({});
+  }
+  qputenv("LANG", lang);
+  SetLanguage(plat::Language::English);
+}
+
 // The connection label of the specific settings offers the tiny cell after
 // the shared three and starts at "Middle".
 TEST_F(FamilyBWindow, ConnectionLabelOffersTheTinyCell) {
