@@ -393,7 +393,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost {
   // Runs one print job on the shared printer; false when it could not start.
   bool PrintSettingDocument(ReportContext& context, int kind, const std::string& fileSuffix);
   // The .docx path the user chooses ("" when cancelled).
-  std::string ChooseWordFile();
+  std::string ChooseWordFile(int captionId);
   // Saved in one step and opened; a failure is reported and leaves no file.
   bool SaveAndOpenWordDocument(const WordDocument& document, const std::string& path);
   // The preview picture in the barcode display dialog.

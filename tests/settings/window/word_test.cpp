@@ -86,6 +86,11 @@ TEST_F(WordTest, ParameterDocumentHasThePageSetupHeaderPicturesAndReport) {
   CPrjTarnelDlg& w = Start("NVR41R08");
   ASSERT_TRUE(w.RunCommand(kWord));
   ASSERT_EQ(opened, std::vector<std::string>{docx.string()});
+  // The file dialog is the command's; the last word says where the file went.
+  ASSERT_FALSE(rig.fileDialogs.empty());
+  EXPECT_EQ(rig.fileDialogs.back().title, "Output a batch-process QRCode to Word");
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.back().text, "The document was written:\n" + docx.string());
   const DocxRead read = Read();
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.page, (std::vector<std::string>{"210.0", "297.0", "71.25", "57.00", "57.00",
