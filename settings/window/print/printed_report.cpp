@@ -152,6 +152,10 @@ int PrintedReport::PrintWrappedText(const QString& text, int x, int y, ReportCon
 }
 
 int PrintedReport::Line(std::string_view text, int x, int y, ReportContext& context) {
+  // A heading goes with the row below it: one that would end a column alone
+  // starts the next column or page instead.
+  const int row = RowHeight();
+  if (y + row <= BottomLimit() && y + 2 * row > BottomLimit()) y = BottomLimit();
   return PrintWrappedText(Q(text), x, y, &context, true);
 }
 

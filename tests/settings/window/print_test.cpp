@@ -542,6 +542,39 @@ TEST_F(PrintedReportTest, ValuesWrapBetweenWords) {
   EXPECT_GE(rows.size(), 2u);
 }
 
+// A heading never ends a column alone: one that would take the left
+// column's last row goes along with the row below it into the right column.
+TEST_F(PrintedReportTest, AHeadingStaysWithItsFirstRow) {
+  auto print = [&](int rowsBefore, bool heading) {
+    Print([&](PrintedReport& out, ReportContext& context) {
+      int y = out.PrintReportHeader(context, out.Dots(3), out.Dots(4));
+      out.SelectReportFont();
+      y += out.Dots(5);
+      const int x = out.Dots(3) + out.TwoBlanksWidth();
+      for (int i = 0; i < rowsBefore; ++i)
+        y = out.Item("* Row" + std::to_string(i), "on", x, y, context);
+      if (heading) y = out.Line("Heading", x, y, context);
+      out.Item("* First", "on", x, y, context);
+    });
+    words = testing::PdfWords(pdf);
+  };
+  // How many rows the left column holds.
+  print(80, false);
+  int leftRows = 0;
+  for (const auto& w : words)
+    if (w.text.rfind("Row", 0) == 0 && w.page == 1 && w.xMm < 105.0) ++leftRows;
+  ASSERT_GT(leftRows, 2);
+  // The heading would be the left column's last row.
+  print(leftRows - 1, true);
+  const testing::PdfWord* heading = Find("Heading");
+  const testing::PdfWord* first = Find("First");
+  ASSERT_TRUE(heading && first);
+  EXPECT_EQ(heading->page, first->page);
+  EXPECT_GT(heading->xMm, 105.0) << "the heading moved to the right column";
+  EXPECT_GT(first->xMm, 105.0);
+  EXPECT_GT(first->yMm, heading->yMm);
+}
+
 TEST_F(PrintedReportTest, ColumnsFillLeftThenRightThenANewPageWithItsHeader) {
   int count = 0;
   Print([&](PrintedReport& out, ReportContext& context) {
