@@ -47,6 +47,9 @@ struct FamilyWindowKit {
   // writes go back as the reader holds them; family D keeps the default or
   // last opened file's image.
   bool readBecomesBaseImage = false;
+  // Whether the Word document of the setting barcodes leaves out a script
+  // part longer than its codes may carry; families A and B write it whole.
+  bool wordDropsLongScript = true;
   // The library whose pictures the window shows, and their numbers: the
   // tree images at start (page off, page on, category, charger or adapter),
   // and the category picture and window icon a model gets, each named by a

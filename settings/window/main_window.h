@@ -381,6 +381,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   // The output context of a setting-barcode document from the file
   // information and the options of a Setting Information dialog.
   void PrepareOutputContext(ReportOutput output, const CSettingInfo* options);
+  void FillOutputModel(SETTING_FILE_INFO& file) const;
   bool AskDocumentInfo(CSettingInfo& param, CSettingInfo* script);
   bool AskPreviewOptions(CSettingInfo& dialog);
   // What a setting-barcode document is made of; `withImages`: the images of
@@ -390,7 +391,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   // Runs one print job on the shared printer; false when it could not start.
   bool PrintSettingDocument(ReportContext& context, int kind, const std::string& fileSuffix);
   // The .docx path the user chooses ("" when cancelled).
-  std::string ChooseWordFile();
+  std::string ChooseWordFile(int captionId);
   // Saved in one step and opened; a failure is reported and leaves no file.
   bool SaveAndOpenWordDocument(const WordDocument& document, const std::string& path);
   // The preview picture in the barcode display dialog.

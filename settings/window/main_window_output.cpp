@@ -115,15 +115,20 @@ ReportFlags CPrjTarnelDlg::OutputReportFlags() const {
   return flags;
 }
 
-void CPrjTarnelDlg::PrepareOutputContext(ReportOutput output, const CSettingInfo* options) {
+// The model lines of a document's header come from the working model.
+void CPrjTarnelDlg::FillOutputModel(SETTING_FILE_INFO& file) const {
   const MTYPE_DATA& row = Library().working.model;
-  SETTING_FILE_INFO& file = info_;
   SetFileModelParts(file,
                     BuildModelIdentText({launch::Text(row.identCode1), launch::Text(row.identCode2),
                                          launch::Text(row.paramVersion)}));
   const std::string version = launch::Str(row.paramVersion);
   file.modelText = launch::Str(row.modelLabel) +
                    (version.size() >= 2 ? version.substr(version.size() - 2) : version);
+}
+
+void CPrjTarnelDlg::PrepareOutputContext(ReportOutput output, const CSettingInfo* options) {
+  SETTING_FILE_INFO& file = info_;
+  FillOutputModel(file);
   file.date = TodayText();
   if (options) {
     file.reverseCode = options->reverseCode;
@@ -346,6 +351,7 @@ bool CPrjTarnelDlg::PrintConnectLabel(ReportContext context, const std::string& 
 bool CPrjTarnelDlg::PrintConnectLabel(const ConnectLabelChoice& request) {
   ReportContext context;
   context.file = info_;
+  FillOutputModel(context.file);  // also when no document was output before
   context.file.date = TodayText();
   context.file.datComment = request.comment;
   context.file.datVersion.clear();

@@ -10,12 +10,23 @@
 namespace tarnel {
 
 void CPrjTarnelDlg::OnAudioDownload() {
+  bool keptPort = false;
   {
     ReaderWork work(*this);
     if (comm_.IsPortOpen()) comm_.Close();
+    // A Bluetooth port opens only as the kept port, also when it is closed
+    // after each use: the identification below needs it open.
+    if (!comm_.OpenPersistentPort(launch::Str(Library().working.port))) {
+      ShowOpenError();
+      return;
+    }
     // A reader of another model is refused here, not switched to: the
     // refusal belongs to this call and ends with it.
     if (!IdentifyConnectedReader(true) || ended_) return;
+    // The dialog talks over a link of its own: the window's port is
+    // released while it runs, and a kept one opened again after it.
+    keptPort = comm_.IsPortOpen() && !comm_.AutoClose();
+    comm_.Disconnect();
     if (comm_.IsPortOpen()) comm_.Close();
   }
   const START_DATA& working = Library().working;
@@ -25,6 +36,7 @@ void CPrjTarnelDlg::OnAudioDownload() {
   dialog.SetCommData(data, roles::LinkType(current_));
   lastAudioCommData_ = data;
   dialog.exec();
+  if (keptPort) comm_.OpenPersistentPort(launch::Str(Library().working.port));
 }
 
 }  // namespace tarnel

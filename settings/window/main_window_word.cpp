@@ -18,6 +18,7 @@ namespace tarnel {
 namespace {
 
 constexpr int kWordCommandText = 11193;
+constexpr int kReaderWordCommandText = 11463;
 constexpr int kNoPurpose = 2;
 constexpr const char* kDocxFilter = "Word Document(*.docx)|*.docx||";
 
@@ -30,10 +31,10 @@ bool EndsWithDocx(const std::string& path) {
 
 }  // namespace
 
-std::string CPrjTarnelDlg::ChooseWordFile() {
+std::string CPrjTarnelDlg::ChooseWordFile(int captionId) {
   FileChoice choice;
   choice.save = true;
-  choice.title = LoadResString(kWordCommandText);
+  choice.title = LoadResString(captionId);
   choice.filter = kDocxFilter;
   choice.defaultExtension = "docx";
   choice.initialFolder = SettingFilesFolder();
@@ -48,6 +49,9 @@ bool CPrjTarnelDlg::SaveAndOpenWordDocument(const WordDocument& document, const 
                     plat::MsgButtons::Ok, ids::kDocumentNotWritten);
     return false;
   }
+  // Where the document went, before the word processor covers the window.
+  messages_->Show(plat::MsgKind::Information, FormatResString(ids::kDocumentWritten, {path}),
+                  plat::MsgButtons::Ok, ids::kDocumentWritten);
   if (env_.openDocument)
     env_.openDocument(path);
   else
@@ -62,7 +66,7 @@ void CPrjTarnelDlg::OnWriteSettingQrToWord() {
   CSettingInfo paramInfo(*messages_, english_, this);
   CSettingInfo scriptInfo(*messages_, english_, this);
   if (!AskDocumentInfo(paramInfo, script ? &scriptInfo : nullptr)) return;
-  const std::string path = ChooseWordFile();
+  const std::string path = ChooseWordFile(kWordCommandText);
   if (path.empty()) return;
 
   if (!BuildParamImage()) return;
@@ -79,7 +83,7 @@ void CPrjTarnelDlg::OnWriteSettingQrToWord() {
     part.WriteWordDocument(output_, 0);
   }
   if (script) {
-    if (adfBlock_.size() > kMaxScriptBlockForCodes) {
+    if (windowKit_.wordDropsLongScript && adfBlock_.size() > kMaxScriptBlockForCodes) {
       messages_->Show(plat::MsgKind::Warning, LoadResString(ids::kScriptTooLongForCodes),
                       plat::MsgButtons::Ok, ids::kScriptTooLongForCodes);
     } else {
@@ -130,7 +134,7 @@ void CPrjTarnelDlg::WriteReaderSettingsDocument() {
   dialog.whiteOnBlack = info_.whiteOnBlack;
   if (info_.cellSize > 0) dialog.cellSize = info_.cellSize;
   if (!RunSettingInfo(dialog)) return;
-  const std::string path = ChooseWordFile();
+  const std::string path = ChooseWordFile(kReaderWordCommandText);
   if (path.empty()) return;
 
   std::vector<uint8_t> image = outputImage_;
@@ -150,7 +154,8 @@ void CPrjTarnelDlg::WriteReaderSettingsDocument() {
   WordDocument document;
   document.SetFont("Arial", kWordCodeFontSize);
   PrepareOutputContext(ReportOutput::Word, &dialog);
-  output_.title = kParamDocumentTitle;
+  // The reader's settings, not a batch document of the window's.
+  output_.title = LoadResString(ids::kReaderDocumentTitle);
   output_.adfDocument = false;
   adfBlock_.clear();
   {

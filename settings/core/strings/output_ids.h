@@ -20,7 +20,9 @@
   X(kScriptTooLongForCodes, 11967) \
   X(kChargerMenuHeading, 12143) \
   X(kPrinterNotOpened, 90210) /* ours: texts without a number of their own */ \
-  X(kDocumentNotWritten, 90211)
+  X(kDocumentNotWritten, 90211) \
+  X(kDocumentWritten, 90212) \
+  X(kReaderDocumentTitle, 90213)
 // clang-format on
 
 namespace tarnel::ids {

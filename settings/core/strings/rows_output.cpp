@@ -38,6 +38,8 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kDocumentNotWritten,
      "The document could not be written:\n%s\nCheck the folder and the file and try again.",
      "文書を書き込めませんでした：\n%s\nフォルダとファイルを確認して、もう一度実行してください。"},
+    {ids::kDocumentWritten, "The document was written:\n%s", "文書を書き込みました：\n%s"},
+    {ids::kReaderDocumentTitle, "The setting content of scanner", "スキャナの設定内容"},
 };
 
 }  // namespace

@@ -85,6 +85,8 @@ bool ImageCapture::CaptureImage(const std::string& path, const CaptureChoice& ch
       picture_link::DrainAfterFailure(link_, commData_.port);
       return Fail(ids::kToolCaptureFailed);
     }
+    // The transfer's padding is no part of the picture.
+    size = static_cast<unsigned>(PictureFileLength({file.get(), size}));
     const std::span<const uint8_t> bytes(file.get(), size);
     const PictureKind thumbnail =
         choice.thumbnailType == 1

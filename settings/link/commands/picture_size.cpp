@@ -50,12 +50,57 @@ std::optional<PictureSize> JpegSize(std::span<const uint8_t> file) {
   return std::nullopt;
 }
 
+std::optional<size_t> BmpLength(std::span<const uint8_t> file) {
+  if (file.size() < 26) return std::nullopt;
+  const size_t length = Le32(file, 2);
+  if (length < 26 || length > file.size()) return std::nullopt;
+  return length;
+}
+
+// Marker segments up to each scan, the scan's coded data up to the next
+// marker that is neither stuffing (FF 00) nor a restart (FF D0 to FF D7),
+// until the end marker.
+std::optional<size_t> JpegLength(std::span<const uint8_t> file) {
+  size_t at = 2;
+  while (at + 2 <= file.size()) {
+    if (file[at] != 0xFF) return std::nullopt;
+    const uint8_t marker = file[at + 1];
+    if (marker == 0xFF) {
+      ++at;
+      continue;
+    }
+    if (marker == 0xD9) return at + 2;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      at += 2;
+      continue;
+    }
+    if (at + 4 > file.size()) return std::nullopt;
+    const size_t length = static_cast<size_t>(Be16(file, at + 2));
+    if (length < 2) return std::nullopt;
+    at += 2 + length;
+    if (marker != 0xDA) continue;
+    while (at + 1 < file.size() && !(file[at] == 0xFF && file[at + 1] != 0x00 &&
+                                     (file[at + 1] < 0xD0 || file[at + 1] > 0xD7)))
+      ++at;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PictureSize> PictureSizeOf(std::span<const uint8_t> file) {
   if (file.size() >= 2 && file[0] == 'B' && file[1] == 'M') return BmpSize(file);
   if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8) return JpegSize(file);
   return std::nullopt;
+}
+
+size_t PictureFileLength(std::span<const uint8_t> received) {
+  std::optional<size_t> length;
+  if (received.size() >= 2 && received[0] == 'B' && received[1] == 'M')
+    length = BmpLength(received);
+  if (received.size() >= 2 && received[0] == 0xFF && received[1] == 0xD8)
+    length = JpegLength(received);
+  return length.value_or(received.size());
 }
 
 PictureSize CapturedPictureSize(int imageSizeType, const CaptureChoice& choice) {

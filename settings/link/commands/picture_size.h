@@ -20,6 +20,12 @@ struct PictureSize {
 // other file or one cut short before its size.
 std::optional<PictureSize> PictureSizeOf(std::span<const uint8_t> file);
 
+// How many of the received bytes are the picture itself: a BMP by its file
+// header's size, a JPEG through its end marker. The transfer pads a file to
+// whole blocks; a file of another kind, or one whose end cannot be told,
+// keeps every byte.
+size_t PictureFileLength(std::span<const uint8_t> received);
+
 // The camera's full size (0 VGA 640x480, 1 WVGA 752x480, 2 SVGA 800x600, any
 // other VGA), halved for 1/4 and quartered for 1/16.
 PictureSize CapturedPictureSize(int imageSizeType, const CaptureChoice& choice);

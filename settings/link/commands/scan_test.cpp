@@ -7,6 +7,7 @@
 #include "settings/core/strings/tools_ids.h"
 #include "settings/link/commands/image_capture_rules.h"
 #include "settings/link/commands/picture_link.h"
+#include "settings/link/commands/picture_size.h"
 
 namespace tarnel {
 
@@ -90,7 +91,9 @@ bool ScanTest::RunScanTest() {
       return true;
     }
     const std::string path = ThumbnailPath(dataFolder_, kind);
-    if (!picture_link::WriteWholeFile(path, file.get(), size)) {
+    // The picture without the transfer's padding.
+    if (!picture_link::WriteWholeFile(path, file.get(),
+                                      static_cast<unsigned>(PictureFileLength(bytes)))) {
       if (link_.IsPortOpen()) link_.Close();
       return Fail(ids::kToolCaptureFailed);
     }

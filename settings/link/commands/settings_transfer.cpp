@@ -100,8 +100,8 @@ Status SettingsTransfer::TransmitParameters(int combined, const SendRequest& req
     if (request.adapterHint) ui_.Message(plat::MsgKind::Information, ids::kAdapterUpdateHint);
   }
   MTYPE_DATA identified{};
-  const Status result =
-      ConnectAndWrite(false, combined, request.paramImage, request.paramLength, &identified);
+  const Status result = ConnectAndWrite(false, combined, request.paramImage, request.paramLength,
+                                        &identified, request.announceCompletion);
   if (result) {
     UpdateLaunchBaudFromSettings();
     if (settings_.Head.attachedCradle == 0 && session_.OnBluetooth())
@@ -158,7 +158,8 @@ void SettingsTransfer::ShowStep(const WriteRun& run, int step) {
 }
 
 Status SettingsTransfer::ConnectAndWrite(bool adf, int combined, std::span<const uint8_t> image,
-                                         int length, MTYPE_DATA* identified) {
+                                         int length, MTYPE_DATA* identified,
+                                         bool announceCompletion) {
   // The second half of a combined send gives the reader time after its commit.
   if (!adf && combined == 1) session_.PauseMs(400);
   WriteRun run{adf, combined, image, length, identified};
@@ -179,7 +180,8 @@ Status SettingsTransfer::ConnectAndWrite(bool adf, int combined, std::span<const
     ClearIdentity(*identified);
     return Status::Failed(StatusCode::ModelMismatch, ids::kSettingsMayNotUpdate);
   }
-  if (!adf || combined != 1) ui_.Message(plat::MsgKind::Information, ids::kUpdateCompleted);
+  if (announceCompletion && (!adf || combined != 1))
+    ui_.Message(plat::MsgKind::Information, ids::kUpdateCompleted);
   return Status::Done();
 }
 

@@ -23,6 +23,8 @@ struct SendRequest {
   int paramLength = 0;  // the model's lines times 16
   // The adapter interface page is in the tree and the adapter pages are shown.
   bool adapterHint = false;
+  // A send that is a step of a longer command leaves the end to it.
+  bool announceCompletion = true;
 };
 
 class SettingsTransfer {
@@ -62,7 +64,7 @@ class SettingsTransfer {
 
   // Connect, check the identity, enter setting mode, write and commit.
   Status ConnectAndWrite(bool adf, int combined, std::span<const uint8_t> image, int length,
-                         MTYPE_DATA* identified);
+                         MTYPE_DATA* identified, bool announceCompletion = true);
   Status ConnectStep(WriteRun& run);
   Status ModelCheckStep(WriteRun& run);
   Status EnterModeStep(WriteRun& run);

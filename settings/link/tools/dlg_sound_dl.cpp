@@ -59,6 +59,11 @@ CDlgSoundDL::CDlgSoundDL(const SETTINGS& settings, const START_DATA& launch,
     : QDialog(parent), settings_(settings), list_(list), services_(services) {
   comm_.BindInterfaceType(&settings.Head.interfaceType);
   comm_.SetServices(services.pump, services.clock);
+  // The dialog opens and closes its link with every step, on Bluetooth too:
+  // a port kept open here would never be opened at all.
+  LinkFamilyRules perStep = comm_.FamilyRules();
+  perStep.keepBluetoothOpen = false;
+  comm_.SetFamilyRules(perStep);
   progress_ = new CDlgXmodemPrgrs(this);
   progress_->SetSerialLink(&comm_);
   progress_->hide();

@@ -1,6 +1,10 @@
 // Adapter picture page, family B: family A's sheet with both adapter
 // switches, the UO42/UO41 one and the UO52 one, and the set-up steps after
-// the reader's update that family A gives its LM41 series.
+// the reader's update that family A gives its LM41 series, naming the
+// reader's own series.
+#include <string>
+#include <string_view>
+
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_b_ids.h"
 #include "settings/pages/family_a/family_a_pages.h"
@@ -10,7 +14,9 @@
 namespace tarnel {
 namespace {
 
-constexpr int kUo42Uo41 = 1026, kUo52 = 1027;
+constexpr int kUo42Uo41 = 1026, kUo52 = 1027, kInstruction = 1147;
+// The reader the shared set-up steps were written for.
+constexpr std::string_view kStepsReader = "LM41";
 
 class BothAdapters : public Binding {
  public:
@@ -20,6 +26,14 @@ class BothAdapters : public Binding {
     ctx.controls.SetText(kUo42Uo41, LoadResString(11184));
     ctx.controls.SetText(kUo52, LoadResString(ids::b::kUo52Setup));
     ctx.controls.SetVisible(kUo52, true);
+    // The steps name the reader the user has: its own series.
+    const std::string_view series = ctx.host.Model().Series();
+    std::string steps = ctx.controls.Text(kInstruction);
+    if (series.empty()) return;
+    for (size_t at = steps.find(kStepsReader); at != std::string::npos;
+         at = steps.find(kStepsReader, at + series.size()))
+      steps.replace(at, kStepsReader.size(), series);
+    ctx.controls.SetText(kInstruction, steps);
   }
 };
 

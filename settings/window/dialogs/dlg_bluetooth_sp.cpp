@@ -194,7 +194,14 @@ void CDlgBluetoothSP::showEvent(QShowEvent* event) {
   loaded_ = true;
   EnableByModel();
   LoadControls();
-  if (role_->checkedId() == 0 && !ValidDestination()) destinationEdit_->setFocus();
+  if (DestinationAsked() && !ValidDestination()) destinationEdit_->setFocus();
+}
+
+// A central reader's destination is checked only where the user can type
+// it: a model without the role, or an adapter link, leaves it as stored.
+bool CDlgBluetoothSP::DestinationAsked() const {
+  return role_->checkedId() == 0 && !destinationEdit_->isHidden() &&
+         !destinationGroup_->isHidden() && destinationEdit_->isEnabled();
 }
 
 int CDlgBluetoothSP::DestinationLimit() const {
@@ -308,7 +315,7 @@ bool CDlgBluetoothSP::ValidDestination() {
 }
 
 void CDlgBluetoothSP::OnOk() {
-  if (role_->checkedId() == 0 && !ValidDestination()) {
+  if (DestinationAsked() && !ValidDestination()) {
     destinationEdit_->setFocus();
     return;
   }

@@ -74,6 +74,7 @@ class CDlgBluetoothSP : public QDialog {
   void OnDestinationRow();
   void Explain(int textId);
   bool ValidDestination();
+  bool DestinationAsked() const;
   int DestinationLimit() const;
 
   plat::IMessageBox& messages_;

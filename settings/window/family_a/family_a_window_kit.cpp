@@ -25,6 +25,7 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .adapterCorrection = false,
       .readFixesAdapterSettings = false,
       .readBecomesBaseImage = true,
+      .wordDropsLongScript = false,
       .pictureLibrary = "TarnelA",
       .treeBitmaps = {131, 133, 168, 205},
       .categoryPictureRule = a_rule::kCategoryPicture,

@@ -20,6 +20,7 @@ const FamilyWindowKit& FamilyBWindowKit() {
       .frameX = 165,
       .stealthNoteAlways = true,
       .readResetsUsbAntinoise = false,
+      .wordDropsLongScript = false,
       .pictureLibrary = "TarnelB",
       .treeBitmaps = {131, 133, 168, 205},
       .windowIcon = 130,

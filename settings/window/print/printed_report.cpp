@@ -152,6 +152,10 @@ int PrintedReport::PrintWrappedText(const QString& text, int x, int y, ReportCon
 }
 
 int PrintedReport::Line(std::string_view text, int x, int y, ReportContext& context) {
+  // A heading goes with the row below it: one that would end a column alone
+  // starts the next column or page instead.
+  const int row = RowHeight();
+  if (y + row <= BottomLimit() && y + 2 * row > BottomLimit()) y = BottomLimit();
   return PrintWrappedText(Q(text), x, y, &context, true);
 }
 
@@ -192,24 +196,54 @@ int PrintedReport::LabelledRows(const QString& label, const QStringList& valueRo
   return y;
 }
 
-// Rows of whole characters that each fit the width; never fewer than one
-// character a row.
+namespace {
+
+QString WithoutTrailingBlanks(QString text) {
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+  return text;
+}
+
+// The length of the longest start of `text` whose whole characters fit the
+// width; at least one character.
+qsizetype FittingStart(const QString& text, int available, const QFontMetrics& metrics) {
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  qsizetype cut = graphemes.toNextBoundary();
+  for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+    if (metrics.horizontalAdvance(text.left(next)) > available) break;
+    cut = next;
+  }
+  return std::max<qsizetype>(cut, 1);
+}
+
+}  // namespace
+
+// Rows that each fit the width, broken where a line may break (at spaces,
+// between Japanese characters). A word wider than a whole row is broken
+// between its characters: a value loses none of them.
 QStringList PrintedReport::WrapRows(const QString& text, int available) const {
   const QFontMetrics metrics(page_.Painter().font());
+  if (metrics.horizontalAdvance(text) <= available) return {text};
   QStringList rows;
-  QString rest = text;
-  while (metrics.horizontalAdvance(rest) > available) {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, rest);
-    qsizetype cut = graphemes.toNextBoundary();
-    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
-      if (metrics.horizontalAdvance(rest.left(next)) > available) break;
-      cut = next;
+  QString row;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype start = 0;
+  for (qsizetype next = breaks.toNextBoundary(); next > 0; next = breaks.toNextBoundary()) {
+    const QString piece = text.mid(start, next - start);
+    start = next;
+    if (metrics.horizontalAdvance(WithoutTrailingBlanks(row + piece)) <= available) {
+      row += piece;
+      continue;
     }
-    if (cut <= 0 || cut >= rest.size()) break;
-    rows << rest.left(cut);
-    rest = rest.mid(cut);
+    if (!WithoutTrailingBlanks(row).isEmpty()) rows << WithoutTrailingBlanks(row);
+    row = piece;
+    while (metrics.horizontalAdvance(WithoutTrailingBlanks(row)) > available) {
+      const qsizetype cut = FittingStart(row, available, metrics);
+      if (cut >= row.size()) break;
+      rows << row.left(cut);
+      row = row.mid(cut);
+    }
   }
-  rows << rest;
+  if (!WithoutTrailingBlanks(row).isEmpty() || rows.isEmpty()) rows << WithoutTrailingBlanks(row);
   return rows;
 }
 

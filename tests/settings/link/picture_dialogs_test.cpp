@@ -45,6 +45,13 @@ struct CameraRig {
     data.terminatorMode = 1;
   }
   ~CameraRig() { reader.StopDevice(); }
+  std::string Made(size_t i) {
+    return reader.WithDevice([&](sim::ReaderDevice& d) {
+      return i < d.picturesMade.size()
+                 ? std::string(d.picturesMade[i].begin(), d.picturesMade[i].end())
+                 : std::string();
+    });
+  }
   std::string Sent(size_t i) {
     return reader.WithDevice([&](sim::ReaderDevice& d) {
       return i < d.picturesSent.size()
@@ -172,8 +179,11 @@ TEST(CaptureDialogTest, StartSavesThePictureWholeAndShowsIt) {
   dlg.show();
   Get<QPushButton>(&dlg, 1027)->click();
   EXPECT_EQ(initialFolder, rig.folder.Path() + "/SettingFiles");
-  ASSERT_EQ(testing::ReadFile(path).size(), rig.Sent(1).size());
-  EXPECT_TRUE(testing::ReadFile(path) == rig.Sent(1));
+  // The picture as the reader made it, without the transfer's padding.
+  const std::string made = rig.Made(1);
+  ASSERT_LT(made.size(), rig.Sent(1).size()) << "the transfer pads the picture";
+  ASSERT_EQ(testing::ReadFile(path).size(), made.size());
+  EXPECT_TRUE(testing::ReadFile(path) == made);
   EXPECT_TRUE(dlg.Thumbnail().HasPicture());
   EXPECT_EQ(dlg.Thumbnail().Width(), 80);
   // The thumbnail box shows it across its width: the picture's dark squares

@@ -293,6 +293,41 @@ TEST(CaptureRulesTest, PictureSizesFromTheirHeaders) {
   for (const Case& c : cases) EXPECT_EQ(PictureSizeOf(c.file), c.size) << c.what;
 }
 
+// The picture within a received file: a BMP as long as its header says, a
+// JPEG through its end marker past an embedded picture's end marker and
+// stuffed or restart bytes in its scan; the transfer's padding dropped.
+TEST(CaptureRulesTest, PictureLengthLeavesTheTransfersPaddingOut) {
+  auto padded = [](std::vector<uint8_t> file) {
+    file.resize((file.size() + 1023) / 1024 * 1024, 0x1A);
+    return file;
+  };
+  std::vector<uint8_t> bmp = BmpHeader(80, 60);
+  bmp.resize(5878, 0x40);
+  for (int i = 0; i < 4; ++i) bmp[2 + i] = static_cast<uint8_t>(5878u >> (8 * i));
+  // An APP1 segment holding a whole small JPEG, end marker included.
+  const std::vector<uint8_t> app1{0xFF, 0xE1, 0, 8, 0xFF, 0xD8, 0xFF, 0xD9, 0, 0};
+  const std::vector<uint8_t> table{0xFF, 0xC4, 0, 3, 0};
+  std::vector<uint8_t> jpeg = JpegHead({app1, table}, 0xC0, 320, 240);
+  const std::vector<uint8_t> scan{0xFF, 0xDA, 0,    2,    0x12, 0xFF, 0x00,
+                                  0x34, 0xFF, 0xD0, 0x56, 0xFF, 0xD9};
+  jpeg.insert(jpeg.end(), scan.begin(), scan.end());
+  std::vector<uint8_t> wrongBmp = bmp;
+  wrongBmp[4] = 0x7F;  // a length beyond what arrived
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> received;
+    size_t length;
+  } cases[] = {
+      {"BMP", padded(bmp), bmp.size()},
+      {"JPEG", padded(jpeg), jpeg.size()},
+      {"BMP as it is", bmp, bmp.size()},
+      {"BMP whose header claims more", padded(wrongBmp), 6144},
+      {"JPEG without its end", std::vector<uint8_t>(jpeg.begin(), jpeg.end() - 2), jpeg.size() - 2},
+      {"no picture", Bytes("END OF TEST"), 11},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PictureFileLength(c.received), c.length) << c.what;
+}
+
 TEST(CaptureRulesTest, CapturedSizeByCameraAndFraction) {
   struct Case {
     int camera, imageSize;

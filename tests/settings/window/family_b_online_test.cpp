@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/files.h"
+#include "settings/core/record/sound_list.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_b_ids.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -17,6 +18,7 @@
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/link/tools/dlg_comm_setting.h"
+#include "settings/link/tools/dlg_sound_dl.h"
 #include "settings/window/command_handlers.h"
 #include "settings/window/dialogs/dlg_message.h"
 #include "settings/window/family_b/family_b_commands.h"
@@ -301,6 +303,69 @@ INSTANTIATE_TEST_SUITE_P(ReaderLines, FamilyBSerialLine, ::testing::Values("3840
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });
+
+// "Audio Download" on the Bluetooth reader, with the port kept open across
+// commands and with it opened for each: the dialog reaches the reader, the
+// sound arrives, and a command after it still finds the reader.
+TEST_F(FamilyBOnline, AudioDownloadReachesTheBluetoothReaderKeptOrNot) {
+  for (const bool closeAfterUse : {false, true}) {
+    SCOPED_TRACE(closeAfterUse ? "close after use" : "kept");
+    BecomeModel("SQB15B07");
+    answerer.disconnect();
+    AnswerBluetoothDialog(closeAfterUse);
+    ASSERT_FALSE(rig.Start("SQB15B07", reader.PortPath()).has_value())
+        << ::testing::PrintToString(rig.Texts());
+    answerer.stop();
+    CPrjTarnelDlg& w = *rig.window;
+    const std::string path = rig.folder.Path() + "/chime.wav";
+    std::string wav(3000, '\x22');
+    wav.replace(0, 4, "RIFF");
+    wav[4] = static_cast<char>((3000 - 8) & 0xFF);
+    wav[5] = static_cast<char>((3000 - 8) >> 8);
+    wav[6] = wav[7] = '\0';
+    wav.replace(8, 4, "WAVE");
+    ASSERT_TRUE(plat::WriteFileAtomically(path, wav));
+    ClearSoundFileList();
+    rig.messages.shown.clear();
+    Status downloaded = Status::Failed(StatusCode::Cancelled);
+    int soundShown = 0;
+    QTimer lineAnswer;
+    lineAnswer.setInterval(10);
+    QObject::connect(&lineAnswer, &QTimer::timeout, [] {
+      if (auto* line = qobject_cast<CDlgCommSetting*>(QApplication::activeModalWidget()))
+        line->accept();
+    });
+    lineAnswer.start();
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* sound = qobject_cast<CDlgSoundDL*>(QApplication::activeModalWidget());
+      if (!sound || soundShown++) return;
+      sound->SelectRow(2);
+      if (sound->RegisterFile(path)) downloaded = sound->OnDownload();
+      sound->reject();
+    });
+    answer.start();
+    w.RunCommand(32816);
+    answer.stop();
+    lineAnswer.stop();
+    EXPECT_EQ(soundShown, 1);
+    EXPECT_TRUE(downloaded) << ::testing::PrintToString(rig.Texts());
+    reader.WithDevice([&](ReaderDevice& d) {
+      EXPECT_TRUE(std::string(d.sounds[2].begin(), d.sounds[2].end()) == wav)
+          << d.sounds[2].size() << " bytes arrived";
+      return 0;
+    });
+    EXPECT_EQ(w.Link().IsPortOpen(), !closeAfterUse) << "the port as the user chose";
+
+    rig.messages.shown.clear();
+    EXPECT_TRUE(w.RunCommand(32785));
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.Texts().front(), "Update completed.");
+    ClearSoundFileList();
+    rig.window.reset();
+  }
+}
 
 // Each menu item and key reaches the handler family B runs for it.
 TEST(FamilyBCommands, EachCommandReachesItsHandler) {

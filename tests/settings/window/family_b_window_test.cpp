@@ -18,6 +18,7 @@
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/tools_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/tools/link_texts.h"
@@ -175,6 +176,71 @@ TEST_F(FamilyBWindow, StealthModeIsExplainedOnEveryClick) {
   });
   page->Button(bt_page::kSpecific)->click();
   EXPECT_EQ(explained, (std::vector<bool>{true, true}));
+}
+
+// A model that offers no role or destination (SQB15B07 as shipped) opens the
+// specific settings without asking for an address it does not show, and OK
+// closes them; with the role offered, a central reader's bad address is still
+// refused.
+TEST_F(FamilyBWindow, SpecificSettingsRefuseOnlyAShownDestination) {
+  struct Case {
+    const char* name;
+    int availMode;
+    int device;
+    bool refused;
+  } cases[] = {{"no role offered", 0, 1, false},
+               {"adapter: destination disabled", 1, 0, false},
+               {"central to a PC", 1, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPrjTarnelDlg& w = Start("SQB15B07");
+    FramePage* page = BluetoothPage(w, [&](auto& b) {
+      b.settingsChange = 0;
+      b.connectionDevice = c.device;
+      b.availMode = c.availMode;
+      b.linkRole = 0;
+      b.destinationKind = 0;
+      b.destination[0] = '\0';
+    });
+    ASSERT_NE(page, nullptr);
+    rig.messages.shown.clear();
+    int atOpening = -1;
+    bool accepted = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<CDlgBluetoothSP*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      atOpening = Shown(ids::kToolNeedTwelveHex);
+      dialog->OnOk();
+      accepted = dialog->result() == QDialog::Accepted;
+      if (!accepted) dialog->reject();
+    });
+    page->Button(bt_page::kSpecific)->click();
+    EXPECT_EQ(atOpening, c.refused ? 1 : 0) << ::testing::PrintToString(rig.Texts());
+    EXPECT_EQ(accepted, !c.refused);
+  }
+}
+
+// The adapter sheet's set-up steps name the reader's own series, in both
+// languages, never the family-A reader they were first written for.
+TEST_F(FamilyBWindow, AdapterStepsNameTheReadersSeries) {
+  const QByteArray lang = qgetenv("LANG");
+  for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
+    SCOPED_TRACE(language);
+    qputenv("LANG", language);
+    CPrjTarnelDlg& w = Start("SQB15B07");
+    const int number = FamilyBPages().Number(PageId::ChargerSheet);
+    FramePage* page = w.GetPage(number);
+    if (!page) page = w.BuildPage(number);
+    ASSERT_NE(page, nullptr);
+    w.LoadPage(number);
+    const std::string steps = page->Text(1147);
+    EXPECT_NE(steps.find("SQB15-B"), std::string::npos) << steps;
+    EXPECT_EQ(steps.find("LM41"), std::string::npos) << steps;
+    rig.window.reset();
+    SetFamilyStringRows({});
+  }
+  qputenv("LANG", lang);
+  SetLanguage(plat::Language::English);
 }
 
 // The connection label of the specific settings offers the tiny cell after

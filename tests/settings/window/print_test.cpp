@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
@@ -23,6 +24,7 @@
 #include "settings/report/settings_report.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/library_globals.h"
 #include "settings/window/print/printed_report.h"
 #include "settings/window/print/printer_device.h"
 #include "tests/settings/report/decode_support.h"
@@ -450,6 +452,13 @@ TEST_F(PrintTest, TheBluetoothDialogsLabelRequestPrintsInALabelContext) {
   for (const char* expected : {"Bluetooth CONNECT LABEL", "COMMENT: desk 4",
                                "White cells/bars on black background", "Address=00a0b1c2d3e4"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  // Printed before any other output, the label still names the model.
+  const MTYPE_DATA& row = Library().working.model;
+  const std::string version = launch::Str(row.paramVersion);
+  ASSERT_GE(version.size(), 2u);
+  for (const std::string& expected : {"MODEL : " + launch::Str(row.modelLabel),
+                                      "PARAMETER VERSION : " + version.substr(version.size() - 2)})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
 TEST_F(PrintTest, LabelPreviewEncodesTheAddressAsTyped) {
@@ -500,6 +509,70 @@ TEST_F(PrintedReportTest, FacesResolveToTheInstalledMetricCompatibleFaces) {
   EXPECT_NEAR(QFontMetrics(english).height(), 33, 1);
   EXPECT_TRUE(PrintFont(PrintFontUse::Title, 300, true).bold());
   EXPECT_FALSE(english.bold());
+}
+
+// A value of several words wraps between words: every printed word is one
+// of the value's, each row fits the value column, and none is lost.
+TEST_F(PrintedReportTest, ValuesWrapBetweenWords) {
+  const std::string value =
+      "Enable (Monitoring time 1000 ms, Disabled) Reading Confirmation Disabled "
+      "Monitoring Transmission Disabled Enabled Monitoring";
+  Print([&](PrintedReport& out, ReportContext& context) {
+    int y = out.PrintReportHeader(context, out.Dots(3), out.Dots(4));
+    out.SelectReportFont();
+    out.Item("  Monitor", value, out.Dots(3) + out.TwoBlanksWidth(), y + out.Dots(5), context);
+  });
+  words = testing::PdfWords(pdf);
+  std::vector<std::string> expected, printed;
+  for (size_t at = 0; at < value.size();) {
+    const size_t end = std::min(value.find(' ', at), value.size());
+    expected.push_back(value.substr(at, end - at));
+    at = end + 1;
+  }
+  const testing::PdfWord* label = Find("Monitor");
+  ASSERT_NE(label, nullptr);
+  std::set<long> rows;
+  for (const auto& w : words) {
+    if (w.xMm < label->xMm + 60.0 || w.text == "Page") continue;
+    printed.push_back(w.text);
+    rows.insert(std::lround(w.yMm * 10));
+    EXPECT_LT(w.xMaxMm, 105.5) << w.text;  // inside the left column
+  }
+  EXPECT_EQ(printed, expected);
+  EXPECT_GE(rows.size(), 2u);
+}
+
+// A heading never ends a column alone: one that would take the left
+// column's last row goes along with the row below it into the right column.
+TEST_F(PrintedReportTest, AHeadingStaysWithItsFirstRow) {
+  auto print = [&](int rowsBefore, bool heading) {
+    Print([&](PrintedReport& out, ReportContext& context) {
+      int y = out.PrintReportHeader(context, out.Dots(3), out.Dots(4));
+      out.SelectReportFont();
+      y += out.Dots(5);
+      const int x = out.Dots(3) + out.TwoBlanksWidth();
+      for (int i = 0; i < rowsBefore; ++i)
+        y = out.Item("* Row" + std::to_string(i), "on", x, y, context);
+      if (heading) y = out.Line("Heading", x, y, context);
+      out.Item("* First", "on", x, y, context);
+    });
+    words = testing::PdfWords(pdf);
+  };
+  // How many rows the left column holds.
+  print(80, false);
+  int leftRows = 0;
+  for (const auto& w : words)
+    if (w.text.rfind("Row", 0) == 0 && w.page == 1 && w.xMm < 105.0) ++leftRows;
+  ASSERT_GT(leftRows, 2);
+  // The heading would be the left column's last row.
+  print(leftRows - 1, true);
+  const testing::PdfWord* heading = Find("Heading");
+  const testing::PdfWord* first = Find("First");
+  ASSERT_TRUE(heading && first);
+  EXPECT_EQ(heading->page, first->page);
+  EXPECT_GT(heading->xMm, 105.0) << "the heading moved to the right column";
+  EXPECT_GT(first->xMm, 105.0);
+  EXPECT_GT(first->yMm, heading->yMm);
 }
 
 TEST_F(PrintedReportTest, ColumnsFillLeftThenRightThenANewPageWithItsHeader) {

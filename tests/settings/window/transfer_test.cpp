@@ -770,10 +770,15 @@ TEST_F(TransferTest, ReaderSettingsToWordWritesTheReadersSettingsAndKeepsTheWind
   const std::string docx = rig.folder.DataFolder() + "/reader.docx";
   rig.chosenFiles = {docx};
   W().RunCommand(32813);
-  EXPECT_EQ(rig.Texts(), std::vector<std::string>{});
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"The document was written:\n" + docx});
   EXPECT_EQ(opened, std::vector<std::string>{docx});
+  ASSERT_FALSE(rig.fileDialogs.empty());
+  EXPECT_EQ(rig.fileDialogs.back().title, "Output a setting content of scanner to Word");
   unchanged("after the document");
   const testing::DocxRead read = testing::ReadDocx(docx, rig.folder.DataFolder() + "/reader_media");
+  // The reader's settings under their own title, not a batch document's.
+  ASSERT_FALSE(read.paragraphs.empty());
+  EXPECT_EQ(read.paragraphs[0].text, "The setting content of scanner");
   size_t heading = read.paragraphs.size();
   for (size_t i = 0; i < read.paragraphs.size(); ++i)
     if (read.paragraphs[i].text == "CODE93") heading = i;
@@ -800,11 +805,13 @@ TEST_F(TransferTest, ReaderSettingsToWordWritesTheReadersSettingsAndKeepsTheWind
   W().BuildParamImage();
   const std::vector<uint8_t> scriptImage = W().OutputImage();
   Device([&](ReaderDevice& d) { return d.image = scriptImage, 0; });
-  rig.chosenFiles = {rig.folder.DataFolder() + "/script.docx"};
+  const std::string script = rig.folder.DataFolder() + "/script.docx";
+  rig.chosenFiles = {script};
   rig.messages.shown.clear();
   W().RunCommand(32813);
   EXPECT_EQ(rig.Texts(),
-            std::vector<std::string>{"This function does not output ADF script settings."});
+            (std::vector<std::string>{"This function does not output ADF script settings.",
+                                      "The document was written:\n" + script}));
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <cstring>
 #include <filesystem>
 
+#include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/report/setting_code_frames.h"
 #include "settings/report/word_document.h"
 #include "settings/report/word_setting_document.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/family_a/family_a_window_kit.h"
+#include "settings/window/family_b/family_b_window_kit.h"
 #include "tests/settings/window/docx_support.h"
 #include "tests/settings/window/window_rig.h"
 
@@ -83,6 +86,11 @@ TEST_F(WordTest, ParameterDocumentHasThePageSetupHeaderPicturesAndReport) {
   CPrjTarnelDlg& w = Start("NVR41R08");
   ASSERT_TRUE(w.RunCommand(kWord));
   ASSERT_EQ(opened, std::vector<std::string>{docx.string()});
+  // The file dialog is the command's; the last word says where the file went.
+  ASSERT_FALSE(rig.fileDialogs.empty());
+  EXPECT_EQ(rig.fileDialogs.back().title, "Output a batch-process QRCode to Word");
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.back().text, "The document was written:\n" + docx.string());
   const DocxRead read = Read();
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.page, (std::vector<std::string>{"210.0", "297.0", "71.25", "57.00", "57.00",
@@ -194,6 +202,36 @@ TEST_F(WordTest, ScriptBlockOverTheLimitLeavesOutOnlyTheScriptPart) {
   EXPECT_NE(Starting(read, "The batch-process QRCode for parameter"), nullptr);
   EXPECT_EQ(Starting(read, "The batch-process QRCode for ADF script"), nullptr);
   EXPECT_EQ(read.inlineShapes, 3);
+}
+
+// Families A and B write the script part whatever its length, as their
+// print and preview do.
+TEST_F(WordTest, FamiliesAAndBKeepALongScriptPart) {
+  struct Case {
+    const char* model;
+    const FamilyKit& kit;
+    const FamilyWindowKit& windowKit;
+  } cases[] = {{"LM41B10", FamilyAKit(), FamilyAWindowKit()},
+               {"SQB15B07", FamilyBKit(), FamilyBWindowKit()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    rig.kit = &c.kit;
+    rig.windowKit = &c.windowKit;
+    rig.messages.shown.clear();
+    rig.chosenFiles = {docx.string()};
+    settingInfoRuns = 0;
+    CPrjTarnelDlg& w = Start(c.model);
+    SetScript(w.CurrentSettings(), std::string(1200, 'A'));
+    ASSERT_TRUE(w.RunCommand(kWord));
+    const auto shown = ShownIds();
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), ids::kScriptTooLongForCodes), shown.end());
+    const DocxRead read = Read();
+    EXPECT_NE(Starting(read, "The batch-process QRCode for parameter"), nullptr);
+    EXPECT_NE(Starting(read, "The batch-process QRCode for ADF script"), nullptr);
+    rig.window.reset();
+    SetFamilyStringRows({});
+    fs::remove(docx);
+  }
 }
 
 TEST_F(WordTest, CancelOrAnUnwritableTargetWritesNothing) {

@@ -146,6 +146,7 @@ bool AssemblyCheck::ConvertAssemblyModel(const PORT_CONFIG& line, const Assembly
   SendRequest request;
   request.paramImage = image;
   request.paramLength = static_cast<int>(image.size());
+  request.announceCompletion = false;  // the firmware update tells its own end
   const bool writtenBack = bool(transfer_.TransmitParameters(0, request));
   if (!writtenBack) ui_.Message(plat::MsgKind::Error, ids::kConversionSettingsLost, {saved});
   session_.PauseMs(kAfterWriteBackMs);

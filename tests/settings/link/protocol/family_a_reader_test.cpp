@@ -224,6 +224,10 @@ TEST(FamilyAAssemblyCheck, OlderModelTextIsConvertedAndItsSettingsWrittenBack) {
   EXPECT_EQ(*command, "ASSY_TBL_WRITE_582093-0010_05_LM52XN ");
   ASSERT_FALSE(rig.MessageIds().empty());
   EXPECT_EQ(rig.MessageIds().front(), ids::kConfirmModelConversion);
+  // The write-back is a step of the firmware update, which tells the end
+  // itself: no "Update completed." before the firmware is written.
+  const std::vector<int> shown = rig.MessageIds();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), ids::kUpdateCompleted), 0);
   // The settings read first were saved, and are the unit's again: the
   // conversion's factory settings are gone (the check byte is the reader's).
   std::vector<uint8_t> saved = rig.savedImage;

@@ -54,6 +54,14 @@ struct PictureRig : PtySessionRig {
     data.dataBitsIndex = 1;
     data.terminatorMode = 1;
   }
+  // The i-th picture as the reader made it, without the transfer's padding.
+  std::string Made(size_t i) {
+    return reader.WithDevice([&](ReaderDevice& d) {
+      return i < d.picturesMade.size()
+                 ? std::string(d.picturesMade[i].begin(), d.picturesMade[i].end())
+                 : std::string();
+    });
+  }
   std::string Sent(size_t i) {
     return reader.WithDevice([&](ReaderDevice& d) {
       return i < d.picturesSent.size()
@@ -89,10 +97,10 @@ TEST(PtyPicture, BmpWithThumbnailIsSavedWholeAndShown) {
   EXPECT_EQ(capture.ExpectedSize(), 307200);
   // The thumbnail first, into the data folder; then the picture.
   ASSERT_EQ(rig.dialog.shown.size(), 1u);
-  EXPECT_TRUE(PictureRig::SameBytes(rig.dialog.shown[0], rig.Sent(0)));
+  EXPECT_TRUE(PictureRig::SameBytes(rig.dialog.shown[0], rig.Made(0)));
   EXPECT_TRUE(PictureRig::SameBytes(tarnel::testing::ReadFile(rig.folder.Path() + "/Thumb.bmp"),
-                                    rig.Sent(0)));
-  EXPECT_TRUE(PictureRig::SameBytes(tarnel::testing::ReadFile(path), rig.Sent(1)));
+                                    rig.Made(0)));
+  EXPECT_TRUE(PictureRig::SameBytes(tarnel::testing::ReadFile(path), rig.Made(1)));
   QImage picture(QString::fromStdString(path));
   EXPECT_EQ(picture.size(), QSize(640, 480));
   EXPECT_EQ(rig.dialog.captured, path);
@@ -115,7 +123,7 @@ TEST(PtyPicture, JpegWithoutThumbnailTakesTheFirstFileAsThePicture) {
   ASSERT_TRUE(capture.Start(path, choice));
   EXPECT_EQ(rig.Frames().back(), "IMAGEOUT#J#2#C#0");
   EXPECT_TRUE(rig.dialog.shown.empty());
-  EXPECT_TRUE(PictureRig::SameBytes(tarnel::testing::ReadFile(path), rig.Sent(0)));
+  EXPECT_TRUE(PictureRig::SameBytes(tarnel::testing::ReadFile(path), rig.Made(0)));
   EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(376, 240));
 }
 
@@ -169,7 +177,7 @@ TEST(PtyPicture, ScanTestShowsEachPictureWithItsFiguresUntilTheEndFile) {
   EXPECT_EQ(rig.Frames().back(), "IMAGEOUT#B#0#F#2#D");
   EXPECT_EQ(results, 2);
   EXPECT_TRUE(PictureRig::SameBytes(tarnel::testing::ReadFile(rig.folder.Path() + "/Thumb.jpg"),
-                                    rig.Sent(1)));
+                                    rig.Made(1)));
   EXPECT_TRUE(rig.messages.shown.empty());
   EXPECT_FALSE(rig.comm.IsPortOpen());
   EXPECT_FALSE(test.Running());

@@ -696,6 +696,7 @@ bool ReaderDevice::TakePictureCommand(std::vector<std::string>& out, bool* incom
   }
   if (faults.picturesSilent) return true;
   for (auto& file : outgoing_) {
+    picturesMade.push_back(file);
     const size_t padded = (file.size() + 1023) / 1024 * 1024;
     file.resize(padded, 0x1A);
   }

@@ -166,6 +166,8 @@ class ReaderDevice {
   // Every file sent by XMODEM for a picture command, as sent (padded to whole
   // blocks with 0x1A); the start byte the receiver asked with.
   std::vector<std::vector<uint8_t>> picturesSent;
+  // The same files as made, before the transfer pads them to whole blocks.
+  std::vector<std::vector<uint8_t>> picturesMade;
   std::string pictureStarts;
   int picturesCancelled = 0;
 
