@@ -18,7 +18,9 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
+#include "settings/pages/framework/frame_page.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
+#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 #include "tests/support/layout_fit.h"
 

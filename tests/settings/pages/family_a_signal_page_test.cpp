@@ -4,7 +4,9 @@
 #include <QGroupBox>
 
 #include "settings/pages/family_a/family_a_page_classes.h"
+#include "settings/pages/framework/frame_page.h"
 #include "settings/pages/operation/signal_page_hooks.h"
+#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/family_a_page_rig.h"
 
 namespace tarnel {

@@ -15,6 +15,8 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {

@@ -17,6 +17,8 @@
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/page_factory.h"
 #include "settings/pages/reading/multiple_code_tabs.h"
 #include "tests/settings/pages/fake_page_host.h"
 

@@ -4,6 +4,8 @@
 
 #include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/page_factory.h"
 
 namespace tarnel::testing {
 

@@ -13,6 +13,8 @@
 #include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
 
 namespace tarnel {

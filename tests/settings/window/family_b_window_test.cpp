@@ -237,7 +237,6 @@ TEST_F(FamilyBWindow, AdapterStepsNameTheReadersSeries) {
     EXPECT_NE(steps.find("SQB15-B"), std::string::npos) << steps;
     EXPECT_EQ(steps.find("LM41"), std::string::npos) << steps;
     rig.window.reset();
-    SetFamilyStringRows({});
   }
   qputenv("LANG", lang);
   SetLanguage(plat::Language::English);

@@ -229,7 +229,6 @@ TEST_F(WordTest, FamiliesAAndBKeepALongScriptPart) {
     EXPECT_NE(Starting(read, "The batch-process QRCode for parameter"), nullptr);
     EXPECT_NE(Starting(read, "The batch-process QRCode for ADF script"), nullptr);
     rig.window.reset();
-    SetFamilyStringRows({});
     fs::remove(docx);
   }
 }
