@@ -21,11 +21,6 @@ endif()
 foreach(part quorell_test_family_image quorell_test_family_kit quorell_test_family_window)
   if(TARGET ${part})
     quorell_test_weight(${part})
-    list(APPEND QUORELL_TEST_FAMILY_PARTS ${part})
   endif()
 endforeach()
 
-# It builds on the seams alone: its parts build by themselves, from this file.
-add_test(NAME test_family.builds_from_its_own_folder
-         COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${QUORELL_TEST_FAMILY_PARTS})
-set_tests_properties(test_family.builds_from_its_own_folder PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)

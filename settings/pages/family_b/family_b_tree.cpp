@@ -3,9 +3,9 @@
 // the Bluetooth page on a Bluetooth link.
 #include "settings/pages/family_b/family_b_tree.h"
 
-#include <algorithm>
 #include <iterator>
 
+#include "settings/core/by_difference.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/core/strings/family_b_ids.h"
@@ -15,6 +15,9 @@ namespace tarnel::family_b {
 namespace {
 
 using P = PageId;
+
+PageId SlotItemOf(const TreeSlot& slot) { return slot.item; }
+using SlotChanges = ByDifference<TreeSlot, &SlotItemOf>;
 
 constexpr int kBluetoothLink = 2;
 
@@ -101,8 +104,8 @@ constexpr int kCaptionIds[] = {
 
 std::vector<CategoryLayout> Tree() {
   std::vector<CategoryLayout> tree = family_a::Tree();
-  for (CategoryLayout& category : tree)
-    std::erase_if(category.entries, [](const TreeSlot& slot) { return slot.item == P::RMQRCode; });
+  std::vector<TreeSlot>& twoD = tree[family_a::kTwoDCode].entries;
+  twoD = SlotChanges::Apply(twoD, {SlotChanges::Remove(P::RMQRCode)});
   tree[family_a::kAdapter].textId = ids::b::kAdapterCategory;
   return tree;
 }

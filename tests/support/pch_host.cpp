@@ -1,1 +1,0 @@
-// Builds the precompiled header the test programs share; nothing of its own.
