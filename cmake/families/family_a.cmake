@@ -34,6 +34,7 @@ quorell_family_sources(tarnel_page_declarations settings/pages/family_a
   keyboard_page_a.cpp
   link_table.cpp
   serial_page_a.cpp
+  serial_frames.cpp
   filter_page.cpp
   image_process_page.cpp
   dpm_filter_page.cpp

@@ -18,6 +18,8 @@ family_a::LinkTables FamilyASerialLinkRows();
 enum class PackagingNoticeStart { ToldByLoadedPackaging, UntoldWhenBuilt };
 // The serial page's rules of the connection method and communication mode.
 BindingPtr FamilyASerialModeRules(PackagingNoticeStart start);
+// The serial page's handshake and time-out frames sized by series.
+BindingPtr FamilyASerialFrames();
 const PageDeclaration& FamilyAKeyboardPage();
 // The adapter sheet and the adapter's five pages.
 std::vector<const PageDeclaration*> FamilyAAdapterPages();

@@ -255,6 +255,7 @@ PageDeclaration Make() {
   page.bindings.insert(page.bindings.end(), block.bindings.begin(), block.bindings.end());
   page.bindings.push_back(FamilyASerialModeRules(PackagingNoticeStart::ToldByLoadedPackaging));
   page.bindings.push_back(std::make_shared<InvertedRts>());
+  page.bindings.push_back(FamilyASerialFrames());
 
   page.bindings.push_back(family_a::LinkTable(kLinkSlot, LinkRows(block)));
   return page;

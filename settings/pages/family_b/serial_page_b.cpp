@@ -223,7 +223,9 @@ PageDeclaration Make() {
                    {FamilyASerialModeRules(PackagingNoticeStart::ToldByLoadedPackaging)->Controls(),
                     FamilyASerialModeRules(PackagingNoticeStart::UntoldWhenBuilt)},
                    // No series of family B inverts the RTS rule.
-                   {std::vector<int>(std::begin(kRtsControls), std::end(kRtsControls)), nullptr}},
+                   {std::vector<int>(std::begin(kRtsControls), std::end(kRtsControls)), nullptr},
+                   // Its forms are laid out by link type alone.
+                   {FamilyASerialFrames()->Controls(), nullptr}},
       // The lowest place of the Bluetooth form, so the note stays below it.
       .controls = {{kStealth, K::CheckBox, 11489, 0, 293, 332, 10}},
       .addControls = {{kWakeGroup, K::GroupBox, 10144, 0, 96, 164, 26},

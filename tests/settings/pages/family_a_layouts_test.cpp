@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settings/pages/framework/flex_grid_ctrl.h"
@@ -194,6 +195,71 @@ TEST(FamilyALayouts, CodeMarkGridSizeFollowsTheModelGroup) {
   EXPECT_GE(rv4.idColumn, wp43.idColumn);  // the RV4 lists with more rows: a narrower code column
   EXPECT_GT(lm41.idColumn, rv4.idColumn);
   EXPECT_GT(hn.idColumn, lm41.idColumn);
+}
+
+// The serial page's wired forms on each sample: the CTS and ACK/NAK groups
+// inside the handshake frame, each time-out frame inside its group, and the
+// groups under the handshake frame below it.
+TEST(FamilyALayouts, SerialHandshakeFrameHoldsItsGroupsOnEverySample) {
+  constexpr int kHandshake = 1155;
+  int wired = 0;
+  OverSamples(PageId::Serial, [&](Rig& rig) {
+    if (!rig.Shown(kHandshake)) return;  // the Bluetooth form has none
+    ++wired;
+    const QRect handshake = rig.At(kHandshake);
+    for (auto [group, timeOut] : {std::pair{1169, 1494}, std::pair{1170, 1495}}) {
+      if (!rig.Shown(group)) continue;
+      EXPECT_TRUE(handshake.contains(rig.At(group))) << group;
+      if (rig.Shown(timeOut)) EXPECT_TRUE(rig.At(group).contains(rig.At(timeOut))) << timeOut;
+    }
+    for (int below : {1172, 1119, 1120})
+      if (rig.Shown(below)) EXPECT_GT(rig.At(below).top(), handshake.bottom()) << below;
+  });
+  EXPECT_GT(wired, 0);
+}
+
+// The handshake and time-out frames by series, on either wired link: tall on
+// the series with tall frames, short on WP43, between on any other; the RTS
+// group and the USB-COM options stand right under the handshake frame.
+TEST(FamilyALayouts, SerialFramesFollowTheSeries) {
+  constexpr int kHandshake = 1155, kCtsTimeOut = 1494, kAckNakTimeOut = 1495;
+  struct Measure {
+    int handshake = 0, timeOut = 0, below = 0;
+  };
+  auto measure = [](const char* series, int link) {
+    SCOPED_TRACE(std::string(series) + (link == 0 ? " USB-COM" : " RS-232C"));
+    Rig rig(PageId::Serial, series, [](SETTINGS& s) {
+      s.Serial.availRts = s.Serial.availReconnect = 1;
+      s.Serial.availCtsTime = s.Serial.availAcknakRectime = s.Serial.availAcknak = 1;
+    });
+    rig.host.serviceOptions = true;  // shows the USB-COM options
+    rig.Open(link);
+    rig.page->show();
+    for (const std::string& problem : testing_support::LayoutProblems(*rig.page))
+      ADD_FAILURE() << problem;
+    const int below = link == 0 ? 1119 : 1172;
+    EXPECT_TRUE(rig.Shown(below));
+    const QRect handshake = rig.At(kHandshake);
+    EXPECT_GT(rig.At(below).top(), handshake.bottom());
+    EXPECT_LE(rig.At(below).top(), handshake.bottom() + 12) << "a hole under the handshake frame";
+    EXPECT_EQ(rig.At(kCtsTimeOut).height(), rig.At(kAckNakTimeOut).height());
+    return Measure{handshake.height(), rig.At(kCtsTimeOut).height(), rig.At(below).top()};
+  };
+  for (int link : {0, 1}) {
+    const Measure other = measure("XX10", link), wp43 = measure("WP43", link);
+    for (const char* tall : {"RV41", "LM52", "FJ-78", "WP52", "ZE41", "HN57"}) {
+      const Measure t = measure(tall, link);
+      SCOPED_TRACE(tall);
+      EXPECT_GT(t.handshake, other.handshake);
+      EXPECT_GT(other.handshake, wp43.handshake);
+      EXPECT_GT(t.timeOut, other.timeOut);
+      EXPECT_GT(other.timeOut, wp43.timeOut);
+      // The tall time-out frame about twice the short one.
+      EXPECT_GE(t.timeOut * 10, wp43.timeOut * 18);
+      EXPECT_GT(t.below, other.below);
+      EXPECT_GT(other.below, wp43.below);
+    }
+  }
 }
 
 }  // namespace

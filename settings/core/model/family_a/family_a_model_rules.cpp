@@ -96,6 +96,9 @@ constexpr PrefixCase kIndicatorAdfHelpCases[] = {{"LM41", Y},  {"LM43", Y}, {"LM
                                                  {"FJ-78", Y}, {"WP52", Y}, {"ZE41", Y}};
 constexpr PrefixCase kVibratorAdfHelpCases[] = {{"WP53", Y}};
 constexpr PrefixCase kWp43Cases[] = {{"WP43", Y}};
+constexpr PrefixCase kSerialFramesCases[] = {
+    {"RV", "tall"},  {"LM41", "tall"}, {"LM43", "tall"}, {"LM5", "tall"},  {"FJ-78", "tall"},
+    {"WP5", "tall"}, {"ZE41", "tall"}, {"HN", "tall"},   {"WP43", "short"}};
 constexpr PrefixCase kAdapterPictureCases[] = {{"LM41", Y}, {"LM43", "-"}, {"LM5", Y}, {"ZE41", Y}};
 constexpr PrefixCase kRv46Cases[] = {{"RV46", Y}};
 constexpr PrefixCase kAdapterInstructionCases[] = {{"LM43", "62113"}, {"LM41", "62133"},
@@ -160,6 +163,7 @@ constexpr NamedRule kNamed[] = {
     {kLightThirdGreyed, kRv46Cases},
     {kLightReadingOnlyNote, kWp43Cases},
     {kRtsInverted, kHnCases},
+    {kSerialFrames, kSerialFramesCases},
     {kAdapterPictureRow, kAdapterPictureCases},
     {kAutoOffNote, kRv46Cases},
     {kAdapterInstruction, kAdapterInstructionCases},

@@ -71,6 +71,9 @@ inline constexpr std::string_view kLightSenseGroup = "light sense group";
 inline constexpr std::string_view kLightThirdGreyed = "light third greyed";
 inline constexpr std::string_view kLightReadingOnlyNote = "light reading-only note";
 inline constexpr std::string_view kRtsInverted = "RTS inverted";
+// The serial page's handshake and time-out frames: "tall", "short", or the
+// page's own sizes when no case answers.
+inline constexpr std::string_view kSerialFrames = "serial frames";
 inline constexpr std::string_view kAdapterPictureRow = "adapter picture row";
 inline constexpr std::string_view kAutoOffNote = "auto-off note";
 // The adapter sheet's instruction text by model (a text id; none: empty).
