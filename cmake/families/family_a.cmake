@@ -67,6 +67,7 @@ quorell_family_sources(tarnel_page_declarations settings/pages/family_a
   switch_code_names.cpp
   trigger_page_a.cpp
   two_d_forms.cpp
+  qr_groups_a.cpp
   wb_reversal_form.cpp
   light_form.cpp
   auto_sense_level_form.cpp

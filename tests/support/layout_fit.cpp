@@ -23,8 +23,11 @@ std::string Name(const QWidget* w) {
       .toStdString();
 }
 
-// The height a group box's title takes above its contents.
-int TitleHeight(const QGroupBox* g) { return g->title().isEmpty() ? 0 : g->fontMetrics().height(); }
+// The height a group box's title takes above its contents, a line for each
+// line of the title.
+int TitleHeight(const QGroupBox* g) {
+  return g->title().isEmpty() ? 0 : g->fontMetrics().height() * int(g->title().count('\n') + 1);
+}
 
 void CheckText(const QWidget* w, std::vector<std::string>& out) {
   const QSize size = w->size();
@@ -65,7 +68,9 @@ void CheckText(const QWidget* w, std::vector<std::string>& out) {
   }
   if (auto* g = qobject_cast<const QGroupBox*>(w)) {
     if (g->title().isEmpty()) return;
-    const int need = g->fontMetrics().horizontalAdvance(g->title()) + 16;
+    int need = 0;
+    for (const QString& line : g->title().split(QLatin1Char('\n')))
+      need = std::max(need, g->fontMetrics().horizontalAdvance(line) + 16);
     if (need > size.width()) report("title width", need, size.width());
     return;
   }

@@ -1,5 +1,6 @@
 // Family A's QR Code and Data Matrix pages: the landed pages laid out for
-// WP43, and the QR version note that never names Tessik (family A has none).
+// WP43 (the QR Code page's top groups by model elsewhere too), and the QR
+// version note that never names Tessik (family A has none).
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/family_a/places_by_model.h"
@@ -9,6 +10,7 @@ namespace tarnel {
 
 const PageDeclaration& QrCodePage();
 const PageDeclaration& DataMatrixPage();
+BindingPtr FamilyAQrGroups();
 
 namespace {
 
@@ -43,9 +45,10 @@ constexpr family_a::Spot kDataMatrixWp43[] = {
 
 const PageDeclaration& FamilyAQrCodePage() {
   static const PageDeclaration page = family_a::Form(
-      QrCodePage(), {.bindings = {{{ctl::kNoteStatic}, nullptr}},
-                     .captions = {{ctl::kNoteStatic, kQrVersionNote}},
-                     .added = {family_a::PlacesWhile(QrCodePage(), QrWp43, kQrWp43)}});
+      QrCodePage(),
+      {.bindings = {{{ctl::kNoteStatic}, nullptr}},
+       .captions = {{ctl::kNoteStatic, kQrVersionNote}},
+       .added = {family_a::PlacesWhile(QrCodePage(), QrWp43, kQrWp43), FamilyAQrGroups()}});
   return page;
 }
 

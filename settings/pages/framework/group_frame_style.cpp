@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QStringList>
 #include <QStyleOption>
 #include <algorithm>
 #include <map>
@@ -78,12 +79,16 @@ QRect GroupFrameStyle::subControlRect(ComplexControl control, const QStyleOption
       return r.adjusted(1, titleTop_ + 1, -1, -1);
     case SC_GroupBoxLabel: {
       // As wide as the text with a space after it, and never narrower than
-      // the text with its mnemonic marks.
+      // the text with its mnemonic marks; a title of two lines (a frame
+      // narrower than its title) as wide as its longer line.
       const QFontMetrics& m = option->fontMetrics;
-      const int width =
-          std::max(m.horizontalAdvance(box->text),
-                   m.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' ')).width());
-      return QRect(r.left() + titleLeft_ + kTitlePadding, r.top(), width, m.height());
+      const QStringList lines = box->text.split(QLatin1Char('\n'));
+      int width = 0;
+      for (const QString& line : lines)
+        width = std::max({width, m.horizontalAdvance(line),
+                          m.size(Qt::TextShowMnemonic, line + QLatin1Char(' ')).width()});
+      return QRect(r.left() + titleLeft_ + kTitlePadding, r.top(), width,
+                   m.height() * static_cast<int>(lines.size()));
     }
     default:
       return {};
@@ -107,9 +112,12 @@ void GroupFrameStyle::drawComplexControl(ComplexControl control, const QStyleOpt
   painter->setRenderHint(QPainter::Antialiasing);
   DrawFrame(*painter, frame, box->palette.brush(QPalette::Mid));
   painter->restore();
-  if (!box->text.isEmpty())
-    drawItemText(painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
-                 box->state & State_Enabled, box->text, QPalette::WindowText);
+  if (!box->text.isEmpty()) {
+    const bool oneLine = !box->text.contains(QLatin1Char('\n'));
+    drawItemText(painter, label,
+                 (oneLine ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextShowMnemonic,
+                 box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
+  }
 }
 
 }  // namespace tarnel

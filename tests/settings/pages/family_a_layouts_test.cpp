@@ -262,5 +262,79 @@ TEST(FamilyALayouts, SerialFramesFollowTheSeries) {
   }
 }
 
+// The QR Code page's top groups, top to bottom in the left column: QR
+// reading, the edit modes for split codes, soiled codes; with both switches
+// shown the edit modes keep their row across the page under them.
+constexpr int kQrRead = 1426, kQrSoiled = 1238, kQrEdit = 1210, kQrVersions = 1213, kQrMicro = 1216;
+
+void ExpectQrTopGroups(const Rig& rig) {
+  const bool both = rig.Shown(kQrRead) && rig.Shown(kQrSoiled);
+  ExpectStacked(rig, both ? std::vector<int>{kQrRead, kQrSoiled, kQrEdit}
+                          : std::vector<int>{kQrRead, kQrEdit, kQrSoiled});
+  const int versionsLeft = rig.At(kQrVersions).left();
+  for (int id : {kQrRead, kQrSoiled, kQrEdit}) {
+    if (!rig.Shown(id)) continue;
+    if (id == kQrEdit && both)
+      EXPECT_GT(rig.At(id).right(), versionsLeft) << "the edit modes keep their row";
+    else
+      EXPECT_LT(rig.At(id).right(), versionsLeft) << id << " leaves the left column";
+    EXPECT_LT(rig.At(id).bottom(), rig.At(kQrMicro).top()) << id << " reaches Micro QR";
+  }
+}
+
+// Every sample outside WP43 starts its QR Code page's left column with its
+// first shown group.
+TEST(FamilyALayouts, QrTopGroupsLeaveNoHoleOnEverySample) {
+  OverSamples(PageId::QrCode, [](Rig& rig) {
+    if (rig.host.row.productName.starts_with("WP43")) return;  // its own arrangement
+    ExpectQrTopGroups(rig);
+  });
+}
+
+// The top groups by the QR reading switch, the soiled-code key and the
+// hidden options, in both languages.
+TEST(FamilyALayouts, QrEditModesTakeTheirPlaceByTheSwitches) {
+  struct Case {
+    const char* what;
+    uint8_t spqr, soiled;
+    bool hiddenOptions;
+  };
+  const Case cases[] = {
+      {"neither", 0, 0, false},     {"QR reading switch", 1, 0, false},
+      {"soiled codes", 0, 1, true}, {"soiled codes kept hidden", 0, 1, false},
+      {"both", 1, 1, true},
+  };
+  for (plat::Language language : {plat::Language::English, plat::Language::Japanese}) {
+    SetLanguage(language);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) +
+                   (language == plat::Language::English ? " English" : " Japanese"));
+      Rig rig(PageId::QrCode, "RV41", [&](SETTINGS& s) {
+        s.QrCode.availRead = s.QrCode.availReadMicro = 1;
+        s.QrCode.availEditmode1 = s.QrCode.availEditmode2 = s.QrCode.availEditmode3 = 1;
+        s.QrCode.availSpqr = c.spqr;
+        s.QrCode.availDcdqrSlaena = c.soiled;
+      });
+      rig.host.english = language == plat::Language::English;
+      rig.host.serviceOptions = c.hiddenOptions;
+      rig.Open();
+      rig.page->show();
+      EXPECT_EQ(rig.Shown(kQrRead), c.spqr == 1);
+      EXPECT_EQ(rig.Shown(kQrSoiled), c.soiled == 1 && c.hiddenOptions);
+      ASSERT_TRUE(rig.Shown(kQrEdit));
+      for (const std::string& problem : testing_support::LayoutProblems(*rig.page))
+        ADD_FAILURE() << problem;
+      ExpectQrTopGroups(rig);
+      // The modes one under the other in the column, side by side in the row.
+      const QRect first = rig.At(1211), last = rig.At(1047);
+      if (rig.At(kQrEdit).right() < rig.At(kQrVersions).left())
+        EXPECT_GT(last.top(), first.bottom());
+      else
+        EXPECT_EQ(last.top(), first.top());
+    }
+  }
+  SetLanguage(plat::Language::English);
+}
+
 }  // namespace
 }  // namespace tarnel
