@@ -62,7 +62,12 @@ class QrGroups : public Binding {
     return {kReadGroup, kSoiledGroup, kEditGroup, 1241, 1239, 1237, 1236, 1211, 1212, 1047};
   }
   std::vector<int> TextIds() const override { return {kEditTitle}; }
-  void Enable(const SETTINGS&, const SETTINGS&, PageContext& ctx) const override {
+  // Texts again in a language put the title back on one line.
+  void Texts(int, PageContext& ctx) const override { Arrange(ctx); }
+  void Enable(const SETTINGS&, const SETTINGS&, PageContext& ctx) const override { Arrange(ctx); }
+
+ private:
+  static void Arrange(PageContext& ctx) {
     PageControls& c = ctx.controls;
     const bool read = c.Shown(kReadGroup), soiled = c.Shown(kSoiledGroup);
     const bool own = !ctx.host.Model().In(a_rule::kWp43Layout) && !(read && soiled);
