@@ -64,6 +64,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 // One family's walk as the README tells it.
 struct Walk {
+  const char* named;    // how the README names the reader to start
   const char* command;  // the simulated reader's command line
   const char* series;   // the model selection's choices
   const char* interface;
@@ -71,16 +72,25 @@ struct Walk {
   const char* row;  // the model-list row "Online" takes
   const FamilyKit& (*kit)();
   const FamilyWindowKit& (*windowKit)();
+  bool choicesTold = true;  // the README spells the choices out
 };
 
+#define SIM "build/bin/reader_sim_full "
 const Walk kWalks[] = {
-    {"build/bin/reader_sim_full --model NVR41R08", "NVRx", "RS-232C", "NVR41-R", "NVR41R08",
+    {SIM "--model NVR41R08", SIM "--model NVR41R08", "NVRx", "RS-232C", "NVR41-R", "NVR41R08",
      &FamilyDKit, &FamilyDWindowKit},
-    {"build/bin/reader_sim_full --model LM52U10 --model-text LM53XN", "LM5x", "USB", "LM52",
-     "LM52U10", &FamilyAKit, &FamilyAWindowKit},
-    {"build/bin/reader_sim_full --model SQB15B07", "SQBx", "Bluetooth", "SQB15-B", "SQB15B07",
+    {SIM "--model LM52U10 --model-text LM53XN", SIM "--model LM52U10 --model-text LM53XN", "LM5x",
+     "USB", "LM52", "LM52U10", &FamilyAKit, &FamilyAWindowKit},
+    {SIM "--model SQB15B07", SIM "--model SQB15B07", "SQBx", "Bluetooth", "SQB15-B", "SQB15B07",
      &FamilyBKit, &FamilyBWindowKit},
+    // Family B's wired readers, which the README names beside it.
+    {"`--model SQB12U07` (USB)", SIM "--model SQB12U07", "SQBx", "USB", "SQB12-U", "SQB12U07",
+     &FamilyBKit, &FamilyBWindowKit, false},
+    {"`--model SQB10R07` (RS-232C) open and close the port for each command",
+     SIM "--model SQB10R07", "SQBx", "RS-232C", "SQB10-R", "SQB10R07", &FamilyBKit,
+     &FamilyBWindowKit, false},
 };
+#undef SIM
 
 void PrintTo(const Walk& w, std::ostream* out) { *out << w.row; }
 
@@ -188,8 +198,9 @@ class ReadmeWalk : public ReadmeWalkBase, public ::testing::WithParamInterface<W
 TEST_P(ReadmeWalk, ReaderModelWindowSendAndRead) {
   const Walk& w = GetParam();
   const std::string readme = Readme();
-  EXPECT_NE(readme.find(std::string(w.command)), std::string::npos) << w.command;
-  EXPECT_NE(readme.find(ChoiceSentence(w)), std::string::npos) << ChoiceSentence(w);
+  EXPECT_NE(readme.find(std::string(w.named)), std::string::npos) << w.named;
+  if (w.choicesTold)
+    EXPECT_NE(readme.find(ChoiceSentence(w)), std::string::npos) << ChoiceSentence(w);
   ASSERT_TRUE(StartAsTheReadmeSays(program, w.command));
 
   const std::optional<START_DATA> chosen = ChooseModel(rig.folder.Path(), w, program.PortPath());
@@ -270,6 +281,28 @@ TEST_F(ReadmeWalkBase, RefusedWriteIsReported) {
   EXPECT_EQ(rig.messages.shown.back().kind, plat::MsgKind::Error)
       << ::testing::PrintToString(texts);
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Update completed."), texts.end());
+}
+
+// "The family-A faults ... overlong-reply and no-end-byte show the failures
+// of the exchanges": on the README's family-A walk an exchange the reader
+// spoils ends in an error box, never in a success.
+TEST_F(ReadmeWalkBase, FamilyAExchangeFaultsShowTheirFailures) {
+  const Walk& w = kWalks[1];
+  for (const char* fault : {"overlong-reply", "no-end-byte"}) {
+    SCOPED_TRACE(fault);
+    EXPECT_NE(Readme().find(std::string("`") + fault + '`'), std::string::npos);
+    sim::SimProgram faulty;
+    ASSERT_TRUE(StartAsTheReadmeSays(faulty, w.command, {"--fault", fault}));
+    const std::optional<START_DATA> chosen = ChooseModel(rig.folder.Path(), w, faulty.PortPath());
+    ASSERT_TRUE(chosen.has_value());
+    rig.messages.shown.clear();
+    // Either the start's own exchanges fail, or the reading of the settings.
+    if (!Open(w, *chosen).has_value()) rig.window->RunCommand(32819);
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.messages.shown.back().kind, plat::MsgKind::Error)
+        << ::testing::PrintToString(rig.Texts());
+    rig.window.reset();
+  }
 }
 
 // Every option the README names starts the simulated reader; one it does
