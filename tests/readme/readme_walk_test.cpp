@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "platform/files.h"
 #include "settings/core/config/app_config.h"
 #include "settings/kit/family_kit.h"
+#include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/family_b/family_b_window_kit.h"
@@ -281,6 +283,46 @@ TEST_F(ReadmeWalkBase, RefusedWriteIsReported) {
   EXPECT_EQ(rig.messages.shown.back().kind, plat::MsgKind::Error)
       << ::testing::PrintToString(texts);
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Update completed."), texts.end());
+}
+
+// The family-A walk's "Update scanner firmware": the unit with the older
+// model text is converted after the user agrees, its settings saved in the
+// data folder's SettingFiles first, and the file sent.
+TEST_F(ReadmeWalkBase, FamilyAFirmwareUpdateConvertsTheOlderUnit) {
+  const Walk& w = kWalks[1];
+  const std::string readme = Readme();
+  EXPECT_NE(readme.find("converts the unit to \"LM52XN \""), std::string::npos);
+  EXPECT_NE(readme.find("`SettingFiles/LM52U10_before_conversion.dat`"), std::string::npos);
+  ASSERT_TRUE(StartAsTheReadmeSays(program, w.command));
+  const std::optional<START_DATA> chosen = ChooseModel(rig.folder.Path(), w, program.PortPath());
+  ASSERT_TRUE(chosen.has_value());
+  ASSERT_FALSE(Open(w, *chosen).has_value()) << ::testing::PrintToString(rig.Texts());
+  const auto header = MakeFirmwareHeader("+LM52XN", "1.30");
+  std::string file(header.begin(), header.end());
+  file += std::string(3000, '\x5A');
+  const std::string path = rig.folder.Path() + "/LM52.syq";
+  ASSERT_TRUE(plat::WriteFileAtomically(path, file));
+  rig.chosenFiles = {path};
+  QTimer answerer;
+  answerer.setInterval(10);
+  QObject::connect(&answerer, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+  });
+  answerer.start();
+  rig.messages.shown.clear();
+  rig.window->RunCommand(32786);
+  answerer.stop();
+  const std::vector<std::string> texts = rig.Texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_NE(rig.messages.shown.back().kind, plat::MsgKind::Error)
+      << ::testing::PrintToString(texts);
+  EXPECT_TRUE(
+      plat::FileExists(rig.folder.DataFolder() + "/SettingFiles/LM52U10_before_conversion.dat"))
+      << ::testing::PrintToString(texts);
+  // Asked before, told once at the end.
+  ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+  EXPECT_NE(texts[1].find("converted to \"LM52XN \""), std::string::npos) << texts[1];
+  EXPECT_EQ(texts[2].rfind("Update completed.", 0), 0u) << texts[2];
 }
 
 // "The family-A faults ... overlong-reply and no-end-byte show the failures
