@@ -4,12 +4,13 @@
 # and the image codec on it.
 set(dir ${CMAKE_SOURCE_DIR}/tests/support)
 
-# Its image plan.
-add_library(quorell_test_family_image OBJECT ${dir}/test_family_image.cpp)
+# Its profile, file format and image plan.
+add_library(quorell_test_family_image OBJECT ${dir}/test_family_profile.cpp
+                                             ${dir}/test_family_image.cpp)
 target_link_libraries(quorell_test_family_image PUBLIC tarnel_image)
 
 if(QUORELL_WITH_QT)
-  # Its kit: pages, texts, product rule, report category.
+  # Its kit: waits, link rules, pages, texts, product rule, report category.
   add_library(quorell_test_family_kit OBJECT ${dir}/test_family_kit.cpp)
   target_link_libraries(quorell_test_family_kit PUBLIC quorell_test_family_image tarnel_pages
                                                        tarnel_family_kit)
