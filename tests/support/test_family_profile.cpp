@@ -24,7 +24,6 @@ const FamilyProfile& TestFamilyProfile() {
       .ocrCodeType = kTestSymbologyCount - 1,
       .isbtCodeType = -1,
       .codeMarkTypes = kCodeMarks,
-      .defaultConnectKind = 0,
   };
   return profile;
 }
