@@ -1,7 +1,7 @@
 #include "tests/support/test_family_image.h"
 
-#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/image/codec_rows.h"
+#include "tests/support/test_family_profile.h"
 
 namespace tarnel::test_kit {
 namespace {
@@ -30,7 +30,7 @@ constexpr Step kPlan[] = {{&kMode},
 }  // namespace
 
 const ImageFamily& TestFamilyImage() {
-  static const ImageFamily image{FamilyDProfile().paramImageLines, kPlan};
+  static const ImageFamily image{kTestImageLines, kPlan};
   return image;
 }
 

@@ -1,17 +1,17 @@
 #include "tests/support/test_family_kit.h"
 
-#include "settings/core/family_d/family_d_profile.h"
 #include "settings/pages/family_d/family_d_pages.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
 #include "settings/report/settings_report.h"
 
 namespace tarnel::test_kit {
 namespace {
 
 constexpr plat::StringEntry kStrings[] = {
-    {kTestCategoryText, "TEST FAMILY", nullptr},
-    {kTestPageText, "Test family page", nullptr},
-    {kTestCommandText, "Test command", nullptr},
+    {kTestCategoryText, "TEST FAMILY", "テストファミリー"},
+    {kTestPageText, "Test family page", "テストファミリーのページ"},
+    {kTestCommandText, "Test command", "テストコマンド"},
+    {kTestOneShotText, "One shot", "ワンショット"},
 };
 
 const PageDeclaration& OwnPage() {
@@ -23,7 +23,7 @@ const PageDeclaration& OwnPage() {
       .treeTextId = kTestPageText,
       .widthDu = 330,
       .heightDu = 263,
-      .controls = {{1001, ControlKind::CheckBox, kTestPageText, 9, 10, 150, 10}},
+      .controls = {{1001, ControlKind::CheckBox, kTestOneShotText, 9, 10, 150, 10}},
       .bindings = {Check(1001, kOneShot)},
   };
   return page;
@@ -51,6 +51,13 @@ class TestOwnPage : public FramePage {
  protected:
   void OnLoad(const SETTINGS&) override { ++TestOwnPageLoads(); }
 };
+
+ProtocolTimings Timings() {
+  ProtocolTimings timings;
+  timings.tries = kTestTries;
+  timings.imageBytes = kTestImageLines * kParamLineBytes;
+  return timings;
+}
 
 }  // namespace
 
@@ -84,13 +91,14 @@ const ModelRules& TestFamilyModelRules() {
 
 const FamilyKit& TestFamilyKit() {
   static const FamilyKit kit{
-      .profile = FamilyDProfile(),
+      .profile = TestFamilyProfile(),
       .image = TestFamilyImage(),
-      .timings = ProtocolTimings{},
-      .protocol = ProtocolRules{},
-      .link = LinkFamilyRules{},
+      .timings = Timings(),
+      // Its own series waits the long "PARA" wait.
+      .protocol = {.replyBufferBytes = kTestReplyBufferBytes, .longParaWaitRule = kTestSeriesRule},
+      .link = {.bluetoothBlockTimeoutMs = kTestBluetoothBlockTimeoutMs},
       .modelRules = TestFamilyModelRules(),
-      .fileFormat = kFamilyDFileFormat,
+      .fileFormat = TestFamilyFileFormat(),
       .stringRows = kStrings,
       .pages = &TestFamilyPages(),
       .report = kReport,

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "settings/pages/adapter/charger_sheet.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -8,7 +8,10 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/adapter/uo_bluetooth_destination.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

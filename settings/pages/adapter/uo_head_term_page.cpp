@@ -9,7 +9,8 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/adapter/conversion_cells.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/check.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

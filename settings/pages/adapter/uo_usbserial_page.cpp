@@ -1,6 +1,8 @@
 // The communications adapter's USB-COM page: CTS monitoring only.
 #include "settings/core/record/record_roles.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -5,7 +5,11 @@
 #include "settings/pages/adf/adf_rule_fields.h"
 #include "settings/pages/adf/adf_rule_ids.h"
 #include "settings/pages/adf/adf_rule_view.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/format_strip.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -1,7 +1,9 @@
 // GTIN conversion page: whether GTIN and EAN/UPC data are converted, the two
 // conversion types and the package indicator put in front when widening.
 #include "settings/pages/adf/gtin_rules.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

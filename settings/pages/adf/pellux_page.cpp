@@ -3,7 +3,7 @@
 // notice shows while the edit mode is not "ADF script".
 #include "settings/pages/adf/script_fields.h"
 #include "settings/pages/adf/script_page_ids.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -2,8 +2,8 @@
 // conversion; the lower may not exceed the upper. A box left with a refused
 // or emptied entry takes 174 (upper) or 46 (lower).
 #include "settings/core/strings/family_a_page_ids.h"
-#include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/bindings/ordered_pair.h"
+#include "settings/pages/framework/bindings/spin.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

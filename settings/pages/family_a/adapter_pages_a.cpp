@@ -9,7 +9,6 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/family_a/family_a_forms.h"
 #include "settings/pages/family_a/link_table.h"
-#include "settings/pages/framework/bindings/all.h"
 
 namespace tarnel {
 

@@ -14,7 +14,7 @@
 #include "settings/pages/adf/script_page_ids.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/family_a/switch_code_names.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/note.h"
 #include "settings/pages/framework/bindings/rule_caption.h"
 
 namespace tarnel {

@@ -2,7 +2,8 @@
 // three values set with sliders, each beside the number it stands at.
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/slider.h"
 
 namespace tarnel {
 

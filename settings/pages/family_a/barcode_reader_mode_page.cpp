@@ -1,7 +1,11 @@
 // Barcode reader mode page: faster barcode reading. Enabling it ends the
 // marker position page's point scanning, with a word to the user.
 #include "settings/core/strings/family_a_page_ids.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/cross_page.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -1,6 +1,9 @@
 // Binary conversion page (a maintenance page): an automatic threshold, or a
 // manual one from 15% to 90% in steps of 5% shown only for "Manual".
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/slider.h"
 #include "settings/pages/framework/bindings/slider_label.h"
 #include "settings/pages/framework/page_declaration.h"
 

@@ -9,7 +9,11 @@
 #include "settings/core/strings/tools_ids.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/family_a/connect_label_request.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/interface/pin_code_box.h"
 #include "settings/report/connect_label.h"
 

@@ -1,6 +1,9 @@
 // DPM brightness page (a maintenance page): automatic brightness, or a
 // manual level on a slider shown only for "Manual".
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/slider.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

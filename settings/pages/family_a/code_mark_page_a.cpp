@@ -7,7 +7,7 @@
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/pages/family_a/code_mark_lists.h"
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/output/code_mark_dialogs.h"
 
 namespace tarnel {

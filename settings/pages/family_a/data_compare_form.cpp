@@ -7,7 +7,7 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/family_a/switch_code_names.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/combo.h"
 #include "settings/pages/framework/bindings/rule_caption.h"
 #include "settings/pages/operation/data_compare_rules.h"
 

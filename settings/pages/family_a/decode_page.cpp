@@ -5,7 +5,13 @@
 // them, though one of the two pairs may be swapped.
 #include "settings/core/strings/family_a_page_ids.h"
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
 
 namespace tarnel {
 

@@ -1,7 +1,9 @@
 // DPM filter page: an automatic filter, or a fixed kind and size. Choosing
 // "Automatic" writes it into the current record at once.
 #include "settings/core/strings/family_a_page_ids.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
 #include "settings/pages/framework/bindings/value_or_item.h"
 #include "settings/pages/framework/page_declaration.h"
 

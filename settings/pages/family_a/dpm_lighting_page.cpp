@@ -2,7 +2,11 @@
 // field), the dome and the four parts of the ring illumination, and the
 // brightness. A choice of the LED is stored at once; "Always turns off"
 // greys the dome and the ring.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/service_gate.h"
+#include "settings/pages/framework/bindings/slider.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

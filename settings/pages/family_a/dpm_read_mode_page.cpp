@@ -1,6 +1,7 @@
 // DPM read mode page (a maintenance page): automatic, or one of four fixed
 // conditions shown only for "Manual". The condition is kept in both modes.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -3,8 +3,11 @@
 // illumination LED (shared with the DPM lighting page) and the sensor mode.
 // The wide ranges belong to the models of group G.
 #include "settings/core/model/family_a/family_a_rules.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/model_number.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

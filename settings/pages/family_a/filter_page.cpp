@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "settings/core/strings/family_a_page_ids.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/bindings/stage_chain.h"
 #include "settings/pages/framework/page_declaration.h"
 

@@ -1,6 +1,8 @@
 // High resolution mode page: better reading of small two-dimensional codes
 // near the middle of the guide marker.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -3,8 +3,13 @@
 // model without a choice of filter stores kind and size 0.
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/core/strings/family_a_page_ids.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/kept_values.h"
 #include "settings/pages/framework/bindings/keyed_list.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

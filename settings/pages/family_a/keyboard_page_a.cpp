@@ -7,7 +7,9 @@
 #include "settings/core/vocab/keyboard_layouts.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/family_a/family_a_forms.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/interface/keyboard_layout_lists.h"
 
 namespace tarnel {

@@ -12,7 +12,11 @@
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/family_a/switch_code_names.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/cross_page.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/operation/magic_key_checks.h"
 #include "settings/pages/operation/switch_code_lists.h"
 

@@ -4,7 +4,7 @@
 // ISBT 128), so its "Disabled" and default checks ask that row.
 #include "settings/core/family_a/family_a_profile.h"
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/reading.h"
 
 namespace tarnel {
 

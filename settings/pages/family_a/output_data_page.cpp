@@ -1,8 +1,13 @@
 // Output data page: whether data goes out with reading or after it. The
 // unscanned-code transmission is no model's setting on this page: its
 // controls stay hidden and the flag and string pass through unchanged.
-#include "settings/pages/framework/bindings/all.h"
 #include "settings/pages/framework/bindings/cell_count.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/picked_cells.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

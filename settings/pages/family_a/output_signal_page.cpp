@@ -3,7 +3,12 @@
 // box holding the focus is checked when the page is left; the arrows step
 // in whole units and write plain digits. A refused entry becomes 500 ms
 // (output time) or 100 ms (delay), whatever was read.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/service_gate.h"
+#include "settings/pages/framework/bindings/spin.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -3,7 +3,11 @@
 // store their values. Only the box holding the focus is checked when the
 // page is left; a refused or emptied time becomes 10, whatever was read.
 #include "settings/core/strings/family_a_page_ids.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -5,7 +5,8 @@
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/format_strip.h"
+#include "settings/pages/framework/bindings/gate.h"
 
 namespace tarnel {
 

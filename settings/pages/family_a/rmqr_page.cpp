@@ -4,7 +4,12 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/core/ui/res_message.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

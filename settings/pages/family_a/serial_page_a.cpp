@@ -10,7 +10,10 @@
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/family_a/family_a_forms.h"
 #include "settings/pages/family_a/serial_link_ids.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 
 namespace tarnel {
 

@@ -8,7 +8,7 @@
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/family_a/stacked_groups.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/rule_caption.h"
 
 namespace tarnel {

@@ -1,7 +1,7 @@
 // Special USB page, family A: the shared page whose specific interface
 // offers the first five protocols only.
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/radios.h"
 
 namespace tarnel {
 

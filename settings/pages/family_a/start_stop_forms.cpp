@@ -10,7 +10,8 @@
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/symbology/length_group.h"
 
 namespace tarnel {

@@ -4,7 +4,7 @@
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/family_a/places_by_model.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
 
 namespace tarnel {
 

@@ -9,7 +9,6 @@
 #include "settings/core/strings/family_b_ids.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
 
 namespace tarnel {
 namespace {

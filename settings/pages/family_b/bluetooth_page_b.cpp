@@ -2,7 +2,7 @@
 // virtual keyboard's switch setting; an iPhone or iPad host is served by
 // HID, and HID always turns data verification to regular reading.
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/pages/interface/bluetooth_page_rules.h"
 

@@ -1,7 +1,7 @@
 // oLV page, family B: a load explains the loaded edit mode, as choosing it
 // does, instead of starting with an empty note.
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/note.h"
 
 namespace tarnel {
 

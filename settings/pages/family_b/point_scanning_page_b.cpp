@@ -3,7 +3,10 @@
 // no note and no radio, and is kept as it is until a radio is chosen.
 // Switching it on leaves the marker alone.
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/cross_page.h"
+#include "settings/pages/framework/bindings/radio_notes.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/reading/reading_exclusions.h"
 
 namespace tarnel {

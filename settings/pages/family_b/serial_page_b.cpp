@@ -11,8 +11,11 @@
 #include "settings/pages/family_a/link_table.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/family_a/serial_link_ids.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/pass_through.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 
 namespace tarnel {
 

@@ -4,7 +4,7 @@
 // stays).
 #include "settings/core/strings/family_b_page_ids.h"
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cross_page.h"
 
 namespace tarnel {
 

@@ -9,7 +9,10 @@
 #include "settings/core/strings/family_b_ids.h"
 #include "settings/core/strings/family_b_page_ids.h"
 #include "settings/pages/family_a/page_form.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cross_page.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/operation/trigger_page_ids.h"
 
 namespace tarnel {

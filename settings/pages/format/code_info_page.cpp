@@ -1,7 +1,8 @@
 // Code information page: whether the reader adds a QR code's rotation angle
 // and its position coordinates to its output. The position is the same
 // setting as on the debug information output page.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -4,7 +4,13 @@
 // the PIN code, the virtual keyboard of iPhone and iPad hosts, and the
 // specific settings behind their button.
 #include "settings/core/record/record_roles.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/spin.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/interface/bluetooth_group_copy.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"

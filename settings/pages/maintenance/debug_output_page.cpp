@@ -1,7 +1,8 @@
 // Debug information output page (a maintenance page): which decoding details
 // the reader appends to its output. The code position is the same setting
 // as on the code information page.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -1,7 +1,8 @@
 // Option-bit page (a maintenance page): raw option bits and bytes for
 // settings that have no page of their own. Option byte 1 is the eco mode
 // of the illumination page.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/hex_byte.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

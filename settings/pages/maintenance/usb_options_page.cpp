@@ -2,7 +2,11 @@
 // recovers its connection, and its specific interface protocol. A model in
 // the simple mode shows the anti-noise measures alone. Leaving the page is
 // never refused: a time out of range is warned about and reset.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

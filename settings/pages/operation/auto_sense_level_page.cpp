@@ -1,6 +1,7 @@
 // Auto-sense level page (a maintenance page): the manual mode of automatic
 // sensing and its three parameters.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -1,6 +1,8 @@
 // Battery page: the battery-level check or its indication, and the battery
 // type, each shown by its model key.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -1,7 +1,7 @@
 // Code response level page: the response level of automatic sensing. The
 // trigger, illumination and magic key pages edit the same field; the page
 // stored last decides.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

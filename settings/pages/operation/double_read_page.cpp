@@ -1,6 +1,11 @@
 // Double-read prevention page: the period during which the same code is not
 // read again, or double reading allowed (the period is then 0).
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/shown_while_checked.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -3,7 +3,14 @@
 // level is loaded into hidden radios and stored back unchanged, so that the
 // page stored last keeps the level the others set. The eco mode is option
 // byte 1 of the option-bit page.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radio_notes.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

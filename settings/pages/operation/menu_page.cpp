@@ -2,7 +2,9 @@
 // restricted. A USB reader that types its data as keyboard input keeps the
 // restriction as it is.
 #include "settings/core/record/record_roles.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -1,6 +1,12 @@
 // Power saving page: the current mode for standby and the automatic
 // power-off time in minutes (0 off, else 5 to 640 in steps of 5).
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/shown_while_checked.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -1,6 +1,11 @@
 // Reading time page (a maintenance page): output of the scan time and the
 // scan-time monitoring with its time-out.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/shown_while_checked.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

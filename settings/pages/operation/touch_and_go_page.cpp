@@ -1,5 +1,6 @@
 // High-speed reading page: the mode on or off.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

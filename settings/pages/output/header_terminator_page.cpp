@@ -7,7 +7,11 @@
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/ui/res_message.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/format_strip.h"
+#include "settings/pages/framework/bindings/picked_cells.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

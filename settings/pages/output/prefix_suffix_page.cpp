@@ -1,7 +1,11 @@
 // Prefix and suffix page: the characters the reader puts before and after
 // every code, picked with the character picker, above the message-layout
 // strip.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/format_strip.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/picked_cells.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

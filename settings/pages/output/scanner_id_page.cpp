@@ -1,6 +1,8 @@
 // Scanner id page: whether the reader's id goes into every message after
 // the header, above the message-layout strip.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/format_strip.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -1,6 +1,7 @@
 // Direction restriction page: the QR code reading direction restricted to
 // one of four angles, and the deviation allowed from it.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

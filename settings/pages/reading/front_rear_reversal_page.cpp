@@ -2,7 +2,12 @@
 // reversed QR codes and, on models that offer it, a choice per symbology.
 // On "MIRROR" models the two radios exchange their captions, and with them
 // which one is refused while travel documents are read.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/refusal.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/reading/reversal_rules.h"
 

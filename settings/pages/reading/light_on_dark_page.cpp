@@ -1,7 +1,12 @@
 // Black-and-white inversion page: dark-on-light, light-on-dark or automatic,
 // or, on models that offer it, a choice per symbology (the mode is then
 // stored as 3, "individual"). oLV has no choice of its own here.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/refusal.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/reading/reversal_rules.h"
 

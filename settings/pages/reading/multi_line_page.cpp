@@ -2,7 +2,13 @@
 // read in one attempt. Each line names its symbology, up to two heading
 // characters and its readable digits; the symbologies in use are switched
 // on, and switching the page on switches bar-code reader mode off.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/cross_page.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radio_notes.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/reading/multi_line_lines.h"
 #include "settings/pages/reading/reading_exclusions.h"

@@ -1,7 +1,14 @@
 // Multiple-code reading page: up to eight codes read in one attempt and sent
 // together. Each code is described on its own tab; switching the function on
 // switches multi-line reading off.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/cross_page.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/spin.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/reading/multiple_code_tabs.h"
 

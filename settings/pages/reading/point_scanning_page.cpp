@@ -1,7 +1,12 @@
 // Point scanning page: the reader reads the code under its marker's centre
 // ("Mode 1"), or in "Mode 2" on models that have it. Switching it on shows
 // the marker and switches bar-code reader mode off.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/cross_page.h"
+#include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radio_notes.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/reading/reading_exclusions.h"
 

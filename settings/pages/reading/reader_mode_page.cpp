@@ -1,6 +1,10 @@
 // Bar-code reader mode page: a fast mode for one-dimensional bar codes.
 // Switching it on switches point scanning and multi-line reading off.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/cross_page.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radio_notes.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/reading/reading_exclusions.h"
 

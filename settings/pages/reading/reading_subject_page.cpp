@@ -1,6 +1,12 @@
 // Reading subject page: codes on a display, on paper or both, and an image
 // filter. On OCR models the texts mention passports.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radio_notes.h"
+#include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -1,6 +1,9 @@
 // Aztec page: full-range and compact symbols are one code type read in two
 // sizes, each with a readable layer range; runes are read on their own.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/group_refs.h"
 

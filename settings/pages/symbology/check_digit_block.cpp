@@ -1,6 +1,6 @@
 #include "settings/pages/symbology/check_digit_block.h"
 
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/radios.h"
 
 namespace tarnel {
 

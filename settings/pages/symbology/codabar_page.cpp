@@ -1,6 +1,10 @@
 // Codabar page: reading, check digit with its transmission and calculation,
 // start/stop transmission, readable digits (3 to 99) and separator reading.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/check_digit_block.h"
 #include "settings/pages/symbology/group_refs.h"

@@ -1,7 +1,13 @@
 // Code 128 and GS1-128 pages: reading, readable digits (1 to 99) and how
 // FNC1 is transmitted: not at all, as GS, or as a user-defined character
 // chosen with the picker.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/height_gate.h"
+#include "settings/pages/framework/bindings/picked_cells.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/length_group.h"
 

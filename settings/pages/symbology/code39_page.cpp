@@ -1,7 +1,12 @@
 // Code 39 page: reading, check digit and its transmission, start/stop
 // transmission, full ASCII, readable digits and the Code 32 (PARAF)
 // conversion, which makes Code 32 a code type of its own.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/check_digit_block.h"
 #include "settings/pages/symbology/group_refs.h"

@@ -1,5 +1,8 @@
 // Code 93 page: reading and the readable-digit pair (1 to 99).
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/group_refs.h"
 #include "settings/pages/symbology/length_group.h"

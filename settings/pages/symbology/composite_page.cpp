@@ -2,7 +2,12 @@
 // components, and the FNC1 transmission. A component's 2D boxes show only
 // while its linear box is ticked and the reading is on.
 #include "settings/core/strings/core_strings.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/picked_cells.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/group_refs.h"
 

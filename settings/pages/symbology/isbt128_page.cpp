@@ -5,8 +5,17 @@
 #include <array>
 
 #include "settings/core/strings/core_strings.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/number.h"
+#include "settings/pages/framework/bindings/picked_cells.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/bindings/service_gate.h"
+#include "settings/pages/framework/bindings/spin.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/group_refs.h"
 #include "settings/pages/symbology/isbt128_dialogs.h"

@@ -1,5 +1,7 @@
 // MaxiCode page: reading on or off.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/group_refs.h"
 

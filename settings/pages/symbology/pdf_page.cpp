@@ -1,6 +1,8 @@
 // PDF417 page: PDF417 and MicroPDF417 are one code type read in two
 // variants; the maker's LoftPDF variant is read only with both.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/group_refs.h"
 

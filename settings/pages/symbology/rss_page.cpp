@@ -3,7 +3,14 @@
 // Limited edition, readable digits and the FNC1 transmission). Only the
 // shown form's readings are loaded and stored; the rest of the record stays.
 #include "settings/core/strings/core_strings.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/cells.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/picked_cells.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/group_refs.h"
 #include "settings/pages/symbology/length_group.h"

@@ -1,6 +1,10 @@
 // Tessik (framed QR) page: reading, and the readable version range it shares
 // with QR Code.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/format_strip.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {

@@ -2,7 +2,11 @@
 // transmission, and a readable-digit pair whose lower limit rises while
 // several linear symbologies are read (short 2 of 5 codes are easily misread
 // out of another symbology).
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/length_group.h"
 

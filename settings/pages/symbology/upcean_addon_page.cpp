@@ -5,7 +5,12 @@
 #include <string>
 
 #include "settings/core/strings/core_strings.h"
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/flag_caption.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/group_refs.h"
 

@@ -1,6 +1,9 @@
 // UPC/EAN page: reading of the three UPC/EAN groups (each a code type of its
 // own) and what the reader transmits and converts for each code.
-#include "settings/pages/framework/bindings/all.h"
+#include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/gate.h"
+#include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/symbology/group_refs.h"
 

@@ -10,20 +10,24 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "platform/files.h"
+#include "settings/core/files/dat_file.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/link/protocol/reader_session.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/page_tree_model.h"
 #include "settings/report/settings_report.h"
 #include "settings/report/text_report_target.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/main_window.h"
-#include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/test_window_kit.h"
 
@@ -102,13 +106,50 @@ TEST(TestFamilyKit, TheTreeBuilderLaysOutItsCategoryWithTheSharedAndTheOwnPage) 
   EXPECT_EQ(tree.items[0].children[1].text, "Test family page");
 }
 
+// A model of the family's own in the program folder: its definition, its
+// default file in the family's format, and its launch record (of the
+// family's series, so that its product rule holds).
+START_DATA TestModelLaunch(const std::string& folder) {
+  EXPECT_TRUE(plat::WriteFileAtomically(folder + "/ini/TST1.ini", "[HEAD]\r\nNAME=TST-1\r\n"));
+  SETTING_FILE_INFO info;
+  info.datName = "TST1.dat";
+  info.datVersion = "1.00";
+  info.date = "2026/01/01";
+  info.lineCount = kTestImageLines;
+  info.identPart1 = "1020";
+  info.identPart2 = "2020";
+  info.modelPart = "T100";
+  const std::vector<uint8_t> image(TestFamilyFileFormat().ImageBytes(), 0);
+  EXPECT_TRUE(
+      WriteDatFile(folder + "/DefaultFiles/TST1.dat", info, image, TestFamilyFileFormat()));
+  START_DATA s{};
+  launch::SetText(s.port, "/dev/ttyS0");
+  launch::SetText(s.modelName, "TST1");
+  launch::SetText(s.baud, "38400");
+  launch::SetText(s.configInterface, "C");
+  MTYPE_DATA& row = s.model;
+  row.inUse = true;
+  launch::SetText(row.productName, "TST-1");
+  launch::SetText(row.modelLabel, "TST-1");
+  launch::SetText(row.modelName, "TST1");
+  launch::SetText(row.identCode1, "1020");
+  launch::SetText(row.identCode2, "2020");
+  launch::SetText(row.paramVersion, "T100");
+  launch::SetText(row.family, std::string(1, kTestLetter));
+  launch::SetText(row.interfaceKind, "U");
+  s.btBaudIndex = 8;
+  return s;
+}
+
 class TestFamilyWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     env.messages = &messages;
     env.programFolder = folder.Path();
     env.dataFolder = folder.DataFolder();
-    Library().launch = testing::LaunchFor(folder.Path(), "NVR45U07");
+    env.chooseFile = [this](const FileChoice&) { return chosenFile; };
+    env.runSettingInfo = [](CSettingInfo&) { return true; };
+    Library().launch = TestModelLaunch(folder.Path());
     Library().offline = 1;
     TestWindowSeen() = {};
     window = std::make_unique<CPrjTarnelDlg>(TestFamilyKit(), TestWindowKit(), env);
@@ -118,8 +159,35 @@ class TestFamilyWindow : public ::testing::Test {
   testing::ProgramFolder folder;
   plat::RecordingMessageBox messages;
   WindowEnvironment env;
+  std::string chosenFile;
   std::unique_ptr<CPrjTarnelDlg> window;
 };
+
+// The window runs on the family's own profile, image size, waits, link rules
+// and file format, not on family D's or the reference defaults.
+TEST_F(TestFamilyWindow, ItsProfileWaitsLinkRulesAndFileFormatReachTheWindow) {
+  constexpr int kImageBytes = kTestImageLines * kParamLineBytes;
+  EXPECT_EQ(window->Profile().letter, kTestLetter);
+  EXPECT_EQ(window->BaseImage().size(), size_t{kImageBytes});
+  const SessionRules& rules = window->Session().Rules();
+  EXPECT_EQ(rules.timings.tries, kTestTries);
+  EXPECT_EQ(rules.timings.imageBytes, kImageBytes);
+  EXPECT_EQ(rules.protocol.replyBufferBytes, kTestReplyBufferBytes);
+  EXPECT_EQ(window->Link().FamilyRules().bluetoothBlockTimeoutMs, kTestBluetoothBlockTimeoutMs);
+  EXPECT_TRUE(rules.ModelHolds(rules.protocol.longParaWaitRule)) << "its model is of its series";
+
+  // A saved parameter file carries the family's format and image lines.
+  chosenFile = folder.DataFolder() + "/test.dat";
+  ASSERT_TRUE(window->SaveParameterFileAs());
+  std::ifstream in(chosenFile, std::ios::binary);
+  std::stringstream file;
+  file << in.rdbuf();
+  const std::string text = file.str();
+  EXPECT_NE(text.find(TestFamilyFileFormat().formatVersion), std::string::npos);
+  const std::string last = "Data" + std::to_string(kTestImageLines) + "=";
+  EXPECT_NE(text.find(last), std::string::npos);
+  EXPECT_EQ(text.find("Data" + std::to_string(kTestImageLines + 1) + "="), std::string::npos);
+}
 
 TEST_F(TestFamilyWindow, TheTreeShowsItsPagesAndActivationReachesItsHooks) {
   EXPECT_EQ(TestWindowSeen().modelsApplied, 1);

@@ -1,5 +1,6 @@
 #pragma once
-// Every binding kind, for page declarations.
+// Every binding kind at once, for the tests that run every kind; a page form
+// includes only the kinds it uses.
 #include "settings/pages/framework/bindings/caption.h"
 #include "settings/pages/framework/bindings/cells.h"
 #include "settings/pages/framework/bindings/check.h"
