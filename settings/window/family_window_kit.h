@@ -28,6 +28,10 @@ struct FamilyWindowKit {
   // Whether the maintenance commands bring back "Write new scanner
   // firmware" for a model; null: for every model.
   bool (*newFirmwareItemOffered)(const SETTINGS&) = nullptr;
+  // Whether the firmware and reader-information commands open the link
+  // before they start; otherwise their bodies connect where they need the
+  // reader, after their questions.
+  bool openLinkBeforeReaderCommand = true;
   // The product rule that names the model's help file; empty: the help
   // word of the family or the record.
   std::string_view helpFileRule = {};

@@ -362,6 +362,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   COMM_DATA FirmwareCommData() const;
   COMM_DATA SerialCommData() const;
   void EndFirmwareCommand();
+  // The link a firmware or reader-information command opens before its
+  // body, where the family opens it there; false after the message.
+  bool OpenLinkBeforeReaderCommand();
   // After settings came in: the item that fits them (asked of the family
   // before the shown page is reloaded) becomes current.
   void ShowFittingItem(QTreeWidgetItem* item);

@@ -253,7 +253,7 @@ bool CPrjTarnelDlg::IdentifyConnectedReader(bool forTool) {
 
 void CPrjTarnelDlg::OnScannerInformation() {
   ReaderWork work(*this);
-  if (!Hooks().OpenReaderLink(*this)) return;
+  if (!OpenLinkBeforeReaderCommand()) return;
   IdentifyOutcome outcome;
   outcome.status = identification_->IdentifyReaderRow(&outcome.reader);
   if (comm_.IsPortOpen()) comm_.Close();

@@ -18,8 +18,11 @@
 #include "settings/core/config/app_config.h"
 #include "settings/core/files/default_files.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/kit/family_kit.h"
+#include "settings/link/protocol/scanner_info_text.h"
+#include "settings/link/serial_comm.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/library_globals.h"
@@ -183,6 +186,45 @@ TEST_F(FamilyAWindow, MaintenanceCommands) {
   wp.RunCommand(32821);
   EXPECT_FALSE(wp.MenuHasCommand(kToolsPopup, 32797));
   for (int page : TreePages(wp)) EXPECT_FALSE(page >= 59 && page <= 70) << page;
+}
+
+// The firmware and reader-information commands connect inside their
+// bodies: on a port that cannot open the command's question comes first and
+// the port's error after it, and the reader information still shows, with
+// empty names.
+TEST_F(FamilyAWindow, ReaderCommandsAskBeforeTheyConnect) {
+  std::vector<std::string> infoShown;
+  rig.env.showScannerInfo = [&](const ScannerInfo& info, const std::string&) {
+    infoShown.push_back(BuildScannerInfoText(info));
+  };
+  struct Case {
+    int command;
+    std::vector<int> messages;  // in the order shown; the questions answered OK
+    bool infoDialog;
+  } cases[] = {
+      {32786, {ids::kConfirmScannerFirmware, ids::kInvalidPort}, false},
+      // OK, then no file chosen: the write never needed the port.
+      {32797, {ids::kConfirmNewFirmware}, false},
+      {32793, {ids::kInvalidPort}, true},
+  };
+  CPrjTarnelDlg& w = Start("RV41R09");
+  launch::SetText(Library().working.port, rig.folder.Path() + "/no-such-port");
+  w.RunCommand(32796);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    rig.messages.shown.clear();
+    infoShown.clear();
+    rig.messages.QueueAnswer(plat::MsgAnswer::Ok);
+    ASSERT_TRUE(w.RunCommand(c.command));
+    std::vector<int> shown;
+    for (const auto& m : rig.messages.shown) shown.push_back(m.textId);
+    EXPECT_EQ(shown, c.messages) << ::testing::PrintToString(rig.Texts());
+    ASSERT_EQ(infoShown.size(), c.infoDialog ? 1u : 0u);
+    if (c.infoDialog)
+      for (const char* line : {"Product name        : -", "Parameter Version  : -"})
+        EXPECT_NE(infoShown[0].find(line), std::string::npos) << infoShown[0];
+    EXPECT_FALSE(w.Link().IsPortOpen());
+  }
 }
 
 // Ctrl+Shift+Q releases 25 and 55 where the model offers them, only with
