@@ -28,6 +28,10 @@ struct FamilyWindowKit {
   // Whether the maintenance commands bring back "Write new scanner
   // firmware" for a model; null: for every model.
   bool (*newFirmwareItemOffered)(const SETTINGS&) = nullptr;
+  // Whether what the maintenance commands revealed (the firmware item, the
+  // report's maintenance categories) stays for the window's lifetime;
+  // otherwise every model change hides it again.
+  bool maintenanceOutlivesModel = false;
   // Whether the firmware and reader-information commands open the link
   // before they start; otherwise their bodies connect where they need the
   // reader, after their questions.

@@ -263,14 +263,17 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   hiddenPages_ = false;
   extendedOptions_ = false;
   secondServiceOptions_ = false;
-  newFirmwareItemAdded_ = false;
-  secretMode_ = false;
+  if (!windowKit_.maintenanceOutlivesModel) {
+    newFirmwareItemAdded_ = false;
+    secretMode_ = false;
+  }
   adapterSetup_ = false;
   SetMainWindowTitle();
   SetAllTexts(roles::LinkType(current_));
   EnableAllPages(&current_);
   BuildPageTree();
   RemoveHiddenMenuItems();
+  if (newFirmwareItemAdded_) AddNewFirmwareItem();
   UpdateMenusByModel();
   UpdateToolBar();
   UpdatePageIcons(&current_);

@@ -344,6 +344,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   void OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before);
   void MirrorTree();
   void RemirrorKeepingSelection();
+  // "Write new scanner firmware" in its menu, where the model offers it.
+  void AddNewFirmwareItem();
   // The object of a page number itself (no charger alternate); null when
   // none or not built yet.
   FramePage* PageObject(int number) const;
