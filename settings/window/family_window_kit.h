@@ -36,6 +36,9 @@ struct FamilyWindowKit {
   // before they start; otherwise their bodies connect where they need the
   // reader, after their questions.
   bool openLinkBeforeReaderCommand = true;
+  // Whether the Bluetooth connection dialog (start-up and Options) offers
+  // closing the port after each command.
+  bool bluetoothCloseChoice = true;
   // The product rule that names the model's help file; empty: the help
   // word of the family or the record.
   std::string_view helpFileRule = {};

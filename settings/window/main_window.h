@@ -289,8 +289,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   ReaderIdentification& Identification() override { return *identification_; }
   // The Bluetooth connection dialog on the working record's line settings;
   // false when it was not confirmed.
-  // `closeChoice`: the dialog offers closing the port after each command.
-  bool RunBluetoothConnection(bool closeChoice = true) override;
+  bool RunBluetoothConnection() override;
   // The message of a port that did not open.
   void ShowOpenError() override;
   const WindowFamilyHooks& Hooks() const { return windowKit_.hooks; }

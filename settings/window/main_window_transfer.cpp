@@ -71,9 +71,11 @@ void CPrjTarnelDlg::ShowOpenError() { ReportError(session_->OpenErrorId()); }
 
 // --- online start and identification -----------------------------------------
 
-// The Bluetooth connection dialog on the working record's line settings and
-// the link's port-closing switch; OK takes both back.
-bool CPrjTarnelDlg::RunBluetoothConnection(bool closeChoice) {
+// The Bluetooth connection dialog on the working record's line settings and,
+// where the family offers it, the link's port-closing switch; OK takes both
+// back.
+bool CPrjTarnelDlg::RunBluetoothConnection() {
+  const bool closeChoice = windowKit_.bluetoothCloseChoice;
   START_DATA& working = Library().working;
   COMM_DATA record;
   record.port = launch::Str(working.port);

@@ -10,7 +10,8 @@ namespace tarnel {
 // 800 x 573 with a narrower page tree; "Write new scanner firmware" comes
 // back for every model and, like the report's maintenance categories, stays
 // across model changes; the reader commands connect inside their bodies,
-// after their questions; the help file goes by model; neither the adapter
+// after their questions; the Bluetooth dialog has no close-after-use
+// choice; the help file goes by model; neither the adapter
 // switch nor a read corrects what the adapter cannot carry; the category
 // picture and the window icon go by model.
 const FamilyWindowKit& FamilyAWindowKit() {
@@ -25,6 +26,7 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .frameX = 165,
       .maintenanceOutlivesModel = true,
       .openLinkBeforeReaderCommand = false,
+      .bluetoothCloseChoice = false,
       .helpFileRule = a_rule::kHelpFile,
       .adapterCorrection = false,
       .readFixesAdapterSettings = false,

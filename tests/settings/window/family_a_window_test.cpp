@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "settings/kit/family_kit.h"
 #include "settings/link/protocol/scanner_info_text.h"
 #include "settings/link/serial_comm.h"
+#include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/library_globals.h"
@@ -290,6 +293,44 @@ TEST_F(FamilyAWindow, OptionsWithAnotherFamilysModelHandsOver) {
   w.RunCommand(32780);
   EXPECT_EQ(w.result(), kResultOtherFamily);
   EXPECT_EQ(launch::Str(Library().launch.modelName), "SQB12U07");
+}
+
+// Options on a Bluetooth row asks for the adapter's line as family A's
+// start-up does, without the close-after-use choice; a series with "KB3" in
+// its name reaches the host through its charger and is not asked.
+TEST_F(FamilyAWindow, OptionsAsksTheBluetoothLineInTheFamilysForm) {
+  START_DATA picked{};
+  rig.env.selectModel = [&](int32_t, int32_t, START_DATA, START_DATA* out, int32_t) {
+    *out = picked;
+    return 1;
+  };
+  int asked = 0;
+  bool closeChoice = false;
+  QTimer answerer;
+  answerer.setInterval(10);
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget())) {
+      ++asked;
+      closeChoice = closeChoice || dialog->findChild<QCheckBox*>() != nullptr;
+      dialog->accept();
+    }
+  });
+  answerer.start();
+  struct Case {
+    const char* series;  // null: the row's own
+    int asked;
+  } cases[] = {{nullptr, 1}, {"KB3-B", 0}, {"LM4KB3", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.series ? c.series : "LM41");
+    CPrjTarnelDlg& w = Start("RV41R09");
+    picked = testing::LaunchFor(rig.folder.Path(), "LM41B10");
+    if (c.series) launch::SetText(picked.model.productName, c.series);
+    asked = 0;
+    w.RunCommand(32780);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(launch::Str(Library().working.modelName), "LM41B10");
+  }
+  EXPECT_FALSE(closeChoice);
 }
 
 // A family-A setting file saves and opens again in a fresh window of the
