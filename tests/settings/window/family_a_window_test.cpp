@@ -191,6 +191,22 @@ TEST_F(FamilyAWindow, MaintenanceCommands) {
   for (int page : TreePages(wp)) EXPECT_FALSE(page >= 59 && page <= 70) << page;
 }
 
+// Family A's maintenance commands bring "Write new scanner firmware" for
+// every model, whatever its definition says of the item.
+TEST_F(FamilyAWindow, NewFirmwareItemForEveryModel) {
+  struct Case {
+    const char* model;
+    const char* newWrite;  // null: as the sample says (on, or left out)
+  } cases[] = {{"RV41R09", nullptr}, {"WP53R10", nullptr}, {"RV41R09", "OFF"}, {"WP53R10", "OFF"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + (c.newWrite ? c.newWrite : "sample"));
+    if (c.newWrite) SetKey(c.model, "SP_DISPKEY", "NEWWRITE", c.newWrite);
+    CPrjTarnelDlg& w = Start(c.model);
+    w.RunCommand(32796);
+    EXPECT_TRUE(w.MenuHasCommand(kToolsPopup, 32797));
+  }
+}
+
 // The firmware and reader-information commands connect inside their
 // bodies: on a port that cannot open the command's question comes first and
 // the port's error after it, and the reader information still shows, with
