@@ -49,10 +49,9 @@ class WindowReaderCommands {
   virtual ICommandUi& CommandUi() = 0;
   virtual bool ReaderBusy() const = 0;
   virtual void SetReaderBusy(bool busy) = 0;
-  // The Bluetooth connection dialog on the working record's line settings;
-  // false when it was not confirmed. `closeChoice`: the dialog offers
-  // closing the port after each command.
-  virtual bool RunBluetoothConnection(bool closeChoice = true) = 0;
+  // The Bluetooth connection dialog on the working record's line settings,
+  // in the family's form; false when it was not confirmed.
+  virtual bool RunBluetoothConnection() = 0;
   // The converter plan's plain build of the output image.
   virtual bool WriteSettingsIntoImage() = 0;
 

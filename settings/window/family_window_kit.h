@@ -28,6 +28,17 @@ struct FamilyWindowKit {
   // Whether the maintenance commands bring back "Write new scanner
   // firmware" for a model; null: for every model.
   bool (*newFirmwareItemOffered)(const SETTINGS&) = nullptr;
+  // Whether what the maintenance commands revealed (the firmware item, the
+  // report's maintenance categories) stays for the window's lifetime;
+  // otherwise every model change hides it again.
+  bool maintenanceOutlivesModel = false;
+  // Whether the firmware and reader-information commands open the link
+  // before they start; otherwise their bodies connect where they need the
+  // reader, after their questions.
+  bool openLinkBeforeReaderCommand = true;
+  // Whether the Bluetooth connection dialog (start-up and Options) offers
+  // closing the port after each command.
+  bool bluetoothCloseChoice = true;
   // The product rule that names the model's help file; empty: the help
   // word of the family or the record.
   std::string_view helpFileRule = {};

@@ -263,14 +263,17 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   hiddenPages_ = false;
   extendedOptions_ = false;
   secondServiceOptions_ = false;
-  newFirmwareItemAdded_ = false;
-  secretMode_ = false;
+  if (!windowKit_.maintenanceOutlivesModel) {
+    newFirmwareItemAdded_ = false;
+    secretMode_ = false;
+  }
   adapterSetup_ = false;
   SetMainWindowTitle();
   SetAllTexts(roles::LinkType(current_));
   EnableAllPages(&current_);
   BuildPageTree();
   RemoveHiddenMenuItems();
+  if (newFirmwareItemAdded_) AddNewFirmwareItem();
   UpdateMenusByModel();
   UpdateToolBar();
   UpdatePageIcons(&current_);
@@ -448,9 +451,10 @@ void CPrjTarnelDlg::OnOptions() {
   const MTYPE_DATA& row = lib.working.model;
   // A Bluetooth row asks for its connection, except the series that connects
   // through its own charger.
-  if (launch::Text(row.interfaceKind) == "B" &&
-      !kit_.modelRules.Holds(model_rule::kChargerConnected, launch::Text(row.productName)) &&
-      RunBluetoothConnection())
+  const std::string_view series = launch::Text(row.productName);
+  const bool viaCharger = kit_.modelRules.Holds(model_rule::kChargerConnected, series) ||
+                          kit_.modelRules.In(model_rule::kChargerConnected, series);
+  if (launch::Text(row.interfaceKind) == "B" && !viaCharger && RunBluetoothConnection())
     Hooks().ReleaseReaderLink(*this);
   // A model of another family runs in that family's library.
   if (launch::FamilyLetterOf(row) != kit_.profile.letter) {

@@ -289,8 +289,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   ReaderIdentification& Identification() override { return *identification_; }
   // The Bluetooth connection dialog on the working record's line settings;
   // false when it was not confirmed.
-  // `closeChoice`: the dialog offers closing the port after each command.
-  bool RunBluetoothConnection(bool closeChoice = true) override;
+  bool RunBluetoothConnection() override;
   // The message of a port that did not open.
   void ShowOpenError() override;
   const WindowFamilyHooks& Hooks() const { return windowKit_.hooks; }
@@ -344,6 +343,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   void OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before);
   void MirrorTree();
   void RemirrorKeepingSelection();
+  // "Write new scanner firmware" in its menu, where the model offers it.
+  void AddNewFirmwareItem();
   // The object of a page number itself (no charger alternate); null when
   // none or not built yet.
   FramePage* PageObject(int number) const;
@@ -362,6 +363,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   COMM_DATA FirmwareCommData() const;
   COMM_DATA SerialCommData() const;
   void EndFirmwareCommand();
+  // The link a firmware or reader-information command opens before its
+  // body, where the family opens it there; false after the message.
+  bool OpenLinkBeforeReaderCommand();
   // After settings came in: the item that fits them (asked of the family
   // before the shown page is reloaded) becomes current.
   void ShowFittingItem(QTreeWidgetItem* item);

@@ -58,9 +58,13 @@ void CPrjTarnelDlg::EndFirmwareCommand() {
   SetStatusText("");
 }
 
+bool CPrjTarnelDlg::OpenLinkBeforeReaderCommand() {
+  return !windowKit_.openLinkBeforeReaderCommand || Hooks().OpenReaderLink(*this);
+}
+
 void CPrjTarnelDlg::OnUpdateScannerFirmware() {
   ReaderWork work(*this);
-  if (!Hooks().OpenReaderLink(*this)) return;
+  if (!OpenLinkBeforeReaderCommand()) return;
   UpdateScannerFirmware();
   comm_.Disconnect();
 }
@@ -107,7 +111,7 @@ void CPrjTarnelDlg::UpdateScannerFirmware() {
 
 void CPrjTarnelDlg::OnWriteNewFirmware() {
   ReaderWork work(*this);
-  if (!Hooks().OpenReaderLink(*this)) return;
+  if (!OpenLinkBeforeReaderCommand()) return;
   WriteNewFirmware();
   comm_.Disconnect();
 }

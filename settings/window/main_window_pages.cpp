@@ -459,12 +459,7 @@ void CPrjTarnelDlg::OnDefaultSelected() {
 void CPrjTarnelDlg::ShowMaintenancePages() {
   secretMode_ = true;
   if (!newFirmwareItemAdded_) {
-    const int tools = Commands().PopupOf(cmd::kWriteNewFirmware);
-    const auto offered = windowKit_.newFirmwareItemOffered;
-    if ((!offered || offered(current_)) && tools >= 0) {
-      // Its caption comes from its command row, like every item's.
-      popups_[tools]->addAction(Command(cmd::kWriteNewFirmware));
-    }
+    AddNewFirmwareItem();
     newFirmwareItemAdded_ = true;
   }
   if (FindPageTreeItem(PageId::Decode)) return;
@@ -475,6 +470,15 @@ void CPrjTarnelDlg::ShowMaintenancePages() {
   for (int i = 0; i < tree_->topLevelItemCount(); ++i)
     if (treeModel_.items[i].category == Pages().maintenanceCategory)
       tree_->topLevelItem(i)->setExpanded(true);
+}
+
+// At the end of the Tools menu, where the model offers it.
+void CPrjTarnelDlg::AddNewFirmwareItem() {
+  const int tools = Commands().PopupOf(cmd::kWriteNewFirmware);
+  const auto offered = windowKit_.newFirmwareItemOffered;
+  // Its caption comes from its command row, like every item's.
+  if ((!offered || offered(current_)) && tools >= 0)
+    popups_[tools]->addAction(Command(cmd::kWriteNewFirmware));
 }
 
 // The tree control shows the tree model again; the selected item stays

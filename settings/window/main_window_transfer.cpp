@@ -71,9 +71,11 @@ void CPrjTarnelDlg::ShowOpenError() { ReportError(session_->OpenErrorId()); }
 
 // --- online start and identification -----------------------------------------
 
-// The Bluetooth connection dialog on the working record's line settings and
-// the link's port-closing switch; OK takes both back.
-bool CPrjTarnelDlg::RunBluetoothConnection(bool closeChoice) {
+// The Bluetooth connection dialog on the working record's line settings and,
+// where the family offers it, the link's port-closing switch; OK takes both
+// back.
+bool CPrjTarnelDlg::RunBluetoothConnection() {
+  const bool closeChoice = windowKit_.bluetoothCloseChoice;
   START_DATA& working = Library().working;
   COMM_DATA record;
   record.port = launch::Str(working.port);
@@ -253,7 +255,7 @@ bool CPrjTarnelDlg::IdentifyConnectedReader(bool forTool) {
 
 void CPrjTarnelDlg::OnScannerInformation() {
   ReaderWork work(*this);
-  if (!Hooks().OpenReaderLink(*this)) return;
+  if (!OpenLinkBeforeReaderCommand()) return;
   IdentifyOutcome outcome;
   outcome.status = identification_->IdentifyReaderRow(&outcome.reader);
   if (comm_.IsPortOpen()) comm_.Close();

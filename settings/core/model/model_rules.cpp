@@ -35,8 +35,11 @@ bool VersionReaches(const PrefixCase& c, std::string_view version) {
 
 std::string_view AnswerOf(std::span<const PrefixCase> cases, std::string_view name,
                           std::string_view version) {
-  for (const PrefixCase& c : cases)
-    if (name.starts_with(c.prefix) && VersionReaches(c, version)) return c.answer;
+  for (const PrefixCase& c : cases) {
+    const bool named =
+        c.anywhere ? name.find(c.prefix) != std::string_view::npos : name.starts_with(c.prefix);
+    if (named && VersionReaches(c, version)) return c.answer;
+  }
   return {};
 }
 

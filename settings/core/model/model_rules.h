@@ -28,15 +28,17 @@ struct OldFileLabelRule {
   const char* label;  // "<label>:" as in the long parameter versions
 };
 
-// One case of a named rule: a name that begins with the prefix gets the
-// answer. A case with a version clause also needs the last two characters of
-// a version text to reach `atLeast`, compared as text or as a number (leading
-// digits; none gives 0); when they do not, the later cases are tried.
+// One case of a named rule: a name that begins with the prefix (or, for a
+// case marked `anywhere`, holds it) gets the answer. A case with a version
+// clause also needs the last two characters of a version text to reach
+// `atLeast`, compared as text or as a number (leading digits; none gives 0);
+// when they do not, the later cases are tried.
 struct PrefixCase {
   std::string_view prefix;  // case-sensitive start of the name
   std::string_view answer;  // empty: the name is outside the rule
   const char* atLeast = nullptr;
   bool numberVersion = false;
+  bool anywhere = false;  // the prefix may stand anywhere in the name
 };
 
 // A rule asked by its name; its cases in order, the first that holds wins.

@@ -24,7 +24,7 @@ std::optional<int> FamilyAWindowHooks::StartOnline(FamilyWindow& window) const {
   };
   window.ApplyModel(0);
   if (roles::LinkType(window.CurrentSettings()) == kLinkBluetooth &&
-      !window.RunBluetoothConnection(false))
+      !window.RunBluetoothConnection())
     return back();
   if (!OpenReaderLink(window)) return back();
   const IdentifyOutcome outcome = window.Identification().StartOnline();

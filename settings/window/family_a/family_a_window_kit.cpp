@@ -8,7 +8,10 @@
 namespace tarnel {
 
 // 800 x 573 with a narrower page tree; "Write new scanner firmware" comes
-// back for every model; the help file goes by model; neither the adapter
+// back for every model and, like the report's maintenance categories, stays
+// across model changes; the reader commands connect inside their bodies,
+// after their questions; the Bluetooth dialog has no close-after-use
+// choice; the help file goes by model; neither the adapter
 // switch nor a read corrects what the adapter cannot carry; the category
 // picture and the window icon go by model.
 const FamilyWindowKit& FamilyAWindowKit() {
@@ -21,6 +24,9 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .windowWidth = 800,
       .treeWidth = 155,
       .frameX = 165,
+      .maintenanceOutlivesModel = true,
+      .openLinkBeforeReaderCommand = false,
+      .bluetoothCloseChoice = false,
       .helpFileRule = a_rule::kHelpFile,
       .adapterCorrection = false,
       .readFixesAdapterSettings = false,

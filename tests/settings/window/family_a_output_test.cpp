@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTreeWidgetItem>
@@ -25,8 +27,10 @@
 #include "settings/report/text_report_target.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/family_a/family_a_window_kit.h"
+#include "settings/window/library_globals.h"
 #include "tests/settings/window/docx_support.h"
 #include "tests/settings/window/family_window_fixture.h"
+#include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/pdf_support.h"
 
 namespace tarnel {
@@ -161,6 +165,30 @@ TEST_F(FamilyAOutput, MaintenanceCommandsSetTheReportSwitch) {
     const auto headings = Headings(Listing(w));
     EXPECT_EQ(std::count(headings.begin(), headings.end(), reading), c.readingSettings ? 1 : 0);
   }
+}
+
+// What the maintenance commands revealed stays when Options applies another
+// model: "Write new scanner firmware", once, and the report's maintenance
+// categories.
+TEST_F(FamilyAOutput, MaintenanceOutlivesAModelChange) {
+  constexpr int kToolsPopup = 2;
+  const std::string reading = LoadResString(10615);
+  for (const char* model : {"LM52U10", "RV46R10"}) SetKey(model, "DECODE", "DCDLEVEL", "ON");
+  rig.env.selectModel = [&](int32_t, int32_t, START_DATA, START_DATA* out, int32_t) {
+    *out = testing::LaunchFor(rig.folder.Path(), "RV46R10");
+    return 1;
+  };
+  CPrjTarnelDlg& w = Start("LM52U10");
+  w.RunCommand(32796);
+  w.RunCommand(32780);
+  ASSERT_EQ(launch::Str(Library().working.modelName), "RV46R10");
+  EXPECT_TRUE(w.MenuHasCommand(kToolsPopup, 32797));
+  EXPECT_TRUE(w.OutputReportFlags().secretMode);
+  const auto headings = Headings(Listing(w));
+  EXPECT_EQ(std::count(headings.begin(), headings.end(), reading), 1);
+  w.RunCommand(32796);
+  const QList<QAction*> tools = w.Menus()->actions()[kToolsPopup]->menu()->actions();
+  EXPECT_EQ(std::count(tools.begin(), tools.end(), w.Command(32797)), 1);
 }
 
 // What a page stores is what the report's row reads, marked as changed.

@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -18,8 +20,12 @@
 #include "settings/core/config/app_config.h"
 #include "settings/core/files/default_files.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
 #include "settings/kit/family_kit.h"
+#include "settings/link/protocol/scanner_info_text.h"
+#include "settings/link/serial_comm.h"
+#include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/library_globals.h"
@@ -185,6 +191,61 @@ TEST_F(FamilyAWindow, MaintenanceCommands) {
   for (int page : TreePages(wp)) EXPECT_FALSE(page >= 59 && page <= 70) << page;
 }
 
+// Family A's maintenance commands bring "Write new scanner firmware" for
+// every model, whatever its definition says of the item.
+TEST_F(FamilyAWindow, NewFirmwareItemForEveryModel) {
+  struct Case {
+    const char* model;
+    const char* newWrite;  // null: as the sample says (on, or left out)
+  } cases[] = {{"RV41R09", nullptr}, {"WP53R10", nullptr}, {"RV41R09", "OFF"}, {"WP53R10", "OFF"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + (c.newWrite ? c.newWrite : "sample"));
+    if (c.newWrite) SetKey(c.model, "SP_DISPKEY", "NEWWRITE", c.newWrite);
+    CPrjTarnelDlg& w = Start(c.model);
+    w.RunCommand(32796);
+    EXPECT_TRUE(w.MenuHasCommand(kToolsPopup, 32797));
+  }
+}
+
+// The firmware and reader-information commands connect inside their
+// bodies: on a port that cannot open the command's question comes first and
+// the port's error after it, and the reader information still shows, with
+// empty names.
+TEST_F(FamilyAWindow, ReaderCommandsAskBeforeTheyConnect) {
+  std::vector<std::string> infoShown;
+  rig.env.showScannerInfo = [&](const ScannerInfo& info, const std::string&) {
+    infoShown.push_back(BuildScannerInfoText(info));
+  };
+  struct Case {
+    int command;
+    std::vector<int> messages;  // in the order shown; the questions answered OK
+    bool infoDialog;
+  } cases[] = {
+      {32786, {ids::kConfirmScannerFirmware, ids::kInvalidPort}, false},
+      // OK, then no file chosen: the write never needed the port.
+      {32797, {ids::kConfirmNewFirmware}, false},
+      {32793, {ids::kInvalidPort}, true},
+  };
+  CPrjTarnelDlg& w = Start("RV41R09");
+  launch::SetText(Library().working.port, rig.folder.Path() + "/no-such-port");
+  w.RunCommand(32796);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    rig.messages.shown.clear();
+    infoShown.clear();
+    rig.messages.QueueAnswer(plat::MsgAnswer::Ok);
+    ASSERT_TRUE(w.RunCommand(c.command));
+    std::vector<int> shown;
+    for (const auto& m : rig.messages.shown) shown.push_back(m.textId);
+    EXPECT_EQ(shown, c.messages) << ::testing::PrintToString(rig.Texts());
+    ASSERT_EQ(infoShown.size(), c.infoDialog ? 1u : 0u);
+    if (c.infoDialog)
+      for (const char* line : {"Product name        : -", "Parameter Version  : -"})
+        EXPECT_NE(infoShown[0].find(line), std::string::npos) << infoShown[0];
+    EXPECT_FALSE(w.Link().IsPortOpen());
+  }
+}
+
 // Ctrl+Shift+Q releases 25 and 55 where the model offers them, only with
 // [ADDFUNC2] MODE; a model change hides them again.
 TEST_F(FamilyAWindow, HiddenPagesWithTheAdditionalFunctions) {
@@ -248,6 +309,44 @@ TEST_F(FamilyAWindow, OptionsWithAnotherFamilysModelHandsOver) {
   w.RunCommand(32780);
   EXPECT_EQ(w.result(), kResultOtherFamily);
   EXPECT_EQ(launch::Str(Library().launch.modelName), "SQB12U07");
+}
+
+// Options on a Bluetooth row asks for the adapter's line as family A's
+// start-up does, without the close-after-use choice; a series with "KB3" in
+// its name reaches the host through its charger and is not asked.
+TEST_F(FamilyAWindow, OptionsAsksTheBluetoothLineInTheFamilysForm) {
+  START_DATA picked{};
+  rig.env.selectModel = [&](int32_t, int32_t, START_DATA, START_DATA* out, int32_t) {
+    *out = picked;
+    return 1;
+  };
+  int asked = 0;
+  bool closeChoice = false;
+  QTimer answerer;
+  answerer.setInterval(10);
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget())) {
+      ++asked;
+      closeChoice = closeChoice || dialog->findChild<QCheckBox*>() != nullptr;
+      dialog->accept();
+    }
+  });
+  answerer.start();
+  struct Case {
+    const char* series;  // null: the row's own
+    int asked;
+  } cases[] = {{nullptr, 1}, {"KB3-B", 0}, {"LM4KB3", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.series ? c.series : "LM41");
+    CPrjTarnelDlg& w = Start("RV41R09");
+    picked = testing::LaunchFor(rig.folder.Path(), "LM41B10");
+    if (c.series) launch::SetText(picked.model.productName, c.series);
+    asked = 0;
+    w.RunCommand(32780);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(launch::Str(Library().working.modelName), "LM41B10");
+  }
+  EXPECT_FALSE(closeChoice);
 }
 
 // A family-A setting file saves and opens again in a fresh window of the

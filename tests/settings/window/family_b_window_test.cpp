@@ -394,6 +394,27 @@ TEST_F(FamilyBWindow, NewFirmwareChecksItsFileAsTheRewriteDoes) {
   }
 }
 
+// The maintenance command brings "Write new scanner firmware" only for the
+// models whose definition offers it (offered unless it says otherwise).
+TEST_F(FamilyBWindow, NewFirmwareItemFollowsTheModelsKey) {
+  constexpr int kToolsPopup = 2;
+  struct Case {
+    const char* model;
+    const char* newWrite;  // null: the definition leaves the key out
+    bool item;
+  } cases[] = {{"SQB12U07", nullptr, true},
+               {"SQB15B07", "ON", true},
+               {"SQB12U07", "OFF", false},
+               {"SQB15B07", "OFF", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + (c.newWrite ? c.newWrite : "none"));
+    if (c.newWrite) SetKey(c.model, "SP_DISPKEY", "NEWWRITE", c.newWrite);
+    CPrjTarnelDlg& w = Start(c.model);
+    w.RunCommand(32796);
+    EXPECT_EQ(w.MenuHasCommand(kToolsPopup, 32797), c.item);
+  }
+}
+
 // The window at 800 x 573 with each built page of a Bluetooth and a USB
 // model shown, in both languages: texts fit and nothing overlaps.
 TEST_F(FamilyBWindow, WindowFitsItsPagesInBothLanguages) {

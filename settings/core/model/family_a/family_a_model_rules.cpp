@@ -108,6 +108,9 @@ constexpr PrefixCase kWp4Cases[] = {{"WP4", Y}};
 constexpr PrefixCase kHn57Cases[] = {{"HN57", Y}};
 constexpr PrefixCase kWp5Cases[] = {{"WP5", Y}};
 constexpr PrefixCase kEverySeriesCases[] = {{"", Y}};
+// Options asks no Bluetooth line of a series that connects through its
+// charger: "KB3" anywhere in the name.
+constexpr PrefixCase kChargerCases[] = {{"KB3", Y, nullptr, false, true}};
 constexpr PrefixCase kCodabarShortNoteCases[] = {{"LM41", Y}, {"LM43", Y}, {"LM5", Y}, {"FJ-78", Y},
                                                  {"ZE41", Y}, {"WP5", Y},  {"WP43", Y}};
 constexpr PrefixCase kCode39ShortNoteCases[] = {{"LM41", Y},  {"LM43", Y}, {"LM5", Y},
@@ -173,6 +176,7 @@ constexpr NamedRule kNamed[] = {
     {kCodabarShortNote, kCodabarShortNoteCases},
     {kCode39ShortNote, kCode39ShortNoteCases},
     {kTinyCellRule, kEverySeriesCases},
+    {model_rule::kChargerConnected, kChargerCases},
     {kSmallCellFirstRule, kWp43Cases},
     {kSpecialUsbLateTimes, kWp4Cases},
     {kLedThirdState, kWp43Cases},
@@ -182,7 +186,8 @@ constexpr NamedRule kNamed[] = {
 }  // namespace
 
 const ModelRules& FamilyAModelRules() {
-  // The setting-file rules every family shares; no charger series.
+  // The setting-file rules every family shares; the charger series is a
+  // named rule of its own.
   static const ModelRules rules = [] {
     ModelRules r = SharedModelRules();
     r.series = {};
