@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QTranslator>
+#include <algorithm>
+
+#include "platform/qt/phrase_wrap.h"
 
 namespace plat {
 namespace {
@@ -66,9 +69,9 @@ QMessageBox::StandardButtons ButtonsFor(MsgButtons b) {
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageRequest& request, QWidget* parent) {
   const QString caption = QString::fromUtf8(CaptionText(request.kind, BoxLanguage()));
-  auto box =
-      std::make_unique<QMessageBox>(IconFor(request), caption, QString::fromUtf8(request.text),
-                                    ButtonsFor(request.buttons), parent);
+  auto box = std::make_unique<QMessageBox>(IconFor(request), caption,
+                                           PhraseWrapped(QString::fromUtf8(request.text)),
+                                           ButtonsFor(request.buttons), parent);
   // The title bar shows the whole caption: the box is at least as wide as the
   // caption plus room for the title bar's own buttons.
   if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {

@@ -36,6 +36,15 @@ TEST(SmallDialogs, WaitWindowShowsItsMessageAndCounter) {
   EXPECT_FALSE(wait.IsShownFlag());
 }
 
+// The information caption follows the window's language, as message boxes do.
+TEST(SmallDialogs, InformationCaptionsAreInTheWindowsLanguage) {
+  for (const auto& [english, caption] :
+       {std::pair{true, "INFORMATION"}, std::pair{false, "情報"}}) {
+    EXPECT_EQ(CDlgWaitMsg(english).windowTitle().toStdString(), caption);
+    EXPECT_EQ(CDlgMessage(english).windowTitle().toStdString(), caption);
+  }
+}
+
 TEST(SmallDialogs, MessageDialogShowsTheStoredTextOrNothing) {
   CDlgMessage empty(true);
   empty.show();
