@@ -170,7 +170,7 @@ const DialogCase kDialogs[] = {
     {"Version",
      [](bool english) {
        static const testing::ProgramFolder folder;
-       return std::make_unique<CDlgSplash>(english, folder.Path(), "NVR45U ");
+       return std::make_unique<CDlgSplash>(english, folder.Path(), "", "NVR45U ");
      }},
 };
 
