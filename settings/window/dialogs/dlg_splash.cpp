@@ -89,8 +89,7 @@ void CDlgSplash::FillModules(const std::string& folder, const std::string& runni
   const std::string self =
       QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
   const std::string selfName = plat::FileNameOf(self);
-  const QString libraryPath =
-      QFileInfo(QString::fromStdString(runningLibrary)).canonicalFilePath();
+  const QString libraryPath = QFileInfo(QString::fromStdString(runningLibrary)).canonicalFilePath();
   const std::string libraryName = plat::FileNameOf(runningLibrary);
   const bool named = machineName.find_first_not_of(' ') != std::string::npos;
   const std::string libraryShown = named ? libraryName + " (" + machineName + ")" : libraryName;

@@ -202,8 +202,9 @@ TEST(SmallDialogs, VersionDialogHasACaptionAndACloseButton) {
 }
 
 TEST(SmallDialogs, VersionDialogListsTheDeliverablesBesideTheProgramAndNoTestProgram) {
-  // The program folder of the tests holds the deliverables and the tests.
-  const std::string bin = plat::ProgramFolder();
+  // The program folder of the tests holds the deliverables and the tests
+  // (the test program's own, whatever folder a window test left set).
+  const std::string bin = QCoreApplication::applicationDirPath().toStdString();
   CDlgSplash splash(true, bin, plat::JoinPath(bin, "TarnelD.so"), "NVR45U ");
   // The version the splash shows, with its build number.
   const std::string v = "|3.26.3.0";
