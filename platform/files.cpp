@@ -203,6 +203,15 @@ std::string ProgramFolder() {
   return exe.parent_path().string();
 }
 
+std::string ModuleFile(const void* addressInModule) {
+  Dl_info info{};
+  std::error_code ec;
+  if (dladdr(addressInModule, &info) == 0 || !info.dli_fname)
+    return fs::read_symlink("/proc/self/exe", ec).string();
+  fs::path p = fs::canonical(info.dli_fname, ec);
+  return ec ? std::string(info.dli_fname) : p.string();
+}
+
 std::string ModuleFolder(const void* addressInModule) {
   Dl_info info{};
   if (dladdr(addressInModule, &info) == 0 || !info.dli_fname) return ProgramFolder();

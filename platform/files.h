@@ -31,6 +31,8 @@ std::string ProgramFolder();
 void SetProgramFolderForTests(const std::string& folder);
 // Folder of the shared object holding the given address (dladdr).
 std::string ModuleFolder(const void* addressInModule);
+// Path of that shared object (the program's own path when dladdr fails).
+std::string ModuleFile(const void* addressInModule);
 
 // $XDG_DATA_HOME (default ~/.local/share) + "/KARVO PELM".
 std::string MakerDataRoot();

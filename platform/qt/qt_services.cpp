@@ -1,12 +1,16 @@
 #include "platform/qt/qt_services.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QTranslator>
+#include <algorithm>
+
+#include "platform/qt/phrase_wrap.h"
 
 namespace plat {
 namespace {
@@ -66,14 +70,13 @@ QMessageBox::StandardButtons ButtonsFor(MsgButtons b) {
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageRequest& request, QWidget* parent) {
   const QString caption = QString::fromUtf8(CaptionText(request.kind, BoxLanguage()));
-  auto box =
-      std::make_unique<QMessageBox>(IconFor(request), caption, QString::fromUtf8(request.text),
-                                    ButtonsFor(request.buttons), parent);
+  auto box = std::make_unique<QMessageBox>(IconFor(request), caption,
+                                           PhraseWrapped(QString::fromUtf8(request.text)),
+                                           ButtonsFor(request.buttons), parent);
   // The title bar shows the whole caption: the box is at least as wide as the
   // caption plus room for the title bar's own buttons.
   if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    const int needed = metrics.horizontalAdvance(caption) + kTitleBarAllowance;
+    const int needed = CaptionWidth(caption);
     grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
@@ -132,7 +135,54 @@ QFont DialogFont(bool english) {
 }
 
 void SetDialogFont(QWidget* widget, bool english) {
-  if (widget) widget->setFont(DialogFont(english));
+  if (!widget) return;
+  widget->setFont(DialogFont(english));
+  KeepCaptionWhole(widget);
+}
+
+int CaptionWidth(const QString& caption) {
+  if (caption.isEmpty()) return 0;
+  const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+  return metrics.horizontalAdvance(caption) + kTitleBarAllowance;
+}
+
+namespace {
+
+// Widens its window to the caption when it shows and when the caption
+// changes while shown. Only the width changes: a minimum width of its own
+// would keep the window's layout from asking for more.
+class CaptionFit : public QObject {
+ public:
+  explicit CaptionFit(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QStringLiteral("captionFit"));
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    if (event->type() == QEvent::Show ||
+        (event->type() == QEvent::WindowTitleChange && window_->isVisible()))
+      Widen();
+    return false;
+  }
+
+ private:
+  void Widen() {
+    if (!window_->isWindow()) return;  // a page, not a window
+    const int need = std::min(CaptionWidth(window_->windowTitle()), window_->maximumWidth());
+    if (window_->width() < need) window_->resize(need, window_->height());
+  }
+  QWidget* window_;
+};
+
+}  // namespace
+
+void KeepCaptionWhole(QWidget* window) {
+  if (!window ||
+      window->findChild<QObject*>(QStringLiteral("captionFit"), Qt::FindDirectChildrenOnly))
+    return;
+  new CaptionFit(window);
 }
 
 }  // namespace plat

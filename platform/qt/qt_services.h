@@ -37,8 +37,16 @@ class QtPump : public IPump {
 };
 
 // 9-point dialog font: Arial in English, a Japanese UI face otherwise.
-// Applied to the widget and every child that does not set its own font.
+// Applied to the widget and every child that does not set its own font; a
+// window set up this way also keeps its caption whole (KeepCaptionWhole).
 void SetDialogFont(QWidget* widget, bool english);
+
+// The width a window needs for its title bar to show `caption` whole: the
+// text in the title bar's font and the bar's icon and buttons.
+int CaptionWidth(const QString& caption);
+// From now on the window widens to its caption when it shows and when the
+// caption changes while shown (a short dialog had its caption cut).
+void KeepCaptionWhole(QWidget* window);
 QFont DialogFont(bool english);
 
 }  // namespace plat

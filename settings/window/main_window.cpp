@@ -470,7 +470,10 @@ void CPrjTarnelDlg::OnOptions() {
 }
 
 void CPrjTarnelDlg::OnVersion() {
-  CDlgSplash splash(english_, programFolder_, launch::Str(current_.Head.machineName), this);
+  // The window's code lives in the settings library that runs it.
+  const std::string library = plat::ModuleFile(reinterpret_cast<const void*>(&Library));
+  CDlgSplash splash(english_, programFolder_, library, launch::Str(current_.Head.machineName),
+                    this);
   splash.exec();
 }
 

@@ -345,6 +345,13 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   void RemirrorKeepingSelection();
   // "Write new scanner firmware" in its menu, where the model offers it.
   void AddNewFirmwareItem();
+  // The tree as wide as its widest name needs, folded or not (never
+  // narrower than the family's), the page frame beside it and the window
+  // wide enough for both.
+  void FitTreeToItsNames();
+  int WidestTreeName() const;
+  // Menu and tool bars, tree, page frame and status bar in the window's size.
+  void ArrangeChildren();
   // The object of a page number itself (no charger alternate); null when
   // none or not built yet.
   FramePage* PageObject(int number) const;
@@ -496,6 +503,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   bool comClose_ = true;
   std::string defaultBluetoothPin_ = kDefaultBluetoothPinSetting;
   bool dragging_ = false;
+  int treeWidth_ = 0;  // the family's width until the tree's names need more
   bool ended_ = false;
   bool tornDown_ = false;
   bool reverting_ = false;

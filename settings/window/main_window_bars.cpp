@@ -9,10 +9,10 @@
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStatusBar>
-#include <algorithm>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "settings/core/qt/res_qstring.h"
 #include "settings/core/strings/window_ids.h"
@@ -233,6 +233,10 @@ void CPrjTarnelDlg::CreateShortcuts() {
 
 void CPrjTarnelDlg::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  ArrangeChildren();
+}
+
+void CPrjTarnelDlg::ArrangeChildren() {
   if (width() <= 0 || height() <= 0) return;
   const int menuHeight = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, width(), menuHeight);
@@ -247,8 +251,9 @@ void CPrjTarnelDlg::resizeEvent(QResizeEvent* event) {
   statusParts_[2]->setFixedWidth(static_cast<int>(w * 4.0 / 5) - static_cast<int>(w * 3.5 / 5));
   const int top = menuHeight + 30;
   const int bottom = height() - statusHeight;
-  const int frameX = windowKit_.frameX;
-  tree_->setGeometry(6, top, windowKit_.treeWidth, bottom - top);
+  const int treeWidth = std::max(treeWidth_, windowKit_.treeWidth);
+  const int frameX = windowKit_.frameX + (treeWidth - windowKit_.treeWidth);
+  tree_->setGeometry(6, top, treeWidth, bottom - top);
   pageFrame_->setGeometry(frameX, top, width() - 5 - frameX, bottom - top);
   caption_->setGeometry(frameX + 8, top, width() - frameX - 20, PageCaptionHeight());
   caption_->raise();

@@ -1,4 +1,5 @@
 // The main window's page dispatch, page tree, icons and Default commands.
+#include <QAbstractItemDelegate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,6 +7,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -202,6 +204,7 @@ void CPrjTarnelDlg::MirrorTree() {
       for (QTreeWidgetItem* it = top->child(c); it; it = it->childCount() ? it->child(0) : nullptr)
         it->setExpanded(true);
   }
+  FitTreeToItsNames();
   // The first page item becomes the selected one.
   for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
     if ((*it)->parent() && !Pages().IsGroup(Pages().IdAt((*it)->data(0, kDataRole).toInt()))) {
@@ -210,6 +213,41 @@ void CPrjTarnelDlg::MirrorTree() {
     }
   }
   reverting_ = false;
+}
+
+// Measured as the tree's own column fit measures a shown item: its
+// indentation and what its delegate asks for (icon, text and margins).
+int CPrjTarnelDlg::WidestTreeName() const {
+  QStyleOptionViewItem option;
+  option.initFrom(tree_);
+  option.widget = tree_;
+  option.decorationSize = tree_->iconSize();
+  option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+  int widest = 0;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+    int level = tree_->rootIsDecorated() ? 1 : 0;
+    for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++level;
+    const QModelIndex index = tree_->indexFromItem(*it);
+    const int wide = level * tree_->indentation() +
+                     tree_->itemDelegateForIndex(index)->sizeHint(option, index).width();
+    widest = std::max(widest, wide);
+  }
+  return widest;
+}
+
+void CPrjTarnelDlg::FitTreeToItsNames() {
+  const int bar = tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_);
+  const int need = WidestTreeName() + 2 * tree_->frameWidth() + bar;
+  const int width = std::max(windowKit_.treeWidth, need);
+  if (width == treeWidth_) return;
+  treeWidth_ = width;
+  // The window's least and first widths grow by what the tree takes more.
+  const int wider = treeWidth_ - windowKit_.treeWidth;
+  setMinimumWidth(800 + wider);
+  if (this->width() < windowKit_.windowWidth + wider)
+    resize(windowKit_.windowWidth + wider, height());
+  else
+    ArrangeChildren();
 }
 
 QTreeWidgetItem* CPrjTarnelDlg::FindPageTreeItem(int index) const {

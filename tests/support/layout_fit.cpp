@@ -1,13 +1,16 @@
 #include "tests/support/layout_fit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTreeView>
 #include <algorithm>
 
 namespace testing_support {
@@ -74,6 +77,13 @@ void CheckText(const QWidget* w, std::vector<std::string>& out) {
     if (need > size.width()) report("title width", need, size.width());
     return;
   }
+  // A tree shows its names whole, without scrolling sideways (the names of
+  // the items unfolded now: a test unfolds what it wants measured).
+  if (auto* t = qobject_cast<const QTreeView*>(w)) {
+    const int need = static_cast<const QAbstractItemView*>(t)->sizeHintForColumn(0);
+    if (need > t->viewport()->width()) report("names width", need, t->viewport()->width());
+    return;
+  }
   if (auto* c = qobject_cast<const QComboBox*>(w)) {
     QStyleOptionComboBox option;
     option.initFrom(c);
@@ -117,6 +127,7 @@ void CheckSiblings(const QWidget* parent, std::vector<std::string>& out) {
     CheckText(w, out);
     // Controls laid out inside a composite control are its own business.
     const bool container = qobject_cast<const QGroupBox*>(w) ||
+                           qobject_cast<const QStatusBar*>(w) ||
                            QByteArray(w->metaObject()->className()) == "QWidget" ||
                            QByteArray(w->metaObject()->className()) == "QFrame";
     if (container) CheckSiblings(w, out);
@@ -127,6 +138,15 @@ void CheckSiblings(const QWidget* parent, std::vector<std::string>& out) {
 
 std::vector<std::string> LayoutProblems(const QWidget& window) {
   std::vector<std::string> out;
+  // A window's title bar shows its caption whole: the text in the bar's font
+  // beside the bar's icon and buttons.
+  if (window.isWindow() && !window.windowTitle().isEmpty()) {
+    const QFontMetrics bar(QApplication::font("QMdiSubWindowTitleBar"));
+    const int need = bar.horizontalAdvance(window.windowTitle()) + 120;
+    if (need > window.width())
+      out.push_back("caption \"" + window.windowTitle().toStdString() + "\" needs " +
+                    std::to_string(need) + ", has " + std::to_string(window.width()));
+  }
   CheckSiblings(&window, out);
   return out;
 }

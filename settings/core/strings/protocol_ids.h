@@ -68,7 +68,11 @@
   X(kConfirmScannerFirmware, 10418) \
   X(kSetOnCharger, 12173) \
   X(kBluetoothAdapterForFirmware, 11032) \
-  X(kConfirmNewFirmware, 10704)
+  X(kConfirmNewFirmware, 10704) \
+  X(kInfoProductLabel, 90400) /* ours: the Scanner information labels */ \
+  X(kInfoFirmwareLabel, 90401) \
+  X(kInfoParameterLabel, 90402) \
+  X(kInfoSerialLabel, 90403)
 // clang-format on
 
 namespace tarnel::ids {

@@ -22,7 +22,8 @@ constexpr plat::StringEntry kRows[] = {
     {11461, "PRE-PROCESSING", "前処理"},
     {11322, "AD conversion reference value", "AD変換基準値"},
     {11323, "Scan mode", "読取モード"},
-    {11324, "Illumination LED", "照明LED"},
+    // The lighting page: a name of its own beside the illumination page's.
+    {11324, "Illumination LED", "照明LED点灯"},
     {11325, "Output terminal", "出力端子"},
     {11520, "DPM illumination", "DPM照明"},
     {11326, "Data output settings", "データ出力設定"},

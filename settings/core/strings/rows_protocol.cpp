@@ -155,8 +155,7 @@ constexpr plat::StringEntry kRows[] = {
      "converted and the firmware is not updated.",
      "スキャナの設定をデータフォルダに保存できませんでした。\r\n機種の変換とファームウェアの更新は"
      "行いません。"},
-    {ids::kNoRewriteCommand,
-     "The firmware of this scanner cannot be updated over this interface.",
+    {ids::kNoRewriteCommand, "The firmware of this scanner cannot be updated over this interface.",
      "このインターフェースではこのスキャナのファームウェアを更新できません。"},
     {ids::kFirmwareFileTooLarge,
      "The firmware file is larger than the scanner's program area (%s bytes).",
@@ -202,6 +201,12 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kSendAdfScript, "ADF Script", "ADFスクリプト"},
     {ids::kSendChoiceCaption, "Object", "対象"},
     {ids::kScannerInfoCaption, "Scanner information", "スキャナ情報"},
+    // The English blanks line up the labels in the English font; blanks do
+    // not line up Japanese names, which stand as they are.
+    {ids::kInfoProductLabel, "Product name        : ", "製品名 : "},
+    {ids::kInfoFirmwareLabel, "Firmware Version   : ", "ファームウェアバージョン : "},
+    {ids::kInfoParameterLabel, "Parameter Version  : ", "パラメータバージョン : "},
+    {ids::kInfoSerialLabel, "Serial Number        : ", "シリアル番号 : "},
     {ids::kReflectMenuCaption, "437", nullptr},
     {ids::kReflectMenuText,
      "To reflect the charger settings, scan the following reflect menu QRCode.",

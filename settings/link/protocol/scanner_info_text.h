@@ -12,8 +12,10 @@ struct ScannerInfo {
   std::string serial;
 };
 
+// UTF-8 text: the labels in the window's language, the reported values
+// (CP932 bytes) converted.
 std::string BuildScannerInfoText(const ScannerInfo& row);
-// Appends a line break and `line`.
+// Appends a line break and `line` (CP932 bytes, converted).
 void AppendInfoLine(std::string& infoText, std::string_view line);
 
 }  // namespace tarnel

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/phrase_wrap.h"
 #include "platform/qt/qt_services.h"
 #include "settings/link/tools/link_texts.h"
 
@@ -90,7 +91,7 @@ CDlgCommSetting::CDlgCommSetting(int interfaceType, QWidget* parent) : QDialog(p
                                          {1009, ids::kCrLf, ""},
                                          {1010, ids::kNone, ""}});
   QGroupBox* protocolGroup = Group(this, 1255, ids::kScannerProtocol);
-  note_ = new QLabel(LoadResQString(ids::kEightBitNote), protocolGroup);
+  note_ = new QLabel(plat::PhraseWrapped(LoadResQString(ids::kEightBitNote)), protocolGroup);
   note_->setWordWrap(true);
   SetControlId(note_, 1254);
   speedGroup_ = Group(this, 1247, ids::kFirmwareSpeed);

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/phrase_wrap.h"
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
@@ -34,7 +35,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void SetCaption(QWidget* w, const QString& text) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return NumberEntry::SetText(e, text);
-  if (auto* n = qobject_cast<QPlainTextEdit*>(w)) return n->setPlainText(text);
+  // Japanese notes and labels wrap between phrases, not inside words.
+  if (auto* n = qobject_cast<QPlainTextEdit*>(w)) return n->setPlainText(plat::PhraseWrapped(text));
   // A caption of two lines breaks at its "\n".
   QString caption = text;
   caption.remove(QLatin1Char('\r'));
@@ -43,7 +45,7 @@ void SetCaption(QWidget* w, const QString& text) {
   else if (auto* b = qobject_cast<QAbstractButton*>(w))
     b->setText(caption);
   else if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(caption);
+    l->setText(l->wordWrap() ? plat::PhraseWrapped(caption) : caption);
 }
 
 }  // namespace

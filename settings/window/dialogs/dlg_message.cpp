@@ -4,13 +4,17 @@
 #include <QPushButton>
 
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/phrase_wrap.h"
 #include "platform/qt/qt_services.h"
+#include "platform/window_services.h"
 
 namespace tarnel {
 
 CDlgMessage::CDlgMessage(bool english, QWidget* parent) : QDialog(parent) {
   setObjectName("CDlgMessage");
-  setWindowTitle(QStringLiteral("INFORMATION"));
+  // The caption of an information box in the window's language.
+  setWindowTitle(QString::fromUtf8(plat::CaptionText(
+      plat::MsgKind::Information, english ? plat::Language::English : plat::Language::Japanese)));
   plat::SetDialogFont(this, english);
   const plat::DialogUnits du(font());
   resize(du.X(257), du.Y(140));
@@ -28,10 +32,10 @@ CDlgMessage::CDlgMessage(bool english, QWidget* parent) : QDialog(parent) {
 
 // The template's text is always replaced, by an empty one when none was set.
 void CDlgMessage::showEvent(QShowEvent* event) {
-  label_->setText(QString::fromStdString(text_));
+  label_->setText(plat::PhraseWrapped(QString::fromStdString(text_)));
   QDialog::showEvent(event);
 }
 
-QString CDlgMessage::ShownText() const { return label_->text(); }
+QString CDlgMessage::ShownText() const { return label_->text().remove(QChar(plat::kWordJoiner)); }
 
 }  // namespace tarnel

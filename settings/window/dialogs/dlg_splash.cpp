@@ -11,6 +11,8 @@
 #include "platform/module_version.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/qt_services.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/window_ids.h"
 #include "settings/window/controls/static_ex.h"
 
 namespace tarnel {
@@ -26,9 +28,14 @@ bool GetFileVersionText(const std::string& path, std::string& version, std::stri
 }
 
 CDlgSplash::CDlgSplash(bool english, const std::string& programFolder,
-                       const std::string& machineName, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+                       const std::string& runningLibrary, const std::string& machineName,
+                       QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("CDlgSplash");
+  // A window of its own with a caption and a close button: a frameless box
+  // gave no hint how to leave it.
+  setWindowTitle(QString::fromStdString(LoadResString(ids::kVersion)));
   plat::SetDialogFont(this, english);
   const plat::DialogUnits du(font());
   resize(du.X(262), du.Y(216));
@@ -67,38 +74,47 @@ CDlgSplash::CDlgSplash(bool english, const std::string& programFolder,
   list_->header()->resizeSection(0, 200);
   list_->header()->resizeSection(1, 250);
   plat::GrowLabelsToTheirTexts(this);
-  FillModules(programFolder, machineName);
+  FillModules(programFolder, runningLibrary, machineName);
 }
 
 bool CDlgSplash::LogoShown() const { return !logo_->isHidden(); }
 
 // The deliverables in the program folder, each with the version it carries:
 // the running program first, then the folder's files. Files without a version
-// of ours (test programs, data) are not listed.
-void CDlgSplash::FillModules(const std::string& folder, const std::string& machineName) {
+// of ours (test programs, data) are not listed. Of the settings libraries only
+// the one running the window shows, named as its file is, with the reader's
+// machine name where the record has one.
+void CDlgSplash::FillModules(const std::string& folder, const std::string& runningLibrary,
+                             const std::string& machineName) {
   const std::string self =
       QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
   const std::string selfName = plat::FileNameOf(self);
+  const QString libraryPath = QFileInfo(QString::fromStdString(runningLibrary)).canonicalFilePath();
+  const std::string libraryName = plat::FileNameOf(runningLibrary);
+  const bool named = machineName.find_first_not_of(' ') != std::string::npos;
+  const std::string libraryShown = named ? libraryName + " (" + machineName + ")" : libraryName;
   std::string version;
   if (GetFileVersionText(self, version, nullptr))
     list_->addTopLevelItem(
         new QTreeWidgetItem({QString::fromStdString(selfName), QString::fromStdString(version)}));
+  bool libraryListed = libraryPath.toStdString() == self;
   QDir dir(QString::fromStdString(folder));
   for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Unsorted)) {
     const std::string name = info.fileName().toStdString();
     if (name == selfName) continue;
+    const bool running = !libraryPath.isEmpty() && info.canonicalFilePath() == libraryPath;
+    if (name.find("Tarnel") != std::string::npos && !running) continue;
     std::string legal;
     if (!GetFileVersionText(info.absoluteFilePath().toStdString(), version, &legal)) continue;
     if (legal.find("KARVO PELM") == std::string::npos) continue;
-    std::string shown = name;
-    if (name.find("Tarnel") != std::string::npos) {
-      // Only this family's settings library, under the reader's machine name.
-      if (name.find("TarnelD") == std::string::npos) continue;
-      shown = "Tarnel.so (" + machineName + ")";
-    }
-    list_->addTopLevelItem(
-        new QTreeWidgetItem({QString::fromStdString(shown), QString::fromStdString(version)}));
+    libraryListed = libraryListed || running;
+    list_->addTopLevelItem(new QTreeWidgetItem(
+        {QString::fromStdString(running ? libraryShown : name), QString::fromStdString(version)}));
   }
+  // A library loaded from another folder is still the one that runs.
+  if (!libraryListed && GetFileVersionText(runningLibrary, version, nullptr))
+    list_->addTopLevelItem(new QTreeWidgetItem(
+        {QString::fromStdString(libraryShown), QString::fromStdString(version)}));
 }
 
 void CDlgSplash::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // The Version dialog: product name, logo, the maker's notice and the
-// program's modules with their versions.
+// program's modules with their versions, among them the settings library
+// that runs the window, under its own file name.
 #include <QDialog>
 #include <string>
 
@@ -18,8 +19,9 @@ bool GetFileVersionText(const std::string& path, std::string& version, std::stri
 class CDlgSplash : public QDialog {
   Q_OBJECT
  public:
-  CDlgSplash(bool english, const std::string& programFolder, const std::string& machineName,
-             QWidget* parent = nullptr);
+  // `runningLibrary`: the path of the settings library showing the dialog.
+  CDlgSplash(bool english, const std::string& programFolder, const std::string& runningLibrary,
+             const std::string& machineName, QWidget* parent = nullptr);
   QTreeWidget* ModuleList() const { return list_; }
   bool LogoShown() const;
 
@@ -27,7 +29,8 @@ class CDlgSplash : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void FillModules(const std::string& folder, const std::string& machineName);
+  void FillModules(const std::string& folder, const std::string& runningLibrary,
+                   const std::string& machineName);
   QLabel* logo_;
   CStaticEx* notice_;
   QTreeWidget* list_;

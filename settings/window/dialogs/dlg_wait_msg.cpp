@@ -5,6 +5,7 @@
 
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/qt_services.h"
+#include "platform/window_services.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
 
@@ -12,7 +13,9 @@ namespace tarnel {
 
 CDlgWaitMsg::CDlgWaitMsg(bool english, QWidget* parent) : QDialog(parent) {
   setObjectName("CDlgWaitMsg");
-  setWindowTitle(QStringLiteral("INFORMATION"));
+  // The caption of an information box in the window's language.
+  setWindowTitle(QString::fromUtf8(plat::CaptionText(
+      plat::MsgKind::Information, english ? plat::Language::English : plat::Language::Japanese)));
   setModal(false);
   plat::SetDialogFont(this, english);
   message_ = new QLabel(this);

@@ -1,6 +1,8 @@
-// The main window's dialogs fit their texts in both languages.
+// The main window's dialogs fit their texts, their captions too, in both
+// languages and in each family's own wording.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLayout>
 #include <cstring>
 #include <functional>
@@ -8,11 +10,19 @@
 
 #include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/kit/family_kit.h"
+#include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
+#include "settings/link/protocol/dialogs/dlg_refrect.h"
+#include "settings/link/protocol/dialogs/dlg_scanner_info.h"
+#include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/link/tools/dlg_comm_port.h"
+#include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/link/tools/dlg_dcd_test_mode.h"
 #include "settings/link/tools/dlg_img_capture.h"
 #include "settings/link/tools/dlg_sound_dl.h"
 #include "settings/link/tools/dlg_sound_vol_set.h"
 #include "settings/link/tools/dlg_terminal.h"
+#include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/dialogs/dlg_cnnct_lbl_print.h"
 #include "settings/window/dialogs/dlg_message.h"
@@ -57,6 +67,13 @@ SETTINGS& PickerSettings() {
 
 std::vector<CHAR_CELL> EmptyCells(int n, int code) {
   return std::vector<CHAR_CELL>(n, CHAR_CELL{{}, code});
+}
+
+// The line settings of a firmware rewrite, a picture tool or a sound download.
+std::unique_ptr<QDialog> CommSetting(bool firmware, bool sound) {
+  auto d = std::make_unique<CDlgCommSetting>(0);
+  d->SetCommData(COMM_DATA{}, 1, true, firmware, sound);
+  return d;
 }
 
 const DialogCase kDialogs[] = {
@@ -170,33 +187,74 @@ const DialogCase kDialogs[] = {
     {"Version",
      [](bool english) {
        static const testing::ProgramFolder folder;
-       return std::make_unique<CDlgSplash>(english, folder.Path(), "NVR45U ");
+       return std::make_unique<CDlgSplash>(english, folder.Path(), "", "NVR45U ");
      }},
+    {"ScannerInformation",
+     [](bool) {
+       auto d = std::make_unique<CDlgScannerInfo>(nullptr);
+       d->SetScannerInfo({"SQB15-B", "SQB15B:SPEC1V1.20.07", "SN0012345678"});
+       return d;
+     }},
+    {"BluetoothAdapterSetting",
+     [](bool) { return std::make_unique<CDlgBtConnect>(nullptr, true); }},
+    {"BluetoothAdapterSettingWithoutClose",
+     [](bool) { return std::make_unique<CDlgBtConnect>(nullptr, false); }},
+    {"FirmwareProtocol", [](bool) { return CommSetting(true, false); }},
+    {"ImageProtocol", [](bool) { return CommSetting(false, false); }},
+    {"SoundProtocol", [](bool) { return CommSetting(false, true); }},
+    {"TransferProgress",
+     [](bool) {
+       auto d = std::make_unique<CDlgXmodemPrgrs>();
+       d->SetTexts();
+       d->Start(true, "/firmware/SQB15B_V1.20.bin");
+       return d;
+     }},
+    {"PortChoice",
+     [](bool) {
+       return std::make_unique<CDlgCommPort>(
+           std::vector<std::string>{"/dev/ttyUSB0", "/dev/rfcomm0"});
+     }},
+    {"SendChoice", [](bool) { return std::make_unique<CDlgRefrect>(nullptr, 2); }},
+    {"ChargerReflectMenu", [](bool) { return std::make_unique<CDlgCradleReflectMenu>(nullptr); }},
 };
 
-class DialogFit : public ::testing::TestWithParam<std::tuple<DialogCase, bool>> {
+// Each family's texts: its own rows over the shared ones.
+struct FamilyTexts {
+  const char* name;
+  const FamilyKit& (*kit)();
+};
+
+const FamilyTexts kFamilies[] = {{"D", &FamilyDKit}, {"A", &FamilyAKit}, {"B", &FamilyBKit}};
+
+class DialogFit : public ::testing::TestWithParam<std::tuple<DialogCase, FamilyTexts, bool>> {
  protected:
   void TearDown() override { SetLanguage(plat::Language::English); }
 };
 
 TEST_P(DialogFit, TextsFitAndControlsDoNotOverlap) {
-  const auto& [dialogCase, english] = GetParam();
+  const auto& [dialogCase, family, english] = GetParam();
+  const ScopedLibraryTexts texts(family.kit().stringRows);
   SetLanguage(english ? plat::Language::English : plat::Language::Japanese);
   std::unique_ptr<QDialog> dialog = dialogCase.make(english);
   if (QLayout* layout = dialog->layout()) layout->activate();
   dialog->show();
+  QApplication::processEvents();
+  const std::string where = std::string(dialogCase.name) + " (" + family.name +
+                            (english ? ", English): " : ", Japanese): ");
   for (const std::string& problem : testing_support::LayoutProblems(*dialog))
-    ADD_FAILURE() << dialogCase.name << (english ? " (English): " : " (Japanese): ") << problem;
+    ADD_FAILURE() << where << problem;
   if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
-    dialog->grab().save(QString::fromUtf8(folder) + "/" + dialogCase.name +
+    dialog->grab().save(QString::fromUtf8(folder) + "/" + dialogCase.name + "_" + family.name +
                         (english ? "_English" : "_Japanese") + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFit,
-                         ::testing::Combine(::testing::ValuesIn(kDialogs), ::testing::Bool()),
+                         ::testing::Combine(::testing::ValuesIn(kDialogs),
+                                            ::testing::ValuesIn(kFamilies), ::testing::Bool()),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "_English" : "_Japanese");
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name +
+                                  (std::get<2>(info.param) ? "_English" : "_Japanese");
                          });
 
 }  // namespace

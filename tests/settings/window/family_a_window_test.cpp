@@ -50,7 +50,7 @@ class FamilyAWindow : public testing::FamilyWindowTest {
   }
 };
 
-// Every family-A sample starts offline in an 800-pixel window whose tree
+// Every family-A sample starts offline in a window of at least 800 pixels whose tree
 // shows only pages of family A's numbering and never the maintenance heading.
 TEST_F(FamilyAWindow, EverySampleStartsOfflineWithItsTree) {
   for (const char* model :
@@ -58,7 +58,8 @@ TEST_F(FamilyAWindow, EverySampleStartsOfflineWithItsTree) {
         "RV41U16", "RV46R10", "RV52B10", "WP43R10", "WP52U10", "WP53R10", "ZE41U10"}) {
     SCOPED_TRACE(model);
     CPrjTarnelDlg& w = Start(model);
-    EXPECT_EQ(w.width(), 800);
+    // 800 pixels, or wider where the tree's names need it.
+    EXPECT_GE(w.width(), 800);
     EXPECT_TRUE(rig.messages.shown.empty()) << rig.Texts().front();
     const std::vector<int> pages = TreePages(w);
     EXPECT_FALSE(pages.empty());

@@ -72,7 +72,8 @@ TEST_F(FamilyBWindow, EverySampleStartsOfflineWithItsTree) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
     CPrjTarnelDlg& w = Start(c.model);
-    EXPECT_EQ(w.width(), 800);
+    // 800 pixels, or wider where the tree's names need it.
+    EXPECT_GE(w.width(), 800);
     const std::vector<int> pages = TreePages(w);
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages.front(), c.firstPage);

@@ -427,7 +427,7 @@ BENCHMARK(BM_SaveDat)
 void BM_VersionDialog(benchmark::State& state) {
   const std::string bin = plat::ProgramFolder();
   for (auto _ : state) {
-    CDlgSplash dialog(true, bin, "NVB41BC");
+    CDlgSplash dialog(true, bin, plat::JoinPath(bin, "TarnelD.so"), "NVB41BC");
     benchmark::DoNotOptimize(dialog.ModuleList()->topLevelItemCount());
   }
 }

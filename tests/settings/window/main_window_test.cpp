@@ -509,13 +509,15 @@ TEST_F(MainWindowTest, ToolBarAndMenusFollowTheModel) {
 TEST_F(MainWindowTest, SplitterDragMovesTheTreeEdgeAndTheFrame) {
   auto w = Start("NVR45U07");
   w->show();
+  // Where the frame starts beside a tree as wide as its names.
+  const int frameX = w->PageFrame()->x();
   const int y = w->Tree()->y() + 50;
   const int grip = w->Tree()->x() + w->Tree()->width() + 5;
   QTest::mousePress(w.get(), Qt::LeftButton, {}, QPoint(grip, y));
   QMouseEvent far(QEvent::MouseMove, QPointF(79, y), QPointF(79, y), Qt::NoButton, Qt::LeftButton,
                   {});
   QApplication::sendEvent(w.get(), &far);
-  EXPECT_EQ(w->PageFrame()->x(), 260);
+  EXPECT_EQ(w->PageFrame()->x(), frameX);
   QMouseEvent move(QEvent::MouseMove, QPointF(200, y), QPointF(200, y), Qt::NoButton,
                    Qt::LeftButton, {});
   QApplication::sendEvent(w.get(), &move);
@@ -524,7 +526,7 @@ TEST_F(MainWindowTest, SplitterDragMovesTheTreeEdgeAndTheFrame) {
   EXPECT_EQ(w->PageFrame()->x(), 200);
   w->resize(w->width() + 10, w->height());
   QApplication::processEvents();
-  EXPECT_EQ(w->PageFrame()->x(), 260);
+  EXPECT_EQ(w->PageFrame()->x(), frameX);
 }
 
 TEST_F(MainWindowTest, BothMaintenanceCommandsObeyTheModelKey) {

@@ -4,6 +4,8 @@
 // released, every page of the tree opened untouched, the focus passed
 // through each of its boxes and back to the tree, and the page left. No
 // message may show on the way, and every radio group shown has a choice.
+// The window itself, with every page released and every heading unfolded,
+// fits its caption, tree names and status bar, and no two pages share a name.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QTreeWidgetItemIterator>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,7 @@
 #include "settings/window/family_d/family_d_window_kit.h"
 #include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/window_rig.h"
+#include "tests/support/layout_fit.h"
 
 namespace tarnel {
 namespace {
@@ -206,12 +210,40 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
     }
   }
 
+  // The window as a user finds it with every page released and unfolded.
+  void FitAndNames() {
+    const std::string& model = GetParam().model;
+    ASSERT_FALSE(rig.Start(model).has_value()) << model;
+    CPrjTarnelDlg& w = *rig.window;
+    w.show();
+    for (int command : family_->releaseCommands) w.RunCommand(command);
+    rig.messages.shown.clear();
+    w.Tree()->expandAll();
+    QApplication::processEvents();
+    for (const std::string& problem : testing_support::LayoutProblems(w)) ADD_FAILURE() << problem;
+    // A name tells its page from the others under the same heading.
+    std::map<std::pair<const QTreeWidgetItem*, QString>, int> named;
+    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+      if (!(*it)->parent()) continue;
+      const int page = (*it)->data(0, Qt::UserRole).toInt();
+      const auto [at, fresh] = named.emplace(std::pair{(*it)->parent(), (*it)->text(0)}, page);
+      EXPECT_TRUE(fresh) << "pages " << at->second << " and " << page << " under \""
+                         << (*it)->parent()->text(0).toStdString() << "\" are both \""
+                         << (*it)->text(0).toStdString() << "\"";
+    }
+    if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+      w.grab().save(QString::fromUtf8(folder) + "/window_" + QString::fromStdString(model) +
+                    (GetParam().language[0] == 'j' ? "_Japanese" : "_English") + ".png");
+  }
+
   testing::WindowRig rig;
   const FamilyWindow* family_ = nullptr;
   QByteArray language_;
 };
 
 TEST_P(SampleWalk, EveryPageOfTheShippedDefaultsIsLeftUntouched) { Walk(); }
+
+TEST_P(SampleWalk, TheWindowFitsItsTextsAndNamesEachPageOnce) { FitAndNames(); }
 
 INSTANTIATE_TEST_SUITE_P(FamilyD, SampleWalk, ::testing::ValuesIn(CasesOf('D')), CaseName);
 INSTANTIATE_TEST_SUITE_P(FamilyA, SampleWalk, ::testing::ValuesIn(CasesOf('A')), CaseName);

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/files.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/link/tools/image_ctrl.h"
 #include "settings/window/controls/spin_button_ex.h"
 #include "settings/window/controls/static_ex.h"
@@ -34,6 +35,15 @@ TEST(SmallDialogs, WaitWindowShowsItsMessageAndCounter) {
   EXPECT_EQ(wait.MessageText(), "Writing");
   wait.ShowWindow(false);
   EXPECT_FALSE(wait.IsShownFlag());
+}
+
+// The information caption follows the window's language, as message boxes do.
+TEST(SmallDialogs, InformationCaptionsAreInTheWindowsLanguage) {
+  for (const auto& [english, caption] :
+       {std::pair{true, "INFORMATION"}, std::pair{false, "情報"}}) {
+    EXPECT_EQ(CDlgWaitMsg(english).windowTitle().toStdString(), caption);
+    EXPECT_EQ(CDlgMessage(english).windowTitle().toStdString(), caption);
+  }
 }
 
 TEST(SmallDialogs, MessageDialogShowsTheStoredTextOrNothing) {
@@ -136,13 +146,15 @@ std::set<std::string> ListedRows(const CDlgSplash& splash, int from) {
   return rows;
 }
 
-TEST(SmallDialogs, VersionDialogListsOnlyTheMakersModulesAndThisFamilysLibrary) {
-  QTemporaryDir dir;
+TEST(SmallDialogs, VersionDialogListsTheMakersModulesAndTheRunningLibraryByItsFileName) {
+  QTemporaryDir dir, elsewhere;
   QDir folder(dir.path());
   WriteModule(folder, "TarnelD.so", "Copyright (C) KARVO PELM");
   WriteModule(folder, "TarnelA.so", "Copyright (C) KARVO PELM");
+  WriteModule(folder, "TarnelB.so", "Copyright (C) KARVO PELM");
   WriteModule(folder, "Pellux.so", "Copyright (C) KARVO PELM");
   WriteModule(folder, "Other.so", "Copyright (C) Someone Else");
+  WriteModule(QDir(elsewhere.path()), "TarnelB.so", "Copyright (C) KARVO PELM");
   plat::WriteFileAtomically(folder.filePath("Plain.so").toStdString(), "no marker");
   // An old-style file: the mark somewhere in its bytes, not in its section.
   plat::WriteFileAtomically(folder.filePath("Loose.so").toStdString(),
@@ -150,24 +162,55 @@ TEST(SmallDialogs, VersionDialogListsOnlyTheMakersModulesAndThisFamilysLibrary) 
                                         "ELF....QUORELL-MODULE-VERSION\x1f"
                                         "1.0\x1f"
                                         "Copyright (C) KARVO PELM\x1f"));
-  CDlgSplash splash(true, dir.path().toStdString(), "NVR45U ");
-  // The test program carries no version, so every row is a file of the folder.
-  EXPECT_EQ(ListedRows(splash, 0),
-            (std::set<std::string>{"Pellux.so|2.5.0.1", "Tarnel.so (NVR45U )|2.5.0.1"}));
+  const struct {
+    QString library;
+    const char* machine;
+    const char* listed;
+  } cases[] = {
+      {folder.filePath("TarnelD.so"), "NVR45U ", "TarnelD.so (NVR45U )"},
+      {folder.filePath("TarnelA.so"), "       ", "TarnelA.so"},
+      {folder.filePath("TarnelB.so"), "SQB15B ", "TarnelB.so (SQB15B )"},
+      // Loaded from another folder: still the one listed, no other family's.
+      {QDir(elsewhere.path()).filePath("TarnelB.so"), "", "TarnelB.so"},
+  };
+  for (const auto& c : cases) {
+    CDlgSplash splash(true, dir.path().toStdString(), c.library.toStdString(), c.machine);
+    // The test program carries no version, so every row is a file of the folder.
+    EXPECT_EQ(ListedRows(splash, 0),
+              (std::set<std::string>{"Pellux.so|2.5.0.1", std::string(c.listed) + "|2.5.0.1"}))
+        << c.library.toStdString();
+  }
+  CDlgSplash splash(true, dir.path().toStdString(), folder.filePath("TarnelD.so").toStdString(),
+                    "NVR45U ");
   EXPECT_TRUE(splash.LogoShown());
   plat::MakeFolders(folder.filePath("ini").toStdString());
   plat::WriteFileAtomically(folder.filePath("ini/tarnelpath.ini").toStdString(), "[PATH]\r\n");
-  EXPECT_FALSE(CDlgSplash(true, dir.path().toStdString(), "X").LogoShown());
+  EXPECT_FALSE(CDlgSplash(true, dir.path().toStdString(), "", "X").LogoShown());
+}
+
+// A window of its own: a caption and a close button, not a bare box.
+TEST(SmallDialogs, VersionDialogHasACaptionAndACloseButton) {
+  for (const bool english : {true, false}) {
+    SetLanguage(english ? plat::Language::English : plat::Language::Japanese);
+    CDlgSplash splash(english, plat::ProgramFolder(), "", "NVR45U ");
+    EXPECT_EQ(splash.windowTitle().toStdString(), english ? "Version" : "バージョン情報");
+    EXPECT_FALSE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(splash.windowFlags() & Qt::WindowTitleHint);
+    EXPECT_TRUE(splash.windowFlags() & Qt::WindowCloseButtonHint);
+  }
+  SetLanguage(plat::Language::English);
 }
 
 TEST(SmallDialogs, VersionDialogListsTheDeliverablesBesideTheProgramAndNoTestProgram) {
-  // The program folder of the tests holds the deliverables and the tests.
-  CDlgSplash splash(true, plat::ProgramFolder(), "NVR45U ");
+  // The program folder of the tests holds the deliverables and the tests
+  // (the test program's own, whatever folder a window test left set).
+  const std::string bin = QCoreApplication::applicationDirPath().toStdString();
+  CDlgSplash splash(true, bin, plat::JoinPath(bin, "TarnelD.so"), "NVR45U ");
   // The version the splash shows, with its build number.
   const std::string v = "|3.26.3.0";
   EXPECT_EQ(ListedRows(splash, 0),
             (std::set<std::string>{"DlgMirvane.so" + v, "Pellux.so" + v, "Quorell_2D" + v,
-                                   "Tarnel.so (NVR45U )" + v, "Voskel.so" + v}));
+                                   "TarnelD.so (NVR45U )" + v, "Voskel.so" + v}));
 }
 
 }  // namespace

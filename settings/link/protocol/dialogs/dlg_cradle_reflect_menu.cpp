@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/files.h"
+#include "platform/qt/phrase_wrap.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 
@@ -23,7 +24,8 @@ CDlgCradleReflectMenu::CDlgCradleReflectMenu(QWidget* parent) : QDialog(parent) 
   instruction_ = new QLabel(this);
   instruction_->setProperty("controlId", 1565);
   instruction_->setWordWrap(true);
-  instruction_->setText(QString::fromStdString(LoadResString(ids::kReflectMenuText)));
+  instruction_->setText(
+      plat::PhraseWrapped(QString::fromStdString(LoadResString(ids::kReflectMenuText))));
   picture_ = new QLabel(this);
   picture_->setProperty("controlId", 1564);
   picture_->setAlignment(Qt::AlignCenter);

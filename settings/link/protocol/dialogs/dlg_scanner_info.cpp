@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_services.h"
-#include "platform/text_codec.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/scanner_info_text.h"
@@ -37,8 +36,7 @@ void CDlgScannerInfo::AppendInfoLine(const std::string& line) {
 }
 
 void CDlgScannerInfo::showEvent(QShowEvent* event) {
-  // Texts from the reader are CP932 bytes.
-  info_->setText(QString::fromStdString(plat::Cp932ToUtf8(infoText_)));
+  info_->setText(QString::fromStdString(infoText_));
   QDialog::showEvent(event);
 }
 

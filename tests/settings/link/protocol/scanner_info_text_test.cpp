@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/core/strings/core_strings.h"
+
 namespace tarnel {
 namespace {
 
@@ -29,6 +31,22 @@ TEST(ScannerInfoText, FourLines) {
   std::string text = "a";
   AppendInfoLine(text, "Charger Bluetooth FW Ver:BT1");
   EXPECT_EQ(text, "a\nCharger Bluetooth FW Ver:BT1");
+}
+
+// The labels speak the window's language; the reader's CP932 values come out
+// as UTF-8 in either.
+TEST(ScannerInfoText, LabelsInJapaneseAndValuesConverted) {
+  const ScannerInfo row{"QX50\x83\x65", "QX50:SPEC1V1.20.07", "SN0012345678"};
+  SetLanguage(plat::Language::Japanese);
+  const std::string japanese = BuildScannerInfoText(row);
+  std::string appended = japanese;
+  AppendInfoLine(appended, "BT\x83\x65");
+  SetLanguage(plat::Language::English);
+  EXPECT_EQ(japanese,
+            "製品名 : QX50テ\nファームウェアバージョン : V1.20\n"
+            "パラメータバージョン : 07\nシリアル番号 : 12345678");
+  EXPECT_EQ(appended, japanese + "\nBTテ");
+  EXPECT_EQ(BuildScannerInfoText(row).substr(0, 29), "Product name        : QX50テ");
 }
 
 }  // namespace

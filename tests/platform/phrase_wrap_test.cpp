@@ -1,0 +1,71 @@
+// Japanese text wraps between its phrases: at every width a line could take
+// the longest phrase, each line ends where a phrase ends.
+#include "platform/qt/phrase_wrap.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <set>
+
+#include "platform/qt/qt_services.h"
+
+namespace plat {
+namespace {
+
+// Sentences with their phrases marked by '|'.
+const char* const kSentences[] = {
+    "スキャナを|充電器に|置いてください。",
+    "トリガー半押しまたは|トリガー全押しの|動作を|読取りに|設定してください。",
+    "操作を|始める|前に、|Bluetoothアダプタを|次のように|設定してください。",
+    "シリアル番号が|正しく|ありません。|スキャナを|接続し|直してください。",
+};
+
+// Where each line of `text` ends (in characters of `text` without joiners),
+// laid out as a word-wrapped label lays it out.
+std::set<int> LineEnds(const QString& text, const QFont& font, qreal width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  std::set<int> ends;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    const int end = line.textStart() + line.textLength();
+    ends.insert(static_cast<int>(text.left(end).remove(QChar(kWordJoiner)).size()));
+  }
+  layout.endLayout();
+  return ends;
+}
+
+TEST(PhraseWrap, LinesEndOnlyWherePhrasesEnd) {
+  const QFont font = DialogFont(false);
+  const QFontMetricsF metrics(font);
+  for (const char* sentence : kSentences) {
+    const QStringList phrases = QString::fromUtf8(sentence).split(QLatin1Char('|'));
+    const QString text = phrases.join(QString());
+    std::set<int> boundaries;
+    qreal longest = 0;
+    int at = 0;
+    for (const QString& phrase : phrases) {
+      boundaries.insert(at += static_cast<int>(phrase.size()));
+      longest = std::max(longest, metrics.horizontalAdvance(phrase));
+    }
+    const QString wrapped = PhraseWrapped(text);
+    EXPECT_EQ(QString(wrapped).remove(QChar(kWordJoiner)), text);
+    for (qreal width = longest + 1; width < metrics.horizontalAdvance(text); width += 3)
+      for (int end : LineEnds(wrapped, font, width))
+        EXPECT_TRUE(boundaries.count(end))
+            << sentence << " at " << width << " px: a line ends after "
+            << text.left(end).toStdString();
+  }
+}
+
+TEST(PhraseWrap, TextWithoutJapaneseStaysAsItIs) {
+  for (const char* text : {"", "Please wait for a while.", "Transmission speed : 115200\r\n"})
+    EXPECT_EQ(PhraseWrapped(QString::fromUtf8(text)), QString::fromUtf8(text));
+}
+
+}  // namespace
+}  // namespace plat
