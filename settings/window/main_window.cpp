@@ -37,6 +37,7 @@
 #include "settings/kit/launch_rows.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/settings_transfer.h"
+#include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/pages/page_set.h"
@@ -275,9 +276,18 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   UpdateToolBar();
   UpdatePageIcons(&current_);
   ActivateTreePage();
+  ShowLinkCautionInWaitWindow();
   Hooks().ModelApplied(*this);
   (void)flag;
   return true;
+}
+
+// Until a command puts its own text, the wait window tells what must not
+// happen to a reader on the model's link while the user waits.
+void CPrjTarnelDlg::ShowLinkCautionInWaitWindow() {
+  const int link = roles::LinkType(current_);
+  const bool serial = link == kLinkRs232c || link == kLinkBluetooth;
+  wait_->SetMessage(LoadResString(serial ? ids::kPleaseWait : ids::kPleaseWaitUsb), false);
 }
 
 void CPrjTarnelDlg::SetMainWindowTitle() {

@@ -338,6 +338,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   bool RuleHolds(std::string_view rule) const;
   bool ItemWanted(const CommandRow& row) const;
   void SetMainWindowTitle();
+  void ShowLinkCautionInWaitWindow();
   bool CloseConfirmation();
   void EndWindow(int result);
   void Teardown();
