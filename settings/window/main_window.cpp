@@ -73,6 +73,9 @@ class DesktopHelpOpener : public IHelpOpener {
   const std::function<bool(const std::string&)>& open_;
 };
 
+// An address inside this library, to find the library's file by.
+void LibraryPlace() {}
+
 }  // namespace
 
 CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& windowKit,
@@ -141,7 +144,8 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
 
   wait_ = new CDlgWaitMsg(english_, this);
-  dialogHelp_ = std::make_unique<DialogHelpKey>(this, [this] { RunCommand(cmd::kHelpTopics); });
+  dialogHelp_ = std::make_unique<DialogHelpKey>(
+      this, [this](const QWidget& dialog) { HelpFromDialog(dialog); });
   wait_->SetMessage(LoadResString(kTextPleaseWait), true);
   wait_->hide();
   ui_.wait = wait_;
@@ -483,13 +487,29 @@ void CPrjTarnelDlg::OnVersion() {
 void CPrjTarnelDlg::OnHelpTopics() {
   HelpCommandFlags flags{helpSuppressCtrlF1_, helpSuppressAltF1_};
   DesktopHelpOpener opener(env_.openHelpFile);
+  const std::string folder = windowKit_.helpBesideLibrary ? LibraryFolder() : std::string();
   if (!windowKit_.helpFileRule.empty())
     ShowModelHelpFile(ui_, kit_.modelRules.Answer(windowKit_.helpFileRule, ModelSeries()), flags,
-                      opener);
+                      opener, folder);
   else
-    ShowHelpFile(ui_, kit_.profile, current_, flags, opener);
+    ShowHelpFile(ui_, kit_.profile, current_, flags, opener, folder);
   helpSuppressCtrlF1_ = flags.ctrlF1;
   helpSuppressAltF1_ = flags.altF1;
+}
+
+// A modal dialog already holds a reader command where it is; its help
+// pauses nothing more. A modeless one (the wait window) shows while the
+// reader is talked to, so its F1 waits like the window's own.
+void CPrjTarnelDlg::HelpFromDialog(const QWidget& dialog) {
+  if (dialog.isModal())
+    OnHelpTopics();
+  else
+    RunCommand(cmd::kHelpTopics);
+}
+
+std::string CPrjTarnelDlg::LibraryFolder() const {
+  if (!env_.libraryFolder.empty()) return env_.libraryFolder;
+  return plat::ModuleFolder(reinterpret_cast<const void*>(&LibraryPlace));
 }
 
 void CPrjTarnelDlg::SetStatusText(const std::string& text) {

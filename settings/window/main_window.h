@@ -339,6 +339,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   bool ItemWanted(const CommandRow& row) const;
   void SetMainWindowTitle();
   void ShowLinkCautionInWaitWindow();
+  void HelpFromDialog(const QWidget& dialog);
+  // The folder of the settings library's own file.
+  std::string LibraryFolder() const;
   bool CloseConfirmation();
   void EndWindow(int result);
   void Teardown();

@@ -22,6 +22,7 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .treeWidth = 155,
       .frameX = 165,
       .helpFileRule = a_rule::kHelpFile,
+      .helpBesideLibrary = true,
       .adapterCorrection = false,
       .readFixesAdapterSettings = false,
       .readBecomesBaseImage = true,

@@ -18,6 +18,7 @@ const FamilyWindowKit& FamilyBWindowKit() {
       .windowWidth = 800,
       .treeWidth = 155,
       .frameX = 165,
+      .helpBesideLibrary = true,
       .stealthNoteAlways = true,
       .readResetsUsbAntinoise = false,
       .wordDropsLongScript = false,
