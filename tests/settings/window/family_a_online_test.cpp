@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QTimer>
 #include <cstring>
 
@@ -41,17 +42,20 @@ using testing::kUnknown;
 // The wait window's text each time it shows.
 class WaitTextsOnShow : public QObject {
  public:
-  WaitTextsOnShow(CDlgWaitMsg& wait, std::vector<std::string>& texts) : wait_(wait), texts_(texts) {
-    wait_.installEventFilter(this);
+  WaitTextsOnShow(CDlgWaitMsg& wait, std::vector<std::string>& texts)
+      : wait_(&wait), texts_(texts) {
+    wait_->installEventFilter(this);
   }
-  ~WaitTextsOnShow() override { wait_.removeEventFilter(this); }
+  ~WaitTextsOnShow() override {
+    if (wait_) wait_->removeEventFilter(this);
+  }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) texts_.push_back(wait_.MessageText().toStdString());
+    if (event->type() == QEvent::Show) texts_.push_back(wait_->MessageText().toStdString());
     return false;
   }
 
  private:
-  CDlgWaitMsg& wait_;
+  QPointer<CDlgWaitMsg> wait_;
   std::vector<std::string>& texts_;
 };
 
@@ -248,7 +252,6 @@ TEST_F(FamilyAOnline, WaitWindowCautionsByTheModelsLink) {
     ASSERT_TRUE(w.RunCommand(c.command));
     ASSERT_FALSE(shown.empty()) << ::testing::PrintToString(rig.Texts());
     EXPECT_EQ(shown.front(), c.text) << ::testing::PrintToString(rig.Texts());
-    rig.window.reset();
   }
 }
 
