@@ -57,6 +57,10 @@ struct FamilyProfile {
   bool hasPassportCodeType;    // code type -3 in the reading test
   bool foldMagicKeyOnRequest;  // UPC/EAN folding only when the caller asks
   bool checksDefinitionKeys;   // a model definition's keys are checked against each other
+  // A definition file that is there but cannot be read as one (empty, not
+  // text, no section) is reported and the model is not applied; otherwise
+  // it reads as a file without keys: every default, nothing shown.
+  bool damagedDefinitionStopsModel = false;
 
   // Setting files: a model with SSP security keeps the security of its image.
   bool sspKeepsImageSecurity;

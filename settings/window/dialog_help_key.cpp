@@ -5,7 +5,7 @@
 
 namespace tarnel {
 
-DialogHelpKey::DialogHelpKey(QWidget* owner, std::function<void()> help)
+DialogHelpKey::DialogHelpKey(QWidget* owner, std::function<void(const QWidget& dialog)> help)
     : owner_(owner), help_(std::move(help)) {
   if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
 }
@@ -28,7 +28,7 @@ bool DialogHelpKey::eventFilter(QObject* watched, QEvent* event) {
   if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
   const auto* widget = qobject_cast<const QWidget*>(watched);
   if (!widget || !OwnsDialog(widget->window())) return false;
-  help_();
+  help_(*widget->window());
   return true;
 }
 

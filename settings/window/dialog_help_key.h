@@ -12,7 +12,8 @@ namespace tarnel {
 class DialogHelpKey : public QObject {
  public:
   // Watches the application's key presses while it lives.
-  DialogHelpKey(QWidget* owner, std::function<void()> help);
+  // `help` is told the dialog the key was pressed in.
+  DialogHelpKey(QWidget* owner, std::function<void(const QWidget& dialog)> help);
   ~DialogHelpKey() override;
 
  protected:
@@ -21,7 +22,7 @@ class DialogHelpKey : public QObject {
  private:
   bool OwnsDialog(const QWidget* window) const;
   QPointer<QWidget> owner_;
-  std::function<void()> help_;
+  std::function<void(const QWidget& dialog)> help_;
 };
 
 }  // namespace tarnel

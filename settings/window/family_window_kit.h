@@ -42,6 +42,9 @@ struct FamilyWindowKit {
   // The product rule that names the model's help file; empty: the help
   // word of the family or the record.
   std::string_view helpFileRule = {};
+  // The help files lie beside the settings library's own file rather than
+  // in the program's folder.
+  bool helpBesideLibrary = false;
   // The Bluetooth settings dialog explains stealth mode on every click.
   bool stealthNoteAlways = false;
   // Whether ticking the adapter switch first corrects the settings the

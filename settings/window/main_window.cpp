@@ -37,6 +37,7 @@
 #include "settings/kit/launch_rows.h"
 #include "settings/link/commands/reader_identification.h"
 #include "settings/link/commands/settings_transfer.h"
+#include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/pages/page_set.h"
@@ -71,6 +72,9 @@ class DesktopHelpOpener : public IHelpOpener {
  private:
   const std::function<bool(const std::string&)>& open_;
 };
+
+// An address inside this library, to find the library's file by.
+void LibraryPlace() {}
 
 }  // namespace
 
@@ -140,7 +144,8 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
 
   wait_ = new CDlgWaitMsg(english_, this);
-  dialogHelp_ = std::make_unique<DialogHelpKey>(this, [this] { RunCommand(cmd::kHelpTopics); });
+  dialogHelp_ = std::make_unique<DialogHelpKey>(
+      this, [this](const QWidget& dialog) { HelpFromDialog(dialog); });
   wait_->SetMessage(LoadResString(kTextPleaseWait), true);
   wait_->hide();
   ui_.wait = wait_;
@@ -278,9 +283,18 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   UpdateToolBar();
   UpdatePageIcons(&current_);
   ActivateTreePage();
+  ShowLinkCautionInWaitWindow();
   Hooks().ModelApplied(*this);
   (void)flag;
   return true;
+}
+
+// Until a command puts its own text, the wait window tells what must not
+// happen to a reader on the model's link while the user waits.
+void CPrjTarnelDlg::ShowLinkCautionInWaitWindow() {
+  const int link = roles::LinkType(current_);
+  const bool serial = link == kLinkRs232c || link == kLinkBluetooth;
+  wait_->SetMessage(LoadResString(serial ? ids::kPleaseWait : ids::kPleaseWaitUsb), false);
 }
 
 void CPrjTarnelDlg::SetMainWindowTitle() {
@@ -480,13 +494,29 @@ void CPrjTarnelDlg::OnVersion() {
 void CPrjTarnelDlg::OnHelpTopics() {
   HelpCommandFlags flags{helpSuppressCtrlF1_, helpSuppressAltF1_};
   DesktopHelpOpener opener(env_.openHelpFile);
+  const std::string folder = windowKit_.helpBesideLibrary ? LibraryFolder() : std::string();
   if (!windowKit_.helpFileRule.empty())
     ShowModelHelpFile(ui_, kit_.modelRules.Answer(windowKit_.helpFileRule, ModelSeries()), flags,
-                      opener);
+                      opener, folder);
   else
-    ShowHelpFile(ui_, kit_.profile, current_, flags, opener);
+    ShowHelpFile(ui_, kit_.profile, current_, flags, opener, folder);
   helpSuppressCtrlF1_ = flags.ctrlF1;
   helpSuppressAltF1_ = flags.altF1;
+}
+
+// A modal dialog already holds a reader command where it is; its help
+// pauses nothing more. A modeless one (the wait window) shows while the
+// reader is talked to, so its F1 waits like the window's own.
+void CPrjTarnelDlg::HelpFromDialog(const QWidget& dialog) {
+  if (dialog.isModal())
+    OnHelpTopics();
+  else
+    RunCommand(cmd::kHelpTopics);
+}
+
+std::string CPrjTarnelDlg::LibraryFolder() const {
+  if (!env_.libraryFolder.empty()) return env_.libraryFolder;
+  return plat::ModuleFolder(reinterpret_cast<const void*>(&LibraryPlace));
 }
 
 void CPrjTarnelDlg::SetStatusText(const std::string& text) {

@@ -337,6 +337,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   bool RuleHolds(std::string_view rule) const;
   bool ItemWanted(const CommandRow& row) const;
   void SetMainWindowTitle();
+  void ShowLinkCautionInWaitWindow();
+  void HelpFromDialog(const QWidget& dialog);
+  // The folder of the settings library's own file.
+  std::string LibraryFolder() const;
   bool CloseConfirmation();
   void EndWindow(int result);
   void Teardown();

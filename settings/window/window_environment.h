@@ -41,6 +41,8 @@ struct WindowEnvironment {
       selectModel;
   // Empty: the program's own folder.
   std::string programFolder;
+  // Empty: the folder of the settings library's own file.
+  std::string libraryFolder;
   // Empty: prepared under the maker's data root as the launcher does.
   std::string dataFolder;
   // Stands in for saving the parameter file when the close is answered

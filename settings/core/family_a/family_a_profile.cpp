@@ -22,6 +22,7 @@ const FamilyProfile& FamilyAProfile() {
       .hasPassportCodeType = false,
       .foldMagicKeyOnRequest = true,
       .checksDefinitionKeys = false,
+      .damagedDefinitionStopsModel = false,
       .sspKeepsImageSecurity = true,
       .defaultConnectKind = 4,  // "NOCHG": the reader keeps its own connection
       .headingSpecialChars = false,

@@ -38,6 +38,7 @@ const FamilyProfile& FamilyBProfile() {
       .hasPassportCodeType = false,
       .foldMagicKeyOnRequest = true,
       .checksDefinitionKeys = false,
+      .damagedDefinitionStopsModel = false,
       .sspKeepsImageSecurity = false,
       .defaultConnectKind = 4,  // "NOCHG"
       .headingSpecialChars = false,

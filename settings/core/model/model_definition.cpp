@@ -107,7 +107,7 @@ bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWide
   } else if (!plat::IsRegularFile(path)) {
     ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionMissing,
                    FormatResString(ids::kModelDefinitionMissing, {path}));
-  } else if (text = DefinitionText(path); !text) {
+  } else if (text = DefinitionText(path); !text && family.damagedDefinitionStopsModel) {
     if (unreadable) *unreadable = true;
     ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionUnreadable,
                    FormatResString(ids::kModelDefinitionUnreadable, {path}));

@@ -21,6 +21,10 @@ bool LiesInside(const std::filesystem::path& file, const std::filesystem::path& 
   return realFile.parent_path() == realFolder;
 }
 
+std::string FolderOrDefault(std::string_view folder) {
+  return folder.empty() ? HelpFolder() : std::string(folder);
+}
+
 }  // namespace
 
 std::string HelpFolder() { return plat::ProgramFolder(); }
@@ -35,21 +39,22 @@ bool IsValidHelpWord(std::string_view word) {
   return true;
 }
 
-std::string ResolveHelpFile(std::string_view word) {
+std::string ResolveHelpFile(std::string_view word, std::string_view folder) {
   if (!IsValidHelpWord(word)) return {};
-  const std::string folder = HelpFolder();
-  const std::string path = plat::JoinPath(folder, "Quorell_2D_" + std::string(word) + ".chm");
-  if (!plat::IsRegularFile(path) || !LiesInside(path, folder)) return {};
+  const std::string base = FolderOrDefault(folder);
+  const std::string path = plat::JoinPath(base, "Quorell_2D_" + std::string(word) + ".chm");
+  if (!plat::IsRegularFile(path) || !LiesInside(path, base)) return {};
   return path;
 }
 
-void OpenHelpForWord(const plat::UiServices& ui, std::string_view word, IHelpOpener& opener) {
+void OpenHelpForWord(const plat::UiServices& ui, std::string_view word, IHelpOpener& opener,
+                     std::string_view folder) {
   if (!IsValidHelpWord(word)) {
     ShowResMessage(ui, plat::MsgKind::Error, ids::kHelpWordInvalid,
                    FormatResString(ids::kHelpWordInvalid, {std::string(word)}));
     return;
   }
-  const std::string path = ResolveHelpFile(word);
+  const std::string path = ResolveHelpFile(word, folder);
   if (path.empty()) {
     ShowResMessage(
         ui, plat::MsgKind::Error, ids::kHelpFileMissing,
@@ -73,7 +78,7 @@ static bool Suppressed(HelpCommandFlags& flags) {
 }
 
 bool ShowModelHelpFile(const plat::UiServices& ui, std::string_view fileName,
-                       HelpCommandFlags& flags, IHelpOpener& opener) {
+                       HelpCommandFlags& flags, IHelpOpener& opener, std::string_view folder) {
   if (Suppressed(flags)) return true;
   constexpr std::string_view kExtension = ".chm";
   const std::string_view stem = fileName.ends_with(kExtension)
@@ -84,9 +89,9 @@ bool ShowModelHelpFile(const plat::UiServices& ui, std::string_view fileName,
                    FormatResString(ids::kHelpWordInvalid, {std::string(stem)}));
     return true;
   }
-  const std::string folder = HelpFolder();
-  const std::string path = plat::JoinPath(folder, std::string(fileName));
-  if (!plat::IsRegularFile(path) || !LiesInside(path, folder)) {
+  const std::string base = FolderOrDefault(folder);
+  const std::string path = plat::JoinPath(base, std::string(fileName));
+  if (!plat::IsRegularFile(path) || !LiesInside(path, base)) {
     ShowResMessage(ui, plat::MsgKind::Error, ids::kHelpFileMissing,
                    FormatResString(ids::kHelpFileMissing, {std::string(fileName)}));
     return true;
@@ -96,14 +101,14 @@ bool ShowModelHelpFile(const plat::UiServices& ui, std::string_view fileName,
 }
 
 bool ShowHelpFile(const plat::UiServices& ui, const FamilyProfile& family, const SETTINGS& record,
-                  HelpCommandFlags& flags, IHelpOpener& opener) {
+                  HelpCommandFlags& flags, IHelpOpener& opener, std::string_view folder) {
   if (Suppressed(flags)) return true;
   const char* fixed = family.fixedHelpWord;
   const std::string word =
       fixed ? std::string(fixed)
             : std::string(record.Head.helpName,
                           strnlen(record.Head.helpName, sizeof record.Head.helpName));
-  OpenHelpForWord(ui, word, opener);
+  OpenHelpForWord(ui, word, opener, folder);
   return true;
 }
 

@@ -28,19 +28,20 @@ std::string HelpFolder();
 // Letters, digits, "_" and "-" only, not empty.
 bool IsValidHelpWord(std::string_view word);
 // The help file of the word when the word is valid and the file exists inside
-// the help folder; "" otherwise.
-std::string ResolveHelpFile(std::string_view word);
+// the help folder (`folder`, or HelpFolder() when empty); "" otherwise.
+std::string ResolveHelpFile(std::string_view word, std::string_view folder = {});
 
 // Opens the help file of the word, or tells the user why nothing opens.
-void OpenHelpForWord(const plat::UiServices& ui, std::string_view word, IHelpOpener& opener);
+void OpenHelpForWord(const plat::UiServices& ui, std::string_view word, IHelpOpener& opener,
+                     std::string_view folder = {});
 // The help request of the main window: the family's fixed word or
 // Head.helpName of the record. Always true.
 bool ShowHelpFile(const plat::UiServices& ui, const FamilyProfile& family, const SETTINGS& record,
-                  HelpCommandFlags& flags, IHelpOpener& opener);
+                  HelpCommandFlags& flags, IHelpOpener& opener, std::string_view folder = {});
 // The help request of a family whose help file goes by model: `fileName` is
 // the file its product rule names ("" for a model without one, which gets
 // the message of an invalid help word). Always true.
 bool ShowModelHelpFile(const plat::UiServices& ui, std::string_view fileName,
-                       HelpCommandFlags& flags, IHelpOpener& opener);
+                       HelpCommandFlags& flags, IHelpOpener& opener, std::string_view folder = {});
 
 }  // namespace tarnel

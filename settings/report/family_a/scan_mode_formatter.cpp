@@ -396,7 +396,9 @@ struct Groups {
   ReportContext& context;
   int x;
   int y;
-  int items;
+  // No heading of this category yet: the rows above belong to the category
+  // before, and a check has nothing to say about them.
+  int items = -1;
 
   void Heading(int id) {
     y = report.ReportLine(TextOf(Id(id)), x, y, context);
@@ -405,7 +407,9 @@ struct Groups {
   void Rows(std::span<const ReportRow> rows) {
     y = report.ReportRows(rows, cur, ref, context, x, y);
   }
-  void Check() { y = report.ReportNotChanged(items, x, y, context); }
+  void Check() {
+    if (items >= 0) y = report.ReportNotChanged(items, x, y, context);
+  }
 };
 
 }  // namespace
@@ -413,7 +417,7 @@ struct Groups {
 int ReportScanMode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                    ReportContext& context, int x, int y) {
   const ReportScope s = report.ScopeOf(cur, ref);
-  Groups g{report, cur, ref, context, x, y, report.ItemsWritten()};
+  Groups g{report, cur, ref, context, x, y};
   if (ReadModeOn(s)) g.Heading(11323);
   g.Rows(kScanModeRows);
   g.Check();

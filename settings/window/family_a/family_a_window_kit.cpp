@@ -28,6 +28,7 @@ const FamilyWindowKit& FamilyAWindowKit() {
       .openLinkBeforeReaderCommand = false,
       .bluetoothCloseChoice = false,
       .helpFileRule = a_rule::kHelpFile,
+      .helpBesideLibrary = true,
       .adapterCorrection = false,
       .readFixesAdapterSettings = false,
       .readBecomesBaseImage = true,

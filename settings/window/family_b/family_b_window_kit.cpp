@@ -22,6 +22,7 @@ const FamilyWindowKit& FamilyBWindowKit() {
       .treeWidth = 155,
       .frameX = 165,
       .newFirmwareItemOffered = FamilyDWindowKit().newFirmwareItemOffered,
+      .helpBesideLibrary = true,
       .stealthNoteAlways = true,
       .readResetsUsbAntinoise = false,
       .wordDropsLongScript = false,

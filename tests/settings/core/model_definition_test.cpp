@@ -13,6 +13,7 @@
 #include "settings/core/model/profile_index.h"
 #include "settings/core/record/init_settings.h"
 #include "test_support.h"
+#include "tests/support/damaged_definitions.h"
 #include "tests/support/kit_of.h"
 
 namespace tarnel {
@@ -324,6 +325,31 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionIsReportedAsSuch) {
   InitSettings(s, FamilyDProfile());
   EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "MISSING", FamilyDProfile(), &unreadable));
   EXPECT_FALSE(unreadable);
+  plat::SetProgramFolderForTests("");
+}
+
+// Families A and B read a file that is no definition as one without keys:
+// every default, nothing shown, and the model goes on. Family D reports it.
+TEST_F(ModelDefinition, FileThatIsNoDefinitionByFamily) {
+  auto dir = testing::MakeScratchFolder();
+  plat::SetProgramFolderForTests(dir.string());
+  for (const auto& [form, text] : testing::DamagedDefinitionForms()) {
+    testing::WriteText(dir / "ini" / "BAD.ini", text);
+    for (Family family : {Family::D, Family::A, Family::B}) {
+      const FamilyProfile& profile = KitOf(family).profile;
+      SCOPED_TRACE(std::string(form) + " in family " + profile.letter);
+      box.shown.clear();
+      SETTINGS s;
+      InitSettings(s, profile);
+      s.Head.interfaceType = 0;
+      bool unreadable = false;
+      EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "BAD", profile, &unreadable));
+      EXPECT_EQ(s.Head.interfaceType, 1);  // the default, not the file's USB
+      const bool reported = family == Family::D;
+      EXPECT_EQ(unreadable, reported);
+      EXPECT_EQ(box.shown.size(), reported ? 1u : 0u);
+    }
+  }
   plat::SetProgramFolderForTests("");
 }
 

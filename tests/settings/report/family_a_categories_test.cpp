@@ -474,6 +474,44 @@ TEST_F(FamilyACategories, ReadingRows) {
   }
 }
 
+// The scan-mode category checks for "Not Changed." only under a heading it
+// wrote itself: without the scan-mode heading the changed row of the
+// category before stays the last line until the trigger heading.
+TEST_F(FamilyACategories, ScanModeNotChangedFollowsItsOwnHeadings) {
+  struct Case {
+    const char* name;
+    uint8_t readMode;
+    std::string text;
+  };
+  const std::string before = "AD conversion reference value\r\n*\tUPPER\t9\r\n";
+  const Case cases[] = {
+      {"without the scan-mode heading", 0, before + "TRIGGER SWITCH\r\n  Not Changed.\r\n"},
+      {"with it", 1,
+       before + "Scan mode\r\n  Not Changed.\r\nTRIGGER SWITCH\r\n  Not Changed.\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InitSettings(*cur, FamilyAProfile());
+    tarnel_test::TurnCategoryGatesOff(*cur);
+    for (uint8_t* avail : {&cur->Magickey.availMagicKeycontorl, &cur->Blv.availRead,
+                           &cur->Light.availMode, &cur->LightLED.availRead, &cur->OutPut.availRead})
+      *avail = 0;
+    cur->ADChange.availRead = 1;
+    cur->ReadMode.availRead = c.readMode;
+    cur->Triger.availMode = 1;
+    *ref = *cur;
+    cur->ADChange.upper = 9;
+    ref->ADChange.upper = 8;
+    TextReportTarget target(FamilyAReport());
+    SettingsReport report(target, FamilyAProfile(), FamilyAReport(), flags);
+    ReportContext context;
+    context.listAll = 0;
+    ReportScanMode(report, *cur, *ref, context, 0,
+                   ReportAdChange(report, *cur, *ref, context, 0, 0));
+    EXPECT_EQ(target.Text(), c.text);
+  }
+}
+
 // A changed kind or size alone leaves the pre-processing row unmarked.
 TEST_F(FamilyACategories, PreProcessingMarkFollowsTheUseSwitchAlone) {
   cur->ImageProcess.select = 1;

@@ -369,6 +369,35 @@ TEST_F(FamilyBListing, ScanModeForms) {
   for (const std::string& line : lines()) EXPECT_EQ(line.find("Bluetooth"), std::string::npos);
 }
 
+// A model without the scan-mode heading: the changed row of the category
+// before is followed by the next heading the scan mode writes, not by a
+// "Not Changed." of its own.
+TEST_F(FamilyBListing, ScanModeWithoutItsHeadingAddsNoNotChangedToTheRowBefore) {
+  Bare();
+  for (uint8_t* avail :
+       {&cur->Magickey.availMagicKeycontorl, &cur->Blv.availRead, &cur->Light.availMode,
+        &cur->LightLED.availRead, &cur->OutPut.availRead, &cur->ReadMode.availRead})
+    *avail = 0;
+  cur->ADChange.availRead = 1;
+  cur->Triger.availMode = 1;
+  *ref = *cur;
+  cur->ADChange.upper = 9;
+  ref->ADChange.upper = 8;
+  TextReportTarget target(FamilyBReport());
+  SettingsReport report(target, FamilyBProfile(), FamilyBReport(), flags);
+  ReportContext context;
+  context.listAll = 0;
+  report.ReportAllSettings(*cur, *ref, context, 0, 0);
+  const auto lines = tarnel_test::CrLfLines(target.Text());
+  const auto row = std::find(lines.begin(), lines.end(), "*\tUPPER\t9");
+  ASSERT_NE(row, lines.end()) << target.Text();
+  ASSERT_GE(lines.end() - row, 3) << target.Text();
+  EXPECT_EQ(std::vector<std::string>(row - 1, row + 3),
+            (std::vector<std::string>{"AD conversion reference value", "*\tUPPER\t9",
+                                      "TRIGGER SWITCH", "  Not Changed."}))
+      << target.Text();
+}
+
 TEST_F(FamilyBListing, InterfaceForms) {
   cur->Head.interfaceType = 0;
   cur->Head.availKey = 1;

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QTimer>
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/ini_profile.h"
+#include "settings/core/config/app_config.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
@@ -17,6 +20,7 @@
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/start_function.h"
@@ -34,6 +38,26 @@ using sim::ReaderIdentity;
 using testing::kNvr45u;
 using testing::kRv41r09;
 using testing::kUnknown;
+
+// The wait window's text each time it shows.
+class WaitTextsOnShow : public QObject {
+ public:
+  WaitTextsOnShow(CDlgWaitMsg& wait, std::vector<std::string>& texts)
+      : wait_(&wait), texts_(texts) {
+    wait_->installEventFilter(this);
+  }
+  ~WaitTextsOnShow() override {
+    if (wait_) wait_->removeEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) texts_.push_back(wait_->MessageText().toStdString());
+    return false;
+  }
+
+ private:
+  QPointer<CDlgWaitMsg> wait_;
+  std::vector<std::string>& texts_;
+};
 
 class FamilyAOnline : public testing::FamilyOnlineTest {
  protected:
@@ -200,6 +224,36 @@ INSTANTIATE_TEST_SUITE_P(ReaderLines, FamilyASerialLine,
                          [](const ::testing::TestParamInfo<ReaderLine>& info) {
                            return std::string(info.param.model) + "_" + info.param.baud;
                          });
+
+// Right after the start, "Update set data" and "Load set data" wait with
+// the caution of the model's link until a command puts a text of its own.
+TEST_F(FamilyAOnline, WaitWindowCautionsByTheModelsLink) {
+  ASSERT_TRUE(EnsureAppConfigFile(rig.folder.DataFolder()));
+  plat::WriteProfileString(AppConfigPath(rig.folder.DataFolder()), "MENU", "LOADSETDATA", "ON");
+  struct Case {
+    const char* model;
+    int command;
+    const char* text;
+  } const cases[] = {
+      {"RV41R09", 32785, "Please wait for a while.\r\n(Do not turn off the scanner.)"},
+      {"WP52U10", 32819, "Please wait for a while.\r\n(Do not remove the scanner's USB cable.)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    sim::ModelReader model;
+    std::string error;
+    ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), c.model, model, error)) << error;
+    reader.WithDevice([&](ReaderDevice& d) { return sim::BecomeModel(model, d), 0; });
+    ASSERT_FALSE(rig.Start(c.model, reader.PortPath()).has_value())
+        << ::testing::PrintToString(rig.Texts());
+    CPrjTarnelDlg& w = *rig.window;
+    std::vector<std::string> shown;
+    WaitTextsOnShow recorder(*w.WaitWindow(), shown);
+    ASSERT_TRUE(w.RunCommand(c.command));
+    ASSERT_FALSE(shown.empty()) << ::testing::PrintToString(rig.Texts());
+    EXPECT_EQ(shown.front(), c.text) << ::testing::PrintToString(rig.Texts());
+  }
+}
 
 // The serial page's Bluetooth values, sent with "Update set data" to the
 // simulated reader of a family-A Bluetooth model, stand in its block.

@@ -31,6 +31,7 @@
 #include "settings/window/library_globals.h"
 #include "tests/settings/window/family_window_fixture.h"
 #include "tests/settings/window/model_launch.h"
+#include "tests/support/damaged_definitions.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
@@ -149,6 +150,20 @@ TEST_F(FamilyAWindow, CategoryPictureAndIconByModel) {
     ExpectModelPictures(w, "TarnelA", c.category, c.icon, c.model);
     if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
       w.grab().save(QStringLiteral("%1/family_a_pictures_%2.png").arg(folder, c.model));
+  }
+}
+
+// A definition file that is there but no definition starts the window on
+// every default, with nothing shown: the USB model comes up as RS-232C.
+TEST_F(FamilyAWindow, DamagedDefinitionStartsOnDefaults) {
+  for (const auto& [form, text] : testing::DamagedDefinitionForms()) {
+    SCOPED_TRACE(form);
+    ASSERT_TRUE(plat::WriteFileAtomically(rig.folder.Path() + "/ini/RV41U10.ini", text));
+    rig.messages.shown.clear();
+    CPrjTarnelDlg& w = Start("RV41U10");
+    EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+    EXPECT_EQ(w.CurrentSettings().Head.interfaceType, 1);
+    EXPECT_FALSE(TreePages(w).empty());
   }
 }
 

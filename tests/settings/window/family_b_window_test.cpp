@@ -27,6 +27,7 @@
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/family_b/family_b_window_kit.h"
 #include "tests/settings/window/family_window_fixture.h"
+#include "tests/support/damaged_definitions.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
@@ -80,6 +81,20 @@ TEST_F(FamilyBWindow, EverySampleStartsOfflineWithItsTree) {
     EXPECT_EQ(std::count(pages.begin(), pages.end(), 2), c.keyboard ? 1 : 0);
     for (int page : pages) EXPECT_TRUE(page >= 1 && page <= 79) << page;
     EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+  }
+}
+
+// A definition file that is there but no definition starts the window on
+// every default, with nothing shown: the Bluetooth model comes up as RS-232C.
+TEST_F(FamilyBWindow, DamagedDefinitionStartsOnDefaults) {
+  for (const auto& [form, text] : testing::DamagedDefinitionForms()) {
+    SCOPED_TRACE(form);
+    ASSERT_TRUE(plat::WriteFileAtomically(rig.folder.Path() + "/ini/SQB15B07.ini", text));
+    rig.messages.shown.clear();
+    CPrjTarnelDlg& w = Start("SQB15B07");
+    EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+    EXPECT_EQ(w.CurrentSettings().Head.interfaceType, 1);
+    EXPECT_FALSE(TreePages(w).empty());
   }
 }
 

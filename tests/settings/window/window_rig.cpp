@@ -17,6 +17,7 @@ namespace tarnel::testing {
 WindowRig::WindowRig() {
   env.messages = &messages;
   env.programFolder = folder.Path();
+  env.libraryFolder = folder.Path();
   env.dataFolder = folder.DataFolder();
   env.chooseFile = [this](const FileChoice& c) {
     fileDialogs.push_back(c);
