@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -156,6 +157,58 @@ TEST_F(PrintTest, ParameterDocumentHoldsHeaderCodesCaptionsAndTheReportOverPages
   const std::string frame = ExpectedParamFrame(w);
   EXPECT_TRUE(codes[0] == frame) << "read " << codes[0].size() << " bytes of " << frame.size();
   EXPECT_EQ(codes[1].size(), 0u);
+}
+
+// The rule between the two columns of a printed page: the column of the
+// paper's middle third with the most dark dots, and its longest dark run
+// (the title and the footer may cross that column above and below it).
+struct ColumnRule {
+  int x = -1, top = 0, bottom = -1;
+};
+ColumnRule FindColumnRule(const testing::PageDots& page) {
+  ColumnRule rule;
+  int most = 0;
+  for (int x = page.width / 3; x < 2 * page.width / 3; ++x) {
+    int count = 0;
+    for (int y = 0; y < page.height; ++y) count += page.Dark(x, y);
+    if (count > most) most = count, rule.x = x;
+  }
+  if (most < page.height / 2) return {};
+  for (int y = 0, start = 0; y <= page.height; ++y) {
+    if (y < page.height && page.Dark(rule.x, y)) continue;
+    if (y - start > rule.bottom + 1 - rule.top) rule.top = start, rule.bottom = y - 1;
+    start = y + 1;
+  }
+  return rule;
+}
+
+// The codes of a parameter document stay in the left column at every
+// printer resolution and cell size: beside the rule between the columns,
+// 2 mm either way, nothing dark along its length, and the frame still
+// reads whole.
+TEST_F(PrintTest, ParameterCodesKeepToTheirColumnAtEveryResolution) {
+  for (int dpi : {150, 300, 600}) {
+    for (int cells : {0, 1, 2}) {
+      SCOPED_TRACE(::testing::Message() << dpi << " dpi, cell size choice " << cells);
+      printerDpi = dpi;
+      cellIndex = cells;
+      CPrjTarnelDlg& w = Start("NVR41R08");
+      ASSERT_TRUE(w.RunCommand(kPrint));
+      const testing::PageDots page = testing::PdfPageDots(pdf, dpi, 1);
+      ASSERT_GT(page.width, 0);
+      const ColumnRule rule = FindColumnRule(page);
+      ASSERT_GE(rule.x, 0) << "no rule between the columns";
+      const int reach = dpi * 2 / 25;  // 2 mm
+      int crossings = 0;
+      for (int y = rule.top; y <= rule.bottom; ++y)
+        for (int x = rule.x - reach; x <= rule.x + reach; ++x)
+          crossings += std::abs(x - rule.x) > 1 && page.Dark(x, y);
+      EXPECT_EQ(crossings, 0) << "dark dots beside the rule at x " << rule.x;
+      const std::vector<std::string> codes = PdfCodes(pdf, 300, 1);
+      ASSERT_EQ(codes.size(), 1u);
+      EXPECT_TRUE(codes[0] == ExpectedParamFrame(w));
+    }
+  }
 }
 
 // The maintenance command turns on the report's secret-mode categories as
