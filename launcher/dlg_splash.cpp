@@ -84,7 +84,11 @@ CDlgSplash::CDlgSplash(bool english, bool neutralPicture, QWidget* parent)
   MakeText(this, "versionText", QLatin1String(kVersionText), QRect(24, top, 200, line));
   MakeText(this, "noticeText", QStringLiteral("Copyright KARVO PELM. All rights reserved."),
            QRect(24, top + line + 2, 300, line));
-  MakeText(this, "extraText", QString(), QRect(24, top + 2 * (line + 2), 300, line));
+  // The third line has nothing to say on the start-up splash: a white box
+  // without a text would stand there empty, so it shows only with one.
+  QLabel* extra =
+      MakeText(this, "extraText", QString(), QRect(24, top + 2 * (line + 2), 300, line));
+  extra->setVisible(!extra->text().isEmpty());
 }
 
 bool CDlgSplash::ShowsNeutralPicture() const { return !neutralPicture_->isHidden(); }

@@ -13,19 +13,40 @@ constexpr int kGapUnits = 150;
 constexpr int kSettingProperty26 = 0;
 constexpr int kSettingProperty17 = 1;
 
+// Control units that the control draws at dot `dots` (at most a dot past it
+// above 1,000 dpi, where a unit is more than a dot).
+int32_t UnitsAt(int dots, int dpi, int unitsPerInch) {
+  return static_cast<int32_t>((static_cast<int64_t>(dots) * unitsPerInch + dpi - 1) / dpi);
+}
+
+int DotsAt(int32_t units, int dpi, int unitsPerInch) {
+  return static_cast<int>(static_cast<int64_t>(units) * dpi / unitsPerInch);
+}
+
+// Symbols go two to a row, each placed by the size it is drawn at (whole-dot
+// modules come out larger or smaller than the cell size asks, most at low
+// resolutions) with the gap of 10 mm and 150 units after it; a second symbol
+// that would reach past `right` (0: no limit) starts the next row instead.
 SettingCodePlacement Place(SymbolCanvas* canvas, CGlyphorPro& control,
                            std::span<const uint8_t> data, int x, int y, int dpi,
                            const SETTING_FILE_INFO& context, bool useContextCellSize,
-                           bool compressed, SettingCodeKind kind, bool copyEachSymbol) {
+                           bool compressed, SettingCodeKind kind, bool copyEachSymbol, int right) {
   SettingCodePlacement placement;
   placement.nextY = y;
   dpi = std::max(dpi, 1);
-  const double scale = static_cast<double>(control.GetProperty11()) / dpi;
-  int drawX = static_cast<int>(x * scale);
-  int drawY = static_cast<int>(y * scale);
+  const int units = control.GetProperty11();
+  const double scale = static_cast<double>(units) / dpi;
+  const int gap = MmToDots(dpi, kGapMm) + DotsAt(kGapUnits, dpi, units);
   LoadSettingCode(control, data, context, useContextCellSize, compressed, kind);
   const int count = control.SymbolCount();
-  float width = 0.0f;
+  // The first symbol where the caller's position lands in control units.
+  const int32_t firstX = static_cast<int32_t>(x * scale);
+  const int32_t firstY = static_cast<int32_t>(y * scale);
+  const int left = DotsAt(firstX, dpi, units);
+  int rowTop = DotsAt(firstY, dpi, units);
+  int rowHeight = 0;
+  int rowRight = left;
+  int inRow = 0;
   for (int j = 1; j <= count; ++j) {
     control.SetSymbolNumber(static_cast<int16_t>(j));
     if (!control.Refresh()) {
@@ -35,36 +56,29 @@ SettingCodePlacement Place(SymbolCanvas* canvas, CGlyphorPro& control,
       placement.nextY = y;
       return placement;
     }
+    const int side =
+        (control.Symbol()->side + 2 * CGlyphorPro::kQuietModules) * control.ModuleDots(dpi);
+    int32_t drawX = firstX, drawY = firstY;
+    if (inRow == 1 && (right <= 0 || rowRight + gap + side <= right)) {
+      drawX = UnitsAt(rowRight + gap, dpi, units);
+      drawY = UnitsAt(rowTop, dpi, units);
+    } else if (inRow > 0) {
+      rowTop += rowHeight + gap;
+      rowHeight = inRow = 0;
+      drawY = UnitsAt(rowTop, dpi, units);
+    }
     if (canvas) {
       control.Draw(*canvas, drawX, drawY);
       if (copyEachSymbol) control.InvokeMethod51(0);
     }
-    const int side =
-        (control.Symbol()->side + 2 * CGlyphorPro::kQuietModules) * control.ModuleDots(dpi);
-    placement.symbols.push_back(
-        {static_cast<int>(static_cast<int64_t>(drawX) * dpi / control.GetProperty11()),
-         static_cast<int>(static_cast<int64_t>(drawY) * dpi / control.GetProperty11()), side,
-         side});
-    width = control.GetSymbolWidth();
-    float height = control.GetSymbolHeight();
-    // Whole-dot modules may come out so much larger than the cell size asks
-    // (a screen's low resolution) that the symbol would reach past the gap
-    // into the next row or the caption lines; the step then follows the
-    // drawn size.
-    const float drawnMm = static_cast<float>(side * 25.4 / dpi);
-    const float reachMm = drawnMm + static_cast<float>(kGapUnits * 25.4 / control.GetProperty11());
-    if (reachMm > static_cast<int>(width) + kGapMm) width = height = drawnMm;
-    if (j % 2 == 1 || j == count) {
-      drawX = static_cast<int>((x + MmToDots(dpi, static_cast<int>(height) + kGapMm)) * scale) +
-              kGapUnits;
-    } else {
-      y += MmToDots(dpi, static_cast<int>(width) + kGapMm);
-      drawY = static_cast<int>(y * scale) + kGapUnits;
-      drawX = static_cast<int>(x * scale);
-    }
+    const DotRect rect{DotsAt(drawX, dpi, units), DotsAt(drawY, dpi, units), side, side};
+    placement.symbols.push_back(rect);
+    rowRight = rect.x + side;
+    rowHeight = std::max(rowHeight, rect.y + side - rowTop);
+    ++inRow;
   }
-  const double below = kind == SettingCodeKind::ChargerMenu ? 0.0 : kGapMm;
-  placement.nextY = y + MmToDots(dpi, static_cast<int>(width) + below);
+  const int below = kind == SettingCodeKind::ChargerMenu ? 0 : MmToDots(dpi, kGapMm);
+  placement.nextY = rowTop + rowHeight + below;
   return placement;
 }
 
@@ -98,17 +112,18 @@ void LoadSettingCode(CGlyphorPro& control, std::span<const uint8_t> data,
 SettingCodePlacement LayoutSettingCodes(CGlyphorPro& control, std::span<const uint8_t> data, int x,
                                         int y, int dotsPerInch, const SETTING_FILE_INFO& context,
                                         bool useContextCellSize, bool compressed,
-                                        SettingCodeKind kind) {
+                                        SettingCodeKind kind, int right) {
   return Place(nullptr, control, data, x, y, dotsPerInch, context, useContextCellSize, compressed,
-               kind, false);
+               kind, false, right);
 }
 
 SettingCodePlacement DrawSettingCodes(SymbolCanvas& canvas, CGlyphorPro& control,
                                       std::span<const uint8_t> data, int x, int y,
                                       const SETTING_FILE_INFO& context, bool useContextCellSize,
-                                      bool compressed, SettingCodeKind kind, bool copyEachSymbol) {
+                                      bool compressed, SettingCodeKind kind, bool copyEachSymbol,
+                                      int right) {
   return Place(&canvas, control, data, x, y, canvas.DotsPerInch(), context, useContextCellSize,
-               compressed, kind, copyEachSymbol);
+               compressed, kind, copyEachSymbol, right);
 }
 
 }  // namespace tarnel

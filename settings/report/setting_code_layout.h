@@ -1,7 +1,8 @@
 #pragma once
 // Setting barcodes on a page: the control loaded as the setting barcodes
-// need it, the symbols of a frame two per row with a gap of 10 mm plus 150
-// control units, and the y below them. Positions are device dots.
+// need it, the symbols of a frame two per row by their drawn size with a gap
+// of 10 mm plus 150 control units, and the y below them. Positions are
+// device dots.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -48,11 +49,14 @@ struct SettingCodePlacement {
 };
 
 // Where the symbols of `data` go on a device of `dotsPerInch` with the first
-// at (x, y); nothing is drawn.
+// at (x, y); nothing is drawn. A symbol that would reach past `right` (a
+// column's or the page's edge; 0: none) goes to the next row rather than
+// beside the one before it.
 SettingCodePlacement LayoutSettingCodes(CGlyphorPro& control, std::span<const uint8_t> data, int x,
                                         int y, int dotsPerInch, const SETTING_FILE_INFO& context,
                                         bool useContextCellSize, bool compressed,
-                                        SettingCodeKind kind = SettingCodeKind::Setting);
+                                        SettingCodeKind kind = SettingCodeKind::Setting,
+                                        int right = 0);
 
 // The same, drawn on the canvas; with `copyEachSymbol` (secret mode) each
 // symbol also goes to the control's clipboard sink (method 51 with 0).
@@ -61,6 +65,6 @@ SettingCodePlacement DrawSettingCodes(SymbolCanvas& canvas, CGlyphorPro& control
                                       const SETTING_FILE_INFO& context, bool useContextCellSize,
                                       bool compressed,
                                       SettingCodeKind kind = SettingCodeKind::Setting,
-                                      bool copyEachSymbol = false);
+                                      bool copyEachSymbol = false, int right = 0);
 
 }  // namespace tarnel

@@ -227,7 +227,13 @@ void CPrjTarnelDlg::OnReconnect() {
   const IdentifyOutcome outcome = identification_->Reconnect();
   if (comm_.IsPortOpen()) comm_.Close();
   Hooks().ReleaseReaderLink(*this);
-  FollowIdentification(outcome, 1);
+  // A reader not found was told by the search's own error; one found is
+  // told here, unless another library or nobody (a closed window) goes on.
+  if (!FollowIdentification(outcome, 1) || outcome.next == NextStep::HandOver) return;
+  messages_->Show(
+      plat::MsgKind::Information,
+      FormatResString(ids::kReaderReconnected, {launch::Str(outcome.reader.row.productName)}),
+      plat::MsgButtons::Ok, ids::kReaderReconnected);
 }
 
 // The model switch of an identification is not made behind the user's back:

@@ -56,6 +56,24 @@ TEST(Splash, TextBoxesHoldAWholeLineInsideTheWindow) {
   }
 }
 
+// The shown splash has no empty white box: each box it shows holds a text.
+TEST(Splash, ShowsNoEmptyBox) {
+  for (bool english : {true, false}) {
+    for (bool neutral : {false, true}) {
+      launch::CDlgSplash splash(english, neutral);
+      splash.show();
+      int boxes = 0;
+      for (const QLabel* box : splash.findChildren<QLabel*>()) {
+        if (!box->isVisible() || !box->autoFillBackground()) continue;
+        ++boxes;
+        EXPECT_FALSE(box->text().isEmpty())
+            << box->objectName().toStdString() << " english " << english << " neutral " << neutral;
+      }
+      EXPECT_EQ(boxes, 2) << "the version and the notice";
+    }
+  }
+}
+
 TEST(Splash, NeutralPictureIgnoresClicks) {
   launch::CDlgSplash splash(true, true);
   EXPECT_TRUE(splash.ShowsNeutralPicture());

@@ -30,6 +30,14 @@ constexpr plat::StringEntry kRows[] = {
      "The picture was not saved.",
      "受信した画像のサイズ (%s) がこの機種のカメラのサイズ (%s) と一致しません。\r\n"
      "画像は保存しませんでした。"},
+    {ids::kToolTerminalHint,
+     "Read a code with the reader: what the reader sends is shown here, control characters "
+     "in brackets.",
+     "リーダでコードを読み取ってください。リーダが送信したデータがここに表示されます"
+     "（制御文字は [ ] で囲んで表示します）。"},
+    {ids::kToolTerminalKeyboardHint,
+     "Read a code with the reader: the keys the reader types are shown here.",
+     "リーダでコードを読み取ってください。リーダが入力したキーがここに表示されます。"},
     {ids::kToolInstructionRs232c,
      "Set the scanner as described below before starting the operation.\r\n"
      "    Transmission speed : 115200\r\n    Parity : NONE\r\n    Data bit : 8\r\n"

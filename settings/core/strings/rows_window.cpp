@@ -184,6 +184,8 @@ constexpr plat::StringEntry kRows[] = {
      "パラメータバージョンが一致しません。"},
     {ids::kAdfNotRead, "This function does not read ADF script settings.",
      "この機能ではADFスクリプトの設定は読み込みません。"},
+    {ids::kReaderReconnected, "The reader %s was found and is connected.",
+     "リーダ %s が見つかり、接続しました。"},
     {ids::kConfigWriteFailed,
      "The application settings could not be written.\nCheck the data folder and try again.",
      "アプリケーション設定を書き込めませんでした。\nデータフォルダを確認してください。"},

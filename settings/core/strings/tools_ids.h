@@ -76,7 +76,9 @@
   X(kToolBt250ms, 11758) \
   X(kToolBt500ms, 11759) \
   X(kToolBtSniffMode, 11998) \
-  X(kToolPictureSizeMismatch, 90300) /* ours: texts without a number of their own */
+  X(kToolPictureSizeMismatch, 90300) /* ours: texts without a number of their own */ \
+  X(kToolTerminalHint, 90310) \
+  X(kToolTerminalKeyboardHint, 90311)
 // clang-format on
 
 namespace tarnel::ids {

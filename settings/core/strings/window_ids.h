@@ -38,6 +38,7 @@
   X(kConfigWriteFailed, 19101) /* ours: texts without a number of their own */ \
   X(kModelSwitchQuestion, 19102) \
   X(kSettingInformation, 19103) \
+  X(kReaderReconnected, 19110) \
   X(kCannotLoadDll, 19201) \
   X(kStatusBarNotCreated, 19202) \
   X(kCommandNotAvailable, 19205)

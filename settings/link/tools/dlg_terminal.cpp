@@ -134,6 +134,9 @@ void CDlgTerminal::SetTitleAndStatus() {
   const QString base = LoadResQString(ids::kToolTerminalTitle) + " - ";
   closeAction_->setText(LoadResQString(ids::kToolTerminalClose));
   for (QLabel* part : parts_) part->clear();
+  // Until the first data the empty view says what to do.
+  view_->setPlaceholderText(
+      LoadResQString(KeyboardMode() ? ids::kToolTerminalKeyboardHint : ids::kToolTerminalHint));
   auto caption = [](int id, const QString& value) { return LoadResQString(id) + " : " + value; };
   if (KeyboardMode()) {
     setWindowTitle(base + LoadResQString(ids::kToolKeyboardInterface));

@@ -1,6 +1,8 @@
-// OCR page: passport OCR on top (reading, output, scan level, character
-// warning and its form, other documents, country-name check), the ISBN and
-// T readings with their method below.
+// OCR page: the ISBN and T readings with their method on top, passport OCR
+// below them (reading, output, scan level, character warning and its form,
+// other documents, country-name check). The passport frame closes up around
+// its reading switch while the details are hidden, so that no empty frame
+// stands on the page and nothing waits below one.
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/bindings/check.h"
 #include "settings/pages/framework/bindings/combo.h"
@@ -27,6 +29,9 @@ constexpr int kFormFrame = 1434, kFormPosition = 1006, kFormQuestion = 1007;
 constexpr int kOther = 1435, kOtherOff = 1008, kOtherOn = 1009;
 constexpr int kCountry = 1014;
 constexpr int kPassportNote = 12106, kPassportRefused = 12105;
+// The passport frame's height with its details and around the reading
+// switch alone.
+constexpr int kPassportOpen = 184, kPassportClosed = 48;
 
 using O = GroupRefs<&SETTINGS::Ocr>;
 
@@ -89,36 +94,36 @@ const PageDeclaration& OcrPage() {
       .icon = {.rule = OcrIcon},
       .widthDu = 365,
       .heightDu = 290,
-      .controls = {{kPassport, ControlKind::GroupBox, 12092, 0, 0, 360, 184},
-                   {kPassportRead, ControlKind::GroupBox, 10118, 6, 10, 120, 34},
-                   {kPassportOff, ControlKind::Radio, 10034, 12, 20, 100, 10},
-                   {kPassportOn, ControlKind::Radio, 10033, 12, 31, 100, 10},
-                   {kOutput, ControlKind::GroupBox, 12101, 132, 10, 222, 48},
-                   {kOutputBoth, ControlKind::Radio, 12093, 138, 20, 210, 10},
-                   {kOutputFirst, ControlKind::Radio, 12094, 138, 31, 210, 10},
-                   {kOutputSecond, ControlKind::Radio, 12095, 138, 42, 210, 10},
-                   {kOther, ControlKind::GroupBox, 12122, 6, 62, 180, 34},
-                   {kOtherOff, ControlKind::Radio, 10034, 12, 72, 100, 10},
-                   {kOtherOn, ControlKind::Radio, 10033, 12, 83, 100, 10},
-                   {kLevelGroup, ControlKind::GroupBox, 12103, 192, 62, 162, 34},
-                   {kLevel, ControlKind::Combo, 0, 198, 75, 90, 14},
-                   {kWarning, ControlKind::GroupBox, 12102, 6, 100, 348, 64},
-                   {kWarningOff, ControlKind::Radio, 10034, 12, 112, 80, 10},
-                   {kWarningOn, ControlKind::Radio, 10033, 12, 123, 80, 10},
-                   {kFormFrame, ControlKind::GroupBox, 0, 96, 112, 252, 46},
-                   {kFormPosition, ControlKind::Radio, 12125, 102, 120, 240, 10},
-                   {kFormQuestion, ControlKind::Radio, 12126, 102, 134, 240, 20},
-                   {kCountry, ControlKind::CheckBox, 12129, 12, 169, 200, 10},
-                   {kIsbnGroup, ControlKind::GroupBox, 10746, 0, 190, 120, 34},
-                   {kIsbnOff, ControlKind::Radio, 10034, 9, 200, 100, 10},
-                   {kIsbnOn, ControlKind::Radio, 10033, 9, 211, 100, 10},
-                   {kTGroup, ControlKind::GroupBox, 10747, 124, 190, 120, 34},
-                   {kTOff, ControlKind::Radio, 10034, 133, 200, 100, 10},
-                   {kTOn, ControlKind::Radio, 10033, 133, 211, 100, 10},
-                   {kMethodGroup, ControlKind::GroupBox, 10748, 248, 190, 112, 45},
-                   {kRandom, ControlKind::Radio, 10749, 257, 200, 90, 10},
-                   {kAll, ControlKind::Radio, 10750, 257, 211, 90, 10},
-                   {kOne, ControlKind::Radio, 10751, 257, 222, 90, 10},
+      .controls = {{kIsbnGroup, ControlKind::GroupBox, 10746, 0, 0, 120, 34},
+                   {kIsbnOff, ControlKind::Radio, 10034, 9, 10, 100, 10},
+                   {kIsbnOn, ControlKind::Radio, 10033, 9, 21, 100, 10},
+                   {kTGroup, ControlKind::GroupBox, 10747, 124, 0, 120, 34},
+                   {kTOff, ControlKind::Radio, 10034, 133, 10, 100, 10},
+                   {kTOn, ControlKind::Radio, 10033, 133, 21, 100, 10},
+                   {kMethodGroup, ControlKind::GroupBox, 10748, 248, 0, 112, 45},
+                   {kRandom, ControlKind::Radio, 10749, 257, 10, 90, 10},
+                   {kAll, ControlKind::Radio, 10750, 257, 21, 90, 10},
+                   {kOne, ControlKind::Radio, 10751, 257, 32, 90, 10},
+                   {kPassport, ControlKind::GroupBox, 12092, 0, 50, 360, kPassportOpen},
+                   {kPassportRead, ControlKind::GroupBox, 10118, 6, 60, 120, 34},
+                   {kPassportOff, ControlKind::Radio, 10034, 12, 70, 100, 10},
+                   {kPassportOn, ControlKind::Radio, 10033, 12, 81, 100, 10},
+                   {kOutput, ControlKind::GroupBox, 12101, 132, 60, 222, 48},
+                   {kOutputBoth, ControlKind::Radio, 12093, 138, 70, 210, 10},
+                   {kOutputFirst, ControlKind::Radio, 12094, 138, 81, 210, 10},
+                   {kOutputSecond, ControlKind::Radio, 12095, 138, 92, 210, 10},
+                   {kOther, ControlKind::GroupBox, 12122, 6, 112, 180, 34},
+                   {kOtherOff, ControlKind::Radio, 10034, 12, 122, 100, 10},
+                   {kOtherOn, ControlKind::Radio, 10033, 12, 133, 100, 10},
+                   {kLevelGroup, ControlKind::GroupBox, 12103, 192, 112, 162, 34},
+                   {kLevel, ControlKind::Combo, 0, 198, 125, 90, 14},
+                   {kWarning, ControlKind::GroupBox, 12102, 6, 150, 348, 64},
+                   {kWarningOff, ControlKind::Radio, 10034, 12, 162, 80, 10},
+                   {kWarningOn, ControlKind::Radio, 10033, 12, 173, 80, 10},
+                   {kFormFrame, ControlKind::GroupBox, 0, 96, 162, 252, 46},
+                   {kFormPosition, ControlKind::Radio, 12125, 102, 170, 240, 10},
+                   {kFormQuestion, ControlKind::Radio, 12126, 102, 184, 240, 20},
+                   {kCountry, ControlKind::CheckBox, 12129, 12, 219, 200, 10},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 245, 360, 40}},
       .bindings =
           {Radios({kIsbnOff, kIsbnOn}, O::Field<&V::readIsbn>()),
@@ -157,7 +162,8 @@ const PageDeclaration& OcrPage() {
                 AllOf({Passport(), WhenAvail({O::Avail<&Av::availOutput>()})}), GateMode::Hide),
            ServiceOptionsGate({kCountry},
                               AllOf({Passport(), WhenAvail({O::Avail<&Av::availCountrychk>()})}),
-                              Never())},
+                              Never()),
+           HeightGate(kPassport, Passport(), kPassportOpen, kPassportClosed)},
   };
   return page;
 }

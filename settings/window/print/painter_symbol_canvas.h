@@ -1,11 +1,16 @@
 #pragma once
 // Setting barcodes on a painter as filled rectangles of whole device dots:
-// each colour's rectangles become one path, so printers, PDF viewers and
-// print filters draw every module as a sharp cell at any scale, with no
-// seam between neighbouring modules.
+// each colour's rectangles are painted in one call, which a PDF or printer
+// device writes as one path of rectangles filled at once, so printers, PDF
+// viewers and print filters draw every module as a sharp cell at any scale,
+// with no seam between neighbouring modules. A rectangle that continues the
+// one above it (the same run of modules on the next row) is merged into it:
+// fewer rectangles make a smaller page and a faster print.
 #include <QPainter>
-#include <QPainterPath>
-#include <utility>
+#include <QRect>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "settings/report/symbol_canvas.h"
@@ -24,12 +29,28 @@ class PainterSymbolCanvas : public SymbolCanvas {
   // Paints what was filled so far, colours in the order they first came.
   void Paint();
   // Drops what was filled and not yet painted.
-  void Discard() { paths_.clear(); }
+  void Discard() { colours_.clear(); }
 
  private:
   QPainter& painter_;
   int dpi_;
-  std::vector<std::pair<uint32_t, QPainterPath>> paths_;
+  struct RunEnd {
+    int x, width, below;
+    bool operator==(const RunEnd&) const = default;
+  };
+  struct RunEndHash {
+    size_t operator()(const RunEnd& e) const {
+      return std::hash<uint64_t>()((uint64_t(uint32_t(e.x)) << 32 | uint32_t(e.below)) ^
+                                   (uint64_t(uint32_t(e.width)) << 16));
+    }
+  };
+  struct ColourRects {
+    uint32_t rgb = 0;
+    std::vector<QRect> rects;
+    // The rectangle a run continues: by its x, its width and the y below it.
+    std::unordered_map<RunEnd, size_t, RunEndHash> endingAbove;
+  };
+  std::vector<ColourRects> colours_;
 };
 
 }  // namespace tarnel

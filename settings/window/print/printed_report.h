@@ -53,6 +53,9 @@ class PrintedReport : public ReportTarget {
   void SetReportFont(const QFont& font);
   void SelectReportFont();
   int TwoBlanksWidth() const;
+  // Where the rows of the context's column end: the column rule's side in
+  // two columns, else the printable width.
+  int ColumnRight(const ReportContext& context) const { return AvailableWidth(0, &context); }
   int Dots(double millimetres) const;
   PrintPage& Page() { return page_; }
   bool English() const { return english_; }

@@ -54,8 +54,10 @@ int SettingCodeDocument::DrawSettingQrCodes(std::span<const uint8_t> data, int x
   // Without a chosen size the family's size for the model.
   SETTING_FILE_INFO file = context.file;
   if (!useContextCellSize) file.cellSize = PrintedCellSize(sources_.variant, sources_.flags);
-  const SettingCodePlacement placement =
-      DrawSettingCodes(canvas, control_, data, x, y, file, true, compressed, kind);
+  // Codes stay in their column: a second one that would cross the rule
+  // between the columns goes below the first.
+  const SettingCodePlacement placement = DrawSettingCodes(
+      canvas, control_, data, x, y, file, true, compressed, kind, false, out_.ColumnRight(context));
   if (!placement.ok()) {
     canvas.Discard();  // a frame is printed whole or not at all
     ShowError(placement.errorId, placement.errorArg);

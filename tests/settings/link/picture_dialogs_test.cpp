@@ -14,6 +14,7 @@
 #include "settings/core/model/model_rules.h"
 #include "settings/core/strings/tools_ids.h"
 #include "settings/link/commands/family_a/tool_rules_a.h"
+#include "settings/link/commands/family_b/tool_forms_b.h"
 #include "settings/link/tools/dlg_dcd_test_mode.h"
 #include "settings/link/tools/dlg_img_capture.h"
 #include "settings/link/tools/dlg_img_disp.h"
@@ -156,6 +157,31 @@ TEST(CaptureDialogTest, FamilyFormDrawsAJpegThumbnailAtAQuarter) {
   const QImage box = Get<QWidget>(&dlg, 1252)->grab().toImage();
   EXPECT_LT(qGray(box.pixel(1 + 2, 1 + 2)), 60) << "the picture's dark square, a quarter size";
   EXPECT_GE(qGray(box.pixel(1 + 70, 1 + 10)), 60) << "nothing drawn beyond a quarter";
+}
+
+// Family B's form draws a thumbnail across its box whatever its kind: a
+// JPEG one as small as the BMP one is not shrunk into a corner.
+TEST(CaptureDialogTest, FamilyBFormDrawsEveryThumbnailAcrossTheBox) {
+  for (int choice : {1013, 1020}) {
+    SCOPED_TRACE(choice == 1013 ? "BMP" : "JPEG");
+    CameraRig rig;
+    CDlgImgCapture dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+    dlg.SetCommData(rig.data);
+    dlg.SetForm(kFamilyBCaptureForm);
+    dlg.chooseTarget = [&](const std::string&, bool, const std::string&) {
+      return rig.folder.Path() + "/across.bmp";
+    };
+    dlg.runPictureWindow = [](CDlgImgDisp&) {};
+    dlg.show();
+    Get<QAbstractButton>(&dlg, choice)->click();
+    Get<QPushButton>(&dlg, 1027)->click();
+    ASSERT_TRUE(dlg.Thumbnail().HasPicture());
+    EXPECT_EQ(dlg.Thumbnail().Width(), 80);
+    // The picture's dark squares at the box's left and at its right.
+    const QImage box = Get<QWidget>(&dlg, 1252)->grab().toImage();
+    EXPECT_LT(qGray(box.pixel(1 + 10, 1 + 10)), 60);
+    EXPECT_LT(qGray(box.pixel(1 + 70, 1 + 10)), 60);
+  }
 }
 
 TEST(CaptureDialogTest, StartSavesThePictureWholeAndShowsIt) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <thread>
 
+#include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/tools/dlg_terminal.h"
 #include "tests/reader_sim/pty_pair.h"
@@ -98,6 +99,46 @@ TEST(TerminalDialogTest, KeyboardModeReadsNothingAndTakesTyping) {
   EXPECT_EQ(dlg.View()->toPlainText(), "12ab");
   dlg.OnMenuClose();
   EXPECT_FALSE(dlg.Receiving());
+}
+
+// The empty view says what to do, in the window's language and for its
+// mode; the first data takes its place.
+TEST(TerminalDialogTest, EmptyViewTellsWhatToDo) {
+  struct Case {
+    plat::Language language;
+    int keyboardProfile;
+    const char* hint;
+  } cases[] = {
+      {plat::Language::English, 0,
+       "Read a code with the reader: what the reader sends is shown here, control characters in "
+       "brackets."},
+      {plat::Language::English, 1,
+       "Read a code with the reader: the keys the reader types are shown here."},
+      {plat::Language::Japanese, 0,
+       "リーダでコードを読み取ってください。リーダが送信したデータがここに表示されます"
+       "（制御文字は [ ] で囲んで表示します）。"},
+      {plat::Language::Japanese, 1,
+       "リーダでコードを読み取ってください。リーダが入力したキーがここに表示されます。"},
+  };
+  struct EnglishAfter {
+    ~EnglishAfter() { SetLanguage(plat::Language::English); }
+  } restore;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hint);
+    SetLanguage(c.language);
+    TerminalRig rig;
+    rig.settings->Bluetooth.profile = c.keyboardProfile;
+    CDlgTerminal dlg;
+    dlg.SetMessageBox(&rig.messages);
+    dlg.SetSessionData(rig.start, rig.settings.get(), &rig.link);
+    dlg.show();
+    EXPECT_EQ(dlg.View()->placeholderText().toStdString(), c.hint);
+    if (c.keyboardProfile == 0) {
+      rig.Write("1\r");
+      EXPECT_TRUE(rig.Shows(dlg, "1[0D]\n")) << dlg.View()->toPlainText().toStdString();
+    }
+    dlg.close();
+  }
 }
 
 TEST(TerminalDialogTest, APortThatCannotOpenIsReportedAndNothingIsRead) {

@@ -297,8 +297,9 @@ TEST(SettingSymbols, LayoutTwoPerRow) {
   ASSERT_EQ(layout.symbols.size(), 3u);
   // 1,040 bytes a symbol: version 26 at level M (121 modules, 129 with the
   // quiet zone); cell size 18 (the printed size, not the context's): 11 dots
-  // a module at 600 dpi, a symbol of 58.98 mm, so rows and columns step by
-  // 58 + 10 mm = 1,606 dots.
+  // a module at 600 dpi, a symbol of 1,419 dots (60.07 mm where the cell
+  // size asks 58.98). Each step is the drawn size and the gap of 10 mm
+  // (236 dots) and 150 units (90 dots).
   EXPECT_EQ(control.Symbol()->version, 26);
   EXPECT_NEAR(control.GetSymbolWidth(), 129 * 18 * 0.0254, 1e-3);
   const DotRect a = layout.symbols[0], b = layout.symbols[1], c = layout.symbols[2];
@@ -306,16 +307,28 @@ TEST(SettingSymbols, LayoutTwoPerRow) {
   // (100, 200) dots -> (166, 333) control units -> (99, 199) dots.
   EXPECT_EQ(a.x, 99);
   EXPECT_EQ(a.y, 199);
-  // Right: x + 1,606 = 1,706 dots -> 2,843 units + 150 = 2,993 units -> 1,795 dots.
-  EXPECT_EQ(b.x, 1795);
+  // Right: 99 + 1,419 + 326 dots.
+  EXPECT_EQ(b.x, 1844);
   EXPECT_EQ(b.y, a.y);
-  // Next row: y + 1,606 = 1,806 dots -> 3,010 units + 150 = 3,160 -> 1,896 dots.
+  // Next row: 199 + 1,419 + 326 dots.
   EXPECT_EQ(c.x, a.x);
-  EXPECT_EQ(c.y, 1896);
+  EXPECT_EQ(c.y, 1944);
   EXPECT_GT(c.y, a.y + a.height);
   EXPECT_GT(b.x, a.x + a.width);
-  // 10 mm below the second row (its top without the 150 units).
-  EXPECT_EQ(layout.nextY, 1806 + 1606);
+  // 10 mm below the second row.
+  EXPECT_EQ(layout.nextY, 1944 + 1419 + 236);
+
+  // Where a second symbol would reach past the right edge given, it starts
+  // the next row: one symbol a row.
+  const SettingCodePlacement narrow =
+      LayoutSettingCodes(control, frame.bytes, x, y, dpi, Context(10, false, false), false, false,
+                         SettingCodeKind::Setting, b.x + b.width - 1);
+  ASSERT_EQ(narrow.symbols.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(narrow.symbols[i].x, a.x) << i;
+    EXPECT_EQ(narrow.symbols[i].y, a.y + i * (1419 + 326)) << i;
+  }
+  EXPECT_EQ(narrow.nextY, a.y + 2 * (1419 + 326) + 1419 + 236);
 
   // On a screen (96 dpi) a module of 1.73 dots is drawn as 2: the steps
   // follow the drawn symbols, so no row and no caption runs into one.
@@ -337,8 +350,8 @@ TEST(SettingSymbols, LayoutTwoPerRow) {
       LayoutSettingCodes(charger, ChargerMenuFrame(), x, y, dpi, Context(10, false, false), false,
                          false, SettingCodeKind::ChargerMenu);
   ASSERT_EQ(menu.symbols.size(), 1u);
-  // Version 1 (21 modules, 29 with the quiet zone) at 18: 13.26 mm -> 13 mm.
-  EXPECT_EQ(menu.nextY, y + MmToDots(dpi, 13));
+  // Version 1 (21 modules, 29 with the quiet zone) of 11 dots: right below it.
+  EXPECT_EQ(menu.nextY, 199 + 29 * 11);
 }
 
 }  // namespace

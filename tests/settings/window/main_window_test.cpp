@@ -759,6 +759,37 @@ TEST_F(MainWindowTest, EveryControlOfEveryPageCanBeScrolledToInBothLanguages) {
   SetLanguage(plat::Language::English);
 }
 
+// The OCR page of a model that does not read passports (the passport
+// details hidden) shows all its groups above the fold at the window's
+// default size, in both languages: the passport frame is as tall as what it
+// holds and pushes no group out of view.
+TEST_F(MainWindowTest, OcrGroupsAreInViewWithoutPassportDetailsInBothLanguages) {
+  constexpr int kOcrPage = 24;
+  const QByteArray lang = qgetenv("LANG");
+  for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
+    SCOPED_TRACE(language);
+    qputenv("LANG", language);
+    auto w = Start("NVR45U07");
+    w->show();
+    Select(*w, kOcrPage);
+    QApplication::processEvents();
+    FramePage* page = w->CurrentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Control(1433)->isHidden()) << "the passport details are hidden";
+    const int fold = w->PageScroll()->viewport()->height();
+    for (int group : {1259, 1245, 1232, 1233, 1238}) {
+      const QWidget* box = page->Control(group);
+      ASSERT_NE(box, nullptr) << group;
+      EXPECT_TRUE(box->isVisible()) << group;
+      EXPECT_LE(box->geometry().bottom(), fold) << group << " from y " << box->geometry().top();
+    }
+    for (const std::string& problem : testing_support::LayoutProblems(*page))
+      ADD_FAILURE() << problem;
+  }
+  qputenv("LANG", lang);
+  SetLanguage(plat::Language::English);
+}
+
 // The status bar grows with its font: "ONLINE" stays inside the window.
 TEST_F(MainWindowTest, StatusTextsStayInsideTheWindowWithALargeFont) {
   auto w = Start("NVR45U07");

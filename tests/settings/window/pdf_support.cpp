@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <regex>
+#include <sstream>
 
 namespace tarnel::testing {
 namespace {
@@ -84,6 +85,27 @@ std::vector<std::string> PdfCodes(const std::filesystem::path& pdf, int dotsPerI
     std::filesystem::remove(page);
   }
   return codes;
+}
+
+PageDots PdfPageDots(const std::filesystem::path& pdf, int dotsPerInch, int page) {
+  const std::string n = std::to_string(page);
+  const std::string pgm =
+      Run("pdftoppm -r " + std::to_string(dotsPerInch) + " -f " + n + " -l " + n +
+          " -singlefile -gray -aa no -aaVector no " + Quoted(pdf) + " 2>/dev/null");
+  // "P5 <width> <height> <maxval>" and one whitespace, then a byte a dot.
+  PageDots dots;
+  std::istringstream header(pgm);
+  std::string magic;
+  int maxValue = 0;
+  if (!(header >> magic >> dots.width >> dots.height >> maxValue) || magic != "P5" ||
+      maxValue != 255)
+    return {};
+  const size_t start = static_cast<size_t>(header.tellg()) + 1;
+  const size_t size = static_cast<size_t>(dots.width) * dots.height;
+  if (pgm.size() < start + size) return {};
+  dots.grey.assign(pgm.begin() + static_cast<std::ptrdiff_t>(start),
+                   pgm.begin() + static_cast<std::ptrdiff_t>(start + size));
+  return dots;
 }
 
 std::string PictureCodes(const std::filesystem::path& picture) { return Codes(Quoted(picture)); }

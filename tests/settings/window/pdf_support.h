@@ -2,6 +2,7 @@
 // Reading printed documents back as a user's tools would: the text of a PDF
 // (pdftotext), the words with their places, and the setting barcodes of its
 // pages rasterised and decoded by zbarimg.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,15 @@ std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf);
 // symbols joined. `pages` limits the pages read (0: all).
 std::vector<std::string> PdfCodes(const std::filesystem::path& pdf, int dotsPerInch = 300,
                                   int pages = 0);
+// One page (from 1) rasterised at `dotsPerInch` without smoothing: grey
+// dots row by row (0 black, 255 white); empty when it could not be made.
+struct PageDots {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> grey;
+  bool Dark(int x, int y) const { return grey[static_cast<size_t>(y) * width + x] < 128; }
+};
+PageDots PdfPageDots(const std::filesystem::path& pdf, int dotsPerInch, int page);
 // The same for a picture file.
 std::string PictureCodes(const std::filesystem::path& picture);
 

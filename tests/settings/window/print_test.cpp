@@ -8,8 +8,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -25,6 +28,7 @@
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
+#include "settings/window/print/painter_symbol_canvas.h"
 #include "settings/window/print/printed_report.h"
 #include "settings/window/print/printer_device.h"
 #include "tests/settings/report/decode_support.h"
@@ -156,6 +160,113 @@ TEST_F(PrintTest, ParameterDocumentHoldsHeaderCodesCaptionsAndTheReportOverPages
   const std::string frame = ExpectedParamFrame(w);
   EXPECT_TRUE(codes[0] == frame) << "read " << codes[0].size() << " bytes of " << frame.size();
   EXPECT_EQ(codes[1].size(), 0u);
+}
+
+// A paint device that counts what reaches its engine: rectangles and paths.
+class CountingDevice : public QPaintDevice {
+ public:
+  struct Engine : QPaintEngine {
+    int rectCalls = 0, rects = 0, paths = 0;
+    std::vector<QRectF> drawn;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawRects(const QRectF* r, int count) override {
+      ++rectCalls;
+      rects += count;
+      drawn.insert(drawn.end(), r, r + count);
+    }
+    void drawRects(const QRect* r, int count) override {
+      ++rectCalls;
+      rects += count;
+      for (int i = 0; i < count; ++i) drawn.emplace_back(r[i]);
+    }
+    void drawPath(const QPainterPath&) override { ++paths; }
+    Type type() const override { return User; }
+  };
+  QPaintEngine* paintEngine() const override { return &engine; }
+  int metric(PaintDeviceMetric m) const override {
+    return m == PdmDpiX || m == PdmDpiY || m == PdmPhysicalDpiX || m == PdmPhysicalDpiY ? 600
+           : m == PdmDepth                                                              ? 1
+           : m == PdmDevicePixelRatio                                                   ? 1
+           : m == PdmDevicePixelRatioScaled
+               ? static_cast<int>(QPaintDevice::devicePixelRatioFScale())
+               : 1000;
+  }
+  mutable Engine engine;
+};
+
+// Codes reach a printer as few rectangles as their modules allow, one call
+// per colour: runs that continue the run above them (a column of modules)
+// become one rectangle; a printed page of codes stays small and quick.
+TEST(PainterSymbolCanvasTest, PaintsEachColourAsOneCallOfMergedRectangles) {
+  CountingDevice device;
+  {
+    QPainter painter(&device);
+    PainterSymbolCanvas canvas(painter, 600);
+    canvas.FillDots(0, 0, 60, 60, 0xFFFFFF);  // the quiet zone
+    for (int row = 0; row < 4; ++row) canvas.FillDots(10, 10 + 5 * row, 15, 5, 0);
+    canvas.FillDots(30, 10, 5, 5, 0);   // beside the column's first run
+    canvas.FillDots(10, 35, 10, 5, 0);  // narrower below it: a rectangle of its own
+  }
+  EXPECT_EQ(device.engine.paths, 0);
+  EXPECT_EQ(device.engine.rectCalls, 2);
+  const std::vector<QRectF> expected = {QRectF(0, 0, 60, 60), QRectF(10, 10, 15, 20),
+                                        QRectF(30, 10, 5, 5), QRectF(10, 35, 10, 5)};
+  EXPECT_EQ(device.engine.drawn, expected);
+}
+
+// The rule between the two columns of a printed page: the column of the
+// paper's middle third with the most dark dots, and its longest dark run
+// (the title and the footer may cross that column above and below it).
+struct ColumnRule {
+  int x = -1, top = 0, bottom = -1;
+};
+ColumnRule FindColumnRule(const testing::PageDots& page) {
+  ColumnRule rule;
+  int most = 0;
+  for (int x = page.width / 3; x < 2 * page.width / 3; ++x) {
+    int count = 0;
+    for (int y = 0; y < page.height; ++y) count += page.Dark(x, y);
+    if (count > most) most = count, rule.x = x;
+  }
+  if (most < page.height / 2) return {};
+  for (int y = 0, start = 0; y <= page.height; ++y) {
+    if (y < page.height && page.Dark(rule.x, y)) continue;
+    if (y - start > rule.bottom + 1 - rule.top) rule.top = start, rule.bottom = y - 1;
+    start = y + 1;
+  }
+  return rule;
+}
+
+// The codes of a parameter document stay in the left column at every
+// printer resolution and cell size: beside the rule between the columns,
+// 2 mm either way, nothing dark along its length, and the frame still
+// reads whole.
+TEST_F(PrintTest, ParameterCodesKeepToTheirColumnAtEveryResolution) {
+  for (int dpi : {150, 300, 600}) {
+    for (int cells : {0, 1, 2}) {
+      SCOPED_TRACE(::testing::Message() << dpi << " dpi, cell size choice " << cells);
+      printerDpi = dpi;
+      cellIndex = cells;
+      CPrjTarnelDlg& w = Start("NVR41R08");
+      ASSERT_TRUE(w.RunCommand(kPrint));
+      const testing::PageDots page = testing::PdfPageDots(pdf, dpi, 1);
+      ASSERT_GT(page.width, 0);
+      const ColumnRule rule = FindColumnRule(page);
+      ASSERT_GE(rule.x, 0) << "no rule between the columns";
+      const int reach = dpi * 2 / 25;  // 2 mm
+      int crossings = 0;
+      for (int y = rule.top; y <= rule.bottom; ++y)
+        for (int x = rule.x - reach; x <= rule.x + reach; ++x)
+          crossings += std::abs(x - rule.x) > 1 && page.Dark(x, y);
+      EXPECT_EQ(crossings, 0) << "dark dots beside the rule at x " << rule.x;
+      const std::vector<std::string> codes = PdfCodes(pdf, 300, 1);
+      ASSERT_EQ(codes.size(), 1u);
+      EXPECT_TRUE(codes[0] == ExpectedParamFrame(w));
+    }
+  }
 }
 
 // The maintenance command turns on the report's secret-mode categories as

@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/protocol/dialogs/dlg_refrect.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
@@ -377,26 +378,44 @@ TEST_F(TransferTest, LoadSetDataFromTheSimulatedReaderOfTheShippedExampleModel) 
   EXPECT_EQ(rig.Texts().back(), "Completed") << ::testing::PrintToString(rig.Texts());
 }
 
+// Reconnect ends saying which reader it found, or with the connection error.
 TEST_F(TransferTest, ReconnectSwitchesToTheReadersModelAndKeepsEditsOfTheSameModel) {
   StartOnline("NVR45U07", kNvr45u);
   W().CurrentSettings().Code93.minDigits = 6;
   W().RunCommand(32798);
-  EXPECT_TRUE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.Texts(),
+            std::vector<std::string>{"The reader NVR45-U was found and is connected."});
   EXPECT_EQ(W().CurrentSettings().Code93.minDigits, 6);
 
+  rig.messages.shown.clear();
   Identify(kNvr41r8);
   W().RunCommand(32798);
-  EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+  EXPECT_EQ(rig.Texts(),
+            std::vector<std::string>{"The reader NVR41-R was found and is connected."});
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
   EXPECT_TRUE(W().windowTitle().startsWith("Quorell 2D - NVR41-R"));
   EXPECT_EQ(launch::Str(W().ConnectedReader().modelName), "NVR41R08");
 
   // A silent reader: the connection error, nothing else changes.
+  rig.messages.shown.clear();
   Device([](ReaderDevice& d) { return d.faults.silent = true; });
   W().RunCommand(32798);
-  EXPECT_EQ(rig.messages.shown.size(), 1u);
+  ASSERT_EQ(rig.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.messages.shown[0].kind, plat::MsgKind::Error);
   EXPECT_EQ(launch::Str(Library().working.model.modelName), "NVR41R08");
   EXPECT_TRUE(launch::Str(W().ConnectedReader().modelName).empty());
+}
+
+TEST_F(TransferTest, ReconnectTellsTheFoundReaderInJapanese) {
+  StartOnline("NVR45U07", kNvr45u);
+  struct EnglishAgain {
+    ~EnglishAgain() { SetLanguage(plat::Language::English); }
+  } englishAgain;
+  SetLanguage(plat::Language::Japanese);
+  W().RunCommand(32798);
+  ASSERT_EQ(rig.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.messages.shown[0].kind, plat::MsgKind::Information);
+  EXPECT_EQ(rig.messages.shown[0].text, "リーダ NVR45-U が見つかり、接続しました。");
 }
 
 TEST_F(TransferTest, ScannerInformationShowsTheReaderAndOffersItsModel) {
@@ -468,7 +487,7 @@ TEST_F(TransferTest, ReaderCommandsOwnTheWindowUntilTheyEnd) {
   struct Case {
     int command;
     std::vector<std::string> texts;
-  } cases[] = {{32819, {"Completed"}}, {32798, {}}};
+  } cases[] = {{32819, {"Completed"}}, {32798, {"The reader NVR45-U was found and is connected."}}};
   for (const Case& c : cases) {
     StartOnline("NVR45U07", kNvr45u);
     W().show();

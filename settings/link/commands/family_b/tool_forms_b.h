@@ -1,7 +1,8 @@
 #pragma once
 // Family B's form of the capture dialog, the same for every model: the JPEG
-// thumbnail offered, no soft-trigger button, the thumbnail painted at its
-// own size (a JPEG one at a quarter).
+// thumbnail offered, no soft-trigger button, a BMP thumbnail painted at its
+// own size. A JPEG thumbnail is scaled to the box's width, whatever size it
+// comes at: at a fixed quarter, one as small as the BMP one sat in a corner.
 #include "settings/link/commands/picture_tool_forms.h"
 
 namespace tarnel {
@@ -10,6 +11,6 @@ inline constexpr CaptureDialogForm kFamilyBCaptureForm{.jpegThumbnailOffered = t
                                                        .qualityFollowsType = true,
                                                        .softTriggerShown = false,
                                                        .thumbnailScale = 1.0f,
-                                                       .jpegThumbnailScale = 0.25f};
+                                                       .jpegThumbnailScale = 0};
 
 }  // namespace tarnel
