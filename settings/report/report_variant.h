@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/string_table.h"
+#include "settings/core/by_difference.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/report/report_context.h"
 
@@ -30,6 +31,10 @@ struct ReportCategory {
   ReportFormatter formatter;
   int headingId;
 };
+
+constexpr int HeadingOf(const ReportCategory& category) { return category.headingId; }
+// A family's categories as another family's with its changes, by heading.
+using CategoryChanges = ByDifference<ReportCategory, &HeadingOf>;
 
 struct ReportVariant {
   // The listing's wording of numbers the family's pages read otherwise,

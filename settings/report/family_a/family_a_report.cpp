@@ -3,8 +3,8 @@
 // document moves rMQR after oLV and lists DataMatrix only for square codes.
 #include "settings/report/family_a/family_a_report.h"
 
-#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/report/category_formatters.h"
@@ -126,16 +126,18 @@ constexpr std::array kCategories = {
     ReportCategory{AdapterPage<75>, ReportUoHeadTerm, 11035},
 };
 
+bool DataMatrixSquare(Scope s) { return On(s.cur.DataMatrix.availReadSquare); }
+
 // The Word document: rMQR directly before PDF417, DataMatrix for square
 // codes only.
-constexpr auto kWordCategories = [] {
-  auto word = kCategories;
-  std::rotate(word.begin() + 1, word.begin() + 2, word.begin() + 3);
-  for (auto& c : word)
-    if (c.headingId == kDataMatrix.headingId)
-      c.shown = [](Scope s) { return On(s.cur.DataMatrix.availReadSquare); };
+const std::vector<ReportCategory>& WordCategories() {
+  using C = CategoryChanges;
+  static const std::vector<ReportCategory> word = C::Apply(
+      kCategories,
+      {C::Remove(kRmqr.headingId), C::AddBefore(10508, kRmqr),
+       C::Edit(kDataMatrix.headingId, [](ReportCategory& c) { c.shown = DataMatrixSquare; })});
   return word;
-}();
+}
 
 }  // namespace
 
@@ -143,7 +145,7 @@ const ReportVariant& FamilyAReport() {
   static const ReportVariant kVariant{
       .categories = kCategories,
       .interfaceOf = [](Scope) -> ReportFormatter { return ReportInterfaceA; },
-      .wordCategories = kWordCategories,
+      .wordCategories = WordCategories(),
       .changesOnlyWhenAsked = true,
       .multiLineItemPerLine = true,
       .chargerShortKeyTexts = true,
