@@ -49,6 +49,10 @@ constexpr C::Change kChanges[] = {
     C::Edit(10514, Format<ReportReverseCodesB>),
     C::Edit(kRotation, [](ReportCategory& c) { c.headingId = 11768; }),
     C::Edit(11064, Format<ReportReadingSubjectB>),
+    C::Edit(kPreProcessing, Format<ReportPreProcessingB>),
+    C::Edit(11323, Format<ReportScanModeB>),
+    C::Edit(10404, Format<WithNotChanged<ReportCodabarB>>),
+    C::Edit(10518, Format<WithNotChanged<ReportPointScanningB>>),
     C::Edit(10615, Gate<SecretMode>),
     C::Edit(11680, Format<ReportSpecialUsbB>),
     C::Edit(10110, Gate<AdapterPage<70>>),
@@ -83,7 +87,7 @@ const std::vector<ReportCategory>& WordCategories() {
 }
 
 ReportFormatter InterfaceOf(Scope s) {
-  return Bluetooth(s) ? WithNotChanged<ReportBluetooth> : ReportInterfaceA;
+  return Bluetooth(s) ? WithNotChanged<ReportBluetoothB> : ReportInterfaceA;
 }
 
 }  // namespace
@@ -96,11 +100,7 @@ const ReportVariant& FamilyBReport() {
       .wordCategories = WordCategories(),
       .changesOnlyWhenAsked = true,
       .multiLineItemPerLine = true,
-      .chargerShortKeyTexts = true,
-      .bluetoothUoAdapter = true,
-      .scanModeBluetoothDisconnection = true,
       .interfaceWithoutBluetoothExtras = true,
-      .preProcessingSizeAlways = true,
       .settingCodeCellRule = a_rule::kSettingCodeCell,
       .dataOutputBothSides = true,
       .dataOutputSerialBluetoothName = 11754,    // "SPP"
