@@ -81,7 +81,8 @@ quorell_family_sources(tarnel_report_text settings/report/family_a
   interface_formatter.cpp
   scan_mode_formatter.cpp
   data_output_formatter.cpp
-  code_id_formatter.cpp)
+  code_id_formatter.cpp
+  shared_category_forms.cpp)
 quorell_family_sources(tarnel_family_kit settings/kit
   family_a_kit.cpp)
 

@@ -29,7 +29,9 @@ quorell_family_sources(tarnel_page_declarations settings/pages/family_b
   olv_page_b.cpp)
 quorell_family_sources(tarnel_report_text settings/report/family_b
   family_b_report.cpp
-  family_b_formatters.cpp)
+  family_b_formatters.cpp
+  shared_category_forms.cpp
+  family_a_category_forms.cpp)
 quorell_family_sources(tarnel_family_kit settings/kit
   family_b_kit.cpp)
 

@@ -44,39 +44,60 @@ struct FamilyProfile {
   std::span<const CodeMarkType> codeMarkTypes;  // 60 / 57 / 56 rows
   int codeMarkCells() const { return static_cast<int>(codeMarkTypes.size()) * 4; }
 
-  // Specific characters: 228 (BackSpace) exists only where the key is offered.
-  bool hasBackSpaceKey;
-  // One specific-character transmission setting for every interface (the
-  // keyboard's), where the others keep one for Bluetooth and one for the rest.
-  bool oneSpecificKeySetting;
-  // The pickers grey that setting's box while the keyboard converts to UTF-16.
-  bool utf16GreysKeyBox;
+  // Questions the shared code asks about the family's readers and files.
+  // Each default is the reference readers' answer (family D's); a family
+  // whose readers answer otherwise says so in its profile.
+
+  // Specific characters: do the readers offer the BackSpace key (228)?
+  // Default yes; families A and B answer no.
+  bool hasBackSpaceKey = true;
+  // Do the readers keep one specific-character transmission setting for
+  // every interface (the keyboard's)? Default no: one for Bluetooth and one
+  // for the rest. Family A answers yes.
+  bool oneSpecificKeySetting = false;
+  // Does the keyboard's conversion to UTF-16 leave that setting unused, so
+  // that the pickers grey its box? Default yes; families A and B answer no.
+  bool utf16GreysKeyBox = true;
 
   // Field checks.
-  bool pinPrintableOnly;       // PIN check without the alphanumeric mode
-  bool hasPassportCodeType;    // code type -3 in the reading test
-  bool foldMagicKeyOnRequest;  // UPC/EAN folding only when the caller asks
-  bool checksDefinitionKeys;   // a model definition's keys are checked against each other
-  // A definition file that is there but cannot be read as one (empty, not
-  // text, no section) is reported and the model is not applied; otherwise
-  // it reads as a file without keys: every default, nothing shown.
-  bool damagedDefinitionStopsModel = false;
+  // Does the PIN take printable characters only, without the alphanumeric
+  // mode's check? Default no; family A answers yes.
+  bool pinPrintableOnly = false;
+  // Do the readers know the passport code type (-3 in the reading test)?
+  // Default yes; families A and B answer no.
+  bool hasPassportCodeType = true;
+  // Do UPC/EAN codes fold into one magic-key code only when the caller asks?
+  // Default no: always. Families A and B answer yes.
+  bool foldMagicKeyOnRequest = false;
+  // Are a model definition's keys checked against each other (conflicts
+  // stop, the reading subject turns preprocessing off)? Default yes;
+  // families A and B answer no.
+  bool checksDefinitionKeys = true;
+  // Does a definition file that is there but cannot be read as one (empty,
+  // not text, no section) stop the model: reported and not applied? Default
+  // yes; families A and B answer no (it reads as a file without keys: every
+  // default, nothing shown).
+  bool damagedDefinitionStopsModel = true;
 
-  // Setting files: a model with SSP security keeps the security of its image.
-  bool sspKeepsImageSecurity;
+  // Setting files: does a model with SSP security keep the security of its
+  // image over the file's? Default no; family A answers yes.
+  bool sspKeepsImageSecurity = false;
   // The reader's Bluetooth connection (an index of the [BLUETOOTH] CONNECT
   // keywords) a default file starts in, since it can name no device to
   // connect to: where the pages set the connection, they refuse "by
   // address" without an address.
   int32_t defaultConnectKind;
 
-  // Pages: a multi-line heading may hold special characters.
-  bool headingSpecialChars;
+  // Pages: may a multi-line heading hold special characters? Default yes;
+  // families A and B answer no.
+  bool headingSpecialChars = true;
 
-  // Application configuration.
-  bool readsComClose;
-  bool writesComClose;
-  bool writesConfigInterface;
+  // Application configuration: does the file carry [BLUETOOTH] COM_CLOSE
+  // (read, written) and [CONFIGURATION] INTERFACE? Default yes; family A
+  // answers no to all three, family B no to the interface.
+  bool readsComClose = true;
+  bool writesComClose = true;
+  bool writesConfigInterface = true;
 
   // Help: a fixed help word for every model, or null for Head.helpName.
   const char* fixedHelpWord;

@@ -26,8 +26,10 @@ struct PictureToolRules {
   // A capture's thumbnail with this model mark is a JPEG one by the mark
   // alone: those readers do not begin it with the JPEG start bytes.
   std::string_view markWithoutJpegStart;
-  // The capture's handshake sends the header, "VER" and each terminator byte
-  // as writes of their own (else the framed command in one write).
+  // Does the capture's handshake send the header, "VER" and each terminator
+  // byte as writes of their own? Default no: the framed command in one
+  // write. Family A answers yes (family B, which takes family A's rules,
+  // answers no again).
   bool separateHandshake = false;
 
   // The camera the tools reckon with.

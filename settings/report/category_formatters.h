@@ -14,12 +14,22 @@ int ReportInterface(SettingsReport& report, const SETTINGS& cur, const SETTINGS&
                     ReportContext& context, int x, int y);
 int ReportBluetooth(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                     ReportContext& context, int x, int y);
+// The Bluetooth category over a family's form of its rows (those listed
+// while the settings are sent).
+std::span<const ReportRow> BluetoothRows();
+int ReportBluetoothRows(std::span<const ReportRow> rows, SettingsReport& report,
+                        const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                        int y);
 int ReportBluetoothKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                             ReportContext& context, int x, int y);
 int ReportBluetoothBuffer(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                           ReportContext& context, int x, int y);
 int ReportChargerUsbKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                              ReportContext& context, int x, int y);
+// The charger's USB keyboard heading over a family's form of its rows.
+int ReportChargerUsbKeyboardRows(std::span<const ReportRow> rows, SettingsReport& report,
+                                 const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
+                                 int x, int y);
 int ReportChargerUsbCom(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                         ReportContext& context, int x, int y);
 
@@ -159,6 +169,34 @@ int ReportUsbAntinoise(SettingsReport& report, const SETTINGS& cur, const SETTIN
                        ReportContext& context, int x, int y);
 int ReportTecOnly(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                   ReportContext& context, int x, int y);
+
+// Shared categories some families list in a form of their own: the shared
+// rows (the reference readers' form), which such a family takes with its
+// RowChanges, and the formatters that list a family's rows under the
+// category's heading.
+std::span<const ReportRow> Pdf417Rows();
+std::span<const ReportRow> CompositeRows();
+std::span<const ReportRow> CodabarRows();
+std::span<const ReportRow> PointScanningRows();
+std::span<const ReportRow> ReadingSettingsRows();
+std::span<const ReportRow> ChargerKeyboardRows();
+
+template <int HeadingId, std::span<const ReportRow> (*Rows)()>
+int ReportRowsUnder(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                    ReportContext& context, int x, int y) {
+  y = report.ReportLine(TextOf(Id(HeadingId)), x, y, context);
+  return report.ReportRows(Rows(), cur, ref, context, x, y);
+}
+// The same, without the heading when the model shows none of the rows.
+template <int HeadingId, std::span<const ReportRow> (*Rows)()>
+int ReportRowsUnderIfAny(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                         ReportContext& context, int x, int y) {
+  const ReportScope scope = report.ScopeOf(cur, ref);
+  for (const ReportRow& row : Rows())
+    if (!row.shown || row.shown(scope))
+      return ReportRowsUnder<HeadingId, Rows>(report, cur, ref, context, x, y);
+  return y;
+}
 
 // The ADF script listing (not a category of the driver).
 int ReportScriptFields(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,

@@ -52,7 +52,6 @@ constexpr TextRef kBtCommModes[] = {Id(ids::kRepNonAckMode), Id(ids::kRepAckNakM
 constexpr TextRef kBtIntervals[] = {Lit("0ms"),  Lit("1ms"),  Lit("5ms"),  Lit("10ms"),
                                     Lit("15ms"), Lit("30ms"), Lit("50ms"), Lit("100ms")};
 constexpr TextRef kLinkRoles[] = {Id(ids::kRepCentral), Id(ids::kRepPeripheral)};
-constexpr TextRef kLinkRolesB[] = {Id(ids::kRepMaster), Id(ids::kRepSlave)};
 constexpr TextRef kBufferClear[] = {Id(ids::kRepDisabledBuf), Id(ids::kRepEnabledBuf)};
 constexpr TextRef kClassesOfDevice[] = {Id(ids::kRepUnclassified), Id(ids::kRepKeyboardDevice)};
 constexpr TextRef kSwitchOperations[] = {Id(ids::kRepHoldMagicKey), Id(ids::kRepTriggerTwice)};
@@ -108,19 +107,11 @@ std::string AutoDisconnect(Scope, int value) {
   return value == 0 ? LoadResString(ids::kRepDisabled) : Minutes(value);
 }
 
-std::string BtDestination(Scope s, int value) {
-  if (value == 0 && s.variant.bluetoothUoAdapter) return LoadResString(ids::kRepAdapterUo);
-  return ListText(kDestinations, value);
-}
+std::string BtDestination(Scope, int value) { return ListText(kDestinations, value); }
 
-std::string BtProfile(Scope s, int value) {
-  if (value == 2 && s.variant.bluetoothUoAdapter) return {};
-  return ListText(kProfiles, value);
-}
+std::string BtProfile(Scope, int value) { return ListText(kProfiles, value); }
 
-std::string BtLinkRole(Scope s, int value) {
-  return ListText(s.variant.bluetoothUoAdapter ? kLinkRolesB : kLinkRoles, value);
-}
+std::string BtLinkRole(Scope, int value) { return ListText(kLinkRoles, value); }
 
 std::string HogpDestination(Scope s, int value) {
   if (value == 1 && NonZero(s.cur.Bluetooth.availDevideWindowsAndroid))
@@ -129,9 +120,7 @@ std::string HogpDestination(Scope s, int value) {
   return ListText(kDestinations, value);
 }
 
-std::string ChargerNumericKeys(Scope s, int value) {
-  return ListText(s.variant.chargerShortKeyTexts ? kNumericKeys : kNumericKeysLong, value);
-}
+std::string ChargerNumericKeys(Scope, int value) { return ListText(kNumericKeysLong, value); }
 
 std::string TargetLabel(Scope s) {
   switch (s.cur.Bluetooth.destinationKind) {
@@ -148,9 +137,7 @@ std::string SwitchSettingLabel(Scope) {
   return LoadResString(ids::kRepVirtualKeyboard) + LoadResString(ids::kRepSwitchSetting);
 }
 
-std::string SniffLabel(Scope s) {
-  return LoadResString(s.variant.bluetoothUoAdapter ? ids::kRepSniffModeB : ids::kRepSniffMode);
-}
+std::string SniffLabel(Scope) { return LoadResString(ids::kRepSniffMode); }
 
 #define FIELD TARNEL_REPORT_FIELD
 #define TEXT TARNEL_REPORT_TEXT
@@ -375,8 +362,7 @@ const ReportRow kBluetoothRows[] = {
      .list = kSwitchOperations,
      .shown =
          [](Scope s) {
-           return !s.variant.bluetoothUoAdapter && BtDevice(s) == 2 &&
-                  On(s.cur.Bluetooth.availBluetoothSwkb) &&
+           return BtDevice(s) == 2 && On(s.cur.Bluetooth.availBluetoothSwkb) &&
                   On(s.cur.Bluetooth.availBluetoothSwkbdisp);
          },
      .labelHook = SwitchSettingLabel},
@@ -542,13 +528,21 @@ int ReportInterface(SettingsReport& report, const SETTINGS& cur, const SETTINGS&
   return y;
 }
 
-int ReportBluetooth(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
-                    ReportContext& context, int x, int y) {
+std::span<const ReportRow> BluetoothRows() { return kBluetoothRows; }
+
+int ReportBluetoothRows(std::span<const ReportRow> rows, SettingsReport& report,
+                        const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                        int y) {
   y = report.ReportLine(LoadResString(ids::kRepBluetooth), x, y, context);
   y = report.ReportRows(kBtSettingsRow, cur, ref, context, x, y);
   // "Do not change": the reader keeps its Bluetooth settings, none is listed.
   if (cur.Bluetooth.settingsChange != 0) return y;
-  return report.ReportRows(kBluetoothRows, cur, ref, context, x, y);
+  return report.ReportRows(rows, cur, ref, context, x, y);
+}
+
+int ReportBluetooth(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                    ReportContext& context, int x, int y) {
+  return ReportBluetoothRows(kBluetoothRows, report, cur, ref, context, x, y);
 }
 
 int ReportBluetoothKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
@@ -563,12 +557,20 @@ int ReportBluetoothBuffer(SettingsReport& report, const SETTINGS& cur, const SET
   return report.ReportRows(kBtTailRows, cur, ref, context, x, y);
 }
 
-int ReportChargerUsbKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
-                             ReportContext& context, int x, int y) {
+std::span<const ReportRow> ChargerKeyboardRows() { return kChargerKeyboardRows; }
+
+int ReportChargerUsbKeyboardRows(std::span<const ReportRow> rows, SettingsReport& report,
+                                 const SETTINGS& cur, const SETTINGS& ref, ReportContext& context,
+                                 int x, int y) {
   y = report.ReportLine(
       LoadResString(ids::kRepCharger) + " - " + LoadResString(ids::kRepChargerUsbKeyboard), x, y,
       context);
-  return report.ReportRows(kChargerKeyboardRows, cur, ref, context, x, y);
+  return report.ReportRows(rows, cur, ref, context, x, y);
+}
+
+int ReportChargerUsbKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                             ReportContext& context, int x, int y) {
+  return ReportChargerUsbKeyboardRows(kChargerKeyboardRows, report, cur, ref, context, x, y);
 }
 
 int ReportChargerUsbCom(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,

@@ -34,13 +34,7 @@ std::string CodabarStartStop(Scope s, int value) {
                   value);
 }
 
-// Some families write the label without its trailing blank.
-std::string CodabarSeparatorLabel(Scope s) {
-  std::string label = TextOf(Id(12000));
-  if (s.variant.codabarSeparatorLabelTrimmed && !label.empty() && label.back() == ' ')
-    label.pop_back();
-  return label;
-}
+std::string CodabarSeparatorLabel(Scope) { return TextOf(Id(12000)); }
 
 // Reading, both check-digit items and the digit limits, each under its own
 // key; Standard 2 of 5 lists them all (AllItems).
@@ -110,14 +104,10 @@ const ReportRow kCodabarRows[] = {
      .field = FIELD(Codabar, checkMethod),
      .list = kCalculations,
      .shown = [](Scope s) { return NonZero(s.cur.Codabar.availCheckDigitCalc); }},
-    // Not every family has the separator item.
     {.rendering = R::List,
      .field = FIELD(Codabar, separatorRead),
      .list = kSeparatorRead,
-     .shown =
-         [](Scope s) {
-           return NonZero(s.cur.Codabar.availSeparateRead) && s.variant.codabarSeparatorItem;
-         },
+     .shown = [](Scope s) { return NonZero(s.cur.Codabar.availSeparateRead); },
      .labelHook = CodabarSeparatorLabel},
 };
 
@@ -221,6 +211,8 @@ const ReportRow kOcrRows[] = {
 #undef FIELD
 
 }  // namespace
+
+std::span<const ReportRow> CodabarRows() { return kCodabarRows; }
 
 int ReportCodabar(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                   ReportContext& context, int x, int y) {

@@ -76,7 +76,7 @@ const ReportRow kBlackWhiteIndividualRows[] = {
 std::string PointScanning(Scope s, int value) {
   static constexpr TextRef kModes[] = {Id(10034), Id(11300), Id(11301)};
   static constexpr TextRef kOnOff[] = {Id(10034), Id(10033)};
-  const bool modes = NonZero(s.cur.MarkerPos.availMode2) && s.variant.pointScanningModes;
+  const bool modes = NonZero(s.cur.MarkerPos.availMode2);
   return ListText(modes ? std::span<const TextRef>(kModes) : kOnOff, value);
 }
 
@@ -156,10 +156,7 @@ const ReportRow kReadingSettingsRows[] = {
     {.label = Id(11872),
      .rendering = R::OnOff,
      .field = FIELD(Decode, smallMargin),
-     .shown =
-         [](Scope s) {
-           return NonZero(s.cur.Decode.availEanMargin) && s.variant.decodeSmallMargin;
-         }},
+     .shown = [](Scope s) { return NonZero(s.cur.Decode.availEanMargin); }},
 };
 
 #undef FIELD
@@ -194,6 +191,9 @@ int ReportBlackWhiteInverted(SettingsReport& report, const SETTINGS& cur, const 
   return report.ReportRows(kBlackWhiteRows, cur, ref, context, x, y);
 }
 
+std::span<const ReportRow> PointScanningRows() { return kPointScanningRows; }
+std::span<const ReportRow> ReadingSettingsRows() { return kReadingSettingsRows; }
+
 int ReportPointScanning(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                         ReportContext& context, int x, int y) {
   y = report.ReportLine(TextOf(Id(10518)), x, y, context);
@@ -227,7 +227,7 @@ int ReportDoubleReadPrevention(SettingsReport& report, const SETTINGS& cur, cons
 int ReportDecodeLevel(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                       ReportContext& context, int x, int y) {
   const auto& d = cur.Decode;
-  const bool margin = NonZero(d.availEanMargin) && report.Variant().decodeSmallMargin;
+  const bool margin = NonZero(d.availEanMargin);
   if (!NonZero(d.availDcdlevel) && !NonZero(d.availMetering) && !margin) return y;
   y = report.ReportLine(TextOf(Id(10615)), x, y, context);
   return report.ReportRows(kReadingSettingsRows, cur, ref, context, x, y);

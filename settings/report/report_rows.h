@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/core/by_difference.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/record/field_ref.h"
 #include "settings/core/record/settings_record.h"
@@ -85,6 +86,12 @@ struct ReportRow {
   int printerLabelBytes = 0;
 };
 
+// A row is named by the record field it lists, so that a family whose form
+// of a shared category differs states only its changes to the shared rows.
+using RowFieldGetter = int (*)(const SETTINGS&);
+constexpr RowFieldGetter RowFieldOf(const ReportRow& row) { return row.field.get; }
+using RowChanges = ByDifference<ReportRow, &RowFieldOf>;
+
 // The text of `value` in `list`; empty outside it.
 std::string ListText(std::span<const TextRef> list, int value);
 std::string CodedTextOf(std::span<const CodedText> coded, int value);
@@ -104,5 +111,7 @@ std::string CutToBytes(std::string_view utf8, size_t bytes);
 // Field<&SETTINGS::Group, &Values::member>() by group and member name.
 #define TARNEL_REPORT_FIELD(group, member) \
   ::tarnel::Field<&::tarnel::SETTINGS::group, &decltype(::tarnel::SETTINGS::group)::member>()
+// The row of a record field, as a family's row changes name it.
+#define TARNEL_REPORT_ROW(group, member) TARNEL_REPORT_FIELD(group, member).get
 #define TARNEL_REPORT_TEXT(group, member) \
   ::tarnel::TextField<&::tarnel::SETTINGS::group, &decltype(::tarnel::SETTINGS::group)::member>()

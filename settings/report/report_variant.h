@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/string_table.h"
+#include "settings/core/by_difference.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/report/report_context.h"
 
@@ -31,6 +32,10 @@ struct ReportCategory {
   int headingId;
 };
 
+constexpr int HeadingOf(const ReportCategory& category) { return category.headingId; }
+// A family's categories as another family's with its changes, by heading.
+using CategoryChanges = ByDifference<ReportCategory, &HeadingOf>;
+
 struct ReportVariant {
   // The listing's wording of numbers the family's pages read otherwise,
   // read before the library's table while a report is written.
@@ -42,30 +47,17 @@ struct ReportVariant {
   // The Word document's categories where they differ from the others (none:
   // the same).
   std::span<const ReportCategory> wordCategories = {};
-  // The list-all switch is honoured: without it only changed items are
-  // written, and a heading with none under it gets "Not Changed.".
-  bool changesOnlyWhenAsked = false;
+  // Questions about the listing's form. Each default is the reference
+  // listing's answer; families A and B answer otherwise in their variants.
 
-  // Text file: every line of a multi-line item becomes an item line of its own.
+  // Is the list-all switch honoured, so that without it only changed items
+  // are written and a heading with none under it gets "Not Changed."?
+  // Default no: every item is listed.
+  bool changesOnlyWhenAsked = false;
+  // Does the text file write every line of a multi-line item as an item
+  // line of its own? Default no: the label on a line of its own, the item's
+  // lines under it.
   bool multiLineItemPerLine = false;
-  // Numerical key selection of the charger: the inboard/TEN keys texts.
-  bool chargerShortKeyTexts = false;
-  // The Bluetooth category with the communications adapter (adapter "UO", no
-  // iAP, master/slave, no virtual keyboard switch item, its own sniff mode label).
-  bool bluetoothUoAdapter = false;
-  // The GS1 Composite CC switches are listed under their symbology's switch
-  // (otherwise under the reading switch alone).
-  bool compositeCcUnderSymbology = false;
-  // Point scanning offers its two modes where the model has them (otherwise on/off).
-  bool pointScanningModes = false;
-  // The reading settings list the small-margin EAN switch where the model has it.
-  bool decodeSmallMargin = false;
-  // PDF417 lists the extra LoftPDF switch where the model has it.
-  bool loftPdfItem = false;
-  // Codabar lists its separator item where the model has it.
-  bool codabarSeparatorItem = false;
-  // The Codabar separator label is written without its trailing blank.
-  bool codabarSeparatorLabelTrimmed = false;
   // Models outside the named product rule read the verification modes as
   // scan-lock modes, and no model gets the scan lock item (empty: every model
   // reads the point modes).
@@ -74,33 +66,32 @@ struct ReportVariant {
   // character conversion modes and no block sorting (empty: every model
   // reads the rule's modes).
   std::string_view dataEditModesRule = {};
-  // Family A's scan mode names a Bluetooth reader's interface switching
-  // "Bluetooth disconnection" (by its own key) and lists the operation after
-  // a disconnection under it.
-  bool scanModeBluetoothDisconnection = false;
-  // Family A's interface without the Bluetooth profile, security and local
-  // device rows, its keyboard section for USB only and no Czech layout.
+  // Family A's interface category and its data output and code ID formatter
+  // ask the questions below; the defaults are family A's answers, and
+  // family B, which lists those categories through family A's formatters,
+  // answers otherwise.
+
+  // Does the interface leave out the Bluetooth profile, security and local
+  // device rows, list its keyboard section for USB only and offer no Czech
+  // layout? Default no; family B answers yes.
   bool interfaceWithoutBluetoothExtras = false;
-  // Family A's pre-processing names the size whatever the model's filter
-  // keys say (the family's table names them as filters).
-  bool preProcessingSizeAlways = false;
   // The product rule that gives the printed setting codes' cell size when
   // none is chosen (empty, or no answer: the printed size).
   std::string_view settingCodeCellRule = {};
 
-  // Data output and code ID (family A's merged formatter; the defaults are
-  // family A's). Header/terminator: family A lists the serial side unless a
-  // Bluetooth link with SPP and HID is on its keyboard side, and the keyboard
-  // side for a USB keyboard or that link; both sides switches to the serial
-  // side always and the keyboard side on any Bluetooth link. The Bluetooth
-  // sides are named by these texts.
+  // Does the header/terminator list the serial side always and the keyboard
+  // side on any Bluetooth link? Default no: the serial side unless a
+  // Bluetooth link with SPP and HID is on its keyboard side, the keyboard
+  // side for a USB keyboard or that link. Family B answers yes. The
+  // Bluetooth sides are named by these texts.
   bool dataOutputBothSides = false;
   int dataOutputSerialBluetoothName = 11726;    // "Bluetooth-SPP"
   int dataOutputKeyboardBluetoothName = 11725;  // "Bluetooth-HID"
   // Code information: heading, rotation-angle and position labels (family
   // A's own ids: family D's table reads them otherwise).
   int codeInformationIds[3] = {61762, 61761, 61760};
-  // The code ID mark list ends with its rMQR slot.
+  // Does the code ID mark list end with its rMQR slot? Default yes; family
+  // B, whose readers have no rMQR, answers no.
   bool codeMarkRmqrSlot = true;
   // The product rule that names the code ID mark types' model group ("1",
   // "2", otherwise the plain texts); empty: group 1 for every model.

@@ -110,11 +110,7 @@ const ReportRow kPdfRows[] = {
     {.label = Id(11565),
      .rendering = R::OnOff,
      .field = FIELD(Pdf, readLoftPdf),
-     .shown =
-         [](Scope s) {
-           return NonZero(s.cur.Pdf.availLoftpdf) && s.flags.additionalItems &&
-                  s.variant.loftPdfItem;
-         }},
+     .shown = [](Scope s) { return NonZero(s.cur.Pdf.availLoftpdf) && s.flags.additionalItems; }},
 };
 
 const ReportRow kDataMatrixRows[] = {
@@ -208,6 +204,8 @@ int ReportoLV(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
   y = report.ReportLine(TextOf(Id(11515)), x, y, context);
   return report.ReportRows(kOlvRows, cur, ref, context, x, y);
 }
+
+std::span<const ReportRow> Pdf417Rows() { return kPdfRows; }
 
 int ReportPdf417(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                  ReportContext& context, int x, int y) {

@@ -143,13 +143,11 @@ const ReportRow kDataBarFnc1Rows[] = {
      .shown = [](Scope s) { return NonZero(s.cur.Rss.availFnc1); }},
 };
 
-// The CC switches follow their symbology's switch, or in some families the
-// reading switch alone.
+// The CC switches follow their symbology's switch.
 bool CompositeReading(Scope s) { return s.cur.Composite.read == 1; }
 template <auto Parent>
 bool CompositeCc(Scope s) {
-  return CompositeReading(s) &&
-         (!s.variant.compositeCcUnderSymbology || s.cur.Composite.*Parent == 1);
+  return CompositeReading(s) && s.cur.Composite.*Parent == 1;
 }
 using C = CompositeValues;
 
@@ -261,6 +259,8 @@ int ReportGs1DataBar(SettingsReport& report, const SETTINGS& cur, const SETTINGS
   }
   return report.ReportRows(kDataBarFnc1Rows, cur, ref, context, x, y);
 }
+
+std::span<const ReportRow> CompositeRows() { return kCompositeRows; }
 
 int ReportGs1Composite(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                        ReportContext& context, int x, int y) {

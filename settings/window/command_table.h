@@ -84,6 +84,10 @@ struct PopupLayout {
   int gatedBefore = 0;
 };
 
+constexpr int PopupTextOf(const PopupLayout& popup) { return popup.textId; }
+// A family's menu as another family's with its changes, by popup.
+using PopupChanges = ByDifference<PopupLayout, &PopupTextOf>;
+
 // Accelerator table: Qt key combination -> command id.
 struct KeyBinding {
   int keys;  // Qt::Key | Qt::KeyboardModifier bits

@@ -12,14 +12,13 @@
 namespace tarnel {
 
 std::span<const PageClass> FamilyAPageClasses() {
-  static const std::vector<PageClass> classes = [] {
-    std::span<const PageClass> shared = FamilyDPageClasses();
-    std::vector<PageClass> v(shared.begin(), shared.end());
-    v.push_back({FamilyAPages().Find(PageId::Blv), &MakePage<CFrameBlv>});
-    v.push_back({FamilyAPages().Find(PageId::Pellux), &MakePage<CFramePellux>});
-    v.push_back({FamilyAPages().Find(PageId::Adf), &MakePage<CFrameAdf>});
-    return v;
-  }();
+  using C = PageClassChanges;
+  // Family D's classes, with this family's own pages of those kinds after them.
+  static const std::vector<PageClass> classes =
+      C::Apply(FamilyDPageClasses(),
+               {C::Append({FamilyAPages().Find(PageId::Blv), &MakePage<CFrameBlv>}),
+                C::Append({FamilyAPages().Find(PageId::Pellux), &MakePage<CFramePellux>}),
+                C::Append({FamilyAPages().Find(PageId::Adf), &MakePage<CFrameAdf>})});
   return classes;
 }
 

@@ -11,13 +11,12 @@
 namespace tarnel {
 
 std::span<const PageClass> FamilyBPageClasses() {
-  static const std::vector<PageClass> classes = [] {
-    std::span<const PageClass> shared = FamilyAPageClasses();
-    std::vector<PageClass> v(shared.begin(), shared.end());
-    v.push_back({FamilyBPages().Find(PageId::Blv), &MakePage<CFrameBlv>});
-    v.push_back({FamilyBPages().Find(PageId::Pellux), &MakePage<CFramePellux>});
-    return v;
-  }();
+  using C = PageClassChanges;
+  // Family A's classes, with this family's own pages of those kinds after them.
+  static const std::vector<PageClass> classes =
+      C::Apply(FamilyAPageClasses(),
+               {C::Append({FamilyBPages().Find(PageId::Blv), &MakePage<CFrameBlv>}),
+                C::Append({FamilyBPages().Find(PageId::Pellux), &MakePage<CFramePellux>})});
   return classes;
 }
 

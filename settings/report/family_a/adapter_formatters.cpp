@@ -158,7 +158,7 @@ int ReportUoHeadTerm(SettingsReport& report, const SETTINGS& cur, const SETTINGS
 int ReportUoUsbKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                         ReportContext& context, int x, int y) {
   const int items = report.ItemsWritten();
-  y = ReportChargerUsbKeyboard(report, cur, ref, context, x, y);
+  y = ReportChargerUsbKeyboardRows(ChargerKeyboardRowsA(), report, cur, ref, context, x, y);
   return report.ReportNotChanged(items, x, y, context);
 }
 

@@ -28,6 +28,12 @@ int ReportUoUsbKeyboard(SettingsReport& report, const SETTINGS& cur, const SETTI
 // illumination, LED lighting, output terminals.
 int ReportScanMode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                    ReportContext& context, int x, int y);
+// The same over another form of the trigger's rows, for a family whose
+// trigger rows are family A's with its changes.
+std::span<const ReportRow> TriggerRowsA();
+int ReportScanModeWith(std::span<const ReportRow> triggerRows, SettingsReport& report,
+                       const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                       int y);
 
 // What the reader sends: output timing, prefix/suffix, header/terminator,
 // code ID, scanner ID, multi-line format, GTIN, code information.
@@ -58,8 +64,26 @@ int ReportWbReversal(SettingsReport& report, const SETTINGS& cur, const SETTINGS
                      ReportContext& context, int x, int y);
 int ReportPreProcessingA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                          ReportContext& context, int x, int y);
+// Its rows, and their text where the size names the filter whatever the
+// model's filter keys say.
+std::span<const ReportRow> PreProcessingRowsA();
+std::string PreProcessingBySize(const ReportScope& s, int use);
 int ReportReadingSubjectA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                           ReportContext& context, int x, int y);
+
+// Family A's forms of shared categories (the shared rows with its changes):
+// no LoftPDF switch, the CC switches under the reading switch alone, the
+// Codabar separator label without its trailing blank, no small-margin
+// switch; and the charger's keyboard rows with the inboard/TEN key texts.
+int ReportPdf417A(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                  ReportContext& context, int x, int y);
+int ReportGs1CompositeA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                        ReportContext& context, int x, int y);
+int ReportCodabarA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                   ReportContext& context, int x, int y);
+int ReportDecodeLevelA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
+                       ReportContext& context, int x, int y);
+std::span<const ReportRow> ChargerKeyboardRowsA();
 
 // A shared formatter as families A and B list it: "Not Changed." under its
 // heading when the changes-only listing wrote none of its items.

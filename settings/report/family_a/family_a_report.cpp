@@ -3,8 +3,8 @@
 // document moves rMQR after oLV and lists DataMatrix only for square codes.
 #include "settings/report/family_a/family_a_report.h"
 
-#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/report/category_formatters.h"
@@ -42,7 +42,7 @@ constexpr std::array kCategories = {
     kRmqr,
     kOlv,
     ReportCategory{[](Scope s) { return On(s.cur.Pdf.availRead) || On(s.cur.Pdf.availMicropdf); },
-                   WithNotChanged<ReportPdf417>, 10508},
+                   WithNotChanged<ReportPdf417A>, 10508},
     kDataMatrix,
     ReportCategory{[](Scope s) { return On(s.cur.MaxiCode.availRead); },
                    WithNotChanged<ReportMaxiCode>, 10510},
@@ -58,7 +58,7 @@ constexpr std::array kCategories = {
         [](Scope s) { return On(s.cur.Code128.availRead) || On(s.cur.Ean128.availRead); },
         WithNotChanged<ReportCode128>, 10230},
     ReportCategory{[](Scope s) { return On(s.cur.Codabar.availRead); },
-                   WithNotChanged<ReportCodabar>, 10404},
+                   WithNotChanged<ReportCodabarA>, 10404},
     ReportCategory{[](Scope s) { return On(s.cur.Code39.availRead); }, WithNotChanged<ReportCode39>,
                    10215},
     ReportCategory{[](Scope s) { return On(s.cur.Interleaved.availRead); },
@@ -74,7 +74,7 @@ constexpr std::array kCategories = {
                    },
                    WithNotChanged<ReportGs1DataBar>, 11644},
     ReportCategory{[](Scope s) { return RssComposite(s) && On(s.cur.Composite.availRead); },
-                   WithNotChanged<ReportGs1Composite>, 10604},
+                   WithNotChanged<ReportGs1CompositeA>, 10604},
     ReportCategory{[](Scope s) { return On(s.cur.Head.availOcr); }, ReportOcrA, 10745},
     ReportCategory{[](Scope s) { return On(s.cur.Head.availCode93Plus); },
                    WithNotChanged<ReportCode93>, 10248},
@@ -114,7 +114,7 @@ constexpr std::array kCategories = {
     ReportCategory{[](Scope s) { return On(s.cur.Adf.availMode); }, WithNotChanged<ReportDataEdit>,
                    10517},
     ReportCategory{[](Scope s) { return s.flags.secretMode && On(s.cur.Head.availCtrlShiftS); },
-                   WithNotChanged<ReportDecodeLevel>, 10615},
+                   WithNotChanged<ReportDecodeLevelA>, 10615},
     ReportCategory{[](Scope s) { return On(s.cur.SpUsb.availMode); },
                    WithNotChanged<ReportUsbAntinoise>, 11680},
     ReportCategory{[](Scope s) { return On(s.cur.Tec.availMode); }, WithNotChanged<ReportTecOnly>,
@@ -126,16 +126,18 @@ constexpr std::array kCategories = {
     ReportCategory{AdapterPage<75>, ReportUoHeadTerm, 11035},
 };
 
+bool DataMatrixSquare(Scope s) { return On(s.cur.DataMatrix.availReadSquare); }
+
 // The Word document: rMQR directly before PDF417, DataMatrix for square
 // codes only.
-constexpr auto kWordCategories = [] {
-  auto word = kCategories;
-  std::rotate(word.begin() + 1, word.begin() + 2, word.begin() + 3);
-  for (auto& c : word)
-    if (c.headingId == kDataMatrix.headingId)
-      c.shown = [](Scope s) { return On(s.cur.DataMatrix.availReadSquare); };
+const std::vector<ReportCategory>& WordCategories() {
+  using C = CategoryChanges;
+  static const std::vector<ReportCategory> word = C::Apply(
+      kCategories,
+      {C::Remove(kRmqr.headingId), C::AddBefore(10508, kRmqr),
+       C::Edit(kDataMatrix.headingId, [](ReportCategory& c) { c.shown = DataMatrixSquare; })});
   return word;
-}();
+}
 
 }  // namespace
 
@@ -143,13 +145,9 @@ const ReportVariant& FamilyAReport() {
   static const ReportVariant kVariant{
       .categories = kCategories,
       .interfaceOf = [](Scope) -> ReportFormatter { return ReportInterfaceA; },
-      .wordCategories = kWordCategories,
+      .wordCategories = WordCategories(),
       .changesOnlyWhenAsked = true,
       .multiLineItemPerLine = true,
-      .chargerShortKeyTexts = true,
-      .pointScanningModes = true,
-      .codabarSeparatorItem = true,
-      .codabarSeparatorLabelTrimmed = true,
       .verificationModesRule = a_rule::kReportVerification,
       .dataEditModesRule = a_rule::kReportDataEdit,
       .settingCodeCellRule = a_rule::kSettingCodeCell,

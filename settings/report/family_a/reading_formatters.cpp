@@ -78,22 +78,17 @@ const ReportRow kBlackWhiteRows[] = {
     {Id(10449), R::List, FIELD(WbReversal, mode), {}, kBlackWhite},
 };
 
-// The use switch alone marks the row; kind and size only shape the text.
+// A model with the averaging filter names the filter by its number, in
+// place of the size.
 std::string PreProcessing(Scope s, int use) {
-  static constexpr TextRef kUse[] = {Id(11257), Id(11258)};
-  static constexpr TextRef kSizes[] = {Id(11378), Id(11379), Id(11380)};
-  static constexpr TextRef kKinds[] = {Id(11339), Id(11434), Id(11435)};
   const auto& p = s.cur.PreProcess;
   const auto& image = s.cur.ImageProcess;
-  if (image.select != 1) return ListText(kUse, use);
-  if (use == 0) return TextOf(Id(11257));
-  const int size = p.size >= 0 && p.size <= 2 ? p.size : 0;  // others read as the first
-  if (On(image.availImgproc2) && On(image.availAvefilt) && !s.variant.preProcessingSizeAlways) {
+  if (image.select == 1 && use != 0 && On(image.availImgproc2) && On(image.availAvefilt)) {
     if (p.filterType != 0) return {};
+    const int size = p.size >= 0 && p.size <= 2 ? p.size : 0;  // others read as the first
     return TextOf(kFilterNumbers[size]) + " " + TextOf(Id(11339));
   }
-  const std::string kind = ListText(kKinds, p.filterType);
-  return kind.empty() ? kind : TextOf(kSizes[size]) + " " + kind;
+  return PreProcessingBySize(s, use);
 }
 const ReportRow kPreProcessingRows[] = {
     {.label = Id(11256),
@@ -145,6 +140,21 @@ int ReportWbReversal(SettingsReport& report, const SETTINGS& cur, const SETTINGS
                      ReportContext& context, int x, int y) {
   return Headed<10513, kBlackWhiteRows>(report, cur, ref, context, x, y);
 }
+// The use switch alone marks the row; kind and size only shape the text.
+std::string PreProcessingBySize(const ReportScope& s, int use) {
+  static constexpr TextRef kUse[] = {Id(11257), Id(11258)};
+  static constexpr TextRef kSizes[] = {Id(11378), Id(11379), Id(11380)};
+  static constexpr TextRef kKinds[] = {Id(11339), Id(11434), Id(11435)};
+  const auto& p = s.cur.PreProcess;
+  if (s.cur.ImageProcess.select != 1) return ListText(kUse, use);
+  if (use == 0) return TextOf(Id(11257));
+  const int size = p.size >= 0 && p.size <= 2 ? p.size : 0;  // others read as the first
+  const std::string kind = ListText(kKinds, p.filterType);
+  return kind.empty() ? kind : TextOf(kSizes[size]) + " " + kind;
+}
+
+std::span<const ReportRow> PreProcessingRowsA() { return kPreProcessingRows; }
+
 int ReportPreProcessingA(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                          ReportContext& context, int x, int y) {
   return Headed<11256, kPreProcessingRows>(report, cur, ref, context, x, y);

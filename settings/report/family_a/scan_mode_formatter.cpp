@@ -10,7 +10,6 @@
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/family_a_ids.h"
-#include "settings/core/strings/family_b_ids.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/report/family_a/family_a_formatters.h"
 
@@ -71,20 +70,15 @@ bool SensitivityShown(Scope s) {
 bool AutoOffShown(Scope s) { return On(Tr(s).availOneshot) && (TrMode(s) == 0 || TrMode(s) == 6); }
 bool StandShown(Scope s) { return On(Tr(s).availStandMode) && TrMode(s) == 6; }
 // The interface-switching row by the link: Bluetooth has its own label and
-// key, which differ by family.
-bool BtDisconnection(Scope s) { return s.variant.scanModeBluetoothDisconnection; }
+// key (the trigger's cut of the link).
 std::string IfSwitchLabel(Scope s) {
-  if (s.cur.Head.interfaceType == 2)
-    return TextOf(Id(BtDisconnection(s) ? ids::b::kBluetoothDisconnection : ids::a::kBluetoothCut));
+  if (s.cur.Head.interfaceType == 2) return TextOf(Id(ids::a::kBluetoothCut));
   return TextOf(Id(On(Tr(s).availNodriver) ? 11735 : 11439));
 }
 bool IfSwitchShown(Scope s) {
-  const uint8_t bluetoothKey =
-      BtDisconnection(s) ? Tr(s).availBluetoothDiscon : s.cur.TrigerA.availBluetoothcut;
-  return On(Tr(s).availIfchanged) && (s.cur.Head.interfaceType != 2 || On(bluetoothKey));
+  return On(Tr(s).availIfchanged) &&
+         (s.cur.Head.interfaceType != 2 || On(s.cur.TrigerA.availBluetoothcut));
 }
-constexpr TextRef kAfterDisconnection[] = {Id(ids::b::kReconnectByTrigger),
-                                           Id(ids::b::kWaitForHost)};
 
 const ReportRow kTriggerRows[] = {
     {.label = Id(10256),
@@ -142,15 +136,6 @@ const ReportRow kTriggerRows[] = {
      .list = kIfSwitch,
      .shown = IfSwitchShown,
      .labelHook = IfSwitchLabel},
-    {.label = Id(11800),
-     .rendering = R::List,
-     .field = FIELD(Magickey, btAfterDisconnect),
-     .list = kAfterDisconnection,
-     .shown =
-         [](Scope s) {
-           return BtDisconnection(s) && On(Tr(s).availBluetoothAfteroperation) &&
-                  Tr(s).ifSwitchAtPowerOn != 1;
-         }},
     {.label = Id(11569),
      .rendering = R::List,
      .field = FIELD(Triger, autoSensePowerSave),
@@ -414,8 +399,16 @@ struct Groups {
 
 }  // namespace
 
+std::span<const ReportRow> TriggerRowsA() { return kTriggerRows; }
+
 int ReportScanMode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                    ReportContext& context, int x, int y) {
+  return ReportScanModeWith(kTriggerRows, report, cur, ref, context, x, y);
+}
+
+int ReportScanModeWith(std::span<const ReportRow> triggerRows, SettingsReport& report,
+                       const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                       int y) {
   const ReportScope s = report.ScopeOf(cur, ref);
   Groups g{report, cur, ref, context, x, y};
   if (ReadModeOn(s)) g.Heading(11323);
@@ -426,7 +419,7 @@ int ReportScanMode(SettingsReport& report, const SETTINGS& cur, const SETTINGS& 
     g.Heading(s.flags.modelRules
                   ? s.flags.modelRules->Number(a_rule::kTriggerHeading, s.flags.seriesName, 10255)
                   : 10255);
-  g.Rows(kTriggerRows);
+  g.Rows(triggerRows);
   g.Check();
 
   if (MagicOn(s)) g.Heading(10283);

@@ -26,80 +26,68 @@ bool AdapterPage(Scope s) {
   return AdapterBlock(s) && s.flags.PageInTree(Page);
 }
 
-// A step of family A's table as family B has it, found by its heading.
-struct Change {
-  int headingId;
-  bool drop = false;
-  bool (*shown)(Scope) = nullptr;       // none: family A's gate
-  ReportFormatter formatter = nullptr;  // none: family A's formatter
-  int newHeadingId = 0;                 // 0: the same
-};
+using C = CategoryChanges;
+
+template <ReportFormatter Formatter>
+void Format(ReportCategory& category) {
+  category.formatter = Formatter;
+}
+template <bool (*Shown)(Scope)>
+void Gate(ReportCategory& category) {
+  category.shown = Shown;
+}
+bool SecretMode(Scope s) { return s.flags.secretMode; }
 
 constexpr int kRmqr = 11826;
 constexpr int kRotation = 11823;
 constexpr int kDataMatrix = 10509;
 constexpr int kPreProcessing = 11256;
 
-const Change kChanges[] = {
-    {.headingId = kRmqr, .drop = true},
-    {.headingId = 10514, .formatter = ReportReverseCodesB},
-    {.headingId = kRotation, .newHeadingId = 11768},
-    {.headingId = 11064, .formatter = ReportReadingSubjectB},
-    {.headingId = 10615, .shown = [](Scope s) { return s.flags.secretMode; }},
-    {.headingId = 11680, .formatter = ReportSpecialUsbB},
-    {.headingId = 10110, .shown = AdapterPage<70>},
-    {.headingId = 10111, .shown = AdapterPage<71>},
-    {.headingId = 10988, .shown = AdapterPage<72>},
-    {.headingId = 10962, .shown = AdapterPage<73>},
-    {.headingId = 11035, .shown = AdapterPage<74>},
+// Family A's categories as family B has them, by heading.
+constexpr C::Change kChanges[] = {
+    C::Remove(kRmqr),
+    C::Edit(10514, Format<ReportReverseCodesB>),
+    C::Edit(kRotation, [](ReportCategory& c) { c.headingId = 11768; }),
+    C::Edit(11064, Format<ReportReadingSubjectB>),
+    C::Edit(kPreProcessing, Format<ReportPreProcessingB>),
+    C::Edit(11323, Format<ReportScanModeB>),
+    C::Edit(10404, Format<WithNotChanged<ReportCodabarB>>),
+    C::Edit(10518, Format<WithNotChanged<ReportPointScanningB>>),
+    C::Edit(10615, Gate<SecretMode>),
+    C::Edit(11680, Format<ReportSpecialUsbB>),
+    C::Edit(10110, Gate<AdapterPage<70>>),
+    C::Edit(10111, Gate<AdapterPage<71>>),
+    C::Edit(10988, Gate<AdapterPage<72>>),
+    C::Edit(10962, Gate<AdapterPage<73>>),
+    C::Edit(11035, Gate<AdapterPage<74>>),
+    C::Append({AdapterBlock, ReportAdapterCaution, 11814}),
 };
 
-// The Word document's narrower gates.
-const Change kWordChanges[] = {
-    {.headingId = kDataMatrix,
-     .shown = [](Scope s) { return On(s.cur.DataMatrix.availReadSquare); }},
-    {.headingId = kPreProcessing,
-     .shown =
-         [](Scope s) {
-           const auto& p = s.cur.ImageProcess;
-           return On(p.availRead) || (On(p.availImgproc2) && s.flags.additionalPages);
-         }},
-};
-
-std::vector<ReportCategory> Changed(std::span<const ReportCategory> from,
-                                    std::span<const Change> changes) {
-  std::vector<ReportCategory> out;
-  for (ReportCategory category : from) {
-    const Change* change = nullptr;
-    for (const Change& c : changes)
-      if (c.headingId == category.headingId) change = &c;
-    if (change) {
-      if (change->drop) continue;
-      if (change->shown) category.shown = change->shown;
-      if (change->formatter) category.formatter = change->formatter;
-      if (change->newHeadingId) category.headingId = change->newHeadingId;
-    }
-    out.push_back(category);
-  }
-  return out;
+bool DataMatrixSquare(Scope s) { return On(s.cur.DataMatrix.availReadSquare); }
+bool PreProcessingWord(Scope s) {
+  const auto& p = s.cur.ImageProcess;
+  return On(p.availRead) || (On(p.availImgproc2) && s.flags.additionalPages);
 }
 
+// The Word document's narrower gates.
+constexpr C::Change kWordChanges[] = {
+    C::Edit(kDataMatrix, Gate<DataMatrixSquare>),
+    C::Edit(kPreProcessing, Gate<PreProcessingWord>),
+};
+
 const std::vector<ReportCategory>& Categories() {
-  static const std::vector<ReportCategory> categories = [] {
-    auto c = Changed(FamilyAReport().categories, kChanges);
-    c.push_back({AdapterBlock, ReportAdapterCaution, 11814});
-    return c;
-  }();
+  static const std::vector<ReportCategory> categories =
+      C::Apply(FamilyAReport().categories, kChanges);
   return categories;
 }
 
 const std::vector<ReportCategory>& WordCategories() {
-  static const std::vector<ReportCategory> categories = Changed(Categories(), kWordChanges);
+  static const std::vector<ReportCategory> categories = C::Apply(Categories(), kWordChanges);
   return categories;
 }
 
 ReportFormatter InterfaceOf(Scope s) {
-  return Bluetooth(s) ? WithNotChanged<ReportBluetooth> : ReportInterfaceA;
+  return Bluetooth(s) ? WithNotChanged<ReportBluetoothB> : ReportInterfaceA;
 }
 
 }  // namespace
@@ -112,11 +100,7 @@ const ReportVariant& FamilyBReport() {
       .wordCategories = WordCategories(),
       .changesOnlyWhenAsked = true,
       .multiLineItemPerLine = true,
-      .chargerShortKeyTexts = true,
-      .bluetoothUoAdapter = true,
-      .scanModeBluetoothDisconnection = true,
       .interfaceWithoutBluetoothExtras = true,
-      .preProcessingSizeAlways = true,
       .settingCodeCellRule = a_rule::kSettingCodeCell,
       .dataOutputBothSides = true,
       .dataOutputSerialBluetoothName = 11754,    // "SPP"

@@ -115,11 +115,6 @@ const ReportVariant& FamilyDReport() {
   static const ReportVariant kVariant{
       .categories = kCategories,
       .interfaceOf = InterfaceOf,
-      .compositeCcUnderSymbology = true,
-      .pointScanningModes = true,
-      .decodeSmallMargin = true,
-      .loftPdfItem = true,
-      .codabarSeparatorItem = true,
   };
   return kVariant;
 }

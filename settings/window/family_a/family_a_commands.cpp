@@ -1,6 +1,7 @@
 // Family A's commands: family D's rows without the charger's, the hidden
 // pages on Ctrl+Shift+Q, and the menu items, greying and tool bar that
-// family A's product rules decide; family D's tool bars and keys.
+// family A's product rules decide; family D's menu without the charger's
+// items, family D's tool bars and keys.
 #include "settings/window/family_a/family_a_commands.h"
 
 #include <vector>
@@ -47,27 +48,28 @@ constexpr C::Change kChanges[] = {
                 {32820, 0, "", M<&W::OnShowHiddenPages>, EnabledWhen::Idle, ModelGate::None, 0}),
 };
 
-// Menu 129 of family A: no charger items.
-constexpr int kFile[] = {32773, 32771, 32772, 0,     32774, 32801, 32776, 0,    32799,
-                         32810, 0,     32813, 32819, 32785, 32790, 0,     32777};
+// Menu 129 of family A: family D's, with Set and Tools popups of its own
+// without the charger's items (an item's separator, which goes with it, has
+// no id to name it by, so those popups are listed whole).
 constexpr int kSet[] = {32780, 32793, 32798, 32796, 0, 32783, 32782};
 constexpr int kTools[] = {32784, 32794, 32814, 32816, 0, 32786, 32797};
-constexpr int kHelp[] = {32787, 32779};
-constexpr PopupLayout kMenu[] = {{10085, "(&F)", kFile, cmd::kUpdateSetData},
-                                 {10406, "(&S)", kSet},
-                                 {10100, "(&T)", kTools},
-                                 {10106, "(&H)", kHelp}};
+constexpr PopupChanges::Change kMenuChanges[] = {
+    PopupChanges::Replace(10406, {10406, "(&S)", kSet}),
+    PopupChanges::Replace(10100, {10100, "(&T)", kTools}),
+};
 
 }  // namespace
 
 // Tool bar 227 (on the HN models) holds the buttons of 129.
 const CommandSet& FamilyACommands() {
   static const std::vector<CommandRow> rows = C::Apply(FamilyDCommands().rows, kChanges);
+  static const std::vector<PopupLayout> menu =
+      PopupChanges::Apply(FamilyDCommands().menu, kMenuChanges);
   static const RuleToolBar ruleToolBars[] = {{kHn, 227, FamilyDCommands().toolBar}};
   static const CommandSet set = [] {
     CommandSet s = FamilyDCommands();
     s.rows = rows;
-    s.menu = kMenu;
+    s.menu = menu;
     s.ruleToolBars = ruleToolBars;
     return s;
   }();

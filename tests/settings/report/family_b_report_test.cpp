@@ -292,7 +292,7 @@ TEST_F(FamilyBListing, Categories) {
        "Filter\r\n*\tFilter processing\tEnabled\r\n*\tFilter type\tMoving average\r\n"
        "*\tSize\tFilter2\r\n",
        0},
-      {"pre-processing names the filter whatever the filter keys say", ReportPreProcessingA,
+      {"pre-processing names the filter whatever the filter keys say", ReportPreProcessingB,
        [](SETTINGS& s) {
          s.ImageProcess.select = 1;
          s.ImageProcess.availImgproc2 = 1;
@@ -315,7 +315,7 @@ TEST_F(FamilyBListing, Categories) {
 }
 
 TEST_F(FamilyBListing, ScanModeForms) {
-  auto lines = [&] { return tarnel_test::CrLfLines(Text(ReportScanMode)); };
+  auto lines = [&] { return tarnel_test::CrLfLines(Text(ReportScanModeB)); };
   cur->Triger.availMode = 1;
   cur->Blv.availRead = 1;
   // No series test: a series family A heads otherwise gets the same headings.

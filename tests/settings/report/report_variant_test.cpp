@@ -1,6 +1,6 @@
 // The report driver runs whatever a family's variant gives it: a family that
 // is not in the program lists its own interface and category beside the
-// shared ones, and each variant switch of the shared rows shows or hides
+// shared ones, and each family's form of a shared category changes exactly
 // what it names.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 #include "settings/core/family_d/family_d_profile.h"
 #include "settings/report/category_formatters.h"
+#include "settings/report/family_a/family_a_formatters.h"
+#include "settings/report/family_b/family_b_formatters.h"
 #include "settings/report/family_d/family_d_report.h"
 #include "settings/report/text_report_target.h"
 #include "tests/settings/report/listing_test_support.h"
@@ -96,73 +98,73 @@ TEST(ReportVariant, DriverListsAFamilysOwnInterfaceAndCategories) {
   }
 }
 
-// Each switch of the shared rows, on and off, from family D's variant: the
-// named line is listed exactly when the switch says so.
-struct SwitchCase {
+// Each family's form of a shared category against the shared form, under
+// family D's variant: the named line is listed by the one form and not by
+// the other.
+struct FormCase {
   const char* name;
-  bool ReportVariant::*flag;
-  ReportFormatter formatter;
+  ReportFormatter with;     // lists `lineWith`, not `lineWithout`
+  ReportFormatter without;  // and the other way round
   void (*setup)(SETTINGS&);
-  std::string lineWhenOn;   // listed with the switch on, not with it off
-  std::string lineWhenOff;  // and the other way round (empty: none)
+  std::string lineWith;     // empty: none
+  std::string lineWithout;  // empty: none
   ReportFlags flags = {};
 };
 
-const SwitchCase kSwitchCases[] = {
-    {"CC switches under their symbology's switch", &ReportVariant::compositeCcUnderSymbology,
-     &ReportGs1Composite,
+const FormCase kFormCases[] = {
+    {"CC switches under their symbology's switch (shared) or the reading switch (family A)",
+     &ReportGs1Composite, &ReportGs1CompositeA,
      [](SETTINGS& s) {
        s.Composite.read = 1;
        s.Composite.dataBar = 0;
      },
      "", " \tGS1 DataBar CC-A\tDisabled"},
-    {"point scanning with its modes", &ReportVariant::pointScanningModes, &ReportPointScanning,
+    {"point scanning with its modes (shared) or on/off (family B)", &ReportPointScanning,
+     &ReportPointScanningB,
      [](SETTINGS& s) {
        s.MarkerPos.availMode2 = 1;
        s.MarkerPos.mode = 2;
      },
      "*\tPoint scanning mode\tMode 2", "*\tPoint scanning mode\t"},
-    {"small-margin EAN switch", &ReportVariant::decodeSmallMargin, &ReportDecodeLevel,
+    {"small-margin EAN switch (shared; not family A)", &ReportDecodeLevel, &ReportDecodeLevelA,
      [](SETTINGS& s) { s.Decode.availEanMargin = 1; }, " \tSmaller margin mode\tDisabled", ""},
-    {"LoftPDF switch", &ReportVariant::loftPdfItem, &ReportPdf417,
+    {"LoftPDF switch (shared; not family A)", &ReportPdf417, &ReportPdf417A,
      [](SETTINGS& s) { s.Pdf.availLoftpdf = 1; }, " \tLoftPDF Reading\tDisabled", "",
      ReportFlags{.additionalItems = true}},
-    {"Codabar separator item", &ReportVariant::codabarSeparatorItem, &ReportCodabar,
+    {"Codabar separator item (shared; not family B)", &ReportCodabar, &ReportCodabarB,
      [](SETTINGS& s) { s.Codabar.availSeparateRead = 1; },
      " \tReading Codabar(NW-7) separator \tEnabled", ""},
-    {"Codabar separator label without its trailing blank",
-     &ReportVariant::codabarSeparatorLabelTrimmed, &ReportCodabar,
-     [](SETTINGS& s) { s.Codabar.availSeparateRead = 1; },
+    {"Codabar separator label without its trailing blank (family A)", &ReportCodabarA,
+     &ReportCodabar, [](SETTINGS& s) { s.Codabar.availSeparateRead = 1; },
      " \tReading Codabar(NW-7) separator\tEnabled", " \tReading Codabar(NW-7) separator \tEnabled"},
 };
 
-TEST(ReportVariant, EverySwitchOfTheSharedRowsShowsWhatItNames) {
-  for (const SwitchCase& c : kSwitchCases) {
+TEST(ReportVariant, EachFamilyFormOfASharedCategoryChangesWhatItNames) {
+  for (const FormCase& c : kFormCases) {
     SCOPED_TRACE(c.name);
     auto cur = tarnel_test::FreshRecord();
     auto ref = tarnel_test::FreshRecord();
     c.setup(*cur);
     std::vector<std::string> listed[2];
-    for (bool on : {false, true}) {
-      ReportVariant variant = FamilyDReport();
-      variant.*c.flag = on;
+    for (bool with : {false, true}) {
+      const ReportVariant& variant = FamilyDReport();
       TextReportTarget target(variant);
       SettingsReport report(target, FamilyDProfile(), variant, c.flags);
       ReportContext context;
-      c.formatter(report, *cur, *ref, context, 0, 0);
-      listed[on] = CrLfLines(target.Text());
+      (with ? c.with : c.without)(report, *cur, *ref, context, 0, 0);
+      listed[with] = CrLfLines(target.Text());
     }
-    EXPECT_NE(listed[false], listed[true]) << "the switch changes nothing";
+    EXPECT_NE(listed[false], listed[true]) << "the forms list the same";
     auto has = [](const std::vector<std::string>& lines, const std::string& line) {
       return std::count(lines.begin(), lines.end(), line) > 0;
     };
-    if (!c.lineWhenOn.empty()) {
-      EXPECT_TRUE(has(listed[true], c.lineWhenOn));
-      EXPECT_FALSE(has(listed[false], c.lineWhenOn));
+    if (!c.lineWith.empty()) {
+      EXPECT_TRUE(has(listed[true], c.lineWith));
+      EXPECT_FALSE(has(listed[false], c.lineWith));
     }
-    if (!c.lineWhenOff.empty()) {
-      EXPECT_TRUE(has(listed[false], c.lineWhenOff));
-      EXPECT_FALSE(has(listed[true], c.lineWhenOff));
+    if (!c.lineWithout.empty()) {
+      EXPECT_TRUE(has(listed[false], c.lineWithout));
+      EXPECT_FALSE(has(listed[true], c.lineWithout));
     }
   }
 }

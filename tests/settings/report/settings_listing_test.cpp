@@ -13,6 +13,8 @@
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/report/category_formatters.h"
+#include "settings/report/family_a/family_a_formatters.h"
+#include "settings/report/family_b/family_b_formatters.h"
 #include "settings/report/report_files.h"
 #include "settings/report/report_rows.h"
 #include "settings/report/text_report_target.h"
@@ -243,7 +245,7 @@ const InterfaceCase kInterfaceCases[] = {
      },
      {" \tMode\tCentral", "*\tLocal name\tREADER-1"}},
     {"family B Bluetooth: adapter UO, master and slave",
-     &ReportBluetooth,
+     &ReportBluetoothB,
      [](SETTINGS& s) {
        Bt(s);
        s.Bluetooth.service = 2;
@@ -306,8 +308,8 @@ const InterfaceCase kInterfaceCases[] = {
      },
      {"*\tCAPS mode\tManual", " \tHost's CAPS LOCK Status\tOFF",
       " \tNumerical key selection\tAlphanumeric keys(Inboard keys)"}},
-    {"charger numerical keys of family A",
-     &ReportChargerUsbKeyboard,
+    {"charger numerical keys of family A (its adapter's keyboard)",
+     &ReportUoUsbKeyboard,
      [](SETTINGS& s) {
        ChargerKeyboard(s);
        s.UoUsbhid.availNumkey = 1;

@@ -1,11 +1,13 @@
 // Family B's dispatcher: family A's plan, step for step, with family B's
 // forms of eight sections put in by the name of the family-A section they
-// replace. A replacement that names its own gates runs under them, and only
-// at the first step of the section it replaces.
+// replace. A replacement keeps the family-A step's gates, except the USB
+// keyboard: it runs once, under its own gate, where family A first runs its
+// keyboard, and family A's second keyboard step goes.
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
+#include "settings/core/by_difference.h"
 #include "settings/core/family_b/family_b_profile.h"
 #include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/family_a/family_a_sections.h"
@@ -16,51 +18,34 @@
 namespace tarnel {
 namespace {
 
+std::string_view SectionOf(const Step& step) { return step.converter->name; }
+using PlanChanges = ByDifference<Step, &SectionOf>;
+
 // The USB keyboard runs on a USB link of a model with key input.
 constexpr LibraryGateFn kUsbKeyboard = [](const SETTINGS&, const SETTINGS& lib) {
   return lib.Head.interfaceType == 0 && lib.Head.availKey == 1;
 };
 
-struct Replacement {
-  std::string_view familyA;  // the name of the section family A runs
-  const Converter& (*familyB)();
-  bool ownGates = false;  // else the family-A step's gates stand
-  GateFn gate = nullptr;
-  LibraryGateFn libraryGate = nullptr;
-};
-
-constexpr Replacement kReplacements[] = {
-    {"ConvertReadingControlSection", &ConvertBDataCompare},
-    {"ConvertDataFormatSection", &ConvertBDataOutput},
-    {"ConvertDecodeSection", &ConvertBDecode},
-    {"ConvertExposureSection", &ConvertBExposure},
-    {"ConvertKeyboardSection", &ConvertBUsbKeyboard, true, nullptr, kUsbKeyboard},
-    {"ConvertReadTargetSection", &ConvertBReadingSubject},
-    {"ConvertMarkerPosSection", &ConvertBPointScanning},
-    {"ConvertSpUsbSection", &ConvertBSpUsb},
-};
-
-const Replacement* ReplacementOf(const Converter& familyA) {
-  for (const Replacement& r : kReplacements)
-    if (r.familyA == familyA.name) return &r;
-  return nullptr;
+// Family B's form of a section under the family-A step's gates.
+template <const Converter& (*FamilyB)()>
+void Put(Step& step) {
+  step.converter = &FamilyB();
 }
 
-std::vector<Step> DerivePlan() {
-  std::vector<Step> plan;
-  std::vector<const Replacement*> placed;
-  for (const Step& step : FamilyAImage().plan) {
-    const Replacement* r = ReplacementOf(*step.converter);
-    if (!r) {
-      plan.push_back(step);
-      continue;
-    }
-    if (r->ownGates && std::find(placed.begin(), placed.end(), r) != placed.end()) continue;
-    placed.push_back(r);
-    plan.push_back(r->ownGates ? Step{&r->familyB(), r->gate, r->libraryGate}
-                               : Step{&r->familyB(), step.gate, step.libraryGate});
-  }
-  return plan;
+const std::vector<PlanChanges::Change>& Changes() {
+  using C = PlanChanges;
+  static const std::vector<C::Change> changes = {
+      C::Edit("ConvertReadingControlSection", Put<&ConvertBDataCompare>),
+      C::Edit("ConvertDataFormatSection", Put<&ConvertBDataOutput>),
+      C::Edit("ConvertDecodeSection", Put<&ConvertBDecode>),
+      C::Edit("ConvertExposureSection", Put<&ConvertBExposure>),
+      C::Replace("ConvertKeyboardSection", {&ConvertBUsbKeyboard(), nullptr, kUsbKeyboard}),
+      C::Remove("ConvertKeyboardSection"),
+      C::Edit("ConvertReadTargetSection", Put<&ConvertBReadingSubject>),
+      C::Edit("ConvertMarkerPosSection", Put<&ConvertBPointScanning>),
+      C::Edit("ConvertSpUsbSection", Put<&ConvertBSpUsb>),
+  };
+  return changes;
 }
 
 }  // namespace
@@ -68,14 +53,15 @@ std::vector<Step> DerivePlan() {
 std::span<const std::string_view> FamilyBReplacedSections() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> n;
-    for (const Replacement& r : kReplacements) n.push_back(r.familyA);
+    for (const auto& c : Changes())
+      if (std::find(n.begin(), n.end(), c.at) == n.end()) n.push_back(c.at);
     return n;
   }();
   return names;
 }
 
 const ImageFamily& FamilyBImage() {
-  static const std::vector<Step> plan = DerivePlan();
+  static const std::vector<Step> plan = PlanChanges::Apply(FamilyAImage().plan, Changes());
   static const ImageFamily family{
       FamilyBProfile().paramImageLines, plan, nullptr, nullptr, true, &FamilyBModelRules};
   return family;
