@@ -8,6 +8,7 @@
 #include "settings/pages/framework/bindings/combo.h"
 #include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/note.h"
+#include "settings/pages/framework/bindings/height_gate.h"
 #include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/bindings/service_gate.h"
