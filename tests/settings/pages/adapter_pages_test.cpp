@@ -20,8 +20,10 @@ namespace {
 
 using testing::FakePageHost;
 
-bool Shown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
-QComboBox* List(const FramePage& page, int id) { return static_cast<QComboBox*>(page.Control(id)); }
+bool AdapterShown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
+QComboBox* AdapterList(const FramePage& page, int id) {
+  return static_cast<QComboBox*>(page.Control(id));
+}
 std::string Note(const FramePage& page) { return page.NoteBox()->toPlainText().toStdString(); }
 
 // --- USB keyboard ------------------------------------------------------------------
@@ -45,8 +47,8 @@ struct UsbHidRig {
     return s;
   }
   void Choose(int item) {
-    List(*page, 1002)->setCurrentIndex(item);
-    emit List(*page, 1002)->activated(item);
+    AdapterList(*page, 1002)->setCurrentIndex(item);
+    emit AdapterList(*page, 1002)->activated(item);
   }
 };
 
@@ -65,15 +67,15 @@ TEST(AdapterUsbKeyboardPage, ListsShowTheStoredCodesAndStoreTheirOwn) {
     rig.host.current.UoUsbhid.keyboardType = c.type;
     rig.host.current.UoUsbhid.transmitInterval = c.interval;
     rig.page->LoadSettings(rig.host.current);
-    EXPECT_EQ(List(*rig.page, 1002)->currentIndex(), c.typeItem) << c.type;
-    EXPECT_EQ(List(*rig.page, 1003)->currentIndex(), c.intervalItem) << c.interval;
+    EXPECT_EQ(AdapterList(*rig.page, 1002)->currentIndex(), c.typeItem) << c.type;
+    EXPECT_EQ(AdapterList(*rig.page, 1003)->currentIndex(), c.intervalItem) << c.interval;
     const SETTINGS stored = rig.Stored();
     EXPECT_EQ(stored.UoUsbhid.keyboardType, c.storedType) << c.type;
     EXPECT_EQ(stored.UoUsbhid.transmitInterval, c.storedInterval) << c.interval;
   }
   UsbHidRig rig;
-  EXPECT_EQ(List(*rig.page, 1002)->itemText(5).toStdString(), "Japanese(106 key type)");
-  EXPECT_EQ(List(*rig.page, 1003)->itemText(4).toStdString(), "30 ms");
+  EXPECT_EQ(AdapterList(*rig.page, 1002)->itemText(5).toStdString(), "Japanese(106 key type)");
+  EXPECT_EQ(AdapterList(*rig.page, 1003)->itemText(4).toStdString(), "30 ms");
   rig.Choose(5);
   EXPECT_EQ(rig.Stored().UoUsbhid.keyboardType, 8);
 }
@@ -83,14 +85,14 @@ TEST(AdapterUsbKeyboardPage, HostCapsLockIsAskedOnlyInManualCapsMode) {
   rig.host.current.UoUsbhid.capsMode = 0;
   rig.host.current.UoUsbhid.capsLockStatus = 1;
   rig.page->LoadSettings(rig.host.current);
-  for (int id : {1156, 1075, 1076}) EXPECT_FALSE(Shown(*rig.page, id)) << id;
-  EXPECT_TRUE(Shown(*rig.page, 1155));
+  for (int id : {1156, 1075, 1076}) EXPECT_FALSE(AdapterShown(*rig.page, id)) << id;
+  EXPECT_TRUE(AdapterShown(*rig.page, 1155));
 
   rig.page->Button(1096)->click();
-  for (int id : {1156, 1075, 1076}) EXPECT_TRUE(Shown(*rig.page, id)) << id;
+  for (int id : {1156, 1075, 1076}) EXPECT_TRUE(AdapterShown(*rig.page, id)) << id;
   EXPECT_EQ(Note(*rig.page), LoadResString(11203));
   rig.page->Button(1095)->click();
-  EXPECT_FALSE(Shown(*rig.page, 1075));
+  EXPECT_FALSE(AdapterShown(*rig.page, 1075));
   EXPECT_EQ(Note(*rig.page), LoadResString(11204));
   EXPECT_EQ(rig.Stored().UoUsbhid.capsLockStatus, 1);  // hidden, kept
 
@@ -98,7 +100,7 @@ TEST(AdapterUsbKeyboardPage, HostCapsLockIsAskedOnlyInManualCapsMode) {
   rig.host.current.UoUsbhid.availCapslock = 0;
   rig.page->EnableByModel(&rig.host.current);
   rig.page->Button(1096)->click();
-  EXPECT_FALSE(Shown(*rig.page, 1075));
+  EXPECT_FALSE(AdapterShown(*rig.page, 1075));
 }
 
 TEST(AdapterUsbKeyboardPage, KanjiModeAndTheJapaneseKeyboardGoTogether) {
@@ -108,7 +110,7 @@ TEST(AdapterUsbKeyboardPage, KanjiModeAndTheJapaneseKeyboardGoTogether) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].textId, 11506);
   EXPECT_EQ(shown[0].kind, plat::MsgKind::Information);
-  EXPECT_EQ(List(*rig.page, 1002)->currentIndex(), 5);
+  EXPECT_EQ(AdapterList(*rig.page, 1002)->currentIndex(), 5);
   EXPECT_EQ(Note(*rig.page), LoadResString(11241));
   SETTINGS stored = rig.Stored();
   EXPECT_EQ(stored.UoUsbhid.kanjiMode, 1);
@@ -139,10 +141,10 @@ TEST(AdapterUsbKeyboardPage, ModelFlagsGreyOrHideTheirGroups) {
   rig.page->EnableByModel(&s);
   EXPECT_FALSE(rig.page->Control(1002)->isEnabled());
   EXPECT_TRUE(rig.page->Control(1003)->isEnabled());
-  for (int id : {1319, 1006, 1007, 1159, 1093}) EXPECT_FALSE(Shown(*rig.page, id)) << id;
+  for (int id : {1319, 1006, 1007, 1159, 1093}) EXPECT_FALSE(AdapterShown(*rig.page, id)) << id;
   s.UoUsbhid.availCapsmode = s.UoUsbhid.availCapslock = 0;
   rig.page->EnableByModel(&s);
-  EXPECT_FALSE(Shown(*rig.page, 1155));
+  EXPECT_FALSE(AdapterShown(*rig.page, 1155));
 
   UsbHidRig other;
   other.page->Button(1093)->click();
@@ -197,7 +199,7 @@ TEST(AdapterConversionPage, SerialHostInterfacesShowOnlyTheNotice) {
       ConversionRig rig(hostInterface, language == plat::Language::English);
       for (const ControlDecl& c : rig.page->Declaration().controls) {
         const bool notice = c.id == 1204 || c.id == 1203;
-        EXPECT_EQ(Shown(*rig.page, c.id), notice) << c.id;
+        EXPECT_EQ(AdapterShown(*rig.page, c.id), notice) << c.id;
       }
       rig.page->show();
       for (const std::string& problem : testing_support::LayoutProblems(*rig.page))
@@ -210,12 +212,13 @@ TEST(AdapterConversionPage, SerialHostInterfacesShowOnlyTheNotice) {
   EXPECT_EQ(rig.page->Text(1203), "interface setting is USB keyboard.");
 
   ConversionRig keyboard(3);
-  for (int id : kStatics) EXPECT_FALSE(Shown(*keyboard.page, id));
-  for (int id : {1159, 1017, 1160, 1018, 1190}) EXPECT_TRUE(Shown(*keyboard.page, id)) << id;
-  for (int id : {1161, 1015, 1026, 1162, 1023, 1031}) EXPECT_FALSE(Shown(*keyboard.page, id));
+  for (int id : kStatics) EXPECT_FALSE(AdapterShown(*keyboard.page, id));
+  for (int id : {1159, 1017, 1160, 1018, 1190}) EXPECT_TRUE(AdapterShown(*keyboard.page, id)) << id;
+  for (int id : {1161, 1015, 1026, 1162, 1023, 1031})
+    EXPECT_FALSE(AdapterShown(*keyboard.page, id));
   keyboard.page->Button(1017)->click();
-  for (int id : {1161, 1015, 1026, 1162, 1023, 1031}) EXPECT_TRUE(Shown(*keyboard.page, id));
-  EXPECT_FALSE(Shown(*keyboard.page, 1019));
+  for (int id : {1161, 1015, 1026, 1162, 1023, 1031}) EXPECT_TRUE(AdapterShown(*keyboard.page, id));
+  EXPECT_FALSE(AdapterShown(*keyboard.page, 1019));
 }
 
 TEST(AdapterConversionPage, OnlyAReachableTerminatorConversionNeedsItsSearchCharacter) {

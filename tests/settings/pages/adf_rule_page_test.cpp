@@ -417,7 +417,7 @@ TEST_F(AdfRulePageTest, ThePairPickerEditsTheGridAndChangesAreConfirmed) {
   host.pickPairs = pick("A", "b");
   Click(kSelect);
   host.messages.QueueAnswer(plat::MsgAnswer::Ok);
-  Click(kClear);
+  Click(adf_ctl::kClear);
   EXPECT_EQ(Messages(), std::vector<int>{10064});
   EXPECT_EQ(page->GridText(kGrid, 1, 0), "");
   EXPECT_EQ(Stored().Adf.searchCount, 0);

@@ -20,10 +20,10 @@ using testing::FakePageHost;
 constexpr int kWindows = 1527, kPhone = 1528, kAndroid = 1006;
 constexpr int kManual = 1537, kAuto = 1536;
 
-struct Rig {
+struct BluetoothKeyboardRig {
   FakePageHost host;
   std::unique_ptr<FramePage> page;
-  explicit Rig(bool split) {
+  explicit BluetoothKeyboardRig(bool split) {
     SETTINGS& s = host.current;
     s.Head.interfaceType = 2;
     auto& b = s.Bluetooth;
@@ -59,7 +59,7 @@ TEST(BluetoothKeyboardPage, DestinationRadiosMapTheHostBothWays) {
       {true, 1, 1, 2, 1, 1},  {true, 2, 1, 1, 2, 0}, {true, 7, 0, 1, 2, 0},
   };
   for (const Case& c : cases) {
-    Rig rig(c.split);
+    BluetoothKeyboardRig rig(c.split);
     rig.host.current.Bluetooth.connectionDevice = c.destination;
     rig.host.current.Bluetooth.windowsAndroid = c.android;
     rig.host.current.Bluetooth.profile = 0;
@@ -76,12 +76,12 @@ TEST(BluetoothKeyboardPage, DestinationRadiosMapTheHostBothWays) {
 
 TEST(BluetoothKeyboardPage, SplitModelOffersAndroidAndNamesTheWindowsHost) {
   for (bool split : {false, true}) {
-    Rig rig(split);
+    BluetoothKeyboardRig rig(split);
     rig.page->LoadSettings(rig.host.current);
     EXPECT_EQ(rig.Shown(kAndroid), split);
     EXPECT_EQ(rig.page->Text(kWindows), LoadResString(split ? 12171 : 11751));
   }
-  Rig rig(true);
+  BluetoothKeyboardRig rig(true);
   rig.page->LoadSettings(rig.host.current);
   rig.page->Button(kAndroid)->click();
   SETTINGS out = rig.Stored();
@@ -92,7 +92,7 @@ TEST(BluetoothKeyboardPage, SplitModelOffersAndroidAndNamesTheWindowsHost) {
 }
 
 TEST(BluetoothKeyboardPage, AnotherHostThanWindowsResetsAndGreysTheKeyboardOptions) {
-  Rig rig(true);
+  BluetoothKeyboardRig rig(true);
   auto& b = rig.host.current.Bluetooth;
   b.connectionDevice = 1;
   b.capsMode = 0;
@@ -115,7 +115,7 @@ TEST(BluetoothKeyboardPage, AnotherHostThanWindowsResetsAndGreysTheKeyboardOptio
   EXPECT_TRUE(rig.Checked(1547));
 
   // Without the split every host keeps them.
-  Rig plain(false);
+  BluetoothKeyboardRig plain(false);
   plain.host.current.Bluetooth.binaryConversion = 2;
   plain.page->LoadSettings(plain.host.current);
   plain.page->Button(kPhone)->click();
@@ -124,7 +124,7 @@ TEST(BluetoothKeyboardPage, AnotherHostThanWindowsResetsAndGreysTheKeyboardOptio
 }
 
 TEST(BluetoothKeyboardPage, CapsLockAndVirtualKeyboardGroupsFollowTheChoices) {
-  Rig rig(false);
+  BluetoothKeyboardRig rig(false);
   rig.page->LoadSettings(rig.host.current);
   EXPECT_TRUE(rig.Shown(1538));
   rig.page->Button(kAuto)->click();
@@ -145,7 +145,7 @@ TEST(BluetoothKeyboardPage, CapsLockAndVirtualKeyboardGroupsFollowTheChoices) {
 
 TEST(BluetoothKeyboardPage, SpecialKeyNoteNamesTheModelsFirstSpecialCode) {
   for (bool he : {false, true}) {
-    Rig rig(false);
+    BluetoothKeyboardRig rig(false);
     rig.host.current.Head.availSpkeyHe = he;
     rig.page->LoadSettings(rig.host.current);
     rig.page->Button(1552)->click();

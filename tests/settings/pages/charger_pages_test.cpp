@@ -25,12 +25,14 @@ using testing::FakePageHost;
 constexpr int kParity = 1029, kDataBits = 1030;
 constexpr int kNone = 0, kEven = 1, kOdd = 2;  // list positions
 
-QComboBox* List(const FramePage& page, int id) { return static_cast<QComboBox*>(page.Control(id)); }
+QComboBox* ChargerList(const FramePage& page, int id) {
+  return static_cast<QComboBox*>(page.Control(id));
+}
 
 // The user picks an item of a list.
 void Choose(FramePage& page, int id, int position) {
-  List(page, id)->setCurrentIndex(position);
-  emit List(page, id)->activated(position);
+  ChargerList(page, id)->setCurrentIndex(position);
+  emit ChargerList(page, id)->activated(position);
 }
 
 struct PageRig {
@@ -61,12 +63,12 @@ TEST(AdapterSerialPage, ParityListOrderMapsToTheAdaptersCodes) {
   for (const Case& c : cases) {
     rig.host.current.UoSerial.parityIndex = c.code;
     rig.page->LoadSettings(rig.host.current);
-    EXPECT_EQ(List(*rig.page, kParity)->currentIndex(), c.position) << int(c.code);
+    EXPECT_EQ(ChargerList(*rig.page, kParity)->currentIndex(), c.position) << int(c.code);
     EXPECT_EQ(rig.Stored().UoSerial.parityIndex, c.code);
   }
-  EXPECT_EQ(List(*rig.page, kParity)->itemText(kOdd), "ODD");
-  EXPECT_EQ(List(*rig.page, 1028)->count(), 9);
-  EXPECT_EQ(List(*rig.page, 1028)->itemText(4), "14400");
+  EXPECT_EQ(ChargerList(*rig.page, kParity)->itemText(kOdd), "ODD");
+  EXPECT_EQ(ChargerList(*rig.page, 1028)->count(), 9);
+  EXPECT_EQ(ChargerList(*rig.page, 1028)->itemText(4), "14400");
 }
 
 // With the UO52 chosen on the charger sheet, 7 data bits without parity is
@@ -92,19 +94,19 @@ TEST(AdapterSerialPage, SevenBitsWithoutParityIsRefusedOnlyForTheUo52) {
     rig.host.current.UoSerial.dataBitsIndex = c.dataBits;
     rig.host.current.UoSerial.parityIndex = c.parity;
     rig.page->LoadSettings(rig.host.current);
-    const int before = List(*rig.page, c.list)->currentIndex();
+    const int before = ChargerList(*rig.page, c.list)->currentIndex();
     Choose(*rig.page, c.list, c.position);
     const SETTINGS stored = rig.Stored();
     if (c.refused) {
       ASSERT_EQ(rig.host.messages.shown.size(), 1u);
       EXPECT_EQ(rig.host.messages.shown[0].textId, 11857);
       EXPECT_EQ(rig.host.messages.shown[0].kind, plat::MsgKind::Warning);
-      EXPECT_EQ(List(*rig.page, c.list)->currentIndex(), before);
+      EXPECT_EQ(ChargerList(*rig.page, c.list)->currentIndex(), before);
       EXPECT_EQ(stored.UoSerial.dataBitsIndex, c.dataBits);
       EXPECT_EQ(stored.UoSerial.parityIndex, c.parity);
     } else {
       EXPECT_TRUE(rig.host.messages.shown.empty());
-      EXPECT_EQ(List(*rig.page, c.list)->currentIndex(), c.position);
+      EXPECT_EQ(ChargerList(*rig.page, c.list)->currentIndex(), c.position);
     }
   }
 }
@@ -119,7 +121,7 @@ TEST(AdapterSerialPage, RefusalReturnsToTheLastAcceptedChoice) {
   Choose(*rig.page, kParity, kEven);
   Choose(*rig.page, kDataBits, 0);
   Choose(*rig.page, kParity, kNone);
-  EXPECT_EQ(List(*rig.page, kParity)->currentIndex(), kEven);
+  EXPECT_EQ(ChargerList(*rig.page, kParity)->currentIndex(), kEven);
   const SETTINGS stored = rig.Stored();
   EXPECT_EQ(stored.UoSerial.parityIndex, 2);
   EXPECT_EQ(stored.UoSerial.dataBitsIndex, 0);

@@ -35,7 +35,7 @@ std::string Shown(int textId) {
   return text;
 }
 
-std::string Caption(const FamilyAFormRig& rig, int id) {
+std::string FamilyAEditingCaption(const FamilyAFormRig& rig, int id) {
   return rig.page->Button(id)->text().toStdString();
 }
 
@@ -190,8 +190,10 @@ TEST(FamilyADataComparePage, OtherSeriesWordTheModesAndRefuseAnEmptyPresetInBoth
       rig.host.current.Datacmp.mode = mode;
       rig.host.current.Datacmp.presetOn = 1;
       rig.Open();
-      EXPECT_EQ(Caption(rig, kNPoint), "Data verification read mode (Scan lock Disabled)");
-      EXPECT_EQ(Caption(rig, kTwoPoint), "Data verification read mode (Scan lock Enabled)");
+      EXPECT_EQ(FamilyAEditingCaption(rig, kNPoint),
+                "Data verification read mode (Scan lock Disabled)");
+      EXPECT_EQ(FamilyAEditingCaption(rig, kTwoPoint),
+                "Data verification read mode (Scan lock Enabled)");
       EXPECT_FALSE(rig.Shown(1292)) << series;  // never the retry
       EXPECT_EQ(rig.Note(), Shown(mode == 1 ? 10349 : 10350));
       EXPECT_FALSE(rig.page->ValidateSettings()) << series << mode;
@@ -203,7 +205,7 @@ TEST(FamilyADataComparePage, OtherSeriesWordTheModesAndRefuseAnEmptyPresetInBoth
   CompareRig lm("LM52");
   lm.host.current.Datacmp.mode = 2;
   lm.Open();
-  EXPECT_EQ(Caption(lm, kNPoint), LoadResString(11280));
+  EXPECT_EQ(FamilyAEditingCaption(lm, kNPoint), LoadResString(11280));
   EXPECT_TRUE(lm.Shown(1292));
   EXPECT_FALSE(lm.Shown(kPresetOn));
 }
@@ -342,7 +344,7 @@ TEST(FamilyAAdfRulePage, DataConversionIsOfferedBySeriesOrWhenLoaded) {
     rig.host.current.Adf.mode = c.mode;
     rig.Open();
     EXPECT_EQ(rig.Shown(kConversionRadio), c.shown) << c.series << c.mode;
-    EXPECT_EQ(Caption(rig, kConversionRadio), c.caption);
+    EXPECT_EQ(FamilyAEditingCaption(rig, kConversionRadio), c.caption);
     EXPECT_EQ(rig.Enabled(1191), c.shown) << c.series << c.mode;
     if (!c.shown) continue;
     rig.Click(1211);

@@ -24,12 +24,14 @@ using testing::FamilyAFormRig;
 using testing::FamilySample;
 using testing::FamilySamples;
 
-struct Rig : FamilyAFormRig {
-  Rig(PageId id, const FamilySample& sample) : FamilyAFormRig(id, sample.row.productName) {
+struct FamilyALayoutsRig : FamilyAFormRig {
+  FamilyALayoutsRig(PageId id, const FamilySample& sample)
+      : FamilyAFormRig(id, sample.row.productName) {
     host.row = sample.row;
     host.current = host.defaults = sample.Settings();
   }
-  Rig(PageId id, const std::string& series, const std::function<void(SETTINGS&)>& keys)
+  FamilyALayoutsRig(PageId id, const std::string& series,
+                    const std::function<void(SETTINGS&)>& keys)
       : FamilyAFormRig(id, series) {
     const FamilySample& any = FamilySamples('A').front();
     host.current = any.Settings();
@@ -41,14 +43,14 @@ struct Rig : FamilyAFormRig {
 
 // Runs `check` on every family-A sample model's page, shown, in English and
 // Japanese, after the layout checks.
-void OverSamples(PageId id, const std::function<void(Rig&)>& check) {
+void OverSamples(PageId id, const std::function<void(FamilyALayoutsRig&)>& check) {
   ASSERT_FALSE(FamilySamples('A').empty());
   for (const FamilySample& sample : FamilySamples('A')) {
     for (plat::Language language : {plat::Language::English, plat::Language::Japanese}) {
       SCOPED_TRACE(sample.Name() +
                    (language == plat::Language::English ? " English" : " Japanese"));
       SetLanguage(language);
-      Rig rig(id, sample);
+      FamilyALayoutsRig rig(id, sample);
       rig.host.english = language == plat::Language::English;
       rig.Open(sample.Settings().Head.interfaceType);
       rig.page->show();
@@ -62,7 +64,7 @@ void OverSamples(PageId id, const std::function<void(Rig&)>& check) {
 
 // The shown frames of a column stand one right under the other from the
 // page's top: no hole where a hidden group would be.
-void ExpectStacked(const Rig& rig, std::vector<int> column) {
+void ExpectStacked(const FamilyALayoutsRig& rig, std::vector<int> column) {
   int bottom = -1;
   for (int id : column) {
     if (!rig.Shown(id)) continue;
@@ -83,7 +85,7 @@ const std::vector<std::vector<int>> kSignalColumns = {
 
 // Each sample's buzzer page closes up, and offers each tone once.
 TEST(FamilyALayouts, SignalPageClosesUpAndNamesEachToneOnceOnEverySample) {
-  OverSamples(PageId::Blv, [](Rig& rig) {
+  OverSamples(PageId::Blv, [](FamilyALayoutsRig& rig) {
     for (const auto& column : kSignalColumns) ExpectStacked(rig, column);
     std::vector<std::string> tones;
     bool chosen = false;
@@ -110,7 +112,7 @@ TEST(FamilyALayouts, SignalGroupsTakeThePlacesOfHiddenOnes) {
     a.availFrequency = a.availFrequencym = a.availTime = a.availStartBl = 1;
     a.availPreOperation = 1;
   };
-  Rig full(PageId::Blv, "RV41", all);
+  FamilyALayoutsRig full(PageId::Blv, "RV41", all);
   full.Open();
   full.page->show();
   const QPoint vibrator = full.At(1137).topLeft(), marker = full.At(1138).topLeft();
@@ -130,7 +132,7 @@ TEST(FamilyALayouts, SignalGroupsTakeThePlacesOfHiddenOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Rig rig(PageId::Blv, "RV41", [&](SETTINGS& s) {
+    FamilyALayoutsRig rig(PageId::Blv, "RV41", [&](SETTINGS& s) {
       all(s);
       c.keys(s.Blv);
     });
@@ -140,7 +142,7 @@ TEST(FamilyALayouts, SignalGroupsTakeThePlacesOfHiddenOnes) {
     for (const std::string& problem : testing_support::LayoutProblems(*rig.page))
       ADD_FAILURE() << problem;
   }
-  Rig rig(PageId::Blv, "RV41", [&](SETTINGS& s) {
+  FamilyALayoutsRig rig(PageId::Blv, "RV41", [&](SETTINGS& s) {
     all(s);
     s.Blv.availPattern = s.Blv.availSoundPattern = s.Blv.availSoundVolume = 1;
   });
@@ -158,7 +160,7 @@ TEST(FamilyALayouts, SignalGroupsTakeThePlacesOfHiddenOnes) {
 // scroll bar, the code column the wider, and the notes stand below it.
 TEST(FamilyALayouts, CodeMarkGridFitsItsColumnsOnEverySample) {
   constexpr int kGrid = 1191, kNote = 1148, kBccNote = 1147;
-  OverSamples(PageId::Markdig, [](Rig& rig) {
+  OverSamples(PageId::Markdig, [](FamilyALayoutsRig& rig) {
     auto* grid = qobject_cast<CFlexGridCtrl*>(rig.page->Control(kGrid));
     ASSERT_NE(grid, nullptr);
     const int bar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -178,7 +180,7 @@ TEST(FamilyALayouts, CodeMarkGridSizeFollowsTheModelGroup) {
     int height, idColumn;
   };
   auto measure = [](const char* series) {
-    Rig rig(PageId::Markdig, series, [](SETTINGS&) {});
+    FamilyALayoutsRig rig(PageId::Markdig, series, [](SETTINGS&) {});
     rig.Open();
     rig.page->show();
     auto* grid = qobject_cast<CFlexGridCtrl*>(rig.page->Control(kGrid));

@@ -40,7 +40,7 @@ TEST(FamilyAOutputDataPage, OnlyTheTimingShowsAndTheUnscannedCodePassesThrough) 
   EXPECT_EQ(rig.Stored().OutData.unscannedCount, 0);
 }
 
-std::string RangeText(int low, int high) {
+std::string FamilyAOutputRangeText(int low, int high) {
   char text[64];
   std::snprintf(text, sizeof text, "Specify a value from %d to %d", low, high);
   return text;
@@ -61,12 +61,12 @@ TEST(FamilyAOutputSignalPage, TimesAreCheckedForRangeThenStep) {
     std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {1015, "2555", "500", {RangeText(10, 2550)}},
+      {1015, "2555", "500", {FamilyAOutputRangeText(10, 2550)}},
       {1015, "2545", "500", {StepText(10)}},
       {1015, "10", "10", {}},
       {1015, "2550", "2550", {}},
-      {1015, "", "500", {RangeText(10, 2550)}},
-      {1016, "9950", "100", {RangeText(0, 9900)}},
+      {1015, "", "500", {FamilyAOutputRangeText(10, 2550)}},
+      {1016, "9950", "100", {FamilyAOutputRangeText(0, 9900)}},
       {1016, "150", "100", {StepText(100)}},
       {1016, "9900", "9900", {}},
       {1016, "0", "0", {}},

@@ -16,7 +16,7 @@ namespace {
 
 using testing::FamilyAPageRig;
 
-std::string RangeText(int low, int high) {
+std::string FamilyAReadLightRangeText(int low, int high) {
   char text[64];
   std::snprintf(text, sizeof text, "Specify a value from %d to %d", low, high);
   return text;
@@ -47,9 +47,10 @@ TEST(FamilyAReadModePage, RowsFollowTheModeAndTimesFallBackToTen) {
     std::string after;
     std::vector<std::string> messages;
   };
-  for (const TimeCase& c :
-       {TimeCase{1016, "0", "10", {RangeText(1, 999)}}, TimeCase{1017, "", "10", {}},
-        TimeCase{1015, "100", "10", {RangeText(1, 99)}}, TimeCase{1016, "999", "999", {}}}) {
+  for (const TimeCase& c : {TimeCase{1016, "0", "10", {FamilyAReadLightRangeText(1, 999)}},
+                            TimeCase{1017, "", "10", {}},
+                            TimeCase{1015, "100", "10", {FamilyAReadLightRangeText(1, 99)}},
+                            TimeCase{1016, "999", "999", {}}}) {
     FamilyAPageRig rig;
     rig.host.defaults.ReadMode = {0, 0, 0, 0};
     rig.host.current.ReadMode = {3, 5, 300, 7};
@@ -123,8 +124,8 @@ TEST(FamilyAIlluminationLedPage, LightingTimeOutsideItsRangeBecomesTheReference)
     std::string after;
     std::vector<std::string> messages;
   };
-  for (const Case& c :
-       {Case{"16", "0", {RangeText(0, 15)}}, Case{"", "0", {}}, Case{"15", "15", {}}}) {
+  for (const Case& c : {Case{"16", "0", {FamilyAReadLightRangeText(0, 15)}}, Case{"", "0", {}},
+                        Case{"15", "15", {}}}) {
     FamilyAPageRig rig;
     rig.host.current.LightLED = {3, 5};
     rig.Open(PageId::LightLED);

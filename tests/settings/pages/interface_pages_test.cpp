@@ -20,8 +20,10 @@ namespace {
 
 using testing::FakePageHost;
 
-bool Shown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
-QComboBox* List(const FramePage& page, int id) { return static_cast<QComboBox*>(page.Control(id)); }
+bool InterfaceShown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
+QComboBox* InterfaceList(const FramePage& page, int id) {
+  return static_cast<QComboBox*>(page.Control(id));
+}
 void LeaveBox(FramePage& page, int id) {
   QFocusEvent out(QEvent::FocusOut);
   QApplication::sendEvent(page.Box(id), &out);
@@ -54,7 +56,7 @@ TEST(SerialPage, SpeedListStartsAtTheModelsSlowestSpeedAndStoresFullListIndexes)
   SerialRig rig;
   rig.host.current.Serial.avail4800bps = 0;
   rig.page->SetTexts(1);
-  QComboBox* speeds = List(*rig.page, 1028);
+  QComboBox* speeds = InterfaceList(*rig.page, 1028);
   ASSERT_EQ(speeds->count(), 5);
   EXPECT_EQ(speeds->itemText(0), "9600");
 
@@ -88,14 +90,14 @@ TEST(SerialPage, SpeedListOffsetFollowsTheSlowSpeedFlags) {
     a.avail2400bps = c.b2400;
     a.avail4800bps = c.b4800;
     rig.page->SetTexts(1);
-    EXPECT_EQ(List(*rig.page, 1028)->itemText(0).toStdString(), c.first);
+    EXPECT_EQ(InterfaceList(*rig.page, 1028)->itemText(0).toStdString(), c.first);
   }
 }
 
 TEST(SerialPage, UsbComHidesTheLineAndRtsAndLeavesThemStoredAsTheyAre) {
   SerialRig rig(0);
   for (int id : {1121, 1028, 1122, 1029, 1123, 1030, 1124, 1005, 1172, 1034, 1035})
-    EXPECT_FALSE(Shown(*rig.page, id)) << id;
+    EXPECT_FALSE(InterfaceShown(*rig.page, id)) << id;
   const int usbTop = rig.page->Control(1155)->y();
   rig.host.current.Serial.baudIndex = 6;
   rig.host.current.Serial.rtsControl = 1;
@@ -109,7 +111,7 @@ TEST(SerialPage, UsbComHidesTheLineAndRtsAndLeavesThemStoredAsTheyAre) {
   rig.host.current.Head.interfaceType = 1;
   rig.page->SetTexts(1);
   for (int id : {1121, 1028, 1122, 1029, 1123, 1030, 1124, 1005, 1172, 1034, 1035})
-    EXPECT_TRUE(Shown(*rig.page, id)) << id;
+    EXPECT_TRUE(InterfaceShown(*rig.page, id)) << id;
   EXPECT_GT(rig.page->Control(1155)->y(), usbTop);
 }
 
@@ -188,7 +190,7 @@ TEST(KeyboardPage, LoadingSwitchesOffWhatKeyboardOutputCannotUse) {
 
 TEST(KeyboardPage, TypeListFollowsTheModelAndTheLink) {
   KeyboardRig rig;
-  QComboBox* types = List(*rig.page, 1002);
+  QComboBox* types = InterfaceList(*rig.page, 1002);
   ASSERT_EQ(types->count(), 10);
   EXPECT_EQ(types->itemText(8).toStdString(), LoadResString(11733));
   rig.page->SetTexts(1);
@@ -200,7 +202,7 @@ TEST(KeyboardPage, Utf16TypeSwitchesSpecialKeysOffWithAWarning) {
   rig.host.current.Keyboard.specialKeyTransfer = 1;
   rig.page->LoadSettings(rig.host.current);
   EXPECT_TRUE(rig.page->Button(1093)->isChecked());
-  QComboBox* types = List(*rig.page, 1002);
+  QComboBox* types = InterfaceList(*rig.page, 1002);
   types->setCurrentIndex(8);
   emit types->activated(8);
   ASSERT_EQ(rig.host.messages.shown.size(), 1u);
@@ -223,7 +225,7 @@ TEST(KeyboardPage, RemoteWakeupBoxWritesBothValues) {
   rig.host.current.Keyboard.availRemoteWakeup = 1;
   rig.page->SetTexts(0);
   rig.page->LoadSettings(rig.host.current);
-  EXPECT_TRUE(Shown(*rig.page, 1014));
+  EXPECT_TRUE(InterfaceShown(*rig.page, 1014));
   rig.page->Button(1014)->click();
   SETTINGS stored = rig.host.current;
   rig.page->StoreSettings(&stored);
@@ -244,20 +246,20 @@ TEST(ScannerIdPage, StripFollowsTheCodeMarkPositionTheScannerIdAndTheBcc) {
   page.LoadSettings(host.current);
   EXPECT_EQ(page.Text(1200), LoadResString(10335));
   EXPECT_EQ(page.Text(1201), LoadResString(10336));
-  EXPECT_TRUE(Shown(page, 1207));
-  EXPECT_TRUE(Shown(page, 1206));
+  EXPECT_TRUE(InterfaceShown(page, 1207));
+  EXPECT_TRUE(InterfaceShown(page, 1206));
   EXPECT_LT(page.Control(1207)->x(), page.Control(1200)->x());
 
   host.current.Markdig.markPosition = 1;
   host.current.Bluetooth.profile = 1;  // keyboard output: no BCC
   page.LoadSettings(host.current);
   EXPECT_EQ(page.Text(1200), LoadResString(10336));
-  EXPECT_FALSE(Shown(page, 1206));
+  EXPECT_FALSE(InterfaceShown(page, 1206));
 
   host.current.ScannerId.availScanMode = 0;
   page.EnableByModel(&host.current);
-  EXPECT_FALSE(Shown(page, 1207));
-  EXPECT_FALSE(Shown(page, 1240));
+  EXPECT_FALSE(InterfaceShown(page, 1207));
+  EXPECT_FALSE(InterfaceShown(page, 1240));
 }
 
 // --- trigger and reading mode -----------------------------------------------------
@@ -326,7 +328,7 @@ TEST(TriggerPage, AnalogGainIsChosenByExactValueAndAnUnknownValueIsKept) {
     TriggerRig rig;
     rig.host.current.Triger.analogGain = gain;
     rig.page->LoadSettings(rig.host.current);
-    const int index = List(*rig.page, 1004)->currentIndex();
+    const int index = InterfaceList(*rig.page, 1004)->currentIndex();
     EXPECT_EQ(index, gain == 0 ? 0 : gain == 6 ? 1 : gain == 12 ? 2 : -1) << gain;
     SETTINGS stored = rig.host.current;
     stored.Triger.analogGain = 99;
@@ -342,12 +344,12 @@ TEST(TriggerPage, TheChosenModeShowsItsOptionGroups) {
   rig.page->EnableByModel(&rig.host.current);
   rig.host.current.Triger.mode = 1;
   rig.page->LoadSettings(rig.host.current);
-  for (int id : {1129, 1222, 1375}) EXPECT_FALSE(Shown(*rig.page, id)) << id;
+  for (int id : {1129, 1222, 1375}) EXPECT_FALSE(InterfaceShown(*rig.page, id)) << id;
   rig.page->Button(1171)->click();
-  for (int id : {1129, 1222, 1375}) EXPECT_TRUE(Shown(*rig.page, id)) << id;
+  for (int id : {1129, 1222, 1375}) EXPECT_TRUE(InterfaceShown(*rig.page, id)) << id;
   rig.page->Button(1019)->click();
-  EXPECT_FALSE(Shown(*rig.page, 1222));
-  EXPECT_TRUE(Shown(*rig.page, 1129));
+  EXPECT_FALSE(InterfaceShown(*rig.page, 1222));
+  EXPECT_TRUE(InterfaceShown(*rig.page, 1129));
   // Power save "Disabled" stores 0 whatever the slider shows.
   rig.page->Button(1025)->click();
   SETTINGS stored = rig.host.current;
@@ -362,7 +364,7 @@ TEST(TriggerPage, AModelWithoutModeKeyHidesTheModesAndStillStoresTheMode) {
   rig.page->EnableByModel(&rig.host.current);
   rig.host.current.Triger.mode = 7;
   rig.page->LoadSettings(rig.host.current);
-  for (int id : {1153, 1111, 1120}) EXPECT_FALSE(Shown(*rig.page, id));
+  for (int id : {1153, 1111, 1120}) EXPECT_FALSE(InterfaceShown(*rig.page, id));
   SETTINGS stored = rig.host.current;
   stored.Triger.mode = 0;
   rig.page->StoreSettings(&stored);
@@ -374,7 +376,7 @@ TEST(TriggerPage, HiddenExposureBoxesDoNotHoldThePage) {
   TriggerRig rig;
   rig.host.current.Triger.shutterTime = 0;
   rig.page->LoadSettings(rig.host.current);
-  EXPECT_FALSE(Shown(*rig.page, 1448));
+  EXPECT_FALSE(InterfaceShown(*rig.page, 1448));
   EXPECT_TRUE(rig.page->ValidateSettings());
   EXPECT_TRUE(rig.host.messages.shown.empty());
 }
@@ -475,7 +477,7 @@ TEST(HeaderTerminatorPage, ANoneTerminatorKeepsItsReceiveTerminator) {
     HeadTermRig rig(none);
     rig.host.current.HeadTerm.terminator = 6;
     rig.page->LoadSettings(rig.host.current);
-    EXPECT_EQ(List(*rig.page, 1010)->currentIndex(), none ? 4 : -1);
+    EXPECT_EQ(InterfaceList(*rig.page, 1010)->currentIndex(), none ? 4 : -1);
     SETTINGS stored = rig.host.current;
     stored.HeadTerm.terminator = 0;
     rig.page->StoreSettings(&stored);
@@ -485,7 +487,7 @@ TEST(HeaderTerminatorPage, ANoneTerminatorKeepsItsReceiveTerminator) {
   rig.host.serviceOptions = true;
   rig.host.current.HeadTerm.terminator = 6;
   rig.page->LoadSettings(rig.host.current);
-  EXPECT_TRUE(Shown(*rig.page, 1122));
+  EXPECT_TRUE(InterfaceShown(*rig.page, 1122));
   EXPECT_TRUE(rig.page->Button(1008)->isChecked());
   rig.page->Button(1009)->click();
   SETTINGS stored = rig.host.current;
@@ -494,18 +496,18 @@ TEST(HeaderTerminatorPage, ANoneTerminatorKeepsItsReceiveTerminator) {
   // Keyboard output: the keyboard form, no receive terminator, no BCC.
   rig.host.current.Bluetooth.profile = 1;
   rig.page->LoadSettings(rig.host.current);
-  for (int id : {1122, 1119, 1120, 1206}) EXPECT_FALSE(Shown(*rig.page, id)) << id;
-  for (int id : {1159, 1160}) EXPECT_TRUE(Shown(*rig.page, id)) << id;
+  for (int id : {1122, 1119, 1120, 1206}) EXPECT_FALSE(InterfaceShown(*rig.page, id)) << id;
+  for (int id : {1159, 1160}) EXPECT_TRUE(InterfaceShown(*rig.page, id)) << id;
 }
 
 TEST(HeaderTerminatorPage, UserDefinedStringsUseTheCellEditor) {
   HeadTermRig rig;
   Put(rig.host.current.HeadTerm.headerChars, 4, "", kCellEmpty);
   rig.page->LoadSettings(rig.host.current);
-  EXPECT_FALSE(Shown(*rig.page, 1024));
+  EXPECT_FALSE(InterfaceShown(*rig.page, 1024));
   rig.page->Button(1018)->click();
-  EXPECT_TRUE(Shown(*rig.page, 1024));
-  EXPECT_FALSE(Shown(*rig.page, 1005));
+  EXPECT_TRUE(InterfaceShown(*rig.page, 1024));
+  EXPECT_FALSE(InterfaceShown(*rig.page, 1005));
   rig.host.pickAnswers.push_back(Chars("#", 4, kCellEmpty));
   rig.page->Button(1034)->click();
   EXPECT_TRUE(rig.host.messages.shown.empty());
@@ -532,7 +534,7 @@ TEST(HeaderTerminatorPage, WithoutUserDefinedStringsTheHiddenChoiceStoresZero) {
     h.headerUser = h.terminatorUser = h.keyboardHeaderUser = h.keyboardTerminatorUser = 1;
     rig.page->EnableByModel(&rig.host.current);
     rig.page->LoadSettings(rig.host.current);
-    for (int id : {1018, 1020, 1017, 1019}) EXPECT_FALSE(Shown(*rig.page, id)) << id;
+    for (int id : {1018, 1020, 1017, 1019}) EXPECT_FALSE(InterfaceShown(*rig.page, id)) << id;
     SETTINGS stored = rig.host.current;
     rig.page->StoreSettings(&stored);
     EXPECT_EQ(stored.HeadTerm.headerUser, 0);
@@ -550,7 +552,7 @@ TEST(HeaderTerminatorPage, ANoneTerminatorRefusalSendsTheFocusToThePageTree) {
   rig.page->LoadSettings(rig.host.current);
   rig.page->show();
   QApplication::setActiveWindow(rig.page.get());
-  List(*rig.page, 1010)->setFocus();
+  InterfaceList(*rig.page, 1010)->setFocus();
   ASSERT_TRUE(rig.page->HasFocus(1010));
   EXPECT_FALSE(rig.page->ValidateSettings());
   ASSERT_EQ(rig.host.commands.size(), 1u);
@@ -612,9 +614,9 @@ TEST(CodeMarkPage, TheTableListsTheModelsCodeTypesWithTheMarksOfTheChosenSet) {
   int notes = 0;
   for (int r = 1; r <= 47; ++r) notes += rig.page->GridText(1191, r, 1) == "Note 2";
   EXPECT_EQ(notes, 12);
-  EXPECT_TRUE(Shown(*rig.page, 1148));
+  EXPECT_TRUE(InterfaceShown(*rig.page, 1148));
   rig.page->Button(1036)->click();
-  EXPECT_FALSE(Shown(*rig.page, 1148));
+  EXPECT_FALSE(InterfaceShown(*rig.page, 1148));
 
   rig.host.current.Standard.availRead = rig.host.current.Head.availOcr = 1;
   rig.page->SetTexts(1);
@@ -632,7 +634,7 @@ TEST(CodeMarkPage, UserMarksShowTwoCharactersAndClearAlwaysAsks) {
   rig.page->LoadSettings(rig.host.current);
   EXPECT_EQ(rig.page->GridText(1191, 1, 1), "ab");
   EXPECT_EQ(rig.page->GridText(1191, 13, 1), "-");  // a separate add-on row
-  EXPECT_TRUE(Shown(*rig.page, 1185));
+  EXPECT_TRUE(InterfaceShown(*rig.page, 1185));
 
   rig.host.messages.QueueAnswer(plat::MsgAnswer::Ok);
   rig.page->Button(1044)->click();

@@ -20,7 +20,7 @@ namespace {
 
 using testing::FakePageHost;
 
-bool Shown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
+bool MaintenanceShown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
 bool Enabled(const FramePage& page, int id) { return page.Control(id)->isEnabled(); }
 std::string Title(const FramePage& page, int id) {
   return static_cast<QGroupBox*>(page.Control(id))->title().toStdString();
@@ -58,7 +58,7 @@ TEST(DebugOutputPage, EachGroupIsGreyedByItsOwnKey) {
     for (size_t g = 0; g < groups.size(); ++g)
       for (int id : groups[g]) {
         EXPECT_EQ(Enabled(o.page, id), keys[g] != 0) << id;
-        EXPECT_TRUE(Shown(o.page, id)) << id;
+        EXPECT_TRUE(MaintenanceShown(o.page, id)) << id;
       }
   }
 }
@@ -112,7 +112,7 @@ TEST(MenuPage, AUsbKeyboardReaderOrAModelWithoutTheKeyKeepsTheRestriction) {
     Opened o(PageId::Menu, host);
     for (int id : {1464, 1465, 1466}) {
       EXPECT_EQ(Enabled(o.page, id), c.enabled) << id << " link " << c.link;
-      EXPECT_TRUE(Shown(o.page, id));
+      EXPECT_TRUE(MaintenanceShown(o.page, id));
     }
     EXPECT_TRUE(o.page.Button(1466)->isChecked());
     SETTINGS stored = host.current;
@@ -136,9 +136,9 @@ TEST(MultiLineFormatPage, ModelKeysHideOrGreyTheirGroupsAndTheFormatExplains) {
     host.current.Fmtstacked.outputFormat = 1;
     Opened o(PageId::Fmtstacked, host);
     for (int id : {1141, 1079, 1080}) EXPECT_EQ(Enabled(o.page, id), c.format != 0) << id;
-    EXPECT_EQ(Shown(o.page, 1238), c.format && c.code);
-    for (int id : {1145, 1239, 1240}) EXPECT_EQ(Shown(o.page, id), c.method != 0) << id;
-    for (int id : {1241, 1242, 1243}) EXPECT_EQ(Shown(o.page, id), c.order != 0) << id;
+    EXPECT_EQ(MaintenanceShown(o.page, 1238), c.format && c.code);
+    for (int id : {1145, 1239, 1240}) EXPECT_EQ(MaintenanceShown(o.page, id), c.method != 0) << id;
+    for (int id : {1241, 1242, 1243}) EXPECT_EQ(MaintenanceShown(o.page, id), c.order != 0) << id;
     EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(),
               c.format ? LoadResString(11243) : std::string());
   }
@@ -152,7 +152,7 @@ TEST(MultiLineFormatPage, AHiddenCodeIdMarkKeepsItsValueAndFormatTwoClearsTheNot
   o.page.NoteBox()->setPlainText("old");
   o.page.LoadSettings(host.current);
   EXPECT_TRUE(o.page.NoteBox()->toPlainText().isEmpty());
-  EXPECT_FALSE(Shown(o.page, 1238));
+  EXPECT_FALSE(MaintenanceShown(o.page, 1238));
   for (int id : {1079, 1080}) EXPECT_FALSE(o.page.Button(id)->isChecked());
   o.page.Button(1079)->click();
   EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11242));
@@ -253,12 +253,12 @@ class DecodePageTest : public ::testing::Test {
 
 TEST_F(DecodePageTest, TheLateOptionsGroupFollowsItsKeysAcrossModels) {
   Opened o(PageId::Decode, host);
-  for (int id : {1485, 1473, 1477, 1002, 1481}) EXPECT_FALSE(Shown(o.page, id)) << id;
+  for (int id : {1485, 1473, 1477, 1002, 1481}) EXPECT_FALSE(MaintenanceShown(o.page, id)) << id;
   SETTINGS next = host.current;
   next.Decode.availItfmgnlv = 1;
   o.page.EnableByModel(&next);
-  for (int id : {1485, 1477, 1002}) EXPECT_TRUE(Shown(o.page, id)) << id;
-  for (int id : {1473, 1481}) EXPECT_FALSE(Shown(o.page, id)) << id;
+  for (int id : {1485, 1477, 1002}) EXPECT_TRUE(MaintenanceShown(o.page, id)) << id;
+  for (int id : {1473, 1481}) EXPECT_FALSE(MaintenanceShown(o.page, id)) << id;
 }
 
 TEST_F(DecodePageTest, ModelKeysShowTheirControls) {
@@ -274,14 +274,15 @@ TEST_F(DecodePageTest, ModelKeysShowTheirControls) {
     a.availMeterringmode3 = c.mode3;
     a.availBarcode = c.barcode;
     Opened o(PageId::Decode, host);
-    for (int id : {1240, 1037}) EXPECT_EQ(Shown(o.page, id), c.level != 0) << id;
-    for (int id : {1267, 1024}) EXPECT_EQ(Shown(o.page, id), c.rss != 0) << id;
-    for (int id : {1268, 1027}) EXPECT_EQ(Shown(o.page, id), c.decop2 != 0) << id;
-    EXPECT_FALSE(Shown(o.page, 1025));
-    for (int id : {1432, 1006, 1007}) EXPECT_EQ(Shown(o.page, id), c.metering != 0) << id;
-    EXPECT_EQ(Shown(o.page, 1008), c.mode3 != 0);
-    for (int id : {1234, 1015}) EXPECT_EQ(Shown(o.page, id), c.barcode != 0) << id;
-    for (int id : {1228, 1020}) EXPECT_FALSE(Shown(o.page, id)) << id;
+    for (int id : {1240, 1037}) EXPECT_EQ(MaintenanceShown(o.page, id), c.level != 0) << id;
+    for (int id : {1267, 1024}) EXPECT_EQ(MaintenanceShown(o.page, id), c.rss != 0) << id;
+    for (int id : {1268, 1027}) EXPECT_EQ(MaintenanceShown(o.page, id), c.decop2 != 0) << id;
+    EXPECT_FALSE(MaintenanceShown(o.page, 1025));
+    for (int id : {1432, 1006, 1007})
+      EXPECT_EQ(MaintenanceShown(o.page, id), c.metering != 0) << id;
+    EXPECT_EQ(MaintenanceShown(o.page, 1008), c.mode3 != 0);
+    for (int id : {1234, 1015}) EXPECT_EQ(MaintenanceShown(o.page, id), c.barcode != 0) << id;
+    for (int id : {1228, 1020}) EXPECT_FALSE(MaintenanceShown(o.page, id)) << id;
     EXPECT_EQ(static_cast<QGroupBox*>(o.page.Control(1268))->title().toStdString(),
               LoadResString(11060) + "2");
   }
@@ -363,12 +364,12 @@ TEST_F(SpecialUsbPageTest, TheSimpleModeShowsTheAntiNoiseBlockAlone) {
   for (const ControlDecl& c : FamilyDPages().Find(PageId::SpUsb)->controls) {
     const bool antiNoise = c.id == 1461 || c.id == 1026 || c.id == 1032 || c.id == 1462 ||
                            c.id == 1019 || c.id == 1025;
-    EXPECT_EQ(Shown(o.page, c.id), antiNoise) << c.id;
+    EXPECT_EQ(MaintenanceShown(o.page, c.id), antiNoise) << c.id;
   }
   o.page.Button(1026)->click();  // "Do not change" hides the option
-  for (int id : {1462, 1019, 1025}) EXPECT_FALSE(Shown(o.page, id)) << id;
+  for (int id : {1462, 1019, 1025}) EXPECT_FALSE(MaintenanceShown(o.page, id)) << id;
   o.page.Button(1032)->click();
-  for (int id : {1462, 1019, 1025}) EXPECT_TRUE(Shown(o.page, id)) << id;
+  for (int id : {1462, 1019, 1025}) EXPECT_TRUE(MaintenanceShown(o.page, id)) << id;
 }
 
 TEST_F(SpecialUsbPageTest, TheFullFormFollowsItsKeys) {
@@ -376,10 +377,12 @@ TEST_F(SpecialUsbPageTest, TheFullFormFollowsItsKeys) {
   host.current.SpUsb.availSpifT4 = 1;
   host.current.SpUsb.availUsbReset = 0;
   Opened o(PageId::SpUsb, host);
-  for (int id : {1461, 1026, 1032, 1462, 1019, 1025}) EXPECT_FALSE(Shown(o.page, id)) << id;
+  for (int id : {1461, 1026, 1032, 1462, 1019, 1025})
+    EXPECT_FALSE(MaintenanceShown(o.page, id)) << id;
   for (int id : {1422, 1445, 5050, 1423, 1011, 1022, 1034, 1454, 1451, 5044})
-    EXPECT_TRUE(Shown(o.page, id)) << id;
-  for (int id : {1013, 1023, 1024, 1033, 1450, 1030}) EXPECT_FALSE(Shown(o.page, id)) << id;
+    EXPECT_TRUE(MaintenanceShown(o.page, id)) << id;
+  for (int id : {1013, 1023, 1024, 1033, 1450, 1030})
+    EXPECT_FALSE(MaintenanceShown(o.page, id)) << id;
 }
 
 TEST_F(SpecialUsbPageTest, TimesOutOfRangeAreResetWithAWarningEachAndThePageIsLeft) {

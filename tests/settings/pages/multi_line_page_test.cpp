@@ -35,7 +35,7 @@ constexpr int kSelects[] = {1026, 1028, 1030}, kClears[] = {1027, 1029, 1031};
 constexpr int kMins[] = {1235, 1072, 1074}, kMaxes[] = {1236, 1073, 1075};
 constexpr int kDigitGroups[] = {1147, 1150, 1153};
 
-CHAR_CELL Cell(const char* text, int code) {
+CHAR_CELL MultiLineCell(const char* text, int code) {
   CHAR_CELL c{};
   SetCellText(c, text);
   c.code = code;
@@ -139,8 +139,8 @@ TEST_F(MultiLinePage, LoadShowsTheLinesAndTheirDigitsOnlyWhileEnabled) {
   Line(0, 10, 5, 30);
   Line(1, 8, 7, 9);
   Line(2, 13, 2, 12);
-  host.current.Stacked.line[0].heading[0] = Cell("A", 'A');
-  host.current.Stacked.line[0].heading[1] = Cell("?", '?');
+  host.current.Stacked.line[0].heading[0] = MultiLineCell("A", 'A');
+  host.current.Stacked.line[0].heading[1] = MultiLineCell("?", '?');
   Open();
   EXPECT_EQ(List(0)->currentText(), "Code128");
   EXPECT_EQ(List(1)->currentText(), "UPC-E");
@@ -228,7 +228,7 @@ TEST_F(MultiLinePage, EnablingPicksTwoLinesClearsUnreadLinesAndEndsReaderMode) {
     host.current.Codabar.read = 0;
     Line(0, 10, 5, 30);
     Line(1, 12, 5, 30);
-    host.current.Stacked.line[1].heading[0] = Cell("A", 'A');
+    host.current.Stacked.line[1].heading[0] = MultiLineCell("A", 'A');
     host.current.BarCodeRdrMode.availRead = c.readerModeKey;
     host.current.BarCodeRdrMode.read = c.readerMode;
     Open();
@@ -365,7 +365,8 @@ TEST_F(MultiLinePage, HeadingIsPickedForTheLinesSymbologyAndAskedBeforeItChanges
   EXPECT_TRUE(host.pickRequests.empty());
   host.messages.shown.clear();
 
-  host.pickAnswers.push_back(std::vector<CHAR_CELL>{Cell("A", 'A'), Cell("?", '?')});
+  host.pickAnswers.push_back(
+      std::vector<CHAR_CELL>{MultiLineCell("A", 'A'), MultiLineCell("?", '?')});
   page->Button(kSelects[0])->click();
   ASSERT_EQ(host.pickRequests.size(), 1u);
   const PickerOptions& o = host.pickRequests[0].options;
@@ -383,9 +384,9 @@ TEST_F(MultiLinePage, HeadingIsPickedForTheLinesSymbologyAndAskedBeforeItChanges
     const char* after;
   };
   const Step steps[] = {
-      {{Cell("B", 'B'), Cell("", kCellEnd)}, MsgAnswer::Cancel, 10063, "A"},
-      {{Cell("B", 'B'), Cell("", kCellEnd)}, MsgAnswer::Ok, 10063, "B"},
-      {{Cell("", kCellEnd), Cell("", kCellEnd)}, MsgAnswer::Ok, 10064, ""},
+      {{MultiLineCell("B", 'B'), MultiLineCell("", kCellEnd)}, MsgAnswer::Cancel, 10063, "A"},
+      {{MultiLineCell("B", 'B'), MultiLineCell("", kCellEnd)}, MsgAnswer::Ok, 10063, "B"},
+      {{MultiLineCell("", kCellEnd), MultiLineCell("", kCellEnd)}, MsgAnswer::Ok, 10064, ""},
   };
   for (const Step& s : steps) {
     host.messages.shown.clear();
@@ -399,7 +400,8 @@ TEST_F(MultiLinePage, HeadingIsPickedForTheLinesSymbologyAndAskedBeforeItChanges
   host.messages.shown.clear();
   page->Button(kClears[0])->click();
   EXPECT_TRUE(host.messages.shown.empty());
-  host.pickAnswers.push_back(std::vector<CHAR_CELL>{Cell("C", 'C'), Cell("", kCellEnd)});
+  host.pickAnswers.push_back(
+      std::vector<CHAR_CELL>{MultiLineCell("C", 'C'), MultiLineCell("", kCellEnd)});
   page->Button(kSelects[0])->click();
   host.messages.QueueAnswer(MsgAnswer::Cancel);
   page->Button(kClears[0])->click();

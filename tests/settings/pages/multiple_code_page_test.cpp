@@ -308,7 +308,7 @@ TEST_F(MultipleCodePage, ModelWithoutTheFunctionGreysEveryControlButTheNote) {
   host.current.MltCodeRead.availMode = 1;
   page->EnableByModel(&host.current);
   EXPECT_TRUE(Enabled(kSeparatorSelect));
-  page->Button(kComma)->click();
+  page->Button(multi_code::kComma)->click();
   EXPECT_FALSE(Enabled(kSeparatorSelect));
   EXPECT_TRUE(Enabled(kCodeNames[1]));
   EXPECT_FALSE(Enabled(kCodeNames[2]));

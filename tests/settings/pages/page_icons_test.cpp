@@ -13,14 +13,14 @@ std::optional<bool> PageIconOn(const SETTINGS& s, int page) {
   return declaration ? declaration->icon.IsOn(s) : std::nullopt;
 }
 
-SETTINGS Zero() {
+SETTINGS IconsZero() {
   SETTINGS s;
   std::memset(&s, 0, sizeof s);
   return s;
 }
 
 TEST(PageIcons, ReadingsDecideTheSymbologyIcons) {
-  SETTINGS s = Zero();
+  SETTINGS s = IconsZero();
   EXPECT_EQ(PageIconOn(s, 5), true);  // QR Code: 0 means read
   s.QrCode.readOff = 1;
   EXPECT_EQ(PageIconOn(s, 5), false);
@@ -38,7 +38,7 @@ TEST(PageIcons, ReadingsDecideTheSymbologyIcons) {
 }
 
 TEST(PageIcons, InterfaceItemsFollowTheInterfaceKindAndTheCradle) {
-  SETTINGS s = Zero();
+  SETTINGS s = IconsZero();
   s.Bluetooth.profile = 1;  // keyboard
   s.Head.availKey = 1;
   EXPECT_EQ(PageIconOn(s, 1), false);

@@ -45,7 +45,7 @@ PageDeclaration SamplePageAsking(PickConfirm confirm) {
   };
 }
 
-const PageDeclaration& SamplePage(PickConfirm confirm = PickConfirm::ReplaceOrDelete) {
+const PageDeclaration& PickedCellsSamplePage(PickConfirm confirm = PickConfirm::ReplaceOrDelete) {
   static const PageDeclaration asking = SamplePageAsking(PickConfirm::ReplaceOrDelete);
   static const PageDeclaration taking = SamplePageAsking(PickConfirm::None);
   return confirm == PickConfirm::None ? taking : asking;
@@ -60,7 +60,7 @@ CHAR_CELL Cell(const char* text, int code) {
 
 class PickedCellsBox : public ::testing::Test {
  protected:
-  PickedCellsBox() : page(SamplePage(), host) {
+  PickedCellsBox() : page(PickedCellsSamplePage(), host) {
     page.SetTexts(0);
     std::memset(&record, 0, sizeof record);
     record.Code128.fnc1 = 2;
@@ -157,7 +157,7 @@ TEST(PickConfirmPolicy, AsksOnlyOverAShownStringAndOnlyWhereThePageAsks) {
   };
   for (PickConfirm policy : {PickConfirm::ReplaceOrDelete, PickConfirm::None}) {
     FakePageHost host;
-    FramePage page(SamplePage(policy), host);
+    FramePage page(PickedCellsSamplePage(policy), host);
     SETTINGS record;
     std::memset(&record, 0, sizeof record);
     record.Code128.fnc1 = 2;

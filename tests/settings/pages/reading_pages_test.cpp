@@ -16,13 +16,13 @@ namespace {
 
 using testing::FakePageHost;
 
-bool Shown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
-bool Enabled(const FramePage& page, int id) { return page.Control(id)->isEnabled(); }
+bool ReadingShown(const FramePage& page, int id) { return !page.Control(id)->isHidden(); }
+bool ReadingEnabled(const FramePage& page, int id) { return page.Control(id)->isEnabled(); }
 std::string Caption(const FramePage& page, int id) { return page.Button(id)->text().toStdString(); }
 QComboBox* List(const FramePage& page, int id) { return static_cast<QComboBox*>(page.Control(id)); }
 
-struct Opened {
-  Opened(PageId id, FakePageHost& host) : page(*FamilyDPages().Find(id), host) {
+struct ReadingOpened {
+  ReadingOpened(PageId id, FakePageHost& host) : page(*FamilyDPages().Find(id), host) {
     page.SetTexts(0);
     page.EnableByModel(&host.current);
     page.LoadSettings(host.current);
@@ -46,7 +46,7 @@ TEST(FrontRearReversalPage, ReverseCodeIsRefusedWhileTravelDocumentsAreRead) {
     host.current.FrReversal.availRead = 1;
     host.current.Ocr.passportRead = c.passport;
     host.current.FrReversal.mode = c.mirror ? 1 : 0;  // "Normal code"
-    Opened o(PageId::FrReversal, host);
+    ReadingOpened o(PageId::FrReversal, host);
     EXPECT_EQ(Caption(o.page, c.reverse), "Reverse code");
     EXPECT_EQ(Caption(o.page, c.normal), "Normal code");
     ASSERT_TRUE(o.page.Button(c.normal)->isChecked());
@@ -82,16 +82,17 @@ TEST(FrontRearReversalPage, ModelKeysGreyTheRadiosAndShowTheAutoGroupAndTheLists
     a.availQrautoreverse = c.autoReverse;
     a.availIndivisualFbinverse = c.individual;
     for (int i = 0; i < 8; ++i) host.current.FrReversal.individual[i] = i % 3;
-    Opened o(PageId::FrReversal, host);
+    ReadingOpened o(PageId::FrReversal, host);
     o.page.SetTexts(0);  // a second model application keeps three entries
-    for (int id : {1139, 1045, 1046}) EXPECT_EQ(Enabled(o.page, id), c.read != 0) << id;
+    for (int id : {1139, 1045, 1046}) EXPECT_EQ(ReadingEnabled(o.page, id), c.read != 0) << id;
     for (int id : {1140, 1047, 1048}) {
-      EXPECT_EQ(Enabled(o.page, id), c.autoReverse != 0) << id;
-      EXPECT_EQ(Shown(o.page, id), c.autoReverse != 0) << id;
+      EXPECT_EQ(ReadingEnabled(o.page, id), c.autoReverse != 0) << id;
+      EXPECT_EQ(ReadingShown(o.page, id), c.autoReverse != 0) << id;
     }
-    for (int id : {1484, 1480, 60001, 1483}) EXPECT_EQ(Shown(o.page, id), c.individual != 0) << id;
+    for (int id : {1484, 1480, 60001, 1483})
+      EXPECT_EQ(ReadingShown(o.page, id), c.individual != 0) << id;
     for (size_t i = 0; i < lists.size(); ++i) {
-      EXPECT_EQ(Shown(o.page, lists[i]), c.individual != 0);
+      EXPECT_EQ(ReadingShown(o.page, lists[i]), c.individual != 0);
       EXPECT_EQ(List(o.page, lists[i])->count(), 3);
       EXPECT_EQ(List(o.page, lists[i])->currentIndex(), c.individual ? int(i % 3) : -1);
     }
@@ -107,7 +108,7 @@ TEST(LightOnDarkPage, LightOnDarkIsRefusedWhileTravelDocumentsAreRead) {
   host.current.WbReversal.availRead = 1;
   host.current.Head.availAutoread = 1;
   host.current.Ocr.passportRead = 1;
-  Opened o(PageId::WbReversal, host);
+  ReadingOpened o(PageId::WbReversal, host);
   o.page.Button(1046)->click();
   ASSERT_EQ(host.messages.shown.size(), 1u);
   EXPECT_EQ(host.messages.shown[0].text, kRefused);
@@ -130,11 +131,11 @@ TEST(LightOnDarkPage, TheIndividualFormReplacesTheRadiosAndStoresModeThree) {
     host.current.WbReversal.mode = 1;
     for (int i = 0; i < 8; ++i) host.current.WbReversal.individual[i] = 2;
     host.current.WbReversal.individual[4] = 7;  // oLV: no list on this page
-    Opened o(PageId::WbReversal, host);
-    for (int id : {1139, 1045, 1046}) EXPECT_EQ(Shown(o.page, id), !c.individual) << id;
-    EXPECT_EQ(Shown(o.page, 1072), !c.individual && c.autoRead);
+    ReadingOpened o(PageId::WbReversal, host);
+    for (int id : {1139, 1045, 1046}) EXPECT_EQ(ReadingShown(o.page, id), !c.individual) << id;
+    EXPECT_EQ(ReadingShown(o.page, 1072), !c.individual && c.autoRead);
     for (int id : {1513, 1505, 1512, 1497, 1504})
-      EXPECT_EQ(Shown(o.page, id), c.individual != 0) << id;
+      EXPECT_EQ(ReadingShown(o.page, id), c.individual != 0) << id;
     if (c.individual) List(o.page, 1497)->setCurrentIndex(0);
     SETTINGS stored = host.current;
     o.page.StoreSettings(&stored);
@@ -150,10 +151,10 @@ TEST(DirectionPage, WithoutTheModeKeyEverythingIsGreyButStillStored) {
     host.current.DirRestrict.availMode = key;
     host.current.DirRestrict.angle = 3;
     host.current.DirRestrict.range = 1;
-    Opened o(PageId::DirRestrict, host);
+    ReadingOpened o(PageId::DirRestrict, host);
     for (int id : {1427, 1433, 1428, 1006, 1007, 1008, 1009, 1436, 1437}) {
-      EXPECT_EQ(Enabled(o.page, id), key != 0) << id;
-      EXPECT_TRUE(Shown(o.page, id)) << id;
+      EXPECT_EQ(ReadingEnabled(o.page, id), key != 0) << id;
+      EXPECT_TRUE(ReadingShown(o.page, id)) << id;
     }
     EXPECT_TRUE(o.page.Button(1008)->isChecked());
     SETTINGS stored = host.current;
@@ -182,7 +183,7 @@ class IlluminationPageTest : public ::testing::Test {
 TEST_F(IlluminationPageTest, EcoModeIsOnOnlyForTen) {
   for (int eco : {10, 1, 0}) {
     host.current.Option.ecoMode = eco;
-    Opened o(PageId::Light, host);
+    ReadingOpened o(PageId::Light, host);
     EXPECT_EQ(o.page.Button(1422)->isChecked(), eco == 10) << eco;
     SETTINGS stored = host.current;
     o.page.StoreSettings(&stored);
@@ -193,27 +194,27 @@ TEST_F(IlluminationPageTest, EcoModeIsOnOnlyForTen) {
 TEST_F(IlluminationPageTest, TypeTwoHidesTheThirdRadioAndTheVisiblePowerNeedsTheServiceSwitch) {
   for (bool service : {false, true}) {
     host.serviceOptions = service;
-    Opened o(PageId::Light, host);
+    ReadingOpened o(PageId::Light, host);
     EXPECT_EQ(Caption(o.page, 1060), LoadResString(11699));
-    EXPECT_EQ(Shown(o.page, 1060), service);
-    for (int id : {1140, 1067, 1068, 1069}) EXPECT_EQ(Shown(o.page, id), service) << id;
+    EXPECT_EQ(ReadingShown(o.page, 1060), service);
+    for (int id : {1140, 1067, 1068, 1069}) EXPECT_EQ(ReadingShown(o.page, id), service) << id;
   }
   host.current.Light.availType2 = 0;
-  Opened o(PageId::Light, host);
-  EXPECT_TRUE(Shown(o.page, 1060));
+  ReadingOpened o(PageId::Light, host);
+  EXPECT_TRUE(ReadingShown(o.page, 1060));
   EXPECT_EQ(Caption(o.page, 1060), LoadResString(11078));
 }
 
 TEST_F(IlluminationPageTest, AutomaticLightingShowsTheBrightnessAndEachRadioExplainsItself) {
   host.current.Light.led = 0;
-  Opened o(PageId::Light, host);
-  EXPECT_FALSE(Shown(o.page, 1141));
+  ReadingOpened o(PageId::Light, host);
+  EXPECT_FALSE(ReadingShown(o.page, 1141));
   EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11700));
   o.page.Button(1059)->click();
-  EXPECT_TRUE(Shown(o.page, 1141));
+  EXPECT_TRUE(ReadingShown(o.page, 1141));
   EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11701));
   o.page.Button(1058)->click();
-  EXPECT_FALSE(Shown(o.page, 1141));
+  EXPECT_FALSE(ReadingShown(o.page, 1141));
   o.page.Button(1422)->click();
   EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11728));
 }
@@ -223,8 +224,8 @@ TEST_F(IlluminationPageTest, WithoutLightControlTheLedRadiosHideButTheModeIsStor
   host.serviceOptions = true;
   host.current.Light.led = 2;
   host.current.Light.lightDuringDetection = 1;
-  Opened o(PageId::Light, host);
-  for (int id : {1136, 1058, 1059, 1060}) EXPECT_FALSE(Shown(o.page, id)) << id;
+  ReadingOpened o(PageId::Light, host);
+  for (int id : {1136, 1058, 1059, 1060}) EXPECT_FALSE(ReadingShown(o.page, id)) << id;
   EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11995));
   SETTINGS stored = host.current;
   stored.Light.led = 0;
@@ -238,9 +239,9 @@ TEST_F(IlluminationPageTest, SharesTheAutoSenseLevelAndTheEcoMode) {
   host.current.Triger.sensitivity = 0;
   host.current.Option.ecoMode = 0;
   host.current.Option.availMode = 1;
-  Opened light(PageId::Light, host);
-  Opened level(PageId::CodeLv, host);
-  Opened option(PageId::Option, host);
+  ReadingOpened light(PageId::Light, host);
+  ReadingOpened level(PageId::CodeLv, host);
+  ReadingOpened option(PageId::Option, host);
   level.page.LoadSettings(host.current);
   level.page.Button(1013)->click();
   level.page.StoreSettings(&host.current);
@@ -276,7 +277,7 @@ TEST(ReaderModePage, SwitchingItOnTurnsPointScanningAndMultiLineReadingOff) {
     host.current.Stacked.availRead = 1;
     host.current.MarkerPos.mode = c.point;
     host.current.Stacked.enabled = c.stacked;
-    Opened o(PageId::BarCodeRdrMode, host);
+    ReadingOpened o(PageId::BarCodeRdrMode, host);
     o.page.Button(1046)->click();
     EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11713));
     ASSERT_EQ(host.messages.shown.size(), c.warning ? 1u : 0u) << c.point << c.stacked;
@@ -296,9 +297,9 @@ TEST(PointScanningPage, SwitchingItOnShowsTheMarkerOnceAndEndsReaderMode) {
   host.current.Blv.availMarker = 1;
   host.current.BarCodeRdrMode.availRead = 1;
   host.current.BarCodeRdrMode.read = 1;
-  Opened o(PageId::MarkerPos, host);
+  ReadingOpened o(PageId::MarkerPos, host);
   EXPECT_EQ(Caption(o.page, 1046), "Mode 1");
-  EXPECT_TRUE(Shown(o.page, 1072));
+  EXPECT_TRUE(ReadingShown(o.page, 1072));
   o.page.Button(1072)->click();
   ASSERT_EQ(host.messages.shown.size(), 2u);
   EXPECT_EQ(host.messages.shown[0].text, LoadResString(12166));
@@ -320,9 +321,9 @@ TEST(PointScanningPage, WithoutModeTwoTheThirdRadioHidesAndWithoutTheReadKeyNoNo
     host.current.MarkerPos.availRead = c.read;
     host.current.MarkerPos.availMode2 = c.mode2;
     host.current.MarkerPos.mode = c.mode2 ? 1 : 2;
-    Opened o(PageId::MarkerPos, host);
-    for (int id : {1139, 1045, 1046}) EXPECT_EQ(Enabled(o.page, id), c.read != 0) << id;
-    EXPECT_EQ(Shown(o.page, 1072), c.mode2 != 0);
+    ReadingOpened o(PageId::MarkerPos, host);
+    for (int id : {1139, 1045, 1046}) EXPECT_EQ(ReadingEnabled(o.page, id), c.read != 0) << id;
+    EXPECT_EQ(ReadingShown(o.page, 1072), c.mode2 != 0);
     EXPECT_EQ(Caption(o.page, 1046), c.mode2 ? "Mode 1" : "Enabled");
     EXPECT_EQ(o.page.NoteBox()->toPlainText().isEmpty(), c.read == 0);
     for (int id : {1045, 1046}) EXPECT_FALSE(o.page.Button(id)->isChecked() && !c.mode2);
@@ -341,12 +342,14 @@ TEST(ReadingSubjectPage, OcrModelsMentionPassportsAndKeysShowTheirControls) {
     a.availFilter = c.filter;
     host.current.Head.availOcr = c.ocr;
     host.current.ReadTarget.filterSize = 2;
-    Opened o(PageId::ReadTarget, host);
+    ReadingOpened o(PageId::ReadTarget, host);
     EXPECT_EQ(Caption(o.page, 1045), LoadResString(c.ocr ? 12107 : 11066));
     EXPECT_EQ(Caption(o.page, 1046), LoadResString(c.ocr ? 12108 : 11067));
-    for (int id : {1139, 1045, 1046, 1072}) EXPECT_EQ(Enabled(o.page, id), c.read != 0) << id;
-    EXPECT_EQ(Shown(o.page, 1072), c.lcd != 0);
-    for (int id : {1385, 1029, 1393, 1390}) EXPECT_EQ(Shown(o.page, id), c.filter != 0) << id;
+    for (int id : {1139, 1045, 1046, 1072})
+      EXPECT_EQ(ReadingEnabled(o.page, id), c.read != 0) << id;
+    EXPECT_EQ(ReadingShown(o.page, 1072), c.lcd != 0);
+    for (int id : {1385, 1029, 1393, 1390})
+      EXPECT_EQ(ReadingShown(o.page, id), c.filter != 0) << id;
     o.page.SetTexts(0);
     EXPECT_EQ(List(o.page, 1390)->count(), 3);
     EXPECT_EQ(List(o.page, 1390)->currentText(), "Filter3");

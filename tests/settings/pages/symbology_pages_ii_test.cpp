@@ -24,18 +24,18 @@ namespace {
 
 using testing::FakePageHost;
 
-std::unique_ptr<FramePage> Make(PageId id, FakePageHost& host) {
+std::unique_ptr<FramePage> SymbologyIiMake(PageId id, FakePageHost& host) {
   return std::unique_ptr<FramePage>(
       CreatePage(*FamilyDPages().Find(id), host, nullptr, FamilyDPageClasses()));
 }
 
-std::vector<int> TextIds(const FakePageHost& host) {
+std::vector<int> SymbologyIiTextIds(const FakePageHost& host) {
   std::vector<int> out;
   for (const auto& m : host.messages.shown) out.push_back(m.textId);
   return out;
 }
 
-CHAR_CELL Cell(const char* text, int code) {
+CHAR_CELL SymbologyIiCell(const char* text, int code) {
   CHAR_CELL c{};
   SetCellText(c, text);
   c.code = code;
@@ -44,8 +44,8 @@ CHAR_CELL Cell(const char* text, int code) {
 
 // --- Code 128 and GS1-128 -------------------------------------------------------------
 
-constexpr int kFnc1Group = 1148, kFnc1Gs = 1114, kFnc1User = 1115, kCharBox = 1426, kSelect = 1427,
-              kClear = 1428;
+constexpr int kFnc1Group = 1148, kFnc1Gs = 1114, kFnc1User = 1115, kCharBox = 1426,
+              kSymbologyIiSelect = 1427, kSymbologyIiClear = 1428;
 
 void Code128Model(SETTINGS& s, bool userFnc1) {
   s.Code128.availRead = s.Code128.availReadDigitMin = s.Code128.availReadDigitMax = 1;
@@ -63,10 +63,10 @@ TEST(Code128Pages, UserDefinedFnc1FollowsTheModelAndTheRadio) {
       FakePageHost host;
       Code128Model(host.current, user);
       host.current.Code128.fnc1 = host.current.Ean128.fnc1 = 1;
-      host.current.Code128.fnc1Char = host.current.Ean128.fnc1Char = Cell("GS", 29);
+      host.current.Code128.fnc1Char = host.current.Ean128.fnc1Char = SymbologyIiCell("GS", 29);
       host.current.Code128.minDigits = host.current.Ean128.minDigits = 1;
       host.current.Code128.maxDigits = host.current.Ean128.maxDigits = 50;
-      auto page = Make(id, host);
+      auto page = SymbologyIiMake(id, host);
       page->SetTexts(0);
       page->EnableByModel(&host.current);
       page->LoadSettings(host.current);
@@ -74,17 +74,17 @@ TEST(Code128Pages, UserDefinedFnc1FollowsTheModelAndTheRadio) {
       EXPECT_EQ(!page->Control(kCharBox)->isHidden(), user);
       const int full = page->Control(ctl::kReadingGroup)->height();  // 34 units
       EXPECT_EQ(page->Control(kFnc1Group)->height() > full, user);
-      EXPECT_FALSE(page->Control(kSelect)->isEnabled());
+      EXPECT_FALSE(page->Control(kSymbologyIiSelect)->isEnabled());
       EXPECT_EQ(page->Box(kCharBox)->text(), "");
       // "User-defined" with no character is refused only where it is shown.
-      page->Button(kClear)->setEnabled(true);
+      page->Button(kSymbologyIiClear)->setEnabled(true);
       page->Button(kFnc1User)->click();
       EXPECT_EQ(page->Box(kCharBox)->text(), "<GS>");
       host.messages.QueueAnswer(plat::MsgAnswer::Ok);
-      page->Button(kClear)->click();
+      page->Button(kSymbologyIiClear)->click();
       host.messages.shown.clear();
       EXPECT_EQ(page->ValidateSettings(), !user);
-      EXPECT_EQ(TextIds(host), user ? std::vector<int>{11684} : std::vector<int>{});
+      EXPECT_EQ(SymbologyIiTextIds(host), user ? std::vector<int>{11684} : std::vector<int>{});
     }
   }
 }
@@ -95,14 +95,14 @@ TEST(Code128Pages, DigitChecksStillWorkAfterTheFnc1Refusal) {
   host.defaults.Code128.minDigits = 3;
   host.defaults.Code128.maxDigits = 40;
   host.current.Code128.fnc1 = 2;
-  host.current.Code128.fnc1Char = Cell("", kCellEnd);
+  host.current.Code128.fnc1Char = SymbologyIiCell("", kCellEnd);
   host.current.Code128.minDigits = 20;
   host.current.Code128.maxDigits = 30;
-  auto page = Make(PageId::Code128, host);
+  auto page = SymbologyIiMake(PageId::Code128, host);
   page->EnableByModel(&host.current);
   page->LoadSettings(host.current);
   EXPECT_FALSE(page->ValidateSettings());
-  EXPECT_EQ(TextIds(host), std::vector<int>{11684});
+  EXPECT_EQ(SymbologyIiTextIds(host), std::vector<int>{11684});
   page->Box(ctl::kMinDigits)->setText("x");
   QFocusEvent out(QEvent::FocusOut);
   QApplication::sendEvent(page->Box(ctl::kMinDigits), &out);
@@ -114,15 +114,15 @@ TEST(Code128Pages, PickedCharacterIsStoredWhateverTheTransmission) {
   FakePageHost host;
   Code128Model(host.current, true);
   host.current.Ean128.fnc1 = 2;
-  host.current.Ean128.fnc1Char = Cell("", kCellEnd);
-  auto page = Make(PageId::Ean128, host);
+  host.current.Ean128.fnc1Char = SymbologyIiCell("", kCellEnd);
+  auto page = SymbologyIiMake(PageId::Ean128, host);
   page->EnableByModel(&host.current);
   page->LoadSettings(host.current);
-  host.pickAnswers.push_back(std::vector<CHAR_CELL>{Cell("GS", 29)});
-  page->Button(kSelect)->click();
+  host.pickAnswers.push_back(std::vector<CHAR_CELL>{SymbologyIiCell("GS", 29)});
+  page->Button(kSymbologyIiSelect)->click();
   EXPECT_TRUE(host.messages.shown.empty());
   page->Button(kFnc1Gs)->click();
-  EXPECT_FALSE(page->Control(kSelect)->isEnabled());
+  EXPECT_FALSE(page->Control(kSymbologyIiSelect)->isEnabled());
   SETTINGS out = host.current;
   page->StoreSettings(&out);
   EXPECT_EQ(out.Ean128.fnc1, 1);
@@ -153,7 +153,7 @@ TEST(RssPage, OnlyTheShownFormsReadingsAreLoadedAndStored) {
     r.dataBar = r.stacked = r.limited = r.expanded = r.expandedStacked = 1;
     r.minDigits = 2;
     r.maxDigits = 40;
-    auto page = Make(PageId::Rss, host);
+    auto page = SymbologyIiMake(PageId::Rss, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
     EXPECT_EQ(page->Control(1139)->isHidden(), detailed);
@@ -177,7 +177,7 @@ TEST(RssPage, DigitChecksOnlyInTheDetailedForm) {
     host.defaults.Rss.minDigits = 1;
     host.defaults.Rss.maxDigits = 50;
     host.current.Rss.fnc1 = 0;
-    auto page = Make(PageId::Rss, host);
+    auto page = SymbologyIiMake(PageId::Rss, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
     page->Box(ctl::kMinDigits)->setText("60");
@@ -212,11 +212,11 @@ TEST(RssPage, RefusalsAndIconFollowTheForm) {
     r.groupNonStacked = r.groupStacked = 1;
     r.dataBar = r.stacked = r.limited = r.expanded = r.expandedStacked = 1;
     host.usedElsewhere = [&](int type) { return c.usedElsewhere && type == 17; };
-    auto page = Make(PageId::Rss, host);
+    auto page = SymbologyIiMake(PageId::Rss, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
     for (int id : c.clicks) page->Button(id)->click();
-    EXPECT_EQ(TextIds(host), c.messages);
+    EXPECT_EQ(SymbologyIiTextIds(host), c.messages);
     EXPECT_EQ(host.icons, c.icons);
   }
 }
@@ -226,7 +226,7 @@ TEST(RssPage, StackedVariantsGreyWithTheirBaseVariant) {
   RssModel(host.current, true);
   auto& r = host.current.Rss;
   r.dataBar = r.expanded = 1;
-  auto page = Make(PageId::Rss, host);
+  auto page = SymbologyIiMake(PageId::Rss, host);
   page->EnableByModel(&host.current);
   page->LoadSettings(host.current);
   EXPECT_TRUE(page->Control(1012)->isEnabled());
@@ -241,14 +241,14 @@ TEST(RssPage, EmptyUserFnc1IsRefusedOnlyInTheDetailedForm) {
     FakePageHost host;
     RssModel(host.current, detailed);
     host.current.Rss.fnc1 = 2;
-    host.current.Rss.fnc1Char = Cell("", kCellEnd);
+    host.current.Rss.fnc1Char = SymbologyIiCell("", kCellEnd);
     host.current.Rss.minDigits = 1;
     host.current.Rss.maxDigits = 20;
-    auto page = Make(PageId::Rss, host);
+    auto page = SymbologyIiMake(PageId::Rss, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
     EXPECT_EQ(page->ValidateSettings(), !detailed);
-    EXPECT_EQ(TextIds(host), detailed ? std::vector<int>{11684} : std::vector<int>{});
+    EXPECT_EQ(SymbologyIiTextIds(host), detailed ? std::vector<int>{11684} : std::vector<int>{});
   }
 }
 
@@ -284,13 +284,13 @@ TEST(CompositePage, ChecksRunInOrderAndCommitOnlyAfterAllPassed) {
     CompositeModel(host.current, true);
     host.current.Composite.read = c.read;
     host.current.Composite.fnc1 = c.fnc1;
-    host.current.Composite.fnc1Char = Cell("", kCellEnd);
-    auto page = Make(PageId::Composite, host);
+    host.current.Composite.fnc1Char = SymbologyIiCell("", kCellEnd);
+    auto page = SymbologyIiMake(PageId::Composite, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
     for (int id : c.ticked) page->Button(id)->setChecked(true);
     EXPECT_EQ(page->ValidateSettings(), c.messages.empty());
-    EXPECT_EQ(TextIds(host), c.messages);
+    EXPECT_EQ(SymbologyIiTextIds(host), c.messages);
     EXPECT_EQ(host.commits, c.commits);
   }
 }
@@ -304,7 +304,7 @@ TEST(CompositePage, ReadingShowsComponentsAndDisablingDropsIncompleteOnes) {
   r.dataBarCcA = 1;  // complete
   r.upcEan = 1;      // no 2D
   r.gs1128CcB = 1;   // 2D without its linear box
-  auto page = Make(PageId::Composite, host);
+  auto page = SymbologyIiMake(PageId::Composite, host);
   page->EnableByModel(&host.current);
   page->LoadSettings(host.current);
   EXPECT_TRUE(page->Control(1228)->isHidden());
@@ -352,7 +352,7 @@ TEST(OcrPage, PassportReadingFollowsTheReversedAndInvertedPages) {
     host.current.WbReversal.mode = c.inverted;
     host.current.Head.availMirror = c.mirror;
     host.current.FrReversal.mode = c.reverse;
-    auto page = Make(PageId::Ocr, host);
+    auto page = SymbologyIiMake(PageId::Ocr, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
     std::string note = LoadResString(12106);
@@ -363,7 +363,7 @@ TEST(OcrPage, PassportReadingFollowsTheReversedAndInvertedPages) {
     EXPECT_EQ(page->Button(1260)->isChecked(), c.allowed);
     EXPECT_EQ(page->Button(1249)->isChecked(), !c.allowed);
     EXPECT_EQ(page->Control(1433)->isHidden(), !c.allowed);
-    EXPECT_EQ(TextIds(host), c.allowed ? std::vector<int>{} : std::vector<int>{12105});
+    EXPECT_EQ(SymbologyIiTextIds(host), c.allowed ? std::vector<int>{} : std::vector<int>{12105});
   }
 }
 
@@ -393,11 +393,11 @@ TEST(OcrPage, IsbnAndTRefuseTogetherAndTheIconSumsAllThree) {
     host.current.Ocr.readT = c.t;
     host.current.Ocr.passportRead = c.passport;
     host.usedElsewhere = [&](int type) { return c.usedElsewhere && type == 21; };
-    auto page = Make(PageId::Ocr, host);
+    auto page = SymbologyIiMake(PageId::Ocr, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
     page->Button(c.click)->click();
-    EXPECT_EQ(TextIds(host), c.messages);
+    EXPECT_EQ(SymbologyIiTextIds(host), c.messages);
     if (c.lastIcon < 0) {
       EXPECT_TRUE(page->Button(1235)->isChecked());
     } else {
@@ -412,7 +412,7 @@ TEST(OcrPage, CountryCheckIsStoredInvertedAndLevelsAreTen) {
   OcrModel(host.current);
   host.current.Ocr.countryCheck = 1;
   host.current.Ocr.passportScanLevel = 9;
-  auto page = Make(PageId::Ocr, host);
+  auto page = SymbologyIiMake(PageId::Ocr, host);
   page->SetTexts(0);
   page->EnableByModel(&host.current);
   page->LoadSettings(host.current);
@@ -429,7 +429,7 @@ TEST(OcrPage, IsbnAndTAreAbsentWhenNeitherIsOffered) {
   FakePageHost host;
   OcrModel(host.current);
   host.current.Ocr.availIsbn = host.current.Ocr.availT = 0;
-  auto page = Make(PageId::Ocr, host);
+  auto page = SymbologyIiMake(PageId::Ocr, host);
   page->EnableByModel(&host.current);
   EXPECT_TRUE(page->Control(1232)->isHidden());
   EXPECT_TRUE(page->Control(1233)->isHidden());
@@ -472,7 +472,7 @@ TEST(UncarriedSettings, AreShownGreyedWithANote) {
     FakePageHost host;
     host.serviceOptions = true;
     c.model(host.current);
-    auto page = Make(c.page, host);
+    auto page = SymbologyIiMake(c.page, host);
     page->SetTexts(1);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
@@ -530,11 +530,11 @@ TEST(Isbt128Page, ConcatenationNeedsAnEnabledTableWhenOutputFollowsThem) {
     v.concatTimeout = 5;
     v.concatCount = 3;
     v.concatEntries[4].enabled = c.anyTable;
-    auto page = Make(PageId::ISBT128, host);
+    auto page = SymbologyIiMake(PageId::ISBT128, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
     EXPECT_EQ(page->ValidateSettings(), !c.refused);
-    EXPECT_EQ(TextIds(host), c.refused ? std::vector<int>{12151} : std::vector<int>{});
+    EXPECT_EQ(SymbologyIiTextIds(host), c.refused ? std::vector<int>{12151} : std::vector<int>{});
   }
 }
 
@@ -543,7 +543,7 @@ TEST(Isbt128Page, IdTableCancelLeavesTheFlagsAndOkWritesThem) {
   IsbtModel(host.current, false, false);
   host.current.ISBT128.idSelect = 1;
   host.current.ISBT128.structureFlags[3] = 1;
-  auto page = Make(PageId::ISBT128, host);
+  auto page = SymbologyIiMake(PageId::ISBT128, host);
   page->EnableByModel(&host.current);
   page->LoadSettings(host.current);
   EXPECT_TRUE(page->Control(1026)->isEnabled());
@@ -574,7 +574,7 @@ TEST(Isbt128Page, ConcatenationStoresByTheModelAndKeepsTablesAsRead) {
     v.concatCount = 7;
     v.concatTimeout = 4;
     v.concatEntries[2].enabled = 1;
-    auto page = Make(PageId::ISBT128, host);
+    auto page = SymbologyIiMake(PageId::ISBT128, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
     EXPECT_EQ(page->Control(1495)->isHidden(), form == 0);
@@ -604,14 +604,14 @@ TEST(Isbt128Page, ConcatenationBoxesAreSetByTheirArrowsAndCheckedWhereOffered) {
     host.defaults = host.current;
     host.defaults.ISBT128.concatTimeout = 3;
     host.defaults.ISBT128.concatCount = 2;
-    auto page = Make(PageId::ISBT128, host);
+    auto page = SymbologyIiMake(PageId::ISBT128, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
     EXPECT_TRUE(page->Box(kTimeout)->isReadOnly());
     EXPECT_TRUE(page->Box(kCount)->isReadOnly());
     const bool refused = form > 0;
     EXPECT_EQ(page->ValidateSettings(), !refused);
-    EXPECT_EQ(TextIds(host), refused ? std::vector<int>{10024} : std::vector<int>{});
+    EXPECT_EQ(SymbologyIiTextIds(host), refused ? std::vector<int>{10024} : std::vector<int>{});
     if (!refused) continue;
     EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 1 to 10");
     EXPECT_EQ(page->Box(kTimeout)->text(), "3");
@@ -640,7 +640,7 @@ TEST(Isbt128Page, OutputTablesCancelLeavesThemAndOkKeepsThemForTheStore) {
   host.current.ISBT128.concatRead = 1;
   host.current.ISBT128.concatOutput = 2;
   host.current.ISBT128.concatEntries[1].enabled = 1;
-  auto page = Make(PageId::ISBT128, host);
+  auto page = SymbologyIiMake(PageId::ISBT128, host);
   page->EnableByModel(&host.current);
   page->LoadSettings(host.current);
   ASSERT_TRUE(page->Control(1027)->isEnabled());

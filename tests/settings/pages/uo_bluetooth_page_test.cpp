@@ -22,10 +22,10 @@ constexpr int kNeither = 1111, kCentral = 1112, kPeripheral = 1113;
 constexpr int kDestination = 1244, kAddress = 1224;
 
 // A charger model with every adapter Bluetooth option, held in memory.
-struct Rig {
+struct UoBluetoothRig {
   FakePageHost host;
   std::unique_ptr<FramePage> page;
-  Rig() {
+  UoBluetoothRig() {
     auto& u = host.current.UoBluetooth;
     u.availBluetoothMode = u.availBluetoothConnectdev = u.availBluetoothRecPacket = 1;
     u.availBluetoothBuffClear = u.availBluetoothCommRv41 = 1;
@@ -83,7 +83,7 @@ TEST(UoBluetoothPage, LoadsTheStoredRoleAndShowsTheDestinationOnlyAsCentral) {
     bool destinationShown;
   };
   for (const Case& c : {Case{1, kCentral, true}, Case{2, kPeripheral, false}, Case{0, 0, false}}) {
-    Rig rig;
+    UoBluetoothRig rig;
     rig.Load(c.mode, "Lab", 0);
     EXPECT_EQ(rig.Checked(kCentral), c.radio == kCentral) << c.mode;
     EXPECT_EQ(rig.Checked(kPeripheral), c.radio == kPeripheral) << c.mode;
@@ -91,7 +91,7 @@ TEST(UoBluetoothPage, LoadsTheStoredRoleAndShowsTheDestinationOnlyAsCentral) {
     EXPECT_FALSE(rig.Shown(kNeither));
     EXPECT_EQ(rig.Stored().UoBluetooth.linkRole, c.mode);
   }
-  Rig rig;
+  UoBluetoothRig rig;
   rig.Load(2, "Lab", 0);
   rig.page->Button(kCentral)->click();
   EXPECT_TRUE(rig.Shown(kDestination));
@@ -112,7 +112,7 @@ TEST(UoBluetoothPage, RefusedDestinationIsEmptiedAndKeepsTheUserOnThePage) {
                         {true, "00A0C9F1E2D3", 0},
                         {false, "Desk reader #16!", 0}};
   for (const Case& c : cases) {
-    Rig rig;
+    UoBluetoothRig rig;
     rig.Load(1, "", c.address);
     rig.Box()->setText(c.typed);
     EXPECT_EQ(rig.page->ValidateSettings(), c.refusal == 0) << c.typed;
@@ -130,14 +130,14 @@ TEST(UoBluetoothPage, RefusedDestinationIsEmptiedAndKeepsTheUserOnThePage) {
     EXPECT_EQ(rig.Box()->text(), "");
   }
   // A peripheral adapter needs no destination.
-  Rig rig;
+  UoBluetoothRig rig;
   rig.Load(2, "", 1);
   EXPECT_TRUE(rig.page->ValidateSettings());
   EXPECT_TRUE(rig.host.messages.shown.empty());
 }
 
 TEST(UoBluetoothPage, AddressBoxEmptiesTheDestinationAndSetsItsLimit) {
-  Rig rig;
+  UoBluetoothRig rig;
   rig.Load(1, "Desk reader #16!", 0);
   EXPECT_EQ(rig.Box()->text(), "Desk reader #16!");  // shown whole
   rig.page->Button(kAddress)->click();
@@ -152,7 +152,7 @@ TEST(UoBluetoothPage, AddressBoxEmptiesTheDestinationAndSetsItsLimit) {
 }
 
 TEST(UoBluetoothPage, DestinationIsCopiedBoundedBothWays) {
-  Rig rig;
+  UoBluetoothRig rig;
   // A record whose text fills the array with no end.
   std::memset(rig.host.current.UoBluetooth.destination, 'A',
               sizeof rig.host.current.UoBluetooth.destination);
@@ -170,7 +170,7 @@ TEST(UoBluetoothPage, DestinationIsCopiedBoundedBothWays) {
 }
 
 TEST(UoBluetoothPage, LinkOptionsStoreAtOnceAndKeepTheirInvertedForms) {
-  Rig rig;
+  UoBluetoothRig rig;
   auto& u = rig.host.current.UoBluetooth;
   u.seriesCommOff = 0;
   u.clearBufferOnBreak = 0;
@@ -191,7 +191,7 @@ TEST(UoBluetoothPage, LinkOptionsStoreAtOnceAndKeepTheirInvertedForms) {
 }
 
 TEST(UoBluetoothPage, ModelOptionsGreyOrHideTheirControls) {
-  Rig rig;
+  UoBluetoothRig rig;
   auto& u = rig.host.current.UoBluetooth;
   u.availBluetoothMode = u.availBluetoothConnectdev = 0;
   u.availBluetoothRecPacket = u.availBluetoothBuffClear = u.availBluetoothCommRv41 = 0;

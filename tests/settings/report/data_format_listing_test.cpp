@@ -19,21 +19,21 @@ namespace {
 
 using tarnel_test::FreshRecord;
 
-struct Case {
+struct DataFormatListingCase {
   const char* name;
   void (*setup)(SETTINGS& cur, SETTINGS& ref);
   std::vector<std::string> lines;  // the category's every line
   ReportFlags flags = {};
 };
 
-std::vector<std::string> Listing(ReportFormatter formatter, const Case& c) {
+std::vector<std::string> Listing(ReportFormatter formatter, const DataFormatListingCase& c) {
   auto cur = FreshRecord(), ref = FreshRecord();
   c.setup(*cur, *ref);
   return tarnel_test::ListingLines(formatter, *cur, *ref, c.flags);
 }
 
-void RunCases(ReportFormatter formatter, std::span<const Case> cases) {
-  for (const Case& c : cases) {
+void RunCases(ReportFormatter formatter, std::span<const DataFormatListingCase> cases) {
+  for (const DataFormatListingCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Listing(formatter, c), c.lines);
   }
@@ -107,7 +107,7 @@ std::vector<std::string> UserMarkLines(const std::string& first) {
 const std::string kMarkHeading = "CODE ID MARK/NUMBER OF DIGITS/BCC";
 
 TEST(CodeMarkListing, ItemsAndUserRows) {
-  const Case cases[] = {
+  const DataFormatListingCase cases[] = {
       {"every key off: the heading alone", [](SETTINGS&, SETTINGS&) {}, {kMarkHeading}},
       {"type 4 without USERSELECT lists no code type",
        [](SETTINGS& c, SETTINGS& r) {
@@ -202,7 +202,7 @@ TEST(CodeMarkListing, OptionalRowsFollowTheirKeys) {
 #undef WITH_MARKS
   for (const KeyCase& k : cases) {
     SCOPED_TRACE(k.name);
-    const auto lines = Listing(&ReportCodeMark, Case{k.name, k.key, {}});
+    const auto lines = Listing(&ReportCodeMark, DataFormatListingCase{k.name, k.key, {}});
     auto has = [&](const std::string& label) {
       for (const auto& line : lines)
         if (line == " \t" + label + "\t") return true;
@@ -222,7 +222,7 @@ void Extraction(SETTINGS& s) {
 const std::string kEditHeading = "DATA EDIT";
 
 TEST(DataEditListing, ModesAndPositions) {
-  const Case cases[] = {
+  const DataFormatListingCase cases[] = {
       {"non-edit mode",
        [](SETTINGS& c, SETTINGS&) { c.Adf.mode = 0; },
        {kEditHeading, " \tEdit mode\tNon-edit mode"}},
@@ -363,7 +363,7 @@ void Verification(SETTINGS& s, int mode) {
 const std::string kVerHeading = "DATA VERIFICATION READ";
 
 TEST(DataVerificationListing, ModeAndPresetChooseTheItems) {
-  const Case cases[] = {
+  const DataFormatListingCase cases[] = {
       {"regular read lists the mode only",
        [](SETTINGS& c, SETTINGS&) {
          Verification(c, 0);
@@ -427,7 +427,7 @@ TEST(DataVerificationListing, ModeAndPresetChooseTheItems) {
 }
 
 TEST(DataFormatListing, GtinMultiLineAndScannerId) {
-  const Case gtin[] = {
+  const DataFormatListingCase gtin[] = {
       {"conversion off lists the switch only",
        [](SETTINGS& c, SETTINGS&) {
          c.Gtin.availRead = c.Gtin.availChange0 = c.Gtin.availChange1 = c.Gtin.availPi = 1;
@@ -450,7 +450,7 @@ TEST(DataFormatListing, GtinMultiLineAndScannerId) {
         " \tEAN/UPC -> GTIN conversion with PI added\t3"}},
   };
   RunCases(&ReportGtin, gtin);
-  const Case stacked[] = {
+  const DataFormatListingCase stacked[] = {
       {"format code ID mark; method and order under their keys",
        [](SETTINGS& c, SETTINGS&) {
          c.Fmtstacked.availStformat = c.Fmtstacked.availStchkorder = 1;
@@ -460,7 +460,7 @@ TEST(DataFormatListing, GtinMultiLineAndScannerId) {
         " \tCheck the barcode order\tDisabled"}},
   };
   RunCases(&ReportMultiLineOutput, stacked);
-  const Case scanner[] = {
+  const DataFormatListingCase scanner[] = {
       {"scanner ID output",
        [](SETTINGS& c, SETTINGS&) {
          c.ScannerId.availScanMode = 1;
@@ -474,7 +474,7 @@ TEST(DataFormatListing, GtinMultiLineAndScannerId) {
 void HeadTermKeys(SETTINGS& s) { s.Markdig.availHeader = s.Markdig.availTerminator = 1; }
 
 TEST(HeadTermListing, TheAdapterChoosesTheForm) {
-  const Case cases[] = {
+  const DataFormatListingCase cases[] = {
       {"neither key: nothing at all",
        [](SETTINGS& c, SETTINGS&) { roles::AdapterHostInterface(c) = 2; },
        {}},
@@ -545,7 +545,7 @@ TEST(HeadTermListing, TheAdapterChoosesTheForm) {
 TEST(MaintenanceListing, AntinoiseAndTecOnly) {
   ReportFlags secret;
   secret.secretMode = true;
-  const Case antinoise[] = {
+  const DataFormatListingCase antinoise[] = {
       {"\"Do not change\" is never marked, interface 5 needs SPIF_T4",
        [](SETTINGS& c, SETTINGS& r) {
          c.SpUsb.availSpusbSimplemode = c.SpUsb.availSpif = 1;
@@ -572,7 +572,7 @@ TEST(MaintenanceListing, AntinoiseAndTecOnly) {
   RunCases(&ReportUsbAntinoise, antinoise);
   ReportFlags speaker;
   speaker.soundDevice = "Speaker";
-  const Case tec[] = {
+  const DataFormatListingCase tec[] = {
       {"beeper model",
        [](SETTINGS& c, SETTINGS&) {
          c.Tec.delay = 6;
@@ -591,7 +591,7 @@ TEST(MaintenanceListing, AntinoiseAndTecOnly) {
 }
 
 TEST(PrefixSuffixListing, CharactersListedWhateverTheSwitch) {
-  const Case cases[] = {
+  const DataFormatListingCase cases[] = {
       {"prefix only, its characters shown with the transmission off",
        [](SETTINGS& c, SETTINGS&) {
          c.Psfix.availPrefix = 1;

@@ -73,7 +73,7 @@ class FamilyBListing : public ::testing::Test {
   ReportFlags flags;
 };
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
+bool FamilyBReportHas(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -116,7 +116,7 @@ TEST_F(FamilyBListing, DriverCases) {
          ASSERT_GE(lines.size(), 4u);
          EXPECT_EQ(lines.front(), "Bluetooth");
          EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), caution);
-         EXPECT_TRUE(Has(lines, "POWER SAVING MODE"));
+         EXPECT_TRUE(FamilyBReportHas(lines, "POWER SAVING MODE"));
        }},
       {"with kanji mode the third caution line",
        [&](SETTINGS& s, ReportFlags& f) {
@@ -150,8 +150,8 @@ TEST_F(FamilyBListing, DriverCases) {
          f.pageInTree = [](int) { return true; };
        },
        [&](const std::vector<std::string>& lines) {
-         EXPECT_FALSE(Has(lines, "<Caution>"));
-         EXPECT_FALSE(Has(lines, "UO - RS-232C"));
+         EXPECT_FALSE(FamilyBReportHas(lines, "<Caution>"));
+         EXPECT_FALSE(FamilyBReportHas(lines, "UO - RS-232C"));
        }},
       {"USB with the adapter key: family A's interface, no power saving, adapter or caution",
        [](SETTINGS& s, ReportFlags& f) {
@@ -162,31 +162,35 @@ TEST_F(FamilyBListing, DriverCases) {
        [&](const std::vector<std::string>& lines) {
          ASSERT_FALSE(lines.empty());
          EXPECT_EQ(lines.front(), "USB-COM");
-         EXPECT_FALSE(Has(lines, "POWER SAVING MODE"));
-         EXPECT_FALSE(Has(lines, "<Caution>"));
-         EXPECT_FALSE(Has(lines, "UO - RS-232C"));
+         EXPECT_FALSE(FamilyBReportHas(lines, "POWER SAVING MODE"));
+         EXPECT_FALSE(FamilyBReportHas(lines, "<Caution>"));
+         EXPECT_FALSE(FamilyBReportHas(lines, "UO - RS-232C"));
        }},
       {"RS-232C", [](SETTINGS& s, ReportFlags&) { s.Head.availUo = 1; },
        [&](const std::vector<std::string>& lines) {
          ASSERT_FALSE(lines.empty());
          EXPECT_EQ(lines.front(), "RS-232C");
-         EXPECT_FALSE(Has(lines, "POWER SAVING MODE"));
-         EXPECT_FALSE(Has(lines, "<Caution>"));
+         EXPECT_FALSE(FamilyBReportHas(lines, "POWER SAVING MODE"));
+         EXPECT_FALSE(FamilyBReportHas(lines, "<Caution>"));
        }},
       {"rMQR is never listed", [](SETTINGS& s, ReportFlags&) { s.rMQR.availRead = 1; },
-       [&](const std::vector<std::string>& lines) { EXPECT_FALSE(Has(lines, "rMQR")); }},
+       [&](const std::vector<std::string>& lines) {
+         EXPECT_FALSE(FamilyBReportHas(lines, "rMQR"));
+       }},
       {"reading settings with the maintenance pages alone",
        [](SETTINGS& s, ReportFlags& f) {
          s.Head.availCtrlShiftS = 0;
          s.Decode.availDcdlevel = 1;
          f.secretMode = true;
        },
-       [&](const std::vector<std::string>& lines) { EXPECT_TRUE(Has(lines, "Reading settings")); }},
+       [&](const std::vector<std::string>& lines) {
+         EXPECT_TRUE(FamilyBReportHas(lines, "Reading settings"));
+       }},
       {"special USB under its own heading",
        [](SETTINGS& s, ReportFlags&) { s.SpUsb.availMode = 1; },
        [&](const std::vector<std::string>& lines) {
-         EXPECT_TRUE(Has(lines, "Special USB settings"));
-         EXPECT_FALSE(Has(lines, "USB antinoise measures"));
+         EXPECT_TRUE(FamilyBReportHas(lines, "Special USB settings"));
+         EXPECT_FALSE(FamilyBReportHas(lines, "USB antinoise measures"));
        }},
   };
   for (const Case& c : cases) {
@@ -231,9 +235,9 @@ TEST_F(FamilyBListing, WordGatesAreNarrower) {
     Bare();
     flags = {};
     c.model(*cur, flags);
-    EXPECT_TRUE(Has(DriverLines(), c.heading));
-    EXPECT_TRUE(Has(DriverLines(ReportOutput::Printer), c.heading));
-    EXPECT_EQ(Has(DriverLines(ReportOutput::Word), c.heading), c.inWord);
+    EXPECT_TRUE(FamilyBReportHas(DriverLines(), c.heading));
+    EXPECT_TRUE(FamilyBReportHas(DriverLines(ReportOutput::Printer), c.heading));
+    EXPECT_EQ(FamilyBReportHas(DriverLines(ReportOutput::Word), c.heading), c.inWord);
   }
 }
 
@@ -322,8 +326,8 @@ TEST_F(FamilyBListing, ScanModeForms) {
   for (const char* series : {"SQB15", "WP53", "RV41"}) {
     flags.seriesName = series;
     const auto l = lines();
-    EXPECT_TRUE(Has(l, "TRIGGER SWITCH")) << series;
-    EXPECT_TRUE(Has(l, "BEEPER/LED/MARKER")) << series;
+    EXPECT_TRUE(FamilyBReportHas(l, "TRIGGER SWITCH")) << series;
+    EXPECT_TRUE(FamilyBReportHas(l, "BEEPER/LED/MARKER")) << series;
   }
 
   cur->Head.interfaceType = 2;

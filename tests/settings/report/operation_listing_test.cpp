@@ -17,7 +17,7 @@ namespace {
 using tarnel_test::FreshRecord;
 using tarnel_test::ListingLines;
 
-struct Case {
+struct OperationListingCase {
   const char* name;
   ReportFormatter formatter;
   void (*setup)(SETTINGS& cur, SETTINGS& ref);
@@ -33,7 +33,7 @@ void AllSoundKeys(SETTINGS& s) {
   b.availSoundPattern = b.availSoundVolume = 1;
 }
 
-const Case kCases[] = {
+const OperationListingCase kOperationListingCases[] = {
     {"a speaker model with every key",
      &ReportSoundLed,
      [](SETTINGS& c, SETTINGS& r) {
@@ -118,7 +118,7 @@ const Case kCases[] = {
 };
 
 TEST(DeviceListing, Categories) {
-  for (const Case& c : kCases) {
+  for (const OperationListingCase& c : kOperationListingCases) {
     SCOPED_TRACE(c.name);
     auto cur = FreshRecord(), ref = FreshRecord();
     c.setup(*cur, *ref);

@@ -38,7 +38,7 @@ ModelWideValues Compressed(bool on) {
   return model;
 }
 
-Bytes Random(size_t size, unsigned seed) {
+Bytes SettingCodeFramesRandom(size_t size, unsigned seed) {
   std::mt19937 rng(seed);
   Bytes out(size);
   for (auto& b : out) b = static_cast<uint8_t>(rng() % 7);  // compressible, like real images
@@ -67,7 +67,7 @@ TEST(SettingCodeFrames, CheckIsKermitOverLengthAndBlock) {
   UpdateCrc16(0, true, &reg);
   EXPECT_EQ(reg, 0x2189);
   for (size_t size : {size_t{0}, size_t{1}, size_t{255}, size_t{256}, size_t{3088}, size_t{4240}}) {
-    const Bytes block = Random(size, static_cast<unsigned>(size));
+    const Bytes block = SettingCodeFramesRandom(size, static_cast<unsigned>(size));
     Bytes checked = {0, 0, static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size)};
     checked.insert(checked.end(), block.begin(), block.end());
     EXPECT_EQ(SettingCodeCheck(block), testing::KermitCheck(checked)) << size;
@@ -84,7 +84,7 @@ TEST(SettingCodeFrames, CompressedFramesInflateToTheCheckedBlock) {
     size_t size;
   } cases[] = {{true, 4}, {true, 3088}, {false, 4}, {false, 144 + 1000}, {false, 4240}};
   for (const Case& c : cases) {
-    const Bytes block = Random(c.size, 11);
+    const Bytes block = SettingCodeFramesRandom(c.size, 11);
     const CodeBytes frame = c.param ? BuildParamFrame(ExampleContext(), block, Compressed(true))
                                     : BuildScriptFrame(block, Compressed(true));
     ASSERT_TRUE(frame.ok());

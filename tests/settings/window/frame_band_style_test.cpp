@@ -12,13 +12,13 @@
 namespace tarnel {
 namespace {
 
-struct Case {
+struct FrameBandStyleCase {
   const char* title;
   int width, height;
   QRegion region;  // the part repainted, empty: all of it
 };
 
-QImage Draw(const Case& c, bool banded) {
+QImage Draw(const FrameBandStyleCase& c, bool banded) {
   QWidget page;
   page.resize(c.width + 20, c.height + 20);
   auto* frame = new QGroupBox(QString::fromUtf8(c.title), &page);
@@ -32,7 +32,7 @@ QImage Draw(const Case& c, bool banded) {
 }
 
 TEST(FrameBandStyle, DrawsTheFramePixelForPixel) {
-  const Case cases[] = {
+  const FrameBandStyleCase cases[] = {
       {"", 630, 497, {}},  // the page frame of the window
       {"", 630, 497, QRegion(200, 40, 300, 400) + QRegion(20, 300, 600, 50)},  // a page's area
       {"Read mode", 300, 240, {}},
@@ -40,7 +40,7 @@ TEST(FrameBandStyle, DrawsTheFramePixelForPixel) {
       {"", 200, 80, {}},  // one band
       {"Japanese \xe8\xaa\xad\xe5\x8f\x96", 120, 700, QRegion(0, 95, 140, 333)},
   };
-  for (const Case& c : cases)
+  for (const FrameBandStyleCase& c : cases)
     EXPECT_EQ(Draw(c, false), Draw(c, true)) << c.width << "x" << c.height << " " << c.title;
 }
 

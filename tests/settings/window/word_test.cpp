@@ -76,7 +76,7 @@ class WordTest : public ::testing::Test {
   std::vector<std::string> opened;
 };
 
-void SetScript(SETTINGS& s, const std::string& script) {
+void WordSetScript(SETTINGS& s, const std::string& script) {
   s.Adf.mode = kAdfModeScript;
   std::memset(s.Pellux.script, 0, sizeof s.Pellux.script);
   std::memcpy(s.Pellux.script, script.data(), std::min(script.size(), sizeof s.Pellux.script - 1));
@@ -178,7 +178,7 @@ TEST_F(WordTest, ChargerCradleModelAddsTheReflectMenuPicture) {
 
 TEST_F(WordTest, ScriptModeAddsTheScriptPartAfterAPageBreak) {
   CPrjTarnelDlg& w = Start("NVR41R08");
-  SetScript(w.CurrentSettings(), "ABC");
+  WordSetScript(w.CurrentSettings(), "ABC");
   ASSERT_TRUE(w.RunCommand(kWord));
   EXPECT_EQ(settingInfoRuns, 2);
   const DocxRead read = Read();
@@ -194,7 +194,7 @@ TEST_F(WordTest, ScriptModeAddsTheScriptPartAfterAPageBreak) {
 
 TEST_F(WordTest, ScriptBlockOverTheLimitLeavesOutOnlyTheScriptPart) {
   CPrjTarnelDlg& w = Start("NVR41R08");
-  SetScript(w.CurrentSettings(), std::string(1200, 'A'));
+  WordSetScript(w.CurrentSettings(), std::string(1200, 'A'));
   ASSERT_TRUE(w.RunCommand(kWord));
   const auto shown = ShownIds();
   EXPECT_NE(std::find(shown.begin(), shown.end(), ids::kScriptTooLongForCodes), shown.end());
@@ -221,7 +221,7 @@ TEST_F(WordTest, FamiliesAAndBKeepALongScriptPart) {
     rig.chosenFiles = {docx.string()};
     settingInfoRuns = 0;
     CPrjTarnelDlg& w = Start(c.model);
-    SetScript(w.CurrentSettings(), std::string(1200, 'A'));
+    WordSetScript(w.CurrentSettings(), std::string(1200, 'A'));
     ASSERT_TRUE(w.RunCommand(kWord));
     const auto shown = ShownIds();
     EXPECT_EQ(std::find(shown.begin(), shown.end(), ids::kScriptTooLongForCodes), shown.end());
@@ -235,7 +235,7 @@ TEST_F(WordTest, FamiliesAAndBKeepALongScriptPart) {
 
 TEST_F(WordTest, CancelOrAnUnwritableTargetWritesNothing) {
   CPrjTarnelDlg& w = Start("NVR41R08");
-  SetScript(w.CurrentSettings(), "ABC");
+  WordSetScript(w.CurrentSettings(), "ABC");
   for (int run : {1, 2}) {
     settingInfoRuns = 0;
     cancelRun = run;

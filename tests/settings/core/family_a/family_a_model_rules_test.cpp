@@ -10,15 +10,15 @@ namespace {
 
 const ModelRules& Rules() { return FamilyAModelRules(); }
 
-struct Case {
+struct FamilyAModelRulesCase {
   std::string_view rule;
   const char* name;
   const char* answer;  // "" when the name is outside the rule
   const char* version = "";
 };
 
-void ExpectAnswers(std::initializer_list<Case> cases) {
-  for (const Case& c : cases)
+void ExpectAnswers(std::initializer_list<FamilyAModelRulesCase> cases) {
+  for (const FamilyAModelRulesCase& c : cases)
     EXPECT_EQ(Rules().Answer(c.rule, c.name, c.version), c.answer)
         << c.rule << " / " << c.name << " / " << c.version;
 }

@@ -23,12 +23,12 @@
 namespace tarnel {
 namespace {
 
-std::string BinFolder() {
+std::string DefaultFilesBinFolder() {
   const char* bin = std::getenv("QUORELL_BIN_DIR");
   return bin ? bin : plat::ProgramFolder();
 }
 
-std::string ReadText(const std::string& path) {
+std::string DefaultFilesReadText(const std::string& path) {
   std::string text;
   plat::ReadWholeFile(path, text);
   return text;
@@ -36,13 +36,13 @@ std::string ReadText(const std::string& path) {
 
 TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
   std::vector<MTYPE_DATA> rows;
-  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(DefaultFilesBinFolder()), rows));
   ASSERT_FALSE(rows.empty());
   tarnel_test::TempFolder fresh;
   for (const MTYPE_DATA& row : rows) {
     const std::string model = row.modelName;
     SCOPED_TRACE(model);
-    const std::string folder = plat::JoinPath(BinFolder(), "DefaultFiles");
+    const std::string folder = plat::JoinPath(DefaultFilesBinFolder(), "DefaultFiles");
     const std::string dat = plat::JoinPath(folder, model + ".dat");
     const FamilyKit& kit = *KitOfLetter(launch::FamilyLetterOf(row));
     const Family family = kit.profile.family;
@@ -65,7 +65,8 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
                  : std::string(row.paramVersion).substr(std::string(row.paramVersion).size() - 7)));
     EXPECT_EQ(tarnel_test::ReadWithConfigParser(dat).exitCode, 0);
 
-    const std::string definition = ReadText(plat::JoinPath(BinFolder(), "ini/" + model + ".ini"));
+    const std::string definition =
+        DefaultFilesReadText(plat::JoinPath(DefaultFilesBinFolder(), "ini/" + model + ".ini"));
     const bool offersAdf = definition.find("ADF_SCRIPT=ON") != std::string::npos;
     const std::string adf = plat::JoinPath(folder, model + ".adf");
     EXPECT_EQ(plat::IsRegularFile(adf), offersAdf);
@@ -78,11 +79,13 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
     // The files agree with the code: writing them again gives the same bytes.
     auto result = WriteRowDefaultFiles(
         ModelRowOf(row),
-        plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
+        plat::IniDocument::Load(plat::JoinPath(DefaultFilesBinFolder(), "ini/" + model + ".ini")),
         fresh.Path().string());
     ASSERT_TRUE(result.ok) << result.error;
     for (const auto& name : result.written)
-      EXPECT_EQ(ReadText(fresh.File(name)), ReadText(plat::JoinPath(folder, name))) << name;
+      EXPECT_EQ(DefaultFilesReadText(fresh.File(name)),
+                DefaultFilesReadText(plat::JoinPath(folder, name)))
+          << name;
   }
 }
 
@@ -95,16 +98,16 @@ TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
 // still give the address keyword.
 TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
   std::vector<MTYPE_DATA> rows;
-  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(DefaultFilesBinFolder()), rows));
   int bluetooth = 0, readers = 0;
   for (const MTYPE_DATA& row : rows) {
     const std::string model = row.modelName;
     SCOPED_TRACE(model);
     ModelDefaults defaults;
-    ASSERT_EQ(BuildModelDefaults(
-                  KitOfLetter(launch::FamilyLetterOf(row))->Files(), ModelRowOf(row),
-                  plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/" + model + ".ini")),
-                  defaults),
+    ASSERT_EQ(BuildModelDefaults(KitOfLetter(launch::FamilyLetterOf(row))->Files(), ModelRowOf(row),
+                                 plat::IniDocument::Load(plat::JoinPath(DefaultFilesBinFolder(),
+                                                                        "ini/" + model + ".ini")),
+                                 defaults),
               "");
     const SETTINGS& s = *defaults.settings;
     const bool familyD = launch::FamilyLetterOf(row) == 'D';
@@ -116,8 +119,9 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
       SETTING_FILE_INFO info;
       std::vector<uint8_t> image(format.ImageBytes());
       BluetoothFileRead bt;
-      ASSERT_TRUE(ReadDatFile(plat::JoinPath(BinFolder(), "DefaultFiles/" + model + ".dat"), info,
-                              image, true, format, &bt));
+      ASSERT_TRUE(
+          ReadDatFile(plat::JoinPath(DefaultFilesBinFolder(), "DefaultFiles/" + model + ".dat"),
+                      info, image, true, format, &bt));
       EXPECT_EQ(bt.connectKind, kind);
     }
     if (familyD) continue;
@@ -149,16 +153,17 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
 // map; the section runs when its gates pass on the model's defaults.
 TEST(DefaultFiles, TheShortBlockSampleSwitchesOnOnlySectionsItsLinesHold) {
   std::vector<MTYPE_DATA> rows;
-  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(BinFolder()), rows));
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(DefaultFilesBinFolder()), rows));
   const auto row = std::find_if(rows.begin(), rows.end(), [](const MTYPE_DATA& r) {
     return launch::Str(r.modelName) == "SQB10R07";
   });
   ASSERT_NE(row, rows.end());
   ModelDefaults defaults;
   const FileFamily family = FamilyBKit().Files();
-  ASSERT_EQ(BuildModelDefaults(
-                family, ModelRowOf(*row),
-                plat::IniDocument::Load(plat::JoinPath(BinFolder(), "ini/SQB10R07.ini")), defaults),
+  ASSERT_EQ(BuildModelDefaults(family, ModelRowOf(*row),
+                               plat::IniDocument::Load(
+                                   plat::JoinPath(DefaultFilesBinFolder(), "ini/SQB10R07.ini")),
+                               defaults),
             "");
   ASSERT_EQ(defaults.lines, 20);
   const ParamImageEnv env = DefaultsImageEnv(family, defaults);

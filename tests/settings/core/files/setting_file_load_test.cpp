@@ -25,7 +25,8 @@ namespace {
 
 constexpr size_t kImageBytes = 3088;
 
-ModelRow Row(const char* name, const char* code1, const char* code2, const char* version) {
+ModelRow SettingFileLoadRow(const char* name, const char* code1, const char* code2,
+                            const char* version) {
   return {"NVR41-R", "NVR41-R", name, code1, code2, version, 'D'};
 }
 
@@ -61,7 +62,7 @@ class LoadPaths : public ::testing::Test {
     box.shown.clear();
     settings = std::make_unique<SETTINGS>();
     InitSettings(*settings, FamilyDProfile());
-    row = Row("NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08");
+    row = SettingFileLoadRow("NVR41R08", "KP2DCPU1010", "KP2DOPT2010", "NVR4R08");
     context.row = row;
     context.ui.messages = &box;
     // Stand-in for the image codec: image byte 0 lands in one setting.

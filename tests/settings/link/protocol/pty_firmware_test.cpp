@@ -134,7 +134,7 @@ namespace sim {
 namespace {
 
 // Counts what the tool writes, for the clock that waits for the reader.
-struct CountingLink : tarnel::SerialCommLink {
+struct PtyFirmwareCountingLink : tarnel::SerialCommLink {
   using SerialCommLink::SerialCommLink;
   bool Send(const uint8_t* data, int length, unsigned* written) override {
     const bool ok = SerialCommLink::Send(data, length, written);
@@ -161,7 +161,7 @@ TEST(PtyReader, LineSearchMeetsTheReaderAtItsLine) {
   launch::SetText(launch.baud, "9600");
   plat::NullPump pump;
   tarnel::CSerialComm comm;
-  CountingLink link(comm);
+  PtyFirmwareCountingLink link(comm);
   // Each line's wait must measure the reader, not a busy machine: time stands
   // still until the reader has read the probe at the line it was sent on.
   PacedClock clock(reader, [&link] { return link.sent.load(); });

@@ -14,7 +14,7 @@ namespace {
 
 using Image = std::vector<uint8_t>;
 
-Image Write(SETTINGS& s, uint8_t fill = 0, const ParamImageEnv& env = AEnv()) {
+Image InterfaceSectionsWrite(SETTINGS& s, uint8_t fill = 0, const ParamImageEnv& env = AEnv()) {
   Image image(kImageSizeA, fill);
   EXPECT_TRUE(SettingsToParamImage(image, s, env));
   return image;
@@ -29,7 +29,7 @@ Image WriteBluetoothOnly(SETTINGS& s, uint8_t fill, const ParamImageEnv& env) {
   return image;
 }
 
-void Read(const Image& image, SETTINGS& s, const ParamImageEnv& env = AEnv()) {
+void InterfaceSectionsRead(const Image& image, SETTINGS& s, const ParamImageEnv& env = AEnv()) {
   EXPECT_TRUE(ParamImageToSettings(image, s, env));
 }
 
@@ -55,12 +55,12 @@ const Case kBluetooth[] = {
     {"adapter: UO41-- and the text's last six characters, master, by name; reads back mode 0",
      [] {
        SETTINGS s = Bt(0, "0011223344AB");
-       EXPECT_EQ(Write(s, 0xEE)[380], 0xEE) << "12 characters only";
-       const Image image = Write(s, 0);
+       EXPECT_EQ(InterfaceSectionsWrite(s, 0xEE)[380], 0xEE) << "12 characters only";
+       const Image image = InterfaceSectionsWrite(s, 0);
        EXPECT_EQ(Text(image, 368, 12), "UO41--3344AB");
        EXPECT_EQ(image[30] & 0x33, 0x21);
        SETTINGS back = Bt(3, "");
-       Read(image, back);
+       InterfaceSectionsRead(image, back);
        EXPECT_EQ(back.Bluetooth.connectKind, 0);
        EXPECT_STREQ(back.Bluetooth.connectData, "UO41--3344AB");
      }},
@@ -75,22 +75,22 @@ const Case kBluetooth[] = {
     {"address: upper case, 12 characters, kind 1",
      [] {
        SETTINGS s = Bt(1, "00a0bcdef1f2");
-       const Image image = Write(s, 0xEE);
+       const Image image = InterfaceSectionsWrite(s, 0xEE);
        EXPECT_EQ(Text(image, 368, 12), "00A0BCDEF1F2");
        EXPECT_EQ(image[30] & 0x33, 0x11);
        SETTINGS back = Bt(3, "");
-       Read(image, back);
+       InterfaceSectionsRead(image, back);
        EXPECT_EQ(back.Bluetooth.connectKind, 1);
      }},
     {"name: never more than 16 characters, the rest of the field untouched",
      [] {
        SETTINGS s = Bt(2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-       const Image image = Write(s, 0xEE);
+       const Image image = InterfaceSectionsWrite(s, 0xEE);
        EXPECT_EQ(Text(image, 368, 16), "ABCDEFGHIJKLMNOP");
        EXPECT_EQ(image[384], 0xEE);
        SETTINGS back = Bt(3, "");
        std::memset(back.Bluetooth.connectData, 'x', sizeof back.Bluetooth.connectData);
-       Read(image, back);
+       InterfaceSectionsRead(image, back);
        EXPECT_EQ(back.Bluetooth.connectKind, 2);
        EXPECT_STREQ(back.Bluetooth.connectData, "ABCDEFGHIJKLMNOP");
      }},
@@ -98,19 +98,19 @@ const Case kBluetooth[] = {
      [] {
        SETTINGS s = Bt(2, "UO41--0123456789");
        SETTINGS back = Bt(3, "");
-       Read(Write(s), back);
+       InterfaceSectionsRead(InterfaceSectionsWrite(s), back);
        EXPECT_EQ(back.Bluetooth.connectKind, 2);
      }},
     {"slave: role 2, nine zero bytes, kind bits kept; reads back slave with no text",
      [] {
        SETTINGS s = Bt(3, "ABC");
-       const Image image = Write(s, 0xEE);
+       const Image image = InterfaceSectionsWrite(s, 0xEE);
        EXPECT_EQ(image[30] & 0x03, 2);
        EXPECT_EQ(image[30] & 0x30, 0xEE & 0x30);
        EXPECT_EQ(Text(image, 368, 9), std::string(9, '\0'));
        EXPECT_EQ(image[377], 0xEE);
        SETTINGS back = Bt(1, "XYZ");
-       Read(image, back);
+       InterfaceSectionsRead(image, back);
        EXPECT_EQ(back.Bluetooth.connectKind, 3);
        EXPECT_STREQ(back.Bluetooth.connectData, "");
      }},
@@ -124,37 +124,38 @@ const Case kBluetooth[] = {
          SETTINGS s = Bt(1, "12AB34CD56EF");
          s.Bluetooth.commMode = m.mode;
          s.Serial.commMode = 0;
-         const Image image = Write(s, 0x17);
+         const Image image = InterfaceSectionsWrite(s, 0x17);
          EXPECT_EQ(image[17] & 0xE8, m.bits) << m.mode;
          EXPECT_EQ(image[17] & 0x14, 0x14) << "other bits kept";
          SETTINGS back = Bt(3, "");
          back.Bluetooth.commMode = -1;
-         Read(image, back);
+         InterfaceSectionsRead(image, back);
          EXPECT_EQ(back.Bluetooth.commMode, m.mode);
-         EXPECT_EQ(Write(back, 0x17)[17], image[17]) << "image, record, image: mode " << m.mode;
+         EXPECT_EQ(InterfaceSectionsWrite(back, 0x17)[17], image[17])
+             << "image, record, image: mode " << m.mode;
        }
      }},
     {"no change: only the flag and the common fields; reading the flag gives mode 4",
      [] {
        SETTINGS s = Bt(4, "ABC");
        s.Bluetooth.autoDisconnectMinutes = 12;
-       const Image image = Write(s, 0xEE);
+       const Image image = InterfaceSectionsWrite(s, 0xEE);
        EXPECT_EQ(image[30] & 0x33, 0xEE & 0x33);
        EXPECT_EQ(Text(image, 368, 16), std::string(16, '\xEE'));
        EXPECT_EQ(image[1025], 0x80);
        EXPECT_EQ(image[31], 2) << "minutes / 5, truncated";
        SETTINGS back = Bt(2, "");
-       Read(image, back);
+       InterfaceSectionsRead(image, back);
        EXPECT_EQ(back.Bluetooth.connectKind, 4);
      }},
     {"no-change capability with method 0: an address entry sends both",
      [] {
        SETTINGS s = Bt(1, "001122334455", 0);
-       const Image image = Write(s, 0xEE);
+       const Image image = InterfaceSectionsWrite(s, 0xEE);
        EXPECT_EQ(Text(image, 368, 12), "001122334455");
        EXPECT_EQ(image[1025], 0x80);
        s.Serial.availBluetoothNochange = 0;
-       EXPECT_EQ(Write(s, 0xEE)[1025], 0x00);
+       EXPECT_EQ(InterfaceSectionsWrite(s, 0xEE)[1025], 0x00);
      }},
     {"the no-change area starts at 353 (L of 22 or less), 465 (L 30), 1025 (L 65, to 1039)",
      [] {
@@ -174,14 +175,14 @@ const Case kBluetooth[] = {
        for (auto [index, code] : {std::pair{0, 1}, {1, 2}, {2, 5}, {3, 15}}) {
          SETTINGS s = Bt(1, "");
          s.Bluetooth.waitingTimeIndex = index;
-         const Image image = Write(s);
+         const Image image = InterfaceSectionsWrite(s);
          EXPECT_EQ(image[29], code);
        }
        Image image(kImageSizeA, 0);
        image[29] = 7;
        SETTINGS s = Bt(1, "");
        s.Bluetooth.waitingTimeIndex = 2;
-       Read(image, s);
+       InterfaceSectionsRead(image, s);
        EXPECT_EQ(s.Bluetooth.waitingTimeIndex, 2);
      }},
     {"PIN: security on towards a device sends length and text; else the default digits, "
@@ -190,22 +191,22 @@ const Case kBluetooth[] = {
        SETTINGS s = Bt(1, "");
        s.Bluetooth.security = 1;
        std::strcpy(s.Bluetooth.pinCode, "98765");
-       Image image = Write(s, 0xEE);
+       Image image = InterfaceSectionsWrite(s, 0xEE);
        EXPECT_EQ(image[468], 5);
        EXPECT_EQ(Text(image, 469, 8), std::string("98765\0\0\0", 8));
        SETTINGS back = Bt(1, "");
-       Read(image, back);
+       InterfaceSectionsRead(image, back);
        EXPECT_STREQ(back.Bluetooth.pinCode, "98765");
        s.Bluetooth.connectMethod = 0;
        ParamImageEnv env = AEnv();
        env.defaultPin = "4321";
-       image = Write(s, 0xEE, env);
+       image = InterfaceSectionsWrite(s, 0xEE, env);
        EXPECT_EQ(image[468], 0) << "its length cleared";
        EXPECT_EQ(Text(image, 469, 8), std::string("4321\0\0\0\0", 8));
        // A model without the PIN writes none and reads an empty one.
        back.Serial.availBluetoothPincode = 0;
-       EXPECT_EQ(Write(back, 0xEE)[469], 0xEE);
-       Read(image, back);
+       EXPECT_EQ(InterfaceSectionsWrite(back, 0xEE)[469], 0xEE);
+       InterfaceSectionsRead(image, back);
        EXPECT_STREQ(back.Bluetooth.pinCode, "");
      }},
     {"local device ID, security and HID profile codes; codes without a meaning leave them",
@@ -214,7 +215,7 @@ const Case kBluetooth[] = {
        s.Bluetooth.localClassOfDevice = 0;
        s.Bluetooth.security = 2;
        s.Bluetooth.profile = 1;
-       Image image = Write(s);
+       Image image = InterfaceSectionsWrite(s);
        EXPECT_EQ(image[39] >> 6, 3);
        EXPECT_EQ((image[39] >> 3) & 7, 4);
        EXPECT_EQ(image[39] & 3, 2);
@@ -223,7 +224,7 @@ const Case kBluetooth[] = {
        back.Bluetooth.localClassOfDevice = 1;
        back.Bluetooth.security = 1;
        back.Bluetooth.profile = 1;
-       Read(image, back);
+       InterfaceSectionsRead(image, back);
        EXPECT_EQ(back.Bluetooth.localClassOfDevice, 1);
        EXPECT_EQ(back.Bluetooth.security, 1);
        EXPECT_EQ(back.Bluetooth.profile, 0) << "bit 0x02 clear";
@@ -244,11 +245,11 @@ const Case kUsb[] = {
          SETTINGS s = FullyEnabledA(0);
          s.SpUsb.defaultTime = 77;
          s.SpUsb.addressTime = 88;
-         const Image image = Write(s, 0, AEnv(65, series));
+         const Image image = InterfaceSectionsWrite(s, 0, AEnv(65, series));
          EXPECT_EQ(image[def], 77) << series;
          EXPECT_EQ(image[addr], 88) << series;
          SETTINGS back = FullyEnabledA(0);
-         Read(image, back, AEnv(65, series));
+         InterfaceSectionsRead(image, back, AEnv(65, series));
          EXPECT_EQ(back.SpUsb.defaultTime, 77) << series;
          EXPECT_EQ(back.SpUsb.addressTime, 88) << series;
        }
@@ -258,13 +259,13 @@ const Case kUsb[] = {
        for (auto [type, code] : {std::pair{0, 0}, {1, 2}, {2, 4}, {3, 5}, {4, 6}, {9, 0}}) {
          SETTINGS s = FullyEnabledA(0);
          s.SpUsb.specificInterface = type;
-         EXPECT_EQ((Write(s)[41] >> 3) & 7, code) << type;
+         EXPECT_EQ((InterfaceSectionsWrite(s)[41] >> 3) & 7, code) << type;
        }
        Image image(kImageSizeA, 0);
        image[41] = 3 << 3;
        SETTINGS s = FullyEnabledA(0);
        s.SpUsb.specificInterface = 2;
-       Read(image, s);
+       InterfaceSectionsRead(image, s);
        EXPECT_EQ(s.SpUsb.specificInterface, 0);
      }},
     {"simple mode with the anti-noise change sends the saved values; the switch forces SUSPENDED",
@@ -280,24 +281,24 @@ const Case kUsb[] = {
        s.SpUsb.antinoise = 1;
        s.SpUsb.defaultTime = 99;
        s.SpUsb.suspendedMonitor = 0;
-       Image image = Write(s, 0, env);
+       Image image = InterfaceSectionsWrite(s, 0, env);
        EXPECT_EQ(image[34], 33);
        EXPECT_EQ(image[41] & 0x40, 0x40);
        EXPECT_EQ((image[41] >> 3) & 7, 2);
        EXPECT_EQ(s.SpUsb.defaultTime, 99) << "the page's values are put back";
        s.SpUsb.antinoise = 0;
        saved.suspendedMonitor = 1;
-       image = Write(s, 0, env);
+       image = InterfaceSectionsWrite(s, 0, env);
        EXPECT_EQ(image[41] & 0x40, 0x40);
        saved.suspendedMonitor = 0;
-       EXPECT_EQ(Write(s, 0, env)[41] & 0x40, 0);
+       EXPECT_EQ(InterfaceSectionsWrite(s, 0, env)[41] & 0x40, 0);
      }},
     {"SUSPENDED monitoring reads into the anti-noise switch too",
      [] {
        Image image(kImageSizeA, 0);
        image[41] = 0x40;
        SETTINGS s = FullyEnabledA(0);
-       Read(image, s);
+       InterfaceSectionsRead(image, s);
        EXPECT_EQ(s.SpUsb.suspendedMonitor, 1);
        EXPECT_EQ(s.SpUsb.antinoise, 1);
      }},
@@ -307,10 +308,10 @@ const Case kUsb[] = {
        s.Keyboard.remoteWakeup = 1;
        s.Keyboard.remoteWakeupCom = 0;
        s.Serial.reconnect = 1;
-       const Image image = Write(s);
+       const Image image = InterfaceSectionsWrite(s);
        EXPECT_EQ(image[40] & 0x81, 0x81);
        SETTINGS back = FullyEnabledA(0);
-       Read(image, back);
+       InterfaceSectionsRead(image, back);
        EXPECT_EQ(back.Keyboard.remoteWakeup, 1);
        EXPECT_EQ(back.Keyboard.remoteWakeupCom, 1);
        EXPECT_EQ(back.Serial.reconnect, 1);

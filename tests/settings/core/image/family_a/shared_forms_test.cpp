@@ -14,13 +14,13 @@ namespace {
 
 using Image = std::vector<uint8_t>;
 
-Image Write(SETTINGS& s, uint8_t fill = 0, const ParamImageEnv& env = AEnv()) {
+Image SharedWrite(SETTINGS& s, uint8_t fill = 0, const ParamImageEnv& env = AEnv()) {
   Image image(kImageSizeA, fill);
   EXPECT_TRUE(SettingsToParamImage(image, s, env));
   return image;
 }
 
-void Read(const Image& image, SETTINGS& s, const ParamImageEnv& env = AEnv()) {
+void SharedRead(const Image& image, SETTINGS& s, const ParamImageEnv& env = AEnv()) {
   EXPECT_TRUE(ParamImageToSettings(image, s, env));
 }
 
@@ -64,34 +64,34 @@ TEST(FamilyASharedForms, Cases) {
     SCOPED_TRACE("packet interval at byte 776 only with its key; else the byte passes through");
     SETTINGS s = FullyEnabledA(0);
     s.PacketInterval.interval = 5;
-    EXPECT_EQ(Write(s)[776] & 0x07, 5);
+    EXPECT_EQ(SharedWrite(s)[776] & 0x07, 5);
     s.Keyboard.availPacketsendinterval = 0;
-    EXPECT_EQ(Write(s, 0xEE)[776], 0xEE);
+    EXPECT_EQ(SharedWrite(s, 0xEE)[776], 0xEE);
     SETTINGS back = s;
     Image image(kImageSizeA, 0xFF);
-    Read(image, back);
+    SharedRead(image, back);
     EXPECT_EQ(back.PacketInterval.interval, 5);
   }
   {
     SCOPED_TRACE("no fast-transfer bit: byte 38 bit 0x04 passes through");
     SETTINGS s = FullyEnabledA(0);
     s.Keyboard.fastTransfer = 1;
-    EXPECT_EQ(Write(s, 0)[38] & 0x04, 0);
+    EXPECT_EQ(SharedWrite(s, 0)[38] & 0x04, 0);
   }
   {
     SCOPED_TRACE("unmatched key: byte 71 with pre-processing, byte 70 without");
     SETTINGS s = FullyEnabledA(1);
     ASSERT_EQ(s.ImageProcess.availRead, 1);
     s.QrCode.keyMismatch = 1;
-    Image image = Write(s);
+    Image image = SharedWrite(s);
     EXPECT_EQ(image[71] & 0x40, 0x40);
     s.ImageProcess.availRead = 0;
-    image = Write(s);
+    image = SharedWrite(s);
     EXPECT_EQ(image[71] & 0x40, 0);
     EXPECT_EQ(image[70] & 0x40, 0x40);
     SETTINGS back = s;
     back.QrCode.keyMismatch = 0;
-    Read(image, back);
+    SharedRead(image, back);
     EXPECT_EQ(back.QrCode.keyMismatch, 1);
   }
   {
@@ -100,25 +100,25 @@ TEST(FamilyASharedForms, Cases) {
     Image image(kImageSizeA, 0);
     image[70] = 3;
     s.WbReversal.mode = 2;
-    Read(image, s);
+    SharedRead(image, s);
     EXPECT_EQ(s.WbReversal.mode, 2);
     s.WbReversal.mode = 3;
-    EXPECT_EQ(Write(s, 0xFF)[70] & 0x03, 0);
+    EXPECT_EQ(SharedWrite(s, 0xFF)[70] & 0x03, 0);
   }
   {
     SCOPED_TRACE("point scanning: byte 74 on every model; 3 with the bit reads 1 without MODE2");
     SETTINGS s = FullyEnabledA(1);
     s.MarkerPos.availMode2 = 0;
     s.MarkerPos.mode = 1;
-    Image image = Write(s, 0xFF);
+    Image image = SharedWrite(s, 0xFF);
     EXPECT_EQ((image[71] >> 2) & 3, 3);
     EXPECT_EQ(image[74] & 0x40, 0);
     image[74] |= 0x40;
     s.MarkerPos.mode = 0;
-    Read(image, s);
+    SharedRead(image, s);
     EXPECT_EQ(s.MarkerPos.mode, 1);
     s.MarkerPos.availMode2 = 1;
-    Read(image, s);
+    SharedRead(image, s);
     EXPECT_EQ(s.MarkerPos.mode, 2);
   }
   {
@@ -126,15 +126,15 @@ TEST(FamilyASharedForms, Cases) {
     SETTINGS s = FullyEnabledA(1);
     s.AutoSenseMode.mode = 2;
     s.AutoSenseMode.changeMaxRatio = 100;
-    Image image = Write(s);
+    Image image = SharedWrite(s);
     EXPECT_EQ(image[638] & 0xC0, 0x80);
     EXPECT_EQ(image[634], 100);
     SETTINGS back = s;
     back.AutoSenseMode.mode = 0;
-    Read(image, back);
+    SharedRead(image, back);
     EXPECT_EQ(back.AutoSenseMode.mode, 2);
     image[638] |= 0xC0;
-    Read(image, back);
+    SharedRead(image, back);
     EXPECT_EQ(back.AutoSenseMode.mode, 0);
   }
   {
@@ -142,7 +142,7 @@ TEST(FamilyASharedForms, Cases) {
     SETTINGS s = FullyEnabledA(1);
     Image image(kImageSizeA, 0);
     image[152] = 1;
-    Read(image, s);
+    SharedRead(image, s);
     EXPECT_EQ(s.Code39.minDigits, 1);
   }
   {
@@ -151,10 +151,10 @@ TEST(FamilyASharedForms, Cases) {
     s.Bluetooth.profile = 0;
     Image image(kImageSizeA, 0);
     image[117] = 1;
-    Read(image, s);
+    SharedRead(image, s);
     EXPECT_EQ(s.Bluetooth.profile, 0);
     s.Serial.availBluetoothSspHid = 0;
-    Read(image, s);
+    SharedRead(image, s);
     EXPECT_EQ(s.Bluetooth.profile, 1);
   }
 }
