@@ -205,7 +205,7 @@ TEST(FamilyALayouts, CodeMarkGridSizeFollowsTheModelGroup) {
 TEST(FamilyALayouts, SerialHandshakeFrameHoldsItsGroupsOnEverySample) {
   constexpr int kHandshake = 1155;
   int wired = 0;
-  OverSamples(PageId::Serial, [&](Rig& rig) {
+  OverSamples(PageId::Serial, [&](FamilyALayoutsRig& rig) {
     if (!rig.Shown(kHandshake)) return;  // the Bluetooth form has none
     ++wired;
     const QRect handshake = rig.At(kHandshake);
@@ -230,7 +230,7 @@ TEST(FamilyALayouts, SerialFramesFollowTheSeries) {
   };
   auto measure = [](const char* series, int link) {
     SCOPED_TRACE(std::string(series) + (link == 0 ? " USB-COM" : " RS-232C"));
-    Rig rig(PageId::Serial, series, [](SETTINGS& s) {
+    FamilyALayoutsRig rig(PageId::Serial, series, [](SETTINGS& s) {
       s.Serial.availRts = s.Serial.availReconnect = 1;
       s.Serial.availCtsTime = s.Serial.availAcknakRectime = s.Serial.availAcknak = 1;
     });
@@ -269,7 +269,7 @@ TEST(FamilyALayouts, SerialFramesFollowTheSeries) {
 // shown the edit modes keep their row across the page under them.
 constexpr int kQrRead = 1426, kQrSoiled = 1238, kQrEdit = 1210, kQrVersions = 1213, kQrMicro = 1216;
 
-void ExpectQrTopGroups(const Rig& rig) {
+void ExpectQrTopGroups(const FamilyALayoutsRig& rig) {
   const bool both = rig.Shown(kQrRead) && rig.Shown(kQrSoiled);
   ExpectStacked(rig, both ? std::vector<int>{kQrRead, kQrSoiled, kQrEdit}
                           : std::vector<int>{kQrRead, kQrEdit, kQrSoiled});
@@ -287,7 +287,7 @@ void ExpectQrTopGroups(const Rig& rig) {
 // Every sample outside WP43 starts its QR Code page's left column with its
 // first shown group.
 TEST(FamilyALayouts, QrTopGroupsLeaveNoHoleOnEverySample) {
-  OverSamples(PageId::QrCode, [](Rig& rig) {
+  OverSamples(PageId::QrCode, [](FamilyALayoutsRig& rig) {
     if (rig.host.row.productName.starts_with("WP43")) return;  // its own arrangement
     ExpectQrTopGroups(rig);
   });
@@ -311,7 +311,7 @@ TEST(FamilyALayouts, QrEditModesTakeTheirPlaceByTheSwitches) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) +
                    (language == plat::Language::English ? " English" : " Japanese"));
-      Rig rig(PageId::QrCode, "RV41", [&](SETTINGS& s) {
+      FamilyALayoutsRig rig(PageId::QrCode, "RV41", [&](SETTINGS& s) {
         s.QrCode.availRead = s.QrCode.availReadMicro = 1;
         s.QrCode.availEditmode1 = s.QrCode.availEditmode2 = s.QrCode.availEditmode3 = 1;
         s.QrCode.availSpqr = c.spqr;
