@@ -151,7 +151,7 @@ TEST(BluetoothKeyboardPage, SpecialKeyNoteNamesTheModelsFirstSpecialCode) {
     rig.page->LoadSettings(rig.host.current);
     rig.page->Button(1552)->click();
     EXPECT_EQ(rig.page->NoteBox()->toPlainText().toStdString(),
-              FormatResString(11202, {he ? "E5" : "E7"}));
+              plat::FormatMessageText(FixtureText('D', 11202), {he ? "E5" : "E7"}));
   }
 }
 

@@ -242,7 +242,8 @@ TEST_F(MagicKeyPageTest, InterfaceSwitchingCaptionAndNoteFollowTheLinkAndTheMode
     EXPECT_EQ(caption, c.caption ? FixtureText('D', c.caption) : "") << c.interfaceType;
     page->Button(1024)->click();
     const std::string note =
-        c.note ? FormatResString(c.note, {FixtureText('D', 10120)}) : FixtureText('D', 10661);
+        c.note ? plat::FormatMessageText(FixtureText('D', c.note), {FixtureText('D', 10120)})
+               : FixtureText('D', 10661);
     EXPECT_EQ(Note(), note) << c.interfaceType;
   }
 }
