@@ -161,6 +161,7 @@ quorell_add_gtest(settings_family_a_interface_pages_test
   SOURCES ${dir}/family_a_serial_page_test.cpp ${dir}/family_a_keyboard_page_test.cpp
           ${dir}/family_a_adapter_pages_test.cpp ${dir}/family_a_format_pages_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/layout_fit.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/fixture_texts.cpp
           ${CMAKE_SOURCE_DIR}/tests/settings/core/image/codec_fixture.cpp
   LIBS tarnel_pages tarnel_family_kit
   QT)
@@ -174,6 +175,7 @@ quorell_add_gtest(settings_family_a_pages_test
           ${dir}/family_a_editing_pages_test.cpp
           ${dir}/family_a_code_marks_test.cpp ${dir}/family_a_light_sense_test.cpp
           ${dir}/family_a_layouts_test.cpp ${CMAKE_SOURCE_DIR}/tests/support/family_samples.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/fixture_texts.cpp
   LIBS tarnel_pages tarnel_family_kit tarnel_window
   QT)
 # Its layouts are checked over the shipped sample models.

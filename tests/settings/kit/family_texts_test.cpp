@@ -18,13 +18,10 @@
 #include "settings/kit/family_kit.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/page_set.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
-
-std::string FixturePath(const std::string& name) {
-  return std::string(TARNEL_SOURCE_DIR) + "/tests/settings/kit/texts/" + name;
-}
 
 // One line per text: tabs and line breaks written as escapes.
 std::string Escaped(const std::string& text) {
@@ -95,27 +92,15 @@ std::string ResolvedTexts(const FamilyKit& kit) {
   return out;
 }
 
-// Lines by their part and id.
-std::map<std::string, std::string> ByKey(const std::string& text) {
-  std::map<std::string, std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    const size_t idEnd = line.find('\t', line.find('\t') + 1);
-    lines[line.substr(0, idEnd)] = line;
-  }
-  return lines;
-}
-
 struct FamilyTexts {
   const char* name;
-  const char* fixture;
   const FamilyKit& (*kit)();
 };
 
 class FamilyTextTable : public ::testing::TestWithParam<FamilyTexts> {};
 
 TEST_P(FamilyTextTable, EveryTextTheLibraryShowsEqualsItsFixture) {
-  const std::string path = FixturePath(GetParam().fixture);
+  const std::string path = FixtureTextsPath(GetParam().name[0]);
   const std::string resolved = ResolvedTexts(GetParam().kit());
   if (std::getenv("QUORELL_WRITE_GOLDEN")) {
     ASSERT_TRUE(plat::WriteFileAtomically(path, resolved));
@@ -125,7 +110,7 @@ TEST_P(FamilyTextTable, EveryTextTheLibraryShowsEqualsItsFixture) {
   std::stringstream fixture;
   fixture << in.rdbuf();
   // Text by text, so that a failure names the texts that differ.
-  const auto want = ByKey(fixture.str()), got = ByKey(resolved);
+  const auto want = FixtureLinesByKey(fixture.str()), got = FixtureLinesByKey(resolved);
   int reported = 0;
   for (const auto& [key, line] : want) {
     const auto it = got.find(key);
@@ -142,9 +127,9 @@ TEST_P(FamilyTextTable, EveryTextTheLibraryShowsEqualsItsFixture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyTextTable,
-                         ::testing::Values(FamilyTexts{"D", "family_d.txt", &FamilyDKit},
-                                           FamilyTexts{"A", "family_a.txt", &FamilyAKit},
-                                           FamilyTexts{"B", "family_b.txt", &FamilyBKit}),
+                         ::testing::Values(FamilyTexts{"D", &FamilyDKit},
+                                           FamilyTexts{"A", &FamilyAKit},
+                                           FamilyTexts{"B", &FamilyBKit}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

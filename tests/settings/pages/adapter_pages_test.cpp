@@ -13,6 +13,7 @@
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/frame_page.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
@@ -90,10 +91,10 @@ TEST(AdapterUsbKeyboardPage, HostCapsLockIsAskedOnlyInManualCapsMode) {
 
   rig.page->Button(1096)->click();
   for (int id : {1156, 1075, 1076}) EXPECT_TRUE(AdapterShown(*rig.page, id)) << id;
-  EXPECT_EQ(Note(*rig.page), LoadResString(11203));
+  EXPECT_EQ(Note(*rig.page), FixtureText('D', 11203));
   rig.page->Button(1095)->click();
   EXPECT_FALSE(AdapterShown(*rig.page, 1075));
-  EXPECT_EQ(Note(*rig.page), LoadResString(11204));
+  EXPECT_EQ(Note(*rig.page), FixtureText('D', 11204));
   EXPECT_EQ(rig.Stored().UoUsbhid.capsLockStatus, 1);  // hidden, kept
 
   // A model without the caps-lock choice never shows it.
@@ -111,7 +112,7 @@ TEST(AdapterUsbKeyboardPage, KanjiModeAndTheJapaneseKeyboardGoTogether) {
   EXPECT_EQ(shown[0].textId, 11506);
   EXPECT_EQ(shown[0].kind, plat::MsgKind::Information);
   EXPECT_EQ(AdapterList(*rig.page, 1002)->currentIndex(), 5);
-  EXPECT_EQ(Note(*rig.page), LoadResString(11241));
+  EXPECT_EQ(Note(*rig.page), FixtureText('D', 11241));
   SETTINGS stored = rig.Stored();
   EXPECT_EQ(stored.UoUsbhid.kanjiMode, 1);
   EXPECT_EQ(stored.UoUsbhid.keyboardType, 8);
@@ -119,7 +120,7 @@ TEST(AdapterUsbKeyboardPage, KanjiModeAndTheJapaneseKeyboardGoTogether) {
   rig.page->Button(1006)->click();
   rig.page->Button(1007)->click();  // already Japanese: the note only
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_EQ(Note(*rig.page), LoadResString(11241));
+  EXPECT_EQ(Note(*rig.page), FixtureText('D', 11241));
 
   rig.Choose(6);
   ASSERT_EQ(shown.size(), 2u);

@@ -11,6 +11,7 @@
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -79,7 +80,7 @@ TEST(BluetoothKeyboardPage, SplitModelOffersAndroidAndNamesTheWindowsHost) {
     BluetoothKeyboardRig rig(split);
     rig.page->LoadSettings(rig.host.current);
     EXPECT_EQ(rig.Shown(kAndroid), split);
-    EXPECT_EQ(rig.page->Text(kWindows), LoadResString(split ? 12171 : 11751));
+    EXPECT_EQ(rig.page->Text(kWindows), FixtureText('D', split ? 12171 : 11751));
   }
   BluetoothKeyboardRig rig(true);
   rig.page->LoadSettings(rig.host.current);
@@ -130,7 +131,7 @@ TEST(BluetoothKeyboardPage, CapsLockAndVirtualKeyboardGroupsFollowTheChoices) {
   rig.page->Button(kAuto)->click();
   EXPECT_FALSE(rig.Shown(1538));
   EXPECT_FALSE(rig.Shown(1539));
-  EXPECT_EQ(rig.page->NoteBox()->toPlainText().toStdString(), LoadResString(11204));
+  EXPECT_EQ(rig.page->NoteBox()->toPlainText().toStdString(), FixtureText('D', 11204));
 
   const int phoneGroups[] = {1554, 1555, 1559, 1558, 1560, 1562};
   for (int id : phoneGroups) EXPECT_FALSE(rig.Shown(id)) << id;
@@ -150,7 +151,7 @@ TEST(BluetoothKeyboardPage, SpecialKeyNoteNamesTheModelsFirstSpecialCode) {
     rig.page->LoadSettings(rig.host.current);
     rig.page->Button(1552)->click();
     EXPECT_EQ(rig.page->NoteBox()->toPlainText().toStdString(),
-              FormatResString(11202, {he ? "E5" : "E7"}));
+              plat::FormatMessageText(FixtureText('D', 11202), {he ? "E5" : "E7"}));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(DataComparePageTest, EachModeShowsItsGroups) {
     EXPECT_FALSE(Shown(1291));
     EXPECT_EQ(Stored().Datacmp.presetOn, c.mode == 1 ? 1 : 0) << c.mode;
   }
-  EXPECT_EQ(Note(), LoadResString(11392));
+  EXPECT_EQ(Note(), FixtureText('D', 11392));
   page->Button(1111)->click();
   EXPECT_FALSE(Shown(1130));
   EXPECT_EQ(Note(), "");
@@ -126,7 +127,7 @@ TEST_F(DataComparePageTest, BlockVerificationAndTheNewerReportFormTakeTheirPartn
   page->Button(1118)->click();
   EXPECT_TRUE(Shown(1217) && Shown(1018));
   EXPECT_FALSE(Shown(1131) || Shown(1132));
-  EXPECT_EQ(Note(), LoadResString(10575));
+  EXPECT_EQ(Note(), FixtureText('D', 10575));
   page->Button(1114)->click();
   EXPECT_TRUE(Shown(1131) && Shown(1132));
   EXPECT_FALSE(Shown(1217));
@@ -161,7 +162,7 @@ TEST_F(DataComparePageTest, WithPresetRegistrationTheCodeTypeDecidesTheRange) {
   host.current.QrCode.readOff = 0;
   Open();
   page->Button(1014)->click();
-  EXPECT_EQ(Note(), LoadResString(10576));
+  EXPECT_EQ(Note(), FixtureText('D', 10576));
   EXPECT_FALSE(Enabled(1285));
   ChooseCode("QR");
   EXPECT_TRUE(page->Button(1285)->isChecked());

@@ -6,6 +6,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "tests/settings/pages/family_a_interface_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -30,7 +31,7 @@ TEST(FamilyAAdapterSheet, InstructionAndPicturesFollowTheModel) {
   };
   for (const Case& c : cases) {
     ARig rig(PageId::ChargerSheet, 2, {}, c.series);
-    std::string want = c.text ? LoadResString(c.text) : "";
+    std::string want = c.text ? FixtureText('A', c.text) : "";
     std::erase(want, '\r');  // the label shows line breaks as they are
     EXPECT_EQ(Instruction(rig), want) << c.series;
     EXPECT_EQ(rig.Shown(1315), c.threePictures) << c.series;

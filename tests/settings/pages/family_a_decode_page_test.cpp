@@ -6,6 +6,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_a_page_ids.h"
 #include "tests/settings/pages/family_a_page_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -51,7 +52,7 @@ TEST(FamilyADecodePage, LevelIsCheckedOnlyWhileShownAndOptionsReachTheirFields) 
   rig.host.current.DecodeA.posCode = 12;
   rig.host.current.DecodeA.laterOption[0] = 1;
   rig.Open(PageId::Decode);
-  EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(LoadResString(ids::a::kGlossyNote)));
+  EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(FixtureText('A', ids::a::kGlossyNote)));
   EXPECT_EQ(rig.Text(1019), "12");
   EXPECT_TRUE(rig.Checked(1036));
   rig.Click(1043);

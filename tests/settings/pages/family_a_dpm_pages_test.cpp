@@ -6,6 +6,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "tests/settings/pages/family_a_page_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -51,7 +52,7 @@ TEST(FamilyABrightnessPage, ManualShowsTheSliderAndItsExplanation) {
   rig.host.current.Expctrl = {128, 0};
   rig.Open(PageId::Expctrl);
   EXPECT_FALSE(rig.Shown(1317));
-  EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(LoadResString(11452)));
+  EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(FixtureText('A', 11452)));
   rig.Click(1007);
   EXPECT_TRUE(rig.Shown(1317));
   EXPECT_EQ(SliderOf(rig, 1317)->value(), 128);

@@ -7,6 +7,7 @@
 #include "settings/core/record/char_cells.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "tests/settings/pages/family_a_form_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -30,7 +31,7 @@ void Choose(FamilyAFormRig& rig, int id, int index) {
 
 // A table text as the note box shows it (lines end in "\n").
 std::string Shown(int textId) {
-  std::string text = LoadResString(textId);
+  std::string text = FixtureText('A', textId);
   std::erase(text, '\r');
   return text;
 }
@@ -205,7 +206,7 @@ TEST(FamilyADataComparePage, OtherSeriesWordTheModesAndRefuseAnEmptyPresetInBoth
   CompareRig lm("LM52");
   lm.host.current.Datacmp.mode = 2;
   lm.Open();
-  EXPECT_EQ(FamilyAEditingCaption(lm, kNPoint), LoadResString(11280));
+  EXPECT_EQ(FamilyAEditingCaption(lm, kNPoint), FixtureText('A', 11280));
   EXPECT_TRUE(lm.Shown(1292));
   EXPECT_FALSE(lm.Shown(kPresetOn));
 }

@@ -1,9 +1,9 @@
 // Family A's filter, pre-processing and DPM filter pages.
 #include <gtest/gtest.h>
 
-#include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_a_page_ids.h"
 #include "tests/settings/pages/family_a_page_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -87,7 +87,7 @@ TEST(FamilyAImageProcessPage, UseEndsMagicKeySwitchingAndNeverStoresMinusOne) {
     s.Magickey.mode = 8;
     s.PreProcess = {0, 2, 1};  // not used; size 2, kind 1
     rig.Open(PageId::ImageProcess);
-    EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(LoadResString(ids::a::kPreProcessOffNote)));
+    EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(FixtureText('A', ids::a::kPreProcessOffNote)));
     EXPECT_FALSE(rig.Shown(1002));
     SETTINGS unused = rig.Stored();
     EXPECT_EQ(unused.Magickey.mode, 8);  // "Do not use" keeps everything
@@ -95,7 +95,7 @@ TEST(FamilyAImageProcessPage, UseEndsMagicKeySwitchingAndNeverStoresMinusOne) {
 
     rig.Click(1046);
     EXPECT_EQ(rig.Shown(1002), c.listsShown) << c.select;
-    EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(LoadResString(ids::a::kPreProcessUseNote)));
+    EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(FixtureText('A', ids::a::kPreProcessUseNote)));
     SETTINGS used = rig.Stored();
     EXPECT_EQ(used.PreProcess.use, 1);
     EXPECT_EQ(used.Magickey.mode, 0);
@@ -120,7 +120,7 @@ TEST(FamilyADpmFilterPage, AutomaticIsTypeSevenWrittenAtOnceAndFixedStartsAtNone
   EXPECT_TRUE(rig.Checked(1045));
   EXPECT_FALSE(rig.Shown(1002));
   EXPECT_FALSE(rig.Shown(1299));
-  EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(LoadResString(ids::a::kPreProcessOffNote)));
+  EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(FixtureText('A', ids::a::kPreProcessOffNote)));
 
   rig.Click(1046);
   EXPECT_TRUE(rig.Shown(1002));
@@ -141,7 +141,7 @@ TEST(FamilyADpmFilterPage, AutomaticIsTypeSevenWrittenAtOnceAndFixedStartsAtNone
   EXPECT_TRUE(rig.Checked(1046));
   EXPECT_EQ(rig.List(1002)->currentText().toStdString(), "Erosion");
   EXPECT_EQ(rig.List(1003)->currentText().toStdString(), "13x13");
-  EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(LoadResString(ids::a::kPreProcessUseNote)));
+  EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(FixtureText('A', ids::a::kPreProcessUseNote)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "settings/core/strings/family_a_page_ids.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "tests/settings/pages/family_a_interface_rig.h"
+#include "tests/support/fixture_texts.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
@@ -43,9 +44,9 @@ TEST(FamilyAKeyboardPage, TheLayoutListFollowsTheLinkAndTheKeys) {
       "U.S.English(101 key type)", "Germany(102 key type)", "French(102 key type)",
       "U.K.English(102 key type)", "Italian(102 key type)", "Swedish(102 key type)",
       "Japanese(106 key type)"};
-  const std::string ibm1 = LoadResString(10172), ibm2 = LoadResString(10173);
-  const std::string sjis = LoadResString(11733), utf8 = LoadResString(11734);
-  const std::string czech = LoadResString(11667);
+  const std::string ibm1 = FixtureText('A', 10172), ibm2 = FixtureText('A', 10173);
+  const std::string sjis = FixtureText('A', 11733), utf8 = FixtureText('A', 11734);
+  const std::string czech = FixtureText('A', 11667);
   struct Case {
     int link;
     bool utf, czech, localId;
@@ -218,7 +219,7 @@ TEST(FamilyAKeyboardPage, NumLockShowsGreyedForAKeyboardWedgeOnly) {
     EXPECT_EQ(rig.Enabled(kNumLockGroup), c.key == 1);
     for (int id : {kNumLockOn, kNumLockOff}) EXPECT_FALSE(rig.Enabled(id)) << int(c.key);
     EXPECT_EQ(rig.page->Control(kNote)->property("text").toString().toStdString(),
-              LoadResString(ids::a::kNotKept));
+              FixtureText('A', ids::a::kNotKept));
     EXPECT_TRUE(rig.page->Button(kNumLockOff)->isChecked()) << "shown as the record holds it";
   }
   for (auto language : {plat::Language::English, plat::Language::Japanese}) {

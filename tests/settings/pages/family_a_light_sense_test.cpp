@@ -4,6 +4,7 @@
 #include <QSlider>
 
 #include "tests/settings/pages/family_a_form_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -79,10 +80,11 @@ TEST(FamilyALightPage, ThirdLedRadioNotesAndEco) {
     s.ExpsrCtrlA.led = c.led;
     rig.host.serviceOptions = true;  // the third radio shows whatever TYPE2 says
     rig.Open();
-    EXPECT_EQ(rig.Note(), LoadResString(c.note)) << c.series;
+    EXPECT_EQ(rig.Note(), FixtureText('A', c.note)) << c.series;
     EXPECT_TRUE(rig.Shown(1060)) << c.series;
     EXPECT_EQ(rig.Enabled(1060), c.thirdEnabled) << c.series;
-    EXPECT_EQ(rig.page->Button(1060)->text().toStdString(), LoadResString(c.type2 ? 11699 : 11078));
+    EXPECT_EQ(rig.page->Button(1060)->text().toStdString(),
+              FixtureText('A', c.type2 ? 11699 : 11078));
     rig.Click(1058);
     EXPECT_EQ(rig.Stored().ExpsrCtrlA.led, 0) << c.series;
   }

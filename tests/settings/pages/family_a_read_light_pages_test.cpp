@@ -10,6 +10,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_a_page_ids.h"
 #include "tests/settings/pages/family_a_page_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -97,7 +98,7 @@ TEST(FamilyABarcodeReaderModePage, EnablingEndsPointScanningOnceWithAWord) {
     rig.Click(1046);
     EXPECT_EQ(rig.Messages(), c.messages) << int(c.markerKey) << " " << c.pointScanning;
     EXPECT_EQ(rig.host.current.MarkerPos.mode, c.after);
-    EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(LoadResString(ids::a::kBarcodeReaderModeNote)));
+    EXPECT_EQ(rig.Note(), FamilyAPageRig::Plain(FixtureText('A', ids::a::kBarcodeReaderModeNote)));
     rig.Click(1045);
     rig.Click(1046);
     EXPECT_TRUE(rig.Messages().empty());  // said once
@@ -111,7 +112,7 @@ TEST(FamilyAHighResolutionPage, NoteFollowsTheModeOnlyOnModelsWithTheMode) {
     rig.host.current.Expand = {1};
     rig.host.current.Expand.availRead = key;
     rig.Open(PageId::Expand);
-    EXPECT_EQ(rig.Note(), key ? FamilyAPageRig::Plain(LoadResString(11510)) : "");
+    EXPECT_EQ(rig.Note(), key ? FamilyAPageRig::Plain(FixtureText('A', 11510)) : "");
     rig.Click(1006);
     EXPECT_EQ(rig.Note(), "");
     EXPECT_EQ(rig.Stored().Expand.mode, 0);

@@ -3,6 +3,7 @@
 
 #include "settings/core/vocab/symbology_list.h"
 #include "tests/settings/pages/family_a_form_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -23,7 +24,7 @@ TEST(FamilyAReverseCodePage, CaptionsFollowTheSeriesAndTheValueIsTheRadiosPlace)
     rig.host.current.FrReversal.availRead = 1;
     rig.host.current.FrReversal.mode = 1;
     rig.Open();
-    EXPECT_EQ(Caption(rig, 1045), LoadResString(c.firstText)) << c.series;
+    EXPECT_EQ(Caption(rig, 1045), FixtureText('A', c.firstText)) << c.series;
     EXPECT_NE(Caption(rig, 1046), Caption(rig, 1045));
     rig.Click(1045);
     EXPECT_EQ(rig.Stored().FrReversal.mode, 0) << c.series;

@@ -10,6 +10,7 @@
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/family_a/connect_label_request.h"
 #include "tests/settings/pages/family_a_interface_rig.h"
+#include "tests/support/fixture_texts.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
@@ -337,7 +338,7 @@ TEST(FamilyASerialPage, BufferingAndChargerReadingShowGreyedAsNotKept) {
     s.Serial.availBluetoothMountcharger = 1;
   });
   rig.Click(kSpecific);
-  const std::string notKept = LoadResString(ids::a::kNotKept);
+  const std::string notKept = FixtureText('A', ids::a::kNotKept);
   for (int id : {kBufferNote, kChargerNote}) {
     ASSERT_TRUE(rig.Shown(id)) << id;
     EXPECT_EQ(rig.page->Control(id)->property("text").toString().toStdString(), notKept);

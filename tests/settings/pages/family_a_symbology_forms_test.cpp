@@ -6,6 +6,7 @@
 
 #include "settings/core/strings/family_a_ids.h"
 #include "tests/settings/pages/family_a_form_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -104,7 +105,8 @@ TEST(FamilyAStartStopForms, TheLengthNoteFollowsTheSeries) {
     rig.Open();
     const auto* label = rig.page->Control(ctl::kNoteStatic);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->property("text").toString().toStdString(), LoadResString(c.note)) << c.series;
+    EXPECT_EQ(label->property("text").toString().toStdString(), FixtureText('A', c.note))
+        << c.series;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "settings/core/checks/symbology_use.h"
 #include "tests/settings/pages/family_a_form_rig.h"
+#include "tests/support/fixture_texts.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
@@ -107,7 +108,7 @@ TEST(FamilyASymbologyPages, TheQrVersionNoteNeverNamesTessik) {
     rig.host.current.TessikCode.availRead = tessik;
     rig.Open();
     EXPECT_EQ(rig.page->Control(ctl::kNoteStatic)->property("text").toString().toStdString(),
-              LoadResString(10561));
+              FixtureText('A', 10561));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "settings/core/strings/family_a_ids.h"
 #include "tests/settings/pages/family_a_form_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -16,7 +17,9 @@ using testing::FamilyAFormRig;
 constexpr int kModeRadios[] = {1111, 1112, 1113, 1171, 1172, 1019, 1119, 1120};
 constexpr int kDark[] = {1488, 1489, 1490};
 
-std::string ModeNote(int id) { return FormatResString(id, {LoadResString(10119)}); }
+std::string ModeNote(int id) {
+  return plat::FormatMessageText(FixtureText('A', id), {FixtureText('A', 10119)});
+}
 
 struct TriggerRig : FamilyAFormRig {
   explicit TriggerRig(const std::string& series = "RV41XS")

@@ -11,6 +11,7 @@
 
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "tests/settings/pages/family_b_page_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(FamilyBBluetoothPage, RadiosLeaveTheirNotes) {
     FramePage& p = Open(2, 1);
     p.NoteBox()->setPlainText("before");
     p.Button(c.click)->click();
-    const QString note = c.note ? QString::fromStdString(LoadResString(c.note)) : QString();
+    const QString note = c.note ? QString::fromStdString(FixtureText('B', c.note)) : QString();
     EXPECT_EQ(p.NoteBox()->toPlainText(), QString(note).remove('\r'));
     EXPECT_TRUE(p.Shown(kKeyboardOnPhoneGroup));
     EXPECT_TRUE(p.Shown(kVkOn));

@@ -11,6 +11,7 @@
 #include "settings/core/strings/family_b_ids.h"
 #include "settings/core/strings/family_b_page_ids.h"
 #include "tests/settings/pages/family_b_page_rig.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -27,7 +28,7 @@ std::string Caption(const FramePage& p, int id) {
 
 std::string Note(const FramePage& p) { return p.NoteBox()->toPlainText().toStdString(); }
 
-std::string TextOf(int id) { return id ? LoadResString(id) : std::string(); }
+std::string TextOf(int id) { return id ? FixtureText('B', id) : std::string(); }
 
 // A multi-line box shows its line ends as "\n".
 std::string Lines(std::string text) {

@@ -26,6 +26,7 @@
 #include "settings/pages/framework/frame_page.h"
 #include "tests/settings/core/image/codec_fixture.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
@@ -260,7 +261,7 @@ TEST_F(FamilyBSerial, BufferingAndChargerReadingShowGreyedAsNotKept) {
     for (int id : {kBufferNote, kChargerNote}) {
       ASSERT_TRUE(Shown(id)) << id;
       EXPECT_EQ(page->Control(id)->property("text").toString().toStdString(),
-                LoadResString(ids::a::kNotKept));
+                FixtureText('B', ids::a::kNotKept));
     }
     for (int id : {kBufferOff, kBufferOn, kStartAuto, kStartTrigger, kCharger}) {
       EXPECT_TRUE(Shown(id)) << id;

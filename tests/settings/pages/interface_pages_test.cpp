@@ -14,6 +14,7 @@
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/frame_page.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -192,9 +193,9 @@ TEST(KeyboardPage, TypeListFollowsTheModelAndTheLink) {
   KeyboardRig rig;
   QComboBox* types = InterfaceList(*rig.page, 1002);
   ASSERT_EQ(types->count(), 10);
-  EXPECT_EQ(types->itemText(8).toStdString(), LoadResString(11733));
+  EXPECT_EQ(types->itemText(8).toStdString(), FixtureText('D', 11733));
   rig.page->SetTexts(1);
-  EXPECT_EQ(types->itemText(8).toStdString(), LoadResString(10172));
+  EXPECT_EQ(types->itemText(8).toStdString(), FixtureText('D', 10172));
 }
 
 TEST(KeyboardPage, Utf16TypeSwitchesSpecialKeysOffWithAWarning) {
@@ -244,8 +245,8 @@ TEST(ScannerIdPage, StripFollowsTheCodeMarkPositionTheScannerIdAndTheBcc) {
   page.EnableByModel(&host.current);
   host.current.Markdig.markPosition = 0;
   page.LoadSettings(host.current);
-  EXPECT_EQ(page.Text(1200), LoadResString(10335));
-  EXPECT_EQ(page.Text(1201), LoadResString(10336));
+  EXPECT_EQ(page.Text(1200), FixtureText('D', 10335));
+  EXPECT_EQ(page.Text(1201), FixtureText('D', 10336));
   EXPECT_TRUE(InterfaceShown(page, 1207));
   EXPECT_TRUE(InterfaceShown(page, 1206));
   EXPECT_LT(page.Control(1207)->x(), page.Control(1200)->x());
@@ -253,7 +254,7 @@ TEST(ScannerIdPage, StripFollowsTheCodeMarkPositionTheScannerIdAndTheBcc) {
   host.current.Markdig.markPosition = 1;
   host.current.Bluetooth.profile = 1;  // keyboard output: no BCC
   page.LoadSettings(host.current);
-  EXPECT_EQ(page.Text(1200), LoadResString(10336));
+  EXPECT_EQ(page.Text(1200), FixtureText('D', 10336));
   EXPECT_FALSE(InterfaceShown(page, 1206));
 
   host.current.ScannerId.availScanMode = 0;
@@ -606,8 +607,8 @@ struct MarkRig {
 TEST(CodeMarkPage, TheTableListsTheModelsCodeTypesWithTheMarksOfTheChosenSet) {
   MarkRig rig;
   EXPECT_EQ(GridRows(*rig.page), 1 + 47);
-  EXPECT_EQ(rig.page->GridText(1191, 1, 0), LoadResString(10001));
-  EXPECT_EQ(rig.page->GridText(1191, 47, 0), LoadResString(10510));
+  EXPECT_EQ(rig.page->GridText(1191, 1, 0), FixtureText('D', 10001));
+  EXPECT_EQ(rig.page->GridText(1191, 47, 0), FixtureText('D', 10510));
   EXPECT_EQ(rig.page->GridText(1191, 1, 1), "A");
   rig.page->Button(1039)->click();
   EXPECT_EQ(rig.page->GridText(1191, 1, 1), "]X0");
@@ -649,10 +650,10 @@ TEST(CodeMarkPage, UserMarksShowTwoCharactersAndClearAlwaysAsks) {
 TEST(CodeMarkPage, BeforePrefixSwapsTheStripAtOnce) {
   MarkRig rig;
   rig.page->Button(1015)->click();
-  EXPECT_EQ(rig.page->Text(1200), LoadResString(10336));
+  EXPECT_EQ(rig.page->Text(1200), FixtureText('D', 10336));
   rig.page->Button(1014)->click();
-  EXPECT_EQ(rig.page->Text(1200), LoadResString(10335));
-  EXPECT_EQ(rig.page->Text(1201), LoadResString(10336));
+  EXPECT_EQ(rig.page->Text(1200), FixtureText('D', 10335));
+  EXPECT_EQ(rig.page->Text(1201), FixtureText('D', 10336));
   SETTINGS stored = rig.host.current;
   stored.Markdig.markPosition = 1;
   rig.page->StoreSettings(&stored);

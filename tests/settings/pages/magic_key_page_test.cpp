@@ -18,6 +18,7 @@
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -119,8 +120,8 @@ TEST_F(MagicKeyPageTest, ReadyStandbyCaptionAndNoteFollowTheContinuousOnlyFlag) 
     host.current.Magickey.availMagicReadonoffContonly = only;
     Open();
     EXPECT_EQ(page->Button(1072)->text().toStdString(),
-              only ? LoadResString(10524) + LoadResString(10591) : LoadResString(11777));
-    EXPECT_EQ(Note(), LoadResString(only ? 10568 : 11779));
+              only ? FixtureText('D', 10524) + FixtureText('D', 10591) : FixtureText('D', 11777));
+    EXPECT_EQ(Note(), FixtureText('D', only ? 10568 : 11779));
   }
 }
 
@@ -164,7 +165,7 @@ TEST_F(MagicKeyPageTest, SwitchingCodesWhoseReadingIsOffAreDroppedAndLeavingALis
   page->Button(1089)->click();
   EXPECT_EQ(List(1230)->currentText(), "Code39");
   EXPECT_EQ(List(1232)->currentIndex(), -1);
-  EXPECT_EQ(Note(), LoadResString(10570));
+  EXPECT_EQ(Note(), FixtureText('D', 10570));
 
   List(1232)->setCurrentIndex(List(1232)->findText("Code128"));
   Leave(1232);
@@ -215,7 +216,7 @@ TEST_F(MagicKeyPageTest, PickedCharactersShowOneInEachBoxAndClearAsksFirst) {
 
   host.messages.QueueAnswer(plat::MsgAnswer::Cancel);
   page->Button(1044)->click();
-  EXPECT_EQ(host.messages.shown.back().text, LoadResString(10064));
+  EXPECT_EQ(host.messages.shown.back().text, FixtureText('D', 10064));
   EXPECT_EQ(Stored().Magickey.chars[1].code, 'B');
   host.messages.QueueAnswer(plat::MsgAnswer::Ok);
   page->Button(1044)->click();
@@ -238,10 +239,11 @@ TEST_F(MagicKeyPageTest, InterfaceSwitchingCaptionAndNoteFollowTheLinkAndTheMode
     host.current.Magickey.ifSwitchAtPowerOn = 1;
     Open(c.interfaceType);
     const std::string caption = static_cast<QGroupBox*>(page->Control(1288))->title().toStdString();
-    EXPECT_EQ(caption, c.caption ? LoadResString(c.caption) : "") << c.interfaceType;
+    EXPECT_EQ(caption, c.caption ? FixtureText('D', c.caption) : "") << c.interfaceType;
     page->Button(1024)->click();
     const std::string note =
-        c.note ? FormatResString(c.note, {LoadResString(10120)}) : LoadResString(10661);
+        c.note ? plat::FormatMessageText(FixtureText('D', c.note), {FixtureText('D', 10120)})
+               : FixtureText('D', 10661);
     EXPECT_EQ(Note(), note) << c.interfaceType;
   }
 }
@@ -256,7 +258,7 @@ TEST_F(MagicKeyPageTest, AfterDisconnectionGroupsFollowTheInterfaceSwitch) {
   page->Button(1024)->click();
   EXPECT_TRUE(Shown(1290) && Shown(1028) && Shown(1029));
   page->Button(1029)->click();
-  EXPECT_EQ(Note(), LoadResString(11854));
+  EXPECT_EQ(Note(), FixtureText('D', 11854));
   page->Button(1010)->click();
   EXPECT_FALSE(Shown(1290));
   EXPECT_EQ(Note(), "");

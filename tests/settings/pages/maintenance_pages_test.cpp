@@ -14,6 +14,7 @@
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/frame_page.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -140,7 +141,7 @@ TEST(MultiLineFormatPage, ModelKeysHideOrGreyTheirGroupsAndTheFormatExplains) {
     for (int id : {1145, 1239, 1240}) EXPECT_EQ(MaintenanceShown(o.page, id), c.method != 0) << id;
     for (int id : {1241, 1242, 1243}) EXPECT_EQ(MaintenanceShown(o.page, id), c.order != 0) << id;
     EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(),
-              c.format ? LoadResString(11243) : std::string());
+              c.format ? FixtureText('D', 11243) : std::string());
   }
 }
 
@@ -155,7 +156,7 @@ TEST(MultiLineFormatPage, AHiddenCodeIdMarkKeepsItsValueAndFormatTwoClearsTheNot
   EXPECT_FALSE(MaintenanceShown(o.page, 1238));
   for (int id : {1079, 1080}) EXPECT_FALSE(o.page.Button(id)->isChecked());
   o.page.Button(1079)->click();
-  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11242));
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11242));
 }
 
 TEST(CustomerPage, TheSoundGroupNamesTheDeviceAndTheModeKeyGreysEverything) {
@@ -176,7 +177,7 @@ TEST(CustomerPage, TheSoundGroupNamesTheDeviceAndTheModeKeyGreysEverything) {
     auto* separator = static_cast<QComboBox*>(o.page.Control(1003));
     EXPECT_EQ(delay->currentText(), "500");
     EXPECT_EQ(separator->currentText(), ",");  // the character the reader is sent
-    EXPECT_EQ(separator->itemText(0).toStdString(), LoadResString(10145));
+    EXPECT_EQ(separator->itemText(0).toStdString(), FixtureText('D', 10145));
     SETTINGS stored = host.current;
     stored.Tec.beforeHandling = stored.Tec.delay = stored.Tec.separator = 0;
     stored.Tec.sameLabelSound = 0;
@@ -284,7 +285,7 @@ TEST_F(DecodePageTest, ModelKeysShowTheirControls) {
     for (int id : {1234, 1015}) EXPECT_EQ(MaintenanceShown(o.page, id), c.barcode != 0) << id;
     for (int id : {1228, 1020}) EXPECT_FALSE(MaintenanceShown(o.page, id)) << id;
     EXPECT_EQ(static_cast<QGroupBox*>(o.page.Control(1268))->title().toStdString(),
-              LoadResString(11060) + "2");
+              FixtureText('D', 11060) + "2");
   }
 }
 
@@ -293,7 +294,7 @@ TEST_F(DecodePageTest, ALevelOfZeroShowsTheModelLevelAndStoresIt) {
   host.current.Decode.readingMode = 2;
   Opened o(PageId::Decode, host);
   EXPECT_EQ(o.page.Box(1037)->text(), "5");
-  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11843));
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11843));
   SETTINGS stored = host.current;
   o.page.StoreSettings(&stored);
   EXPECT_EQ(stored.Decode.level, 5);

@@ -21,6 +21,7 @@
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -89,7 +90,7 @@ class MultiLinePage : public ::testing::Test {
   std::string Note() const { return page->NoteBox()->toPlainText().toStdString(); }
   // The note box shows line ends as one character.
   static std::string Explanation() {
-    std::string text = LoadResString(10562);
+    std::string text = FixtureText('D', 10562);
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     return text;
   }

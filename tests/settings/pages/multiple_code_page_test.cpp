@@ -21,6 +21,7 @@
 #include "settings/pages/page_factory.h"
 #include "settings/pages/reading/multiple_code_tabs.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -198,7 +199,7 @@ TEST_F(MultipleCodePage, EnablingSwitchesMultiLineReadingOff) {
     EXPECT_EQ(MessageIds(), c.warned ? std::vector<int>{11931} : std::vector<int>{});
     EXPECT_EQ(host.current.Stacked.enabled, c.warned ? 0 : c.multiLine);
     EXPECT_TRUE(Shown(kTabs));
-    EXPECT_EQ(page->NoteBox()->toPlainText().toStdString(), LoadResString(11935));
+    EXPECT_EQ(page->NoteBox()->toPlainText().toStdString(), FixtureText('D', 11935));
     page->Button(kDisabled)->click();
     EXPECT_FALSE(Shown(kCount));
     EXPECT_TRUE(page->NoteBox()->toPlainText().isEmpty());

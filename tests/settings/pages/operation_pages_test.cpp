@@ -14,6 +14,7 @@
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/frame_page.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -34,11 +35,11 @@ TEST(PreProcessPage, FilterControlsFollowTheUseRadioAndNotUsingStoresZeroFilters
   host.current.PreProcess.size = 2;
   page.LoadSettings(host.current);
   for (int id : {1299, 1277, 1002, 1278, 1003}) EXPECT_FALSE(Shown(page, id)) << id;
-  EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), LoadResString(11260));
+  EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11260));
 
   page.Button(1431)->click();
   for (int id : {1299, 1277, 1002, 1278, 1003}) EXPECT_TRUE(Shown(page, id)) << id;
-  EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), LoadResString(11259));
+  EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11259));
   SETTINGS stored = host.current;
   page.StoreSettings(&stored);
   EXPECT_EQ(stored.PreProcess.use, 1);
@@ -148,7 +149,7 @@ TEST(DoubleReadPage, TickingShowsZeroInTheGreyedBoxAndClearingBringsTheDefaultBa
     page.Button(1014)->click();
     EXPECT_EQ(page.Box(1015)->text(), "0");
     EXPECT_FALSE(page.Box(1015)->isEnabled());
-    EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), LoadResString(11082));
+    EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11082));
     EXPECT_TRUE(page.ValidateSettings());
     EXPECT_TRUE(host.messages.shown.empty());
     SETTINGS stored = host.current;
@@ -321,7 +322,7 @@ TEST_F(PowerSavingPageTest, ClearingTheCheckBoxStoresZeroAndSettingItBringsTheDe
   page.Button(1250)->click();
   EXPECT_EQ(page.Box(1251)->text(), "30");
   EXPECT_TRUE(page.Box(1251)->isEnabled());
-  EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), LoadResString(11029));
+  EXPECT_EQ(page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11029));
 }
 
 TEST(PowerSavingPage, ModelKeysGreyTheirControls) {

@@ -10,6 +10,7 @@
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/frame_page.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -30,7 +31,8 @@ struct ReadingOpened {
   FramePage page;
 };
 
-const std::string kRefused = LoadResString(19786);
+// Read when a test asks, not while the program starts.
+std::string ReadingPagesRefused() { return FixtureText('D', 19786); }
 
 TEST(FrontRearReversalPage, ReverseCodeIsRefusedWhileTravelDocumentsAreRead) {
   struct Case {
@@ -60,7 +62,7 @@ TEST(FrontRearReversalPage, ReverseCodeIsRefusedWhileTravelDocumentsAreRead) {
     }
     ASSERT_EQ(host.messages.shown.size(), 1u) << int(c.mirror);
     EXPECT_EQ(host.messages.shown[0].kind, plat::MsgKind::Error);
-    EXPECT_EQ(host.messages.shown[0].text, kRefused);
+    EXPECT_EQ(host.messages.shown[0].text, ReadingPagesRefused());
     EXPECT_TRUE(o.page.Button(c.normal)->isChecked());
     EXPECT_FALSE(o.page.Button(c.reverse)->isChecked());
     EXPECT_EQ(stored.FrReversal.mode, c.mirror ? 1 : 0);
@@ -111,7 +113,7 @@ TEST(LightOnDarkPage, LightOnDarkIsRefusedWhileTravelDocumentsAreRead) {
   ReadingOpened o(PageId::WbReversal, host);
   o.page.Button(1046)->click();
   ASSERT_EQ(host.messages.shown.size(), 1u);
-  EXPECT_EQ(host.messages.shown[0].text, kRefused);
+  EXPECT_EQ(host.messages.shown[0].text, ReadingPagesRefused());
   EXPECT_TRUE(o.page.Button(1045)->isChecked());
   o.page.Button(1072)->click();  // automatic detection is allowed
   EXPECT_EQ(host.messages.shown.size(), 1u);
@@ -195,28 +197,28 @@ TEST_F(IlluminationPageTest, TypeTwoHidesTheThirdRadioAndTheVisiblePowerNeedsThe
   for (bool service : {false, true}) {
     host.serviceOptions = service;
     ReadingOpened o(PageId::Light, host);
-    EXPECT_EQ(Caption(o.page, 1060), LoadResString(11699));
+    EXPECT_EQ(Caption(o.page, 1060), FixtureText('D', 11699));
     EXPECT_EQ(ReadingShown(o.page, 1060), service);
     for (int id : {1140, 1067, 1068, 1069}) EXPECT_EQ(ReadingShown(o.page, id), service) << id;
   }
   host.current.Light.availType2 = 0;
   ReadingOpened o(PageId::Light, host);
   EXPECT_TRUE(ReadingShown(o.page, 1060));
-  EXPECT_EQ(Caption(o.page, 1060), LoadResString(11078));
+  EXPECT_EQ(Caption(o.page, 1060), FixtureText('D', 11078));
 }
 
 TEST_F(IlluminationPageTest, AutomaticLightingShowsTheBrightnessAndEachRadioExplainsItself) {
   host.current.Light.led = 0;
   ReadingOpened o(PageId::Light, host);
   EXPECT_FALSE(ReadingShown(o.page, 1141));
-  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11700));
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11700));
   o.page.Button(1059)->click();
   EXPECT_TRUE(ReadingShown(o.page, 1141));
-  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11701));
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11701));
   o.page.Button(1058)->click();
   EXPECT_FALSE(ReadingShown(o.page, 1141));
   o.page.Button(1422)->click();
-  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11728));
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11728));
 }
 
 TEST_F(IlluminationPageTest, WithoutLightControlTheLedRadiosHideButTheModeIsStored) {
@@ -226,7 +228,7 @@ TEST_F(IlluminationPageTest, WithoutLightControlTheLedRadiosHideButTheModeIsStor
   host.current.Light.lightDuringDetection = 1;
   ReadingOpened o(PageId::Light, host);
   for (int id : {1136, 1058, 1059, 1060}) EXPECT_FALSE(ReadingShown(o.page, id)) << id;
-  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11995));
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11995));
   SETTINGS stored = host.current;
   stored.Light.led = 0;
   o.page.StoreSettings(&stored);
@@ -279,7 +281,7 @@ TEST(ReaderModePage, SwitchingItOnTurnsPointScanningAndMultiLineReadingOff) {
     host.current.Stacked.enabled = c.stacked;
     ReadingOpened o(PageId::BarCodeRdrMode, host);
     o.page.Button(1046)->click();
-    EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11713));
+    EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11713));
     ASSERT_EQ(host.messages.shown.size(), c.warning ? 1u : 0u) << c.point << c.stacked;
     if (c.warning) {
       EXPECT_EQ(host.messages.shown[0].text, c.warning);
@@ -302,14 +304,14 @@ TEST(PointScanningPage, SwitchingItOnShowsTheMarkerOnceAndEndsReaderMode) {
   EXPECT_TRUE(ReadingShown(o.page, 1072));
   o.page.Button(1072)->click();
   ASSERT_EQ(host.messages.shown.size(), 2u);
-  EXPECT_EQ(host.messages.shown[0].text, LoadResString(12166));
+  EXPECT_EQ(host.messages.shown[0].text, FixtureText('D', 12166));
   EXPECT_EQ(host.messages.shown[1].text, "Barcode reader mode disabled.");
   EXPECT_EQ(host.current.Blv.marker, 1);
   EXPECT_EQ(host.current.BarCodeRdrMode.read, 0);
-  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11975));
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11975));
   o.page.Button(1046)->click();
   EXPECT_EQ(host.messages.shown.size(), 2u);
-  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), LoadResString(11974));
+  EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(), FixtureText('D', 11974));
 }
 
 TEST(PointScanningPage, WithoutModeTwoTheThirdRadioHidesAndWithoutTheReadKeyNoNote) {
@@ -343,8 +345,8 @@ TEST(ReadingSubjectPage, OcrModelsMentionPassportsAndKeysShowTheirControls) {
     host.current.Head.availOcr = c.ocr;
     host.current.ReadTarget.filterSize = 2;
     ReadingOpened o(PageId::ReadTarget, host);
-    EXPECT_EQ(Caption(o.page, 1045), LoadResString(c.ocr ? 12107 : 11066));
-    EXPECT_EQ(Caption(o.page, 1046), LoadResString(c.ocr ? 12108 : 11067));
+    EXPECT_EQ(Caption(o.page, 1045), FixtureText('D', c.ocr ? 12107 : 11066));
+    EXPECT_EQ(Caption(o.page, 1046), FixtureText('D', c.ocr ? 12108 : 11067));
     for (int id : {1139, 1045, 1046, 1072})
       EXPECT_EQ(ReadingEnabled(o.page, id), c.read != 0) << id;
     EXPECT_EQ(ReadingShown(o.page, 1072), c.lcd != 0);
@@ -358,7 +360,7 @@ TEST(ReadingSubjectPage, OcrModelsMentionPassportsAndKeysShowTheirControls) {
     if (c.read) {
       o.page.Button(1046)->click();
       EXPECT_EQ(o.page.NoteBox()->toPlainText().toStdString(),
-                LoadResString(c.ocr ? 12114 : 11080));
+                FixtureText('D', c.ocr ? 12114 : 11080));
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "settings/pages/operation/signal_page_hooks.h"
 #include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(SignalPageTest, TheSoundSourceIsZeroOrTheAudioDataNumber) {
   host.current.Blv.beepTime = 0;
   Open();
   EXPECT_TRUE(page->Button(1298)->isChecked());
-  EXPECT_EQ(List()->currentText().toStdString(), LoadResString(11599));
+  EXPECT_EQ(List()->currentText().toStdString(), FixtureText('D', 11599));
   EXPECT_TRUE(page->Button(1067)->isChecked());  // beep time 0 is "Medium"
   SETTINGS stored = host.current;
   page->StoreSettings(&stored);
@@ -138,7 +139,7 @@ TEST_F(SignalPageTest, TheMarkersOffModeEndsPointScanning) {
     Open();
     page->Button(1062)->click();
     EXPECT_EQ(host.current.MarkerPos.mode, read ? 0 : 2);
-    EXPECT_EQ(Note(), LoadResString(10662));
+    EXPECT_EQ(Note(), FixtureText('D', 10662));
     EXPECT_TRUE(host.messages.shown.empty());
   }
 }

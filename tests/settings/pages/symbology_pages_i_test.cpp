@@ -16,6 +16,7 @@
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -336,7 +337,7 @@ TEST(QrCodePage, NotReadingGreysEveryOtherControlAndTheRefusalKeepsIt) {
   host.usedElsewhere = nullptr;
   page->Button(1239)->click();
   EXPECT_EQ(page->NoteBox()->toPlainText(),
-            QString::fromStdString(LoadResString(11746)).remove(QLatin1Char('\r')));
+            QString::fromStdString(FixtureText('D', 11746)).remove(QLatin1Char('\r')));
   page->Button(1241)->click();
   SETTINGS stored = host.current;
   page->StoreSettings(&stored);
@@ -409,8 +410,8 @@ TEST(OlvPage, CaptionsFollowTheLanguageAndTheNoteBoxStartsEmpty) {
     FakePageHost host;
     auto page = Make(PageId::oLV, host);
     page->SetTexts(1);
-    EXPECT_EQ(page->Button(1009)->text().toStdString(), LoadResString(10221));
-    EXPECT_EQ(page->Button(1008)->text().toStdString(), LoadResString(10424));
+    EXPECT_EQ(page->Button(1009)->text().toStdString(), FixtureText('D', 10221, language));
+    EXPECT_EQ(page->Button(1008)->text().toStdString(), FixtureText('D', 10424, language));
     page->Button(1007)->click();
     EXPECT_EQ(page->NoteBox()->toPlainText().toStdString().substr(0, 1), "<");
     page->LoadSettings(host.current);
@@ -594,7 +595,7 @@ TEST(CodabarCode39Pages, DigitRangesAndTheStartStopCaptions) {
     auto page = Make(PageId::Codabar, host);
     page->SetTexts(1);
     page->EnableByModel(&host.current);
-    EXPECT_EQ(page->Button(1068)->text().toStdString(), LoadResString(enhance ? 10246 : 10484));
+    EXPECT_EQ(page->Button(1068)->text().toStdString(), FixtureText('D', enhance ? 10246 : 10484));
     EXPECT_EQ(page->Control(1069)->isHidden(), enhance == 0);
   }
 }

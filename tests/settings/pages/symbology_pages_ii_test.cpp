@@ -18,6 +18,7 @@
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_factory.h"
 #include "tests/settings/pages/fake_page_host.h"
+#include "tests/support/fixture_texts.h"
 
 namespace tarnel {
 namespace {
@@ -355,7 +356,7 @@ TEST(OcrPage, PassportReadingFollowsTheReversedAndInvertedPages) {
     auto page = SymbologyIiMake(PageId::Ocr, host);
     page->EnableByModel(&host.current);
     page->LoadSettings(host.current);
-    std::string note = LoadResString(12106);
+    std::string note = FixtureText('D', 12106);
     std::erase(note, '\r');
     EXPECT_EQ(page->NoteBox()->toPlainText().toStdString(), note);
     EXPECT_TRUE(page->Control(1433)->isHidden());
