@@ -1,7 +1,6 @@
 // Family A's OCR page: the landed page without its passport groups. ISBN,
-// T and the output method stand at the top and are greyed, never hidden,
-// by the model. OCR is a row higher in family A's symbology list (it has no
-// ISBT 128), so its "Disabled" and default checks ask that row.
+// T and the output method are greyed, never hidden, by the model. OCR is a row higher in family A's
+// symbology list (it has no ISBT 128), so its "Disabled" and default checks ask that row.
 #include "settings/core/family_a/family_a_profile.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/framework/bindings/reading.h"
@@ -36,17 +35,9 @@ family_a::PageDelta OcrDelta() {
                        {{kIsbnOff, kIsbnOn, Field<&SETTINGS::Ocr, &OcrValues::readIsbn>()},
                         {kTOff, kTOn, Field<&SETTINGS::Ocr, &OcrValues::readT>()}},
                        true)}};
-  d.controls = {{kIsbnGroup, ControlKind::GroupBox, 10746, 0, 0, 120, 34},
-                {kIsbnOff, ControlKind::Radio, 10034, 9, 10, 100, 10},
-                {kIsbnOn, ControlKind::Radio, 10033, 9, 21, 100, 10},
-                {kTGroup, ControlKind::GroupBox, 10747, 124, 0, 120, 34},
-                {kTOff, ControlKind::Radio, 10034, 133, 10, 100, 10},
-                {kTOn, ControlKind::Radio, 10033, 133, 21, 100, 10},
-                {kMethodGroup, ControlKind::GroupBox, 10748, 248, 0, 112, 45},
-                {kRandom, ControlKind::Radio, 10749, 257, 10, 90, 10},
-                {kAll, ControlKind::Radio, 10750, 257, 21, 90, 10},
-                {kOne, ControlKind::Radio, 10751, 257, 32, 90, 10},
-                {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 55, 360, 40}};
+  // The landed page's top row stays where it is; the note moves up into the
+  // passport block's room.
+  d.controls = {{ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 55, 360, 40}};
   return d;
 }
 
