@@ -100,7 +100,7 @@ constexpr plat::StringEntry kRows[] = {
     // ADF script listing.
     {11126, "Field Separate", "フィールド分割"},
     {11127, "No. of Char.[s] [Separate with Comma]", "文字数 [カンマ区切り]"},
-    {11131, "Separate Char. [Two or more specification is possible]", "区切り文字 [複数指定可能]"},
+    {11131, "Separate Char. [Two or more can be given]", "区切り文字 [複数指定可能]"},
     {11132, "Comma", "カンマ"},
     {11133, "Space", "スペース"},
     {11134, "TAB", "TAB"},

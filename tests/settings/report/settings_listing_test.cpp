@@ -400,7 +400,7 @@ TEST(ScriptListing, Example) {
   auto ref = std::make_unique<SETTINGS>(*cur);
   EXPECT_EQ(FormatterText(&ReportScriptFields, *cur, *ref),
             "ADF SCRIPT\r\n"
-            " \tField Separate\tSeparate Char. [Two or more specification is possible]\r\n"
+            " \tField Separate\tSeparate Char. [Two or more can be given]\r\n"
             " \tComma\tON\r\n"
             " \tTAB\tON\r\n"
             " \tUnit\tChar.[s]\r\n"
