@@ -6,11 +6,10 @@
 namespace tarnel {
 namespace {
 
-using C = CheckKind;
-constexpr C N = C::NotCalled, T = C::AlwaysTrue, O = C::Own;
+constexpr CheckKind N = CheckKind::NotCalled, T = CheckKind::AlwaysTrue, Own = CheckKind::Own;
 
-PageDeclaration Fact(PageId id, const char* className, int dialog, int text, C v, C d,
-                     IconRule icon = {}) {
+PageDeclaration Fact(PageId id, const char* className, int dialog, int text, CheckKind v,
+                     CheckKind d, IconRule icon = {}) {
   PageDeclaration p;
   p.id = id;
   p.className = className;
@@ -26,7 +25,7 @@ std::vector<PageDeclaration> Make() {
   std::vector<PageDeclaration> v;
   auto add = [&](PageDeclaration p) -> PageDeclaration& { return v.emplace_back(std::move(p)); };
 
-  add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, O, T)).sameObjectAs =
+  add(Fact(PageId::Read2preventSpecific, "CFrameRead2prevent", 188, 10616, Own, T)).sameObjectAs =
       PageId::Read2prevent;
   return v;
 }

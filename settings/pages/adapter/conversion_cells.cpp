@@ -10,7 +10,7 @@
 namespace tarnel {
 namespace {
 
-using Cells = std::vector<CHAR_CELL>;
+using CharCells = std::vector<CHAR_CELL>;
 
 class ConversionCellsBinding : public Binding {
  public:
@@ -25,14 +25,14 @@ class ConversionCellsBinding : public Binding {
 
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     const CHAR_CELL* src = d_.cells.cells(const_cast<SETTINGS&>(s));
-    Cells kept(src, src + d_.cells.count);
+    CharCells kept(src, src + d_.cells.count);
     // Special characters follow the current key-name display.
     UpdateSpecificCharCellTexts(ctx.host.Profile(), s, kept.data(), static_cast<int>(kept.size()));
     ctx.controls.Kept(Key()) = std::move(kept);
     Show(ctx);
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
-    if (const Cells* kept = Kept(ctx)) std::copy(kept->begin(), kept->end(), d_.cells.cells(s));
+    if (const CharCells* kept = Kept(ctx)) std::copy(kept->begin(), kept->end(), d_.cells.cells(s));
   }
   void Enable(const SETTINGS&, const SETTINGS&, PageContext& ctx) const override { Show(ctx); }
   void Changed(int id, PageContext& ctx) const override {
@@ -52,11 +52,11 @@ class ConversionCellsBinding : public Binding {
  private:
   int Key() const { return d_.boxes.front(); }
   int Capacity() const { return std::min<int>(d_.cells.count, static_cast<int>(d_.boxes.size())); }
-  const Cells* Kept(PageContext& ctx) const {
-    return std::any_cast<Cells>(&ctx.controls.Kept(Key()));
+  const CharCells* Kept(PageContext& ctx) const {
+    return std::any_cast<CharCells>(&ctx.controls.Kept(Key()));
   }
   void Show(PageContext& ctx) const {
-    const Cells* kept = Kept(ctx);
+    const CharCells* kept = Kept(ctx);
     const SETTINGS& s = ctx.host.CurrentSettings();
     for (size_t i = 0; i < d_.boxes.size(); ++i) {
       const bool has = kept && i < kept->size();
@@ -85,10 +85,10 @@ class ConversionCellsBinding : public Binding {
     // The UO52 adapter also types HOME and END; no adapter types BackSpace.
     request.options.homeEnd = ctx.host.ChosenAdapter() == AdapterModel::Uo52;
     request.options.backSpace = false;
-    if (const Cells* kept = Kept(ctx)) request.cells = *kept;
+    if (const CharCells* kept = Kept(ctx)) request.cells = *kept;
     request.cells.resize(std::max<size_t>(request.cells.size(), kPickerBoxes),
                          CHAR_CELL{{}, kCellEmpty});
-    std::optional<Cells> result = ctx.host.PickCells(request);
+    std::optional<CharCells> result = ctx.host.PickCells(request);
     if (!result || static_cast<int>(result->size()) < Capacity()) return;
     const int first = (*result)[0].code;
     const bool hasCharacter = first != kCellEmpty && first != kCellEnd;
@@ -97,7 +97,7 @@ class ConversionCellsBinding : public Binding {
     if (!same &&
         !Ask(QuestionBeforeTaking(PickConfirm::ReplaceOrDelete, Empty(ctx), hasCharacter), ctx))
       return;
-    Cells kept = Kept(ctx) ? *Kept(ctx) : Cells(d_.cells.count, CHAR_CELL{{}, kCellEmpty});
+    CharCells kept = Kept(ctx) ? *Kept(ctx) : CharCells(d_.cells.count, CHAR_CELL{{}, kCellEmpty});
     std::copy(result->begin(), result->begin() + Capacity(), kept.begin());
     ctx.controls.Kept(Key()) = std::move(kept);
     Show(ctx);
@@ -106,7 +106,7 @@ class ConversionCellsBinding : public Binding {
   // CLEAR ends the string with the end code, where the picker pads with 255.
   void Clear(PageContext& ctx) const {
     if (!Ask(QuestionBeforeClearing(PickConfirm::ReplaceOrDelete, Empty(ctx)), ctx)) return;
-    Cells kept = Kept(ctx) ? *Kept(ctx) : Cells(d_.cells.count);
+    CharCells kept = Kept(ctx) ? *Kept(ctx) : CharCells(d_.cells.count);
     for (int i = 0; i < Capacity(); ++i) {
       SetCellText(kept[i], {});
       kept[i].code = kCellEnd;

@@ -14,8 +14,6 @@
 namespace tarnel::adf_rule {
 namespace {
 
-using namespace adf_ctl;
-
 constexpr int kTextSearchHeading = 11048;
 constexpr int kTextReplaceHeading = 11049;
 constexpr int kPairs = 16;
@@ -31,26 +29,27 @@ class CodeTypeBinding : public Binding {
 
  public:
   explicit CodeTypeBinding(CodeNamesFn names) : names_(names ? names : &CodeTypeNames) {}
-  std::vector<int> Controls() const override { return {kCodeType}; }
+  std::vector<int> Controls() const override { return {adf_ctl::kCodeType}; }
   void Texts(int, PageContext& ctx) const override {
     Kept& kept = Of(ctx.controls);
-    const int at = ctx.controls.Index(kCodeType);
+    const int at = ctx.controls.Index(adf_ctl::kCodeType);
     const std::string chosen =
         at >= 0 && at < static_cast<int>(kept.names.size()) ? kept.names[at] : std::string();
     kept.names = names_(ctx.host.Profile(), ctx.host.CurrentSettings());
-    ctx.controls.SetItems(kCodeType, kept.names);
-    ctx.controls.SetIndex(kCodeType, IndexOf(kept, chosen));
+    ctx.controls.SetItems(adf_ctl::kCodeType, kept.names);
+    ctx.controls.SetIndex(adf_ctl::kCodeType, IndexOf(kept, chosen));
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     Kept& kept = Of(ctx.controls);
     kept.value = s.Adf.condCode;
     kept.loaded = true;
     ctx.controls.SetIndex(
-        kCodeType, IndexOf(kept, std::string(CodeTypeName(ctx.host.Profile(), s.Adf.condCode))));
+        adf_ctl::kCodeType,
+        IndexOf(kept, std::string(CodeTypeName(ctx.host.Profile(), s.Adf.condCode))));
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
     Kept& kept = Of(ctx.controls);
-    const int at = ctx.controls.Index(kCodeType);
+    const int at = ctx.controls.Index(adf_ctl::kCodeType);
     if (at >= 0 && at < static_cast<int>(kept.names.size()))
       s.Adf.condCode = FindCodeNameIndexNoOcr(ctx.host.Profile(), kept.names[at]);
     else if (kept.loaded)
@@ -63,7 +62,7 @@ class CodeTypeBinding : public Binding {
 
  private:
   static Kept& Of(PageControls& c) {
-    std::any& slot = c.Kept(kCodeType);
+    std::any& slot = c.Kept(adf_ctl::kCodeType);
     if (!slot.has_value()) slot = Kept{};
     return *std::any_cast<Kept>(&slot);
   }
@@ -86,19 +85,22 @@ class PositionsBinding : public Binding {
   };
 
  public:
-  std::vector<int> Controls() const override { return {kStart, kDigits, kEnd}; }
+  std::vector<int> Controls() const override {
+    return {adf_ctl::kStart, adf_ctl::kDigits, adf_ctl::kEnd};
+  }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     const PositionTexts texts = LoadPositions(s.Adf);
-    for (int i = 0; i < 3; ++i) ctx.controls.SetText(kPositionEdits[i], texts[i]);
-    ctx.controls.Kept(kStart) = Loaded{texts, StartKind(ctx.controls), EndKind(ctx.controls),
-                                       s.Adf.startPosition, s.Adf.endPosition};
+    for (int i = 0; i < 3; ++i) ctx.controls.SetText(adf_ctl::kPositionEdits[i], texts[i]);
+    ctx.controls.Kept(adf_ctl::kStart) =
+        Loaded{texts, StartKind(ctx.controls), EndKind(ctx.controls), s.Adf.startPosition,
+               s.Adf.endPosition};
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
     PositionTexts texts;
-    for (int i = 0; i < 3; ++i) texts[i] = ctx.controls.Text(kPositionEdits[i]);
+    for (int i = 0; i < 3; ++i) texts[i] = ctx.controls.Text(adf_ctl::kPositionEdits[i]);
     const int start = StartKind(ctx.controls), end = EndKind(ctx.controls);
     StorePositions(s.Adf, start, end, texts);
-    const auto* loaded = std::any_cast<Loaded>(&ctx.controls.Kept(kStart));
+    const auto* loaded = std::any_cast<Loaded>(&ctx.controls.Kept(adf_ctl::kStart));
     if (loaded && loaded->texts == texts && loaded->startKind == start && loaded->endKind == end) {
       s.Adf.startPosition = loaded->startPosition;
       s.Adf.endPosition = loaded->endPosition;
@@ -119,29 +121,31 @@ class PositionsBinding : public Binding {
  private:
   // The radios are loaded before the edits.
   static int StartKind(const PageControls& c) {
-    return CheckedIndex(c, {kFromFirst, kFromLast, kFromPosition});
+    return CheckedIndex(c, {adf_ctl::kFromFirst, adf_ctl::kFromLast, adf_ctl::kFromPosition});
   }
   static int EndKind(const PageControls& c) {
-    return CheckedIndex(c, {kToLast, kToDigits, kToPosition});
+    return CheckedIndex(c, {adf_ctl::kToLast, adf_ctl::kToDigits, adf_ctl::kToPosition});
   }
 };
 
 class BlockNumbersBinding : public Binding {
  public:
-  std::vector<int> Controls() const override { return {kBlocks.begin(), kBlocks.end()}; }
+  std::vector<int> Controls() const override {
+    return {adf_ctl::kBlocks.begin(), adf_ctl::kBlocks.end()};
+  }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     for (int i = 0; i < 3; ++i) {
       const int n = s.Adf.extractBlockNumbers[i];
-      ctx.controls.SetText(kBlocks[i], n == -1 ? std::string() : std::to_string(n));
+      ctx.controls.SetText(adf_ctl::kBlocks[i], n == -1 ? std::string() : std::to_string(n));
     }
-    ctx.controls.Kept(kBlocks[0]) = true;
+    ctx.controls.Kept(adf_ctl::kBlocks[0]) = true;
   }
   // The filled edits go to the front.
   void Store(SETTINGS& s, PageContext& ctx) const override {
-    if (!ctx.controls.Kept(kBlocks[0]).has_value()) return;
+    if (!ctx.controls.Kept(adf_ctl::kBlocks[0]).has_value()) return;
     int filled = 0;
     for (int i = 0; i < 3; ++i) s.Adf.extractBlockNumbers[i] = -1;
-    for (int id : kBlocks) {
+    for (int id : adf_ctl::kBlocks) {
       const std::string text = ctx.controls.Text(id);
       if (text.find_first_not_of(" \t") != std::string::npos)
         s.Adf.extractBlockNumbers[filled++] =
@@ -157,7 +161,7 @@ class BlockNumbersBinding : public Binding {
 
 class ConversionBinding : public Binding {
  public:
-  std::vector<int> Controls() const override { return {kGrid}; }
+  std::vector<int> Controls() const override { return {adf_ctl::kGrid}; }
   std::vector<int> TextIds() const override { return {kTextSearchHeading, kTextReplaceHeading}; }
   void Texts(int, PageContext& ctx) const override {
     if (ConversionCells* cells = KeptCells(ctx.controls)) ShowCells(*cells, ctx);
@@ -166,7 +170,7 @@ class ConversionBinding : public Binding {
     ConversionCells cells;
     std::copy_n(s.Adf.searchChars, kPairs, cells.search.begin());
     std::copy_n(s.Adf.convertChars, kPairs, cells.replace.begin());
-    ctx.controls.Kept(kGrid) = cells;
+    ctx.controls.Kept(adf_ctl::kGrid) = cells;
     ShowCells(cells, ctx);
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
@@ -198,22 +202,24 @@ class SeparatePositionsBinding : public Binding {
   };
 
  public:
-  std::vector<int> Controls() const override { return {kSeparate.begin(), kSeparate.end()}; }
+  std::vector<int> Controls() const override {
+    return {adf_ctl::kSeparate.begin(), adf_ctl::kSeparate.end()};
+  }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     Loaded loaded;
     for (int i = 0; i < 4; ++i) {
       const int v = s.Adf.blockPositions[i];
       loaded.values[i] = v;
       loaded.texts[i] = i == 0 && v == 0 ? "1" : std::to_string(v);
-      ctx.controls.SetText(kSeparate[i], loaded.texts[i]);
+      ctx.controls.SetText(adf_ctl::kSeparate[i], loaded.texts[i]);
     }
-    ctx.controls.Kept(kSeparate[0]) = loaded;
+    ctx.controls.Kept(adf_ctl::kSeparate[0]) = loaded;
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
-    const auto* loaded = std::any_cast<Loaded>(&ctx.controls.Kept(kSeparate[0]));
+    const auto* loaded = std::any_cast<Loaded>(&ctx.controls.Kept(adf_ctl::kSeparate[0]));
     if (!loaded) return;
     for (int i = 0; i < 4; ++i) {
-      const std::string text = ctx.controls.Text(kSeparate[i]);
+      const std::string text = ctx.controls.Text(adf_ctl::kSeparate[i]);
       s.Adf.blockPositions[i] = text == loaded->texts[i] ? loaded->values[i] : LeadingNumber(text);
     }
   }
@@ -231,8 +237,8 @@ std::vector<std::string> OrderItems(int blocks) {
 class OutputOrderBinding : public Binding {
  public:
   std::vector<int> Controls() const override {
-    std::vector<int> ids(kOrder.begin(), kOrder.end());
-    ids.push_back(kBlockCount);
+    std::vector<int> ids(adf_ctl::kOrder.begin(), adf_ctl::kOrder.end());
+    ids.push_back(adf_ctl::kBlockCount);
     return ids;
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
@@ -240,28 +246,28 @@ class OutputOrderBinding : public Binding {
     state.blocks = std::clamp(s.Adf.blockCount + 2, 2, 5);
     for (int i = 0; i < state.blocks; ++i)
       state.order[i] = s.Adf.outputOrder[i] == -1 ? i + 1 : s.Adf.outputOrder[i];
-    for (int id : kOrder) ctx.controls.SetItems(id, OrderItems(state.blocks));
-    ctx.controls.Kept(kOrder[0]) = state;
+    for (int id : adf_ctl::kOrder) ctx.controls.SetItems(id, OrderItems(state.blocks));
+    ctx.controls.Kept(adf_ctl::kOrder[0]) = state;
     Select(state, ctx.controls);
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
-    if (!ctx.controls.Kept(kOrder[0]).has_value()) return;
-    for (int i = 0; i < 5; ++i) s.Adf.outputOrder[i] = ctx.controls.Index(kOrder[i]);
+    if (!ctx.controls.Kept(adf_ctl::kOrder[0]).has_value()) return;
+    for (int i = 0; i < 5; ++i) s.Adf.outputOrder[i] = ctx.controls.Index(adf_ctl::kOrder[i]);
   }
   void Changed(int id, PageContext& ctx) const override {
-    auto* state = std::any_cast<OrderState>(&ctx.controls.Kept(kOrder[0]));
+    auto* state = std::any_cast<OrderState>(&ctx.controls.Kept(adf_ctl::kOrder[0]));
     if (!state) return;
-    if (id == kBlockCount) {
-      const int blocks = std::clamp(ctx.controls.Index(kBlockCount) + 2, 2, 5);
+    if (id == adf_ctl::kBlockCount) {
+      const int blocks = std::clamp(ctx.controls.Index(adf_ctl::kBlockCount) + 2, 2, 5);
       // Fewer blocks empty the order; more only add entries.
       if (blocks < state->blocks) state->order = {};
       state->blocks = blocks;
-      for (int list : kOrder) ctx.controls.SetItems(list, OrderItems(blocks));
+      for (int list : adf_ctl::kOrder) ctx.controls.SetItems(list, OrderItems(blocks));
       Select(*state, ctx.controls);
       return;
     }
     for (int i = 0; i < 5; ++i) {
-      if (kOrder[i] != id) continue;
+      if (adf_ctl::kOrder[i] != id) continue;
       state->order = SetOutputOrder(state->order, i, std::max(0, ctx.controls.Index(id)));
       Select(*state, ctx.controls);
     }
@@ -273,14 +279,14 @@ class OutputOrderBinding : public Binding {
 
  private:
   static void Select(const OrderState& state, PageControls& c) {
-    for (int i = 0; i < 5; ++i) c.SetIndex(kOrder[i], state.order[i]);
+    for (int i = 0; i < 5; ++i) c.SetIndex(adf_ctl::kOrder[i], state.order[i]);
   }
 };
 
 }  // namespace
 
 ConversionCells* KeptCells(PageControls& controls) {
-  return std::any_cast<ConversionCells>(&controls.Kept(kGrid));
+  return std::any_cast<ConversionCells>(&controls.Kept(adf_ctl::kGrid));
 }
 
 void ShowCells(const ConversionCells& cells, PageContext& ctx) {
@@ -294,7 +300,7 @@ void ShowCells(const ConversionCells& cells, PageContext& ctx) {
   for (int i = 0; i < kPairs; ++i)
     grid.cells.push_back({FormatCharCells(ctx.host.Profile(), s, &cells.search[i], 1),
                           FormatCharCells(ctx.host.Profile(), s, &cells.replace[i], 1)});
-  ctx.controls.SetGrid(kGrid, grid);
+  ctx.controls.SetGrid(adf_ctl::kGrid, grid);
 }
 
 BindingPtr CodeTypeByName(CodeNamesFn names) { return std::make_shared<CodeTypeBinding>(names); }

@@ -12,23 +12,30 @@
 namespace tarnel {
 namespace {
 
-using namespace script_ctl;
-
 constexpr int kTextTooManySeparators = 11160;
 constexpr int kTextScriptTooLong = 11167;
 
-constexpr int kSeparatorBoxes[] = {kComma, kSpace, kTab, kGs};
-constexpr int kSeparatorControls[] = {kComma, kSpace, kTab, kGs, kOthersLabel, kOthers};
-constexpr int kFileButtons[] = {kTransmit, kLoad, kSave};
+constexpr int kSeparatorBoxes[] = {script_ctl::kComma, script_ctl::kSpace, script_ctl::kTab,
+                                   script_ctl::kGs};
+constexpr int kSeparatorControls[] = {script_ctl::kComma,       script_ctl::kSpace,
+                                      script_ctl::kTab,         script_ctl::kGs,
+                                      script_ctl::kOthersLabel, script_ctl::kOthers};
+constexpr int kFileButtons[] = {script_ctl::kTransmit, script_ctl::kLoad, script_ctl::kSave};
 // Every control but the notice lines, the note-free page's whole content.
 constexpr int kContent[] = {
-    kSplitGroup,  kByWidths,    kWidths,      kBySeparators, kComma,  kSpace,     kTab,
-    kGs,          kOthersLabel, kOthers,      kUnitGroup,    kChars,  kBytes,     kScriptGroup,
-    kScriptLabel, kTransmit,    kLoad,        kSave,         kScript, kTestLabel, kAbort,
-    kTest,        kTestData,    kResultLabel, kClear,        kResult, kHelpGroup, kSyntaxLabel,
-    kSyntax,      kKeysLabel,   kKeys};
+    script_ctl::kSplitGroup,   script_ctl::kByWidths,    script_ctl::kWidths,
+    script_ctl::kBySeparators, script_ctl::kComma,       script_ctl::kSpace,
+    script_ctl::kTab,          script_ctl::kGs,          script_ctl::kOthersLabel,
+    script_ctl::kOthers,       script_ctl::kUnitGroup,   script_ctl::kChars,
+    script_ctl::kBytes,        script_ctl::kScriptGroup, script_ctl::kScriptLabel,
+    script_ctl::kTransmit,     script_ctl::kLoad,        script_ctl::kSave,
+    script_ctl::kScript,       script_ctl::kTestLabel,   script_ctl::kAbort,
+    script_ctl::kTest,         script_ctl::kTestData,    script_ctl::kResultLabel,
+    script_ctl::kClear,        script_ctl::kResult,      script_ctl::kHelpGroup,
+    script_ctl::kSyntaxLabel,  script_ctl::kSyntax,      script_ctl::kKeysLabel,
+    script_ctl::kKeys};
 
-std::string Field(const char* chars, std::size_t size) {
+std::string ScriptFieldText(const char* chars, std::size_t size) {
   return std::string(chars, strnlen(chars, size));
 }
 
@@ -47,7 +54,7 @@ std::string& Accepted(PageControls& c, int id) {
 }
 
 bool IsAborted(PageControls& c) {
-  const bool* aborted = std::any_cast<bool>(&c.Kept(kAbortedMark));
+  const bool* aborted = std::any_cast<bool>(&c.Kept(script_ctl::kAbortedMark));
   return aborted && *aborted;
 }
 
@@ -60,9 +67,9 @@ class ScriptFieldsBinding : public Binding {
  public:
   std::vector<int> Controls() const override {
     std::vector<int> ids(std::begin(kContent), std::end(kContent));
-    ids.push_back(kNoticeTop);
-    ids.push_back(kNoticeBottom);
-    ids.push_back(kAbortedMark);
+    ids.push_back(script_ctl::kNoticeTop);
+    ids.push_back(script_ctl::kNoticeBottom);
+    ids.push_back(script_ctl::kAbortedMark);
     return ids;
   }
   std::vector<int> TextIds() const override {
@@ -70,48 +77,53 @@ class ScriptFieldsBinding : public Binding {
             11162, 11160, 11163, 11164, 11165, 11167};
   }
   std::vector<std::vector<int>> ExclusiveGroups() const override {
-    return {{kByWidths, kBySeparators}, {kChars, kBytes}};
+    return {{script_ctl::kByWidths, script_ctl::kBySeparators},
+            {script_ctl::kChars, script_ctl::kBytes}};
   }
 
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
     const PelluxValues& p = s.Pellux;
-    c.SetChecked(kByWidths, p.separateByChars == 0);
-    c.SetChecked(kBySeparators, p.separateByChars == 1);
-    c.SetChecked(kChars, p.countUnit == 0);
-    c.SetChecked(kBytes, p.countUnit == 1);
+    c.SetChecked(script_ctl::kByWidths, p.separateByChars == 0);
+    c.SetChecked(script_ctl::kBySeparators, p.separateByChars == 1);
+    c.SetChecked(script_ctl::kChars, p.countUnit == 0);
+    c.SetChecked(script_ctl::kBytes, p.countUnit == 1);
     const int32_t boxes[] = {p.sepComma, p.sepSpace, p.sepTab, p.sepGs};
     for (int i = 0; i < 4; ++i) c.SetChecked(kSeparatorBoxes[i], boxes[i] != 0);
-    c.Edit(kOthers)->SetText(script_text::FromRecord(Field(p.sepOthers, sizeof p.sepOthers)));
-    c.Edit(kWidths)->SetText(script_text::FromRecord(Field(p.fieldCounts, sizeof p.fieldCounts)));
-    c.Edit(kScript)->SetText(script_text::FromRecord(Field(p.script, sizeof p.script)));
-    Accepted(c, kOthers) = Typed(c, kOthers);
-    Accepted(c, kWidths) = Typed(c, kWidths);
-    c.Kept(kScript) = true;  // loaded: a store may write
+    c.Edit(script_ctl::kOthers)
+        ->SetText(script_text::FromRecord(ScriptFieldText(p.sepOthers, sizeof p.sepOthers)));
+    c.Edit(script_ctl::kWidths)
+        ->SetText(script_text::FromRecord(ScriptFieldText(p.fieldCounts, sizeof p.fieldCounts)));
+    c.Edit(script_ctl::kScript)
+        ->SetText(script_text::FromRecord(ScriptFieldText(p.script, sizeof p.script)));
+    Accepted(c, script_ctl::kOthers) = Typed(c, script_ctl::kOthers);
+    Accepted(c, script_ctl::kWidths) = Typed(c, script_ctl::kWidths);
+    c.Kept(script_ctl::kScript) = true;  // loaded: a store may write
     RefreshScriptControls(c, ctx.host);
   }
 
   // The fields of the split mode not chosen keep their values.
   void Store(SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
-    if (!c.Kept(kScript).has_value()) return;
+    if (!c.Kept(script_ctl::kScript).has_value()) return;
     PelluxValues& p = s.Pellux;
-    if (c.Checked(kByWidths)) {
+    if (c.Checked(script_ctl::kByWidths)) {
       p.separateByChars = 0;
       Put(p.fieldCounts, sizeof p.fieldCounts,
-          script_text::ToRecord(Typed(c, kWidths), sizeof p.fieldCounts - 1));
-    } else if (c.Checked(kBySeparators)) {
+          script_text::ToRecord(Typed(c, script_ctl::kWidths), sizeof p.fieldCounts - 1));
+    } else if (c.Checked(script_ctl::kBySeparators)) {
       p.separateByChars = 1;
-      p.sepComma = c.Checked(kComma);
-      p.sepSpace = c.Checked(kSpace);
-      p.sepTab = c.Checked(kTab);
-      p.sepGs = c.Checked(kGs);
+      p.sepComma = c.Checked(script_ctl::kComma);
+      p.sepSpace = c.Checked(script_ctl::kSpace);
+      p.sepTab = c.Checked(script_ctl::kTab);
+      p.sepGs = c.Checked(script_ctl::kGs);
       Put(p.sepOthers, sizeof p.sepOthers,
-          script_text::ToRecord(Typed(c, kOthers), sizeof p.sepOthers - 1));
+          script_text::ToRecord(Typed(c, script_ctl::kOthers), sizeof p.sepOthers - 1));
     }
-    if (c.Checked(kChars)) p.countUnit = 0;
-    if (c.Checked(kBytes)) p.countUnit = 1;
-    Put(p.script, sizeof p.script, script_text::ToRecord(Typed(c, kScript), sizeof p.script - 1));
+    if (c.Checked(script_ctl::kChars)) p.countUnit = 0;
+    if (c.Checked(script_ctl::kBytes)) p.countUnit = 1;
+    Put(p.script, sizeof p.script,
+        script_text::ToRecord(Typed(c, script_ctl::kScript), sizeof p.script - 1));
   }
 
   void Texts(int, PageContext& ctx) const override {
@@ -127,42 +139,43 @@ class ScriptFieldsBinding : public Binding {
     } else {
       syntax += LoadResString(11577);
     }
-    ctx.controls.SetText(kSyntax, syntax);
+    ctx.controls.SetText(script_ctl::kSyntax, syntax);
     ctx.controls.SetText(
-        kKeys, LoadResString(11149) + LoadResString(s.Head.attachedCradle ? 12150 : 11162));
+        script_ctl::kKeys,
+        LoadResString(11149) + LoadResString(s.Head.attachedCradle ? 12150 : 11162));
   }
 
   void Changed(int id, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
     switch (id) {
-      case kByWidths:
-      case kBySeparators:
+      case script_ctl::kByWidths:
+      case script_ctl::kBySeparators:
         RefreshScriptControls(c, ctx.host);
         break;
-      case kComma:
-      case kSpace:
-      case kTab:
-      case kGs:
-      case kOthers:
+      case script_ctl::kComma:
+      case script_ctl::kSpace:
+      case script_ctl::kTab:
+      case script_ctl::kGs:
+      case script_ctl::kOthers:
         CheckSeparators(ctx);
         break;
-      case kWidths:
+      case script_ctl::kWidths:
         CheckWidths(ctx);
         break;
-      case kScript:
+      case script_ctl::kScript:
         CheckScriptLength(ctx);
         break;
-      case kClear:
-        c.SetText(kResult, "");
+      case script_ctl::kClear:
+        c.SetText(script_ctl::kResult, "");
         SetAbortedMark(c, ctx.host, false);
         break;
-      case kLoad:
+      case script_ctl::kLoad:
         ctx.host.RunHostCommand(HostCommand::OpenAdfFile);
         break;
-      case kSave:
+      case script_ctl::kSave:
         ctx.host.RunHostCommand(HostCommand::SaveAdfFile);
         break;
-      case kTransmit:
+      case script_ctl::kTransmit:
         ctx.host.RunHostCommand(HostCommand::TransmitAdf);
         break;
       default:
@@ -192,24 +205,24 @@ class ScriptFieldsBinding : public Binding {
     PageControls& c = ctx.controls;
     int boxes = 0;
     for (int id : kSeparatorBoxes) boxes += c.Checked(id) ? 1 : 0;
-    const std::string others = Typed(c, kOthers);
-    std::string& accepted = Accepted(c, kOthers);
+    const std::string others = Typed(c, script_ctl::kOthers);
+    std::string& accepted = Accepted(c, script_ctl::kOthers);
     if (boxes + script_text::CharacterCount(others) <= script_text::kMaxSeparators) {
       accepted = others;
       return;
     }
     Error(ctx, kTextTooManySeparators);
     accepted = script_text::FirstCharacters(accepted, script_text::kMaxSeparators - boxes);
-    c.Edit(kOthers)->SetText(accepted);
+    c.Edit(script_ctl::kOthers)->SetText(accepted);
   }
 
   void CheckWidths(PageContext& ctx) const {
     PageControls& c = ctx.controls;
-    const std::string text = Typed(c, kWidths);
-    std::string& accepted = Accepted(c, kWidths);
+    const std::string text = Typed(c, script_ctl::kWidths);
+    std::string& accepted = Accepted(c, script_ctl::kWidths);
     if (const int refusal = script_text::CheckWidths(text)) {
       Error(ctx, refusal);
-      c.Edit(kWidths)->SetText(accepted);
+      c.Edit(script_ctl::kWidths)->SetText(accepted);
       return;
     }
     accepted = text;
@@ -218,10 +231,10 @@ class ScriptFieldsBinding : public Binding {
   void CheckScriptLength(PageContext& ctx) const {
     PageControls& c = ctx.controls;
     constexpr std::size_t kMaxBytes = sizeof(PelluxValues::script) - 1;
-    script_text::Fit fit = script_text::FitRecord(Typed(c, kScript), kMaxBytes);
+    script_text::Fit fit = script_text::FitRecord(Typed(c, script_ctl::kScript), kMaxBytes);
     if (fit.fits) return;
     Error(ctx, kTextScriptTooLong);
-    c.Edit(kScript)->SetText(fit.text);
+    c.Edit(script_ctl::kScript)->SetText(fit.text);
   }
 };
 
@@ -232,30 +245,31 @@ BindingPtr ScriptFields() { return std::make_shared<ScriptFieldsBinding>(); }
 void RefreshScriptControls(PageControls& c, IPageHost& host) {
   const bool scriptMode = host.CurrentSettings().Adf.mode == kAdfModeScript;
   for (int id : kContent) c.SetVisible(id, scriptMode);
-  c.SetVisible(kAbortedMark, scriptMode && IsAborted(c));
-  c.SetVisible(kNoticeTop, !scriptMode);
-  c.SetVisible(kNoticeBottom, !scriptMode);
+  c.SetVisible(script_ctl::kAbortedMark, scriptMode && IsAborted(c));
+  c.SetVisible(script_ctl::kNoticeTop, !scriptMode);
+  c.SetVisible(script_ctl::kNoticeBottom, !scriptMode);
   if (!scriptMode) {
-    c.SetEnabled(kNoticeTop, true);
-    c.SetEnabled(kNoticeBottom, true);
+    c.SetEnabled(script_ctl::kNoticeTop, true);
+    c.SetEnabled(script_ctl::kNoticeBottom, true);
     return;
   }
   for (int id : kFileButtons) c.SetVisible(id, host.Model().serviceOptions);
-  if (c.Checked(kByWidths)) {
-    c.SetVisible(kWidths, true);
+  if (c.Checked(script_ctl::kByWidths)) {
+    c.SetVisible(script_ctl::kWidths, true);
     for (int id : kSeparatorControls) c.SetVisible(id, false);
     for (int id : kSeparatorBoxes) c.SetChecked(id, false);
-    c.Edit(kOthers)->SetText("");
-  } else if (c.Checked(kBySeparators)) {
-    c.SetVisible(kWidths, false);
-    c.Edit(kWidths)->SetText("");
+    c.Edit(script_ctl::kOthers)->SetText("");
+  } else if (c.Checked(script_ctl::kBySeparators)) {
+    c.SetVisible(script_ctl::kWidths, false);
+    c.Edit(script_ctl::kWidths)->SetText("");
     for (int id : kSeparatorControls) c.SetVisible(id, true);
   }
 }
 
 void SetAbortedMark(PageControls& c, IPageHost& host, bool aborted) {
-  c.Kept(kAbortedMark) = aborted;
-  c.SetVisible(kAbortedMark, aborted && host.CurrentSettings().Adf.mode == kAdfModeScript);
+  c.Kept(script_ctl::kAbortedMark) = aborted;
+  c.SetVisible(script_ctl::kAbortedMark,
+               aborted && host.CurrentSettings().Adf.mode == kAdfModeScript);
 }
 
 }  // namespace tarnel

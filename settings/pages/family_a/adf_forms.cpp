@@ -24,7 +24,6 @@ const PageDeclaration& PelluxPage();
 
 namespace {
 
-using namespace adf_ctl;
 using adf_rule::kConversion;
 
 // Each further edit-mode row stands this far below the one before.
@@ -32,7 +31,7 @@ constexpr int kFirstRowY = 11, kRowStep = 11;
 constexpr int kModeNotes[] = {10936, 10577, 10578, 11394, 11173, 11393};
 // Kept beside the controls: the note before a load, and whether data
 // conversion is offered.
-constexpr int kNoteBeforeLoad = kModeGroup, kOffered = kConversionGroup;
+constexpr int kNoteBeforeLoad = adf_ctl::kModeGroup, kOffered = adf_ctl::kConversionGroup;
 
 bool ConversionSeries(PageContext& ctx) { return ctx.host.Model().In(a_rule::kGroupK); }
 
@@ -54,9 +53,17 @@ class NoteBeforeLoad : public Binding {
 class EditModesA : public Binding {
  public:
   std::vector<int> Controls() const override {
-    return {kNonEditRadio, kExtractionRadio, kDelimitedRadio, kConversionRadio,
-            kScriptRadio,  kSortingRadio,    kGrid,           kSelect,
-            kClear,        kConversionGroup, ctl::kNoteBox};
+    return {adf_ctl::kNonEditRadio,
+            adf_ctl::kExtractionRadio,
+            adf_ctl::kDelimitedRadio,
+            adf_ctl::kConversionRadio,
+            adf_ctl::kScriptRadio,
+            adf_ctl::kSortingRadio,
+            adf_ctl::kGrid,
+            adf_ctl::kSelect,
+            adf_ctl::kClear,
+            adf_ctl::kConversionGroup,
+            ctl::kNoteBox};
   }
   std::vector<int> TextIds() const override {
     return {std::begin(kModeNotes), std::end(kModeNotes)};
@@ -81,25 +88,26 @@ class EditModesA : public Binding {
       c.Place(id, -1, kFirstRowY + kRowStep * row++);
       c.SetVisible(id, shown);
     };
-    place(kNonEditRadio, true);
-    place(kExtractionRadio, true);
+    place(adf_ctl::kNonEditRadio, true);
+    place(adf_ctl::kExtractionRadio, true);
     if (conversionSeries) {
-      c.SetVisible(kDelimitedRadio, false);
-      place(kConversionRadio, true);
-      place(kSortingRadio, true);
-      place(kScriptRadio, true);
+      c.SetVisible(adf_ctl::kDelimitedRadio, false);
+      place(adf_ctl::kConversionRadio, true);
+      place(adf_ctl::kSortingRadio, true);
+      place(adf_ctl::kScriptRadio, true);
     } else {
-      place(kDelimitedRadio, true);
-      place(kScriptRadio, true);
-      place(kConversionRadio, charconv && Offered(c));
-      place(kSortingRadio, false);
+      place(adf_ctl::kDelimitedRadio, true);
+      place(adf_ctl::kScriptRadio, true);
+      place(adf_ctl::kConversionRadio, charconv && Offered(c));
+      place(adf_ctl::kSortingRadio, false);
     }
     const bool conversion = charconv && (conversionSeries || Offered(c));
-    for (int id : {kConversionGroup, kGrid, kSelect, kClear}) c.SetEnabled(id, conversion);
+    for (int id : {adf_ctl::kConversionGroup, adf_ctl::kGrid, adf_ctl::kSelect, adf_ctl::kClear})
+      c.SetEnabled(id, conversion);
   }
   void Changed(int id, PageContext& ctx) const override {
-    for (int mode = 0; mode < static_cast<int>(kModes.size()); ++mode)
-      if (kModes[mode] == id && ctx.controls.Checked(id))
+    for (int mode = 0; mode < static_cast<int>(adf_ctl::kModes.size()); ++mode)
+      if (adf_ctl::kModes[mode] == id && ctx.controls.Checked(id))
         ctx.controls.SetText(ctl::kNoteBox, Note(ctx, mode));
   }
 
@@ -116,12 +124,12 @@ family_a::PageDelta RuleDelta() {
   family_a::PageDelta d;
   // The cut type and the start/stop option stay hidden and bound to nothing:
   // family A's model has no key that shows them.
-  d.bindings = {{{kCodeType}, adf_rule::CodeTypeByName(&family_a::AdfCodeNames)},
-                {{kStartStop}, nullptr},
-                {{kCutNormal, kZeroPadding, kZeroSuppress}, nullptr}};
-  d.captions = {{kConversionRadio, 11047}};
+  d.bindings = {{{adf_ctl::kCodeType}, adf_rule::CodeTypeByName(&family_a::AdfCodeNames)},
+                {{adf_ctl::kStartStop}, nullptr},
+                {{adf_ctl::kCutNormal, adf_ctl::kZeroPadding, adf_ctl::kZeroSuppress}, nullptr}};
+  d.captions = {{adf_ctl::kConversionRadio, 11047}};
   d.firstBindings = {std::make_shared<NoteBeforeLoad>()};
-  d.added = {RuleCaption(kConversionRadio, {{a_rule::kGroupK, 11308}}),
+  d.added = {RuleCaption(adf_ctl::kConversionRadio, {{a_rule::kGroupK, 11308}}),
              std::make_shared<EditModesA>()};
   return d;
 }

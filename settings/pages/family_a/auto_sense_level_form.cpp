@@ -11,7 +11,6 @@ const PageDeclaration& AutoSenseLevelPage();
 
 namespace {
 
-using V = AutoSenseModeValues;
 using K = ControlKind;
 
 family_a::PageDelta SenseDelta() {
@@ -32,10 +31,14 @@ family_a::PageDelta SenseDelta() {
                    {1016, K::Slider, 0, 9, 102, 250, 14}, {1019, K::Static, 0, 266, 105, 40, 8},
                    {1017, K::Slider, 0, 9, 140, 250, 14}, {1020, K::Static, 0, 266, 143, 40, 8}};
   d.bindings = {
-      {{1006, 1007}, Radios({1006, 1007, 1008}, Field<&SETTINGS::AutoSenseMode, &V::mode>())}};
-  d.added = {Slider(1015, Field<&SETTINGS::AutoSenseMode, &V::changeMaxRatio>(), 0, 100, 1018),
-             Slider(1016, Field<&SETTINGS::AutoSenseMode, &V::expMaxHeight>(), 0, 255, 1019),
-             Slider(1017, Field<&SETTINGS::AutoSenseMode, &V::changeCountMdl>(), 0, 15, 1020)};
+      {{1006, 1007},
+       Radios({1006, 1007, 1008}, Field<&SETTINGS::AutoSenseMode, &AutoSenseModeValues::mode>())}};
+  d.added = {Slider(1015, Field<&SETTINGS::AutoSenseMode, &AutoSenseModeValues::changeMaxRatio>(),
+                    0, 100, 1018),
+             Slider(1016, Field<&SETTINGS::AutoSenseMode, &AutoSenseModeValues::expMaxHeight>(), 0,
+                    255, 1019),
+             Slider(1017, Field<&SETTINGS::AutoSenseMode, &AutoSenseModeValues::changeCountMdl>(),
+                    0, 15, 1020)};
   return d;
 }
 

@@ -25,7 +25,7 @@ using family_a::LinkScope;
 using K = ControlKind;
 
 template <auto M>
-constexpr FieldRef Bt() {
+constexpr FieldRef BluetoothLinkBlockBt() {
   return Field<&SETTINGS::Bluetooth, M>();
 }
 
@@ -297,16 +297,18 @@ Fragment BluetoothLinkBlock(int top, RecordTest active, family_a::LinkCondition 
   f.bindings = {
       Stored(active, std::make_shared<Connection>()),
       Stored(active, std::make_shared<AutoOffList>()),
-      Stored(active,
-             Radios({kWait2, kWait4, kWait10, kWait30}, Bt<&BluetoothValues::waitingTimeIndex>())),
+      Stored(active, Radios({kWait2, kWait4, kWait10, kWait30},
+                            BluetoothLinkBlockBt<&BluetoothValues::waitingTimeIndex>())),
       std::make_shared<WaitCaptions>(),
-      Stored(active,
-             Radios({kSecurityOff, kSecurityOn, kSecurityThird}, Bt<&BluetoothValues::security>())),
+      Stored(active, Radios({kSecurityOff, kSecurityOn, kSecurityThird},
+                            BluetoothLinkBlockBt<&BluetoothValues::security>())),
       Stored(active, ValidateWhileShown(kPinBox, PinCodeBox(kPinBox))),
-      Stored(active, Radios({kLocalId0, kLocalId1}, Bt<&BluetoothValues::localClassOfDevice>())),
+      Stored(active, Radios({kLocalId0, kLocalId1},
+                            BluetoothLinkBlockBt<&BluetoothValues::localClassOfDevice>())),
       std::make_shared<SpecificSwitch>(),
-      Stored(active, Check(kClearBuffer, Bt<&BluetoothValues::clearBufferOnBreak>())),
-      Stored(active, Check(kStealth, Bt<&BluetoothValues::stealthMode>())),
+      Stored(active,
+             Check(kClearBuffer, BluetoothLinkBlockBt<&BluetoothValues::clearBufferOnBreak>())),
+      Stored(active, Check(kStealth, BluetoothLinkBlockBt<&BluetoothValues::stealthMode>())),
       CheckNote(kClearBuffer, 11113, 0),
       CheckNote(kStealth, ids::kToolExplainStealth, 0),
       Note(kSecurityOn, 11252),

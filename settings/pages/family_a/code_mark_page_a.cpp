@@ -16,7 +16,7 @@ const PageDeclaration& CodeMarkPage();
 
 namespace {
 
-constexpr int kTypeRadios[] = {1036, 1037, 1038, 1039, 1040};
+constexpr int kCodeMarkATypeRadios[] = {1036, 1037, 1038, 1039, 1040};
 constexpr int kSecondDigits = 1023;
 
 family_a::MarkModel MarkModelOf(const PageModel& m) {
@@ -54,7 +54,8 @@ class MarkCaptions : public Binding {
     constexpr int kOther[] = {10326, 10519, 10327, 11277, 11036};
     const bool newType = ctx.host.Model().In(a_rule::kCodeMarkNewType);
     for (int i = 0; i < 5; ++i)
-      ctx.controls.SetText(kTypeRadios[i], LoadResString(newType ? kNewType[i] : kOther[i]));
+      ctx.controls.SetText(kCodeMarkATypeRadios[i],
+                           LoadResString(newType ? kNewType[i] : kOther[i]));
     ctx.controls.SetText(kSecondDigits, LoadResString(newType ? 10332 : 10400));
   }
 };

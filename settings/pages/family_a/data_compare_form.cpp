@@ -21,13 +21,13 @@ namespace {
 
 using K = ControlKind;
 
-constexpr int kNPoint = 1112, kTwoPoint = 1113, kPresetOn = 1014;
-constexpr int kPresetSwitch[] = {1154, kPresetOn};
-constexpr int kPresetControls[] = {1155, 1116, 1015, 1220, 1186, 1044};
-constexpr int kRetryControls[] = {1292, 1283, 1284};
-constexpr int kRangeControls[] = {1293, 1285, 1286};
+constexpr int kDataCompareNPoint = 1112, kDataCompareTwoPoint = 1113, kDataComparePresetOn = 1014;
+constexpr int kDataComparePresetSwitch[] = {1154, kDataComparePresetOn};
+constexpr int kDataComparePresetControls[] = {1155, 1116, 1015, 1220, 1186, 1044};
+constexpr int kDataCompareRetryControls[] = {1292, 1283, 1284};
+constexpr int kDataCompareRangeControls[] = {1293, 1285, 1286};
 
-bool Holds(PageContext& ctx, std::string_view rule) { return ctx.host.Model().In(rule); }
+bool DataCompareHolds(PageContext& ctx, std::string_view rule) { return ctx.host.Model().In(rule); }
 
 // The reader sends as a keyboard, where the preset works differently.
 bool KeyboardUse(const SETTINGS& s) {
@@ -36,18 +36,18 @@ bool KeyboardUse(const SETTINGS& s) {
 }
 
 bool KeyboardPresetUse(PageContext& ctx) {
-  return Holds(ctx, a_rule::kKeyboardPreset) && KeyboardUse(ctx.host.CurrentSettings());
+  return DataCompareHolds(ctx, a_rule::kKeyboardPreset) && KeyboardUse(ctx.host.CurrentSettings());
 }
 
 int ModeNote(PageContext& ctx, int mode) {
-  if (Holds(ctx, a_rule::kVerificationMode)) return mode == 1 ? 11391 : 11392;
+  if (DataCompareHolds(ctx, a_rule::kVerificationMode)) return mode == 1 ? 11391 : 11392;
   return mode == 1 ? 10349 : 10350;
 }
 
-bool RangeRule(PageContext& ctx) { return Holds(ctx, a_rule::kRangeRule); }
+bool RangeRule(PageContext& ctx) { return DataCompareHolds(ctx, a_rule::kRangeRule); }
 
 bool NeedsPresetData(PageContext& ctx, bool nPoint) {
-  if (!Holds(ctx, a_rule::kKeyboardPreset)) return true;
+  if (!DataCompareHolds(ctx, a_rule::kKeyboardPreset)) return true;
   return nPoint && KeyboardUse(ctx.host.CurrentSettings());
 }
 
@@ -55,46 +55,47 @@ bool NeedsPresetData(PageContext& ctx, bool nPoint) {
 class PresetGroupsA : public Binding {
  public:
   std::vector<int> Controls() const override {
-    std::vector<int> ids(std::begin(kPresetControls), std::end(kPresetControls));
-    ids.insert(ids.end(), {1154, kPresetOn, 1292, 1283, 1284, 1293, 1285, 1286});
+    std::vector<int> ids(std::begin(kDataComparePresetControls),
+                         std::end(kDataComparePresetControls));
+    ids.insert(ids.end(), {1154, kDataComparePresetOn, 1292, 1283, 1284, 1293, 1285, 1286});
     return ids;
   }
   std::vector<int> TextIds() const override { return {10349, 10350}; }
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
-    const bool state = c.Checked(kNPoint) || c.Checked(kTwoPoint);
-    const bool twoPoint = c.Checked(kTwoPoint);
-    const bool preset = c.Checked(kPresetOn);
+    const bool state = c.Checked(kDataCompareNPoint) || c.Checked(kDataCompareTwoPoint);
+    const bool twoPoint = c.Checked(kDataCompareTwoPoint);
+    const bool preset = c.Checked(kDataComparePresetOn);
     // Only the verification-mode series trade the preset for the retry in
     // 2-point mode; the others never show the retry.
-    if (!Holds(ctx, a_rule::kVerificationMode)) {
-      ShowControls(c, kPresetSwitch, state);
-      ShowControls(c, kPresetControls, state && preset);
-      ShowControls(c, kRetryControls, false);
+    if (!DataCompareHolds(ctx, a_rule::kVerificationMode)) {
+      ShowControls(c, kDataComparePresetSwitch, state);
+      ShowControls(c, kDataComparePresetControls, state && preset);
+      ShowControls(c, kDataCompareRetryControls, false);
     }
-    ShowControls(c, kRangeControls, state && !(preset && !twoPoint));
-    for (int id : kRangeControls) c.SetEnabled(id, passed.Datacmp.availTarget != 0);
-    if (Holds(ctx, a_rule::kKeyboardPreset))
-      c.SetEnabled(kPresetOn, passed.Datacmp.availPresetRegi && !KeyboardUse(current));
+    ShowControls(c, kDataCompareRangeControls, state && !(preset && !twoPoint));
+    for (int id : kDataCompareRangeControls) c.SetEnabled(id, passed.Datacmp.availTarget != 0);
+    if (DataCompareHolds(ctx, a_rule::kKeyboardPreset))
+      c.SetEnabled(kDataComparePresetOn, passed.Datacmp.availPresetRegi && !KeyboardUse(current));
   }
 };
 
-family_a::PageDelta Delta() {
+family_a::PageDelta DataCompareDelta() {
   family_a::PageDelta d;
   // The landed rules binding drives these; family A's is the same with hooks.
-  d.bindings = {{{1130, kPresetOn, 1116, 1015, 1220, 1186, 1044},
+  d.bindings = {{{1130, kDataComparePresetOn, 1116, 1015, 1220, 1186, 1044},
                  DataCompareRules(FamilyADataCompareForm())}};
-  d.captions = {{kNPoint, 10346}, {kTwoPoint, 10347}};
+  d.captions = {{kDataCompareNPoint, 10346}, {kDataCompareTwoPoint, 10347}};
   // The wider mode captions; the scan lock at the right end of the top row,
   // the right column below it.
   d.controls = {{1153, K::GroupBox, 10256, 0, 0, 175, 46},
-                {kNPoint, K::Radio, 11280, 8, 21, 165, 10},
-                {kTwoPoint, K::Radio, 11281, 8, 32, 165, 10},
+                {kDataCompareNPoint, K::Radio, 11280, 8, 21, 165, 10},
+                {kDataCompareTwoPoint, K::Radio, 11281, 8, 32, 165, 10},
                 {1321, K::GroupBox, 11512, 180, 0, 152, 34},
                 {1006, K::Radio, 11513, 188, 10, 140, 10},
                 {1007, K::Radio, 11514, 188, 21, 140, 10},
                 {1154, K::GroupBox, 10497, 180, 38, 152, 24},
-                {kPresetOn, K::CheckBox, 10498, 188, 48, 140, 10},
+                {kDataComparePresetOn, K::CheckBox, 10498, 188, 48, 140, 10},
                 {1292, K::GroupBox, 11285, 180, 38, 152, 34},
                 {1283, K::Radio, 10034, 188, 48, 140, 10},
                 {1284, K::Radio, 10033, 188, 59, 140, 10},
@@ -107,8 +108,8 @@ family_a::PageDelta Delta() {
                 {1293, K::GroupBox, 11436, 180, 158, 152, 34},
                 {1285, K::Radio, 11437, 188, 168, 140, 10},
                 {1286, K::Radio, 11438, 188, 179, 140, 10}};
-  d.added = {RuleCaption(kNPoint, {{a_rule::kVerificationMode, 11280}}),
-             RuleCaption(kTwoPoint, {{a_rule::kVerificationMode, 11281}}),
+  d.added = {RuleCaption(kDataCompareNPoint, {{a_rule::kVerificationMode, 11280}}),
+             RuleCaption(kDataCompareTwoPoint, {{a_rule::kVerificationMode, 11281}}),
              std::make_shared<PresetGroupsA>()};
   return d;
 }
@@ -127,7 +128,7 @@ const DataCompareForm& FamilyADataCompareForm() {
 }
 
 const PageDeclaration& FamilyADataComparePage() {
-  static const PageDeclaration page = family_a::Form(DataComparePage(), Delta());
+  static const PageDeclaration page = family_a::Form(DataComparePage(), DataCompareDelta());
   return page;
 }
 

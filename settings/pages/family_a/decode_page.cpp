@@ -20,7 +20,6 @@ const PageDeclaration& DecodePage();
 namespace {
 
 using K = ControlKind;
-using A = DecodeAAvail;
 namespace a = ids::a;
 
 template <auto M>
@@ -32,21 +31,22 @@ constexpr FieldRef Later() {
   return FieldAt<&SETTINGS::DecodeA, &DecodeAValues::laterOption, I>();
 }
 
-BindingPtr Shown(std::vector<int> ids, std::vector<AvailRef> anyOf) {
+BindingPtr DecodeShown(std::vector<int> ids, std::vector<AvailRef> anyOf) {
   return Gate(std::move(ids), WhenAvail(std::move(anyOf)), GateMode::Hide);
 }
 
-bool LevelShown(const SETTINGS& s) { return s.Decode.availDcdlevel != 0; }
+bool DecodeLevelShown(const SETTINGS& s) { return s.Decode.availDcdlevel != 0; }
 
-constexpr int kLevel = 1035, kFp1 = 1036, kReadingGroup = 1463, kFourthGroup = 1270;
+constexpr int kDecodeLevel = 1035, kFp1 = 1036, kDecodeReadingGroup = 1463, kFourthGroup = 1270;
 constexpr int kLateIds[] = {1037, 1040, 1041, 1042, 1043};
 
 family_a::PageDelta Delta() {
   constexpr auto kLevelField = Field<&SETTINGS::Decode, &DecodeValues::level>();
   constexpr auto kMode = Field<&SETTINGS::Decode, &DecodeValues::readingMode>();
-  const AvailRef lateKeys[] = {LateKey<&A::availWidebar>(), LateKey<&A::availQrpixless>(),
-                               LateKey<&A::availLightAuto2>(), LateKey<&A::availFpdetectAuto>(),
-                               LateKey<&A::availLcdmode2>()};
+  const AvailRef lateKeys[] = {
+      LateKey<&DecodeAAvail::availWidebar>(), LateKey<&DecodeAAvail::availQrpixless>(),
+      LateKey<&DecodeAAvail::availLightAuto2>(), LateKey<&DecodeAAvail::availFpdetectAuto>(),
+      LateKey<&DecodeAAvail::availLcdmode2>()};
   family_a::PageDelta d{
       // The shared level box and QR option change numbers; 1019 holds
       // family A's own PosCode value.
@@ -57,27 +57,29 @@ family_a::PageDelta Delta() {
                    {1031, a::kPosClassicRead},
                    {1006, a::kGeneralMode},
                    {1007, a::kGlossyMode}},
-      .addControls = {{kLevel, K::NumberBox, 0, 9, 10, 24, 12, 1},
+      .addControls = {{kDecodeLevel, K::NumberBox, 0, 9, 10, 24, 12, 1},
                       {1019, K::NumberBox, 0, 91, 38, 24, 12, 2},
                       {kFp1, K::CheckBox, a::kQrFp1, 9, 219, 148, 10},
-                      {kReadingGroup, K::GroupBox, a::kReadingMode, 164, 148, 160, 38},
+                      {kDecodeReadingGroup, K::GroupBox, a::kReadingMode, 164, 148, 160, 38},
                       {kFourthGroup, K::GroupBox, 0, 164, 190, 160, 70}},
-      .firstBindings = {ValidateIf(LevelShown, Number(kLevel, kLevelField, 1, 9))},
-      .added = {Number(1019, Field<&SETTINGS::DecodeA, &DecodeAValues::posCode>(), 0, 15),
-                Check(kFp1, Later<0>()), Radios({1006, 1007}, kMode),
-                SuffixCaption(kFourthGroup, 11060, "4"), FocusNote(kLevel, a::kDecodeLevelNote),
-                Note(1007, a::kGlossyNote), LoadNote(kMode, {0}, a::kGlossyNote),
-                Shown({1240, kLevel}, {Avail<&SETTINGS::Decode, &DecodeAvail::availDcdlevel>()}),
-                Shown({1238, 1019}, {Avail<&SETTINGS::Decode, &DecodeAvail::availMaxicode>()}),
-                Shown({kFp1}, {AvailAt<&SETTINGS::Decode, &DecodeAvail::availDecop3, 4>()}),
-                Shown({kReadingGroup, 1006, 1007},
+      .firstBindings = {ValidateIf(DecodeLevelShown, Number(kDecodeLevel, kLevelField, 1, 9))},
+      .added = {
+          Number(1019, Field<&SETTINGS::DecodeA, &DecodeAValues::posCode>(), 0, 15),
+          Check(kFp1, Later<0>()), Radios({1006, 1007}, kMode),
+          SuffixCaption(kFourthGroup, 11060, "4"), FocusNote(kDecodeLevel, a::kDecodeLevelNote),
+          Note(1007, a::kGlossyNote), LoadNote(kMode, {0}, a::kGlossyNote),
+          DecodeShown({1240, kDecodeLevel},
+                      {Avail<&SETTINGS::Decode, &DecodeAvail::availDcdlevel>()}),
+          DecodeShown({1238, 1019}, {Avail<&SETTINGS::Decode, &DecodeAvail::availMaxicode>()}),
+          DecodeShown({kFp1}, {AvailAt<&SETTINGS::Decode, &DecodeAvail::availDecop3, 4>()}),
+          DecodeShown({kDecodeReadingGroup, 1006, 1007},
                       {Avail<&SETTINGS::Decode, &DecodeAvail::availMetering>()}),
-                Shown({kFourthGroup}, {std::begin(lateKeys), std::end(lateKeys)})}};
+          DecodeShown({kFourthGroup}, {std::begin(lateKeys), std::end(lateKeys)})}};
   const int lateTexts[] = {a::kWideBar, a::kQrPixless, a::kLcdMode2, a::kFpDetectAuto,
                            a::kLightAuto2};
   for (int i = 0; i < 5; ++i) {
     d.addControls.push_back({kLateIds[i], K::CheckBox, lateTexts[i], 173, 201 + 12 * i, 148, 10});
-    d.added.push_back(Shown({kLateIds[i]}, {lateKeys[i]}));
+    d.added.push_back(DecodeShown({kLateIds[i]}, {lateKeys[i]}));
   }
   d.added.insert(d.added.end(),
                  {Check(1037, Later<1>()), Check(1040, Later<2>()), Check(1041, Later<3>()),

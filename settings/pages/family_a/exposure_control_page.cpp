@@ -20,7 +20,7 @@ constexpr FieldRef E() {
   return Field<&SETTINGS::ExpsrCtrlA, M>();
 }
 template <auto M>
-constexpr AvailRef Key() {
+constexpr AvailRef ExposureControlKey() {
   return Avail<&SETTINGS::ExpsrCtrlA, M>();
 }
 
@@ -34,7 +34,7 @@ BindingPtr Manual(std::vector<int> ids, AvailRef key) {
   return Gate(std::move(ids), AllOf({WhenAvail({key}), WhenChecked(kFixed)}), GateMode::Hide);
 }
 
-std::vector<ControlDecl> Controls() {
+std::vector<ControlDecl> ExposureControlControls() {
   std::vector<ControlDecl> c = {{1153, K::GroupBox, 10256, 0, 0, 160, 100}};
   const int modes[] = {1111, 1112, 1113, 1171, 1172, 1019, 1119, kFixed};
   for (int i = 0; i < 8; ++i) c.push_back({modes[i], K::Radio, 10620 + i, 9, 10 + 11 * i, 140, 10});
@@ -71,7 +71,7 @@ const PageDeclaration& FamilyAExposureControlPage() {
       .checkDefault = CheckKind::AlwaysTrue,
       .widthDu = 330,
       .heightDu = 260,
-      .controls = Controls(),
+      .controls = ExposureControlControls(),
       // Checked in this order, hidden boxes too.
       .bindings = {Radios({1111, 1112, 1113, 1171, 1172, 1019, 1119, kFixed},
                           Field<&SETTINGS::ExpsrCtrl, &ExpsrCtrlValues::mode>()),
@@ -84,20 +84,20 @@ const PageDeclaration& FamilyAExposureControlPage() {
                    Number(1020, E<&V::gainDigital>(), 0, 255),
                    ModelNumber(1017, E<&V::obClamp>(), g, {0, 127, 3}, {0, 15, 2}),
                    Number(1018, E<&V::triggerShutterSpeed>(), 0, 524),
-                   FlagCaption(1232, Key<&A::availGainDigital>(), 10633, 11298),
-                   FlagCaption(1117, Key<&A::availPreexpMode2>(), 10222, 11300),
+                   FlagCaption(1232, ExposureControlKey<&A::availGainDigital>(), 10633, 11298),
+                   FlagCaption(1117, ExposureControlKey<&A::availPreexpMode2>(), 10222, 11300),
                    Shown({1153, 1111, 1112, 1113, 1171, 1172, 1019, 1119, kFixed},
                          Avail<&SETTINGS::ExpsrCtrl, &ExpsrCtrlAvail::availMode>()),
-                   Shown({1240, 1114, 1115}, Key<&A::availExposureinf>()),
-                   Shown({1241, 1116, 1117}, Key<&A::availPreexposure>()),
-                   Shown({1118}, Key<&A::availPreexpMode2>()),
-                   Shown({1136, 1058, 1059, 1060}, Key<&A::availLed>()),
-                   Shown({1137, 1061, 1062}, Key<&A::availSensor>()),
-                   Manual({1231, 1015}, Key<&A::availShutterspd>()),
-                   Manual({1232, 1016}, Key<&A::availGain>()),
-                   Manual({1235, 1020}, Key<&A::availGainDigital>()),
-                   Manual({1233, 1017}, Key<&A::availObclamp>()),
-                   Manual({1234, 1018}, Key<&A::availTshutterspd>())},
+                   Shown({1240, 1114, 1115}, ExposureControlKey<&A::availExposureinf>()),
+                   Shown({1241, 1116, 1117}, ExposureControlKey<&A::availPreexposure>()),
+                   Shown({1118}, ExposureControlKey<&A::availPreexpMode2>()),
+                   Shown({1136, 1058, 1059, 1060}, ExposureControlKey<&A::availLed>()),
+                   Shown({1137, 1061, 1062}, ExposureControlKey<&A::availSensor>()),
+                   Manual({1231, 1015}, ExposureControlKey<&A::availShutterspd>()),
+                   Manual({1232, 1016}, ExposureControlKey<&A::availGain>()),
+                   Manual({1235, 1020}, ExposureControlKey<&A::availGainDigital>()),
+                   Manual({1233, 1017}, ExposureControlKey<&A::availObclamp>()),
+                   Manual({1234, 1018}, ExposureControlKey<&A::availTshutterspd>())},
   };
   return page;
 }

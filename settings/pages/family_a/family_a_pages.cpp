@@ -78,7 +78,7 @@ constexpr PageId kShared[] = {
     PageId::Composite,
 };
 
-std::vector<const PageDeclaration*> Pages() {
+std::vector<const PageDeclaration*> FamilyAPageList() {
   std::vector<const PageDeclaration*> out = OwnForms();
   for (const PageDeclaration* p : EditingForms()) out.push_back(p);
   for (PageId id : kShared)
@@ -115,7 +115,7 @@ std::vector<const PageDeclaration*> Pages() {
 const PageSet& FamilyAPages() {
   static const PageSet set = [] {
     PageSet p;
-    p.pages = Pages();
+    p.pages = FamilyAPageList();
     p.numbering = family_a::Numbering();
     p.tree = family_a::Tree();
     p.groups = family_a::Groups();

@@ -6,7 +6,7 @@
 namespace tarnel {
 namespace {
 
-std::vector<PageDeclaration> Make() {
+std::vector<PageDeclaration> FamilyAPendingMake() {
   std::vector<PageDeclaration> v;
   PageDeclaration& again = v.emplace_back();
   again.id = PageId::Read2preventSpecific;
@@ -20,7 +20,7 @@ std::vector<PageDeclaration> Make() {
 }  // namespace
 
 const std::vector<PageDeclaration>& FamilyAPendingPages() {
-  static const std::vector<PageDeclaration> pages = Make();
+  static const std::vector<PageDeclaration> pages = FamilyAPendingMake();
   return pages;
 }
 

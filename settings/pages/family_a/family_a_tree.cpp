@@ -45,7 +45,7 @@ template <const Key& K>
 bool HasNot(const SETTINGS& s) {
   return !On(s, K);
 }
-bool Always(const SETTINGS&) { return true; }
+bool AlwaysInTree(const SETTINGS&) { return true; }
 
 // One removal: the page (or heading, with what is under it) goes when every
 // key is off.
@@ -250,7 +250,7 @@ void Removals(PageTreeEditor& e, const SETTINGS& s, bool hiddenPages) {
 // when the model keeps it out of the ordinary tree.
 std::vector<SpecificPage> MaintenancePages() {
   return {
-      {P::Decode, &Always},
+      {P::Decode, &AlwaysInTree},
       {P::Read2preventSpecific, &HasNot<kCardResetTime>},
       {P::ExpsrCtrl, &Has<kExposureControl>},
       {P::DebuginfOut, &Has<kDebugInfo>},

@@ -25,7 +25,7 @@ constexpr StageIds kStages[kFilterStages] = {{1299, 1002, 1003, 1277, 1278},
                                              {1303, 1014, 1015, 1285, 1286}};
 constexpr int kStageTop = 38, kStageHeight = 32;
 
-std::vector<ControlDecl> Controls() {
+std::vector<ControlDecl> FilterControls() {
   std::vector<ControlDecl> c = {{1307, K::GroupBox, 11332, 0, 0, 130, 34},
                                 {1045, K::Radio, 10221, 9, 10, 110, 10},
                                 {1046, K::Radio, 10222, 9, 21, 110, 10}};
@@ -76,7 +76,7 @@ const PageDeclaration& FamilyAFilterPage() {
       .checkDefault = CheckKind::AlwaysTrue,
       .widthDu = 330,
       .heightDu = 250,
-      .controls = Controls(),
+      .controls = FilterControls(),
       .bindings = Bindings(std::make_integer_sequence<int, kFilterStages>()),
   };
   return page;

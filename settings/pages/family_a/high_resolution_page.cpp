@@ -8,7 +8,7 @@
 namespace tarnel {
 namespace {
 
-bool Offered(const SETTINGS& s) { return s.Expand.availRead != 0; }
+bool HighResolutionOffered(const SETTINGS& s) { return s.Expand.availRead != 0; }
 
 }  // namespace
 
@@ -28,7 +28,8 @@ const PageDeclaration& FamilyAHighResolutionPage() {
                    {1006, K::Radio, 10221, 9, 10, 110, 10},
                    {1007, K::Radio, 10222, 9, 21, 110, 10},
                    {ctl::kNoteBox, K::NoteBox, 0, 0, 190, 330, 50}},
-      .bindings = {Radios({1006, 1007}, kMode), LoadIf(Offered, LoadNote(kMode, {0, 11510}, 0)),
+      .bindings = {Radios({1006, 1007}, kMode),
+                   LoadIf(HighResolutionOffered, LoadNote(kMode, {0, 11510}, 0)),
                    ChoiceNote(1006, 0), ChoiceNote(1007, 11510)},
   };
   return page;

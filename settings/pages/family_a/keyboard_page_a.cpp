@@ -17,15 +17,15 @@ namespace {
 
 using family_a::LinkScope;
 
-constexpr int kTypeGroup = 1158;  // the landed page keeps the link type here
-constexpr int kIntervalGroup = 1161, kIntervalList = 1003;
+constexpr int kKeyboardATypeGroup = 1158;  // the landed page keeps the link type here
+constexpr int kIntervalGroup = 1161, kKeyboardAIntervalList = 1003;
 constexpr int kCapsLockGroup = 1156, kCapsLockLabel = 1498, kCapsOff = 1075, kCapsOn = 1076;
 constexpr int kCapsAuto = 1096;
 // The host's NUM LOCK, asked for a keyboard wedge (link type 1) only. No
 // byte of the block and no key of the setting file holds it: it shows
 // greyed with a note.
 constexpr int kNumLockGroup = 1157, kNumLockOn = 1077, kNumLockOff = 1078, kNumLockNote = 5247;
-constexpr int kKanji = 1011;
+constexpr int kKeyboardAKanji = 1011;
 constexpr int kDash = 62113;
 constexpr int kBlockTop = 190;
 constexpr int kCountries[] = {10165, 10166, 10167, 10168, 10169, 10170, 10171};
@@ -68,10 +68,10 @@ std::vector<int> StoredLayouts(const SETTINGS& s, int link) {
 // not shown).
 class Interval : public Binding {
  public:
-  std::vector<int> Controls() const override { return {kIntervalList}; }
+  std::vector<int> Controls() const override { return {kKeyboardAIntervalList}; }
   void Texts(int link, PageContext& ctx) const override {
     const SETTINGS& s = ctx.host.CurrentSettings();
-    const int index = ctx.controls.Index(kIntervalList);
+    const int index = ctx.controls.Index(kKeyboardAIntervalList);
     std::vector<std::string> items;
     if (PacketInterval(s))
       items = {"0ms", "4ms", "8ms", "11ms", "14ms", "17ms", "20ms"};
@@ -79,16 +79,16 @@ class Interval : public Binding {
       items = {"1ms", "5ms", "10ms", "15ms", "30ms", "50ms", "100ms"};
     else
       items = {"3ms", "6ms", "10ms", "16ms", "30ms", "50ms", "100ms"};
-    ctx.controls.SetItems(kIntervalList, items);
-    ctx.controls.SetIndex(kIntervalList, index);
+    ctx.controls.SetItems(kKeyboardAIntervalList, items);
+    ctx.controls.SetIndex(kKeyboardAIntervalList, index);
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     ctx.controls.Kept(kIntervalGroup) = s.Keyboard.transmitInterval;
-    if (PacketInterval(s)) ctx.controls.SetIndex(kIntervalList, s.PacketInterval.interval);
+    if (PacketInterval(s)) ctx.controls.SetIndex(kKeyboardAIntervalList, s.PacketInterval.interval);
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
     if (!PacketInterval(s)) return;
-    const int index = ctx.controls.Index(kIntervalList);
+    const int index = ctx.controls.Index(kKeyboardAIntervalList);
     if (index >= 0) s.PacketInterval.interval = index;
     // The landed list wrote its index into the normal field: put it back.
     if (const int* kept = std::any_cast<int>(&ctx.controls.Kept(kIntervalGroup)))
@@ -101,19 +101,19 @@ class Interval : public Binding {
 // the landed notes, so these have the last word.
 class DashNotes : public Binding {
  public:
-  std::vector<int> Controls() const override { return {kIntervalList, kKanji}; }
+  std::vector<int> Controls() const override { return {kKeyboardAIntervalList, kKeyboardAKanji}; }
   std::vector<int> TextIds() const override { return {kDash}; }
   void Changed(int id, PageContext& ctx) const override {
     const SETTINGS& s = ctx.host.CurrentSettings();
-    const bool dash =
-        id == kIntervalList ? LocalDeviceId(s)
-        : id == kKanji ? ctx.controls.Checked(kKanji) && s.Keyboard.availBindatatransformkanji == 1
-                       : false;
+    const bool dash = id == kKeyboardAIntervalList ? LocalDeviceId(s)
+                      : id == kKeyboardAKanji      ? ctx.controls.Checked(kKeyboardAKanji) &&
+                                                    s.Keyboard.availBindatatransformkanji == 1
+                                              : false;
     if (dash) ctx.controls.SetText(ctl::kNoteBox, LoadResString(kDash));
   }
 };
 
-PageDeclaration Make() {
+PageDeclaration KeyboardAMake() {
   // Family A's readers send special keys with a UTF-16 conversion too.
   PageDeclaration page = KeyboardPageWith(
       {.shown = ShownLayouts, .stored = StoredLayouts, .utf16StopsSpecialKeys = false});
@@ -165,21 +165,21 @@ PageDeclaration Make() {
   for (const ControlDecl& c : block.controls) blockIds.push_back(c.id);
   tables.hidden = {
       {std::vector<int>(std::begin(kNeverShown), std::end(kNeverShown)), family_a::kEveryLink},
-      {{kIntervalGroup, kIntervalList},
+      {{kIntervalGroup, kKeyboardAIntervalList},
        family_a::kEveryLink,
        [](const LinkScope& s) { return PacketInterval(s.model); }},
       {blockIds, family_a::kWired},
       {{kNumLockGroup, kNumLockOn, kNumLockOff, kNumLockNote},
        family_a::kUsb | family_a::kBluetooth},
   };
-  page.bindings.push_back(family_a::LinkTable(kTypeGroup, std::move(tables)));
+  page.bindings.push_back(family_a::LinkTable(kKeyboardATypeGroup, std::move(tables)));
   return page;
 }
 
 }  // namespace
 
 const PageDeclaration& FamilyAKeyboardPage() {
-  static const PageDeclaration page = Make();
+  static const PageDeclaration page = KeyboardAMake();
   return page;
 }
 

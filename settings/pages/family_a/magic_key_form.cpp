@@ -28,50 +28,53 @@ namespace {
 
 using K = ControlKind;
 
-constexpr auto kFunction = Field<&SETTINGS::Magickey, &MagickeyValues::mode>();
-constexpr auto kLevel = Field<&SETTINGS::Triger, &TrigerValues::sensitivity>();
+constexpr auto kMagicKeyFunction = Field<&SETTINGS::Magickey, &MagickeyValues::mode>();
+constexpr auto kMagicKeyLevel = Field<&SETTINGS::Triger, &TrigerValues::sensitivity>();
 
-enum Function : int {
-  kNoFunction,
-  kRetransfer,
-  kReadyStandby,
-  kCodeSwitching,
-  kMarkerSwitching,
-  kReaderModeSwitching,
-  kAutoSenseSwitching,
-  kCharTransfer,
+enum MagicKeyFunction : int {
+  kMagicKeyNoFunction,
+  kMagicKeyRetransfer,
+  kMagicKeyReadyStandby,
+  kMagicKeyCodeSwitching,
+  kMagicKeyMarkerSwitching,
+  kMagicKeyReaderModeSwitching,
+  kMagicKeyAutoSenseSwitching,
+  kMagicKeyCharTransfer,
   kPreProcessSwitching,
-  kFunctions
+  kMagicKeyFunctions
 };
-constexpr int kFunctionRadios[kFunctions] = {1187, 1188, 1072, 1089, 1091, 1090, 1092, 1093, 1094};
-constexpr int kNotes[kFunctions] = {10661, 10293, 10568, 10570, 10569, 10593, 10756, 10292, 11255};
-constexpr int kFunctionGroup = 1139;
-constexpr int kFirstCode = 1230, kArrow = 1214, kSecondCode = 1232;
-constexpr int kLevelGroup = 1129;
+constexpr int kMagicKeyFunctionRadios[kMagicKeyFunctions] = {1187, 1188, 1072, 1089, 1091,
+                                                             1090, 1092, 1093, 1094};
+constexpr int kMagicKeyNotes[kMagicKeyFunctions] = {10661, 10293, 10568, 10570, 10569,
+                                                    10593, 10756, 10292, 11255};
+constexpr int kMagicKeyFunctionGroup = 1139;
+constexpr int kMagicKeyFirstCode = 1230, kMagicKeyArrow = 1214, kMagicKeySecondCode = 1232;
+constexpr int kMagicKeyLevelGroup = 1129;
 constexpr int kLevels[] = {1021, 1022, 1023};
 constexpr int kDarkLevels[] = {1488, 1489, 1490};
-constexpr int kCharBoxes[] = {1184, 1186, 1189, 1191, 1192, 1193, 1194, 1195, 1196, 1197};
-constexpr int kSelect = 1185, kClear = 1044;
+constexpr int kMagicKeyCharBoxes[] = {1184, 1186, 1189, 1191, 1192, 1193, 1194, 1195, 1196, 1197};
+constexpr int kMagicKeySelect = 1185, kMagicKeyFormClear = 1044;
 constexpr int kKindLabel = 1277, kKind = 1002, kSizeLabel = 1278, kSize = 1003;
 
 // The trigger modes the functions depend on.
-constexpr int kContinuous1 = 3, kContinuous2 = 4, kAutoSense = 5;
+constexpr int kContinuous1 = 3, kContinuous2 = 4, kMagicKeyAutoSense = 5;
 
 // The landed page's groups family A has not.
 const std::vector<int> kDropped = {1288, 1024, 1010, 1289, 1011, 1025,
                                    1290, 1028, 1029, 1291, 1026, 1012};
 
-int CheckedFunction(const PageControls& c) {
-  for (int f = 0; f < kFunctions; ++f)
-    if (c.Checked(kFunctionRadios[f])) return f;
+int MagicKeyCheckedFunction(const PageControls& c) {
+  for (int f = 0; f < kMagicKeyFunctions; ++f)
+    if (c.Checked(kMagicKeyFunctionRadios[f])) return f;
   return -1;
 }
 
 std::string FunctionNote(int function) {
-  return function >= 0 && function < kFunctions ? LoadResString(kNotes[function]) : std::string();
+  return function >= 0 && function < kMagicKeyFunctions ? LoadResString(kMagicKeyNotes[function])
+                                                        : std::string();
 }
 
-bool Grouped(const SETTINGS& s) { return s.FamilyA.availMagicReadcodeupcean != 0; }
+bool MagicKeyGrouped(const SETTINGS& s) { return s.FamilyA.availMagicReadcodeupcean != 0; }
 bool HasFilter(const SETTINGS& s) { return s.ImageProcess.select == 1; }
 
 // Whether the model and the other pages let a function be chosen.
@@ -80,12 +83,12 @@ bool Allowed(const SETTINGS& s, int function) {
   const bool control = m.availMagicKeycontorl != 0;
   const int trigger = s.Triger.mode;
   switch (function) {
-    case kReadyStandby:
+    case kMagicKeyReadyStandby:
       return control && (trigger == kContinuous1 || trigger == kContinuous2);
-    case kReaderModeSwitching:
+    case kMagicKeyReaderModeSwitching:
       return control && m.availMagicBarreaderchmode;
-    case kAutoSenseSwitching:
-      return control && m.availMagicAutosensechmode && trigger != kAutoSense;
+    case kMagicKeyAutoSenseSwitching:
+      return control && m.availMagicAutosensechmode && trigger != kMagicKeyAutoSense;
     case kPreProcessSwitching:
       // Not a key function: the pre-processing page must leave it free.
       return s.ImageProcess.availRead == 1 && s.PreProcess.use == 0;
@@ -94,44 +97,47 @@ bool Allowed(const SETTINGS& s, int function) {
   }
 }
 
-int ListCode(PageContext& ctx, int listId) {
-  return switch_codes::ListedCode(ctx, listId, kFirstCode);
+int MagicKeyListCode(PageContext& ctx, int listId) {
+  return switch_codes::ListedCode(ctx, listId, kMagicKeyFirstCode);
 }
 
 // The code whose reading a switching code stands for.
 int ReadingCode(const SETTINGS& s, int code) {
-  return code == kUpcaEan13 && Grouped(s) ? kCodeTypeAnyUpcEan : code;
+  return code == kUpcaEan13 && MagicKeyGrouped(s) ? kCodeTypeAnyUpcEan : code;
 }
 
 void SwitchReadingOn(PageContext& ctx, int code) {
-  magic_key::SwitchReadingOn(ctx, code, Grouped(ctx.host.CurrentSettings()));
+  magic_key::SwitchReadingOn(ctx, code, MagicKeyGrouped(ctx.host.CurrentSettings()));
 }
 
 class MagicKeyRulesA : public Binding {
  public:
   std::vector<int> Controls() const override {
-    std::vector<int> ids(std::begin(kFunctionRadios), std::end(kFunctionRadios));
-    ids.insert(ids.end(), {kFunctionGroup, kFirstCode, kArrow, kSecondCode, kLevelGroup, kKindLabel,
-                           kKind, kSizeLabel, kSize});
+    std::vector<int> ids(std::begin(kMagicKeyFunctionRadios), std::end(kMagicKeyFunctionRadios));
+    ids.insert(ids.end(),
+               {kMagicKeyFunctionGroup, kMagicKeyFirstCode, kMagicKeyArrow, kMagicKeySecondCode,
+                kMagicKeyLevelGroup, kKindLabel, kKind, kSizeLabel, kSize});
     ids.insert(ids.end(), std::begin(kDarkLevels), std::end(kDarkLevels));
     return ids;
   }
   std::vector<int> TextIds() const override {
-    std::vector<int> ids(std::begin(kNotes), std::end(kNotes));
+    std::vector<int> ids(std::begin(kMagicKeyNotes), std::end(kMagicKeyNotes));
     ids.insert(ids.end(), {10524, 10591, 10528, 10550, 11339, 11434, 11435});
     return ids;
   }
   std::vector<std::vector<int>> ExclusiveGroups() const override {
-    return {std::vector<int>(std::begin(kFunctionRadios), std::end(kFunctionRadios))};
+    return {
+        std::vector<int>(std::begin(kMagicKeyFunctionRadios), std::end(kMagicKeyFunctionRadios))};
   }
   void Build(PageControls& c) const override {
-    c.SetText(kArrow, "<->");
+    c.SetText(kMagicKeyArrow, "<->");
     c.SetItems(kSize, {"3x3", "5x5", "7x7"});
     c.SetIndex(kSize, -1);
   }
   void Texts(int, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
-    c.SetText(kFunctionRadios[kReadyStandby], LoadResString(10524) + LoadResString(10591));
+    c.SetText(kMagicKeyFunctionRadios[kMagicKeyReadyStandby],
+              LoadResString(10524) + LoadResString(10591));
     const int kind = c.Index(kKind);
     c.SetItems(kKind, {LoadResString(11339), LoadResString(11434), LoadResString(11435)});
     c.SetIndex(kKind, kind);
@@ -139,41 +145,47 @@ class MagicKeyRulesA : public Binding {
 
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
-    const int function = kFunction.get(s);
-    for (int f = 0; f < kFunctions; ++f) c.SetChecked(kFunctionRadios[f], f == function);
+    const int function = kMagicKeyFunction.get(s);
+    for (int f = 0; f < kMagicKeyFunctions; ++f)
+      c.SetChecked(kMagicKeyFunctionRadios[f], f == function);
     c.SetIndex(kKind, InRange(s.PreProcess.filterType));
     c.SetIndex(kSize, InRange(s.PreProcess.size));
-    switch_codes::SelectCode(ctx, kFirstCode, kFirstCode, s.Magickey.readCode1, Grouped(s));
-    switch_codes::SelectCode(ctx, kSecondCode, kFirstCode, s.Magickey.readCode2, Grouped(s));
+    switch_codes::SelectCode(ctx, kMagicKeyFirstCode, kMagicKeyFirstCode, s.Magickey.readCode1,
+                             MagicKeyGrouped(s));
+    switch_codes::SelectCode(ctx, kMagicKeySecondCode, kMagicKeyFirstCode, s.Magickey.readCode2,
+                             MagicKeyGrouped(s));
     if (s.Magickey.availMagicKeycontorl) c.SetText(ctl::kNoteBox, FunctionNote(function));
   }
 
   void Store(SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
-    const int function = CheckedFunction(c);
-    if (function >= 0) kFunction.set(s, function);
+    const int function = MagicKeyCheckedFunction(c);
+    if (function >= 0) kMagicKeyFunction.set(s, function);
     if (function == kPreProcessSwitching) {
       const bool filter = HasFilter(s);
       s.PreProcess.filterType = filter ? std::max(c.Index(kKind), 0) : 0;
       s.PreProcess.size = filter ? std::max(c.Index(kSize), 0) : 0;
     }
-    s.Magickey.readCode1 = ListCode(ctx, kFirstCode);
-    s.Magickey.readCode2 = ListCode(ctx, kSecondCode);
+    s.Magickey.readCode1 = MagicKeyListCode(ctx, kMagicKeyFirstCode);
+    s.Magickey.readCode2 = MagicKeyListCode(ctx, kMagicKeySecondCode);
   }
 
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
-    c.SetEnabled(kFunctionGroup, passed.Magickey.availMagicKeycontorl != 0);
-    for (int f = 0; f < kFunctions; ++f) c.SetEnabled(kFunctionRadios[f], Allowed(current, f));
+    c.SetEnabled(kMagicKeyFunctionGroup, passed.Magickey.availMagicKeycontorl != 0);
+    for (int f = 0; f < kMagicKeyFunctions; ++f)
+      c.SetEnabled(kMagicKeyFunctionRadios[f], Allowed(current, f));
     switch_codes::FillLists(ctx, family_a::SwitchCodeNames(ctx.host.Profile(), passed),
-                            {kFirstCode, kSecondCode}, kFirstCode);
+                            {kMagicKeyFirstCode, kMagicKeySecondCode}, kMagicKeyFirstCode);
 
-    const int function = CheckedFunction(c);
-    for (int id : {kFirstCode, kArrow, kSecondCode}) c.SetVisible(id, function == kCodeSwitching);
-    ShowControls(c, kCharBoxes, function == kCharTransfer);
-    for (int id : {kSelect, kClear}) c.SetVisible(id, function == kCharTransfer);
-    const bool level = function == kAutoSenseSwitching;
-    c.SetVisible(kLevelGroup, level);
+    const int function = MagicKeyCheckedFunction(c);
+    for (int id : {kMagicKeyFirstCode, kMagicKeyArrow, kMagicKeySecondCode})
+      c.SetVisible(id, function == kMagicKeyCodeSwitching);
+    ShowControls(c, kMagicKeyCharBoxes, function == kMagicKeyCharTransfer);
+    for (int id : {kMagicKeySelect, kMagicKeyFormClear})
+      c.SetVisible(id, function == kMagicKeyCharTransfer);
+    const bool level = function == kMagicKeyAutoSenseSwitching;
+    c.SetVisible(kMagicKeyLevelGroup, level);
     ShowControls(c, kLevels, level);
     ShowControls(c, kDarkLevels,
                  level && ctx.host.Model().serviceOptions && passed.FamilyA.availMagicAutosensedpm);
@@ -184,27 +196,29 @@ class MagicKeyRulesA : public Binding {
   void Changed(int id, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
     const SETTINGS& s = ctx.host.CurrentSettings();
-    if (id == kFirstCode || id == kSecondCode) {
-      SwitchReadingOn(ctx, ListCode(ctx, id));
+    if (id == kMagicKeyFirstCode || id == kMagicKeySecondCode) {
+      SwitchReadingOn(ctx, MagicKeyListCode(ctx, id));
       return;
     }
-    for (int f = 0; f < kFunctions; ++f) {
-      if (id != kFunctionRadios[f] || !c.Checked(id)) continue;
+    for (int f = 0; f < kMagicKeyFunctions; ++f) {
+      if (id != kMagicKeyFunctionRadios[f] || !c.Checked(id)) continue;
       // A switching code whose reading is off is dropped.
-      if (f == kCodeSwitching)
-        for (int list : {kFirstCode, kSecondCode})
-          if (!IsCodeTypeReadingEnabled(ctx.host.Profile(), s, ReadingCode(s, ListCode(ctx, list))))
+      if (f == kMagicKeyCodeSwitching)
+        for (int list : {kMagicKeyFirstCode, kMagicKeySecondCode})
+          if (!IsCodeTypeReadingEnabled(ctx.host.Profile(), s,
+                                        ReadingCode(s, MagicKeyListCode(ctx, list))))
             c.SetIndex(list, -1);
       c.SetText(ctl::kNoteBox, FunctionNote(f));
     }
   }
 
   bool Validate(PageContext& ctx) const override {
-    return magic_key::Validate(ctx, Grouped(ctx.host.CurrentSettings()));
+    return magic_key::Validate(ctx, MagicKeyGrouped(ctx.host.CurrentSettings()));
   }
 
   void Sample(SETTINGS& s, int shift) const override {
-    constexpr int kShown[] = {kRetransfer, kCodeSwitching, kCharTransfer, kPreProcessSwitching};
+    constexpr int kShown[] = {kMagicKeyRetransfer, kMagicKeyCodeSwitching, kMagicKeyCharTransfer,
+                              kPreProcessSwitching};
     magic_key::SampleFunction(s, shift, kShown);
     // Without the model's filter, mode 8 stores kind and size 0.
     const bool filter = HasFilter(s);
@@ -226,22 +240,23 @@ const std::vector<CrossRule> kRetransferRules = {
 
 std::vector<int> LandedRulesControls() {
   std::vector<int> ids = {1187, 1188, 1072, 1089, 1091, 1090, 1092, 1093};
-  ids.insert(ids.end(), {kFunctionGroup, kFirstCode, kArrow, kSecondCode});
+  ids.insert(ids.end(),
+             {kMagicKeyFunctionGroup, kMagicKeyFirstCode, kMagicKeyArrow, kMagicKeySecondCode});
   return ids;
 }
 
-family_a::PageDelta Delta() {
+family_a::PageDelta MagicKeyDelta() {
   family_a::PageDelta d;
   d.dropControls = kDropped;
-  d.bindings = {{{1021, 1022, 1023}, Radios({1021, 1022, 1023, 1488, 1489, 1490}, kLevel)},
+  d.bindings = {{{1021, 1022, 1023}, Radios({1021, 1022, 1023, 1488, 1489, 1490}, kMagicKeyLevel)},
                 {LandedRulesControls(), std::make_shared<MagicKeyRulesA>()}};
   // Nine functions; the options of the chosen one share the row below.
-  d.controls = {{kFunctionGroup, K::GroupBox, 10284, 0, 0, 332, 111},
+  d.controls = {{kMagicKeyFunctionGroup, K::GroupBox, 10284, 0, 0, 332, 111},
                 {1094, K::Radio, 11254, 8, 98, 318, 10},
-                {kFirstCode, K::Combo, 0, 0, 117, 110, 12},
-                {kArrow, K::Static, 0, 114, 119, 14, 9},
-                {kSecondCode, K::Combo, 0, 132, 117, 110, 12},
-                {kLevelGroup, K::GroupBox, 10259, 0, 115, 332, 36},
+                {kMagicKeyFirstCode, K::Combo, 0, 0, 117, 110, 12},
+                {kMagicKeyArrow, K::Static, 0, 114, 119, 14, 9},
+                {kMagicKeySecondCode, K::Combo, 0, 132, 117, 110, 12},
+                {kMagicKeyLevelGroup, K::GroupBox, 10259, 0, 115, 332, 36},
                 {1021, K::Radio, 10280, 8, 125, 100, 10},
                 {1022, K::Radio, 10281, 112, 125, 100, 10},
                 {1023, K::Radio, 10282, 216, 125, 100, 10},
@@ -258,24 +273,46 @@ family_a::PageDelta Delta() {
                 {1195, K::CellsBox, 0, 119, 117, 15, 12},
                 {1196, K::CellsBox, 0, 136, 117, 15, 12},
                 {1197, K::CellsBox, 0, 153, 117, 15, 12},
-                {kSelect, K::Button, 10290, 174, 116, 48, 14},
-                {kClear, K::Button, 10291, 226, 116, 48, 14},
+                {kMagicKeySelect, K::Button, 10290, 174, 116, 48, 14},
+                {kMagicKeyFormClear, K::Button, 10291, 226, 116, 48, 14},
                 {kKindLabel, K::Static, 11333, 0, 119, 60, 8},
                 {kKind, K::Combo, 0, 64, 117, 100, 12},
                 {kSizeLabel, K::Static, 11334, 172, 119, 40, 8},
                 {kSize, K::Combo, 0, 216, 117, 60, 12}};
-  d.added = {HiddenAtStart({kFirstCode, kArrow,     kSecondCode, kLevelGroup, 1021, 1022, 1023,
-                            1488,       1489,       1490,        1184,        1186, 1189, 1191,
-                            1192,       1193,       1194,        1195,        1196, 1197, kSelect,
-                            kClear,     kKindLabel, kKind,       kSizeLabel,  kSize}),
-             OnChosen(kFunctionRadios[kRetransfer], kRetransferRules)};
+  d.added = {HiddenAtStart({kMagicKeyFirstCode,
+                            kMagicKeyArrow,
+                            kMagicKeySecondCode,
+                            kMagicKeyLevelGroup,
+                            1021,
+                            1022,
+                            1023,
+                            1488,
+                            1489,
+                            1490,
+                            1184,
+                            1186,
+                            1189,
+                            1191,
+                            1192,
+                            1193,
+                            1194,
+                            1195,
+                            1196,
+                            1197,
+                            kMagicKeySelect,
+                            kMagicKeyFormClear,
+                            kKindLabel,
+                            kKind,
+                            kSizeLabel,
+                            kSize}),
+             OnChosen(kMagicKeyFunctionRadios[kMagicKeyRetransfer], kRetransferRules)};
   return d;
 }
 
 }  // namespace
 
 const PageDeclaration& FamilyAMagicKeyPage() {
-  static const PageDeclaration page = family_a::Form(MagicKeyPage(), Delta());
+  static const PageDeclaration page = family_a::Form(MagicKeyPage(), MagicKeyDelta());
   return page;
 }
 

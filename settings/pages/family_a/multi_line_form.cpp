@@ -39,7 +39,7 @@ DigitLimits LimitsA(int code, const SETTINGS&, const SETTINGS& current, const Pa
   }
 }
 
-family_a::PageDelta Delta() {
+family_a::PageDelta MultiLineDelta() {
   family_a::PageDelta d;
   d.bindings = {{multi_line::Lines()->Controls(), multi_line::Lines(LimitsA)},
                 // No refusal or switch-off of the bar-code reader mode.
@@ -50,7 +50,7 @@ family_a::PageDelta Delta() {
 }  // namespace
 
 const PageDeclaration& FamilyAMultiLinePage() {
-  static const PageDeclaration page = family_a::Form(MultiLinePage(), Delta());
+  static const PageDeclaration page = family_a::Form(MultiLinePage(), MultiLineDelta());
   return page;
 }
 

@@ -11,29 +11,29 @@ const PageDeclaration& OcrPage();
 
 namespace {
 
-constexpr int kIsbnGroup = 1232, kIsbnOff = 1234, kIsbnOn = 1235;
-constexpr int kTGroup = 1233, kTOff = 1236, kTOn = 1237;
-constexpr int kMethodGroup = 1238, kRandom = 1239, kAll = 1240, kOne = 1241;
-constexpr int kPassportNote = 12106, kPassportRefused = 12105;
+constexpr int kOcrIsbnGroup = 1232, kOcrIsbnOff = 1234, kOcrIsbnOn = 1235;
+constexpr int kOcrTGroup = 1233, kOcrTOff = 1236, kOcrTOn = 1237;
+constexpr int kOcrMethodGroup = 1238, kOcrRandom = 1239, kOcrAll = 1240, kOcrOne = 1241;
+constexpr int kOcrPassportNote = 12106, kOcrPassportRefused = 12105;
 
 // The passport groups and everything in them.
-const std::vector<int> kPassport = {1259, 1245, 1249, 1260, 1261, 1262, 1263, 1264, 1432, 1433,
-                                    1265, 1266, 1267, 1434, 1006, 1007, 1435, 1008, 1009, 1014};
+const std::vector<int> kOcrPassport = {1259, 1245, 1249, 1260, 1261, 1262, 1263, 1264, 1432, 1433,
+                                       1265, 1266, 1267, 1434, 1006, 1007, 1435, 1008, 1009, 1014};
 
 bool IsbnOrT(const SETTINGS& s) { return s.Ocr.readIsbn + s.Ocr.readT != 0; }
 
 family_a::PageDelta OcrDelta() {
   family_a::PageDelta d;
-  d.dropControls = kPassport;
-  d.dropTexts = {kPassportNote, kPassportRefused};
+  d.dropControls = kOcrPassport;
+  d.dropTexts = {kOcrPassportNote, kOcrPassportRefused};
   // The landed page hides the groups a model lacks; family A greys them.
   d.bindings = {
-      {{kIsbnGroup, kIsbnOff, kIsbnOn, kTGroup, kTOff, kTOn}, nullptr},
-      {{kMethodGroup, kRandom, kAll, kOne}, nullptr, 1},
-      {{kIsbnOff, kIsbnOn, kTOff, kTOn},
+      {{kOcrIsbnGroup, kOcrIsbnOff, kOcrIsbnOn, kOcrTGroup, kOcrTOff, kOcrTOn}, nullptr},
+      {{kOcrMethodGroup, kOcrRandom, kOcrAll, kOcrOne}, nullptr, 1},
+      {{kOcrIsbnOff, kOcrIsbnOn, kOcrTOff, kOcrTOn},
        SiblingReadings(FamilyAProfile().ocrCodeType,
-                       {{kIsbnOff, kIsbnOn, Field<&SETTINGS::Ocr, &OcrValues::readIsbn>()},
-                        {kTOff, kTOn, Field<&SETTINGS::Ocr, &OcrValues::readT>()}},
+                       {{kOcrIsbnOff, kOcrIsbnOn, Field<&SETTINGS::Ocr, &OcrValues::readIsbn>()},
+                        {kOcrTOff, kOcrTOn, Field<&SETTINGS::Ocr, &OcrValues::readT>()}},
                        true)}};
   // The landed page's top row stays where it is; the note moves up into the
   // passport block's room.
@@ -41,7 +41,7 @@ family_a::PageDelta OcrDelta() {
   return d;
 }
 
-PageDeclaration Make() {
+PageDeclaration OcrMake() {
   PageDeclaration page = family_a::Form(OcrPage(), OcrDelta());
   // Family A has no passport reading to light the icon.
   page.icon.rule = IsbnOrT;
@@ -51,7 +51,7 @@ PageDeclaration Make() {
 }  // namespace
 
 const PageDeclaration& FamilyAOcrPage() {
-  static const PageDeclaration page = Make();
+  static const PageDeclaration page = OcrMake();
   return page;
 }
 

@@ -17,7 +17,7 @@ using K = ControlKind;
 
 constexpr int kCellBoxes[kUnscannedChars] = {1015, 1016, 1017, 1018, 1019, 1020, 1021};
 
-std::vector<ControlDecl> Controls() {
+std::vector<ControlDecl> OutputDataControls() {
   std::vector<ControlDecl> c = {{1305, K::GroupBox, 11368, 0, 0, 160, 34},
                                 {1111, K::Radio, 11369, 9, 10, 140, 10},
                                 {1112, K::Radio, 11370, 9, 21, 140, 10},
@@ -44,7 +44,7 @@ const PageDeclaration& FamilyAOutputDataPage() {
       .checkDefault = CheckKind::AlwaysTrue,
       .widthDu = 330,
       .heightDu = 250,
-      .controls = Controls(),
+      .controls = OutputDataControls(),
       .bindings = {Radios({1111, 1112}, Field<&SETTINGS::OutData, &OutDataValues::timing>()),
                    Check(1014, Field<&SETTINGS::OutData, &OutDataValues::unscannedOn>()),
                    PickedCells({.boxId = kCellBoxes[0],

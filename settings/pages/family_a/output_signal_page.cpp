@@ -15,10 +15,9 @@ namespace tarnel {
 namespace {
 
 using K = ControlKind;
-using V = OutTerminalValues;
 
 template <auto M>
-constexpr FieldRef T() {
+constexpr FieldRef OutTerminalField() {
   return Field<&SETTINGS::OutTerminal, M>();
 }
 
@@ -62,16 +61,21 @@ const PageDeclaration& FamilyAOutputSignalPage() {
                    {1016, K::NumberBox, 0, 112, 113, 36, 12, 4},
                    {1298, K::Spin, 0, 148, 113, 10, 12},
                    {ctl::kNoteBox, K::NoteBox, 0, 0, 200, 330, 40}},
-      .bindings = {Radios({1111, 1112}, T<&V::okSignal>()),
-                   Radios({1113, 1171}, T<&V::failSignal>()),
-                   Radios({1172, 1019, 1119}, T<&V::readyTerminal>()),
-                   Radios({1120, 1014}, T<&V::shtTerminal>()),
-                   Time(1015, T<&V::outputTime>(), 10, 2550, kOutputTimeFallback, true),
+      .bindings = {Radios({1111, 1112}, OutTerminalField<&OutTerminalValues::okSignal>()),
+                   Radios({1113, 1171}, OutTerminalField<&OutTerminalValues::failSignal>()),
+                   Radios({1172, 1019, 1119},
+                          OutTerminalField<&OutTerminalValues::readyTerminal>()),
+                   Radios({1120, 1014}, OutTerminalField<&OutTerminalValues::shtTerminal>()),
+                   Time(1015, OutTerminalField<&OutTerminalValues::outputTime>(), 10, 2550,
+                        kOutputTimeFallback, true),
                    ValidateWhileFocused(
-                       1015, MultipleOr(1015, T<&V::outputTime>(), 10, kOutputTimeFallback)),
-                   Time(1016, T<&V::outputDelay>(), 0, 9900, kDelayFallback, false),
+                       1015, MultipleOr(1015, OutTerminalField<&OutTerminalValues::outputTime>(),
+                                        10, kOutputTimeFallback)),
+                   Time(1016, OutTerminalField<&OutTerminalValues::outputDelay>(), 0, 9900,
+                        kDelayFallback, false),
                    ValidateWhileFocused(
-                       1016, MultipleOr(1016, T<&V::outputDelay>(), 100, kDelayFallback)),
+                       1016, MultipleOr(1016, OutTerminalField<&OutTerminalValues::outputDelay>(),
+                                        100, kDelayFallback)),
                    Spin(1297, 1015, 10, 2550, 10), Spin(1298, 1016, 0, 9900, 100),
                    Gate({1119}, Never(), GateMode::Hide)},
   };

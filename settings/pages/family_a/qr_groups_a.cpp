@@ -17,16 +17,16 @@ const PageDeclaration& QrCodePage();
 
 namespace {
 
-constexpr int kReadGroup = 1426, kSoiledGroup = 1238, kEditGroup = 1210;
+constexpr int kQrGroupsAReadGroup = 1426, kQrGroupsASoiledGroup = 1238, kQrGroupsAEditGroup = 1210;
 constexpr int kEditTitle = 10421;
 // The reading and soiled-code groups with their radios, top to bottom.
 constexpr int kReadRadios[] = {1241, 1239};
 constexpr int kSoiledRadios[] = {1237, 1236};
-constexpr int kModes[] = {1211, 1212, 1047};
+constexpr int kQrGroupsAModes[] = {1211, 1212, 1047};
 // The left column's width and the bottom of the landed edit-mode row, under
 // which Micro QR keeps its place; the version group's height beside them.
 constexpr int kColumn = 170, kBlockBottom = 102, kVersionsHeight = 73;
-constexpr int kGap = 5, kGroupHeight = 34, kRadioLeft = 9, kRowStep = 11;
+constexpr int kGap = 5, kGroupHeight = 34, kRadioLeft = 9, kQrGroupsARowStep = 11;
 // The first radio under a title of one line, and of two.
 constexpr int kUnderTitle = 10, kUnderTwoLines = 19;
 
@@ -47,7 +47,7 @@ template <size_t N>
 void PlacePair(PageControls& c, int group, const int (&radios)[N], int top) {
   c.Place(group, 0, top, kColumn, kGroupHeight);
   for (size_t i = 0; i < N; ++i)
-    c.Place(radios[i], kRadioLeft, top + kUnderTitle + static_cast<int>(i) * kRowStep);
+    c.Place(radios[i], kRadioLeft, top + kUnderTitle + static_cast<int>(i) * kQrGroupsARowStep);
 }
 
 std::string TwoLines(std::string title) {
@@ -59,7 +59,16 @@ std::string TwoLines(std::string title) {
 class QrGroups : public Binding {
  public:
   std::vector<int> Controls() const override {
-    return {kReadGroup, kSoiledGroup, kEditGroup, 1241, 1239, 1237, 1236, 1211, 1212, 1047};
+    return {kQrGroupsAReadGroup,
+            kQrGroupsASoiledGroup,
+            kQrGroupsAEditGroup,
+            1241,
+            1239,
+            1237,
+            1236,
+            1211,
+            1212,
+            1047};
   }
   std::vector<int> TextIds() const override { return {kEditTitle}; }
   // Texts again in a language put the title back on one line.
@@ -69,33 +78,35 @@ class QrGroups : public Binding {
  private:
   static void Arrange(PageContext& ctx) {
     PageControls& c = ctx.controls;
-    const bool read = c.Shown(kReadGroup), soiled = c.Shown(kSoiledGroup);
+    const bool read = c.Shown(kQrGroupsAReadGroup), soiled = c.Shown(kQrGroupsASoiledGroup);
     const bool own = !ctx.host.Model().In(a_rule::kWp43Layout) && !(read && soiled);
-    for (int id : {kReadGroup, kSoiledGroup, kEditGroup}) PlaceLanded(c, id);
+    for (int id : {kQrGroupsAReadGroup, kQrGroupsASoiledGroup, kQrGroupsAEditGroup})
+      PlaceLanded(c, id);
     for (const auto* radios : {&kReadRadios, &kSoiledRadios})
       for (int id : *radios) PlaceLanded(c, id);
-    for (int id : kModes) PlaceLanded(c, id);
-    c.SetText(kEditGroup, own ? TwoLines(LoadResString(kEditTitle)) : LoadResString(kEditTitle));
+    for (int id : kQrGroupsAModes) PlaceLanded(c, id);
+    c.SetText(kQrGroupsAEditGroup,
+              own ? TwoLines(LoadResString(kEditTitle)) : LoadResString(kEditTitle));
     if (!own) return;
     // The left column from the top: reading, edit modes, soiled codes.
     int top = 0;
     if (read) {
-      PlacePair(c, kReadGroup, kReadRadios, top);
+      PlacePair(c, kQrGroupsAReadGroup, kReadRadios, top);
       top += kGroupHeight + kGap;
     }
-    if (c.Shown(kEditGroup)) {
+    if (c.Shown(kQrGroupsAEditGroup)) {
       const int bottom =
           read || soiled ? kBlockBottom - (soiled ? kGroupHeight + kGap : 0) : kVersionsHeight;
-      c.Place(kEditGroup, 0, top, kColumn, bottom - top);
+      c.Place(kQrGroupsAEditGroup, 0, top, kColumn, bottom - top);
       int row = top + kUnderTwoLines;
-      for (int id : kModes) {
+      for (int id : kQrGroupsAModes) {
         if (!c.Shown(id)) continue;
         c.Place(id, kRadioLeft, row, kColumn - 2 * kRadioLeft);
-        row += kRowStep;
+        row += kQrGroupsARowStep;
       }
       top = bottom + kGap;
     }
-    if (soiled) PlacePair(c, kSoiledGroup, kSoiledRadios, top);
+    if (soiled) PlacePair(c, kQrGroupsASoiledGroup, kSoiledRadios, top);
   }
 };
 

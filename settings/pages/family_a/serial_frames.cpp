@@ -18,7 +18,7 @@ const PageDeclaration& SerialPage();
 
 namespace {
 
-constexpr int kHandshake = 1155;
+constexpr int kSerialFramesHandshake = 1155;
 // The CTS and ACK/NAK groups hold one time-out frame each at their bottom.
 constexpr int kHandshakeParts[] = {1169, 1170};
 constexpr int kTimeOutFrames[] = {1494, 1495};
@@ -38,7 +38,7 @@ int Growth(std::string_view frames) {
 class SerialFrames : public Binding {
  public:
   std::vector<int> Controls() const override {
-    std::vector<int> ids{kHandshake};
+    std::vector<int> ids{kSerialFramesHandshake};
     for (const auto* list : {&kHandshakeParts, &kTimeOutFrames})
       ids.insert(ids.end(), std::begin(*list), std::end(*list));
     ids.insert(ids.end(), std::begin(kTimeOutRows), std::end(kTimeOutRows));
@@ -58,7 +58,7 @@ class SerialFrames : public Binding {
         return std::find(std::begin(ids), std::end(ids), d.id) != std::end(ids);
       };
       const int y = d.y - lift;
-      if (d.id == kHandshake || in(kHandshakeParts) || in(kTimeOutFrames))
+      if (d.id == kSerialFramesHandshake || in(kHandshakeParts) || in(kTimeOutFrames))
         c.Place(d.id, d.x, y, d.w, d.h + grow);
       else if (in(kTimeOutRows))
         c.Place(d.id, d.x, y + grow / 2, d.w, d.h);  // the row in the middle of its frame

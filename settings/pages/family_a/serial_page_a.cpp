@@ -21,14 +21,12 @@ const PageDeclaration& SerialPage();
 
 namespace {
 
-using namespace bt_link;
-using namespace serial_link;
 using family_a::LinkRow;
 using family_a::LinkScope;
 using K = ControlKind;
 
-constexpr int kLinkSlot = kMethodGroup;
-constexpr int kBlockTop = 134;
+constexpr int kLinkSlot = bt_link::kMethodGroup;
+constexpr int kSerialABlockTop = 134;
 constexpr int kSkilledOnly = 10067;
 constexpr int kNoteToAdapter = 62120, kNoteToDevice = 62121;
 constexpr int kNoteOwnPackaging = 62125, kPackagingNotice = 62126;
@@ -39,7 +37,7 @@ constexpr int kWiredOnly[] = {1121, 1028, 1122, 1029, 1123, 1030, 1124, 1005, 11
                               1169, 1007, 1006, 1494, 1037, 1339, 1496, 1170, 1009,
                               1010, 1172, 1034, 1035, 1119, 1021, 1120, 1015};
 constexpr int kTimeGroup = 1495, kTimeBox = 1038, kTimeSpin = 1340, kTimeUnit = 1497;
-constexpr int kRtsControls[] = {1172, 1034, 1035};
+constexpr int kSerialARtsControls[] = {1172, 1034, 1035};
 
 bool OnBluetooth(const SETTINGS& s) { return s.Head.interfaceType == 2; }
 
@@ -59,9 +57,22 @@ class BluetoothSerialRules : public Binding {
  public:
   explicit BluetoothSerialRules(PackagingNoticeStart start) : start_(start) {}
   std::vector<int> Controls() const override {
-    return {kToAdapter, kToDevice, kNoAck,     kAckNak,  kPackHost,  kPackAdapter,
-            kMaster,    kSlave,    kNoChange,  kStealth, kTimeGroup, kTimeBox,
-            kTimeSpin,  kTimeUnit, kBufferOff, kBufferOn};
+    return {bt_link::kToAdapter,
+            bt_link::kToDevice,
+            serial_link::kNoAck,
+            serial_link::kAckNak,
+            serial_link::kPackHost,
+            serial_link::kPackAdapter,
+            bt_link::kMaster,
+            bt_link::kSlave,
+            bt_link::kNoChange,
+            bt_link::kStealth,
+            kTimeGroup,
+            kTimeBox,
+            kTimeSpin,
+            kTimeUnit,
+            serial_link::kBufferOff,
+            serial_link::kBufferOn};
   }
   std::vector<int> TextIds() const override {
     return {kSkilledOnly, kNoteToAdapter,    kNoteToDevice,    11107, 11108, 11109, 11110,
@@ -69,7 +80,7 @@ class BluetoothSerialRules : public Binding {
   }
   void Texts(int link, PageContext& ctx) const override {
     const bool toUo = Holds(ctx, a_rule::kPackagingToUo);
-    ctx.controls.SetText(kPackAdapter, LoadResString(toUo ? 11491 : 62112));
+    ctx.controls.SetText(serial_link::kPackAdapter, LoadResString(toUo ? 11491 : 62112));
     PageControls& c = ctx.controls;
     if (link == 0 || link == 1) {
       // Back where the landed form declares it after a Bluetooth model moved
@@ -87,53 +98,55 @@ class BluetoothSerialRules : public Binding {
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     if (!OnBluetooth(s)) return;
     const int method = s.Bluetooth.connectMethod;
-    ctx.controls.Kept(kToDevice) = method;
+    ctx.controls.Kept(bt_link::kToDevice) = method;
     if (start_ == PackagingNoticeStart::ToldByLoadedPackaging)
-      ctx.controls.Kept(kCommGroup) = s.Bluetooth.commMode == 3;
+      ctx.controls.Kept(serial_link::kCommGroup) = s.Bluetooth.commMode == 3;
     ShowNote(ctx, method == 0 ? kNoteToAdapter : method == 1 ? kNoteToDevice : 0);
   }
   void Changed(int id, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
-    if (id == kToAdapter && c.Checked(kToAdapter)) {
+    if (id == bt_link::kToAdapter && c.Checked(bt_link::kToAdapter)) {
       // The adapter connects to a slave; stealth would hide the reader from it.
-      if (c.Checked(kMaster) || c.Checked(kNoChange)) {
-        c.SetChecked(kMaster, false);
-        c.SetChecked(kNoChange, false);
-        c.SetChecked(kSlave, true);
+      if (c.Checked(bt_link::kMaster) || c.Checked(bt_link::kNoChange)) {
+        c.SetChecked(bt_link::kMaster, false);
+        c.SetChecked(bt_link::kNoChange, false);
+        c.SetChecked(bt_link::kSlave, true);
       }
-      c.SetChecked(kStealth, false);
-      c.Kept(kToDevice) = 0;
+      c.SetChecked(bt_link::kStealth, false);
+      c.Kept(bt_link::kToDevice) = 0;
       ShowNote(ctx, kNoteToAdapter);
-    } else if (id == kToDevice && c.Checked(kToDevice)) {
-      const int* before = std::any_cast<int>(&c.Kept(kToDevice));
+    } else if (id == bt_link::kToDevice && c.Checked(bt_link::kToDevice)) {
+      const int* before = std::any_cast<int>(&c.Kept(bt_link::kToDevice));
       if (before && *before == 0)
         ShowResMessage(ctx.Ui(), plat::MsgKind::Information, kSkilledOnly,
                        LoadResString(kSkilledOnly));
-      c.Kept(kToDevice) = 1;
+      c.Kept(bt_link::kToDevice) = 1;
       ShowNote(ctx, kNoteToDevice);
-    } else if (id == kNoAck || id == kAckNak || id == kPackHost) {
+    } else if (id == serial_link::kNoAck || id == serial_link::kAckNak ||
+               id == serial_link::kPackHost) {
       if (!c.Checked(id)) return;
-      c.Kept(kCommGroup) = false;
+      c.Kept(serial_link::kCommGroup) = false;
       // Only packaging towards the adapter buffers.
-      c.SetChecked(kBufferOn, false);
-      c.SetChecked(kBufferOff, true);
-      ShowNote(ctx, id == kNoAck ? 11107 : id == kAckNak ? 11108 : 11109);
-    } else if (id == kPackAdapter && c.Checked(kPackAdapter)) {
+      c.SetChecked(serial_link::kBufferOn, false);
+      c.SetChecked(serial_link::kBufferOff, true);
+      ShowNote(ctx, id == serial_link::kNoAck ? 11107 : id == serial_link::kAckNak ? 11108 : 11109);
+    } else if (id == serial_link::kPackAdapter && c.Checked(serial_link::kPackAdapter)) {
       if (!Holds(ctx, a_rule::kPackagingToUo)) {
         ShowNote(ctx, kNoteOwnPackaging);
         return;
       }
       ShowNote(ctx, 11110);
       // Shown once for each loaded record.
-      const bool* shown = std::any_cast<bool>(&c.Kept(kCommGroup));
+      const bool* shown = std::any_cast<bool>(&c.Kept(serial_link::kCommGroup));
       if (!shown || !*shown)
         ShowResMessage(ctx.Ui(), plat::MsgKind::Information, kPackagingNotice,
                        LoadResString(kPackagingNotice));
-      c.Kept(kCommGroup) = true;
-    } else if (id == kBufferOn && c.Checked(kBufferOn)) {
-      for (int mode : {kNoAck, kAckNak, kPackHost}) c.SetChecked(mode, false);
-      c.SetChecked(kPackAdapter, true);
-      c.Kept(kCommGroup) = true;
+      c.Kept(serial_link::kCommGroup) = true;
+    } else if (id == serial_link::kBufferOn && c.Checked(serial_link::kBufferOn)) {
+      for (int mode : {serial_link::kNoAck, serial_link::kAckNak, serial_link::kPackHost})
+        c.SetChecked(mode, false);
+      c.SetChecked(serial_link::kPackAdapter, true);
+      c.Kept(serial_link::kCommGroup) = true;
     }
   }
 
@@ -148,11 +161,11 @@ class InvertedRts : public Binding {
   std::vector<int> Controls() const override { return {1172, 1034, 1035}; }
   void Enable(const SETTINGS& passed, const SETTINGS&, PageContext& ctx) const override {
     if (!Holds(ctx, a_rule::kRtsInverted)) return;
-    for (int id : kRtsControls) ctx.controls.SetEnabled(id, passed.Serial.availRts == 0);
+    for (int id : kSerialARtsControls) ctx.controls.SetEnabled(id, passed.Serial.availRts == 0);
   }
 };
 
-bool Key(const LinkScope& s, uint8_t SerialAvail::*key) { return s.model.Serial.*key == 1; }
+bool SerialAKey(const LinkScope& s, uint8_t SerialAvail::*key) { return s.model.Serial.*key == 1; }
 
 BindingPtr OnBluetoothOnly(BindingPtr inner) {
   return StoreIf(OnBluetooth, LoadIf(OnBluetooth, std::move(inner)));
@@ -164,47 +177,54 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
   const unsigned bt = family_a::kBluetooth;
   family_a::LinkTables tables;
   tables.shown = {
-      {{kMethodGroup, kToAdapter, kToDevice}, bt},
-      {{kCommGroup, kNoAck, kAckNak, kPackHost},
+      {{bt_link::kMethodGroup, bt_link::kToAdapter, bt_link::kToDevice}, bt},
+      {{serial_link::kCommGroup, serial_link::kNoAck, serial_link::kAckNak, serial_link::kPackHost},
        bt,
-       [](const LinkScope& s) { return Key(s, &SA::availAcknak); }},
-      {{kPackAdapter},
+       [](const LinkScope& s) { return SerialAKey(s, &SA::availAcknak); }},
+      {{serial_link::kPackAdapter},
        bt,
        [](const LinkScope& s) {
-         return Key(s, &SA::availAcknak) && s.model.FamilyA.availBluetoothDatapackUo == 1;
+         return SerialAKey(s, &SA::availAcknak) && s.model.FamilyA.availBluetoothDatapackUo == 1;
        }},
   };
   tables.shown.push_back(
-      {{kBufferGroup, kBufferOff, kBufferOn, kStartGroup, kStartAuto, kStartTrigger, kBufferNote},
+      {{serial_link::kBufferGroup, serial_link::kBufferOff, serial_link::kBufferOn,
+        serial_link::kStartGroup, serial_link::kStartAuto, serial_link::kStartTrigger,
+        serial_link::kBufferNote},
        bt,
-       [](const LinkScope& s) { return Key(s, &SA::availBluetoothBuffering); }});
-  tables.shown.push_back({{kCharger, kChargerNote}, bt, [](const LinkScope& s) {
-                            return s.controls.Checked(kSpecific) &&
-                                   Key(s, &SA::availBluetoothMountcharger);
-                          }});
+       [](const LinkScope& s) { return SerialAKey(s, &SA::availBluetoothBuffering); }});
+  tables.shown.push_back(
+      {{serial_link::kCharger, serial_link::kChargerNote}, bt, [](const LinkScope& s) {
+         return s.controls.Checked(bt_link::kSpecific) &&
+                SerialAKey(s, &SA::availBluetoothMountcharger);
+       }});
   tables.shown.insert(tables.shown.end(), block.shown.begin(), block.shown.end());
   // What the Bluetooth form hid and no gate of the wired forms shows again.
   tables.shown.push_back({{1155, 1169, 1494, 1037, 1339, 1496}, family_a::kWired, nullptr});
   tables.enabled = {
       // Neither byte nor key holds them: shown as they are, never edited.
-      {{kBufferOff, kBufferOn, kStartGroup, kStartAuto, kStartTrigger, kCharger},
+      {{serial_link::kBufferOff, serial_link::kBufferOn, serial_link::kStartGroup,
+        serial_link::kStartAuto, serial_link::kStartTrigger, serial_link::kCharger},
        bt,
        [](const LinkScope&) { return false; }},
-      {{kPackHost, kPackAdapter},
+      {{serial_link::kPackHost, serial_link::kPackAdapter},
        bt,
-       [](const LinkScope& s) { return Key(s, &SA::availBluetoothDatapack); }},
+       [](const LinkScope& s) { return SerialAKey(s, &SA::availBluetoothDatapack); }},
       // No acknowledgement, no time-out to wait for.
       {{kTimeGroup, kTimeBox, kTimeSpin, kTimeUnit},
        bt,
        [](const LinkScope& s) {
-         return Key(s, &SA::availAcknakRectime) && !s.controls.Checked(kNoAck);
+         return SerialAKey(s, &SA::availAcknakRectime) && !s.controls.Checked(serial_link::kNoAck);
        }},
   };
   tables.enabled.insert(tables.enabled.end(), block.enabled.begin(), block.enabled.end());
   std::vector<int> bluetoothOnly{
-      kMethodGroup, kToAdapter,    kToDevice,    kCommGroup, kNoAck,      kAckNak,
-      kPackHost,    kPackAdapter,  kBufferGroup, kBufferOff, kBufferOn,   kStartGroup,
-      kStartAuto,   kStartTrigger, kBufferNote,  kCharger,   kChargerNote};
+      bt_link::kMethodGroup,   bt_link::kToAdapter,        bt_link::kToDevice,
+      serial_link::kCommGroup, serial_link::kNoAck,        serial_link::kAckNak,
+      serial_link::kPackHost,  serial_link::kPackAdapter,  serial_link::kBufferGroup,
+      serial_link::kBufferOff, serial_link::kBufferOn,     serial_link::kStartGroup,
+      serial_link::kStartAuto, serial_link::kStartTrigger, serial_link::kBufferNote,
+      serial_link::kCharger,   serial_link::kChargerNote};
   for (const ControlDecl& c : block.controls) bluetoothOnly.push_back(c.id);
   tables.hidden = {{std::vector<int>(std::begin(kWiredOnly), std::end(kWiredOnly)), bt},
                    {bluetoothOnly, family_a::kWired}};
@@ -213,48 +233,53 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
 
 bt_link::Fragment Block() {
   // The switch opens the clear-buffer choice: a model without it has none.
-  return BluetoothLinkBlock(
-      kBlockTop, OnBluetooth, [](const LinkScope&) { return true; },
-      [](const LinkScope& s) { return Key(s, &SerialAvail::availBluetoothBufclear); });
+  return bt_link::BluetoothLinkBlock(
+      kSerialABlockTop, OnBluetooth, [](const LinkScope&) { return true; },
+      [](const LinkScope& s) { return SerialAKey(s, &SerialAvail::availBluetoothBufclear); });
 }
 
-PageDeclaration Make() {
+PageDeclaration SerialAMake() {
   PageDeclaration page = SerialPage();
   page.heightDu = 300;
   const bt_link::Fragment block = Block();
-  page.controls.insert(page.controls.end(),
-                       {{kMethodGroup, K::GroupBox, 62101, 0, 0, 200, 34},
-                        {kToAdapter, K::Radio, 62102, 8, 11, 186, 10},
-                        {kToDevice, K::Radio, 62103, 8, 22, 186, 10},
-                        {kCommGroup, K::GroupBox, 10142, 0, 38, 200, 58},
-                        {kNoAck, K::Radio, 11103, 8, 49, 186, 10},
-                        {kAckNak, K::Radio, 11104, 8, 60, 186, 10},
-                        {kPackHost, K::Radio, 11105, 8, 71, 186, 10},
-                        {kPackAdapter, K::Radio, 0, 8, 82, 186, 10},
-                        {kBufferGroup, K::GroupBox, 62140, 204, 38, 128, 58},
-                        {kBufferOff, K::Radio, 10221, 212, 49, 56, 10},
-                        {kBufferOn, K::Radio, 10222, 270, 49, 56, 10},
-                        {kStartGroup, K::GroupBox, 62141, 208, 60, 120, 33},
-                        {kStartAuto, K::Radio, 62142, 214, 71, 110, 10},
-                        {kStartTrigger, K::Radio, 62143, 214, 81, 110, 10},
-                        {kBufferNote, K::Static, ids::a::kNotKept, 208, 100, 124, 27},
-                        {kCharger, K::CheckBox, 62144, 0, kBlockTop + 142, 332, 10},
-                        {kChargerNote, K::Static, ids::a::kNotKept, 12, kBlockTop + 153, 320, 9}});
+  page.controls.insert(
+      page.controls.end(),
+      {{bt_link::kMethodGroup, K::GroupBox, 62101, 0, 0, 200, 34},
+       {bt_link::kToAdapter, K::Radio, 62102, 8, 11, 186, 10},
+       {bt_link::kToDevice, K::Radio, 62103, 8, 22, 186, 10},
+       {serial_link::kCommGroup, K::GroupBox, 10142, 0, 38, 200, 58},
+       {serial_link::kNoAck, K::Radio, 11103, 8, 49, 186, 10},
+       {serial_link::kAckNak, K::Radio, 11104, 8, 60, 186, 10},
+       {serial_link::kPackHost, K::Radio, 11105, 8, 71, 186, 10},
+       {serial_link::kPackAdapter, K::Radio, 0, 8, 82, 186, 10},
+       {serial_link::kBufferGroup, K::GroupBox, 62140, 204, 38, 128, 58},
+       {serial_link::kBufferOff, K::Radio, 10221, 212, 49, 56, 10},
+       {serial_link::kBufferOn, K::Radio, 10222, 270, 49, 56, 10},
+       {serial_link::kStartGroup, K::GroupBox, 62141, 208, 60, 120, 33},
+       {serial_link::kStartAuto, K::Radio, 62142, 214, 71, 110, 10},
+       {serial_link::kStartTrigger, K::Radio, 62143, 214, 81, 110, 10},
+       {serial_link::kBufferNote, K::Static, ids::a::kNotKept, 208, 100, 124, 27},
+       {serial_link::kCharger, K::CheckBox, 62144, 0, kSerialABlockTop + 142, 332, 10},
+       {serial_link::kChargerNote, K::Static, ids::a::kNotKept, 12, kSerialABlockTop + 153, 320,
+        9}});
   page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
 
-  page.bindings.push_back(OnBluetoothOnly(Radios(
-      {kToAdapter, kToDevice}, Field<&SETTINGS::Bluetooth, &BluetoothValues::connectMethod>())));
   page.bindings.push_back(
-      OnBluetoothOnly(Radios({kNoAck, kAckNak, kPackHost, kPackAdapter},
+      OnBluetoothOnly(Radios({bt_link::kToAdapter, bt_link::kToDevice},
+                             Field<&SETTINGS::Bluetooth, &BluetoothValues::connectMethod>())));
+  page.bindings.push_back(
+      OnBluetoothOnly(Radios({serial_link::kNoAck, serial_link::kAckNak, serial_link::kPackHost,
+                              serial_link::kPackAdapter},
                              Field<&SETTINGS::Bluetooth, &BluetoothValues::commMode>())));
-  page.bindings.push_back(OnBluetoothOnly(Radios(
-      {kBufferOff, kBufferOn}, Field<&SETTINGS::InterfaceA, &InterfaceAValues::buffering>())));
   page.bindings.push_back(
-      OnBluetoothOnly(Radios({kStartAuto, kStartTrigger},
+      OnBluetoothOnly(Radios({serial_link::kBufferOff, serial_link::kBufferOn},
+                             Field<&SETTINGS::InterfaceA, &InterfaceAValues::buffering>())));
+  page.bindings.push_back(
+      OnBluetoothOnly(Radios({serial_link::kStartAuto, serial_link::kStartTrigger},
                              Field<&SETTINGS::InterfaceA, &InterfaceAValues::bufferingStart>())));
-  page.bindings.push_back(OnBluetoothOnly(
-      Check(kCharger, Field<&SETTINGS::InterfaceA, &InterfaceAValues::readOnCharger>())));
-  page.bindings.push_back(CheckNote(kCharger, 62145, 0));
+  page.bindings.push_back(OnBluetoothOnly(Check(
+      serial_link::kCharger, Field<&SETTINGS::InterfaceA, &InterfaceAValues::readOnCharger>())));
+  page.bindings.push_back(CheckNote(serial_link::kCharger, 62145, 0));
   page.bindings.insert(page.bindings.end(), block.bindings.begin(), block.bindings.end());
   page.bindings.push_back(FamilyASerialModeRules(PackagingNoticeStart::ToldByLoadedPackaging));
   page.bindings.push_back(std::make_shared<InvertedRts>());
@@ -273,7 +298,7 @@ BindingPtr FamilyASerialModeRules(PackagingNoticeStart start) {
 }
 
 const PageDeclaration& FamilyASerialPage() {
-  static const PageDeclaration page = Make();
+  static const PageDeclaration page = SerialAMake();
   return page;
 }
 

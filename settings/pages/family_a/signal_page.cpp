@@ -36,7 +36,7 @@ std::vector<StackedColumn> Columns() {
   };
 }
 
-family_a::PageDelta Delta() {
+family_a::PageDelta SignalDelta() {
   const std::string_view indicator = a_rule::kIndicator, reversed = a_rule::kReversedTone;
   return {
       // The audio volumes are the reader's own: the audio choice is not needed.
@@ -60,7 +60,7 @@ family_a::PageDelta Delta() {
 
 const PageDeclaration& FamilyASignalPage() {
   static const PageDeclaration page = [] {
-    PageDeclaration p = family_a::Form(SignalPage(), Delta());
+    PageDeclaration p = family_a::Form(SignalPage(), SignalDelta());
     p.treeText = nullptr;  // family A's tree names the page by the model
     return p;
   }();

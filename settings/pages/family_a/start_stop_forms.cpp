@@ -29,8 +29,8 @@ struct StartStopForm {
   std::string_view shortNoteRule;
 };
 
-constexpr StartStopForm kCodabar{true, 11034, a_rule::kCodabarShortNote};
-constexpr StartStopForm kCode39{false, 11062, a_rule::kCode39ShortNote};
+constexpr StartStopForm kStartStopFormsCodabar{true, 11034, a_rule::kCodabarShortNote};
+constexpr StartStopForm kStartStopFormsCode39{false, 11062, a_rule::kCode39ShortNote};
 
 // Codabar: 3 on S5, else 1 unless the start/stop codes are sent. Code 39:
 // 1 on S5, else 3 while they are sent.
@@ -103,19 +103,20 @@ bool GroupShown(const GateScope& g) { return g.passed.Codabar.availReadDigitMax 
 const PageDeclaration& FamilyACodabarPage() {
   static const PageDeclaration page = family_a::Form(
       CodabarPage(),
-      {.bindings = {{{ctl::kMinDigits, ctl::kMaxDigits}, DigitPair(Pair(kCodabar))},
+      {.bindings = {{{ctl::kMinDigits, ctl::kMaxDigits}, DigitPair(Pair(kStartStopFormsCodabar))},
                     {{ctl::kMinLabel, ctl::kMinDigits},
                      Gate({ctl::kMinLabel, ctl::kMinDigits}, MinShown, GateMode::Hide)},
                     {{ctl::kLengthGroup, ctl::kNoteStatic},
                      Gate({ctl::kLengthGroup, ctl::kNoteStatic}, GroupShown, GateMode::Hide)}},
-       .added = {std::make_shared<StartStopRules>(kCodabar)}});
+       .added = {std::make_shared<StartStopRules>(kStartStopFormsCodabar)}});
   return page;
 }
 
 const PageDeclaration& FamilyACode39Page() {
   static const PageDeclaration page = family_a::Form(
-      Code39Page(), {.bindings = {{{ctl::kMinDigits, ctl::kMaxDigits}, DigitPair(Pair(kCode39))}},
-                     .added = {std::make_shared<StartStopRules>(kCode39)}});
+      Code39Page(),
+      {.bindings = {{{ctl::kMinDigits, ctl::kMaxDigits}, DigitPair(Pair(kStartStopFormsCode39))}},
+       .added = {std::make_shared<StartStopRules>(kStartStopFormsCode39)}});
   return page;
 }
 

@@ -23,7 +23,7 @@ int Listed(const SETTINGS& s, const ListForm& form) {
   return kUpToStf;
 }
 
-bool Aztec(const SETTINGS& s) {
+bool AztecOffered(const SETTINGS& s) {
   return s.Aztec.availFullRead || s.Aztec.availCompactRead || s.Aztec.availRunesRead;
 }
 
@@ -44,7 +44,7 @@ std::vector<std::string> ListedNames(const FamilyProfile& family, const SETTINGS
     names.erase(names.begin() + kUpcaEan13, names.begin() + kEan8 + 1);
     names.insert(names.begin() + kUpcaEan13, kUpcEanGroupName);
   }
-  drop(kAztec, Aztec(s));
+  drop(kAztec, AztecOffered(s));
   drop(kOlv, s.oLV.availSquareRead || s.oLV.availRectRead);
   if (form.anyCodeByModel) drop(kAnyCode, s.Datacmp.availAnyCode != 0);
   return names;

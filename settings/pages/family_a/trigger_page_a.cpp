@@ -22,8 +22,6 @@
 namespace tarnel {
 namespace {
 
-using namespace trigger_page;
-
 constexpr auto kFullPress = Field<&SETTINGS::TrigerA, &TrigerAValues::fullPress>();
 constexpr auto kHalfPress = Field<&SETTINGS::TrigerA, &TrigerAValues::halfPress>();
 
@@ -31,14 +29,14 @@ constexpr int kHandsFreeAuto = 1008;
 constexpr int kIfEnabled = 1024, kIfDisabled = 1010;
 constexpr int kFullReading = 1481, kHalfReading = 1486;
 
-constexpr int kDarkLevels[] = {1488, 1489, 1490};
+constexpr int kTriggerADarkLevels[] = {1488, 1489, 1490};
 constexpr int kStandRadios[] = {1435, 1436};
 constexpr int kIfGroup[] = {1288, 1024, 1010};
 constexpr int kFullGroup[] = {1480, 1481, 1482, 1483};
 constexpr int kHalfGroup[] = {1484, 1485, 1486, 1487};
 
 bool IsModeRadio(int id) {
-  for (int m : kModeRadios)
+  for (int m : trigger_page::kModeRadios)
     if (m == id) return true;
   return false;
 }
@@ -79,7 +77,9 @@ bool LevelHiddenByClick(PageControls& c) {
 
 class TriggerRulesA : public Binding {
  public:
-  std::vector<std::vector<int>> ExclusiveGroups() const override { return {{kPowerOff, kPowerOn}}; }
+  std::vector<std::vector<int>> ExclusiveGroups() const override {
+    return {{trigger_page::kPowerOff, trigger_page::kPowerOn}};
+  }
   std::vector<int> TextIds() const override {
     using namespace ids::a;
     return {kAutoOffTenSeconds,
@@ -115,11 +115,11 @@ class TriggerRulesA : public Binding {
     c.SetItems(1433, {"1", "2", "3", "4", "5"});
     c.SetItems(1003, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     for (int id : {1433, 1003}) c.SetIndex(id, -1);  // nothing chosen until a load
-    c.SetRange(kPowerSlider, 0, 2);
+    c.SetRange(trigger_page::kPowerSlider, 0, 2);
     // The error and auto-off groups share a place; the mode shows one.
-    ShowControls(c, kAutoOffGroup, false);
-    ShowControls(c, kOneShotTimeControls, false);
-    ShowControls(c, kPresentationGroup, false);
+    ShowControls(c, trigger_page::kAutoOffGroup, false);
+    ShowControls(c, trigger_page::kOneShotTimeControls, false);
+    ShowControls(c, trigger_page::kPresentationGroup, false);
   }
   void Texts(int link, PageContext& ctx) const override {
     const SETTINGS& s = ctx.host.CurrentSettings();
@@ -134,21 +134,21 @@ class TriggerRulesA : public Binding {
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
     c.Kept(kLevelHiddenByClick) = false;
-    const int level = kPowerSave.get(s);
-    c.Kept(kPowerSlider) = level;
-    c.SetChecked(kPowerOff, level == 0);
-    c.SetChecked(kPowerOn, level != 0);
-    if (level >= 1 && level <= 3) c.SetIndex(kPowerSlider, level - 1);
-    if (s.Triger.availMode) Note(c, ModeNote(ctx, CheckedMode(c), true));
+    const int level = trigger_page::kPowerSave.get(s);
+    c.Kept(trigger_page::kPowerSlider) = level;
+    c.SetChecked(trigger_page::kPowerOff, level == 0);
+    c.SetChecked(trigger_page::kPowerOn, level != 0);
+    if (level >= 1 && level <= 3) c.SetIndex(trigger_page::kPowerSlider, level - 1);
+    if (s.Triger.availMode) Note(c, ModeNote(ctx, trigger_page::CheckedMode(c), true));
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
-    if (c.Checked(kPowerOff)) {
-      kPowerSave.set(s, 0);
-    } else if (c.Checked(kPowerOn)) {
-      kPowerSave.set(s, c.Index(kPowerSlider) + 1);
-    } else if (const int* kept = std::any_cast<int>(&c.Kept(kPowerSlider))) {
-      kPowerSave.set(s, *kept);
+    if (c.Checked(trigger_page::kPowerOff)) {
+      trigger_page::kPowerSave.set(s, 0);
+    } else if (c.Checked(trigger_page::kPowerOn)) {
+      trigger_page::kPowerSave.set(s, c.Index(trigger_page::kPowerSlider) + 1);
+    } else if (const int* kept = std::any_cast<int>(&c.Kept(trigger_page::kPowerSlider))) {
+      trigger_page::kPowerSave.set(s, *kept);
     }
   }
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
@@ -156,26 +156,26 @@ class TriggerRulesA : public Binding {
     const auto& t = passed.Triger;
     const PageModel model = ctx.host.Model();
 
-    c.SetVisible(kModeGroup, t.availMode);
+    c.SetVisible(trigger_page::kModeGroup, t.availMode);
     const bool senseFirst = t.availAutoOffOff && t.availMomentaryOff && t.availAlternateOff;
     const std::span<const int> order =
         senseFirst ? std::span<const int>(kSenseFirstOrder) : std::span<const int>(kUsualOrder);
-    for (int id : kModeRadios) c.SetVisible(id, false);
+    for (int id : trigger_page::kModeRadios) c.SetVisible(id, false);
     const int rowStep = senseFirst ? 14 : 11;
     int placed = 0;
     for (int mode : order) {
       const bool offered = t.availMode && Offered(t, mode);
-      c.SetVisible(kModeRadios[mode], offered);
-      if (offered) c.Place(kModeRadios[mode], -1, 10 + rowStep * placed++);
+      c.SetVisible(trigger_page::kModeRadios[mode], offered);
+      if (offered) c.Place(trigger_page::kModeRadios[mode], -1, 10 + rowStep * placed++);
     }
 
     ShowControls(c, kFullGroup, passed.TrigerA.availFullpress);
     ShowControls(c, kHalfGroup, passed.TrigerA.availHalfpress);
-    ShowControls(c, kHandsFreeGroup, t.availHandsFree);
+    ShowControls(c, trigger_page::kHandsFreeGroup, t.availHandsFree);
     ShowControls(c, kIfGroup, t.availIfchanged);
 
     // The option groups of the chosen mode.
-    const int mode = CheckedMode(c);
+    const int mode = trigger_page::CheckedMode(c);
     const bool handsFreeAuto = c.Checked(kHandsFreeAuto);
     const bool byStand = t.availHandsFree && handsFreeAuto;
     bool level = false;
@@ -185,26 +185,27 @@ class TriggerRulesA : public Binding {
       level = !LevelHiddenByClick(c) && byStand;
     else if (mode >= 0)
       level = byStand;
-    ShowControls(c, kLevelGroup, level);
+    ShowControls(c, trigger_page::kLevelGroup, level);
     const bool dark = level && passed.FamilyA.availMagicAutosensedpm && model.serviceOptions;
-    ShowControls(c, kDarkLevels, dark);
+    ShowControls(c, kTriggerADarkLevels, dark);
 
-    ShowControls(c, kErrorGroup, (mode == 3 || mode == 4) && t.availNgErrsend);
+    ShowControls(c, trigger_page::kErrorGroup, (mode == 3 || mode == 4) && t.availNgErrsend);
     const bool power = t.availAutopowlevel && (mode == 5 || (mode >= 0 && handsFreeAuto));
-    ShowControls(c, kPowerGroup, power);
-    for (int id : {1374, 1376, 1377, 1378}) c.SetEnabled(id, c.Checked(kPowerOn));
+    ShowControls(c, trigger_page::kPowerGroup, power);
+    for (int id : {1374, 1376, 1377, 1378}) c.SetEnabled(id, c.Checked(trigger_page::kPowerOn));
 
     const bool autoOff = (mode == 0 || mode == 6) && t.availOneshot;
-    ShowControls(c, kAutoOffGroup, autoOff);
-    ShowControls(c, kOneShotTimeControls, autoOff && c.Checked(kOneShotRadio));
+    ShowControls(c, trigger_page::kAutoOffGroup, autoOff);
+    ShowControls(c, trigger_page::kOneShotTimeControls,
+                 autoOff && c.Checked(trigger_page::kOneShotRadio));
 
     c.SetVisible(1434, mode == 6);
     ShowControls(c, kStandRadios, mode == 6 && t.availChangeStand);
-    ShowControls(c, kStandTimeControls,
-                 mode == 6 && !(t.availChangeStand && c.Checked(kStandManual)));
+    ShowControls(c, trigger_page::kStandTimeControls,
+                 mode == 6 && !(t.availChangeStand && c.Checked(trigger_page::kStandManual)));
 
     const bool presentation = mode >= 3 && mode <= 6 && t.availPrsntmode && model.extraPages;
-    ShowControls(c, kPresentationGroup, presentation);
+    ShowControls(c, trigger_page::kPresentationGroup, presentation);
     c.SetEnabled(1444, presentation);
   }
   void Changed(int id, PageContext& ctx) const override {
@@ -214,7 +215,7 @@ class TriggerRulesA : public Binding {
     if (IsModeRadio(id) || id == kHandsFreeAuto || id == 1009)
       c.Kept(kLevelHiddenByClick) = id == 1120;
     if (IsModeRadio(id)) {
-      Note(c, ModeNote(ctx, CheckedMode(c), false));
+      Note(c, ModeNote(ctx, trigger_page::CheckedMode(c), false));
       return;
     }
     const std::string word = SwitchWord();
@@ -223,10 +224,10 @@ class TriggerRulesA : public Binding {
       case 1431:
         Note(c, FormatResString(id == 1430 ? 11665 : 11666, {word}));
         break;
-      case kStandManual:
+      case trigger_page::kStandManual:
         Note(c, FormatResString(ids::a::kAutoStandTriplePress, {word}));
         break;
-      case kStandAutoSwitch:
+      case trigger_page::kStandAutoSwitch:
         Note(c, FormatResString(11664, {word}));
         break;
       case kIfEnabled:
@@ -239,7 +240,7 @@ class TriggerRulesA : public Binding {
       case kIfDisabled:
         Note(c, {});
         break;
-      case kPowerOn:
+      case trigger_page::kPowerOn:
         Note(c, LoadResString(11573));
         break;
       default:
@@ -260,7 +261,7 @@ class TriggerRulesA : public Binding {
     ShowResMessage(ctx.Ui(), plat::MsgKind::Error, text, LoadResString(text));
     return false;
   }
-  void Sample(SETTINGS& s, int shift) const override { kPowerSave.set(s, shift % 4); }
+  void Sample(SETTINGS& s, int shift) const override { trigger_page::kPowerSave.set(s, shift % 4); }
 
  private:
   static void Note(PageControls& c, const std::string& text) { c.SetText(ctl::kNoteBox, text); }
@@ -274,10 +275,10 @@ class TriggerRulesA : public Binding {
     int id = 0;
     switch (mode) {
       case 0:
-        id = model.In(a_rule::kAutoOffNote) ? ids::a::kAutoOffTenSeconds
-             : !t.availOneshot              ? 10266
-             : c.Checked(kOneShotRadio)     ? 11666
-                                            : 11665;
+        id = model.In(a_rule::kAutoOffNote)           ? ids::a::kAutoOffTenSeconds
+             : !t.availOneshot                        ? 10266
+             : c.Checked(trigger_page::kOneShotRadio) ? 11666
+                                                      : 11665;
         break;
       case 1:
         id = 10268;
@@ -297,7 +298,9 @@ class TriggerRulesA : public Binding {
                                                   : 10271;
         break;
       case 6:
-        id = t.availChangeStand && c.Checked(kStandManual) ? ids::a::kAutoStandTriplePress : 11664;
+        id = t.availChangeStand && c.Checked(trigger_page::kStandManual)
+                 ? ids::a::kAutoStandTriplePress
+                 : 11664;
         break;
       case 7:
         id = 11678;
@@ -309,7 +312,7 @@ class TriggerRulesA : public Binding {
   }
 };
 
-bool Presentation(const SETTINGS& s) { return s.Triger.availPrsntmode == 1; }
+bool TriggerAPresentation(const SETTINGS& s) { return s.Triger.availPrsntmode == 1; }
 
 bool KeepsReaderAwake(const SETTINGS& s) { return s.Head.interfaceType == 2; }
 
@@ -405,14 +408,18 @@ const PageDeclaration& FamilyATriggerPage() {
                    {1443, K::GroupBox, 11822, 166, 214, 166, 22},
                    {1444, K::CheckBox, 10394, 174, 224, 100, 10},
                    {ctl::kNoteBox, K::NoteBox, 0, 0, 246, 330, 40}},
-      .bindings = {Radios({1111, 1112, 1113, 1171, 1172, 1019, 1119, 1120}, kMode),
-                   Radios({1011, 1012, 1013, 1488, 1489, 1490}, kLevel),
-                   Radios({1006, 1007}, kError), Radios({1481, 1482, 1483}, kFullPress),
-                   Radios({1485, 1486, 1487}, kHalfPress), Radios({1009, 1008}, kStand),
-                   Radios({1024, 1010}, kIfSwitch), Radios({1430, 1431}, kOneShot),
-                   Combo(1433, kOneShotTime, {}), Radios({1435, 1436}, kStandSwitch),
-                   Combo(1003, kStandTime, {}),
-                   StoreIf(Presentation, LoadIf(Presentation, Check(1444, kPresentation))),
+      .bindings = {Radios({1111, 1112, 1113, 1171, 1172, 1019, 1119, 1120}, trigger_page::kMode),
+                   Radios({1011, 1012, 1013, 1488, 1489, 1490}, trigger_page::kLevel),
+                   Radios({1006, 1007}, trigger_page::kError),
+                   Radios({1481, 1482, 1483}, kFullPress), Radios({1485, 1486, 1487}, kHalfPress),
+                   Radios({1009, 1008}, trigger_page::kStand),
+                   Radios({1024, 1010}, trigger_page::kIfSwitch),
+                   Radios({1430, 1431}, trigger_page::kOneShot),
+                   Combo(1433, trigger_page::kOneShotTime, {}),
+                   Radios({1435, 1436}, trigger_page::kStandSwitch),
+                   Combo(1003, trigger_page::kStandTime, {}),
+                   StoreIf(TriggerAPresentation,
+                           LoadIf(TriggerAPresentation, Check(1444, trigger_page::kPresentation))),
                    OnChosen(1171, kAwakeRules), OnChosen(1172, kAwakeRules),
                    OnChosen(1019, AutoSenseRules()), std::make_shared<TriggerRulesA>()},
   };

@@ -13,26 +13,29 @@
 namespace tarnel {
 namespace {
 
-constexpr int kUo42Uo41 = 1026, kUo52 = 1027, kInstruction = 1147;
+constexpr int kAdapterSheetBUo42Uo41 = 1026, kAdapterSheetBUo52 = 1027,
+              kAdapterSheetBInstruction = 1147;
 // The reader the shared set-up steps were written for.
 constexpr std::string_view kStepsReader = "LM41";
 
 class BothAdapters : public Binding {
  public:
-  std::vector<int> Controls() const override { return {kUo42Uo41, kUo52}; }
+  std::vector<int> Controls() const override {
+    return {kAdapterSheetBUo42Uo41, kAdapterSheetBUo52};
+  }
   std::vector<int> TextIds() const override { return {11184, ids::b::kUo52Setup}; }
   void Texts(int, PageContext& ctx) const override {
-    ctx.controls.SetText(kUo42Uo41, LoadResString(11184));
-    ctx.controls.SetText(kUo52, LoadResString(ids::b::kUo52Setup));
-    ctx.controls.SetVisible(kUo52, true);
+    ctx.controls.SetText(kAdapterSheetBUo42Uo41, LoadResString(11184));
+    ctx.controls.SetText(kAdapterSheetBUo52, LoadResString(ids::b::kUo52Setup));
+    ctx.controls.SetVisible(kAdapterSheetBUo52, true);
     // The steps name the reader the user has: its own series.
     const std::string_view series = ctx.host.Model().Series();
-    std::string steps = ctx.controls.Text(kInstruction);
+    std::string steps = ctx.controls.Text(kAdapterSheetBInstruction);
     if (series.empty()) return;
     for (size_t at = steps.find(kStepsReader); at != std::string::npos;
          at = steps.find(kStepsReader, at + series.size()))
       steps.replace(at, kStepsReader.size(), series);
-    ctx.controls.SetText(kInstruction, steps);
+    ctx.controls.SetText(kAdapterSheetBInstruction, steps);
   }
 };
 

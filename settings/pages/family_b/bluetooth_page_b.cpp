@@ -12,19 +12,18 @@ const PageDeclaration& BluetoothPage();
 
 namespace {
 
-using namespace bt_page;
-
 constexpr BluetoothPageVariant kFamilyB{
     .iap = false, .keyboardSwitch = false, .magicKeyKeepsVerification = false};
 
 // The rules go with the controls they name and come back last, as they stand
 // on the landed page.
 PageDeclaration Form() {
-  return family_a::Form(
-      BluetoothPage(),
-      {.dropControls = {kIap, kSwitchGroup, kSwitchMagicKey, kSwitchTrigger},
-       .added = {Radios({kSpp, kHid}, Field<&SETTINGS::Bluetooth, &BluetoothValues::service>()),
-                 BluetoothRules(kSpecific, kFamilyB)}});
+  return family_a::Form(BluetoothPage(),
+                        {.dropControls = {bt_page::kIap, bt_page::kSwitchGroup,
+                                          bt_page::kSwitchMagicKey, bt_page::kSwitchTrigger},
+                         .added = {Radios({bt_page::kSpp, bt_page::kHid},
+                                          Field<&SETTINGS::Bluetooth, &BluetoothValues::service>()),
+                                   BluetoothRules(bt_page::kSpecific, kFamilyB)}});
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ const PageDeclaration& FamilyBOlvPage();
 
 namespace {
 
-std::vector<const PageDeclaration*> Pages() {
+std::vector<const PageDeclaration*> FamilyBPageList() {
   using C = PageChanges;
   // Family B's forms stand in the place of family A's.
   const PageDeclaration* const kOwnForms[] = {&FamilyBSerialPage(),
@@ -61,7 +61,7 @@ std::vector<const PageDeclaration*> Pages() {
 const PageSet& FamilyBPages() {
   static const PageSet set = [] {
     PageSet p = FamilyAPages();
-    p.pages = Pages();
+    p.pages = FamilyBPageList();
     p.numbering = family_b::Numbering();
     p.tree = family_b::Tree();
     p.groups = family_b::Groups();

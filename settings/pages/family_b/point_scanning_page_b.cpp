@@ -15,27 +15,27 @@ const PageDeclaration& PointScanningPage();
 
 namespace {
 
-constexpr int kOff = 1045, kOn = 1046, kSecondMode = 1072;
+constexpr int kPointScanningBOff = 1045, kPointScanningBOn = 1046, kSecondMode = 1072;
 
-family_a::PageDelta Delta() {
+family_a::PageDelta PointScanningBDelta() {
   constexpr auto kMode = Field<&SETTINGS::MarkerPos, &MarkerPosValues::mode>();
   family_a::PageDelta d;
   d.dropControls = {kSecondMode};
-  d.captions = {{kOn, 10222}};
+  d.captions = {{kPointScanningBOn, 10222}};
   // The "Mode 1" caption, and the rule that would switch the marker on.
-  d.bindings = {{{kOn}, nullptr}, {{kOn}, nullptr, 1}};
-  d.added = {Radios({kOff, kOn}, kMode),
+  d.bindings = {{{kPointScanningBOn}, nullptr}, {{kPointScanningBOn}, nullptr, 1}};
+  d.added = {Radios({kPointScanningBOff, kPointScanningBOn}, kMode),
              LoadIf([](const SETTINGS& s) { return s.MarkerPos.availRead != 0; },
-                    RadioNotes({kMode, {kOff, kOn}, {0, 10564}})),
-             OnChosen(kOn, {{exclusions::ReaderMode, 10535,
-                             [](SETTINGS& s) { s.BarCodeRdrMode.read = 0; }}})};
+                    RadioNotes({kMode, {kPointScanningBOff, kPointScanningBOn}, {0, 10564}})),
+             OnChosen(kPointScanningBOn, {{exclusions::ReaderMode, 10535,
+                                           [](SETTINGS& s) { s.BarCodeRdrMode.read = 0; }}})};
   return d;
 }
 
 }  // namespace
 
 const PageDeclaration& FamilyBPointScanningPage() {
-  static const PageDeclaration page = family_a::Form(PointScanningPage(), Delta());
+  static const PageDeclaration page = family_a::Form(PointScanningPage(), PointScanningBDelta());
   return page;
 }
 

@@ -12,16 +12,14 @@
 namespace tarnel {
 namespace {
 
-using V = SpUsbValues;
-using A = SpUsbAvail;
 using K = ControlKind;
 
 template <auto M>
-constexpr FieldRef U() {
+constexpr FieldRef SpUsbBU() {
   return Field<&SETTINGS::SpUsb, M>();
 }
 template <auto M>
-GateCondition Key() {
+GateCondition SpUsbBKey() {
   return WhenAvail({Avail<&SETTINGS::SpUsb, M>()}, RecordChoice::Current);
 }
 
@@ -52,16 +50,19 @@ const PageDeclaration& FamilyBSpecialUsbPage() {
                    {1024, K::Radio, 11739, 10, 132, 140, 10},
                    {1190, K::NoteBox, 0, 0, 152, 325, 40}},
       // The suspend time first, then the disconnect time; both always checked.
-      .bindings = {Combo(1002, U<&V::antinoise>(), {10034, 11263}),
-                   WarnOnly(Number(5043, U<&V::suspendedTime>(), 5, 255)),
-                   WarnOnly(Number(5044, U<&V::disconnectTime>(), 0, 255)),
-                   Radios({1011, 1022, 1013, 1023, 1024}, U<&V::specificInterface>()),
-                   Gate({5042, 1002, 5040, 5041, 5043, 5044}, Key<&A::availNoise>()),
-                   Gate({1423, 1011}, Key<&A::availSpif>(), GateMode::Hide),
-                   Gate({1022}, AllOf({Key<&A::availSpif>(), Key<&A::availSpifN>()}),
-                        GateMode::Hide),
-                   Gate({1013, 1023, 1024}, AllOf({Key<&A::availSpif>(), Key<&A::availSpifT>()}),
-                        GateMode::Hide)},
+      .bindings =
+          {Combo(1002, SpUsbBU<&SpUsbValues::antinoise>(), {10034, 11263}),
+           WarnOnly(Number(5043, SpUsbBU<&SpUsbValues::suspendedTime>(), 5, 255)),
+           WarnOnly(Number(5044, SpUsbBU<&SpUsbValues::disconnectTime>(), 0, 255)),
+           Radios({1011, 1022, 1013, 1023, 1024}, SpUsbBU<&SpUsbValues::specificInterface>()),
+           Gate({5042, 1002, 5040, 5041, 5043, 5044}, SpUsbBKey<&SpUsbAvail::availNoise>()),
+           Gate({1423, 1011}, SpUsbBKey<&SpUsbAvail::availSpif>(), GateMode::Hide),
+           Gate({1022},
+                AllOf({SpUsbBKey<&SpUsbAvail::availSpif>(), SpUsbBKey<&SpUsbAvail::availSpifN>()}),
+                GateMode::Hide),
+           Gate({1013, 1023, 1024},
+                AllOf({SpUsbBKey<&SpUsbAvail::availSpif>(), SpUsbBKey<&SpUsbAvail::availSpifT>()}),
+                GateMode::Hide)},
   };
   return page;
 }

@@ -71,7 +71,7 @@ class StandPowerSaving : public Binding {
   }
 };
 
-family_a::PageDelta Delta() {
+family_a::PageDelta TriggerBDelta() {
   using K = ControlKind;
   family_a::PageDelta d;
   d.addControls = {{kAfterCutGroup, K::GroupBox, 11850, 0, 244, 332, 34},
@@ -99,7 +99,7 @@ family_a::PageDelta Delta() {
 
 const PageDeclaration& FamilyBTriggerPage() {
   static const PageDeclaration page = [] {
-    PageDeclaration p = family_a::Form(FamilyATriggerPage(), Delta());
+    PageDeclaration p = family_a::Form(FamilyATriggerPage(), TriggerBDelta());
     p.heightDu = 330;
     return p;
   }();

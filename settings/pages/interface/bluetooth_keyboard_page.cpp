@@ -19,13 +19,12 @@ namespace tarnel {
 namespace {
 
 using B = BluetoothValues;
-using A = BluetoothAvail;
 
-constexpr auto kDestination = Field<&SETTINGS::Bluetooth, &B::connectionDevice>();
+constexpr auto kBluetoothKeyboardDestination = Field<&SETTINGS::Bluetooth, &B::connectionDevice>();
 constexpr auto kAndroidHost = Field<&SETTINGS::Bluetooth, &B::windowsAndroid>();
 
 constexpr int kWindows = 1527, kPhone = 1528, kAndroid = 1006;
-constexpr int kManual = 1537, kAuto = 1536;
+constexpr int kBluetoothKeyboardManual = 1537, kAuto = 1536;
 
 // Separate Windows and Android hosts (a third destination radio).
 bool Split(const SETTINGS& s) { return s.Bluetooth.availDevideWindowsAndroid != 0; }
@@ -69,22 +68,24 @@ class DestinationRadios : public Binding {
     for (int i = 0; i < 3; ++i) {
       if (!ctx.controls.Checked(ids[i])) continue;
       const Host h = HostOf(i);
-      kDestination.set(s, h.destination);
+      kBluetoothKeyboardDestination.set(s, h.destination);
       kAndroidHost.set(s, h.android);
       return;
     }
   }
   void Sample(SETTINGS& s, int shift) const override {
-    kDestination.set(s, 1 + (shift & 1));
+    kBluetoothKeyboardDestination.set(s, 1 + (shift & 1));
     kAndroidHost.set(s, 0);
   }
 };
 
 // The keyboard options that only a Windows host takes: with the model's
 // split, another host puts them back to their first choice.
-constexpr int kWindowsOnly[] = {1535, kManual, kAuto, 1538, 1539, 1540, 1532,
-                                1533, 1534,    1546,  1547, 1548, 1549};
-constexpr int kFirstChoices[][2] = {{kManual, kAuto}, {1539, 1540}, {1533, 1534}, {1547, 0}};
+constexpr int kWindowsOnly[] = {
+    1535, kBluetoothKeyboardManual, kAuto, 1538, 1539, 1540, 1532, 1533, 1534, 1546, 1547, 1548,
+    1549};
+constexpr int kFirstChoices[][2] = {
+    {kBluetoothKeyboardManual, kAuto}, {1539, 1540}, {1533, 1534}, {1547, 0}};
 
 class WindowsOnlyOptions : public Binding {
  public:
@@ -134,11 +135,11 @@ std::string BluetoothKeyboardName(const SETTINGS& s, const std::string&) {
 }
 
 template <auto M>
-constexpr FieldRef F() {
+constexpr FieldRef BluetoothKeyboardF() {
   return Field<&SETTINGS::Bluetooth, M>();
 }
 template <auto M>
-constexpr AvailRef On() {
+constexpr AvailRef BluetoothKeyboardOn() {
   return Avail<&SETTINGS::Bluetooth, M>();
 }
 
@@ -174,7 +175,7 @@ const PageDeclaration& BluetoothKeyboardPage() {
                    {1533, ControlKind::Radio, 12182, 12, 102, 144, 10},
                    {1534, ControlKind::Radio, 12183, 12, 113, 144, 10},
                    {1535, ControlKind::GroupBox, 11099, 6, 129, 152, 22},
-                   {kManual, ControlKind::Radio, 11100, 12, 139, 70, 10},
+                   {kBluetoothKeyboardManual, ControlKind::Radio, 11100, 12, 139, 70, 10},
                    {kAuto, ControlKind::Radio, 11101, 84, 139, 70, 10},
                    {1538, ControlKind::GroupBox, 10158, 6, 155, 152, 24},
                    {1539, ControlKind::Radio, 10181, 12, 166, 70, 10},
@@ -204,50 +205,65 @@ const PageDeclaration& BluetoothKeyboardPage() {
                    {1568, ControlKind::Radio, 0, 291, 176, 38, 10},
                    {1553, ControlKind::CheckBox, 11111, 0, 220, 332, 10},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 234, 330, 20}},
-      .bindings = {std::make_shared<DestinationRadios>(),
-                   StoreConstant(F<&B::profile>(), 1),
-                   Combo(1531, F<&B::keyboardType>(),
-                         {10165, 10166, 10167, 10168, 10169, 10170, 10171}),
-                   Combo(1545, F<&B::transmitInterval>(), {},
-                         {.fixedItems = {"0 ms", "1 ms", "5 ms", "10 ms", "15 ms", "30 ms", "50 ms",
-                                         "100 ms"}}),
-                   Radios({1533, 1534}, F<&B::numericKeys>()),
-                   Radios({kManual, kAuto}, F<&B::capsMode>()),
-                   Radios({1539, 1540}, F<&B::capsLockStatus>()),
-                   Radios({1547, 1548, 1549}, F<&B::binaryConversion>()),
-                   Radios({1551, 1552}, F<&B::specialKeyTransfer>()),
-                   Radios({1555, 1556}, F<&B::virtualKeyboard>()),
-                   Radios({1557, 1558}, F<&B::virtualKeyboardSwitch>()),
-                   Radios({1561, 1562}, F<&B::virtualKeyboardTimer>()),
-                   Radios({1565, 1566, 1567, 1568}, F<&B::waitingTimeIndex>()),
-                   Check(1553, F<&B::clearBufferOnBreak>()),
-                   FlagCaption(kWindows, On<&A::availDevideWindowsAndroid>(), 11751, 12171),
-                   std::make_shared<WaitingTimes>(),
-                   std::make_shared<WindowsOnlyOptions>(),
-                   Gate({kAndroid}, WhenAvail({On<&A::availDevideWindowsAndroid>()}, C), H),
-                   Gate({1530, 1531}, WhenAvail({On<&A::availType>()}, C), H),
-                   Gate({1532, 1533, 1534}, WhenAvail({On<&A::availNumkey>()}, C), H),
-                   Gate({1535, kManual, kAuto}, WhenAvail({On<&A::availCapsmode>()}, C), H),
-                   Gate({1538, 1539, 1540},
-                        AllOf({WhenAvail({On<&A::availCapslock>()}, C), WhenChecked(kManual)}), H),
-                   Gate({1544, 1545}, WhenAvail({On<&A::availTransInterval>()}, C), H),
-                   Gate({1546, 1547, 1548, 1549}, WhenAvail({On<&A::availKoutputformat>()}, C), H),
-                   Gate({1550, 1551, 1552}, WhenAvail({On<&A::availSpecific>()}, C), H),
-                   Gate({1554, 1555, 1556}, PhoneOption(On<&A::availBluetoothSwkb>()), H),
-                   Gate({1559, 1557, 1558}, PhoneOption(On<&A::availBluetoothSwkbdisp>()), H),
-                   Gate({1560, 1561, 1562}, PhoneOption(On<&A::availBluetoothSwkbtmr>()), H),
-                   Gate({1564, 1565, 1566, 1567, 1568},
-                        WhenAvail({On<&A::availBluetoothStarttime>()}, C), H),
-                   Note(kManual, 11203),
-                   Note(kAuto, 11204),
-                   Note(1547, 11239),
-                   Note(1548, 11240),
-                   Note(1549, 11241),
-                   Note(1551, 0),
-                   Note(1555, 0),
-                   std::make_shared<SpecialKeyNote>(),
-                   Note(1556, 11764),
-                   Note(1545, 11849)},
+      .bindings =
+          {std::make_shared<DestinationRadios>(),
+           StoreConstant(BluetoothKeyboardF<&B::profile>(), 1),
+           Combo(1531, BluetoothKeyboardF<&B::keyboardType>(),
+                 {10165, 10166, 10167, 10168, 10169, 10170, 10171}),
+           Combo(1545, BluetoothKeyboardF<&B::transmitInterval>(), {},
+                 {.fixedItems = {"0 ms", "1 ms", "5 ms", "10 ms", "15 ms", "30 ms", "50 ms",
+                                 "100 ms"}}),
+           Radios({1533, 1534}, BluetoothKeyboardF<&B::numericKeys>()),
+           Radios({kBluetoothKeyboardManual, kAuto}, BluetoothKeyboardF<&B::capsMode>()),
+           Radios({1539, 1540}, BluetoothKeyboardF<&B::capsLockStatus>()),
+           Radios({1547, 1548, 1549}, BluetoothKeyboardF<&B::binaryConversion>()),
+           Radios({1551, 1552}, BluetoothKeyboardF<&B::specialKeyTransfer>()),
+           Radios({1555, 1556}, BluetoothKeyboardF<&B::virtualKeyboard>()),
+           Radios({1557, 1558}, BluetoothKeyboardF<&B::virtualKeyboardSwitch>()),
+           Radios({1561, 1562}, BluetoothKeyboardF<&B::virtualKeyboardTimer>()),
+           Radios({1565, 1566, 1567, 1568}, BluetoothKeyboardF<&B::waitingTimeIndex>()),
+           Check(1553, BluetoothKeyboardF<&B::clearBufferOnBreak>()),
+           FlagCaption(
+               kWindows, BluetoothKeyboardOn<&BluetoothAvail::availDevideWindowsAndroid>(), 11751,
+               12171),
+           std::make_shared<WaitingTimes>(),
+           std::make_shared<WindowsOnlyOptions>(),
+           Gate({kAndroid},
+                WhenAvail({BluetoothKeyboardOn<&BluetoothAvail::availDevideWindowsAndroid>()}, C),
+                H),
+           Gate({1530, 1531}, WhenAvail({BluetoothKeyboardOn<&BluetoothAvail::availType>()}, C), H),
+           Gate({1532, 1533, 1534},
+                WhenAvail({BluetoothKeyboardOn<&BluetoothAvail::availNumkey>()}, C), H),
+           Gate({1535, kBluetoothKeyboardManual, kAuto},
+                WhenAvail({BluetoothKeyboardOn<&BluetoothAvail::availCapsmode>()}, C), H),
+           Gate({1538, 1539, 1540},
+                AllOf({WhenAvail({BluetoothKeyboardOn<&BluetoothAvail::availCapslock>()}, C),
+                       WhenChecked(kBluetoothKeyboardManual)}),
+                H),
+           Gate({1544, 1545},
+                WhenAvail({BluetoothKeyboardOn<&BluetoothAvail::availTransInterval>()}, C), H),
+           Gate({1546, 1547, 1548, 1549},
+                WhenAvail({BluetoothKeyboardOn<&BluetoothAvail::availKoutputformat>()}, C), H),
+           Gate({1550, 1551, 1552},
+                WhenAvail({BluetoothKeyboardOn<&BluetoothAvail::availSpecific>()}, C), H),
+           Gate({1554, 1555, 1556},
+                PhoneOption(BluetoothKeyboardOn<&BluetoothAvail::availBluetoothSwkb>()), H),
+           Gate({1559, 1557, 1558},
+                PhoneOption(BluetoothKeyboardOn<&BluetoothAvail::availBluetoothSwkbdisp>()), H),
+           Gate({1560, 1561, 1562},
+                PhoneOption(BluetoothKeyboardOn<&BluetoothAvail::availBluetoothSwkbtmr>()), H),
+           Gate({1564, 1565, 1566, 1567, 1568},
+                WhenAvail({BluetoothKeyboardOn<&BluetoothAvail::availBluetoothStarttime>()}, C), H),
+           Note(kBluetoothKeyboardManual, 11203),
+           Note(kAuto, 11204),
+           Note(1547, 11239),
+           Note(1548, 11240),
+           Note(1549, 11241),
+           Note(1551, 0),
+           Note(1555, 0),
+           std::make_shared<SpecialKeyNote>(),
+           Note(1556, 11764),
+           Note(1545, 11849)},
   };
   return page;
 }

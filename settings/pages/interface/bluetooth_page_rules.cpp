@@ -16,7 +16,6 @@
 namespace tarnel {
 namespace {
 
-using namespace bt_page;
 using Ids = std::initializer_list<int>;
 
 // What the profile-dependent controls show.
@@ -24,17 +23,23 @@ enum class Profile { None, Spp, Hid, HidForPhone, Iap };
 
 // Page state kept between the handlers (the radio groups' own slots hold
 // their loaded values).
-constexpr int kLastChoiceSlot = kSettingsGroup;
-constexpr int kLastDestinationSlot = kDestinationGroup;
-constexpr int kHeldProtocolSlot = kSppGroup;
+constexpr int kLastChoiceSlot = bt_page::kSettingsGroup;
+constexpr int kLastDestinationSlot = bt_page::kDestinationGroup;
+constexpr int kHeldProtocolSlot = bt_page::kSppGroup;
 
-constexpr Ids kTimeControls = {kTimeGroup, kTimeBox, kTimeSpin, kTimeUnit};
-constexpr Ids kSecurityControls = {kSecurityGroup, kSecurityOff, kSecurityOn};
-constexpr Ids kPinControls = {kPinGroup, kPinBox};
-constexpr Ids kVirtualKeyboardControls = {kKeyboardOnPhoneGroup, kVkOff, kVkOn};
-constexpr Ids kSwitchControls = {kSwitchGroup, kSwitchMagicKey, kSwitchTrigger};
-constexpr Ids kDestinationControls = {kDestinationGroup, kCharger, kWindows, kPhone};
-constexpr Ids kSppControls = {kSppGroup, kNoAck, kAckNak, kPackHost, kPackCharger};
+constexpr Ids kTimeControls = {bt_page::kTimeGroup, bt_page::kTimeBox, bt_page::kTimeSpin,
+                               bt_page::kTimeUnit};
+constexpr Ids kSecurityControls = {bt_page::kSecurityGroup, bt_page::kSecurityOff,
+                                   bt_page::kSecurityOn};
+constexpr Ids kPinControls = {bt_page::kPinGroup, bt_page::kPinBox};
+constexpr Ids kVirtualKeyboardControls = {bt_page::kKeyboardOnPhoneGroup, bt_page::kVkOff,
+                                          bt_page::kVkOn};
+constexpr Ids kSwitchControls = {bt_page::kSwitchGroup, bt_page::kSwitchMagicKey,
+                                 bt_page::kSwitchTrigger};
+constexpr Ids kDestinationControls = {bt_page::kDestinationGroup, bt_page::kCharger,
+                                      bt_page::kWindows, bt_page::kPhone};
+constexpr Ids kSppControls = {bt_page::kSppGroup, bt_page::kNoAck, bt_page::kAckNak,
+                              bt_page::kPackHost, bt_page::kPackCharger};
 
 constexpr int kInfoChange = 11760, kInfoKeep = 11761, kWarnIap = 11969;
 constexpr int kInfoPackCharger = 11496, kNoteCharger = 11191, kWarnAutoSense = 11817;
@@ -75,7 +80,7 @@ int& Slot(PageControls& c, int slot) {
   return *std::any_cast<int>(&kept);
 }
 
-void Note(PageControls& c, int textId) {
+void BluetoothRulesNote(PageControls& c, int textId) {
   c.SetText(ctl::kNoteBox, textId ? LoadResString(textId) : std::string());
 }
 
@@ -91,7 +96,7 @@ class Rules : public Binding {
     std::vector<int> ids = AllControls();
     // A form without iAP or the switch setting has not those controls.
     std::erase_if(ids, [this](int id) {
-      return (id == kIap && !variant_.iap) ||
+      return (id == bt_page::kIap && !variant_.iap) ||
              (!variant_.keyboardSwitch &&
               std::find(std::begin(kSwitchControls), std::end(kSwitchControls), id) !=
                   std::end(kSwitchControls));
@@ -99,61 +104,61 @@ class Rules : public Binding {
     return ids;
   }
   static std::vector<int> AllControls() {
-    return {kSettingsGroup,
-            kChange,
-            kKeep,
-            kDestinationGroup,
-            kCharger,
-            kWindows,
-            kPhone,
-            kProtocolFrame,
-            kProfileGroup,
-            kSpp,
-            kHid,
-            kIap,
-            kSppGroup,
-            kNoAck,
-            kAckNak,
-            kPackHost,
-            kPackCharger,
-            kTimeGroup,
-            kTimeBox,
-            kTimeSpin,
-            kTimeUnit,
-            kKeyboardGroup,
-            kTypeGroup,
-            kTypeList,
-            kNumericGroup,
-            kInboardKeys,
-            kTenKeys,
-            kCapsGroup,
-            kCapsManual,
-            kCapsAuto,
-            kLockGroup,
-            kLockLabel,
-            kLockOff,
-            kLockOn,
-            kIntervalGroup,
-            kIntervalList,
-            kFormatGroup,
-            kFormatList,
-            kSpecialGroup,
-            kSpecialOff,
-            kSpecialOn,
-            kFastGroup,
-            kFast,
-            kSecurityGroup,
-            kSecurityOff,
-            kSecurityOn,
-            kPinGroup,
-            kPinBox,
-            kKeyboardOnPhoneGroup,
-            kVkOff,
-            kVkOn,
-            kSwitchGroup,
-            kSwitchMagicKey,
-            kSwitchTrigger,
-            kSpecific,
+    return {bt_page::kSettingsGroup,
+            bt_page::kChange,
+            bt_page::kKeep,
+            bt_page::kDestinationGroup,
+            bt_page::kCharger,
+            bt_page::kWindows,
+            bt_page::kPhone,
+            bt_page::kProtocolFrame,
+            bt_page::kProfileGroup,
+            bt_page::kSpp,
+            bt_page::kHid,
+            bt_page::kIap,
+            bt_page::kSppGroup,
+            bt_page::kNoAck,
+            bt_page::kAckNak,
+            bt_page::kPackHost,
+            bt_page::kPackCharger,
+            bt_page::kTimeGroup,
+            bt_page::kTimeBox,
+            bt_page::kTimeSpin,
+            bt_page::kTimeUnit,
+            bt_page::kKeyboardGroup,
+            bt_page::kTypeGroup,
+            bt_page::kTypeList,
+            bt_page::kNumericGroup,
+            bt_page::kInboardKeys,
+            bt_page::kTenKeys,
+            bt_page::kCapsGroup,
+            bt_page::kCapsManual,
+            bt_page::kCapsAuto,
+            bt_page::kLockGroup,
+            bt_page::kLockLabel,
+            bt_page::kLockOff,
+            bt_page::kLockOn,
+            bt_page::kIntervalGroup,
+            bt_page::kIntervalList,
+            bt_page::kFormatGroup,
+            bt_page::kFormatList,
+            bt_page::kSpecialGroup,
+            bt_page::kSpecialOff,
+            bt_page::kSpecialOn,
+            bt_page::kFastGroup,
+            bt_page::kFast,
+            bt_page::kSecurityGroup,
+            bt_page::kSecurityOff,
+            bt_page::kSecurityOn,
+            bt_page::kPinGroup,
+            bt_page::kPinBox,
+            bt_page::kKeyboardOnPhoneGroup,
+            bt_page::kVkOff,
+            bt_page::kVkOn,
+            bt_page::kSwitchGroup,
+            bt_page::kSwitchMagicKey,
+            bt_page::kSwitchTrigger,
+            bt_page::kSpecific,
             ctl::kNoteBox};
   }
   std::vector<int> TextIds() const override {
@@ -170,7 +175,7 @@ class Rules : public Binding {
   // The SPP and HID blocks share one place, as do the security and the
   // virtual keyboard controls: one of each pair is hidden until a load.
   void Build(PageControls& c) const override {
-    c.SetText(kTimeUnit, "(x 100ms)");
+    c.SetText(bt_page::kTimeUnit, "(x 100ms)");
     Show(c, kSppControls, false);
     Show(c, kTimeControls, false);
     Show(c, kVirtualKeyboardControls, false);
@@ -194,7 +199,8 @@ class Rules : public Binding {
     }
     // Without iAP an iPhone or iPad host is HID's: a file that stored another
     // profile for it stores the one the page shows.
-    if (!variant_.iap && c.Checked(kPhone) && !c.Checked(kHid)) Select(c, kHid, {kSpp, kIap});
+    if (!variant_.iap && c.Checked(bt_page::kPhone) && !c.Checked(bt_page::kHid))
+      Select(c, bt_page::kHid, {bt_page::kSpp, bt_page::kIap});
     ShowBluetoothControls(ctx, true);
     if (s.Bluetooth.connectionDevice == 2 && s.Bluetooth.virtualKeyboard == 1) AutoSenseCheck(ctx);
   }
@@ -204,9 +210,9 @@ class Rules : public Binding {
     const SETTINGS& current = ctx.host.CurrentSettings();
     const bool checked = c.Checked(id);
     switch (id) {
-      case kChange:
-      case kKeep: {
-        const int choice = id == kChange ? 0 : 1;
+      case bt_page::kChange:
+      case bt_page::kKeep: {
+        const int choice = id == bt_page::kChange ? 0 : 1;
         int& last = Slot(c, kLastChoiceSlot);
         if (!checked || (choice == 0) != (last == 1)) return;
         Box(ctx, plat::MsgKind::Information, choice == 0 ? kInfoChange : kInfoKeep);
@@ -214,10 +220,10 @@ class Rules : public Binding {
         last = choice;
         return;
       }
-      case kCharger:
-      case kWindows:
-      case kPhone: {
-        const int destination = id == kCharger ? 0 : id == kWindows ? 1 : 2;
+      case bt_page::kCharger:
+      case bt_page::kWindows:
+      case bt_page::kPhone: {
+        const int destination = id == bt_page::kCharger ? 0 : id == bt_page::kWindows ? 1 : 2;
         int& last = Slot(c, kLastDestinationSlot);
         if (!checked || last == destination) return;
         if (destination == 0) ChargerChosen(ctx);
@@ -226,70 +232,73 @@ class Rules : public Binding {
         last = destination;
         return;
       }
-      case kSpp:
+      case bt_page::kSpp:
         if (!checked) return;
         ShowProfileControls(ctx, Profile::Spp);
-        Note(c, 0);
+        BluetoothRulesNote(c, 0);
         roles::InterfaceKind(ctx.host.CurrentSettings()) = 0;
         return;
-      case kHid:
+      case bt_page::kHid:
         if (!checked) return;
-        ShowProfileControls(ctx, c.Checked(kPhone) ? Profile::HidForPhone : Profile::Hid);
-        Note(c, 0);
+        ShowProfileControls(ctx, c.Checked(bt_page::kPhone) ? Profile::HidForPhone : Profile::Hid);
+        BluetoothRulesNote(c, 0);
         HidCheck(ctx);
         roles::InterfaceKind(ctx.host.CurrentSettings()) = 1;
         return;
-      case kIap:
+      case bt_page::kIap:
         if (!checked) return;
         Box(ctx, plat::MsgKind::Warning, kWarnIap);
-        ShowProfileControls(ctx, c.Checked(kPhone) ? Profile::Iap
-                                 : c.Checked(kSpp) ? Profile::Spp
-                                                   : Profile::Hid);
-        Note(c, 0);
+        ShowProfileControls(ctx, c.Checked(bt_page::kPhone) ? Profile::Iap
+                                 : c.Checked(bt_page::kSpp) ? Profile::Spp
+                                                            : Profile::Hid);
+        BluetoothRulesNote(c, 0);
         roles::InterfaceKind(ctx.host.CurrentSettings()) = 0;
         return;
-      case kNoAck:
-      case kAckNak:
-      case kPackHost:
-      case kPackCharger:
+      case bt_page::kNoAck:
+      case bt_page::kAckNak:
+      case bt_page::kPackHost:
+      case bt_page::kPackCharger:
         ProtocolChosen(id, ctx);
         return;
-      case kCapsManual:
-      case kCapsAuto:
-        EnableAll(c, {kLockLabel, kLockOff, kLockOn}, id == kCapsManual);
-        Note(c, id == kCapsManual ? kNoteCapsManual : kNoteCapsAuto);
+      case bt_page::kCapsManual:
+      case bt_page::kCapsAuto:
+        EnableAll(c, {bt_page::kLockLabel, bt_page::kLockOff, bt_page::kLockOn},
+                  id == bt_page::kCapsManual);
+        BluetoothRulesNote(c, id == bt_page::kCapsManual ? kNoteCapsManual : kNoteCapsAuto);
         return;
-      case kSpecialOn:
+      case bt_page::kSpecialOn:
         if (checked)
           c.SetText(ctl::kNoteBox, FormatResString(kNoteSpecialKeys,
                                                    {On(current.Head.availSpkeyHe) ? "E5" : "E7"}));
         return;
-      case kSecurityOff:
+      case bt_page::kSecurityOff:
         if (!checked) return;
         Show(c, kPinControls, false);
-        Note(c, 0);
+        BluetoothRulesNote(c, 0);
         return;
-      case kSecurityOn:
+      case bt_page::kSecurityOn:
         if (!checked) return;
         Show(c, kPinControls, On(current.Bluetooth.availBluetoothPincode));
-        Note(c, On(current.Bluetooth.availBluetoothPincodeCheck) ? kNotePinAlnum : kNotePin);
+        BluetoothRulesNote(
+            c, On(current.Bluetooth.availBluetoothPincodeCheck) ? kNotePinAlnum : kNotePin);
         return;
       // Shown again for the switch setting, which follows the choice.
-      case kVkOff:
-        Note(c, 0);
+      case bt_page::kVkOff:
+        BluetoothRulesNote(c, 0);
         if (variant_.keyboardSwitch) ShowVirtualKeyboardControls(ctx, true);
         return;
-      case kVkOn:
+      case bt_page::kVkOn:
         AutoSenseCheck(ctx);
-        Note(c, kNoteVirtualKeyboard);
+        BluetoothRulesNote(c, kNoteVirtualKeyboard);
         if (variant_.keyboardSwitch) ShowVirtualKeyboardControls(ctx, true);
         return;
-      case kFormatList: {
-        const int at = c.Index(kFormatList);
-        if (at >= 0 && at < static_cast<int>(std::size(kFormatNotes))) Note(c, kFormatNotes[at]);
+      case bt_page::kFormatList: {
+        const int at = c.Index(bt_page::kFormatList);
+        if (at >= 0 && at < static_cast<int>(std::size(kFormatNotes)))
+          BluetoothRulesNote(c, kFormatNotes[at]);
         return;
       }
-      case kSpecific:
+      case bt_page::kSpecific:
         SpecificSettings(ctx);
         return;
       default:
@@ -303,22 +312,30 @@ class Rules : public Binding {
     const SETTINGS& s = ctx.host.CurrentSettings();
     const auto& b = s.Bluetooth;
     EnableAll(c, kDestinationControls, true);
-    EnableAll(c, {kProtocolFrame, kProfileGroup, kSpp, kHid, kIap}, true);
+    EnableAll(c,
+              {bt_page::kProtocolFrame, bt_page::kProfileGroup, bt_page::kSpp, bt_page::kHid,
+               bt_page::kIap},
+              true);
     EnableAll(c, kVirtualKeyboardControls, true);
     EnableAll(c, kSwitchControls, true);
-    EnableAll(c, {kFastGroup, kFast, kKeyboardGroup, kSpecific}, true);
+    EnableAll(c, {bt_page::kFastGroup, bt_page::kFast, bt_page::kKeyboardGroup, bt_page::kSpecific},
+              true);
     const bool ackNak = On(b.availAcknak);
-    EnableAll(c, {kSppGroup, kNoAck, kAckNak}, ackNak);
-    c.SetEnabled(kPackHost, ackNak && On(b.availDatapackhost));
-    c.SetEnabled(kPackCharger, ackNak && On(b.availDatapackuo));
+    EnableAll(c, {bt_page::kSppGroup, bt_page::kNoAck, bt_page::kAckNak}, ackNak);
+    c.SetEnabled(bt_page::kPackHost, ackNak && On(b.availDatapackhost));
+    c.SetEnabled(bt_page::kPackCharger, ackNak && On(b.availDatapackuo));
     EnableAll(c, kTimeControls, On(b.availAcknakRectime));
-    EnableAll(c, {kTypeGroup, kTypeList}, On(b.availType));
-    EnableAll(c, {kNumericGroup, kInboardKeys, kTenKeys}, On(b.availNumkey));
-    EnableAll(c, {kCapsGroup, kCapsManual, kCapsAuto}, On(b.availCapsmode));
-    EnableAll(c, {kLockGroup, kLockLabel, kLockOff, kLockOn}, On(b.availCapslock));
-    EnableAll(c, {kIntervalGroup, kIntervalList}, On(b.availTransInterval));
-    EnableAll(c, {kFormatGroup, kFormatList}, On(b.availKoutputformat));
-    EnableAll(c, {kSpecialGroup, kSpecialOff, kSpecialOn}, On(b.availSpecific));
+    EnableAll(c, {bt_page::kTypeGroup, bt_page::kTypeList}, On(b.availType));
+    EnableAll(c, {bt_page::kNumericGroup, bt_page::kInboardKeys, bt_page::kTenKeys},
+              On(b.availNumkey));
+    EnableAll(c, {bt_page::kCapsGroup, bt_page::kCapsManual, bt_page::kCapsAuto},
+              On(b.availCapsmode));
+    EnableAll(c, {bt_page::kLockGroup, bt_page::kLockLabel, bt_page::kLockOff, bt_page::kLockOn},
+              On(b.availCapslock));
+    EnableAll(c, {bt_page::kIntervalGroup, bt_page::kIntervalList}, On(b.availTransInterval));
+    EnableAll(c, {bt_page::kFormatGroup, bt_page::kFormatList}, On(b.availKoutputformat));
+    EnableAll(c, {bt_page::kSpecialGroup, bt_page::kSpecialOff, bt_page::kSpecialOn},
+              On(b.availSpecific));
     const bool pin = On(b.availBluetoothPincode);
     EnableAll(c, kSecurityControls, pin);
     EnableAll(c, kPinControls, pin);
@@ -330,50 +347,54 @@ class Rules : public Binding {
     const bool iap2 = variant_.iap && On(ctx.host.CurrentSettings().Bluetooth.availBluetoothIap2);
     if (!show) {
       Show(c, kDestinationControls, false);
-      Show(c, {kProtocolFrame, kProfileGroup, kSpp, kHid, kIap}, false);
+      Show(c,
+           {bt_page::kProtocolFrame, bt_page::kProfileGroup, bt_page::kSpp, bt_page::kHid,
+            bt_page::kIap},
+           false);
       ShowProfileControls(ctx, Profile::None);
       Show(c, kSecurityControls, false);
       Show(c, kPinControls, false);
       ShowVirtualKeyboardControls(ctx, false);
-      c.SetVisible(kSpecific, false);
+      c.SetVisible(bt_page::kSpecific, false);
       return;
     }
     Show(c, kDestinationControls, true);
-    switch (Selected(c, {kCharger, kWindows, kPhone})) {
+    switch (Selected(c, {bt_page::kCharger, bt_page::kWindows, bt_page::kPhone})) {
       case 1:
-        EnableAll(c, {kSpp, kHid}, true);
-        c.SetEnabled(kIap, false);
+        EnableAll(c, {bt_page::kSpp, bt_page::kHid}, true);
+        c.SetEnabled(bt_page::kIap, false);
         ShowSecurityControls(ctx);
         ShowVirtualKeyboardControls(ctx, false);
         break;
       case 2:
-        c.SetEnabled(kSpp, false);
-        c.SetEnabled(kHid, true);
-        c.SetEnabled(kIap, iap2);
+        c.SetEnabled(bt_page::kSpp, false);
+        c.SetEnabled(bt_page::kHid, true);
+        c.SetEnabled(bt_page::kIap, iap2);
         Show(c, kSecurityControls, false);
         Show(c, kPinControls, false);
         ShowVirtualKeyboardControls(ctx, true);
         break;
       default:
-        c.SetEnabled(kSpp, true);
-        EnableAll(c, {kHid, kIap}, false);
+        c.SetEnabled(bt_page::kSpp, true);
+        EnableAll(c, {bt_page::kHid, bt_page::kIap}, false);
         Show(c, kSecurityControls, false);
         Show(c, kPinControls, false);
         ShowVirtualKeyboardControls(ctx, false);
         break;
     }
-    Show(c, {kProtocolFrame, kProfileGroup, kSpp, kHid}, true);
-    c.SetVisible(kIap, iap2);
+    Show(c, {bt_page::kProtocolFrame, bt_page::kProfileGroup, bt_page::kSpp, bt_page::kHid}, true);
+    c.SetVisible(bt_page::kIap, iap2);
     ShowProfileControls(ctx, CurrentProfile(c));
-    c.SetVisible(kSpecific, true);
+    c.SetVisible(bt_page::kSpecific, true);
   }
 
   // Without iAP an iPhone or iPad host has no other profile than HID.
   Profile CurrentProfile(const PageControls& c) const {
-    if (c.Checked(kPhone) && (c.Checked(kHid) || !variant_.iap)) return Profile::HidForPhone;
-    if (c.Checked(kPhone) && c.Checked(kIap)) return Profile::Iap;
-    if (c.Checked(kSpp)) return Profile::Spp;
-    if (c.Checked(kHid)) return Profile::Hid;
+    if (c.Checked(bt_page::kPhone) && (c.Checked(bt_page::kHid) || !variant_.iap))
+      return Profile::HidForPhone;
+    if (c.Checked(bt_page::kPhone) && c.Checked(bt_page::kIap)) return Profile::Iap;
+    if (c.Checked(bt_page::kSpp)) return Profile::Spp;
+    if (c.Checked(bt_page::kHid)) return Profile::Hid;
     return Profile::None;
   }
 
@@ -399,32 +420,34 @@ class Rules : public Binding {
     if (profile == Profile::HidForPhone) ShowVirtualKeyboardControls(ctx, true);
     if (profile == Profile::Iap) ShowVirtualKeyboardControls(ctx, false);
 
-    c.SetVisible(kSppGroup, ackNak);
-    if (spp && c.Checked(kWindows)) {
+    c.SetVisible(bt_page::kSppGroup, ackNak);
+    if (spp && c.Checked(bt_page::kWindows)) {
       // The host is no charger: packaging for the charger is no choice.
-      c.SetVisible(kPackCharger, false);
-      if (c.Checked(kPackCharger)) {
-        Select(c, kNoAck, {kPackCharger});
+      c.SetVisible(bt_page::kPackCharger, false);
+      if (c.Checked(bt_page::kPackCharger)) {
+        Select(c, bt_page::kNoAck, {bt_page::kPackCharger});
         Slot(c, kHeldProtocolSlot) = 0;
       }
     } else {
-      c.SetVisible(kPackCharger, ackNak && packCharger);
+      c.SetVisible(bt_page::kPackCharger, ackNak && packCharger);
     }
-    c.SetVisible(kPackHost, ackNak && packHost);
-    Show(c, {kAckNak, kNoAck}, ackNak);
-    EnableAll(c, kTimeControls, !c.Checked(kNoAck));
+    c.SetVisible(bt_page::kPackHost, ackNak && packHost);
+    Show(c, {bt_page::kAckNak, bt_page::kNoAck}, ackNak);
+    EnableAll(c, kTimeControls, !c.Checked(bt_page::kNoAck));
     Show(c, kTimeControls, recTime);
 
-    c.SetVisible(kKeyboardGroup, type || numeric || capsMode);
-    Show(c, {kTypeGroup, kTypeList}, type);
-    Show(c, {kNumericGroup, kInboardKeys, kTenKeys}, numeric);
-    Show(c, {kCapsGroup, kCapsManual, kCapsAuto}, capsMode);
-    EnableAll(c, {kLockLabel, kLockOff, kLockOn}, !c.Checked(kCapsAuto));
-    Show(c, {kLockGroup, kLockLabel, kLockOff, kLockOn}, capsLock);
-    Show(c, {kIntervalGroup, kIntervalList}, interval);
-    Show(c, {kFormatGroup, kFormatList}, format);
-    Show(c, {kSpecialGroup, kSpecialOff, kSpecialOn}, special);
-    Show(c, {kFastGroup, kFast}, fast);
+    c.SetVisible(bt_page::kKeyboardGroup, type || numeric || capsMode);
+    Show(c, {bt_page::kTypeGroup, bt_page::kTypeList}, type);
+    Show(c, {bt_page::kNumericGroup, bt_page::kInboardKeys, bt_page::kTenKeys}, numeric);
+    Show(c, {bt_page::kCapsGroup, bt_page::kCapsManual, bt_page::kCapsAuto}, capsMode);
+    EnableAll(c, {bt_page::kLockLabel, bt_page::kLockOff, bt_page::kLockOn},
+              !c.Checked(bt_page::kCapsAuto));
+    Show(c, {bt_page::kLockGroup, bt_page::kLockLabel, bt_page::kLockOff, bt_page::kLockOn},
+         capsLock);
+    Show(c, {bt_page::kIntervalGroup, bt_page::kIntervalList}, interval);
+    Show(c, {bt_page::kFormatGroup, bt_page::kFormatList}, format);
+    Show(c, {bt_page::kSpecialGroup, bt_page::kSpecialOff, bt_page::kSpecialOn}, special);
+    Show(c, {bt_page::kFastGroup, bt_page::kFast}, fast);
   }
 
   // The PIN only while security is on and the model offers it: a PIN box
@@ -433,7 +456,7 @@ class Rules : public Binding {
     PageControls& c = ctx.controls;
     const bool pin = On(ctx.host.CurrentSettings().Bluetooth.availBluetoothPincode);
     Show(c, kSecurityControls, pin);
-    Show(c, kPinControls, pin && c.Checked(kSecurityOn));
+    Show(c, kPinControls, pin && c.Checked(bt_page::kSecurityOn));
   }
 
   void ShowVirtualKeyboardControls(PageContext& ctx, bool show) const {
@@ -446,16 +469,16 @@ class Rules : public Binding {
     }
     Show(c, kVirtualKeyboardControls, On(b.availBluetoothSwkb));
     Show(c, kSwitchControls, variant_.keyboardSwitch && On(b.availBluetoothSwkbdisp));
-    EnableAll(c, kSwitchControls, c.Checked(kVkOn));
+    EnableAll(c, kSwitchControls, c.Checked(bt_page::kVkOn));
   }
 
   // The charger is reached as a peripheral by its own address: the link
   // settings of the specific settings start over.
   void ChargerChosen(PageContext& ctx) const {
     PageControls& c = ctx.controls;
-    Select(c, kSpp, {kHid, kIap});
-    c.SetEnabled(kSpp, true);
-    EnableAll(c, {kHid, kIap}, false);
+    Select(c, bt_page::kSpp, {bt_page::kHid, bt_page::kIap});
+    c.SetEnabled(bt_page::kSpp, true);
+    EnableAll(c, {bt_page::kHid, bt_page::kIap}, false);
     ShowProfileControls(ctx, Profile::Spp);
     Show(c, kSecurityControls, false);
     Show(c, kPinControls, false);
@@ -467,48 +490,53 @@ class Rules : public Binding {
       copy->stealthMode = 0;
       copy->localClassOfDevice = 0;
     }
-    Note(c, kNoteCharger);
+    BluetoothRulesNote(c, kNoteCharger);
   }
 
   void WindowsChosen(PageContext& ctx) const {
     PageControls& c = ctx.controls;
-    EnableAll(c, {kSpp, kHid}, true);
-    ShowProfileControls(ctx, c.Checked(kHid) ? Profile::Hid : Profile::Spp);
-    c.SetEnabled(kIap, false);
-    if (c.Checked(kIap)) {
-      Select(c, kSpp, {kIap});
+    EnableAll(c, {bt_page::kSpp, bt_page::kHid}, true);
+    ShowProfileControls(ctx, c.Checked(bt_page::kHid) ? Profile::Hid : Profile::Spp);
+    c.SetEnabled(bt_page::kIap, false);
+    if (c.Checked(bt_page::kIap)) {
+      Select(c, bt_page::kSpp, {bt_page::kIap});
       ShowProfileControls(ctx, Profile::Spp);
     }
     ShowSecurityControls(ctx);
     ShowVirtualKeyboardControls(ctx, false);
     if (BluetoothBlock* copy = BluetoothCopyOf(c, copySlot_)) copy->localClassOfDevice = 0;
-    Note(c, 0);
+    BluetoothRulesNote(c, 0);
   }
 
   void PhoneChosen(PageContext& ctx) const {
     PageControls& c = ctx.controls;
-    Select(c, kHid, {kSpp});
-    c.SetEnabled(kSpp, false);
-    c.SetEnabled(kHid, true);
-    c.SetEnabled(kIap, variant_.iap);
+    Select(c, bt_page::kHid, {bt_page::kSpp});
+    c.SetEnabled(bt_page::kSpp, false);
+    c.SetEnabled(bt_page::kHid, true);
+    c.SetEnabled(bt_page::kIap, variant_.iap);
     ShowProfileControls(ctx, Profile::HidForPhone);
     Show(c, kSecurityControls, false);
     Show(c, kPinControls, false);
     ShowVirtualKeyboardControls(ctx, true);
     if (BluetoothBlock* copy = BluetoothCopyOf(c, copySlot_)) copy->localClassOfDevice = 1;
-    Show(c, {kFastGroup, kFast}, false);
-    Note(c, 0);
+    Show(c, {bt_page::kFastGroup, bt_page::kFast}, false);
+    BluetoothRulesNote(c, 0);
     AutoSenseCheck(ctx);
   }
 
   static void ProtocolChosen(int id, PageContext& ctx) {
     PageControls& c = ctx.controls;
-    const int at = id == kNoAck ? 0 : id == kAckNak ? 1 : id == kPackHost ? 2 : 3;
-    EnableAll(c, kTimeControls, id != kNoAck);
-    Note(c, kProtocolNotes[at]);
+    const int at = id == bt_page::kNoAck      ? 0
+                   : id == bt_page::kAckNak   ? 1
+                   : id == bt_page::kPackHost ? 2
+                                              : 3;
+    EnableAll(c, kTimeControls, id != bt_page::kNoAck);
+    BluetoothRulesNote(c, kProtocolNotes[at]);
     int& held = Slot(c, kHeldProtocolSlot);
-    if (id == kPackCharger && held != 3) Box(ctx, plat::MsgKind::Information, kInfoPackCharger);
-    const int now = Selected(c, {kNoAck, kAckNak, kPackHost, kPackCharger});
+    if (id == bt_page::kPackCharger && held != 3)
+      Box(ctx, plat::MsgKind::Information, kInfoPackCharger);
+    const int now =
+        Selected(c, {bt_page::kNoAck, bt_page::kAckNak, bt_page::kPackHost, bt_page::kPackCharger});
     if (now >= 0) held = now;
   }
 
@@ -539,7 +567,8 @@ class Rules : public Binding {
     Box(ctx, plat::MsgKind::Information, kInfoSpecific);
     BluetoothBlock* copy = BluetoothCopyOf(c, copySlot_);
     if (!copy) return;
-    copy->connectionDevice = std::max(0, Selected(c, {kCharger, kWindows, kPhone}));
+    copy->connectionDevice =
+        std::max(0, Selected(c, {bt_page::kCharger, bt_page::kWindows, bt_page::kPhone}));
     BluetoothBlock edited = *copy;
     if (RunPageDialog(ctx.host, kBluetoothSpecificDialog, edited)) *copy = edited;
   }

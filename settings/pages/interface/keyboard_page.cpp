@@ -20,22 +20,24 @@
 namespace tarnel {
 namespace {
 
-constexpr auto kType = Field<&SETTINGS::Keyboard, &KeyboardValues::keyboardType>();
-constexpr auto kSpecialKeys = Field<&SETTINGS::Keyboard, &KeyboardValues::specialKeyTransfer>();
+constexpr auto kKeyboardType = Field<&SETTINGS::Keyboard, &KeyboardValues::keyboardType>();
+constexpr auto kKeyboardSpecialKeys =
+    Field<&SETTINGS::Keyboard, &KeyboardValues::specialKeyTransfer>();
 constexpr auto kWakeup = Field<&SETTINGS::Keyboard, &KeyboardValues::remoteWakeup>();
 constexpr auto kWakeupCom = Field<&SETTINGS::Keyboard, &KeyboardValues::remoteWakeupCom>();
-constexpr auto kCapsLock = Field<&SETTINGS::Keyboard, &KeyboardValues::capsLockStatus>();
+constexpr auto kKeyboardCapsLock = Field<&SETTINGS::Keyboard, &KeyboardValues::capsLockStatus>();
 constexpr auto kCodePage = Field<&SETTINGS::Keyboard, &KeyboardValues::codePage>();
 constexpr auto kFast = Field<&SETTINGS::Keyboard, &KeyboardValues::fastTransfer>();
-constexpr auto kInterval = Field<&SETTINGS::Keyboard, &KeyboardValues::transmitInterval>();
-constexpr auto kNumericKeys = Field<&SETTINGS::Keyboard, &KeyboardValues::numericKeys>();
-constexpr auto kConversion = Field<&SETTINGS::Keyboard, &KeyboardValues::binaryConversion>();
-constexpr auto kCapsMode = Field<&SETTINGS::Keyboard, &KeyboardValues::capsMode>();
+constexpr auto kKeyboardInterval = Field<&SETTINGS::Keyboard, &KeyboardValues::transmitInterval>();
+constexpr auto kKeyboardNumericKeys = Field<&SETTINGS::Keyboard, &KeyboardValues::numericKeys>();
+constexpr auto kKeyboardConversion =
+    Field<&SETTINGS::Keyboard, &KeyboardValues::binaryConversion>();
+constexpr auto kKeyboardCapsMode = Field<&SETTINGS::Keyboard, &KeyboardValues::capsMode>();
 constexpr auto kConnection = Field<&SETTINGS::Keyboard, &KeyboardValues::connectionType>();
 constexpr auto kScanCodeSet = Field<&SETTINGS::Keyboard, &KeyboardValues::scanCodeSet>();
 constexpr auto kReconnect = Field<&SETTINGS::Serial, &SerialValues::reconnect>();
 
-constexpr int kTypeList = 1002;
+constexpr int kKeyboardTypeList = 1002;
 constexpr int kTypeGroup = 1158;  // keeps the link type the list was built for
 constexpr int kSpecificBox = 1016;
 constexpr int kSpecialOff = 1094, kSpecialOn = 1093;
@@ -55,7 +57,7 @@ int LinkOf(PageControls& c) {
 }
 
 int SelectedType(PageContext& ctx, const SETTINGS& s, LayoutList shown) {
-  const int index = ctx.controls.Index(kTypeList);
+  const int index = ctx.controls.Index(kKeyboardTypeList);
   const std::vector<int> ids = shown(s, LinkOf(ctx.controls));
   return index >= 0 && index < static_cast<int>(ids.size()) ? ids[index] : 0;
 }
@@ -71,27 +73,27 @@ int IndexOf(const std::vector<int>& ids, int id) {
 class TypeList : public Binding {
  public:
   explicit TypeList(KeyboardLayouts layouts) : layouts_(layouts) {}
-  std::vector<int> Controls() const override { return {kTypeList}; }
+  std::vector<int> Controls() const override { return {kKeyboardTypeList}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
-    const int value = kType.get(s);
-    ctx.controls.Kept(kTypeList) = value;
+    const int value = kKeyboardType.get(s);
+    ctx.controls.Kept(kKeyboardTypeList) = value;
     const std::vector<int> stored = layouts_.stored(s, LinkOf(ctx.controls));
     const int id = value >= 0 && value < static_cast<int>(stored.size()) ? stored[value] : 0;
-    ctx.controls.SetIndex(kTypeList, IndexOf(layouts_.shown(s, LinkOf(ctx.controls)), id));
+    ctx.controls.SetIndex(kKeyboardTypeList, IndexOf(layouts_.shown(s, LinkOf(ctx.controls)), id));
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
     const int link = LinkOf(ctx.controls);
     const std::vector<int> shown = layouts_.shown(s, link);
-    const int index = ctx.controls.Index(kTypeList);
+    const int index = ctx.controls.Index(kKeyboardTypeList);
     const int value = index >= 0 && index < static_cast<int>(shown.size())
                           ? IndexOf(layouts_.stored(s, link), shown[index])
                           : -1;
     if (value >= 0)
-      kType.set(s, value);
-    else if (const int* kept = std::any_cast<int>(&ctx.controls.Kept(kTypeList)))
-      kType.set(s, *kept);
+      kKeyboardType.set(s, value);
+    else if (const int* kept = std::any_cast<int>(&ctx.controls.Kept(kKeyboardTypeList)))
+      kKeyboardType.set(s, *kept);
   }
-  void Sample(SETTINGS& s, int shift) const override { kType.set(s, shift % 7); }
+  void Sample(SETTINGS& s, int shift) const override { kKeyboardType.set(s, shift % 7); }
 
  private:
   KeyboardLayouts layouts_;
@@ -110,8 +112,18 @@ class KeyboardRules : public Binding {
   explicit KeyboardRules(KeyboardLayouts layouts)
       : shown_(layouts.shown), utf16StopsSpecialKeys_(layouts.utf16StopsSpecialKeys) {}
   std::vector<int> Controls() const override {
-    std::vector<int> ids{kTypeList, kTypeGroup, kSpecificBox, kSpecialOff, kSpecialOn, 1159,
-                         1162,      1089,       1090,         1003,        1121,       1022};
+    std::vector<int> ids{kKeyboardTypeList,
+                         kTypeGroup,
+                         kSpecificBox,
+                         kSpecialOff,
+                         kSpecialOn,
+                         1159,
+                         1162,
+                         1089,
+                         1090,
+                         1003,
+                         1121,
+                         1022};
     for (int id : kSpecificControls) ids.push_back(id);
     for (int id : kRs232cOnly) ids.push_back(id);
     for (int id : kUsbOnly) ids.push_back(id);
@@ -134,11 +146,11 @@ class KeyboardRules : public Binding {
     PageControls& c = ctx.controls;
     const SETTINGS& s = ctx.host.CurrentSettings();
     c.Kept(kTypeGroup) = link;
-    const int current = c.Index(kTypeList);
+    const int current = c.Index(kKeyboardTypeList);
     std::vector<std::string> items;
     for (int id : shown_(s, link)) items.push_back(LoadResString(id));
-    c.SetItems(kTypeList, items);
-    c.SetIndex(kTypeList, current);
+    c.SetItems(kKeyboardTypeList, items);
+    c.SetIndex(kKeyboardTypeList, current);
     // The interface form: a wedge keyboard on RS-232C, remote wake-up on USB.
     c.SetChecked(kSpecificBox, false);
     for (int id : kRs232cOnly) c.SetVisible(id, link == 1);
@@ -186,7 +198,7 @@ class KeyboardRules : public Binding {
   void Changed(int id, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
     const SETTINGS& s = ctx.host.CurrentSettings();
-    if (id == kTypeList) {
+    if (id == kKeyboardTypeList) {
       c.SetText(ctl::kNoteBox, {});
       TypeChosen(ctx);
     } else if (id == kSpecificBox) {
@@ -302,21 +314,21 @@ PageDeclaration KeyboardPageWith(KeyboardLayouts layouts) {
                    ForLink(Rs232c, Radios({1084, 1085, 1086, 1087, 1088, 1041}, kScanCodeSet)),
                    ForLink(Usb, Check(1014, kWakeup)),
                    ForLink(Usb, Check(1022, kReconnect)),
-                   Radios({1075, 1076}, kCapsLock),
+                   Radios({1075, 1076}, kKeyboardCapsLock),
                    Radios({1097, 1098}, kFast),
                    Radios({1006, 1007}, kCodePage),
-                   Radios({1089, 1090}, kNumericKeys),
-                   Radios({1091, 1092, 1011}, kConversion),
-                   Radios({1095, 1096}, kCapsMode),
-                   Radios({kSpecialOff, kSpecialOn}, kSpecialKeys),
+                   Radios({1089, 1090}, kKeyboardNumericKeys),
+                   Radios({1091, 1092, 1011}, kKeyboardConversion),
+                   Radios({1095, 1096}, kKeyboardCapsMode),
+                   Radios({kSpecialOff, kSpecialOn}, kKeyboardSpecialKeys),
                    std::make_shared<TypeList>(layouts),
-                   Combo(1003, kInterval, {}),
+                   Combo(1003, kKeyboardInterval, {}),
                    std::make_shared<KeyboardRules>(layouts),
                    Gate({1119, 1073, 1074, 1010}, WhenAvail({kAvailConnect}, C)),
                    Gate({1156, 1498, 1075, 1076}, WhenAvail({kAvailCapsLock}, C), GateMode::Hide),
                    Gate({1498, 1075, 1076}, WhenChecked(1095)),
                    Gate({1155}, WhenAvail({kAvailCapsLock, kAvailNumLock}, C)),
-                   Gate({1158, kTypeList}, WhenAvail({kAvailType}, C)),
+                   Gate({1158, kKeyboardTypeList}, WhenAvail({kAvailType}, C)),
                    Gate({1163, 1097, 1098}, WhenAvail({kAvailFast}, C), GateMode::Hide),
                    Gate({1161, 1003}, WhenAvail({kAvailInterval}, C)),
                    Gate({1120, 1084, 1085, 1086}, WhenAvail({kAvailScanCode}, C)),

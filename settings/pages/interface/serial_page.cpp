@@ -19,16 +19,16 @@
 namespace tarnel {
 namespace {
 
-constexpr auto kBaud = Field<&SETTINGS::Serial, &SerialValues::baudIndex>();
-constexpr auto kDataBits = Field<&SETTINGS::Serial, &SerialValues::dataBitsIndex>();
-constexpr auto kStopBits = Field<&SETTINGS::Serial, &SerialValues::stopBitsIndex>();
-constexpr auto kParity = Field<&SETTINGS::Serial, &SerialValues::parityIndex>();
+constexpr auto kSerialBaud = Field<&SETTINGS::Serial, &SerialValues::baudIndex>();
+constexpr auto kSerialDataBits = Field<&SETTINGS::Serial, &SerialValues::dataBitsIndex>();
+constexpr auto kSerialStopBits = Field<&SETTINGS::Serial, &SerialValues::stopBitsIndex>();
+constexpr auto kSerialParity = Field<&SETTINGS::Serial, &SerialValues::parityIndex>();
 constexpr auto kRts = Field<&SETTINGS::Serial, &SerialValues::rtsControl>();
 constexpr auto kNoCts = Field<&SETTINGS::Serial, &SerialValues::noCtsMonitoring>();
 constexpr auto kProtocol = Field<&SETTINGS::Serial, &SerialValues::commMode>();
 constexpr auto kCtsTime = Field<&SETTINGS::Serial, &SerialValues::ctsTime>();
 constexpr auto kAckNakTime = Field<&SETTINGS::Serial, &SerialValues::ackNakTime>();
-constexpr auto kReconnect = Field<&SETTINGS::Serial, &SerialValues::reconnect>();
+constexpr auto kSerialReconnect = Field<&SETTINGS::Serial, &SerialValues::reconnect>();
 constexpr auto kCmdResponse = Field<&SETTINGS::Serial, &SerialValues::cmdResponseExpansion>();
 
 constexpr int kSpeedList = 1028;
@@ -37,12 +37,12 @@ constexpr int kHandshakeGroup = 1155;
 // The USB-COM form closes the gap the line settings leave.
 constexpr int kLineRowHeight = 38;
 
-bool Rs232c(const SETTINGS& s) { return s.Head.interfaceType == 1; }
+bool SerialRs232c(const SETTINGS& s) { return s.Head.interfaceType == 1; }
 bool UsbCom(const SETTINGS& s) { return s.Head.interfaceType == 0; }
-bool Wired(const SETTINGS& s) { return Rs232c(s) || UsbCom(s); }
+bool Wired(const SETTINGS& s) { return SerialRs232c(s) || UsbCom(s); }
 
 // Loaded and stored only for the link types the test accepts.
-BindingPtr ForLink(RecordTest when, BindingPtr inner) {
+BindingPtr SerialForLink(RecordTest when, BindingPtr inner) {
   return StoreIf(when, LoadIf(when, std::move(inner)));
 }
 
@@ -69,7 +69,7 @@ class SpeedList : public Binding {
     ctx.controls.SetIndex(kSpeedList, current);
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
-    const int value = kBaud.get(s);
+    const int value = kSerialBaud.get(s);
     ctx.controls.Kept(kSpeedList) = value;
     const int index = value - SpeedOffset(s);
     ctx.controls.SetIndex(kSpeedList, index >= 0 ? index : -1);
@@ -77,12 +77,12 @@ class SpeedList : public Binding {
   void Store(SETTINGS& s, PageContext& ctx) const override {
     const int index = ctx.controls.Index(kSpeedList);
     if (index >= 0)
-      kBaud.set(s, index + SpeedOffset(s));
+      kSerialBaud.set(s, index + SpeedOffset(s));
     else if (const int* kept = std::any_cast<int>(&ctx.controls.Kept(kSpeedList)))
-      kBaud.set(s, *kept);
+      kSerialBaud.set(s, *kept);
   }
   void Sample(SETTINGS& s, int shift) const override {
-    if (Rs232c(s)) kBaud.set(s, SpeedOffset(s) + shift % (8 - SpeedOffset(s)));
+    if (SerialRs232c(s)) kSerialBaud.set(s, SpeedOffset(s) + shift % (8 - SpeedOffset(s)));
   }
 };
 
@@ -201,36 +201,35 @@ const PageDeclaration& SerialPage() {
                    {1120, ControlKind::GroupBox, 11992, 168, 134, 164, 26},
                    {1015, ControlKind::CheckBox, 10033, 176, 146, 150, 10},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}},
-      .bindings = {std::make_shared<InterfaceMode>(),
-                   ForLink(Rs232c, std::make_shared<SpeedList>()),
-                   ForLink(Rs232c, Combo(1029, kParity, {10145, 10146, 10147})),
-                   ForLink(Rs232c, Combo(1030, kDataBits, {})),
-                   ForLink(Rs232c, Combo(1005, kStopBits, {})),
-                   ForLink(Rs232c, Radios({1034, 1035}, kRts)),
-                   ForLink(Wired, Radios({1006, 1007}, kNoCts)),
-                   ForLink(Wired, ValidateWhileShown(1037, Number(1037, kCtsTime, 1, 99, false))),
-                   Spin(1339, 1037, 1, 99),
-                   ForLink(UsbCom, Check(1021, kReconnect)),
-                   ForLink(UsbCom, Check(1015, kCmdResponse)),
-                   Radios({1009, 1010}, kProtocol),
-                   ValidateWhileShown(1038, Number(1038, kAckNakTime, 1, 99, false)),
-                   Spin(1340, 1038, 1, 99),
-                   HiddenAtStart({1119, 1021, 1120, 1015}),
-                   Gate({1121, 1028}, WhenAvail({kAvailBps}, RecordChoice::Current)),
-                   Gate({1122, 1029}, WhenAvail({kAvailParity}, RecordChoice::Current)),
-                   Gate({1123, 1030}, WhenAvail({kAvailDataBits}, RecordChoice::Current)),
-                   Gate({1124, 1005}, WhenAvail({kAvailStopBits}, RecordChoice::Current)),
-                   Gate({1169}, WhenAvail({kAvailCts}, RecordChoice::Current)),
-                   Gate({1006, 1007}, WhenAvail({kAvailCts}, RecordChoice::Current),
-                        GateMode::Hide),
-                   Gate({1494, 1037, 1339, 1496},
-                        WhenAvail({kAvailCtsTime}, RecordChoice::Current)),
-                   Gate({1170, 1009, 1010}, WhenAvail({kAvailAckNak}, RecordChoice::Current),
-                        GateMode::Hide),
-                   Gate({1495, 1038, 1340, 1497},
-                        WhenAvail({kAvailAckNakTime}, RecordChoice::Current), GateMode::Hide),
-                   Note(1034, 10151),
-                   Note(1035, 10152)},
+      .bindings =
+          {std::make_shared<InterfaceMode>(),
+           SerialForLink(SerialRs232c, std::make_shared<SpeedList>()),
+           SerialForLink(SerialRs232c, Combo(1029, kSerialParity, {10145, 10146, 10147})),
+           SerialForLink(SerialRs232c, Combo(1030, kSerialDataBits, {})),
+           SerialForLink(SerialRs232c, Combo(1005, kSerialStopBits, {})),
+           SerialForLink(SerialRs232c, Radios({1034, 1035}, kRts)),
+           SerialForLink(Wired, Radios({1006, 1007}, kNoCts)),
+           SerialForLink(Wired, ValidateWhileShown(1037, Number(1037, kCtsTime, 1, 99, false))),
+           Spin(1339, 1037, 1, 99),
+           SerialForLink(UsbCom, Check(1021, kSerialReconnect)),
+           SerialForLink(UsbCom, Check(1015, kCmdResponse)),
+           Radios({1009, 1010}, kProtocol),
+           ValidateWhileShown(1038, Number(1038, kAckNakTime, 1, 99, false)),
+           Spin(1340, 1038, 1, 99),
+           HiddenAtStart({1119, 1021, 1120, 1015}),
+           Gate({1121, 1028}, WhenAvail({kAvailBps}, RecordChoice::Current)),
+           Gate({1122, 1029}, WhenAvail({kAvailParity}, RecordChoice::Current)),
+           Gate({1123, 1030}, WhenAvail({kAvailDataBits}, RecordChoice::Current)),
+           Gate({1124, 1005}, WhenAvail({kAvailStopBits}, RecordChoice::Current)),
+           Gate({1169}, WhenAvail({kAvailCts}, RecordChoice::Current)),
+           Gate({1006, 1007}, WhenAvail({kAvailCts}, RecordChoice::Current), GateMode::Hide),
+           Gate({1494, 1037, 1339, 1496}, WhenAvail({kAvailCtsTime}, RecordChoice::Current)),
+           Gate({1170, 1009, 1010}, WhenAvail({kAvailAckNak}, RecordChoice::Current),
+                GateMode::Hide),
+           Gate({1495, 1038, 1340, 1497}, WhenAvail({kAvailAckNakTime}, RecordChoice::Current),
+                GateMode::Hide),
+           Note(1034, 10151),
+           Note(1035, 10152)},
   };
   return page;
 }

@@ -13,8 +13,6 @@ namespace tarnel {
 
 namespace {
 
-using V = SpUsbValues;
-using A = SpUsbAvail;
 using K = ControlKind;
 constexpr int kOff = 10221, kOn = 10222;
 
@@ -29,7 +27,8 @@ GateCondition Key() {
 
 // Shown outside the simple mode while the condition holds.
 BindingPtr Full(std::vector<int> ids, GateCondition when) {
-  return Gate(std::move(ids), AllOf({Not(Key<&A::availSpusbSimplemode>()), std::move(when)}),
+  return Gate(std::move(ids),
+              AllOf({Not(Key<&SpUsbAvail::availSpusbSimplemode>()), std::move(when)}),
               GateMode::Hide);
 }
 
@@ -103,45 +102,51 @@ const PageDeclaration& SpecialUsbPage() {
                    {5049, K::NumberBox, 0, 9, 331, 24, 12, 3},
                    {1459, K::Static, 19784, 37, 333, 40, 8}},
       // The times are checked in this order.
-      .bindings = {Radios({1026, 1032}, U<&V::antinoiseChange>()),
-                   Radios({1019, 1025}, U<&V::antinoise>()),
-                   Radios({1006, 1007}, U<&V::suspendedMonitor>()),
-                   Radios({1008, 1009}, U<&V::defaultMonitor>()),
-                   Radios({1010, 1012}, U<&V::addressMonitor>()),
-                   Radios({1027, 1028}, U<&V::transferMonitor>()),
-                   Radios({1020, 1021}, U<&V::readNotify>()),
-                   Radios({1094, 1017, 1029}, U<&V::errorBehavior>()),
-                   Radios({1016, 1018}, U<&V::waitAfterConnect>()),
-                   Radios({1030, 1031}, U<&V::resetKind>()),
-                   Radios({1011, 1022, 1013, 1023, 1024, 1033, 1034}, U<&V::specificInterface>()),
-                   Time(5050, U<&V::suspendedTime>()),
-                   Time(5046, U<&V::defaultTime>()),
-                   Time(5047, U<&V::addressTime>()),
-                   Time(5048, U<&V::configuredTime>()),
-                   Time(5049, U<&V::waitAfterConnectTime>()),
-                   Time(5044, U<&V::disconnectTime>()),
-                   Gate({1461, 1026, 1032}, Key<&A::availSpusbSimplemode>(), GateMode::Hide),
-                   Gate({1462, 1019, 1025},
-                        AllOf({Key<&A::availSpusbSimplemode>(), WhenChecked(1032)}),
-                        GateMode::Hide),
-                   Full({1422}, AnyOf({Key<&A::availUsbSuspended>(), Key<&A::availUsbDefault>(),
-                                       Key<&A::availUsbAddress>(), Key<&A::availUsbConfigured>()})),
-                   Full({1445, 1006, 1007, 5050, 1455}, Key<&A::availUsbSuspended>()),
-                   Full({1446, 1008, 1009, 5046, 1456}, Key<&A::availUsbDefault>()),
-                   Full({1447, 1010, 1012, 5047, 1457}, Key<&A::availUsbAddress>()),
-                   Full({1448, 5048, 1458}, Key<&A::availUsbConfigured>()),
-                   Full({1424, 1452, 1453, 1027, 1028, 1020, 1021, 1094, 1017, 1029},
-                        Key<&A::availUsbTransfer>()),
-                   Full({1449, 1016, 1018, 5049, 1459}, Key<&A::availUsbWaittime>()),
-                   Full({1454}, AnyOf({Key<&A::availUsbReset>(), Key<&A::availUsbDisconnect>()})),
-                   Full({1450, 1030, 1031}, Key<&A::availUsbReset>()),
-                   Full({1451, 5044, 1460}, Key<&A::availUsbDisconnect>()),
-                   Full({1423, 1011}, Key<&A::availSpif>()),
-                   Full({1022}, AllOf({Key<&A::availSpif>(), Key<&A::availSpifN>()})),
-                   Full({1013, 1023, 1024}, AllOf({Key<&A::availSpif>(), Key<&A::availSpifT>()})),
-                   Full({1033}, AllOf({Key<&A::availSpif>(), Key<&A::availSpifT>(),
-                                       Key<&A::availSpifT4>()})),
-                   Full({1034}, AllOf({Key<&A::availSpif>(), Key<&A::availSpifHidpos>()}))},
+      .bindings =
+          {Radios({1026, 1032}, U<&SpUsbValues::antinoiseChange>()),
+           Radios({1019, 1025}, U<&SpUsbValues::antinoise>()),
+           Radios({1006, 1007}, U<&SpUsbValues::suspendedMonitor>()),
+           Radios({1008, 1009}, U<&SpUsbValues::defaultMonitor>()),
+           Radios({1010, 1012}, U<&SpUsbValues::addressMonitor>()),
+           Radios({1027, 1028}, U<&SpUsbValues::transferMonitor>()),
+           Radios({1020, 1021}, U<&SpUsbValues::readNotify>()),
+           Radios({1094, 1017, 1029}, U<&SpUsbValues::errorBehavior>()),
+           Radios({1016, 1018}, U<&SpUsbValues::waitAfterConnect>()),
+           Radios({1030, 1031}, U<&SpUsbValues::resetKind>()),
+           Radios({1011, 1022, 1013, 1023, 1024, 1033, 1034}, U<&SpUsbValues::specificInterface>()),
+           Time(5050, U<&SpUsbValues::suspendedTime>()),
+           Time(5046, U<&SpUsbValues::defaultTime>()),
+           Time(5047, U<&SpUsbValues::addressTime>()),
+           Time(5048, U<&SpUsbValues::configuredTime>()),
+           Time(5049, U<&SpUsbValues::waitAfterConnectTime>()),
+           Time(5044, U<&SpUsbValues::disconnectTime>()),
+           Gate({1461, 1026, 1032}, Key<&SpUsbAvail::availSpusbSimplemode>(), GateMode::Hide),
+           Gate({1462, 1019, 1025},
+                AllOf({Key<&SpUsbAvail::availSpusbSimplemode>(), WhenChecked(1032)}),
+                GateMode::Hide),
+           Full({1422},
+                AnyOf({Key<&SpUsbAvail::availUsbSuspended>(), Key<&SpUsbAvail::availUsbDefault>(),
+                       Key<&SpUsbAvail::availUsbAddress>(),
+                       Key<&SpUsbAvail::availUsbConfigured>()})),
+           Full({1445, 1006, 1007, 5050, 1455}, Key<&SpUsbAvail::availUsbSuspended>()),
+           Full({1446, 1008, 1009, 5046, 1456}, Key<&SpUsbAvail::availUsbDefault>()),
+           Full({1447, 1010, 1012, 5047, 1457}, Key<&SpUsbAvail::availUsbAddress>()),
+           Full({1448, 5048, 1458}, Key<&SpUsbAvail::availUsbConfigured>()),
+           Full({1424, 1452, 1453, 1027, 1028, 1020, 1021, 1094, 1017, 1029},
+                Key<&SpUsbAvail::availUsbTransfer>()),
+           Full({1449, 1016, 1018, 5049, 1459}, Key<&SpUsbAvail::availUsbWaittime>()),
+           Full({1454},
+                AnyOf({Key<&SpUsbAvail::availUsbReset>(), Key<&SpUsbAvail::availUsbDisconnect>()})),
+           Full({1450, 1030, 1031}, Key<&SpUsbAvail::availUsbReset>()),
+           Full({1451, 5044, 1460}, Key<&SpUsbAvail::availUsbDisconnect>()),
+           Full({1423, 1011}, Key<&SpUsbAvail::availSpif>()),
+           Full({1022}, AllOf({Key<&SpUsbAvail::availSpif>(), Key<&SpUsbAvail::availSpifN>()})),
+           Full({1013, 1023, 1024},
+                AllOf({Key<&SpUsbAvail::availSpif>(), Key<&SpUsbAvail::availSpifT>()})),
+           Full({1033}, AllOf({Key<&SpUsbAvail::availSpif>(), Key<&SpUsbAvail::availSpifT>(),
+                               Key<&SpUsbAvail::availSpifT4>()})),
+           Full({1034},
+                AllOf({Key<&SpUsbAvail::availSpif>(), Key<&SpUsbAvail::availSpifHidpos>()}))},
   };
   return page;
 }

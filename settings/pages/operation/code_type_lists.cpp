@@ -20,13 +20,13 @@ Names FirstNames(const FamilyProfile& family, const SETTINGS& s) {
 }
 
 bool StfRead(const SETTINGS& s) { return s.Standard.availRead != 0; }
-bool Code32(const SETTINGS& s) { return s.Head.availCode32 != 0; }
+bool CodeTypeListsCode32(const SETTINGS& s) { return s.Head.availCode32 != 0; }
 bool AztecRead(const SETTINGS& s) {
   return s.Aztec.availFullRead || s.Aztec.availCompactRead || s.Aztec.availRunesRead;
 }
 bool OlvRead(const SETTINGS& s) { return s.oLV.availSquareRead || s.oLV.availRectRead; }
 bool AnyCode(const SETTINGS& s) { return s.Datacmp.availAnyCode != 0; }
-bool Never(const SETTINGS&) { return false; }
+bool CodeTypeListsNever(const SETTINGS&) { return false; }
 
 // Rows left out unless the model reads them, highest first so that each
 // row still sits at its index of the full list when it is removed.
@@ -34,10 +34,16 @@ struct Removal {
   int row;
   bool (*kept)(const SETTINGS&);
 };
-constexpr Removal kSwitchCodeRemovals[] = {
-    {kStf, StfRead}, {kCode32, Code32}, {kAztec, AztecRead}, {kOlv, OlvRead}, {kAnyCode, Never}};
-constexpr Removal kVerificationRemovals[] = {
-    {kStf, StfRead}, {kCode32, Code32}, {kAztec, AztecRead}, {kOlv, OlvRead}, {kAnyCode, AnyCode}};
+constexpr Removal kSwitchCodeRemovals[] = {{kStf, StfRead},
+                                           {kCode32, CodeTypeListsCode32},
+                                           {kAztec, AztecRead},
+                                           {kOlv, OlvRead},
+                                           {kAnyCode, CodeTypeListsNever}};
+constexpr Removal kVerificationRemovals[] = {{kStf, StfRead},
+                                             {kCode32, CodeTypeListsCode32},
+                                             {kAztec, AztecRead},
+                                             {kOlv, OlvRead},
+                                             {kAnyCode, AnyCode}};
 
 void Remove(Names& names, const SETTINGS& s, int row, bool (*kept)(const SETTINGS&)) {
   if (!kept(s) && row < static_cast<int>(names.size())) names.erase(names.begin() + row);

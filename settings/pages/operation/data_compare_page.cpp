@@ -35,7 +35,7 @@
 namespace tarnel {
 namespace {
 
-using Cells = std::vector<CHAR_CELL>;
+using CharCells = std::vector<CHAR_CELL>;
 using DC = DatacmpValues;
 
 constexpr auto kMode = Field<&SETTINGS::Datacmp, &DC::mode>();
@@ -74,7 +74,7 @@ constexpr int kRangeControls[] = {1293, kTypeAndData, kDataOnly};
 constexpr int kScanLockControls[] = {1321, 1006, 1007};
 
 constexpr int kDesignateCode = 10526, kRegisterPreset = 10548, kFileNotRead = 10546;
-constexpr int kPathTooLong = 10595, kDeleteQuestion = 10064;
+constexpr int kPathTooLong = 10595, kDataCompareDeleteQuestion = 10064;
 
 void SetNote(PageControls& c, int textId) {
   c.SetText(ctl::kNoteBox, textId ? LoadResString(textId) : std::string());
@@ -88,14 +88,14 @@ std::string FileNameOf(const std::string& path) {
 
 // What the page keeps beside its controls: the preset cells, the preset
 // file path and the names of the code-type list.
-Cells& PresetCells(PageControls& c) {
+CharCells& PresetCells(PageControls& c) {
   std::any& kept = c.Kept(kPresetText);
-  if (!std::any_cast<Cells>(&kept)) {
-    Cells cells(kPresetCells);
+  if (!std::any_cast<CharCells>(&kept)) {
+    CharCells cells(kPresetCells);
     ClearCharCells(cells.data(), kPresetCells);
-    kept = std::move(cells);
+    kept.emplace<CharCells>(std::move(cells));
   }
-  return *std::any_cast<Cells>(&kept);
+  return *std::any_cast<CharCells>(&kept);
 }
 std::string& PresetPath(PageControls& c) {
   std::any& kept = c.Kept(kFileName);
@@ -117,7 +117,7 @@ int ChosenCode(PageContext& ctx) {
   return FindCodeNameIndex(ctx.host.Profile(), (*names)[index]);
 }
 
-std::string PresetTextOf(const Cells& cells) {
+std::string PresetTextOf(const CharCells& cells) {
   return plat::Cp932ToUtf8(CharCellsToRawText(cells.data(), kPresetCells));
 }
 
@@ -137,8 +137,12 @@ class DataCompareRulesBinding : public Binding {
     return {kVerificationGroup, kPresetOn, kCodeType, kPresetText, kFileName, kReadFile, kClear};
   }
   std::vector<int> TextIds() const override {
-    return {11391,           11392,        10574,        10575,           10576, kDesignateCode,
-            kRegisterPreset, kFileNotRead, kPathTooLong, kDeleteQuestion, 10588, 10587};
+    return {11391,           11392,
+            10574,           10575,
+            10576,           kDesignateCode,
+            kRegisterPreset, kFileNotRead,
+            kPathTooLong,    kDataCompareDeleteQuestion,
+            10588,           10587};
   }
 
   void Load(const SETTINGS& s, PageContext& ctx) const override {
@@ -147,7 +151,7 @@ class DataCompareRulesBinding : public Binding {
     c.SetChecked(kPresetOn, d.presetOn != 0);
     c.Kept(kFallback).reset();
     SelectCode(ctx, d.presetCode, d.availAnyCode != 0);
-    Cells cells(d.presetData, d.presetData + kPresetCells);
+    CharCells cells(d.presetData, d.presetData + kPresetCells);
     c.Kept(kPresetText) = cells;
     PresetPath(c) = std::string(d.presetFile, strnlen(d.presetFile, sizeof d.presetFile));
     ShowPreset(c);
@@ -163,7 +167,7 @@ class DataCompareRulesBinding : public Binding {
     const int* kept = std::any_cast<int>(&c.Kept(kFallback));
     const int code = kept && ChosenCode(ctx) == kAnyCode ? *kept : ChosenCode(ctx);
     d.presetCode = code;
-    const Cells& cells = PresetCells(c);
+    const CharCells& cells = PresetCells(c);
     std::copy(cells.begin(), cells.end(), d.presetData);
     const std::string& path = PresetPath(c);
     std::memset(d.presetFile, 0, sizeof d.presetFile);
@@ -397,7 +401,7 @@ class DataCompareRulesBinding : public Binding {
       edit->SetText(PresetTextOf(PresetCells(c)));
       return;
     }
-    Cells& cells = PresetCells(c);
+    CharCells& cells = PresetCells(c);
     ClearCharCells(cells.data(), kPresetCells);
     BytesToCharCellsEx(cells.data(), static_cast<int>(bytes.size()),
                        reinterpret_cast<const uint8_t*>(bytes.data()), false);
@@ -442,8 +446,8 @@ class DataCompareRulesBinding : public Binding {
   static void ClearPreset(PageContext& ctx) {
     PageControls& c = ctx.controls;
     if ((!PresetPath(c).empty() || HasPresetCells(c)) &&
-        ShowResMessage(ctx.Ui(), plat::MsgKind::Confirmation, kDeleteQuestion,
-                       LoadResString(kDeleteQuestion), plat::MsgIcon::Question,
+        ShowResMessage(ctx.Ui(), plat::MsgKind::Confirmation, kDataCompareDeleteQuestion,
+                       LoadResString(kDataCompareDeleteQuestion), plat::MsgIcon::Question,
                        plat::MsgButtons::OkCancel) != plat::MsgAnswer::Ok)
       return;
     c.SetText(kPresetText, {});

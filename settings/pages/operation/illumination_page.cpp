@@ -17,12 +17,10 @@ namespace tarnel {
 
 namespace {
 
-using V = LightValues;
-using A = LightAvail;
-constexpr auto kType2 = Avail<&SETTINGS::Light, &A::availType2>();
-constexpr auto kMode = Avail<&SETTINGS::Light, &A::availMode>();
-constexpr auto kNoControl = Avail<&SETTINGS::Light, &A::availLightControlDisable>();
-constexpr auto kVisible = Avail<&SETTINGS::Light, &A::availVisiblelvl>();
+constexpr auto kType2 = Avail<&SETTINGS::Light, &LightAvail::availType2>();
+constexpr auto kIlluminationMode = Avail<&SETTINGS::Light, &LightAvail::availMode>();
+constexpr auto kNoControl = Avail<&SETTINGS::Light, &LightAvail::availLightControlDisable>();
+constexpr auto kVisible = Avail<&SETTINGS::Light, &LightAvail::availVisiblelvl>();
 constexpr int kEcoOn = 10;
 
 bool Eco(const SETTINGS& s) { return s.Light.availEcoMode != 0; }
@@ -35,8 +33,8 @@ bool StandbyWithoutControl(const SETTINGS& s) {
 }  // namespace
 
 const PageDeclaration& IlluminationPage() {
-  constexpr auto kLed = Field<&SETTINGS::Light, &V::led>();
-  constexpr auto kOnDetect = Field<&SETTINGS::Light, &V::lightDuringDetection>();
+  constexpr auto kLed = Field<&SETTINGS::Light, &LightValues::led>();
+  constexpr auto kOnDetect = Field<&SETTINGS::Light, &LightValues::lightDuringDetection>();
   const GateCondition controlled = Not(WhenAvail({kNoControl}, RecordChoice::Current));
   static const PageDeclaration page{
       .id = PageId::Light,
@@ -73,10 +71,10 @@ const PageDeclaration& IlluminationPage() {
            StoreIf(Eco, LoadIf(Eco, Check(1422, Field<&SETTINGS::Option, &OptionValues::ecoMode>(),
                                           kEcoOn, 0))),
            Radios({1011, 1012, 1013}, Field<&SETTINGS::Triger, &TrigerValues::sensitivity>()),
-           Radios({1067, 1068, 1069}, Field<&SETTINGS::Light, &V::visibleLevel>()),
+           Radios({1067, 1068, 1069}, Field<&SETTINGS::Light, &LightValues::visibleLevel>()),
            StoreIf(Standby, LoadIf(Standby, Radios({1006, 1007}, kOnDetect))),
-           StoreIf(Lumi,
-                   LoadIf(Lumi, Radios({1065, 1066}, Field<&SETTINGS::Light, &V::brightness>()))),
+           StoreIf(Lumi, LoadIf(Lumi, Radios({1065, 1066},
+                                             Field<&SETTINGS::Light, &LightValues::brightness>()))),
            FlagCaption(1058, kType2, 11076, 11703),
            FlagCaption(1059, kType2, 11077, 11698),
            FlagCaption(1060, kType2, 11078, 11699),
@@ -91,23 +89,26 @@ const PageDeclaration& IlluminationPage() {
            Note(1067, 0),
            Note(1068, 0),
            Note(1069, 0),
-           Gate({1136, 1058, 1059}, WhenAvail({kMode})),
-           Gate({1060}, WhenAvail({kMode})),
+           Gate({1136, 1058, 1059}, WhenAvail({kIlluminationMode})),
+           Gate({1060}, WhenAvail({kIlluminationMode})),
            ServiceOptionsGate({1060}, controlled,
                               AllOf({controlled, Not(WhenAvail({kType2}, RecordChoice::Current))})),
            Gate({1136, 1058, 1059}, controlled, GateMode::Hide),
-           Gate({1137, 1422}, WhenAvail({Avail<&SETTINGS::Light, &A::availEcoMode>()})),
+           Gate({1137, 1422}, WhenAvail({Avail<&SETTINGS::Light, &LightAvail::availEcoMode>()})),
            ServiceOptionsGate({1140, 1067, 1068}, WhenAvail({kVisible}), Never()),
-           ServiceOptionsGate({1069},
-                              AllOf({WhenAvail({kVisible}),
-                                     WhenAvail({Avail<&SETTINGS::Light, &A::availVisiblelvl2>()})}),
-                              Never()),
+           ServiceOptionsGate(
+               {1069},
+               AllOf({WhenAvail({kVisible}),
+                      WhenAvail({Avail<&SETTINGS::Light, &LightAvail::availVisiblelvl2>()})}),
+               Never()),
            Gate({1463, 1006, 1007},
-                WhenAvail({Avail<&SETTINGS::Light, &A::availStandbyLighting>()}), GateMode::Hide),
+                WhenAvail({Avail<&SETTINGS::Light, &LightAvail::availStandbyLighting>()}),
+                GateMode::Hide),
            Gate({1129, 1011, 1012, 1013}, Never(), GateMode::Hide),
            Gate({1141, 1065, 1066},
-                AllOf({WhenChecked(1059), WhenAvail({Avail<&SETTINGS::Light, &A::availLumimode>()},
-                                                    RecordChoice::Current)}),
+                AllOf({WhenChecked(1059),
+                       WhenAvail({Avail<&SETTINGS::Light, &LightAvail::availLumimode>()},
+                                 RecordChoice::Current)}),
                 GateMode::Hide)},
   };
   return page;

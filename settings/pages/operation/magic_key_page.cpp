@@ -53,9 +53,9 @@ constexpr int kFirstCode = 1230, kArrow = 1214, kSecondCode = 1232;
 constexpr int kCodeLists[] = {kFirstCode, kSecondCode};
 constexpr int kLevelControls[] = {1129, 1021, 1022, 1023};
 constexpr int kCharBoxes[] = {1184, 1186, 1189, 1191, 1192, 1193, 1194, 1195, 1196, 1197};
-constexpr int kSelect = 1185, kClear = 1044;
+constexpr int kSelect = 1185, kMagicKeyClear = 1044;
 constexpr int kSwitchEnabled = 1024, kSwitchDisabled = 1010;
-constexpr int kSwitchControls[] = {1288, kSwitchEnabled, kSwitchDisabled};
+constexpr int kMagicKeySwitchControls[] = {1288, kSwitchEnabled, kSwitchDisabled};
 constexpr int kKeyResetControls[] = {1289, 1011, 1025};
 constexpr int kAfterCutControls[] = {1290, 1028, 1029};
 constexpr int kSlaveControls[] = {1291, 1026, 1012};
@@ -103,7 +103,7 @@ void SelectCode(PageContext& ctx, int listId, int code) {
   switch_codes::SelectCode(ctx, listId, kFirstCode, code, true);
 }
 
-void Refuse(PageContext& ctx, int textId) {
+void MagicKeyRefuse(PageContext& ctx, int textId) {
   ShowResMessage(ctx.Ui(), plat::MsgKind::Error, textId, LoadResString(textId));
 }
 
@@ -179,9 +179,9 @@ class MagicKeyRules : public Binding {
     for (int id : {kFirstCode, kArrow, kSecondCode}) c.SetVisible(id, function == kCodeSwitching);
     ShowControls(c, kLevelControls, function == kAutoSenseSwitching);
     ShowControls(c, kCharBoxes, function == kCharTransfer);
-    for (int id : {kSelect, kClear}) c.SetVisible(id, function == kCharTransfer);
+    for (int id : {kSelect, kMagicKeyClear}) c.SetVisible(id, function == kCharTransfer);
 
-    ShowControls(c, kSwitchControls, m.availIfchanged != 0);
+    ShowControls(c, kMagicKeySwitchControls, m.availIfchanged != 0);
     ShowControls(c, kKeyResetControls, m.availKeyreset != 0);
     ShowControls(c, kSlaveControls, m.availBluetoothSlavemodetransition != 0);
     ShowControls(c, kAfterCutControls,
@@ -253,12 +253,12 @@ bool Validate(PageContext& ctx, bool grouped) {
   if (c.Checked(kFunctionRadios[kCodeSwitching])) {
     for (int list : kCodeLists) SwitchReadingOn(ctx, ListCode(ctx, list), grouped);
     if (c.Index(kFirstCode) < 0 || c.Index(kSecondCode) < 0) {
-      Refuse(ctx, 10528);
+      MagicKeyRefuse(ctx, 10528);
       return false;
     }
   }
   if (c.Checked(kFunctionRadios[kCharTransfer]) && !HasChars(c)) {
-    Refuse(ctx, 10550);
+    MagicKeyRefuse(ctx, 10550);
     return false;
   }
   return ctx.host.CommitCurrentPage();
@@ -312,7 +312,7 @@ const PageDeclaration& MagicKeyPage() {
                    {1196, K::CellsBox, 0, 136, 106, 15, 12},
                    {1197, K::CellsBox, 0, 153, 106, 15, 12},
                    {kSelect, K::Button, 10290, 174, 105, 48, 14},
-                   {kClear, K::Button, 10291, 226, 105, 48, 14},
+                   {kMagicKeyClear, K::Button, 10291, 226, 105, 48, 14},
                    {1288, K::GroupBox, 0, 0, 132, 190, 34},
                    {kSwitchEnabled, K::Radio, 10222, 8, 142, 170, 10},
                    {kSwitchDisabled, K::Radio, 10221, 8, 153, 170, 10},
@@ -327,16 +327,16 @@ const PageDeclaration& MagicKeyPage() {
                    {1026, K::Radio, 11890, 8, 180, 318, 10},
                    {1012, K::Radio, 11891, 8, 191, 318, 10},
                    {ctl::kNoteBox, K::NoteBox, 0, 0, 222, 332, 40}},
-      .bindings = {HiddenAtStart({kFirstCode, kArrow,  kSecondCode, 1129, 1021, 1022, 1023, 1184,
-                                  1186,       1189,    1191,        1192, 1193, 1194, 1195, 1196,
-                                  1197,       kSelect, kClear,      1290, 1028, 1029}),
+      .bindings = {HiddenAtStart({kFirstCode, kArrow,  kSecondCode,    1129, 1021, 1022, 1023, 1184,
+                                  1186,       1189,    1191,           1192, 1193, 1194, 1195, 1196,
+                                  1197,       kSelect, kMagicKeyClear, 1290, 1028, 1029}),
                    Radios({1021, 1022, 1023}, kLevel),
                    Radios({kSwitchEnabled, kSwitchDisabled}, kIfSwitch),
                    Radios({1011, 1025}, kKeyReset), Radios({1028, 1029}, kAfterCut),
                    Radios({1026, 1012}, kAfterSlave),
                    PickedCells({.boxId = kCharBoxes[0],
                                 .selectId = kSelect,
-                                .clearId = kClear,
+                                .clearId = kMagicKeyClear,
                                 .cells = Cells<&SETTINGS::Magickey, &MagickeyValues::chars>(),
                                 .options = {.capacity = 10},
                                 .cellBoxIds = {std::begin(kCharBoxes), std::end(kCharBoxes)}}),

@@ -21,8 +21,6 @@
 namespace tarnel {
 namespace {
 
-using namespace trigger_page;
-
 constexpr auto kShutter = Field<&SETTINGS::Triger, &TrigerValues::shutterTime>();
 constexpr auto kAnalogGain = Field<&SETTINGS::Triger, &TrigerValues::analogGain>();
 constexpr auto kDigitalGain = Field<&SETTINGS::Triger, &TrigerValues::digitalGain>();
@@ -30,7 +28,7 @@ constexpr auto kDelay = Field<&SETTINGS::Triger, &TrigerValues::timingControl>()
 constexpr auto kTimingOneShot = Field<&SETTINGS::Triger, &TrigerValues::oneShotTime10ms>();
 constexpr auto kTouchLevel = Field<&SETTINGS::Triger, &TrigerValues::switchSensitivity>();
 constexpr auto kTouchSwitch = Field<&SETTINGS::Triger, &TrigerValues::touchSwitch>();
-constexpr auto kAfterCut = Field<&SETTINGS::Magickey, &MagickeyValues::btAfterDisconnect>();
+constexpr auto kTriggerAfterCut = Field<&SETTINGS::Magickey, &MagickeyValues::btAfterDisconnect>();
 
 // The order the mode radios stand in on the page.
 constexpr int kModeOrder[] = {1111, 1112, 1120, 1113, 1171, 1172, 1019, 1119};
@@ -41,9 +39,9 @@ constexpr int kExposureGroup[] = {1446, 1291, 1448, 1447, 1451, 1292,
 constexpr int kTimingGroup[] = {1452, 1293, 1453, 1454, 1455, 1280, 1456, 1457, 1461};
 
 // Whether the model offers a mode radio.
-bool Offered(const SETTINGS& s, int id) {
+bool TriggerOffered(const SETTINGS& s, int id) {
   for (int mode = 0; mode < kTriggerModeCount; ++mode)
-    if (kModeRadios[mode] == id) return TriggerModeOffered(s, mode);
+    if (trigger_page::kModeRadios[mode] == id) return TriggerModeOffered(s, mode);
   return false;
 }
 
@@ -59,7 +57,9 @@ void Warn(PageContext& ctx, int textId) {
 // the mode notes, and the rules that reach other pages' settings.
 class TriggerRules : public Binding {
  public:
-  std::vector<std::vector<int>> ExclusiveGroups() const override { return {{kPowerOff, kPowerOn}}; }
+  std::vector<std::vector<int>> ExclusiveGroups() const override {
+    return {{trigger_page::kPowerOff, trigger_page::kPowerOn}};
+  }
   std::vector<int> TextIds() const override {
     return {10985, 10984, 11818, 11991, 11989, 10119, 11665, 11666, 10266, 11912, 10268,
             11914, 10565, 11578, 10566, 11579, 10567, 11568, 10271, 11966, 11816, 11664,
@@ -72,18 +72,18 @@ class TriggerRules : public Binding {
     c.SetItems(1003, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     c.SetItems(1004, {"0", "6", "12"});
     for (int id : {1433, 1003, 1004}) c.SetIndex(id, -1);  // nothing chosen until a load
-    c.SetRange(kPowerSlider, 0, 2);
+    c.SetRange(trigger_page::kPowerSlider, 0, 2);
     constexpr std::pair<int, const char*> kUnits[] = {
         {1451, "x 0.1ms"}, {1381, "db"}, {1460, "db"}, {1455, "ms"}, {1461, "x 10ms"}};
     for (auto [id, text] : kUnits) c.SetText(id, text);
     // The groups that share a place with another are shown by the mode.
-    ShowControls(c, kAutoOffGroup, false);
-    ShowControls(c, kOneShotTimeControls, false);
+    ShowControls(c, trigger_page::kAutoOffGroup, false);
+    ShowControls(c, trigger_page::kOneShotTimeControls, false);
     ShowControls(c, kStandGroup, false);
-    ShowControls(c, kStandTimeControls, false);
+    ShowControls(c, trigger_page::kStandTimeControls, false);
     ShowControls(c, kExposureGroup, false);
     ShowControls(c, kTimingGroup, false);
-    ShowControls(c, kPresentationGroup, false);
+    ShowControls(c, trigger_page::kPresentationGroup, false);
   }
   void Texts(int link, PageContext& ctx) const override {
     const SETTINGS& s = ctx.host.CurrentSettings();
@@ -106,42 +106,43 @@ class TriggerRules : public Binding {
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
-    const int level = kPowerSave.get(s);
-    c.Kept(kPowerSlider) = level;
-    c.SetChecked(kPowerOff, level == 0);
-    c.SetChecked(kPowerOn, level != 0);
-    if (level >= 1 && level <= 3) c.SetIndex(kPowerSlider, level - 1);
+    const int level = trigger_page::kPowerSave.get(s);
+    c.Kept(trigger_page::kPowerSlider) = level;
+    c.SetChecked(trigger_page::kPowerOff, level == 0);
+    c.SetChecked(trigger_page::kPowerOn, level != 0);
+    if (level >= 1 && level <= 3) c.SetIndex(trigger_page::kPowerSlider, level - 1);
     RefreshNote(ctx);
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
-    if (c.Checked(kPowerOff)) {
-      kPowerSave.set(s, 0);
-    } else if (c.Checked(kPowerOn)) {
-      kPowerSave.set(s, c.Index(kPowerSlider) + 1);
-    } else if (const int* kept = std::any_cast<int>(&c.Kept(kPowerSlider))) {
-      kPowerSave.set(s, *kept);
+    if (c.Checked(trigger_page::kPowerOff)) {
+      trigger_page::kPowerSave.set(s, 0);
+    } else if (c.Checked(trigger_page::kPowerOn)) {
+      trigger_page::kPowerSave.set(s, c.Index(trigger_page::kPowerSlider) + 1);
+    } else if (const int* kept = std::any_cast<int>(&c.Kept(trigger_page::kPowerSlider))) {
+      trigger_page::kPowerSave.set(s, *kept);
     }
     // A magic-key function the stored mode cannot serve is switched off.
-    if (c.Kept(kModeGroup).has_value() && !ModeCombinationAllowed(s, kMode.get(s), s.Magickey.mode))
+    if (c.Kept(trigger_page::kModeGroup).has_value() &&
+        !ModeCombinationAllowed(s, trigger_page::kMode.get(s), s.Magickey.mode))
       s.Magickey.mode = 0;
   }
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
     const auto& t = passed.Triger;
     // The modes the model offers, one below the other.
-    c.SetVisible(kModeGroup, t.availMode);
+    c.SetVisible(trigger_page::kModeGroup, t.availMode);
     int placed = 0;
     for (int id : kModeOrder) {
-      const bool offered = t.availMode && Offered(passed, id);
+      const bool offered = t.availMode && TriggerOffered(passed, id);
       c.SetVisible(id, offered);
       if (offered) c.Place(id, -1, 10 + 11 * placed++);
     }
-    c.Place(kModeGroup, -1, -1, -1, 11 * placed + 14);
+    c.Place(trigger_page::kModeGroup, -1, -1, -1, 11 * placed + 14);
     // Continuous mode 2 cannot feed a USB keyboard.
     c.SetEnabled(1172, !(current.Head.interfaceType == 0 && current.Bluetooth.profile == 1));
 
-    ShowControls(c, kHandsFreeGroup, t.availHandsFree);
+    ShowControls(c, trigger_page::kHandsFreeGroup, t.availHandsFree);
     for (int id : {1288, 1024, 1010}) c.SetVisible(id, t.availIfchanged);
     for (int id : {1130, 1014, 1015}) c.SetVisible(id, t.availTslevel || t.availHtlevel);
     c.SetVisible(1016, t.availTslevel);
@@ -149,32 +150,36 @@ class TriggerRules : public Binding {
     for (int id : {1290, 1028, 1029}) c.SetVisible(id, current.Triger.availBluetoothAfteroperation);
 
     // The option groups of the chosen mode.
-    const int mode = CheckedMode(c);
+    const int mode = trigger_page::CheckedMode(c);
     const bool standAuto = t.availHandsFree && c.Checked(kStandAuto);
     const bool indirect = t.availIndirect;
     const bool autoOff = (mode == 0 || (mode == 6 && !indirect)) && t.availOneshot;
-    ShowControls(c, kAutoOffGroup, autoOff);
-    ShowControls(c, kOneShotTimeControls, autoOff && c.Checked(kOneShotRadio));
+    ShowControls(c, trigger_page::kAutoOffGroup, autoOff);
+    ShowControls(c, trigger_page::kOneShotTimeControls,
+                 autoOff && c.Checked(trigger_page::kOneShotRadio));
     const bool level = ((mode == 0 || mode == 3 || mode == 4) && standAuto) || mode == 5 ||
                        (mode == 6 && !indirect);
-    ShowControls(c, kLevelGroup, level);
-    ShowControls(c, kErrorGroup, (mode == 3 || mode == 4) && t.availNgErrsend);
+    ShowControls(c, trigger_page::kLevelGroup, level);
+    ShowControls(c, trigger_page::kErrorGroup, (mode == 3 || mode == 4) && t.availNgErrsend);
     const bool power =
         t.availAutopowlevel && (((mode == 0 || mode == 3 || mode == 4) && standAuto) || mode == 5 ||
                                 (mode == 6 && !indirect));
-    ShowControls(c, kPowerGroup, power);
-    for (int id : {1374, 1376, 1377, 1378}) c.SetEnabled(id, c.Checked(kPowerOn));
+    ShowControls(c, trigger_page::kPowerGroup, power);
+    for (int id : {1374, 1376, 1377, 1378}) c.SetEnabled(id, c.Checked(trigger_page::kPowerOn));
     const bool stand = mode == 6 && !indirect && t.availChangeStand;
     ShowControls(c, kStandGroup, stand);
-    ShowControls(c, kStandTimeControls, stand && c.Checked(kStandAutoSwitch));
+    ShowControls(c, trigger_page::kStandTimeControls,
+                 stand && c.Checked(trigger_page::kStandAutoSwitch));
     const bool presentation = (mode == 3 || mode == 4 || mode == 5 || (mode == 6 && !indirect)) &&
                               t.availPrsntmode && ctx.host.Model().secondServiceOptions;
-    ShowControls(c, kPresentationGroup, presentation);
+    ShowControls(c, trigger_page::kPresentationGroup, presentation);
     ShowControls(c, kExposureGroup, mode == 6 && indirect && t.availExposure);
     ShowControls(c, kTimingGroup, mode == 6 && indirect && t.availTiming);
     // A hands-free stand group gives way to the stand switching of mode 6.
-    if (stand || (mode == 6 && indirect && t.availTiming)) ShowControls(c, kHandsFreeGroup, false);
-    if (autoOff || (mode == 6 && indirect && t.availExposure)) ShowControls(c, kErrorGroup, false);
+    if (stand || (mode == 6 && indirect && t.availTiming))
+      ShowControls(c, trigger_page::kHandsFreeGroup, false);
+    if (autoOff || (mode == 6 && indirect && t.availExposure))
+      ShowControls(c, trigger_page::kErrorGroup, false);
   }
   void Changed(int id, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
@@ -182,17 +187,19 @@ class TriggerRules : public Binding {
     if (id == kAutoSense || id == 1171 || id == 1172 || id == 1119) {
       if (c.Checked(id)) BluetoothRule(ctx);
     }
-    if (id == kStandManual && c.Checked(kStandManual) && current.Triger.availChangeStand &&
-        current.Bluetooth.settingsChange == 0 && current.Bluetooth.connectionDevice == 2 &&
-        current.Bluetooth.virtualKeyboard == 1) {
+    if (id == trigger_page::kStandManual && c.Checked(trigger_page::kStandManual) &&
+        current.Triger.availChangeStand && current.Bluetooth.settingsChange == 0 &&
+        current.Bluetooth.connectionDevice == 2 && current.Bluetooth.virtualKeyboard == 1) {
       Warn(ctx, 11818);
-      c.SetChecked(kStandManual, false);
-      c.SetChecked(kStandAutoSwitch, true);
+      c.SetChecked(trigger_page::kStandManual, false);
+      c.SetChecked(trigger_page::kStandAutoSwitch, true);
       return;
     }
-    for (int mode : kModeRadios)
+    for (int mode : trigger_page::kModeRadios)
       if (id == mode) RefreshNote(ctx);
-    if (id == 1430 || id == 1431 || id == kStandManual || id == kStandAutoSwitch) RefreshNote(ctx);
+    if (id == 1430 || id == 1431 || id == trigger_page::kStandManual ||
+        id == trigger_page::kStandAutoSwitch)
+      RefreshNote(ctx);
     const std::string name = SwitchName(current);
     if (id == 1024 && c.Checked(1024)) {
       if (current.Head.interfaceType == 2) {
@@ -201,14 +208,15 @@ class TriggerRules : public Binding {
         Note(c, FormatResString(current.Triger.availNodriver ? 11736 : 11440, {name}));
       }
     }
-    constexpr std::pair<int, int> kNotes[] = {{1010, 0},     {kPowerOn, 11573}, {1014, 12167},
-                                              {1015, 12168}, {1016, 11971},     {1017, 0},
+    constexpr std::pair<int, int> kNotes[] = {{1010, 0},     {trigger_page::kPowerOn, 11573},
+                                              {1014, 12167}, {1015, 12168},
+                                              {1016, 11971}, {1017, 0},
                                               {1027, 11993}};
     for (auto [control, text] : kNotes)
       if (id == control && c.Checked(control)) Note(c, text ? LoadResString(text) : std::string());
   }
   void Sample(SETTINGS& s, int shift) const override {
-    kPowerSave.set(s, shift % 4);
+    trigger_page::kPowerSave.set(s, shift % 4);
     s.Magickey.mode = 0;
   }
 
@@ -232,16 +240,16 @@ class TriggerRules : public Binding {
 
   static void RefreshNote(PageContext& ctx) {
     PageControls& c = ctx.controls;
-    c.Kept(kModeGroup) = true;
+    c.Kept(trigger_page::kModeGroup) = true;
     const SETTINGS& s = ctx.host.CurrentSettings();
     const auto& t = s.Triger;
     if (!t.availMode) return;
     const std::string name = SwitchName(s);
     int id = 0;
     bool named = true;
-    switch (CheckedMode(c)) {
+    switch (trigger_page::CheckedMode(c)) {
       case 0:
-        id = !t.availOneshot ? 10266 : c.Checked(kOneShotRadio) ? 11666 : 11665;
+        id = !t.availOneshot ? 10266 : c.Checked(trigger_page::kOneShotRadio) ? 11666 : 11665;
         break;
       case 1:
         id = t.availExternal ? 11912 : 10268;
@@ -259,9 +267,9 @@ class TriggerRules : public Binding {
         id = t.availAutoOffOff ? 11568 : 10271;
         break;
       case 6:
-        id = t.availIndirect                                 ? 11966
-             : t.availChangeStand && c.Checked(kStandManual) ? 11816
-                                                             : 11664;
+        id = t.availIndirect                                               ? 11966
+             : t.availChangeStand && c.Checked(trigger_page::kStandManual) ? 11816
+                                                                           : 11664;
         break;
       case 7:
         id = t.availExternal ? 11913 : 11678;
@@ -367,16 +375,17 @@ const PageDeclaration& TriggerPage() {
                    {1028, K::Radio, 11890, 8, 212, 320, 10},
                    {1029, K::Radio, 11891, 8, 223, 320, 10},
                    {ctl::kNoteBox, K::NoteBox, 0, 0, 240, 330, 40}},
-      .bindings = {Radios({1111, 1112, 1113, 1171, 1172, 1019, 1119, 1120}, kMode),
-                   Radios({1011, 1012, 1013}, kLevel),
-                   Radios({1006, 1007}, kError),
-                   Radios({1009, 1008}, kStand),
-                   Radios({1024, 1010}, kIfSwitch),
-                   Radios({1430, 1431}, kOneShot),
-                   Combo(1433, kOneShotTime, {}),
-                   Radios({1435, 1436}, kStandSwitch),
-                   Combo(1003, kStandTime, {}),
-                   StoreIf(Presentation, LoadIf(Presentation, Check(1444, kPresentation))),
+      .bindings = {Radios({1111, 1112, 1113, 1171, 1172, 1019, 1119, 1120}, trigger_page::kMode),
+                   Radios({1011, 1012, 1013}, trigger_page::kLevel),
+                   Radios({1006, 1007}, trigger_page::kError),
+                   Radios({1009, 1008}, trigger_page::kStand),
+                   Radios({1024, 1010}, trigger_page::kIfSwitch),
+                   Radios({1430, 1431}, trigger_page::kOneShot),
+                   Combo(1433, trigger_page::kOneShotTime, {}),
+                   Radios({1435, 1436}, trigger_page::kStandSwitch),
+                   Combo(1003, trigger_page::kStandTime, {}),
+                   StoreIf(Presentation,
+                           LoadIf(Presentation, Check(1444, trigger_page::kPresentation))),
                    ValidateWhileShown(1448, Number(1448, kShutter, 1, 80, false)),
                    Spin(1447, 1448, 1, 80),
                    Combo(1004, kAnalogGain, {}, {.codes = {0, 6, 12}}),
@@ -388,7 +397,7 @@ const PageDeclaration& TriggerPage() {
                    Spin(1457, 1456, 0, 255),
                    Radios({1014, 1015, 1016}, kTouchLevel),
                    Radios({1017, 1027}, kTouchSwitch),
-                   Radios({1028, 1029}, kAfterCut),
+                   Radios({1028, 1029}, kTriggerAfterCut),
                    std::make_shared<TriggerRules>()},
   };
   return page;

@@ -19,14 +19,14 @@ namespace {
 
 constexpr auto kSend = Field<&SETTINGS::Markdig, &MarkdigValues::markSend>();
 constexpr auto kPosition = Field<&SETTINGS::Markdig, &MarkdigValues::markPosition>();
-constexpr auto kType = Field<&SETTINGS::Markdig, &MarkdigValues::markType>();
-constexpr auto kDigits = Field<&SETTINGS::Markdig, &MarkdigValues::digitsSend>();
+constexpr auto kCodeMarkType = Field<&SETTINGS::Markdig, &MarkdigValues::markType>();
+constexpr auto kCodeMarkDigits = Field<&SETTINGS::Markdig, &MarkdigValues::digitsSend>();
 constexpr auto kBcc = Field<&SETTINGS::Markdig, &MarkdigValues::bccSend>();
 constexpr auto kOutput = Field<&SETTINGS::Markdig, &MarkdigValues::outputMode>();
 
 constexpr int kGrid = 1191;
 constexpr int kTypeRadios[] = {1036, 1037, 1038, 1039, 1040};
-constexpr int kSelect = 1185, kClear = 1044, kNote2 = 1148;
+constexpr int kCodeMarkSelect = 1185, kCodeMarkClear = 1044, kNote2 = 1148;
 constexpr int kBccNote = 1147;
 constexpr int kBccControls[] = {1166, 1024, 1025, kBccNote};
 // Where the notes stand below the grid's bottom (the grid stands at the top).
@@ -46,7 +46,7 @@ class CodeMarkRules : public Binding {
  public:
   explicit CodeMarkRules(CodeMarkHooks hooks) : hooks_(std::move(hooks)) {}
   std::vector<int> Controls() const override {
-    return {kGrid, kSelect, kClear, kNote2, 1014, 1015, 1166, 1024, 1025, 1147};
+    return {kGrid, kCodeMarkSelect, kCodeMarkClear, kNote2, 1014, 1015, 1166, 1024, 1025, 1147};
   }
   std::vector<int> TextIds() const override { return {kDeleteQuestion, 12185, 10335, 10336}; }
   void Texts(int, PageContext& ctx) const override { Fill(ctx); }
@@ -65,8 +65,8 @@ class CodeMarkRules : public Binding {
     PageControls& c = ctx.controls;
     const int type = ChosenType(c);
     const bool user = passed.Markdig.availCodetypeuser && type == 4;
-    c.SetVisible(kSelect, user);
-    c.SetVisible(kClear, user);
+    c.SetVisible(kCodeMarkSelect, user);
+    c.SetVisible(kCodeMarkClear, user);
     c.SetVisible(kNote2, type == 3);
     const bool bcc = hooks_.bccShown(passed, current);
     for (int id : kBccControls) c.SetVisible(id, bcc);
@@ -86,8 +86,8 @@ class CodeMarkRules : public Binding {
     }
     for (int radio : kTypeRadios)
       if (id == radio) Fill(ctx);
-    if (id == kSelect) Select(ctx);
-    if (id == kClear) Clear(ctx);
+    if (id == kCodeMarkSelect) Select(ctx);
+    if (id == kCodeMarkClear) Clear(ctx);
   }
   void Sample(SETTINGS& s, int shift) const override {
     for (int i = 0; i < kCodeMarkCells; ++i) {
@@ -227,8 +227,8 @@ const PageDeclaration& CodeMarkPage() {
                      {1148, K::Static, 12184, 156, 154, 176, 18},
                      {1147, K::Static, 10573, 156, 174, 176, 34}},
         .bindings = {Radios({1067, 1068}, kSend), Radios({1014, 1015}, kPosition),
-                     Radios({1036, 1037, 1038, 1039, 1040}, kType),
-                     Radios({1022, 1023, 1028}, kDigits), Radios({1024, 1025}, kBcc),
+                     Radios({1036, 1037, 1038, 1039, 1040}, kCodeMarkType),
+                     Radios({1022, 1023, 1028}, kCodeMarkDigits), Radios({1024, 1025}, kBcc),
                      Radios({1026, 1027}, kOutput),
                      Gate({1162, 1067, 1068}, WhenAvail({kAvailSend}), H),
                      Gate({1163, 1014, 1015}, WhenAvail({kAvailPosition}), H),

@@ -15,18 +15,19 @@ namespace tarnel {
 
 namespace {
 
-using V = FrReversalValues;
-using A = FrReversalAvail;
 constexpr auto kMirror = Avail<&SETTINGS::Head, &HeadAvail::availMirror>();
-constexpr auto kIndividual = Avail<&SETTINGS::FrReversal, &A::availIndivisualFbinverse>();
+constexpr auto kIndividual =
+    Avail<&SETTINGS::FrReversal, &FrReversalAvail::availIndivisualFbinverse>();
 
 bool Individual(const SETTINGS& s) { return s.FrReversal.availIndivisualFbinverse != 0; }
 
 template <int I>
 BindingPtr PerCode(int id) {
-  return StoreIf(Individual,
-                 LoadIf(Individual, Combo(id, FieldAt<&SETTINGS::FrReversal, &V::individual, I>(),
-                                          {10454, 10455, 12024})));
+  return StoreIf(
+      Individual,
+      LoadIf(Individual,
+             Combo(id, FieldAt<&SETTINGS::FrReversal, &FrReversalValues::individual, I>(),
+                   {10454, 10455, 12024})));
 }
 
 }  // namespace
@@ -65,25 +66,25 @@ const PageDeclaration& FrontRearReversalPage() {
                    {1483, ControlKind::Static, 19783, 9, 177, 70, 8},
                    {1009, ControlKind::Combo, 0, 85, 175, 160, 12},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}},
-      .bindings = {Radios({1045, 1046}, Field<&SETTINGS::FrReversal, &V::mode>()),
-                   Radios({1047, 1048}, Field<&SETTINGS::FrReversal, &V::qrAutoReverse>()),
-                   PerCode<0>(1002), PerCode<1>(1003), PerCode<2>(1004), PerCode<3>(1005),
-                   PerCode<4>(1006), PerCode<5>(1007), PerCode<6>(1008), PerCode<7>(1009),
-                   FlagCaption(1045, kMirror, 10454, 10455),
-                   FlagCaption(1046, kMirror, 10455, 10454),
-                   RefuseChoice({[](const SETTINGS& s) { return s.Head.availMirror ? 1045 : 1046; },
-                                 [](const SETTINGS& s) { return s.Head.availMirror ? 1046 : 1045; },
-                                 reversal::TravelDocumentsRead, reversal::kTextRefused}),
-                   Gate({1139, 1045, 1046},
-                        WhenAvail({Avail<&SETTINGS::FrReversal, &A::availRead>()})),
-                   Gate({1140, 1047, 1048},
-                        WhenAvail({Avail<&SETTINGS::FrReversal, &A::availQrautoreverse>()})),
-                   Gate({1140, 1047, 1048},
-                        WhenAvail({Avail<&SETTINGS::FrReversal, &A::availQrautoreverse>()}),
-                        GateMode::Hide),
-                   Gate({1484, 1480, 60001, 60003, 60004, 60005, 1481, 1482, 1483, 1002, 1003, 1004,
-                         1005, 1006, 1007, 1008, 1009},
-                        WhenAvail({kIndividual}), GateMode::Hide)},
+      .bindings =
+          {Radios({1045, 1046}, Field<&SETTINGS::FrReversal, &FrReversalValues::mode>()),
+           Radios({1047, 1048}, Field<&SETTINGS::FrReversal, &FrReversalValues::qrAutoReverse>()),
+           PerCode<0>(1002), PerCode<1>(1003), PerCode<2>(1004), PerCode<3>(1005), PerCode<4>(1006),
+           PerCode<5>(1007), PerCode<6>(1008), PerCode<7>(1009),
+           FlagCaption(1045, kMirror, 10454, 10455), FlagCaption(1046, kMirror, 10455, 10454),
+           RefuseChoice({[](const SETTINGS& s) { return s.Head.availMirror ? 1045 : 1046; },
+                         [](const SETTINGS& s) { return s.Head.availMirror ? 1046 : 1045; },
+                         reversal::TravelDocumentsRead, reversal::kTextRefused}),
+           Gate({1139, 1045, 1046},
+                WhenAvail({Avail<&SETTINGS::FrReversal, &FrReversalAvail::availRead>()})),
+           Gate({1140, 1047, 1048},
+                WhenAvail({Avail<&SETTINGS::FrReversal, &FrReversalAvail::availQrautoreverse>()})),
+           Gate({1140, 1047, 1048},
+                WhenAvail({Avail<&SETTINGS::FrReversal, &FrReversalAvail::availQrautoreverse>()}),
+                GateMode::Hide),
+           Gate({1484, 1480, 60001, 60003, 60004, 60005, 1481, 1482, 1483, 1002, 1003, 1004, 1005,
+                 1006, 1007, 1008, 1009},
+                WhenAvail({kIndividual}), GateMode::Hide)},
   };
   return page;
 }

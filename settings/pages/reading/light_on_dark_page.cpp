@@ -14,24 +14,25 @@ namespace tarnel {
 
 namespace {
 
-using V = WbReversalValues;
-using A = WbReversalAvail;
-constexpr auto kIndividual = Avail<&SETTINGS::WbReversal, &A::availIndivisualWbinverse>();
+constexpr auto kLightOnDarkIndividual =
+    Avail<&SETTINGS::WbReversal, &WbReversalAvail::availIndivisualWbinverse>();
 constexpr int kIndividualMode = 3;
 
-bool Individual(const SETTINGS& s) { return s.WbReversal.availIndivisualWbinverse != 0; }
+bool LightOnDarkIndividual(const SETTINGS& s) { return s.WbReversal.availIndivisualWbinverse != 0; }
 
 template <int I>
-BindingPtr PerCode(int id) {
-  return StoreIf(Individual,
-                 LoadIf(Individual, Combo(id, FieldAt<&SETTINGS::WbReversal, &V::individual, I>(),
-                                          {10450, 10451, 10452})));
+BindingPtr LightOnDarkPerCode(int id) {
+  return StoreIf(
+      LightOnDarkIndividual,
+      LoadIf(LightOnDarkIndividual,
+             Combo(id, FieldAt<&SETTINGS::WbReversal, &WbReversalValues::individual, I>(),
+                   {10450, 10451, 10452})));
 }
 
 }  // namespace
 
 const PageDeclaration& LightOnDarkPage() {
-  constexpr auto kMode = Field<&SETTINGS::WbReversal, &V::mode>();
+  constexpr auto kMode = Field<&SETTINGS::WbReversal, &WbReversalValues::mode>();
   static const PageDeclaration page{
       .id = PageId::WbReversal,
       .className = "CFrameWbReversal",
@@ -61,22 +62,23 @@ const PageDeclaration& LightOnDarkPage() {
                    {1512, ControlKind::Static, 10114, 9, 146, 70, 8},
                    {1504, ControlKind::Combo, 0, 85, 144, 225, 12},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 330, 40}},
-      .bindings = {Radios({1045, 1046, 1072}, kMode), PerCode<0>(1497), PerCode<1>(1498),
-                   PerCode<2>(1499), PerCode<3>(1500), PerCode<5>(1502), PerCode<6>(1503),
-                   PerCode<7>(1504), StoreIf(Individual, StoreConstant(kMode, kIndividualMode)),
-                   RefuseChoice({[](const SETTINGS&) { return 1046; },
-                                 [](const SETTINGS&) { return 1045; },
-                                 reversal::TravelDocumentsRead, reversal::kTextRefused}),
-                   Gate({1139, 1045, 1046, 1072},
-                        WhenAvail({Avail<&SETTINGS::WbReversal, &A::availRead>()})),
-                   Gate({1139, 1045, 1046}, Not(WhenAvail({kIndividual})), GateMode::Hide),
-                   Gate({1072},
-                        AllOf({WhenAvail({Avail<&SETTINGS::Head, &HeadAvail::availAutoread>()}),
-                               Not(WhenAvail({kIndividual}))}),
-                        GateMode::Hide),
-                   Gate({1513, 1505, 1506, 1507, 1508, 1510, 1511, 1512, 1497, 1498, 1499, 1500,
-                         1502, 1503, 1504},
-                        WhenAvail({kIndividual}), GateMode::Hide)},
+      .bindings =
+          {Radios({1045, 1046, 1072}, kMode), LightOnDarkPerCode<0>(1497),
+           LightOnDarkPerCode<1>(1498), LightOnDarkPerCode<2>(1499), LightOnDarkPerCode<3>(1500),
+           LightOnDarkPerCode<5>(1502), LightOnDarkPerCode<6>(1503), LightOnDarkPerCode<7>(1504),
+           StoreIf(LightOnDarkIndividual, StoreConstant(kMode, kIndividualMode)),
+           RefuseChoice({[](const SETTINGS&) { return 1046; }, [](const SETTINGS&) { return 1045; },
+                         reversal::TravelDocumentsRead, reversal::kTextRefused}),
+           Gate({1139, 1045, 1046, 1072},
+                WhenAvail({Avail<&SETTINGS::WbReversal, &WbReversalAvail::availRead>()})),
+           Gate({1139, 1045, 1046}, Not(WhenAvail({kLightOnDarkIndividual})), GateMode::Hide),
+           Gate({1072},
+                AllOf({WhenAvail({Avail<&SETTINGS::Head, &HeadAvail::availAutoread>()}),
+                       Not(WhenAvail({kLightOnDarkIndividual}))}),
+                GateMode::Hide),
+           Gate({1513, 1505, 1506, 1507, 1508, 1510, 1511, 1512, 1497, 1498, 1499, 1500, 1502, 1503,
+                 1504},
+                WhenAvail({kLightOnDarkIndividual}), GateMode::Hide)},
   };
   return page;
 }

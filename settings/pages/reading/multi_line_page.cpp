@@ -17,7 +17,6 @@ namespace tarnel {
 
 namespace {
 
-using namespace multi_line;
 using K = ControlKind;
 
 constexpr int kReadingGroup = 1139, kLinesGroup = 1140, kWildcardNote = 1217;
@@ -30,7 +29,8 @@ bool BlockOffered(const SETTINGS& s) {
   return s.Stacked.availBlockNum[I] != 0;
 }
 
-void AddLine(std::vector<ControlDecl>& out, const LineControls& l, int captionId, int y) {
+void AddLine(std::vector<ControlDecl>& out, const multi_line::LineControls& l, int captionId,
+             int y) {
   out.insert(out.end(), {
                             {l.group, K::GroupBox, captionId, 0, y, 337, 65},
                             {l.codeGroup, K::GroupBox, 10444, 5, y + 9, 200, 52},
@@ -50,21 +50,21 @@ void AddLine(std::vector<ControlDecl>& out, const LineControls& l, int captionId
 std::vector<ControlDecl> Layout() {
   std::vector<ControlDecl> out = {
       {kReadingGroup, K::GroupBox, 10216, 0, 0, 120, 26},
-      {kDisabled, K::Radio, 10221, 9, 11, 50, 10},
-      {kEnabled, K::Radio, 10222, 62, 11, 52, 10},
+      {multi_line::kDisabled, K::Radio, 10221, 9, 11, 50, 10},
+      {multi_line::kEnabled, K::Radio, 10222, 62, 11, 52, 10},
       {kLinesGroup, K::GroupBox, 10438, 126, 0, 160, 26},
-      {kTwoLines, K::Radio, 10439, 135, 11, 65, 10},
-      {kThreeLines, K::Radio, 10440, 205, 11, 75, 10},
+      {multi_line::kTwoLines, K::Radio, 10439, 135, 11, 65, 10},
+      {multi_line::kThreeLines, K::Radio, 10440, 205, 11, 75, 10},
   };
   const int captions[] = {10445, 10446, 10447};
-  for (size_t k = 0; k < kLines.size(); ++k)
-    AddLine(out, kLines[k], captions[k], kLineTop + kLineStep * static_cast<int>(k));
+  for (size_t k = 0; k < multi_line::kLines.size(); ++k)
+    AddLine(out, multi_line::kLines[k], captions[k], kLineTop + kLineStep * static_cast<int>(k));
   out.push_back({kWildcardNote, K::Static, 10549, 0, 236, 250, 10});
   out.push_back({ctl::kNoteBox, K::NoteBox, 0, 0, 250, 340, 40});
   return out;
 }
 
-std::vector<int> LineIds(const LineControls& l) {
+std::vector<int> LineIds(const multi_line::LineControls& l) {
   return {l.group, l.codeGroup,  l.list,     l.heading[0], l.heading[1], l.select,
           l.clear, l.digitGroup, l.minLabel, l.minBox,     l.maxLabel,   l.maxBox};
 }
@@ -72,40 +72,50 @@ std::vector<int> LineIds(const LineControls& l) {
 // What the "Enabled" choice shows: the line count and each line's symbology
 // and heading; a line's digits only for a symbology that has a range.
 std::vector<BindingPtr> Visibility() {
-  std::vector<int> shown = {kWildcardNote, kLinesGroup, kTwoLines, kThreeLines};
-  for (const LineControls& l : kLines)
+  std::vector<int> shown = {kWildcardNote, kLinesGroup, multi_line::kTwoLines,
+                            multi_line::kThreeLines};
+  for (const multi_line::LineControls& l : multi_line::kLines)
     shown.insert(shown.end(),
                  {l.group, l.codeGroup, l.list, l.heading[0], l.heading[1], l.select, l.clear});
-  std::vector<BindingPtr> out = {Gate(shown, WhenChecked(kDisabled, false), GateMode::Hide)};
+  std::vector<BindingPtr> out = {
+      Gate(shown, WhenChecked(multi_line::kDisabled, false), GateMode::Hide)};
   // The three UPC/EAN entries head every list.
   const std::vector<int> withDigits = {3, 4, 5, 6, 7, 8, 9, 10};
-  for (const LineControls& l : kLines)
-    out.push_back(Gate({l.digitGroup, l.minLabel, l.minBox, l.maxLabel, l.maxBox},
-                       AllOf({WhenChecked(kDisabled, false), WhenIndex(l.list, withDigits)}),
-                       GateMode::Hide));
+  for (const multi_line::LineControls& l : multi_line::kLines)
+    out.push_back(
+        Gate({l.digitGroup, l.minLabel, l.minBox, l.maxLabel, l.maxBox},
+             AllOf({WhenChecked(multi_line::kDisabled, false), WhenIndex(l.list, withDigits)}),
+             GateMode::Hide));
   return out;
 }
 
 // The model's keys grey the groups; the third line also follows the line
 // count while the model offers the choice.
 std::vector<BindingPtr> ModelGates() {
-  return {Gate({kReadingGroup, kDisabled, kEnabled}, WhenAvail({ReadOffered})),
-          Gate({kLinesGroup, kTwoLines, kThreeLines}, WhenAvail({BlockOffered<0>})),
-          Gate(LineIds(kLines[0]), WhenAvail({BlockOffered<1>})),
-          Gate(LineIds(kLines[1]), WhenAvail({BlockOffered<2>})),
-          Gate(LineIds(kLines[2]), AllOf({WhenAvail({BlockOffered<3>}), [](const GateScope& g) {
-                                            return !BlockOffered<0>(g.passed) ||
-                                                   g.controls.Checked(kThreeLines);
-                                          }}))};
+  return {
+      Gate({kReadingGroup, multi_line::kDisabled, multi_line::kEnabled}, WhenAvail({ReadOffered})),
+      Gate({kLinesGroup, multi_line::kTwoLines, multi_line::kThreeLines},
+           WhenAvail({BlockOffered<0>})),
+      Gate(LineIds(multi_line::kLines[0]), WhenAvail({BlockOffered<1>})),
+      Gate(LineIds(multi_line::kLines[1]), WhenAvail({BlockOffered<2>})),
+      Gate(LineIds(multi_line::kLines[2]),
+           AllOf({WhenAvail({BlockOffered<3>}), [](const GateScope& g) {
+                    return !BlockOffered<0>(g.passed) ||
+                           g.controls.Checked(multi_line::kThreeLines);
+                  }}))};
 }
 
 std::vector<BindingPtr> Bindings() {
   constexpr auto kEnabledField = Field<&SETTINGS::Stacked, &StackedValues::enabled>();
   std::vector<BindingPtr> out = {
-      Radios({kDisabled, kEnabled}, kEnabledField),
-      Radios({kTwoLines, kThreeLines}, Field<&SETTINGS::Stacked, &StackedValues::thirdLine>()),
-      Lines(), LoadIf(ReadOffered, RadioNotes({kEnabledField, {kDisabled, kEnabled}, {0, 10562}})),
-      OnChosen(kEnabled, exclusions::MultiLineOn())};
+      Radios({multi_line::kDisabled, multi_line::kEnabled}, kEnabledField),
+      Radios({multi_line::kTwoLines, multi_line::kThreeLines},
+             Field<&SETTINGS::Stacked, &StackedValues::thirdLine>()),
+      multi_line::Lines(),
+      LoadIf(
+          ReadOffered,
+          RadioNotes({kEnabledField, {multi_line::kDisabled, multi_line::kEnabled}, {0, 10562}})),
+      OnChosen(multi_line::kEnabled, exclusions::MultiLineOn())};
   for (auto* part : {Visibility, ModelGates})
     for (BindingPtr& b : part()) out.push_back(std::move(b));
   return out;

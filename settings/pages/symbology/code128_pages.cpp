@@ -15,7 +15,8 @@ namespace tarnel {
 namespace {
 
 constexpr int kFnc1Group = 1148, kFnc1Off = 1109, kFnc1Gs = 1114, kFnc1User = 1115;
-constexpr int kCharFrame = 1434, kCharBox = 1426, kSelect = 1427, kClear = 1428;
+constexpr int kCharFrame = 1434, kCharBox = 1426, kCode128PagesSelect = 1427,
+              kCode128PagesClear = 1428;
 constexpr int kUserFnc1Warning = 11684;
 
 struct Code128Kind {
@@ -54,16 +55,16 @@ PageDeclaration Declare(const Code128Kind& k) {
             {kFnc1User, ControlKind::Radio, 11036, 9, 79, 100, 10},
             {kCharFrame, ControlKind::GroupBox, 0, 6, 90, 108, 42},
             {kCharBox, ControlKind::CellsBox, 0, 12, 98, 44, 12},
-            {kSelect, ControlKind::Button, 10290, 10, 113, 48, 14},
-            {kClear, ControlKind::Button, 10291, 61, 113, 48, 14},
+            {kCode128PagesSelect, ControlKind::Button, 10290, 10, 113, 48, 14},
+            {kCode128PagesClear, ControlKind::Button, 10291, 61, 113, 48, 14},
             {ctl::kNoteBox, ControlKind::NoteBox, 0, 4, k.noteY, k.noteW, 40}}}),
       .bindings = Joined<BindingPtr>(
           {{Radios({ctl::kDisabled, ctl::kEnabled}, kRead),
             Radios({kFnc1Off, kFnc1Gs, kFnc1User}, Field<G, &V::fnc1>()),
             DigitPair(LengthPair(kMin, kMax, 1, 99)),
             PickedCells({.boxId = kCharBox,
-                         .selectId = kSelect,
-                         .clearId = kClear,
+                         .selectId = kCode128PagesSelect,
+                         .clearId = kCode128PagesClear,
                          .cells = Cells<G, &V::fnc1Char>(),
                          .options = {.capacity = 1, .tableSwitch = true},
                          .shownWhileChecked = kFnc1User,
@@ -72,12 +73,12 @@ PageDeclaration Declare(const Code128Kind& k) {
                  WhenAvail({Avail<G, &A::availRead>()}), GateMode::Hide),
             Gate({kFnc1Group, kFnc1Off, kFnc1Gs}, WhenAvail({Avail<G, &A::availFnc1>()}),
                  GateMode::Hide),
-            Gate({kFnc1User, kCharFrame, kCharBox, kSelect, kClear}, WhenAvail({kUserFnc1}),
-                 GateMode::Hide),
+            Gate({kFnc1User, kCharFrame, kCharBox, kCode128PagesSelect, kCode128PagesClear},
+                 WhenAvail({kUserFnc1}), GateMode::Hide),
             HeightGate(kFnc1Group, WhenAvail({kUserFnc1}), 89, 34)},
            LengthGroupGates({.min = kAvailMin, .max = kAvailMax, .mode = GateMode::Hide}),
            {// The character is kept, greyed, while FNC1 goes out otherwise.
-            Gate({kCharBox, kSelect, kClear}, WhenChecked(kFnc1User)),
+            Gate({kCharBox, kCode128PagesSelect, kCode128PagesClear}, WhenChecked(kFnc1User)),
             Readings({{ctl::kDisabled, ctl::kEnabled, k.codeType, kRead}}, true)}}),
   };
 }

@@ -14,12 +14,14 @@
 namespace tarnel {
 namespace {
 
-constexpr int kCodeType = 18;
+constexpr int kCompositeCodeType = 18;
 constexpr int kDataBarGroup = 1228, kDataBar = 1014, kDataBarA = 1015, kDataBarB = 1016;
 constexpr int kUpcGroup = 1229, kUpc = 1018, kUpcA = 1019, kUpcB = 1020;
 constexpr int kGs1Group = 1230, kGs1 = 1021, kGs1A = 1022, kGs1B = 1023, kGs1C = 1024;
-constexpr int kFnc1Group = 1148, kFnc1Off = 1109, kFnc1Gs = 1114, kFnc1User = 1115;
-constexpr int kCharFrame = 1434, kCharBox = 1426, kSelect = 1427, kClear = 1428;
+constexpr int kCompositeFnc1Group = 1148, kCompositeFnc1Off = 1109, kCompositeFnc1Gs = 1114,
+              kCompositeFnc1User = 1115;
+constexpr int kCompositeCharFrame = 1434, kCompositeCharBox = 1426, kCompositeSelect = 1427,
+              kCompositeClear = 1428;
 constexpr int kNoLinear = 10692, kNo2d = 10676;
 
 struct Component {
@@ -117,14 +119,14 @@ const PageDeclaration& CompositePage() {
                    {kGs1A, ControlKind::CheckBox, 10606, 268, 66, 80, 10},
                    {kGs1B, ControlKind::CheckBox, 10607, 268, 78, 80, 10},
                    {kGs1C, ControlKind::CheckBox, 10612, 268, 90, 80, 10},
-                   {kFnc1Group, ControlKind::GroupBox, 10231, 0, 116, 244, 54},
-                   {kFnc1Off, ControlKind::Radio, 10233, 9, 127, 100, 10},
-                   {kFnc1Gs, ControlKind::Radio, 10234, 9, 138, 100, 10},
-                   {kFnc1User, ControlKind::Radio, 11036, 9, 149, 100, 10},
-                   {kCharFrame, ControlKind::GroupBox, 0, 112, 126, 126, 40},
-                   {kCharBox, ControlKind::CellsBox, 0, 118, 134, 114, 12},
-                   {kSelect, ControlKind::Button, 10290, 118, 149, 54, 14},
-                   {kClear, ControlKind::Button, 10291, 178, 149, 54, 14},
+                   {kCompositeFnc1Group, ControlKind::GroupBox, 10231, 0, 116, 244, 54},
+                   {kCompositeFnc1Off, ControlKind::Radio, 10233, 9, 127, 100, 10},
+                   {kCompositeFnc1Gs, ControlKind::Radio, 10234, 9, 138, 100, 10},
+                   {kCompositeFnc1User, ControlKind::Radio, 11036, 9, 149, 100, 10},
+                   {kCompositeCharFrame, ControlKind::GroupBox, 0, 112, 126, 126, 40},
+                   {kCompositeCharBox, ControlKind::CellsBox, 0, 118, 134, 114, 12},
+                   {kCompositeSelect, ControlKind::Button, 10290, 118, 149, 54, 14},
+                   {kCompositeClear, ControlKind::Button, 10291, 178, 149, 54, 14},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 230, 360, 40}},
       .bindings =
           {Radios({ctl::kDisabled, ctl::kEnabled}, C::Field<&V::read>()),
@@ -138,16 +140,16 @@ const PageDeclaration& CompositePage() {
            Check(kGs1A, C::Field<&V::gs1128CcA>()),
            Check(kGs1B, C::Field<&V::gs1128CcB>()),
            Check(kGs1C, C::Field<&V::gs1128CcC>()),
-           Radios({kFnc1Off, kFnc1Gs, kFnc1User}, C::Field<&V::fnc1>()),
-           Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, C::Field<&V::read>()}}),
+           Radios({kCompositeFnc1Off, kCompositeFnc1Gs, kCompositeFnc1User}, C::Field<&V::fnc1>()),
+           Readings({{ctl::kDisabled, ctl::kEnabled, kCompositeCodeType, C::Field<&V::read>()}}),
            std::make_shared<DropIncomplete>(),
            std::make_shared<ComponentChecks>(),
-           PickedCells({.boxId = kCharBox,
-                        .selectId = kSelect,
-                        .clearId = kClear,
+           PickedCells({.boxId = kCompositeCharBox,
+                        .selectId = kCompositeSelect,
+                        .clearId = kCompositeClear,
                         .cells = C::Cells<&V::fnc1Char>(),
                         .options = {.capacity = 1, .tableSwitch = true},
-                        .shownWhileChecked = kFnc1User,
+                        .shownWhileChecked = kCompositeFnc1User,
                         .emptyWarningId = 11684}),
            std::make_shared<CommitAfterChecks>(),
            Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
@@ -162,9 +164,11 @@ const PageDeclaration& CompositePage() {
            Gate({kDataBarA, kDataBarB}, AllOf({reading, WhenChecked(kDataBar)}), GateMode::Hide),
            Gate({kUpcA, kUpcB}, AllOf({reading, WhenChecked(kUpc)}), GateMode::Hide),
            Gate({kGs1A, kGs1B, kGs1C}, AllOf({reading, WhenChecked(kGs1)}), GateMode::Hide),
-           Gate({kFnc1Group, kFnc1Off, kFnc1Gs, kFnc1User, kCharFrame, kCharBox, kSelect, kClear},
+           Gate({kCompositeFnc1Group, kCompositeFnc1Off, kCompositeFnc1Gs, kCompositeFnc1User,
+                 kCompositeCharFrame, kCompositeCharBox, kCompositeSelect, kCompositeClear},
                 AllOf({reading, WhenAvail({C::Avail<&Av::availFnc1>()})}), GateMode::Hide),
-           Gate({kCharBox, kSelect, kClear}, WhenChecked(kFnc1User))},
+           Gate({kCompositeCharBox, kCompositeSelect, kCompositeClear},
+                WhenChecked(kCompositeFnc1User))},
   };
   return page;
 }

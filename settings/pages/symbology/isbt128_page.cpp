@@ -26,9 +26,11 @@ namespace {
 
 // The family refusal names the Code 128 code type: ISBT 128 is read as
 // Code 128 by another setting.
-constexpr int kCodeType = 10;
-constexpr int kFnc1Group = 1148, kFnc1Off = 1109, kFnc1Gs = 1114, kFnc1User = 1115;
-constexpr int kCharFrame = 1434, kCharBox = 1426, kSelect = 1427, kClear = 1428;
+constexpr int kIsbt128CodeType = 10;
+constexpr int kIsbt128Fnc1Group = 1148, kIsbt128Fnc1Off = 1109, kIsbt128Fnc1Gs = 1114,
+              kIsbt128Fnc1User = 1115;
+constexpr int kIsbt128CharFrame = 1434, kIsbt128CharBox = 1426, kIsbt128Select = 1427,
+              kIsbt128Clear = 1428;
 constexpr int kIdGroup = 1140, kIdAll = 1047, kIdChoose = 1048, kIdTable = 1026;
 constexpr int kConcat = 1495, kConcatRead = 1486, kConcatOff = 1006, kConcatOn = 1007;
 constexpr int kOutputGroup = 1492, kAsRead = 1010, kAsSpecified = 1011, kBoth = 1012;
@@ -135,14 +137,14 @@ const PageDeclaration& Isbt128Page() {
           Joined<ControlDecl>({{{ctl::kReadingGroup, ControlKind::GroupBox, 10216, 0, 0, 120, 34},
                                 {ctl::kDisabled, ControlKind::Radio, 10221, 9, 10, 100, 10},
                                 {ctl::kEnabled, ControlKind::Radio, 10222, 9, 21, 100, 10},
-                                {kFnc1Group, ControlKind::GroupBox, 10231, 0, 38, 170, 90},
-                                {kFnc1Off, ControlKind::Radio, 10233, 9, 48, 100, 10},
-                                {kFnc1Gs, ControlKind::Radio, 10234, 9, 59, 100, 10},
-                                {kFnc1User, ControlKind::Radio, 11036, 9, 70, 100, 10},
-                                {kCharFrame, ControlKind::GroupBox, 0, 6, 82, 158, 42},
-                                {kCharBox, ControlKind::CellsBox, 0, 12, 90, 146, 12},
-                                {kSelect, ControlKind::Button, 10290, 12, 106, 52, 14},
-                                {kClear, ControlKind::Button, 10291, 70, 106, 52, 14},
+                                {kIsbt128Fnc1Group, ControlKind::GroupBox, 10231, 0, 38, 170, 90},
+                                {kIsbt128Fnc1Off, ControlKind::Radio, 10233, 9, 48, 100, 10},
+                                {kIsbt128Fnc1Gs, ControlKind::Radio, 10234, 9, 59, 100, 10},
+                                {kIsbt128Fnc1User, ControlKind::Radio, 11036, 9, 70, 100, 10},
+                                {kIsbt128CharFrame, ControlKind::GroupBox, 0, 6, 82, 158, 42},
+                                {kIsbt128CharBox, ControlKind::CellsBox, 0, 12, 90, 146, 12},
+                                {kIsbt128Select, ControlKind::Button, 10290, 12, 106, 52, 14},
+                                {kIsbt128Clear, ControlKind::Button, 10291, 70, 106, 52, 14},
                                 {kIdGroup, ControlKind::GroupBox, 12081, 0, 132, 170, 36},
                                 {kIdAll, ControlKind::Radio, 12082, 9, 142, 70, 10},
                                 {kIdChoose, ControlKind::Radio, 12083, 9, 153, 70, 10},
@@ -183,14 +185,14 @@ const PageDeclaration& Isbt128Page() {
                                 {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 322, 360, 40}}}),
       .bindings = Joined<BindingPtr>(
           {{Radios({ctl::kDisabled, ctl::kEnabled}, I::Field<&V::read>()),
-            Radios({kFnc1Off, kFnc1Gs, kFnc1User}, I::Field<&V::fnc1>()),
+            Radios({kIsbt128Fnc1Off, kIsbt128Fnc1Gs, kIsbt128Fnc1User}, I::Field<&V::fnc1>()),
             DigitPair(LengthPair(I::Field<&V::minDigits>(), I::Field<&V::maxDigits>(), 1, 99)),
-            PickedCells({.boxId = kCharBox,
-                         .selectId = kSelect,
-                         .clearId = kClear,
+            PickedCells({.boxId = kIsbt128CharBox,
+                         .selectId = kIsbt128Select,
+                         .clearId = kIsbt128Clear,
                          .cells = I::Cells<&V::fnc1Char>(),
                          .options = {.capacity = 1, .tableSwitch = true},
-                         .shownWhileChecked = kFnc1User,
+                         .shownWhileChecked = kIsbt128Fnc1User,
                          .emptyWarningId = 11684}),
             Radios({kIdAll, kIdChoose}, I::Field<&V::idSelect>(), {0, 1}),
             std::make_shared<IdTable>(),
@@ -215,21 +217,23 @@ const PageDeclaration& Isbt128Page() {
                                                       I::Field<&V::removeId>(), {0, 1}))),
             StoreIf(MergeBasic, StoreConstant(I::Field<&V::concatCount>(), 2)),
             std::make_shared<OutputTables>(), std::make_shared<ConcatCaption>(),
-            Readings({{ctl::kDisabled, ctl::kEnabled, kCodeType, I::Field<&V::read>()}}, true),
+            Readings({{ctl::kDisabled, ctl::kEnabled, kIsbt128CodeType, I::Field<&V::read>()}},
+                     true),
             Note(ctl::kDisabled, 0), Note(ctl::kEnabled, 0), Note(kIdAll, 12157),
             Note(kIdChoose, 12158), Note(kConcatOff, 12159), Note(kConcatOn, 12160),
             Note(kAsRead, 12161), Note(kAsSpecified, 12162), Note(kDiscard, 12164),
             Note(kOutputStored, 12165), FocusNote(kTimeout, 12163),
             Gate({ctl::kReadingGroup, ctl::kDisabled, ctl::kEnabled},
                  WhenAvail({I::Avail<&Av::availRead>()}), GateMode::Hide),
-            Gate({kFnc1Group, kFnc1Off, kFnc1Gs}, WhenAvail({I::Avail<&Av::availFnc1>()}),
-                 GateMode::Hide),
-            Gate({kFnc1User, kCharFrame, kCharBox, kSelect, kClear},
+            Gate({kIsbt128Fnc1Group, kIsbt128Fnc1Off, kIsbt128Fnc1Gs},
+                 WhenAvail({I::Avail<&Av::availFnc1>()}), GateMode::Hide),
+            Gate({kIsbt128Fnc1User, kIsbt128CharFrame, kIsbt128CharBox, kIsbt128Select,
+                  kIsbt128Clear},
                  WhenAvail({I::Avail<&Av::availUserfnc1>()}), GateMode::Hide)},
            LengthGroupGates({.min = I::Avail<&Av::availReadDigitMin>(),
                              .max = I::Avail<&Av::availReadDigitMax>(),
                              .mode = GateMode::Hide}),
-           {Gate({kCharBox, kSelect, kClear}, WhenChecked(kFnc1User)),
+           {Gate({kIsbt128CharBox, kIsbt128Select, kIsbt128Clear}, WhenChecked(kIsbt128Fnc1User)),
             Gate({kIdTable}, WhenChecked(kIdChoose)),
             Gate({kConcat, kConcatRead, kConcatOff, kConcatOn, kOutputGroup, kAsRead, kAsSpecified,
                   kTimeoutGroup, kTimeout, kTimeoutSpin, kSeconds, kStoredGroup, kDiscard,

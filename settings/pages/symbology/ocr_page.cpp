@@ -7,8 +7,8 @@
 #include "settings/pages/framework/bindings/check.h"
 #include "settings/pages/framework/bindings/combo.h"
 #include "settings/pages/framework/bindings/gate.h"
-#include "settings/pages/framework/bindings/note.h"
 #include "settings/pages/framework/bindings/height_gate.h"
+#include "settings/pages/framework/bindings/note.h"
 #include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/bindings/reading.h"
 #include "settings/pages/framework/bindings/service_gate.h"
@@ -18,13 +18,13 @@
 namespace tarnel {
 namespace {
 
-constexpr int kCodeType = 21;
+constexpr int kOcrCodeType = 21;
 constexpr int kIsbnGroup = 1232, kIsbnOff = 1234, kIsbnOn = 1235;
 constexpr int kTGroup = 1233, kTOff = 1236, kTOn = 1237;
 constexpr int kMethodGroup = 1238, kRandom = 1239, kAll = 1240, kOne = 1241;
 constexpr int kPassport = 1259, kPassportRead = 1245, kPassportOff = 1249, kPassportOn = 1260;
-constexpr int kOutput = 1261, kOutputBoth = 1262, kOutputFirst = 1263, kOutputSecond = 1264;
-constexpr int kLevelGroup = 1432, kLevel = 1433;
+constexpr int kOcrOutput = 1261, kOutputBoth = 1262, kOutputFirst = 1263, kOutputSecond = 1264;
+constexpr int kLevelGroup = 1432, kOcrLevel = 1433;
 constexpr int kWarning = 1265, kWarningOff = 1266, kWarningOn = 1267;
 constexpr int kFormFrame = 1434, kFormPosition = 1006, kFormQuestion = 1007;
 constexpr int kOther = 1435, kOtherOff = 1008, kOtherOn = 1009;
@@ -109,7 +109,7 @@ const PageDeclaration& OcrPage() {
                    {kPassportRead, ControlKind::GroupBox, 10118, 6, 60, 120, 34},
                    {kPassportOff, ControlKind::Radio, 10034, 12, 70, 100, 10},
                    {kPassportOn, ControlKind::Radio, 10033, 12, 81, 100, 10},
-                   {kOutput, ControlKind::GroupBox, 12101, 132, 60, 222, 48},
+                   {kOcrOutput, ControlKind::GroupBox, 12101, 132, 60, 222, 48},
                    {kOutputBoth, ControlKind::Radio, 12093, 138, 70, 210, 10},
                    {kOutputFirst, ControlKind::Radio, 12094, 138, 81, 210, 10},
                    {kOutputSecond, ControlKind::Radio, 12095, 138, 92, 210, 10},
@@ -117,7 +117,7 @@ const PageDeclaration& OcrPage() {
                    {kOtherOff, ControlKind::Radio, 10034, 12, 122, 100, 10},
                    {kOtherOn, ControlKind::Radio, 10033, 12, 133, 100, 10},
                    {kLevelGroup, ControlKind::GroupBox, 12103, 192, 112, 162, 34},
-                   {kLevel, ControlKind::Combo, 0, 198, 125, 90, 14},
+                   {kOcrLevel, ControlKind::Combo, 0, 198, 125, 90, 14},
                    {kWarning, ControlKind::GroupBox, 12102, 6, 150, 348, 64},
                    {kWarningOff, ControlKind::Radio, 10034, 12, 162, 80, 10},
                    {kWarningOn, ControlKind::Radio, 10033, 12, 173, 80, 10},
@@ -132,18 +132,18 @@ const PageDeclaration& OcrPage() {
            Radios({kRandom, kAll, kOne}, O::Field<&V::outputMethod>()),
            Radios({kPassportOff, kPassportOn}, O::Field<&V::passportRead>()),
            Radios({kOutputBoth, kOutputFirst, kOutputSecond}, O::Field<&V::passportLines>()),
-           Combo(kLevel, O::Field<&V::passportScanLevel>(),
+           Combo(kOcrLevel, O::Field<&V::passportScanLevel>(),
                  {11263, 11264, 11265, 11266, 12096, 12117, 12118, 12119, 12120, 12121}),
            Radios({kWarningOff, kWarningOn}, O::Field<&V::passportWarning>()),
            Radios({kOtherOff, kOtherOn}, O::Field<&V::readNonPassport>()),
            Radios({kFormPosition, kFormQuestion}, O::Field<&V::passportReplaceMisread>()),
            Check(kCountry, O::Field<&V::countryCheck>(), 0, 1),
-           SiblingReadings(kCodeType,
+           SiblingReadings(kOcrCodeType,
                            {{kIsbnOff, kIsbnOn, O::Field<&V::readIsbn>()},
                             {kTOff, kTOn, O::Field<&V::readT>()}},
                            true),
            std::make_shared<PassportReading>(), Note(kOutputBoth, 12098), Note(kOutputFirst, 12099),
-           Note(kOutputSecond, 12100), Note(kLevel, 12097), Note(kWarningOff, 0),
+           Note(kOutputSecond, 12100), Note(kOcrLevel, 12097), Note(kWarningOff, 0),
            Note(kWarningOn, 12116), Note(kOtherOff, 12123), Note(kOtherOn, 12124),
            Note(kFormPosition, 12127), Note(kFormQuestion, 12128),
            // ISBN and T grey by their keys, and are absent when neither is offered.
@@ -153,13 +153,13 @@ const PageDeclaration& OcrPage() {
            Gate({kIsbnGroup, kIsbnOff, kIsbnOn, kTGroup, kTOff, kTOn}, isbnOrT, GateMode::Hide),
            Gate({kMethodGroup, kRandom, kAll, kOne},
                 AnyOf({isbnOrT, WhenAvail({O::Avail<&Av::availMethod>()})}), GateMode::Hide),
-           Gate({kLevelGroup, kLevel, kWarning, kWarningOff, kWarningOn}, Passport(),
+           Gate({kLevelGroup, kOcrLevel, kWarning, kWarningOff, kWarningOn}, Passport(),
                 GateMode::Hide),
            Gate({kOther, kOtherOff, kOtherOn},
                 AllOf({Passport(), WhenAvail({O::Avail<&Av::availReadkind>()})}), GateMode::Hide),
            Gate({kFormFrame, kFormPosition, kFormQuestion},
                 AllOf({Passport(), WhenAvail({O::Avail<&Av::availQuestion>()})}), GateMode::Hide),
-           Gate({kOutput, kOutputBoth, kOutputFirst, kOutputSecond},
+           Gate({kOcrOutput, kOutputBoth, kOutputFirst, kOutputSecond},
                 AllOf({Passport(), WhenAvail({O::Avail<&Av::availOutput>()})}), GateMode::Hide),
            ServiceOptionsGate({kCountry},
                               AllOf({Passport(), WhenAvail({O::Avail<&Av::availCountrychk>()})}),

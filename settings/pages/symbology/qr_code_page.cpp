@@ -21,13 +21,13 @@ namespace {
 constexpr int kReadGroup = 1426, kReadOn = 1241, kReadOff = 1239;
 constexpr int kEditGroup = 1210, kNonEdit = 1211, kEdit = 1212, kBatch = 1047;
 constexpr int kVersions = 1213, kMinLabel = 1214, kMaxLabel = 1215, kMin = 1015, kMax = 1016;
-constexpr int kMicroGroup = 1216, kMicroOff = 1217, kMicroOn = 1218;
+constexpr int kMicroGroup = 1216, kQrCodeMicroOff = 1217, kQrCodeMicroOn = 1218;
 constexpr int kMicroVersions = 1219, kMicroMinLabel = 1220, kMicroMaxLabel = 1221;
 constexpr int kMicroMin = 1017, kMicroMax = 1018;
 constexpr int kSoiledGroup = 1238, kSoiledOn = 1237, kSoiledOff = 1236;
 constexpr int kVeqaGroup = 1222, kVeqaOff = 1223, kVeqaOnly = 1224, kVeqaOn = 1225;
 constexpr int kMismatchGroup = 1226, kNoSend = 1228, kPublicOnly = 1229;
-constexpr int kMatchGroup = 1240, kBoth = 1114, kPrivateOnly = 1115;
+constexpr int kMatchGroup = 1240, kQrCodeBoth = 1114, kPrivateOnly = 1115;
 constexpr int kKeyControlGroup = 1227, kBackupAllowed = 1230, kBackupRefused = 1231;
 constexpr int kKeyControlNote = 1232;
 constexpr int kTextKeySettings = 11433;
@@ -108,8 +108,8 @@ const PageDeclaration& QrCodePage() {
                    {kEdit, ControlKind::Radio, 10423, 115, 89, 100, 10},
                    {kBatch, ControlKind::Radio, 10424, 221, 89, 110, 10},
                    {kMicroGroup, ControlKind::GroupBox, 10428, 0, 107, 170, 34},
-                   {kMicroOff, ControlKind::Radio, 10221, 9, 117, 80, 10},
-                   {kMicroOn, ControlKind::Radio, 10222, 9, 128, 80, 10},
+                   {kQrCodeMicroOff, ControlKind::Radio, 10221, 9, 117, 80, 10},
+                   {kQrCodeMicroOn, ControlKind::Radio, 10222, 9, 128, 80, 10},
                    {kMicroVersions, ControlKind::GroupBox, 10429, 174, 107, 170, 46},
                    {kMicroMinLabel, ControlKind::Static, 10426, 182, 122, 125, 8},
                    {kMicroMin, ControlKind::NumberBox, 0, 312, 120, 24, 12, 1},
@@ -127,17 +127,17 @@ const PageDeclaration& QrCodePage() {
                    {kBackupRefused, ControlKind::Radio, 11411, 182, 217, 150, 10},
                    {kKeyControlNote, ControlKind::Static, 19954, 182, 229, 158, 10},
                    {kMatchGroup, ControlKind::GroupBox, 11413, 0, 208, 170, 34},
-                   {kBoth, ControlKind::Radio, 11479, 9, 218, 155, 10},
+                   {kQrCodeBoth, ControlKind::Radio, 11479, 9, 218, 155, 10},
                    {kPrivateOnly, ControlKind::Radio, 11480, 9, 229, 155, 10},
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 250, 340, 40}},
       .bindings =
           {Radios({kReadOn, kReadOff}, kReadOffField),
            Radios({kNonEdit, kEdit, kBatch}, G::Field<&V::editMode>()),
-           Radios({kMicroOff, kMicroOn}, G::Field<&V::readMicro>()),
+           Radios({kQrCodeMicroOff, kQrCodeMicroOn}, G::Field<&V::readMicro>()),
            Radios({kSoiledOn, kSoiledOff}, G::Field<&V::soiledScan>()),
            Radios({kVeqaOff, kVeqaOnly, kVeqaOn}, G::Field<&V::readVeqa>()),
            Radios({kNoSend, kPublicOnly}, G::Field<&V::keyMismatch>()),
-           Radios({kBoth, kPrivateOnly}, G::Field<&V::keyMatch>()),
+           Radios({kQrCodeBoth, kPrivateOnly}, G::Field<&V::keyMatch>()),
            DigitPair({kMin, kMax, G::Field<&V::minVersion>(), G::Field<&V::maxVersion>(), 1, 40}),
            DigitPair({kMicroMin, kMicroMax, G::Field<&V::microMinVersion>(),
                       G::Field<&V::microMaxVersion>(), 1, 4}),
@@ -150,8 +150,8 @@ const PageDeclaration& QrCodePage() {
            Gate({kBatch}, editMode(G::Avail<&A::availEditmode3>()), hide),
            Gate({kVersions, kMinLabel, kMaxLabel, kMin, kMax, ctl::kNoteStatic},
                 WhenAvail({G::Avail<&A::availVersion>()}), hide),
-           Gate({kMicroGroup, kMicroOff, kMicroOn}, WhenAvail({G::Avail<&A::availReadMicro>()}),
-                hide),
+           Gate({kMicroGroup, kQrCodeMicroOff, kQrCodeMicroOn},
+                WhenAvail({G::Avail<&A::availReadMicro>()}), hide),
            Gate({kMicroVersions, kMicroMinLabel, kMicroMaxLabel, kMicroMin, kMicroMax},
                 WhenAvail({G::Avail<&A::availMicroVersion>()}), hide),
            ServiceOptionsGate({kSoiledGroup, kSoiledOn, kSoiledOff},
@@ -160,24 +160,25 @@ const PageDeclaration& QrCodePage() {
                 WhenAvail({G::Avail<&A::availReadVeqa>()}), hide),
            Gate({kMismatchGroup, kNoSend, kPublicOnly}, keyGroup(G::Avail<&A::availUnmatch>()),
                 hide),
-           Gate({kMatchGroup, kBoth, kPrivateOnly}, keyGroup(G::Avail<&A::availOutput>()), hide),
+           Gate({kMatchGroup, kQrCodeBoth, kPrivateOnly}, keyGroup(G::Avail<&A::availOutput>()),
+                hide),
            Gate({kKeyControlGroup, kBackupAllowed, kBackupRefused, kKeyControlNote},
                 keyGroup(G::Avail<&A::availAdmin>()), hide),
            Gate({kBackupAllowed, kBackupRefused}, Never()), std::make_shared<KeyControlShown>(),
            // Not reading QR Code makes every other setting of the page moot.
-           Gate({kEditGroup,     kNonEdit,   kEdit,       kBatch,         kVersions,
-                 kMinLabel,      kMaxLabel,  kMin,        kMax,           ctl::kNoteStatic,
-                 kMicroGroup,    kMicroOff,  kMicroOn,    kMicroVersions, kMicroMinLabel,
-                 kMicroMaxLabel, kMicroMin,  kMicroMax,   kSoiledGroup,   kSoiledOn,
-                 kSoiledOff,     kVeqaGroup, kVeqaOff,    kVeqaOnly,      kVeqaOn,
-                 kMismatchGroup, kNoSend,    kPublicOnly, kMatchGroup,    kBoth,
+           Gate({kEditGroup,     kNonEdit,        kEdit,          kBatch,         kVersions,
+                 kMinLabel,      kMaxLabel,       kMin,           kMax,           ctl::kNoteStatic,
+                 kMicroGroup,    kQrCodeMicroOff, kQrCodeMicroOn, kMicroVersions, kMicroMinLabel,
+                 kMicroMaxLabel, kMicroMin,       kMicroMax,      kSoiledGroup,   kSoiledOn,
+                 kSoiledOff,     kVeqaGroup,      kVeqaOff,       kVeqaOnly,      kVeqaOn,
+                 kMismatchGroup, kNoSend,         kPublicOnly,    kMatchGroup,    kQrCodeBoth,
                  kPrivateOnly},
                 WhenChecked(kReadOn)),
            Readings({{kReadOff, kReadOn, kCode, kReadOffField, 1}}),
            std::make_shared<VeqaKeysBinding>(),
            LoadNote(G::Field<&V::editMode>(), {10558, 10559, 10560}, 0), Note(kNonEdit, 10558),
-           Note(kEdit, 10559), Note(kBatch, 10560), Note(kMicroOff, 0), Note(kMicroOn, 0),
-           Note(kSoiledOff, 0), Note(kSoiledOn, 11457), Note(kReadOn, 0),
+           Note(kEdit, 10559), Note(kBatch, 10560), Note(kQrCodeMicroOff, 0),
+           Note(kQrCodeMicroOn, 0), Note(kSoiledOff, 0), Note(kSoiledOn, 11457), Note(kReadOn, 0),
            ChoiceNote(kReadOff, 11746), Note(kVeqaOff, 0), Note(kVeqaOnly, 0), Note(kVeqaOn, 0)},
   };
   return page;

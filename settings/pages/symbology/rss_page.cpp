@@ -18,20 +18,20 @@
 namespace tarnel {
 namespace {
 
-constexpr int kCodeType = 17;
+constexpr int kRssCodeType = 17;
 // Grouped form.
 constexpr int kGroupA = 1139, kGroupAOff = 1045, kGroupAOn = 1046;
 constexpr int kGroupB = 1227, kGroupBOff = 1008, kGroupBOn = 1009;
 // Detailed form.
 constexpr int kOuterLeft = 1375, kOuterRight = 1374;
-constexpr int kDataBar = 1368, kDataBarOff = 1010, kDataBarOn = 1011;
+constexpr int kRssDataBar = 1368, kDataBarOff = 1010, kDataBarOn = 1011;
 constexpr int kStacked = 1369, kStackedOff = 1012, kStackedOn = 1013;
 constexpr int kLimited = 1370, kLimitedOff = 1014, kLimitedOn = 1015;
 constexpr int kEdition = 1429, kEdition2006 = 1019, kEdition2011 = 1020, kEditionNote = 1431;
 constexpr int kExpanded = 1371, kExpandedOff = 1006, kExpandedOn = 1007;
 constexpr int kExpStacked = 1372, kExpStackedOff = 1373, kExpStackedOn = 1018;
-constexpr int kFnc1Group = 1148, kFnc1Off = 1109, kFnc1Gs = 1114, kFnc1User = 1115;
-constexpr int kCharFrame = 1434, kCharBox = 1426, kSelect = 1427, kClear = 1428;
+constexpr int kRssFnc1Group = 1148, kRssFnc1Off = 1109, kRssFnc1Gs = 1114, kRssFnc1User = 1115;
+constexpr int kRssCharFrame = 1434, kRssCharBox = 1426, kRssSelect = 1427, kRssClear = 1428;
 
 using R = GroupRefs<&SETTINGS::Rss>;
 
@@ -52,7 +52,7 @@ class RssDefaultCheck : public Binding {
     const auto& r = d.Rss;
     const int sum = Detailed(d) ? r.dataBar + r.stacked + r.limited + r.expanded + r.expandedStacked
                                 : r.groupNonStacked + r.groupStacked;
-    if (sum != 0 || !ctx.host.IsCodeTypeUsedElsewhere(ctx.host.CurrentSettings(), kCodeType))
+    if (sum != 0 || !ctx.host.IsCodeTypeUsedElsewhere(ctx.host.CurrentSettings(), kRssCodeType))
       return true;
     ctx.host.Messages().Show(plat::MsgKind::Error, LoadResString(10694), plat::MsgButtons::Ok,
                              10694);
@@ -99,7 +99,7 @@ const PageDeclaration& RssPage() {
                                 {kGroupBOff, ControlKind::Radio, 10034, 9, 48, 80, 10},
                                 {kGroupBOn, ControlKind::Radio, 10033, 9, 59, 80, 10},
                                 {kOuterLeft, ControlKind::GroupBox, 11645, 0, 78, 150, 96},
-                                {kDataBar, ControlKind::GroupBox, 11645, 6, 88, 138, 36},
+                                {kRssDataBar, ControlKind::GroupBox, 11645, 6, 88, 138, 36},
                                 {kDataBarOff, ControlKind::Radio, 10034, 12, 99, 100, 10},
                                 {kDataBarOn, ControlKind::Radio, 10033, 12, 110, 100, 10},
                                 {kStacked, ControlKind::GroupBox, 11646, 6, 130, 138, 36},
@@ -124,14 +124,14 @@ const PageDeclaration& RssPage() {
                                                     .minBox = {302, 180, 24, 12},
                                                     .maxLabel = {168, 198, 125, 8},
                                                     .maxBox = {302, 196, 24, 12}}),
-                               {{kFnc1Group, ControlKind::GroupBox, 10231, 162, 218, 172, 90},
-                                {kFnc1Off, ControlKind::Radio, 10233, 168, 229, 100, 10},
-                                {kFnc1Gs, ControlKind::Radio, 10234, 168, 240, 100, 10},
-                                {kFnc1User, ControlKind::Radio, 11036, 168, 251, 100, 10},
-                                {kCharFrame, ControlKind::GroupBox, 0, 166, 262, 164, 42},
-                                {kCharBox, ControlKind::CellsBox, 0, 172, 276, 50, 12},
-                                {kSelect, ControlKind::Button, 10290, 226, 275, 48, 14},
-                                {kClear, ControlKind::Button, 10291, 278, 275, 48, 14},
+                               {{kRssFnc1Group, ControlKind::GroupBox, 10231, 162, 218, 172, 90},
+                                {kRssFnc1Off, ControlKind::Radio, 10233, 168, 229, 100, 10},
+                                {kRssFnc1Gs, ControlKind::Radio, 10234, 168, 240, 100, 10},
+                                {kRssFnc1User, ControlKind::Radio, 11036, 168, 251, 100, 10},
+                                {kRssCharFrame, ControlKind::GroupBox, 0, 166, 262, 164, 42},
+                                {kRssCharBox, ControlKind::CellsBox, 0, 172, 276, 50, 12},
+                                {kRssSelect, ControlKind::Button, 10290, 226, 275, 48, 14},
+                                {kRssClear, ControlKind::Button, 10291, 278, 275, 48, 14},
                                 {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 320, 340, 40}}}),
       .bindings = Joined<BindingPtr>(
           {{StoreIf(Grouped, LoadIf(Grouped, Radios({kGroupAOff, kGroupAOn},
@@ -149,19 +149,19 @@ const PageDeclaration& RssPage() {
             StoreIf(Detailed, LoadIf(Detailed, Radios({kExpStackedOff, kExpStackedOn},
                                                       R::Field<&V::expandedStacked>()))),
             Radios({kEdition2006, kEdition2011}, R::Field<&V::limitedStandard>()),
-            Radios({kFnc1Off, kFnc1Gs, kFnc1User}, R::Field<&V::fnc1>()),
+            Radios({kRssFnc1Off, kRssFnc1Gs, kRssFnc1User}, R::Field<&V::fnc1>()),
             ValidateIf(Detailed, DigitPair(LengthPair(R::Field<&V::minDigits>(),
                                                       R::Field<&V::maxDigits>(), 1, 99))),
-            PickedCells({.boxId = kCharBox,
-                         .selectId = kSelect,
-                         .clearId = kClear,
+            PickedCells({.boxId = kRssCharBox,
+                         .selectId = kRssSelect,
+                         .clearId = kRssClear,
                          .cells = R::Cells<&V::fnc1Char>(),
                          .options = {.capacity = 1, .tableSwitch = true},
-                         .shownWhileChecked = kFnc1User,
+                         .shownWhileChecked = kRssFnc1User,
                          .emptyWarningId = 11684}),
             // The grouped form refuses its last "Disabled"; the detailed one
             // refuses none, and its stacked switches leave the icon alone.
-            SiblingReadings(kCodeType,
+            SiblingReadings(kRssCodeType,
                             {{kGroupAOff, kGroupAOn, R::Field<&V::groupNonStacked>()},
                              {kGroupBOff, kGroupBOn, R::Field<&V::groupStacked>()}},
                             false, true),
@@ -175,16 +175,14 @@ const PageDeclaration& RssPage() {
                  WhenDetailed(false), GateMode::Hide),
             Gate({kGroupAOff, kGroupAOn}, WhenAvail({R::Avail<&Av::availRss14>()})),
             Gate({kGroupBOff, kGroupBOn}, WhenAvail({R::Avail<&Av::availRss14Stacked>()})),
-            Gate({kOuterLeft,      kDataBar,        kDataBarOff,
-                  kDataBarOn,      kStacked,        kStackedOff,
-                  kStackedOn,      kLimited,        kLimitedOff,
-                  kLimitedOn,      kOuterRight,     kExpanded,
-                  kExpandedOff,    kExpandedOn,     kExpStacked,
-                  kExpStackedOff,  kExpStackedOn,   ctl::kLengthGroup,
-                  ctl::kMinLabel,  ctl::kMinDigits, ctl::kMaxLabel,
-                  ctl::kMaxDigits, kFnc1Group,      kFnc1Off,
-                  kFnc1Gs,         kFnc1User,       kCharFrame,
-                  kCharBox,        kSelect,         kClear},
+            Gate({kOuterLeft,     kRssDataBar,       kDataBarOff,    kDataBarOn,
+                  kStacked,       kStackedOff,       kStackedOn,     kLimited,
+                  kLimitedOff,    kLimitedOn,        kOuterRight,    kExpanded,
+                  kExpandedOff,   kExpandedOn,       kExpStacked,    kExpStackedOff,
+                  kExpStackedOn,  ctl::kLengthGroup, ctl::kMinLabel, ctl::kMinDigits,
+                  ctl::kMaxLabel, ctl::kMaxDigits,   kRssFnc1Group,  kRssFnc1Off,
+                  kRssFnc1Gs,     kRssFnc1User,      kRssCharFrame,  kRssCharBox,
+                  kRssSelect,     kRssClear},
                  WhenDetailed(true), GateMode::Hide),
             Gate({kEdition, kEdition2006, kEdition2011, kEditionNote},
                  AllOf({WhenDetailed(true), WhenAvail({R::Avail<&Av::availRssDetailLimitType>()})}),
@@ -206,7 +204,7 @@ const PageDeclaration& RssPage() {
                              .max = R::Avail<&Av::availReadDigitMax>(),
                              .mode = GateMode::Grey,
                              .groupFollowsKeys = false}),
-           {Gate({kCharBox, kSelect, kClear}, WhenChecked(kFnc1User))}}),
+           {Gate({kRssCharBox, kRssSelect, kRssClear}, WhenChecked(kRssFnc1User))}}),
   };
   return page;
 }

@@ -18,7 +18,8 @@ namespace tarnel {
 namespace {
 
 constexpr int kAddon2Off = 1051, kAddon2On = 1052, kAddon5Off = 1053, kAddon5On = 1054;
-constexpr int kSettingGroup = 1178, kAddonOnly = 1213, kLevelGroup = 1278, kLevel = 1002;
+constexpr int kSettingGroup = 1178, kAddonOnly = 1213, kUpceanAddonLevelGroup = 1278,
+              kUpceanAddonLevel = 1002;
 constexpr int kDataGroup = 1240, kNotes = 1147;
 constexpr int kTextNoUpcean = 10531;
 constexpr int kEntryGroups[] = {1229, 1231, 1233, 1235, 1237};
@@ -33,11 +34,11 @@ bool AnyUpceanRead(const SETTINGS& s) {
   return s.Upcean.readUpcaEan13 || s.Upcean.readUpce || s.Upcean.readEan8;
 }
 
-using U = GroupRefs<&SETTINGS::UpceanAddon>;
+using AddonRefs = GroupRefs<&SETTINGS::UpceanAddon>;
 
 template <int I>
 constexpr FieldRef Entry() {
-  return U::FieldAt<&UpceanAddonValues::addonData, I>();
+  return AddonRefs::FieldAt<&UpceanAddonValues::addonData, I>();
 }
 
 // One leading digit of an entry: an empty box (any digit) holds 0, a digit
@@ -102,20 +103,21 @@ class AddonReadingsBinding : public Binding {
   }
 };
 
-std::vector<ControlDecl> Controls() {
-  std::vector<ControlDecl> c = {{1142, ControlKind::GroupBox, 10480, 0, 0, 170, 34},
-                                {kAddon2Off, ControlKind::Radio, 10221, 9, 10, 80, 10},
-                                {kAddon2On, ControlKind::Radio, 10222, 9, 21, 80, 10},
-                                {1143, ControlKind::GroupBox, 10481, 174, 0, 170, 34},
-                                {kAddon5Off, ControlKind::Radio, 10221, 183, 10, 80, 10},
-                                {kAddon5On, ControlKind::Radio, 10222, 183, 21, 80, 10},
-                                {kSettingGroup, ControlKind::GroupBox, 10482, 0, 39, 170, 28},
-                                {kAddonOnly, ControlKind::CheckBox, 10483, 9, 51, 158, 10},
-                                {kLevelGroup, ControlKind::GroupBox, 11262, 174, 39, 170, 28},
-                                {kLevel, ControlKind::Combo, 0, 183, 50, 100, 12},
-                                {kDataGroup, ControlKind::GroupBox, 11689, 0, 72, 344, 100},
-                                {kNotes, ControlKind::Static, 11693, 0, 176, 340, 10},
-                                {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 340, 40}};
+std::vector<ControlDecl> UpceanAddonControls() {
+  std::vector<ControlDecl> c = {
+      {1142, ControlKind::GroupBox, 10480, 0, 0, 170, 34},
+      {kAddon2Off, ControlKind::Radio, 10221, 9, 10, 80, 10},
+      {kAddon2On, ControlKind::Radio, 10222, 9, 21, 80, 10},
+      {1143, ControlKind::GroupBox, 10481, 174, 0, 170, 34},
+      {kAddon5Off, ControlKind::Radio, 10221, 183, 10, 80, 10},
+      {kAddon5On, ControlKind::Radio, 10222, 183, 21, 80, 10},
+      {kSettingGroup, ControlKind::GroupBox, 10482, 0, 39, 170, 28},
+      {kAddonOnly, ControlKind::CheckBox, 10483, 9, 51, 158, 10},
+      {kUpceanAddonLevelGroup, ControlKind::GroupBox, 11262, 174, 39, 170, 28},
+      {kUpceanAddonLevel, ControlKind::Combo, 0, 183, 50, 100, 12},
+      {kDataGroup, ControlKind::GroupBox, 11689, 0, 72, 344, 100},
+      {kNotes, ControlKind::Static, 11693, 0, 176, 340, 10},
+      {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 200, 340, 40}};
   for (int i = 0; i < 5; ++i) {
     const int x = 5 + i % 3 * 113, y = 83 + i / 3 * 44;
     c.push_back({kEntryGroups[i], ControlKind::GroupBox, 0, x, y, 109, 40});
@@ -127,28 +129,30 @@ std::vector<ControlDecl> Controls() {
   return c;
 }
 
-std::vector<BindingPtr> Bindings() {
+std::vector<BindingPtr> UpceanAddonBindings() {
   using V = UpceanAddonValues;
   using A = UpceanAddonAvail;
   const FieldRef entries[20] = {Entry<0>(),  Entry<1>(),  Entry<2>(),  Entry<3>(),  Entry<4>(),
                                 Entry<5>(),  Entry<6>(),  Entry<7>(),  Entry<8>(),  Entry<9>(),
                                 Entry<10>(), Entry<11>(), Entry<12>(), Entry<13>(), Entry<14>(),
                                 Entry<15>(), Entry<16>(), Entry<17>(), Entry<18>(), Entry<19>()};
-  constexpr auto kSetAddon = U::Avail<&A::availSetAddon>();
+  constexpr auto kSetAddon = AddonRefs::Avail<&A::availSetAddon>();
   std::vector<BindingPtr> b = {
-      Radios({kAddon2Off, kAddon2On}, U::Field<&V::readAddon2>()),
-      Radios({kAddon5Off, kAddon5On}, U::Field<&V::readAddon5>()),
-      Check(kAddonOnly, U::Field<&V::addonOnly>()),
-      Combo(kLevel, U::Field<&V::checkLevel>(), {10034, 11263, 11264, 11265, 11266}),
-      Gate({1142, kAddon2Off, kAddon2On}, WhenAvail({U::Avail<&A::availReadAddon2>()}),
+      Radios({kAddon2Off, kAddon2On}, AddonRefs::Field<&V::readAddon2>()),
+      Radios({kAddon5Off, kAddon5On}, AddonRefs::Field<&V::readAddon5>()),
+      Check(kAddonOnly, AddonRefs::Field<&V::addonOnly>()),
+      Combo(kUpceanAddonLevel, AddonRefs::Field<&V::checkLevel>(),
+            {10034, 11263, 11264, 11265, 11266}),
+      Gate({1142, kAddon2Off, kAddon2On}, WhenAvail({AddonRefs::Avail<&A::availReadAddon2>()}),
            GateMode::Hide),
-      Gate({1143, kAddon5Off, kAddon5On}, WhenAvail({U::Avail<&A::availReadAddon5>()}),
+      Gate({1143, kAddon5Off, kAddon5On}, WhenAvail({AddonRefs::Avail<&A::availReadAddon5>()}),
            GateMode::Hide),
       Gate({kSettingGroup, kAddonOnly}, WhenAvail({kSetAddon}), GateMode::Hide),
-      Gate({kLevelGroup, kLevel}, WhenAvail({U::Avail<&A::availLevelAddon>()}), GateMode::Hide),
+      Gate({kUpceanAddonLevelGroup, kUpceanAddonLevel},
+           WhenAvail({AddonRefs::Avail<&A::availLevelAddon>()}), GateMode::Hide),
       // The add-on settings mean something only while a UPC/EAN reading is
       // on and, where the model offers them, an add-on is read.
-      Gate({kSettingGroup, kAddonOnly, kLevelGroup, kLevel},
+      Gate({kSettingGroup, kAddonOnly, kUpceanAddonLevelGroup, kUpceanAddonLevel},
            [](const GateScope& g) {
              return AnyUpceanRead(g.current) &&
                     (!g.passed.UpceanAddon.availSetAddon || g.controls.Checked(kAddon2On) ||
@@ -187,12 +191,12 @@ const PageDeclaration& UpceanAddonPage() {
       .treeTextId = 11261,
       .validate = CheckKind::AlwaysTrue,
       .checkDefault = CheckKind::Own,
-      .icon = {{U::Field<&UpceanAddonValues::readAddon2>(),
-                U::Field<&UpceanAddonValues::readAddon5>()}},
+      .icon = {{AddonRefs::Field<&UpceanAddonValues::readAddon2>(),
+                AddonRefs::Field<&UpceanAddonValues::readAddon5>()}},
       .widthDu = 347,
       .heightDu = 250,
-      .controls = Controls(),
-      .bindings = Bindings(),
+      .controls = UpceanAddonControls(),
+      .bindings = UpceanAddonBindings(),
   };
   return page;
 }

@@ -8,8 +8,6 @@
 namespace tarnel {
 namespace {
 
-using namespace strip;
-
 constexpr int kCellTop = 11;
 constexpr int kCellHeight = 20;
 
@@ -22,15 +20,15 @@ struct CellPlace {
 
 // In message order; the scanner id cell only on models that send one.
 constexpr std::array<CellPlace, 9> kCells = {{
-    {kHeader, 10334, 4, 33, 4, 29},
-    {kScannerId, 11278, 0, 0, 34, 39},
-    {kFirst, 10336, 38, 39, 74, 35},
-    {kSecond, 10335, 78, 43, 110, 39},
-    {kDigits, 10337, 122, 41, 150, 37},
-    {kData, 10338, 164, 53, 188, 43},
-    {kSuffix, 10339, 218, 35, 232, 31},
-    {kTerminator, 10340, 254, 43, 264, 39},
-    {kBcc, 10520, 298, 30, 304, 24},
+    {strip::kHeader, 10334, 4, 33, 4, 29},
+    {strip::kScannerId, 11278, 0, 0, 34, 39},
+    {strip::kFirst, 10336, 38, 39, 74, 35},
+    {strip::kSecond, 10335, 78, 43, 110, 39},
+    {strip::kDigits, 10337, 122, 41, 150, 37},
+    {strip::kData, 10338, 164, 53, 188, 43},
+    {strip::kSuffix, 10339, 218, 35, 232, 31},
+    {strip::kTerminator, 10340, 254, 43, 264, 39},
+    {strip::kBcc, 10520, 298, 30, 304, 24},
 }};
 constexpr int kPrefixText = 10336;
 constexpr int kCodeMarkText = 10335;
@@ -38,7 +36,7 @@ constexpr int kCodeMarkText = 10335;
 class FormatStripBinding : public Binding {
  public:
   std::vector<int> Controls() const override {
-    std::vector<int> ids{kGroup};
+    std::vector<int> ids{strip::kGroup};
     for (const CellPlace& c : kCells) ids.push_back(c.id);
     return ids;
   }
@@ -54,20 +52,20 @@ class FormatStripBinding : public Binding {
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     const bool markFirst = s.Markdig.markPosition == 0;
-    ctx.controls.SetText(kFirst, LoadResString(markFirst ? kCodeMarkText : kPrefixText));
-    ctx.controls.SetText(kSecond, LoadResString(markFirst ? kPrefixText : kCodeMarkText));
+    ctx.controls.SetText(strip::kFirst, LoadResString(markFirst ? kCodeMarkText : kPrefixText));
+    ctx.controls.SetText(strip::kSecond, LoadResString(markFirst ? kPrefixText : kCodeMarkText));
   }
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
     Lay(ctx.controls, passed.ScannerId.availScanMode != 0);
     ctx.controls.SetVisible(
-        kBcc, passed.Markdig.availBccTrans != 0 && roles::InterfaceKind(current) == 0);
+        strip::kBcc, passed.Markdig.availBccTrans != 0 && roles::InterfaceKind(current) == 0);
   }
 
  private:
   static void Lay(PageControls& c, bool scannerId) {
     for (const CellPlace& cell : kCells) {
-      if (cell.id == kScannerId) {
-        c.SetVisible(kScannerId, scannerId);
+      if (cell.id == strip::kScannerId) {
+        c.SetVisible(strip::kScannerId, scannerId);
         if (!scannerId) continue;
       }
       const int x = scannerId ? cell.xScan : cell.x;
@@ -80,10 +78,10 @@ class FormatStripBinding : public Binding {
 }  // namespace
 
 std::vector<ControlDecl> FormatStripControls(int top) {
-  std::vector<ControlDecl> out{{kGroup, ControlKind::GroupBox, 10323, 0, top, 332, 36}};
+  std::vector<ControlDecl> out{{strip::kGroup, ControlKind::GroupBox, 10323, 0, top, 332, 36}};
   for (const CellPlace& c : kCells)
-    out.push_back({c.id, ControlKind::Cell, 0, c.id == kScannerId ? c.xScan : c.x, top + kCellTop,
-                   c.id == kScannerId ? c.wScan : c.w, kCellHeight});
+    out.push_back({c.id, ControlKind::Cell, 0, c.id == strip::kScannerId ? c.xScan : c.x,
+                   top + kCellTop, c.id == strip::kScannerId ? c.wScan : c.w, kCellHeight});
   return out;
 }
 

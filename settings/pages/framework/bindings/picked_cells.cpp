@@ -10,7 +10,7 @@
 namespace tarnel {
 namespace {
 
-using Cells = std::vector<CHAR_CELL>;
+using CharCells = std::vector<CHAR_CELL>;
 
 class PickedCellsBinding : public Binding {
  public:
@@ -30,7 +30,7 @@ class PickedCellsBinding : public Binding {
 
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     const CHAR_CELL* src = d_.cells.cells(const_cast<SETTINGS&>(s));
-    Cells kept(src, src + d_.cells.count);
+    CharCells kept(src, src + d_.cells.count);
     // Special characters follow the current key-name display.
     UpdateSpecificCharCellTexts(ctx.host.Profile(), s, kept.data(), static_cast<int>(kept.size()));
     ctx.controls.Kept(d_.boxId) = std::move(kept);
@@ -38,7 +38,7 @@ class PickedCellsBinding : public Binding {
   }
 
   void Store(SETTINGS& s, PageContext& ctx) const override {
-    if (const Cells* kept = Kept(ctx)) std::copy(kept->begin(), kept->end(), d_.cells.cells(s));
+    if (const CharCells* kept = Kept(ctx)) std::copy(kept->begin(), kept->end(), d_.cells.cells(s));
   }
 
   void Enable(const SETTINGS&, const SETTINGS&, PageContext& ctx) const override { Show(ctx); }
@@ -75,11 +75,11 @@ class PickedCellsBinding : public Binding {
   }
 
  private:
-  const Cells* Kept(PageContext& ctx) const {
-    return std::any_cast<Cells>(&ctx.controls.Kept(d_.boxId));
+  const CharCells* Kept(PageContext& ctx) const {
+    return std::any_cast<CharCells>(&ctx.controls.Kept(d_.boxId));
   }
   int Count(PageContext& ctx) const {
-    const Cells* kept = Kept(ctx);
+    const CharCells* kept = Kept(ctx);
     if (!kept) return 0;
     const int end = d_.options.end255 ? kCellEmpty : kCellEnd;
     int n = 0;
@@ -90,7 +90,7 @@ class PickedCellsBinding : public Binding {
     return !d_.shownWhileChecked || ctx.controls.Checked(d_.shownWhileChecked);
   }
   void Show(PageContext& ctx) const {
-    const Cells* kept = Kept(ctx);
+    const CharCells* kept = Kept(ctx);
     if (!d_.cellBoxIds.empty()) {
       ShowEachCell(ctx, kept);
       return;
@@ -104,7 +104,7 @@ class PickedCellsBinding : public Binding {
     }
     ctx.controls.SetText(d_.boxId, text);
   }
-  void ShowEachCell(PageContext& ctx, const Cells* kept) const {
+  void ShowEachCell(PageContext& ctx, const CharCells* kept) const {
     const SETTINGS& s = ctx.host.CurrentSettings();
     for (size_t i = 0; i < d_.cellBoxIds.size(); ++i) {
       std::string text;
@@ -129,10 +129,10 @@ class PickedCellsBinding : public Binding {
     request.options.specialAvailable = IsSpecificCharAvailable(s);
     request.options.homeEnd = s.Head.availSpkeyHe == 1;
     request.options.backSpace = s.Head.availSpkeyBs == 1;
-    if (const Cells* kept = Kept(ctx)) request.cells = *kept;
+    if (const CharCells* kept = Kept(ctx)) request.cells = *kept;
     request.cells.resize(std::max<size_t>(request.cells.size(), kPickerBoxes),
                          CHAR_CELL{{}, d_.options.end255 ? kCellEmpty : kCellEnd});
-    std::optional<Cells> result = ctx.host.PickCells(request);
+    std::optional<CharCells> result = ctx.host.PickCells(request);
     if (!result) return;
     const int end = d_.options.end255 ? kCellEmpty : kCellEnd;
     const bool hasCharacter = !result->empty() && (*result)[0].code != end;
@@ -141,7 +141,7 @@ class PickedCellsBinding : public Binding {
         static_cast<int>(result->size()) >= request.options.capacity &&
         CompareCharCells(request.cells.data(), result->data(), request.options.capacity);
     if (!same && !Ask(QuestionBeforeTaking(d_.confirm, BoxEmpty(ctx), hasCharacter), ctx)) return;
-    Cells kept = Kept(ctx) ? *Kept(ctx) : Cells(d_.cells.count);
+    CharCells kept = Kept(ctx) ? *Kept(ctx) : CharCells(d_.cells.count);
     const int n = std::min<int>(request.options.capacity, static_cast<int>(result->size()));
     std::copy(result->begin(), result->begin() + n, kept.begin());
     ctx.controls.Kept(d_.boxId) = std::move(kept);
@@ -152,7 +152,7 @@ class PickedCellsBinding : public Binding {
     if (!Ask(QuestionBeforeClearing(d_.confirm, BoxEmpty(ctx)), ctx)) return;
     // Cells past the model's capacity keep their values.
     const int capacity = d_.capacityOf ? d_.capacityOf(ctx.host.CurrentSettings()) : d_.cells.count;
-    Cells kept = Kept(ctx) ? *Kept(ctx) : Cells(d_.cells.count);
+    CharCells kept = Kept(ctx) ? *Kept(ctx) : CharCells(d_.cells.count);
     const int end = d_.options.end255 ? kCellEmpty : kCellEnd;
     for (CHAR_CELL& c : std::span(kept).first(std::min<size_t>(capacity, kept.size()))) {
       SetCellText(c, {});
