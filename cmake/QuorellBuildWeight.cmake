@@ -39,14 +39,15 @@ function(quorell_declaration_tables)
   endforeach()
 endfunction()
 
-# Test programs are built in batches (unity builds): their files are small and
-# each parses the same large headers (the standard library, Qt, the test
-# frameworks), so a batch parses them once for many files. QUORELL_UNITY=OFF
-# builds file by file (to check that every file includes what it uses). Within
-# a batch an anonymous namespace no longer separates files: file-local names,
-# and names a file-scope using-directive brings in, must differ across a
-# program's files.
-option(QUORELL_UNITY "Build test programs in batches" ON)
+# Test programs and the page declarations are built in batches (unity builds):
+# their files are small and each parses the same large headers (the standard
+# library, Qt, the test frameworks, the binding kinds), so a batch parses them
+# once for many files. QUORELL_UNITY=OFF builds file by file (to check that
+# every file includes what it uses). Within a batch an anonymous namespace no
+# longer separates files: file-local names must differ across a target's files
+# (name them after their file), and a file names another namespace's ids with
+# their namespace rather than through a file-scope using-directive.
+option(QUORELL_UNITY "Build test programs and page declarations in batches" ON)
 set(QUORELL_UNITY_BATCH 16 CACHE STRING "Files per batch of a batched target")
 
 # quorell_unity(<target>...): the targets are built in batches.
