@@ -4,14 +4,39 @@
 #include <cstring>
 #include <memory>
 
+#include "settings/core/model/model_rules.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/link/commands/charger_commands.h"
+#include "settings/link/protocol/family_a/protocol_rules_a.h"
+#include "settings/link/protocol/family_a/protocol_timings_a.h"
+#include "settings/link/protocol/family_b/protocol_rules_b.h"
+#include "settings/link/protocol/family_b/protocol_timings_b.h"
 #include "settings/link/protocol/reader_session.h"
 #include "tests/settings/link/protocol/family_d_session.h"
 
 namespace sim {
 
 using namespace tarnel;
+
+namespace {
+
+// Bits 6-7 of the flags: family D's rules; family A's on a model that waits
+// the long "PARA" wait and on one that does not; family B's.
+SessionRules RulesOfFlags(uint8_t flags) {
+  const auto on = [](const char* series) { return [series] { return std::string(series); }; };
+  switch (flags >> 6) {
+    case 1:
+      return {ProtocolTimingsA(), ProtocolRulesA(), &FamilyAModelRules(), on("LM41")};
+    case 2:
+      return {ProtocolTimingsA(), ProtocolRulesA(), &FamilyAModelRules(), on("WP43")};
+    case 3:
+      return {ProtocolTimingsB(), ProtocolRulesB(), &FamilyBModelRules(), on("WP43")};
+    default:
+      return FamilyDSessionRules();
+  }
+}
+
+}  // namespace
 
 DriveResult DriveReaderSession(IReaderLink& link, uint8_t flags) {
   const int linkKind = (flags & 3) == 3 ? 0 : flags & 3;
@@ -27,7 +52,7 @@ DriveResult DriveReaderSession(IReaderLink& link, uint8_t flags) {
   plat::FakeClock clock(0, 500);    // waits end after a few polls
   plat::UiServices ui;
   ui.clock = &clock;
-  ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui, FamilyDSessionRules());
+  ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui, RulesOfFlags(flags));
   ReaderState readerState;
   ServicesUi commandUi(ui);
   ChargerCommands charger(session, *settings, launch, readerState, commandUi);

@@ -20,7 +20,8 @@ struct DriveResult {
 };
 
 // `flags`: bits 0-1 the link kind (0 USB, 1 RS-232C, 2 Bluetooth, 3 taken as
-// USB), bit 2 the commit mode, the rest the Bluetooth baud index.
+// USB), bit 2 the commit mode, the rest the Bluetooth baud index; bits 6-7
+// also pick the family whose session rules run (0: family D's, the seeds').
 DriveResult DriveReaderSession(tarnel::IReaderLink& link, uint8_t flags);
 
 // A link whose reads hand out the pieces of a script: each piece a 2-byte
