@@ -72,7 +72,9 @@ TEST(ConfigTransfer, ReadIntoAFileAndWriteItBack) {
   std::vector<uint8_t> theirs(3088);
   ASSERT_TRUE(tarnel::ReadDatFile(path, info, theirs, true, tarnel::kFamilyDFileFormat));
   for (size_t i = 0; i < original.size(); ++i)
-    if (i != 1023 && i != 3071) ASSERT_EQ(theirs[i], original[i]) << i;
+    if (i != 1023 && i != 3071) {
+      ASSERT_EQ(theirs[i], original[i]) << i;
+    }
   EXPECT_EQ(theirs[1023], 0);
 
   pty.Device([](sim::ReaderDevice& d) {

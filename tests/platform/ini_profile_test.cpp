@@ -236,11 +236,12 @@ TEST(Files, PrivateRuntimeFolderIsNeverShared) {
     env("XDG_CACHE_HOME", c.cache);
     env("HOME", c.home);
     EXPECT_EQ(plat::PrivateRuntimeFolder(), c.want) << c.what;
-    if (!c.want.empty())
+    if (!c.want.empty()) {
       EXPECT_EQ(
           fs::status(c.want).permissions() & (fs::perms::group_write | fs::perms::others_write),
           fs::perms::none)
           << c.what;
+    }
   }
   // A cache folder of another user is not taken.
   if (::geteuid() == 0) {

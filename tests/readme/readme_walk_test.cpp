@@ -201,8 +201,9 @@ TEST_P(ReadmeWalk, ReaderModelWindowSendAndRead) {
   const Walk& w = GetParam();
   const std::string readme = Readme();
   EXPECT_NE(readme.find(std::string(w.named)), std::string::npos) << w.named;
-  if (w.choicesTold)
+  if (w.choicesTold) {
     EXPECT_NE(readme.find(ChoiceSentence(w)), std::string::npos) << ChoiceSentence(w);
+  }
   ASSERT_TRUE(StartAsTheReadmeSays(program, w.command));
 
   const std::optional<START_DATA> chosen = ChooseModel(rig.folder.Path(), w, program.PortPath());

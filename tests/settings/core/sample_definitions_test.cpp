@@ -196,7 +196,9 @@ TEST_F(SampleDefinitions, FamilyASamplesCoverTheRulesAndKeepBlocksApart) {
     const bool dpm = s.Expctrl.availExpctrlEna || s.Binary.availBinaryEna ||
                      s.DpmRdMd.availRdmddpmEna || s.DpmFilter.availDpmfilter ||
                      s.ProLight.availDoomlight || s.ProLight.availRinglight;
-    if (rules.In(a_rule::kSpecialUsbLateTimes, row.series)) EXPECT_FALSE(s.SpUsb.availMode && dpm);
+    if (rules.In(a_rule::kSpecialUsbLateTimes, row.series)) {
+      EXPECT_FALSE(s.SpUsb.availMode && dpm);
+    }
 
     for (const Expect& e : expected) {
       if (row.modelName != e.modelName) continue;

@@ -84,7 +84,9 @@ TEST(FindModelByParameterVersion, Cases) {
     MTYPE_DATA found{};
     const bool ok = FindModelByParameterVersion(c.text, rows, found);
     EXPECT_EQ(ok, c.found != nullptr);
-    if (ok && c.found) EXPECT_STREQ(found.modelName, c.found);
+    if (ok && c.found) {
+      EXPECT_STREQ(found.modelName, c.found);
+    }
   }
 }
 

@@ -167,7 +167,9 @@ TEST(FamilyALayouts, CodeMarkGridFitsItsColumnsOnEverySample) {
     EXPECT_LE(grid->ColWidthPixels(0) + grid->ColWidthPixels(1) + bar, grid->width());
     EXPECT_GT(grid->ColWidthPixels(0), grid->ColWidthPixels(1));
     for (int note : {kNote, kBccNote})
-      if (rig.Shown(note)) EXPECT_GT(rig.At(note).top(), rig.At(kGrid).bottom()) << note;
+      if (rig.Shown(note)) {
+        EXPECT_GT(rig.At(note).top(), rig.At(kGrid).bottom()) << note;
+      }
   });
 }
 
@@ -212,10 +214,14 @@ TEST(FamilyALayouts, SerialHandshakeFrameHoldsItsGroupsOnEverySample) {
     for (auto [group, timeOut] : {std::pair{1169, 1494}, std::pair{1170, 1495}}) {
       if (!rig.Shown(group)) continue;
       EXPECT_TRUE(handshake.contains(rig.At(group))) << group;
-      if (rig.Shown(timeOut)) EXPECT_TRUE(rig.At(group).contains(rig.At(timeOut))) << timeOut;
+      if (rig.Shown(timeOut)) {
+        EXPECT_TRUE(rig.At(group).contains(rig.At(timeOut))) << timeOut;
+      }
     }
     for (int below : {1172, 1119, 1120})
-      if (rig.Shown(below)) EXPECT_GT(rig.At(below).top(), handshake.bottom()) << below;
+      if (rig.Shown(below)) {
+        EXPECT_GT(rig.At(below).top(), handshake.bottom()) << below;
+      }
   });
   EXPECT_GT(wired, 0);
 }

@@ -57,7 +57,9 @@ TEST_F(FamilyBForm, LightingModesByType2AndHiddenItems) {
     FramePage& p = Open(PageId::Light);
     EXPECT_TRUE(p.Shown(1059));
     EXPECT_EQ(p.Shown(1060), c.third);
-    if (c.third) EXPECT_TRUE(p.Control(1060)->isEnabled());
+    if (c.third) {
+      EXPECT_TRUE(p.Control(1060)->isEnabled());
+    }
     for (int id : {1129, 1011, 1012, 1013}) EXPECT_FALSE(p.Shown(id)) << id;
   }
 }

@@ -286,7 +286,9 @@ TEST_F(PowerSavingPageTest, TheTimeIsRoundedUpToFiveAndCheckedWhenTheBoxIsLeft) 
     Leave(c.typed);
     EXPECT_EQ(page.Box(1251)->text().toStdString(), c.shown) << c.typed;
     ASSERT_EQ(host.messages.shown.size(), c.warned ? 1u : 0u) << c.typed;
-    if (c.warned) EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 5 to 640");
+    if (c.warned) {
+      EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 5 to 640");
+    }
   }
   page.Box(1251)->setText("12");
   EXPECT_TRUE(page.ValidateSettings());

@@ -99,8 +99,9 @@ TEST(PageTable, LayoutHoldsEveryDeclaredPageOnceUnderItsCategory) {
   // Every declared page has its place; the Bluetooth page takes the first
   // interface item's.
   for (const PageDeclaration* p : FamilyDPages().pages)
-    if (p->id != PageId::Bluetooth)
+    if (p->id != PageId::Bluetooth) {
       EXPECT_EQ(placed.count(FamilyDPages().Number(p->id)), 1u) << FamilyDPages().Number(p->id);
+    }
 }
 
 }  // namespace

@@ -206,7 +206,9 @@ TEST(SiblingReadings, DisabledIsRefusedOnlyWhenEveryOtherVariantCountsAsOff) {
       host.messages.shown.clear();
       page->Button(k.id)->click();
       EXPECT_EQ(TextIds(host), k.refused ? std::vector<int>{10530} : std::vector<int>{}) << k.id;
-      if (k.refused) EXPECT_TRUE(page->Button(k.restoreId)->isChecked()) << k.id;
+      if (k.refused) {
+        EXPECT_TRUE(page->Button(k.restoreId)->isChecked()) << k.id;
+      }
     }
     EXPECT_TRUE(host.icons.empty());
   }
@@ -632,7 +634,9 @@ TEST(Code39Page, RefusalsCheckCode39ThenCode32) {
     page->StoreSettings(&stored);
     if (c.action == DisableReading) {
       EXPECT_EQ(stored.Code39.read, c.refused ? 1 : 0);
-      if (!c.refused) EXPECT_EQ(host.icons.back(), std::make_pair(18, 0));
+      if (!c.refused) {
+        EXPECT_EQ(host.icons.back(), std::make_pair(18, 0));
+      }
     } else {
       EXPECT_EQ(stored.Code39.toCode32, c.refused ? 1 : 0);
     }

@@ -143,8 +143,12 @@ TEST_F(FamilyACategories, WholeTexts) {
     cur->UoHeadTerm.terminatorOn = 0;
     *ref = *cur;
     c.change(*cur);
-    if (!c.listAll.empty()) EXPECT_EQ(Text(c.formatter, 1), c.listAll);
-    if (!c.changesOnly.empty()) EXPECT_EQ(Text(c.formatter, 0), c.changesOnly);
+    if (!c.listAll.empty()) {
+      EXPECT_EQ(Text(c.formatter, 1), c.listAll);
+    }
+    if (!c.changesOnly.empty()) {
+      EXPECT_EQ(Text(c.formatter, 0), c.changesOnly);
+    }
   }
 }
 

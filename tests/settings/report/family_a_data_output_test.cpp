@@ -82,8 +82,12 @@ class FamilyADataOutput : public ::testing::Test {
     c.model(*cur);
     *ref = *cur;
     if (c.change) c.change(*cur);
-    if (!c.listAll.empty()) EXPECT_EQ(Text(formatter, 1), c.listAll);
-    if (!c.changesOnly.empty()) EXPECT_EQ(Text(formatter, 0), c.changesOnly);
+    if (!c.listAll.empty()) {
+      EXPECT_EQ(Text(formatter, 1), c.listAll);
+    }
+    if (!c.changesOnly.empty()) {
+      EXPECT_EQ(Text(formatter, 0), c.changesOnly);
+    }
   }
 
   std::unique_ptr<SETTINGS> cur = std::make_unique<SETTINGS>();

@@ -98,7 +98,9 @@ TEST(SettingCodeFrames, CompressedFramesInflateToTheCheckedBlock) {
     EXPECT_TRUE(read.lengthGood);
     EXPECT_TRUE(read.checkGood);
     EXPECT_EQ(read.block, block) << c.size;
-    if (c.param) EXPECT_EQ(read.identField, "01020200QX12345");
+    if (c.param) {
+      EXPECT_EQ(read.identField, "01020200QX12345");
+    }
   }
 }
 

@@ -232,7 +232,9 @@ TEST(SettingSymbols, WhatNoSymbolCanHoldIsRefused) {
     control.SetSymbolNumber(1);
     control.SetProperty6(CGlyphorPro::kLevelM);
     EXPECT_EQ(control.Refresh(), size == 2331) << size;
-    if (size == 2331) EXPECT_EQ(control.Symbol()->version, 40);
+    if (size == 2331) {
+      EXPECT_EQ(control.Symbol()->version, 40);
+    }
   }
   // No data, or a symbol number past the count: no symbol.
   control.SetData({});

@@ -377,7 +377,9 @@ TEST(InterfaceListing, Cases) {
     }
     for (const std::string& unwanted : c.absent)
       EXPECT_EQ(std::count(lines.begin(), lines.end(), unwanted), 0) << unwanted;
-    if (c.lineCount >= 0) EXPECT_EQ(static_cast<int>(lines.size()), c.lineCount);
+    if (c.lineCount >= 0) {
+      EXPECT_EQ(static_cast<int>(lines.size()), c.lineCount);
+    }
   }
 }
 

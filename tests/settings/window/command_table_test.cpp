@@ -226,9 +226,10 @@ TEST_F(CommandWindowTest, DefaultSizeShowsTheWholeToolBarWithPictures) {
     auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
     EXPECT_TRUE(!more || !more->isVisible()) << model << ": buttons behind the extension arrow";
     EXPECT_TRUE(bar->widgetForAction(w->Command(32785))->isVisible()) << model;
-    if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+    if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS")) {
       EXPECT_TRUE(w->grab().save(QString::fromUtf8(folder) + "/main_window_default_size_" + model +
                                  ".png"));
+    }
   }
 }
 

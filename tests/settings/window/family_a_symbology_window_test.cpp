@@ -37,7 +37,9 @@ TEST(FamilyASymbologyWindow, UpcEOffIsRefusedOnlyWhereTheMagicKeyGroupsUpcEan) {
     page->Button(kUpceOff)->click();
     const bool refused = std::string(grouped) == "ON";
     ASSERT_EQ(rig.messages.shown.size(), refused ? 1u : 0u);
-    if (refused) EXPECT_EQ(rig.messages.shown[0].textId, kRefused);
+    if (refused) {
+      EXPECT_EQ(rig.messages.shown[0].textId, kRefused);
+    }
     EXPECT_EQ(page->Button(kUpceOn)->isChecked(), refused);
     rig.window.reset();
   }

@@ -76,8 +76,9 @@ TEST_F(FamilyATree, EverySampleGetsATreeWithinItsLayout) {
     EXPECT_FALSE(Shows(tree, 55));
     const bool bluetooth = s.Head.interfaceType == 2;
     EXPECT_EQ(Categories(tree).count(family_a::kAdapter), bluetooth ? 1u : 0u);
-    if (!bluetooth)
+    if (!bluetooth) {
       for (int n = 71; n <= 75; ++n) EXPECT_FALSE(Shows(tree, n)) << n;
+    }
   }
 }
 

@@ -102,7 +102,9 @@ TEST_F(FamilyAWindow, MenusAndToolBarByModel) {
     for (int id : {32774, 32776, 32799, 32810})
       EXPECT_EQ(w.Command(id)->isEnabled(), !c.barcodesGreyed) << id;
     EXPECT_EQ(w.ToolBarResource(), c.toolBar);
-    if (c.barcodesGreyed) EXPECT_FALSE(w.RunCommand(32774));  // greyed commands do not run
+    if (c.barcodesGreyed) {
+      EXPECT_FALSE(w.RunCommand(32774));
+    }  // greyed commands do not run
     rig.messages.shown.clear();
   }
 }
@@ -255,9 +257,10 @@ TEST_F(FamilyAWindow, ReaderCommandsAskBeforeTheyConnect) {
     for (const auto& m : rig.messages.shown) shown.push_back(m.textId);
     EXPECT_EQ(shown, c.messages) << ::testing::PrintToString(rig.Texts());
     ASSERT_EQ(infoShown.size(), c.infoDialog ? 1u : 0u);
-    if (c.infoDialog)
+    if (c.infoDialog) {
       for (const char* line : {"Product name        : -", "Parameter Version  : -"})
         EXPECT_NE(infoShown[0].find(line), std::string::npos) << infoShown[0];
+    }
     EXPECT_FALSE(w.Link().IsPortOpen());
   }
 }

@@ -214,9 +214,10 @@ TEST_P(FamilyBOnlineLink, SendReadAndFirmwareFromTheMenu) {
             bluetooth ? ids::kBluetoothDisconnected : ids::kUpdateCompletedVersion)
       << ::testing::PrintToString(rig.Texts());
   // Bluetooth: no reconnection, family B's completion text first.
-  if (bluetooth && rig.messages.shown.size() >= 2)
+  if (bluetooth && rig.messages.shown.size() >= 2) {
     EXPECT_EQ(rig.messages.shown[rig.messages.shown.size() - 2].textId,
               ids::b::kBluetoothDownloadDone);
+  }
   reader.WithDevice([&](ReaderDevice& d) {
     EXPECT_TRUE(d.bootFinished);
     EXPECT_GE(d.firmware.size(), fileBytes);
@@ -417,7 +418,9 @@ TEST(FamilyBCommands, EachCommandReachesItsHandler) {
   // Every menu item and key has a row.
   for (const PopupLayout& popup : set.menu)
     for (int id : popup.commands)
-      if (id) EXPECT_NE(set.Find(id), nullptr) << id;
+      if (id) {
+        EXPECT_NE(set.Find(id), nullptr) << id;
+      }
   std::vector<int> keys;
   for (const KeyBinding& key : set.keys) keys.push_back(key.command);
   EXPECT_EQ(keys, (std::vector<int>{32820, 32821, 32790, 32781, 32815, 32796}));

@@ -291,7 +291,9 @@ TEST_F(MainWindowTest, CodeMarksPickedOnThePageLandInTheirCodeTypesCells) {
   w->StorePage(index);
   EXPECT_EQ(s.Markdig.codeMarks[kCode128 * 4].code, 'M');
   for (int i = 0; i < kCodeMarkCells; ++i)
-    if (i != kCode128 * 4) EXPECT_EQ(s.Markdig.codeMarks[i].code, kCellEmpty) << i;
+    if (i != kCode128 * 4) {
+      EXPECT_EQ(s.Markdig.codeMarks[i].code, kCellEmpty) << i;
+    }
 
   // "A" picked as UPC-E's first mark.
   ran = false;
@@ -1237,24 +1239,27 @@ TEST_P(SampleModelTree, EveryItemIsNamedAndOpensAPageWithDistinctGroups) {
            (qobject_cast<const QLabel*>(c) && !static_cast<const QLabel*>(c)->text().isEmpty())))
         ++controls;
     // A page with nothing to set is chosen only for the link it stands for.
-    if (!w->Pages().Find(w->Pages().IdAt(index))->controls.empty())
+    if (!w->Pages().Find(w->Pages().IdAt(index))->controls.empty()) {
       EXPECT_GT(controls, 0) << item->text(0).toStdString();
+    }
     EXPECT_FALSE(w->PageCaption().trimmed().isEmpty()) << item->text(0).toStdString();
     for (const ControlDecl& decl : w->Pages().Find(w->Pages().IdAt(index))->controls) {
       const auto* group = page->findChild<QGroupBox*>(QString::number(decl.id));
       if (decl.kind == ControlKind::GroupBox && decl.textId != 0 && group &&
-          group->isVisibleTo(page))
+          group->isVisibleTo(page)) {
         EXPECT_FALSE(group->title().isEmpty())
             << item->text(0).toStdString() << " group " << decl.id;
+      }
     }
     std::set<QString> titles;
     // Data Matrix's two "Readable code No." groups each stand beside their own
     // square or rectangle group.
     const bool pairedTitles = w->Pages().IdAt(index) == PageId::DataMatrix;
     for (const QGroupBox* g : page->findChildren<QGroupBox*>())
-      if (g->isVisibleTo(page) && !g->title().isEmpty() && !pairedTitles)
+      if (g->isVisibleTo(page) && !g->title().isEmpty() && !pairedTitles) {
         EXPECT_TRUE(titles.insert(g->title()).second)
             << item->text(0).toStdString() << ": two groups \"" << g->title().toStdString() << "\"";
+      }
   }
 }
 

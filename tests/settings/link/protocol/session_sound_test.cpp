@@ -96,7 +96,9 @@ class SoundFailure : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(SoundFailure, EachFailureShowsItsOneMessageAndLeavesTheLinkClosed) {
   const FailureCase& c = GetParam();
   SoundRig rig(1);
-  if (*c.fault) ASSERT_TRUE(ApplyDeviceFault(rig.device.faults, c.fault));
+  if (*c.fault) {
+    ASSERT_TRUE(ApplyDeviceFault(rig.device.faults, c.fault));
+  }
   std::string path = c.plainFile ? PlainFile("plain.bin", 3000) : WavFile("f.wav", 3000);
   if (c.missingFile) path = SoundFolder() + "/gone.wav";
   rig.Register(2, path);

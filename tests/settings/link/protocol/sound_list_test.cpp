@@ -83,7 +83,7 @@ TEST(SoundList, FileWithoutVersionChangesNothingAndSaysNothing) {
 TEST(SoundList, PathsThatCouldBreakTheFileNeverDo) {
   const std::string slf = SoundFolder() + "/safe.slf";
   // Paths a profile line holds, however odd: they come back as they were.
-  for (const std::string odd : {std::string("[SOUNDFILEPATH]"), std::string(" lead and trail "),
+  for (const std::string& odd : {std::string("[SOUNDFILEPATH]"), std::string(" lead and trail "),
                                 std::string("\"quoted\""), std::string("a=b;c")}) {
     ListRig rig;
     rig.list[1] = {1, SoundFolder() + "/" + odd, 1, 0};
@@ -96,7 +96,7 @@ TEST(SoundList, PathsThatCouldBreakTheFileNeverDo) {
   }
   // A line break cannot be held: nothing is written and the user is told.
   const std::string before = ReadBytes(slf);
-  for (const std::string bad : {std::string("/x\n[QUORELL_2D]\nVersion=1"), std::string("a\rb")}) {
+  for (const std::string& bad : {std::string("/x\n[QUORELL_2D]\nVersion=1"), std::string("a\rb")}) {
     ListRig rig;
     rig.list[0] = {1, bad, 1, 0};
     EXPECT_FALSE(tarnel::SaveSoundList(slf, rig.list, rig.ui));

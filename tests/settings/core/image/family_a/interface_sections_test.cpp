@@ -167,7 +167,9 @@ const Case kBluetooth[] = {
          EXPECT_EQ(image[first], 0x80) << lines;
          const int last = std::min(first + 15, kImageSizeA - 1);
          for (int n = first + 1; n <= last; ++n) EXPECT_EQ(image[n], 0) << lines << " byte " << n;
-         if (first > 353) EXPECT_EQ(image[first - 2], 0xEE) << lines;
+         if (first > 353) {
+           EXPECT_EQ(image[first - 2], 0xEE) << lines;
+         }
        }
      }},
     {"waiting time codes; an unknown code leaves the index",
