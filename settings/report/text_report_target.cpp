@@ -61,7 +61,7 @@ int TextReportTarget::MultiLineItem(std::string_view label, std::string_view tex
     // The mark keeps its blank: a TAB goes in after its first character.
     std::string rowLabel(label);
     if (label.size() >= 2 && (label.substr(0, 2) == "* " || label.substr(0, 2) == "  "))
-      rowLabel.insert(1, "\t");
+      rowLabel = std::string(label.substr(0, 1)) + '\t' + std::string(label.substr(1));
     std::string line;
     bool wroteRow = false;
     auto putRow = [&] {

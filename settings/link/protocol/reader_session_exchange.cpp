@@ -12,10 +12,6 @@ namespace {
 
 constexpr size_t kNoCapacity = std::numeric_limits<size_t>::max();
 
-bool Contains(std::string_view set, uint8_t byte) {
-  return set.find(static_cast<char>(byte)) != std::string_view::npos;
-}
-
 // The reply with every header and terminator sequence taken out.
 std::string StripFraming(std::string_view bytes, std::string_view header,
                          std::string_view terminator) {
