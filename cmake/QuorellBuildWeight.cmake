@@ -1,8 +1,8 @@
 # What keeps a clean build light: test programs carry line tables only (the
 # libraries keep their full debug information) and are compiled in batches, a
 # test helper that many programs list is compiled once, and the page
-# declarations (tables of constants) are compiled without variable-location
-# tracking.
+# declarations (tables of constants) are compiled in batches too and without
+# variable-location tracking.
 
 # The debug-information level of test and benchmark code.
 set(QUORELL_TEST_DEBUG_LEVEL -g1)
