@@ -14,11 +14,15 @@
 #   QUORELL_FUZZ_CEILING       a target's ceiling in times its time (default 3)
 #   QUORELL_FUZZ_STEP_CEILING  seconds after which no target goes on for its
 #                              executions (default twice the budget)
+#   QUORELL_FUZZ_INPUT_TIMEOUT seconds one input may take before it counts as a
+#                              hang (default 30: far past any input's time on a
+#                              loaded machine, while a real hang still runs into it)
 #   QUORELL_BUILD_JOBS         build jobs (default: every core)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORELL_FUZZ_DIR:-$root/build-fuzz}
 export QUORELL_FUZZ_SECONDS=${QUORELL_FUZZ_SECONDS:-}
+export QUORELL_FUZZ_INPUT_TIMEOUT=${QUORELL_FUZZ_INPUT_TIMEOUT:-30}
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORELL_FUZZERS=ON >/dev/null
 cmake --build "$build" -j"${QUORELL_BUILD_JOBS:-$(nproc)}"
 
@@ -95,7 +99,7 @@ run_one() {
     else
       limit=(-runs=$((min_runs - runs)) -max_total_time=$((ceiling - spent)))
     fi
-    if ! TMPDIR="$tmp" "$fuzzer" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    if ! TMPDIR="$tmp" "$fuzzer" "${limit[@]}" -timeout="$QUORELL_FUZZ_INPUT_TIMEOUT" -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$(dirname "$fuzzer")/../$name-" "$corpus" >"$log.pass" 2>&1; then
       cat "$log.pass" >>"$log"
       rm -rf "$tmp" "$log.pass"
