@@ -68,6 +68,10 @@ bool SimReader::WaitFor(const std::function<bool()>& pred, int ms) const {
   return true;
 }
 
+// A full line waits for the tool to read, as long as the tool holds its
+// port; what a device sends to a closed port is lost, as on a real line (a
+// reader that answers late, after the tool gave up, never waits for a tool
+// that is gone).
 void SimReader::Write(std::string_view bytes) {
   std::lock_guard lock(writeMutex_);
   size_t done = 0;
@@ -76,13 +80,22 @@ void SimReader::Write(std::string_view bytes) {
     if (n > 0) {
       done += static_cast<size_t>(n);
       written_ += static_cast<size_t>(n);
-    } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      if (!HeldLocked()) return;
       pollfd p{pty_.Master(), POLLOUT, 0};
       ::poll(&p, 1, 5);
     } else {
       return;
     }
   }
+}
+
+bool SimReader::HeldLocked() const {
+  int exclusive = 0;
+  return pty_.HeldSlave() >= 0 && ::ioctl(pty_.HeldSlave(), TIOCGEXCL, &exclusive) == 0 &&
+         exclusive != 0;
 }
 
 bool SimReader::Behind() const {
@@ -103,9 +116,7 @@ int SimReader::QueuedForTool() {
 
 bool SimReader::ToolHoldsPort() {
   std::lock_guard lock(writeMutex_);
-  int exclusive = 0;
-  return pty_.HeldSlave() >= 0 && ::ioctl(pty_.HeldSlave(), TIOCGEXCL, &exclusive) == 0 &&
-         exclusive != 0;
+  return HeldLocked();
 }
 
 bool SimReader::ToolOnLine() {

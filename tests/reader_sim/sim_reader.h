@@ -84,6 +84,7 @@ class SimReader {
  private:
   void Run();
   void Handle(int master, std::string_view bytes);
+  bool HeldLocked() const;  // ToolHoldsPort with the write lock held
   void RunScript();
   void CountStep(uint64_t generation);
 

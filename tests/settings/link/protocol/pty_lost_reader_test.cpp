@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "settings/core/strings/protocol_ids.h"
@@ -133,6 +134,51 @@ TEST(LostReader, KeptPortReachesTheReaderThatCameBack) {
   EXPECT_TRUE(rig.messages.shown.empty()) << rig.Texts();
   EXPECT_GT(back.WithDevice([](ReaderDevice& d) { return d.frames.size(); }), 0u);
   back.StopDevice();
+}
+
+// A reader kept busy for longer than the tool waits for it answers once it
+// is free, after the tool gave up: at the wake-up of a send, the tool has by
+// then left a wake-up for every line setting on the line; at the parameter
+// read, the reader answers every request the tool repeated, more than the
+// line holds, while the tool's port is closed. It is not lost: the next
+// commands find it.
+TEST(LostReader, ReaderThatAnsweredTooLateIsFoundByTheNextCommands) {
+  struct Stall {
+    const char* where;
+    bool inRead;
+    bool (*strikes)(const ReaderDevice& d);
+    // 0: until the command has ended; else resumed while it runs.
+    std::chrono::milliseconds length;
+  };
+  const Stall stalls[] = {
+      {"at the wake-up of a send", false, [](const ReaderDevice& d) { return d.events == "S"; },
+       0ms},
+      {"at PARA", true,
+       [](const ReaderDevice& d) { return !d.frames.empty() && d.frames.back() == "PARA"; },
+       3000ms},
+  };
+  for (const Stall& stall : stalls) {
+    for (const char* model : {"NVR45U07", "LM52U10", "SQB12U07"}) {
+      SCOPED_TRACE(std::string(model) + " " + stall.where);
+      ModelPtyRig rig(model, 25);
+      ASSERT_EQ(rig.Error(), "");
+      std::vector<uint8_t> image;
+      rig.reader.StallWhen(stall.strikes);
+      std::thread resumer([&] {
+        if (stall.length == 0ms) return;
+        rig.reader.WaitFor([&] { return rig.reader.Stalled(); }, 20000);
+        std::this_thread::sleep_for(stall.length);
+        rig.reader.Stall(false);
+      });
+      EXPECT_FALSE(stall.inRead ? rig.Read(image) : rig.Send());
+      resumer.join();
+      rig.reader.Stall(false);
+      rig.reader.WaitFor([&] { return rig.LineQuiet(); }, 5000);
+      rig.messages.shown.clear();
+      EXPECT_TRUE(rig.Send()) << rig.Texts();
+      EXPECT_TRUE(rig.Read(image)) << rig.Texts();
+    }
+  }
 }
 
 }  // namespace

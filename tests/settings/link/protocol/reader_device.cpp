@@ -223,6 +223,9 @@ void ReaderDevice::SetToolPort(bool held, bool onLine) {
 std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
   std::vector<std::string> out;
   if (lineCut_ || faults.silent) return out;
+  // Wake-ups that reach a reader after it has answered one (it was busy,
+  // and the tool gave up on the first and sent more) each wake it again.
+  swallowSyn_ = false;
   pending_.append(bytes);
   if (rawForm) {
     FeedRaw(out);

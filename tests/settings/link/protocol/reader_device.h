@@ -227,6 +227,8 @@ class ReaderDevice {
   std::string pending_;
   std::vector<uint8_t> staged_;
   int nextOffset_ = 0;
+  // SYNs read together with a wake-up are no new wake-up; the next read
+  // starts anew.
   bool swallowSyn_ = false;
   bool bootLineActive_ = false;
   tarnel::LineSetting bootLine_;
