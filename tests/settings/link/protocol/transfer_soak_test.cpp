@@ -1,16 +1,22 @@
 // A user's send-and-read loop on a loaded machine, per reader family: 100
 // cycles of "Update set data" and "Load set data" against the simulated
 // reader of one model, every processor kept busy, and the reader stalled now
-// and then in the middle of a command. A stalled command may fail; every
-// command that starts after the reader is resumed goes through.
+// and then in the middle of a command. A command stalled for longer than the
+// tool waits for a reader may fail; every other command goes through, and so
+// does every command that starts after the reader is resumed. Each command
+// leaves a line (cycle, command, time) and has a bound of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +38,9 @@ constexpr auto kLongStall = 2500ms;
 constexpr auto kShortStall = 300ms;
 // The hog never outlives a soak that hangs.
 constexpr auto kHogLimit = 180s;
+// A command that has not ended by then stands still: far past a command's
+// time on a loaded machine (about a second), stall included.
+constexpr auto kCommandBound = 60s;
 
 // What the device has seen when a cycle starts; a stall point looks at what
 // came since.
@@ -79,6 +88,74 @@ const Stall kStalls[] = {
 constexpr int kStallCycles[] = {7, 21, 36, 52, 68, 84};
 static_assert(std::size(kStallCycles) == std::size(kStalls));
 
+// The reader's last steps, for a report.
+std::string LastSteps(PtyReader& reader) {
+  return reader.WithDevice([](ReaderDevice& d) {
+    std::string last =
+        " [" + d.events.substr(d.events.size() - std::min<size_t>(d.events.size(), 12));
+    for (size_t i = d.frames.size() - std::min<size_t>(d.frames.size(), 6); i < d.frames.size();
+         ++i)
+      last += " " + d.frames[i].substr(0, 16);
+    return last + "]";
+  });
+}
+
+// Gives every command its own bound: one that stands still past it is told
+// with where it stands, and ends the program, rather than the test's
+// time-out ending it without a word.
+class CommandBound {
+ public:
+  explicit CommandBound(std::function<std::string()> trace)
+      : trace_(std::move(trace)), watcher_([this] { Watch(); }) {}
+  ~CommandBound() {
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    changed_.notify_all();
+    watcher_.join();
+  }
+  void Arm(std::string what) {
+    {
+      std::lock_guard lock(mutex_);
+      what_ = std::move(what);
+      deadline_ = Steady::now() + kCommandBound;
+    }
+    changed_.notify_all();
+  }
+  void Disarm() {
+    std::lock_guard lock(mutex_);
+    deadline_.reset();
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    while (!quit_) {
+      if (!deadline_) {
+        changed_.wait(lock);
+        continue;
+      }
+      if (changed_.wait_until(lock, *deadline_) != std::cv_status::timeout || !deadline_ ||
+          Steady::now() < *deadline_)
+        continue;
+      std::printf("[ soak ] %s has not ended after %lld s; it stands still\n", what_.c_str(),
+                  static_cast<long long>(kCommandBound.count()));
+      std::fflush(stdout);
+      std::printf("[ soak ] the reader's last steps:%s\n", trace_().c_str());
+      std::fflush(stdout);
+      std::_Exit(1);
+    }
+  }
+  std::function<std::string()> trace_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string what_;
+  std::optional<Steady::time_point> deadline_;
+  bool quit_ = false;
+  std::thread watcher_;
+};
+
 class TransferSoak : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TransferSoak, EveryCommandAfterAStallGoesThrough) {
@@ -95,13 +172,19 @@ TEST_P(TransferSoak, EveryCommandAfterAStallGoesThrough) {
   // Half the processors busy for each family, so that the three families
   // side by side load the machine past its processors.
   CpuHog hog(std::max(2u, std::thread::hardware_concurrency() / 2), kHogLimit);
-  std::vector<std::string> failures;  // of commands no stall explains
+  std::vector<std::string> failures;  // of commands no long stall explains
   int stalledFailures = 0;
+  CommandBound bound([&] { return LastSteps(reader); });
 
   // Runs one command; with `stall`, the reader stalls where it says and is
-  // resumed after its length. True when the command went through.
+  // resumed after its length. True when the command went through. Each
+  // command leaves a line: where a run stops shows in the last one.
   auto run = [&](const char* name, int cycle, const Stall* stall,
                  const std::function<tarnel::Status()>& command) {
+    const std::string where =
+        std::string(GetParam()) + " cycle " + std::to_string(cycle) + " " + name;
+    bound.Arm(where);
+    const auto commandStarted = Steady::now();
     rig.messages.shown.clear();
     std::thread resumer;
     std::atomic<bool> ended{false};
@@ -110,10 +193,14 @@ TEST_P(TransferSoak, EveryCommandAfterAStallGoesThrough) {
         return Seen{d.frames.size(), d.events.size(), d.blocksAccepted};
       });
       reader.StallWhen([stall, seen](const ReaderDevice& d) { return stall->strikes(d, seen); });
-      // A command that ends before the stall's point is not waited for.
+      // A command that ends before the stall's point is not waited for; one
+      // that is slow to reach it is (a stall that struck after the resumer
+      // gave up would hold the reader for good). The command's bound ends a
+      // command that never comes back.
       resumer = std::thread([&reader, &ended, stall] {
-        if (reader.WaitFor([&] { return reader.Stalled() || ended; }, 20000) && reader.Stalled())
-          std::this_thread::sleep_for(stall->length);
+        while (!reader.WaitFor([&] { return reader.Stalled() || ended; }, 1000)) {
+        }
+        if (reader.Stalled()) std::this_thread::sleep_for(stall->length);
         reader.Stall(false);
       });
     }
@@ -127,19 +214,21 @@ TEST_P(TransferSoak, EveryCommandAfterAStallGoesThrough) {
       // reached the tool's side, before the next command.
       reader.WaitFor([&] { return rig.LineQuiet(); }, 5000);
     }
+    bound.Disarm();
+    const double seconds = std::chrono::duration<double>(Steady::now() - commandStarted).count();
+    // Only a stall longer than the clock waits for a reader may fail its
+    // command; a short one is waited out.
+    const bool excused = stall && stall->length >= kLongStall;
+    std::printf("[ soak ] %s at %.1f s: %.2f s, %s%s%s\n", where.c_str(),
+                std::chrono::duration<double>(commandStarted - started).count(), seconds,
+                status    ? "through"
+                : excused ? "failed (excused)"
+                          : "FAILED",
+                stall ? ", stalled " : "", stall ? stall->where : "");
+    std::fflush(stdout);
     if (status) return true;
-    // The reader's last steps, for the report.
-    const std::string trace = reader.WithDevice([](ReaderDevice& d) {
-      std::string last =
-          " [" + d.events.substr(d.events.size() - std::min<size_t>(d.events.size(), 12));
-      for (size_t i = d.frames.size() - std::min<size_t>(d.frames.size(), 6); i < d.frames.size();
-           ++i)
-        last += " " + d.frames[i].substr(0, 16);
-      return last + "]";
-    });
-    const std::string what =
-        "cycle " + std::to_string(cycle) + " " + name + ":" + rig.Texts() + trace;
-    if (stall)
+    const std::string what = where + ":" + rig.Texts() + LastSteps(reader);
+    if (excused)
       ++stalledFailures;
     else
       failures.push_back(what);
