@@ -104,6 +104,7 @@ set(dir ${CMAKE_SOURCE_DIR}/tests/settings/pages)
 quorell_add_gtest(settings_family_b_pages_test
   SOURCES ${dir}/family_b_pages_test.cpp ${dir}/family_b_serial_page_test.cpp
           ${dir}/family_b_bluetooth_pages_test.cpp ${dir}/family_b_reading_forms_test.cpp
+          ${dir}/family_b_page_tree_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/layout_fit.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/fixture_texts.cpp
           ${CMAKE_SOURCE_DIR}/tests/settings/core/image/codec_fixture.cpp

@@ -432,5 +432,34 @@ TEST(AdfTransfer, FailuresGiveTheirCodes) {
   EXPECT_FALSE(plat::FileExists(pty.folder.Path() + "/x.adf"));
 }
 
+// A read whose file cannot be written (its path is a folder) gives the code
+// of its own kind of read, closes the link and leaves the reader answering.
+TEST(ReadTransfer, AFileThatCannotBeWrittenGivesTheReadsOwnCode) {
+  const struct {
+    const char* name;
+    std::function<int(Agent&, const std::string&)> read;
+    int code;
+  } cases[] = {
+      {"configuration", [](Agent& a, const std::string& p) { return a.GetConfigDatFromScanner(p); },
+       0x473},
+      {"configuration with its text",
+       [](Agent& a, const std::string& p) { return a.GetScannerConfiguration(p, p + ".txt"); },
+       0x473},
+      {"ADF script", [](Agent& a, const std::string& p) { return a.GetAdfDatFromScanner(p); },
+       0x493},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AgentOnPty pty;
+    ASSERT_TRUE(pty.started);
+    const std::string taken = plat::JoinPath(pty.folder.Path(), "taken");
+    plat::MakeFolders(plat::JoinPath(taken, "x"));
+    EXPECT_EQ(c.read(*pty.agent, taken), c.code);
+    EXPECT_FALSE(pty.agent->Link().IsOpen());
+    EXPECT_EQ(pty.agent->GetConfigDatFromScanner(plat::JoinPath(pty.folder.Path(), "next.dat")),
+              kOk);
+  }
+}
+
 }  // namespace
 }  // namespace voskel::testing

@@ -157,20 +157,48 @@ TEST_F(XmodemPeerTest, DuplicateBlockIsAcknowledgedAndKeptOnce) {
   EXPECT_EQ(ReceivedAtLeast(6), "C" + kAckText + kAckText + kAckText + kNakText + kAckText);
 }
 
-TEST_F(XmodemPeerTest, BadBlockIsAskedForAgainWithNak) {
+// A damaged block 2, each check of the receiver failing alone; the number,
+// its complement and the CRC bytes sit at 1, 2 and the last two places.
+struct Damage {
+  const char* name;
+  void (*apply)(std::string& block);
+};
+
+const Damage kDamages[] = {
+    {"DataBit", [](std::string& b) { b[100] ^= 1; }},
+    {"CrcLowByteAlone", [](std::string& b) { b[b.size() - 1] ^= 0x01; }},
+    {"CrcHighByteAlone", [](std::string& b) { b[b.size() - 2] ^= 0x80; }},
+    // The number right, its complement not adding up to 255 with it.
+    {"Complement", [](std::string& b) { b[2] = static_cast<char>(b[2] ^ 0x10); }},
+    // Complement and CRC as a sender makes them, but neither the expected
+    // block nor the one before it.
+    {"NumberOutOfSequence", [](std::string& b) { b = Block(4, 'b'); }},
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class XmodemDamagedBlock : public XmodemPeerTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(XmodemDamagedBlock, IsAskedForAgainWithNak) {
   std::string bad = Block(2, 'b');
-  bad[100] ^= 1;
+  GetParam().apply(bad);
   peer.SetScript({sim::Answer("C", Block(1, 'a')), sim::Answer(kAckText, bad),
                   sim::Answer(kNakText, Block(2, 'b')), sim::Answer(kAckText, kEotText),
                   sim::Answer(kNakText, kEotText)});
   bool ok = false;
   std::string data = Receive(&ok);
   ASSERT_TRUE(ok);
-  EXPECT_EQ(data.size(), 2048u);
+  EXPECT_EQ(data, std::string(1024, 'a') + std::string(1024, 'b'));
   EXPECT_EQ(progress.resends, std::vector<int>{1});
   EXPECT_TRUE(progress.shown);
   EXPECT_EQ(progress.blockCounts, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(ReceivedAtLeast(6), "C" + kAckText + kNakText + kAckText + kNakText + kAckText);
 }
+
+INSTANTIATE_TEST_SUITE_P(Checks, XmodemDamagedBlock, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(XmodemPeerTest, CanCanSplitOverTwoReadsEndsWithoutCancelSequence) {
   peer.SetScript({sim::Step{"C", {"\x18", "\x18"}, 40, sim::Fault::None}});

@@ -313,6 +313,12 @@ TEST(Firmware, FileCheck) {
       {"WP62OPUSYS.SYQ", "QX50", "QX50", 1, false, {}},
       {"wp62opusys.syq", "QX50", "QX50", 0, true, {}},
       {"e.syq", "QX50", "", 0, false, {ids::kUpdateFileInvalid}},
+      // Names of seven and eight characters count to their last one; a
+      // longer expected name is compared over the header's eight.
+      {"f.syq", "QX5012A", "QX5012B", 0, false, {ids::kUpdateFileInvalid}},
+      {"g.syq", "QX5012AB", "QX5012AC", 0, false, {ids::kUpdateFileInvalid}},
+      {"h.syq", "QX5012AB", "QX5012AB", 0, true, {}},
+      {"i.syq", "QX5012AB", "QX5012ABC", 0, true, {}},
   };
   for (const Case& c : cases) {
     SessionRig rig(ReaderDevice::Kind::Reader, 0);
