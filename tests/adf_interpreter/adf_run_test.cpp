@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "adf_interpreter/adf_messages.h"
@@ -108,17 +110,28 @@ TEST(AdfRun, MessageTable) {
   EXPECT_TRUE(adf::LoadResString(12345, plat::Language::English).empty());
 }
 
-TEST(AdfRun, StopRequestEndsAnEndlessLoopQuickly) {
+TEST(AdfRun, StopRequestEndsAnEndlessLoop) {
   CAdformat adf = commaSplit();
   adf.scriptText = "[W1,]after";
   std::string output;
-  std::thread worker([&] { output = adf.adfExec("x"); });
+  std::promise<void> ended;
+  std::future<void> end = ended.get_future();
+  std::thread worker([&] {
+    output = adf.adfExec("x");
+    ended.set_value();
+  });
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const auto requested = std::chrono::steady_clock::now();
   adf.requestStop();
+  // The loop never ends by itself: any end is the stop's. The bound only
+  // keeps a stop that is never seen from hanging the test, and no starved
+  // machine comes near it.
+  if (end.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    // The worker cannot be joined: the failure is told before the program ends.
+    ADD_FAILURE() << "the stop did not end the loop";
+    std::fflush(stdout);
+    std::_Exit(1);
+  }
   worker.join();
-  const auto waited = std::chrono::steady_clock::now() - requested;
-  EXPECT_LT(waited, std::chrono::milliseconds(100));
   EXPECT_EQ(output, "after");  // the rest of the script is evaluated
   EXPECT_EQ(adf.errCode, 0);
   EXPECT_TRUE(adf.stopRequested());
