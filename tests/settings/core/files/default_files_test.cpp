@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "launch_data/family_letter.h"
@@ -34,60 +35,95 @@ std::string DefaultFilesReadText(const std::string& path) {
   return text;
 }
 
-TEST(DefaultFiles, BuiltBesideTheProgramForEveryModelAndReadable) {
+std::string DefaultFilesFolder() { return plat::JoinPath(DefaultFilesBinFolder(), "DefaultFiles"); }
+
+// The rows of the model list beside the program; empty when it cannot be read.
+std::vector<MTYPE_DATA> ListedRows() {
   std::vector<MTYPE_DATA> rows;
-  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(DefaultFilesBinFolder()), rows));
-  ASSERT_FALSE(rows.empty());
-  tarnel_test::TempFolder fresh;
-  for (const MTYPE_DATA& row : rows) {
-    const std::string model = row.modelName;
-    SCOPED_TRACE(model);
-    const std::string folder = plat::JoinPath(DefaultFilesBinFolder(), "DefaultFiles");
-    const std::string dat = plat::JoinPath(folder, model + ".dat");
-    const FamilyKit& kit = *KitOfLetter(launch::FamilyLetterOf(row));
-    const Family family = kit.profile.family;
-    const SettingFileFormat& format = kit.fileFormat;
-
-    SETTING_FILE_INFO info;
-    std::vector<uint8_t> image(format.ImageBytes());
-    ASSERT_TRUE(ReadDatFile(dat, info, image, true, format));
-    const int expectedLines = model == "NVR45U07"   ? 30
-                              : model == "SQB10R07" ? 20
-                              : family == Family::D ? 193
-                                                    : 65;
-    EXPECT_EQ(info.lineCount, expectedLines);
-    EXPECT_EQ(DefaultFileLineCount(kit.Files(), ModelRowOf(row)), expectedLines);
-    EXPECT_EQ(
-        info.identPart1 + info.identPart2 + info.modelPart,
-        std::string(row.identCode1).substr(7) + std::string(row.identCode2).substr(7) +
-            (std::string(row.paramVersion).size() > 12
-                 ? std::string(row.paramVersion)
-                 : std::string(row.paramVersion).substr(std::string(row.paramVersion).size() - 7)));
-    EXPECT_EQ(tarnel_test::ReadWithConfigParser(dat).exitCode, 0);
-
-    const std::string definition =
-        DefaultFilesReadText(plat::JoinPath(DefaultFilesBinFolder(), "ini/" + model + ".ini"));
-    const bool offersAdf = definition.find("ADF_SCRIPT=ON") != std::string::npos;
-    const std::string adf = plat::JoinPath(folder, model + ".adf");
-    EXPECT_EQ(plat::IsRegularFile(adf), offersAdf);
-    if (offersAdf) {
-      auto buffer = std::make_unique<ADF_FILE_IMAGE>();
-      EXPECT_TRUE(ReadAdfFile(adf, info, *buffer, true));
-      EXPECT_EQ(tarnel_test::ReadWithConfigParser(adf).exitCode, 0);
-    }
-
-    // The files agree with the code: writing them again gives the same bytes.
-    auto result = WriteRowDefaultFiles(
-        ModelRowOf(row),
-        plat::IniDocument::Load(plat::JoinPath(DefaultFilesBinFolder(), "ini/" + model + ".ini")),
-        fresh.Path().string());
-    ASSERT_TRUE(result.ok) << result.error;
-    for (const auto& name : result.written)
-      EXPECT_EQ(DefaultFilesReadText(fresh.File(name)),
-                DefaultFilesReadText(plat::JoinPath(folder, name)))
-          << name;
-  }
+  launch::ReadModelList(launch::ModelListPath(DefaultFilesBinFolder()), rows);
+  return rows;
 }
+
+std::string ModelOf(const MTYPE_DATA& row) { return launch::Str(row.modelName); }
+
+std::vector<std::string> ListedModels() {
+  std::vector<std::string> models;
+  for (const MTYPE_DATA& row : ListedRows()) models.push_back(ModelOf(row));
+  return models;
+}
+
+// The cases below come from the list: one that cannot be read or gives no
+// model would leave them out without a failure.
+TEST(DefaultFiles, TheListBesideTheProgramGivesModels) {
+  EXPECT_FALSE(ListedRows().empty()) << launch::ModelListPath(DefaultFilesBinFolder());
+}
+
+class DefaultFilesOfModel : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DefaultFilesOfModel, BuiltBesideTheProgramAndReadable) {
+  const std::string& model = GetParam();
+  const std::vector<MTYPE_DATA> rows = ListedRows();
+  const auto listed = std::find_if(rows.begin(), rows.end(),
+                                   [&](const MTYPE_DATA& r) { return ModelOf(r) == model; });
+  ASSERT_NE(listed, rows.end());
+  const MTYPE_DATA& row = *listed;
+  const std::string folder = DefaultFilesFolder();
+  const std::string dat = plat::JoinPath(folder, model + ".dat");
+  const FamilyKit& kit = *KitOfLetter(launch::FamilyLetterOf(row));
+  const Family family = kit.profile.family;
+  const SettingFileFormat& format = kit.fileFormat;
+  // The model's files as python's configparser reads them, in one run of
+  // python (its start costs more than the reading).
+  std::vector<std::string> files{dat};
+  const std::string adf = plat::JoinPath(folder, model + ".adf");
+  if (plat::IsRegularFile(adf)) files.push_back(adf);
+  const std::vector<std::string> parserErrors = tarnel_test::ConfigParserErrors(files);
+  ASSERT_EQ(parserErrors.size(), files.size()) << "python did not read the files";
+
+  SETTING_FILE_INFO info;
+  std::vector<uint8_t> image(format.ImageBytes());
+  ASSERT_TRUE(ReadDatFile(dat, info, image, true, format));
+  const int expectedLines = model == "NVR45U07"   ? 30
+                            : model == "SQB10R07" ? 20
+                            : family == Family::D ? 193
+                                                  : 65;
+  EXPECT_EQ(info.lineCount, expectedLines);
+  EXPECT_EQ(DefaultFileLineCount(kit.Files(), ModelRowOf(row)), expectedLines);
+  EXPECT_EQ(
+      info.identPart1 + info.identPart2 + info.modelPart,
+      std::string(row.identCode1).substr(7) + std::string(row.identCode2).substr(7) +
+          (std::string(row.paramVersion).size() > 12
+               ? std::string(row.paramVersion)
+               : std::string(row.paramVersion).substr(std::string(row.paramVersion).size() - 7)));
+  EXPECT_EQ(parserErrors[0], "");
+
+  const std::string definition =
+      DefaultFilesReadText(plat::JoinPath(DefaultFilesBinFolder(), "ini/" + model + ".ini"));
+  const bool offersAdf = definition.find("ADF_SCRIPT=ON") != std::string::npos;
+  EXPECT_EQ(plat::IsRegularFile(adf), offersAdf);
+  if (offersAdf) {
+    auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+    EXPECT_TRUE(ReadAdfFile(adf, info, *buffer, true));
+    EXPECT_EQ(parserErrors.back(), "");
+  }
+
+  // The files agree with the code: writing them again gives the same bytes.
+  tarnel_test::TempFolder fresh;
+  auto result = WriteRowDefaultFiles(
+      ModelRowOf(row),
+      plat::IniDocument::Load(plat::JoinPath(DefaultFilesBinFolder(), "ini/" + model + ".ini")),
+      fresh.Path().string());
+  ASSERT_TRUE(result.ok) << result.error;
+  for (const auto& name : result.written)
+    EXPECT_EQ(DefaultFilesReadText(fresh.File(name)),
+              DefaultFilesReadText(plat::JoinPath(folder, name)))
+        << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BesideTheProgram, DefaultFilesOfModel, ::testing::ValuesIn(ListedModels()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 // The defaults hold values their pages accept, read back from the image as
 // a reader's would be: families A and B the A/D references 174 and 46, the

@@ -39,19 +39,50 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args) {
   return result;
 }
 
+// How python's configparser reads an INI file: strictly, keys as written,
+// the bytes as Latin-1.
+inline constexpr const char* kConfigParserRead =
+    "import configparser, sys\n"
+    "def read(path):\n"
+    "    p = configparser.RawConfigParser(strict=True)\n"
+    "    p.optionxform = str\n"
+    "    with open(path, encoding='latin-1') as f:\n"
+    "        p.read_file(f)\n"
+    "    return p\n";
+
 // Every key of an INI file as read by python's configparser, one
 // "section<TAB>key<TAB>upper-case hex of the value" line each, in file order.
 inline ProgramResult ReadWithConfigParser(const std::string& path) {
-  static const char* kScript =
-      "import configparser, sys\n"
-      "p = configparser.RawConfigParser(strict=True)\n"
-      "p.optionxform = str\n"
-      "with open(sys.argv[1], encoding='latin-1') as f:\n"
-      "    p.read_file(f)\n"
+  static const std::string kScript =
+      std::string(kConfigParserRead) +
+      "p = read(sys.argv[1])\n"
       "for s in p.sections():\n"
       "    for k, v in p.items(s):\n"
       "        print(s + '\\t' + k + '\\t' + v.encode('latin-1').hex().upper())\n";
   return RunProgram({"python3", "-c", kScript, path});
+}
+
+// Many INI files read by one run of python's configparser (starting python
+// can cost more than the reading): per path, in order, the error it raised,
+// or "" when the file was read. Empty when python did not run.
+inline std::vector<std::string> ConfigParserErrors(const std::vector<std::string>& paths) {
+  static const std::string kScript =
+      std::string(kConfigParserRead) +
+      "for path in sys.argv[1:]:\n"
+      "    try:\n"
+      "        read(path)\n"
+      "        print('')\n"
+      "    except Exception as e:\n"
+      "        print((type(e).__name__ + ': ' + str(e)).replace('\\n', ' ') or '?')\n";
+  std::vector<std::string> args{"python3", "-c", kScript};
+  args.insert(args.end(), paths.begin(), paths.end());
+  const ProgramResult run = RunProgram(args);
+  std::vector<std::string> errors;
+  if (run.exitCode != 0) return errors;
+  size_t from = 0;
+  for (size_t end; (end = run.out.find('\n', from)) != std::string::npos; from = end + 1)
+    errors.push_back(run.out.substr(from, end - from));
+  return errors;
 }
 
 }  // namespace tarnel_test
