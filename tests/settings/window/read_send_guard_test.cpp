@@ -15,6 +15,7 @@
 
 #include "launch_data/family_letter.h"
 #include "launch_data/model_list.h"
+#include "platform/files.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
@@ -50,6 +51,7 @@ struct Sample {
 
 std::vector<Sample> SampleModels() {
   std::vector<MTYPE_DATA> rows;
+  // A list that cannot be read gives no case; the test below fails on it.
   launch::ReadModelList(launch::ModelListPath(SourceDir() + "/data"), rows);
   std::vector<Sample> samples;
   for (const MTYPE_DATA& row : rows)
@@ -210,6 +212,30 @@ TEST_P(ReadSendGuard, WhatIsReadIsSentBackUnchanged) {
   const Image readPart(read.begin(), read.begin() + static_cast<long>(length));
   EXPECT_EQ(testing::ImageDifferences(sent, readPart, allowed), "")
       << "read: " << ::testing::PrintToString(readTexts);
+}
+
+// The cases come from the shipped model list: one that is missing, empty, or
+// holds a row that does not load would leave models out without a failure.
+TEST(ReadSendGuardSamples, TheShippedListGivesModelsWhoseRecordsLoad) {
+  std::string text;
+  const std::string list = launch::ModelListPath(SourceDir() + "/data");
+  ASSERT_TRUE(plat::ReadWholeFile(list, text)) << list;
+  std::vector<MTYPE_DATA> rows;
+  const launch::ModelListScan scan = launch::ParseModelList(text, rows);
+  EXPECT_EQ(scan.tooLongRows, 0) << list;
+  const std::vector<Sample> samples = SampleModels();
+  ASSERT_FALSE(samples.empty()) << list << " gives no model";
+  for (char family : {'D', 'A', 'B'})
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(),
+                            [&](const Sample& s) { return s.family == family; }))
+        << "no model of family " << family;
+  testing::ProgramFolder folder;
+  for (const Sample& sample : samples) {
+    sim::ModelReader model;
+    std::string error;
+    EXPECT_TRUE(sim::LoadModelReader(folder.Path(), sample.model, model, error))
+        << sample.model << ": " << error;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleModels, ReadSendGuard, ::testing::ValuesIn(SampleModels()),

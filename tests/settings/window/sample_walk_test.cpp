@@ -27,6 +27,7 @@
 
 #include "launch_data/family_letter.h"
 #include "launch_data/model_list.h"
+#include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/files/default_files.h"
 #include "settings/core/strings/core_strings.h"
@@ -84,6 +85,14 @@ std::vector<std::string> SampleModels(char family) {
   return out;
 }
 
+// The row's default files as the build writes them beside the program.
+DefaultFilesResult WriteDefaultFiles(const std::string& folder, const MTYPE_DATA& row) {
+  const std::string model = launch::Str(row.modelName);
+  return WriteRowDefaultFiles(ModelRowOf(row),
+                              plat::IniDocument::Load(folder + "/ini/" + model + ".ini"),
+                              folder + "/DefaultFiles");
+}
+
 struct WalkCase {
   std::string model;
   const char* language;  // the LANG the window starts under
@@ -123,11 +132,7 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
     family_ = &FamilyOf(launch::FamilyLetterOf(row));
     rig.kit = &family_->kit();
     rig.windowKit = &family_->windowKit();
-    // The default files as the build writes them beside the program.
-    const DefaultFilesResult written = WriteRowDefaultFiles(
-        ModelRowOf(row),
-        plat::IniDocument::Load(rig.folder.Path() + "/ini/" + GetParam().model + ".ini"),
-        rig.folder.Path() + "/DefaultFiles");
+    const DefaultFilesResult written = WriteDefaultFiles(rig.folder.Path(), row);
     ASSERT_TRUE(written.ok) << written.error;
   }
   void TearDown() override {
@@ -244,6 +249,28 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
 TEST_P(SampleWalk, EveryPageOfTheShippedDefaultsIsLeftUntouched) { Walk(); }
 
 TEST_P(SampleWalk, TheWindowFitsItsTextsAndNamesEachPageOnce) { FitAndNames(); }
+
+// The cases come from the shipped model list: one that is missing, empty, or
+// holds a row that does not load would leave models out without a failure.
+TEST(SampleWalkCases, TheShippedListGivesEveryFamilyModelsWhoseRecordsLoad) {
+  std::string text;
+  const std::string list = launch::ModelListPath(DataFolder());
+  ASSERT_TRUE(plat::ReadWholeFile(list, text)) << list;
+  std::vector<MTYPE_DATA> rows;
+  const launch::ModelListScan scan = launch::ParseModelList(text, rows);
+  EXPECT_EQ(scan.tooLongRows, 0) << list;
+  testing::ProgramFolder folder;
+  for (const FamilyWindow& family : kFamilies) {
+    const std::vector<std::string> models = SampleModels(family.letter);
+    EXPECT_FALSE(models.empty()) << list << " gives family " << family.letter << " no model";
+    for (const std::string& model : models) {
+      const MTYPE_DATA row = testing::RowOf(folder.Path(), model);
+      EXPECT_EQ(launch::Str(row.modelName), model) << model << " has no row beside the program";
+      const DefaultFilesResult written = WriteDefaultFiles(folder.Path(), row);
+      EXPECT_TRUE(written.ok) << model << ": " << written.error;
+    }
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(FamilyD, SampleWalk, ::testing::ValuesIn(CasesOf('D')), CaseName);
 INSTANTIATE_TEST_SUITE_P(FamilyA, SampleWalk, ::testing::ValuesIn(CasesOf('A')), CaseName);
