@@ -37,6 +37,16 @@ bool PhraseBoundary(Kind before, Kind after) {
   return before == Kind::Hiragana && after != Kind::Hiragana && after != Kind::Closing;
 }
 
+// One hiragana between two kanji is the inflection inside a compound word
+// (読み取る, 書き込む), unless it is a particle, which ends a phrase.
+constexpr std::u16string_view kParticles = u"をがにではとのへもや";
+
+bool InsideCompound(const QString& text, qsizetype i) {
+  return i >= 2 && KindOf(text[i - 2]) == Kind::Kanji && KindOf(text[i - 1]) == Kind::Hiragana &&
+         KindOf(text[i]) == Kind::Kanji &&
+         kParticles.find(text[i - 1].unicode()) == std::u16string_view::npos;
+}
+
 // Longest run kept on one line: a longer one breaks as the text would.
 constexpr int kLongestPhrase = 16;
 
@@ -53,7 +63,8 @@ QString PhraseWrapped(const QString& text) {
       const Kind before = KindOf(text[i - 1]), after = KindOf(text[i]);
       const bool touchesJapanese = Japanese(before) || Japanese(after);
       const bool surrogate = text[i].isLowSurrogate();
-      if (touchesJapanese && !surrogate && !PhraseBoundary(before, after) && run < kLongestPhrase) {
+      const bool boundary = PhraseBoundary(before, after) && !InsideCompound(text, i);
+      if (touchesJapanese && !surrogate && !boundary && run < kLongestPhrase) {
         out += QChar(kWordJoiner);
         ++run;
       } else if (!surrogate) {

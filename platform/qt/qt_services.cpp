@@ -15,8 +15,9 @@
 namespace plat {
 namespace {
 
-// Width of a title bar's icon and its minimise, maximise and close buttons.
-constexpr int kTitleBarAllowance = 120;
+// Width of a title bar's icon and its minimise, maximise and close buttons,
+// with a margin for window managers whose buttons are wider.
+constexpr int kTitleBarAllowance = 170;
 
 // The language of the box captions, chosen with Qt's own texts.
 Language& BoxLanguage() {
@@ -142,8 +143,10 @@ void SetDialogFont(QWidget* widget, bool english) {
 
 int CaptionWidth(const QString& caption) {
   if (caption.isEmpty()) return 0;
-  const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-  return metrics.horizontalAdvance(caption) + kTitleBarAllowance;
+  // Window managers draw the caption in a bold face of their own.
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarAllowance;
 }
 
 namespace {

@@ -13,6 +13,11 @@ class ReportTarget {
   virtual ~ReportTarget() = default;
   // A heading or text line.
   virtual int Line(std::string_view text, int x, int y, ReportContext& context) = 0;
+  // A line that is no heading but a row of the heading above it ("Not
+  // Changed."); only the printer lays the two out differently.
+  virtual int Row(std::string_view text, int x, int y, ReportContext& context) {
+    return Line(text, x, y, context);
+  }
   // label = change mark ("* " or two blanks) followed by the label text.
   virtual int Item(std::string_view label, std::string_view value, int x, int y,
                    ReportContext& context) = 0;

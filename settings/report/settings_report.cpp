@@ -26,7 +26,7 @@ int SettingsReport::ReportNotChanged(int itemsAtHeading, int x, int y, ReportCon
   if (!variant_.changesOnlyWhenAsked || context.listAll == 1 || itemsWritten_ != itemsAtHeading ||
       notChangedLast_)
     return y;
-  y = ReportLine("  " + LoadResString(10403), x, y, context);
+  y = target_.Row("  " + LoadResString(10403), x, y, context);
   notChangedLast_ = true;
   return y;
 }

@@ -160,13 +160,16 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   SetMenuTexts();
   plat::SetDialogFont(this, english_);
 
-  // Place the window on the primary screen, then let the size handler lay out.
+  // Centred on the primary screen's free area, large enough for the pages;
+  // the size handler then lays out.
   const QRect screen = QGuiApplication::primaryScreen()
-                           ? QGuiApplication::primaryScreen()->geometry()
+                           ? QGuiApplication::primaryScreen()->availableGeometry()
                            : QRect(0, 0, 1024, 768);
-  const int width = windowKit_.windowWidth;
   setMinimumSize(800, 573);
-  setGeometry((screen.width() - 800) / 2 + (width - 800), (screen.height() - 573) / 2, width, 573);
+  const QSize size = OpeningSize(screen);
+  openingWidth_ = size.width();
+  setGeometry(screen.x() + (screen.width() - size.width()) / 2,
+              screen.y() + (screen.height() - size.height()) / 2, size.width(), size.height());
   Library().mainWindow = this;
 }
 

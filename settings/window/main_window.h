@@ -273,6 +273,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   CDlgWaitMsg* WaitWindow() const { return wait_; }
   const std::string& DataFolder() const override { return dataFolder_; }
   QString PageCaption() const;
+  // The size the window opens at: its page area as large as the family's
+  // largest page needs in the window's language, within `available`.
+  QSize OpeningSize(const QRect& available) const;
   int CategoryCount() const { return static_cast<int>(treeModel_.items.size()); }
   const PageTree& TreeModel() const override { return treeModel_; }
   int ParamLength() const { return paramLength_; }
@@ -507,7 +510,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   bool comClose_ = true;
   std::string defaultBluetoothPin_ = kDefaultBluetoothPinSetting;
   bool dragging_ = false;
-  int treeWidth_ = 0;  // the family's width until the tree's names need more
+  int treeWidth_ = 0;     // the family's width until the tree's names need more
+  int openingWidth_ = 0;  // the width the window opened at, before the tree grew
   bool ended_ = false;
   bool tornDown_ = false;
   bool reverting_ = false;

@@ -14,8 +14,12 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/qt_services.h"
 #include "settings/core/qt/res_qstring.h"
 #include "settings/core/strings/window_ids.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/page_set.h"
 #include "settings/window/command_table.h"
 #include "settings/window/main_window.h"
 
@@ -234,6 +238,45 @@ void CPrjTarnelDlg::CreateShortcuts() {
 void CPrjTarnelDlg::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   ArrangeChildren();
+}
+
+// What the family's largest page takes, from the pages' declared sizes and
+// controls in the window's dialog font: the controls' extent, and a note box
+// below them with room for a few lines.
+QSize CPrjTarnelDlg::OpeningSize(const QRect& available) const {
+  const QFont font = plat::DialogFont(english_);
+  const plat::DialogUnits du(font);
+  const int line = QFontMetrics(font).height();
+  QSize page;
+  for (const PageDeclaration* p : Pages().pages) {
+    int right = du.X(p->widthDu), bottom = 0;
+    bool note = false;
+    for (const ControlDecl& c : p->controls) {
+      if (c.kind == ControlKind::NoteBox) {
+        note = true;
+        continue;
+      }
+      right = std::max(right, du.X(c.x) + du.X(c.w));
+      bottom = std::max(bottom, du.Y(c.y) + du.Y(c.h));
+    }
+    // A line to spare where labels grow to their texts.
+    if (note) bottom = HeightWithNote(bottom, line, 1) + line;
+    page = page.expandedTo(QSize(right, bottom));
+  }
+  // The page area lies inside the frame, below the caption, beside the tree.
+  const int statusHeight = std::max(kStatusHeight, statusBar_->sizeHint().height());
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  // A tree its names have widened moves the frame right by as much.
+  const int wider = std::max(0, treeWidth_ - windowKit_.treeWidth);
+  const int width = windowKit_.frameX + wider + 15 + page.width() + bar;
+  const int height =
+      menuBar_->sizeHint().height() + 30 + PageCaptionHeight() + 5 + page.height() + statusHeight;
+  // Within the free area, less the window manager's title bar.
+  const int titleBar = 30;
+  return QSize(std::clamp(std::max(width, windowKit_.windowWidth), minimumWidth(),
+                          std::max(minimumWidth(), available.width())),
+               std::clamp(height, minimumHeight(),
+                          std::max(minimumHeight(), available.height() - titleBar)));
 }
 
 void CPrjTarnelDlg::ArrangeChildren() {

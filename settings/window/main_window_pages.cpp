@@ -244,8 +244,8 @@ void CPrjTarnelDlg::FitTreeToItsNames() {
   // The window's least and first widths grow by what the tree takes more.
   const int wider = treeWidth_ - windowKit_.treeWidth;
   setMinimumWidth(800 + wider);
-  if (this->width() < windowKit_.windowWidth + wider)
-    resize(windowKit_.windowWidth + wider, height());
+  if (this->width() < openingWidth_ + wider)
+    resize(openingWidth_ + wider, height());
   else
     ArrangeChildren();
 }
@@ -408,8 +408,8 @@ void CPrjTarnelDlg::PositionPage() {
   if (!currentPage_) return;
   // The page takes the visible area, or more where its controls reach further;
   // the scroll bars then reach them.
-  const QRect used = currentPage_->childrenRect();
-  const int needW = used.right() + 1, needH = used.bottom() + 1;
+  const QSize need = currentPage_->NeededSize();
+  const int needW = need.width(), needH = need.height();
   const int bar = pageScroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   bool wide = needW > r.width(), tall = needH > r.height();
   tall = tall || (wide && needH > r.height() - bar);

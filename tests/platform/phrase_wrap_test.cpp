@@ -19,6 +19,7 @@ const char* const kSentences[] = {
     "トリガー半押しまたは|トリガー全押しの|動作を|読取りに|設定してください。",
     "操作を|始める|前に、|Bluetoothアダプタを|次のように|設定してください。",
     "シリアル番号が|正しく|ありません。|スキャナを|接続し|直してください。",
+    "設定用バーコードを|読み取ってください。|設定を|書き込み中です。",
 };
 
 // Where each line of `text` ends (in characters of `text` without joiners),

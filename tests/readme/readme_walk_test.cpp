@@ -38,6 +38,8 @@
 #include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "tests/reader_sim/sim_program.h"
+#include "tests/settings/link/protocol/model_reader.h"
+#include "tests/settings/link/protocol/reader_pictures.h"
 #include "tests/settings/window/window_rig.h"
 
 namespace tarnel {
@@ -123,7 +125,7 @@ T* Child(QWidget& parent, const QString& name) {
 // long as it is not shown, the interface tile by its label, the model in
 // the list, the port typed, "Online".
 std::optional<START_DATA> ChooseModel(const std::string& folder, const Walk& w,
-                                      const std::string& port) {
+                                      const std::string& port, int* tilePage = nullptr) {
   msel::SetMirvaneLanguage(plat::Language::English);
   msel::MirvaneInputs in;
   in.mode = 1;
@@ -144,9 +146,10 @@ std::optional<START_DATA> ChooseModel(const std::string& folder, const Walk& w,
   }
   auto* tile = Child<msel::CTileWidget>(
       dialog, QStringLiteral("tile_%1").arg(msel::kFirstSeriesTile + series));
-  for (int page = 0; page < 4 && !tile->isVisible(); ++page)
-    Child<QPushButton>(dialog, "nextPage")->click();
+  int page = 0;
+  for (; page < 4 && !tile->isVisible(); ++page) Child<QPushButton>(dialog, "nextPage")->click();
   EXPECT_TRUE(tile->isVisible());
+  if (tilePage) *tilePage = page + 1;
   QTest::mouseClick(tile, Qt::LeftButton);
   constexpr int kInterfaceTiles[] = {1016, 1018, 1017};
   bool interface = false;
@@ -206,9 +209,22 @@ TEST_P(ReadmeWalk, ReaderModelWindowSendAndRead) {
   }
   ASSERT_TRUE(StartAsTheReadmeSays(program, w.command));
 
-  const std::optional<START_DATA> chosen = ChooseModel(rig.folder.Path(), w, program.PortPath());
+  int tilePage = 0;
+  const std::optional<START_DATA> chosen =
+      ChooseModel(rig.folder.Path(), w, program.PortPath(), &tilePage);
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(launch::Str(chosen->model.modelName), w.row);
+  // Where the README names the page of series tiles, the series is there.
+  const QRegularExpressionMatch page =
+      QRegularExpression(QStringLiteral("On the (\\w+) page of series tiles[^.]*? choose ") +
+                         QRegularExpression::escape(QString::fromStdString(ChoiceSentence(w))))
+          .match(QString::fromStdString(readme));
+  if (page.hasMatch()) {
+    const QStringList ordinals{"first", "second", "third", "fourth", "fifth"};
+    EXPECT_EQ(ordinals.indexOf(page.captured(1)) + 1, tilePage)
+        << "the README says the " << page.captured(1).toStdString() << " page; the series "
+        << w.series << " is on page " << tilePage;
+  }
   EXPECT_EQ(launch::Str(chosen->port), program.PortPath());
 
   // A Bluetooth reader's adapter line, and the box that closes the port
@@ -348,6 +364,54 @@ TEST_F(ReadmeWalkBase, FamilyAExchangeFaultsShowTheirFailures) {
   }
 }
 
+// What the README says of the simulated family-B cameras is what the
+// simulated reader of each model takes: the size word, the picture's size
+// and the JPEG thumbnail's mark.
+TEST(ReadmeCameras, TheNamedCamerasAreTheModelsOwn) {
+  const QString readme = QString::fromStdString(Readme());
+  testing::WindowRig rig;  // the shipped data beside the program
+  struct Told {
+    std::string model, word, mark;
+    int width = 0, height = 0;
+  };
+  std::vector<Told> told;
+  // The family-B walk's own reader.
+  const QRegularExpressionMatch own =
+      QRegularExpression(QStringLiteral("With `--camera` its (\\w+) camera takes pictures of "
+                                        "(\\d+)\u00d7(\\d+)"))
+          .match(readme);
+  ASSERT_TRUE(own.hasMatch()) << "the README no longer tells the walk's camera";
+  told.push_back({kWalks[2].row, own.captured(1).toStdString(), "", own.captured(2).toInt(),
+                  own.captured(3).toInt()});
+  const QRegularExpressionMatch other =
+      QRegularExpression(QStringLiteral("the (\\w+) camera of `--model (\\w+) --camera` marks a "
+                                        "JPEG thumbnail \"([^\"]+)\""))
+          .match(readme);
+  ASSERT_TRUE(other.hasMatch()) << "the README no longer tells the thumbnail's mark";
+  told.push_back({other.captured(2).toStdString(), other.captured(1).toStdString(),
+                  other.captured(3).toStdString()});
+  for (const Told& t : told) {
+    SCOPED_TRACE(t.model);
+    sim::ModelReader model;
+    std::string error;
+    ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), t.model, model, error)) << error;
+    sim::ReaderDevice device;
+    sim::BecomeModel(model, device);
+    const char* words[] = {"VGA", "WVGA", "SVGA"};
+    ASSERT_TRUE(device.imageSizeType >= 0 && device.imageSizeType < 3);
+    EXPECT_EQ(t.word, words[device.imageSizeType]);
+    const sim::CameraSize size = sim::CameraOf(device.imageSizeType);
+    if (t.width) {
+      EXPECT_EQ(t.width, size.width);
+      EXPECT_EQ(t.height, size.height);
+    }
+    if (!t.mark.empty()) {
+      ASSERT_EQ(device.imageSizeType, 0) << "only a VGA camera's thumbnail has its own mark";
+      EXPECT_EQ(t.mark, device.vgaJpegThumbnailMark);
+    }
+  }
+}
+
 // Every option the README names starts the simulated reader; one it does
 // not know is refused, so starting means something.
 TEST(ReadmeOptions, EveryNamedOptionStartsTheSimulatedReader) {
@@ -371,6 +435,7 @@ TEST(ReadmeOptions, EveryNamedOptionStartsTheSimulatedReader) {
       {"--model SQB12U07", {"--model", "SQB12U07"}},
       {"--model SQB10R07", {"--model", "SQB10R07"}},
       {"--camera", {"--model", "SQB15B07", "--camera"}},
+      {"--model SQB12U07 --camera", {"--model", "SQB12U07", "--camera"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named);

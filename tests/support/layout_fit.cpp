@@ -138,11 +138,13 @@ void CheckSiblings(const QWidget* parent, std::vector<std::string>& out) {
 
 std::vector<std::string> LayoutProblems(const QWidget& window) {
   std::vector<std::string> out;
-  // A window's title bar shows its caption whole: the text in the bar's font
-  // beside the bar's icon and buttons.
+  // A window's title bar shows its caption whole: the text in a window
+  // manager's bold title face beside the bar's icon and buttons (an openbox
+  // bar's icon, three buttons and margins take about 150 pixels).
   if (window.isWindow() && !window.windowTitle().isEmpty()) {
-    const QFontMetrics bar(QApplication::font("QMdiSubWindowTitleBar"));
-    const int need = bar.horizontalAdvance(window.windowTitle()) + 120;
+    QFont face = QApplication::font("QMdiSubWindowTitleBar");
+    face.setBold(true);
+    const int need = QFontMetrics(face).horizontalAdvance(window.windowTitle()) + 150;
     if (need > window.width())
       out.push_back("caption \"" + window.windowTitle().toStdString() + "\" needs " +
                     std::to_string(need) + ", has " + std::to_string(window.width()));

@@ -3,12 +3,13 @@
 // text family D's table keeps under the same number.
 namespace tarnel::ids::a {
 
-inline constexpr int kRmqr = 61826;             // page 4
-inline constexpr int kRotationAngle = 61750;    // page 25
-inline constexpr int kCodeInformation = 61762;  // page 55
-inline constexpr int kTrigger = 61119;          // page 38
-inline constexpr int kBeeperLed = 61074;        // page 41 on WP and ZE41
-inline constexpr int kAdapterCategory = 61183;  // category 11
+inline constexpr int kRmqr = 61826;               // page 4
+inline constexpr int kRotationAngle = 61750;      // page 25
+inline constexpr int kCodeInformation = 61762;    // page 55
+inline constexpr int kTrigger = 61119;            // page 38
+inline constexpr int kBeeperLed = 61074;          // page 41 on WP and ZE41
+inline constexpr int kBeeperLedVibrator = 64490;  // page 41 where no series rule names it
+inline constexpr int kAdapterCategory = 61183;    // category 11
 
 // Trigger page.
 inline constexpr int kAutoStandMode = 64401;
@@ -54,6 +55,8 @@ inline constexpr int kWaitingTimeAtSlave = 60959;
 inline constexpr int kLocalDeviceLabel = 61716;
 inline constexpr int kOtherDevice = 61717;
 inline constexpr int kPeripheralKeyboard = 61718;
+// The Bluetooth page's third security choice.
+inline constexpr int kSspRadio = 64491;
 // The pre-processing filters of the second pre-processing form.
 inline constexpr int kFilter1 = 61806;
 inline constexpr int kFilter2 = 61807;

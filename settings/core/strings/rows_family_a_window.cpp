@@ -16,6 +16,7 @@ constexpr plat::StringEntry kRows[] = {
     {ids::a::kCodeInformation, "CODE INFORMATION", "コード情報"},
     {ids::a::kTrigger, "TRIGGER", "トリガー"},
     {ids::a::kBeeperLed, "BEEPER/LED", "ブザー/LED"},
+    {ids::a::kBeeperLedVibrator, "BEEPER/LED/VIBRATOR", "ブザー/LED/バイブレータ"},
     {11535, "DPM setting", "DPM設定"},
     {11373, "Data output", "データ出力"},
     {11509, "HIGH RESOLUTION MODE", "高解像度モード"},
@@ -23,7 +24,7 @@ constexpr plat::StringEntry kRows[] = {
     {11322, "AD conversion reference value", "AD変換基準値"},
     {11323, "Scan mode", "読取モード"},
     // The lighting page: a name of its own beside the illumination page's.
-    {11324, "Illumination LED", "照明LED点灯"},
+    {11324, "Illumination LED lighting", "照明LED点灯"},
     {11325, "Output terminal", "出力端子"},
     {11520, "DPM illumination", "DPM照明"},
     {11326, "Data output settings", "データ出力設定"},

@@ -50,7 +50,7 @@ constexpr plat::StringEntry kRows[] = {
     {11322, "AD conversion reference value", "AD変換基準値"},
     {11323, "Scan mode", "読取モード"},
     // The lighting page: a name of its own beside the illumination page's.
-    {11324, "Illumination LED", "照明LED点灯"},
+    {11324, "Illumination LED lighting", "照明LED点灯"},
     {11325, "Output terminal", "出力端子"},
     {11326, "Data output settings", "データ出力設定"},
     {11509, "HIGH RESOLUTION MODE", "高解像度モード"},

@@ -83,6 +83,12 @@ constexpr plat::StringEntry kRows[] = {
      "mode, the scanner acts as a slave and waits for the master to connect to it.",
      "<スレーブ>\r\nスキャナをスレーブとして使うときに選びます。このモードでは、スキャナは"
      "マスタからの接続を待ちます。"},
+    {ids::kToolBtRoleNotHere,
+     "The master or slave mode, the destination and the waiting time apply when the scanner "
+     "connects to a Windows PC, an Android device or an iPhone/iPad: choose that destination "
+     "on the Bluetooth page to set them.",
+     "マスタ/スレーブ、接続先、待ち時間は、スキャナがWindows PC、Android機器、iPhone/iPadに"
+     "接続するときの設定です。設定するときは、Bluetoothページでその接続先を選んでください。"},
     {ids::kToolExplainAddress,
      "<Address>\r\nYou can connect a slave by specifying a Bluetooth address. Enter a 12-digit "
      "hexadecimal number.\r\nExample)1234567890AB",

@@ -186,6 +186,12 @@ constexpr plat::StringEntry kRows[] = {
      "この機能ではADFスクリプトの設定は読み込みません。"},
     {ids::kReaderReconnected, "The reader %s was found and is connected.",
      "リーダ %s が見つかり、接続しました。"},
+    // The Version box.
+    {ids::kLegalNotice,
+     "Copyright (C) KARVO PELM. All rights reserved. This program is protected by copyright law.",
+     "Copyright (C) KARVO PELM. All rights reserved. 本プログラムは著作権法で保護されています。"},
+    {ids::kModuleFileColumn, "FileName", "ファイル名"},
+    {ids::kModuleVersionColumn, "Version", "バージョン"},
     {ids::kConfigWriteFailed,
      "The application settings could not be written.\nCheck the data folder and try again.",
      "アプリケーション設定を書き込めませんでした。\nデータフォルダを確認してください。"},

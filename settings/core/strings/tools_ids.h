@@ -78,7 +78,8 @@
   X(kToolBtSniffMode, 11998) \
   X(kToolPictureSizeMismatch, 90300) /* ours: texts without a number of their own */ \
   X(kToolTerminalHint, 90310) \
-  X(kToolTerminalKeyboardHint, 90311)
+  X(kToolTerminalKeyboardHint, 90311) \
+  X(kToolBtRoleNotHere, 90312)
 // clang-format on
 
 namespace tarnel::ids {

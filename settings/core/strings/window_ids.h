@@ -39,6 +39,9 @@
   X(kModelSwitchQuestion, 19102) \
   X(kSettingInformation, 19103) \
   X(kReaderReconnected, 19110) \
+  X(kLegalNotice, 19111) \
+  X(kModuleFileColumn, 19112) \
+  X(kModuleVersionColumn, 19113) \
   X(kCannotLoadDll, 19201) \
   X(kStatusBarNotCreated, 19202) \
   X(kCommandNotAvailable, 19205)

@@ -6,6 +6,7 @@
 
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/family_a_ids.h"
 #include "settings/core/strings/tools_ids.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/family_a/connect_label_request.h"
@@ -269,9 +270,9 @@ Fragment BluetoothLinkBlock(int top, RecordTest active, family_a::LinkCondition 
       {kMaster, K::Radio, 19503, 8, y + 11, 70, 10},
       {kSlave, K::Radio, 19504, 84, y + 11, 74, 10},
       {kNoChange, K::Radio, 62104, 8, y + 22, 150, 10},
-      {kLocalIdGroup, K::GroupBox, 62113, 168, y, 164, 36},
-      {kLocalId0, K::Radio, 62113, 176, y + 11, 150, 10},
-      {kLocalId1, K::Radio, 62113, 176, y + 22, 150, 10},
+      {kLocalIdGroup, K::GroupBox, ids::a::kLocalDeviceLabel, 168, y, 164, 36},
+      {kLocalId0, K::Radio, ids::a::kOtherDevice, 176, y + 11, 150, 10},
+      {kLocalId1, K::Radio, ids::a::kPeripheralKeyboard, 176, y + 22, 150, 10},
       {kTargetGroup, K::GroupBox, 62105, 0, y + 40, 332, 30},
       {kDeviceList, K::Combo, 0, 8, y + 52, 80, 12},
       {kTargetBox, K::LineBox, 0, 92, y + 52, 100, 12, kTargetChars},
@@ -287,7 +288,7 @@ Fragment BluetoothLinkBlock(int top, RecordTest active, family_a::LinkCondition 
       {kSecurityGroup, K::GroupBox, 11244, 104, y + 74, 156, 30},
       {kSecurityOff, K::Radio, 10221, 110, y + 87, 50, 10},
       {kSecurityOn, K::Radio, 10222, 162, y + 87, 50, 10},
-      {kSecurityThird, K::Radio, 62113, 214, y + 87, 40, 10},
+      {kSecurityThird, K::Radio, ids::a::kSspRadio, 214, y + 87, 40, 10},
       {kPinGroup, K::GroupBox, 11115, 264, y + 74, 68, 30},
       {kPinBox, K::LineBox, 0, 270, y + 86, 56, 12, 8},
       {kSpecific, K::CheckBox, 10164, 0, y + 108, 160, 10},

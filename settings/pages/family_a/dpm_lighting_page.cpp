@@ -32,14 +32,11 @@ const PageDeclaration& FamilyADpmLightingPage() {
                    {1341, K::GroupBox, 11523, 0, 49, 160, 26},
                    {1018, K::CheckBox, 11524, 9, 60, 148, 10},
                    {1337, K::GroupBox, 11525, 164, 0, 160, 90},
-                   {1015, K::CheckBox, 0, 234, 14, 10, 10},
-                   {1344, K::Static, 11527, 246, 15, 40, 8},
-                   {1014, K::CheckBox, 0, 234, 74, 10, 10},
-                   {1343, K::Static, 11526, 246, 75, 40, 8},
-                   {1016, K::CheckBox, 0, 174, 44, 10, 10},
-                   {1346, K::Static, 11529, 186, 45, 36, 8},
-                   {1017, K::CheckBox, 0, 266, 44, 10, 10},
-                   {1345, K::Static, 11528, 278, 45, 40, 8},
+                   // Each ring position's box carries its own caption.
+                   {1015, K::CheckBox, 11527, 234, 14, 52, 10},
+                   {1014, K::CheckBox, 11526, 234, 74, 52, 10},
+                   {1016, K::CheckBox, 11529, 174, 44, 48, 10},
+                   {1017, K::CheckBox, 11528, 266, 44, 52, 10},
                    {1293, K::GroupBox, 11541, 0, 94, 324, 30},
                    {1348, K::Slider, 0, 9, 106, 250, 14},
                    {1019, K::NumberBox, 0, 266, 106, 30, 12},
@@ -52,8 +49,7 @@ const PageDeclaration& FamilyADpmLightingPage() {
                    Check(1017, Field<&SETTINGS::ProLight, &V::ringRight>()),
                    Slider(1348, Field<&SETTINGS::ProLight, &V::brightness>(), 0, 255, 1019),
                    Gate({1019}, Never()),
-                   Gate({1018, 1015, 1014, 1016, 1017, 1344, 1343, 1346, 1345},
-                        WhenValue(kLed, {1, 2}))},
+                   Gate({1018, 1015, 1014, 1016, 1017}, WhenValue(kLed, {1, 2}))},
   };
   return page;
 }

@@ -294,13 +294,13 @@ int PageTextId(int number, const CaptionModel& m) {
     case 1:
       return link == 0 ? 10111 : link == 2 ? (sspHid ? 11714 : 10962) : 10110;
     case 2:
-      return link == 0 ? 10112 : link == 2 && sspHid ? 11715 : 0;
+      return link == 0 ? 10112 : link == 2 ? 11715 : 0;
     case 38:
       if (int id = AnswerId(m, a_rule::kTriggerHeading)) return id;
       return ids::a::kTrigger;
     case 41:
       if (int id = AnswerId(m, a_rule::kBeeperHeading)) return id;
-      return kKeptText;
+      return ids::a::kBeeperLedVibrator;
     default:
       break;
   }

@@ -15,8 +15,16 @@ namespace {
 
 constexpr int kAdapterSheetBUo42Uo41 = 1026, kAdapterSheetBUo52 = 1027,
               kAdapterSheetBInstruction = 1147;
-// The reader the shared set-up steps were written for.
+// The reader the shared set-up steps were written for, and the switch they
+// name.
 constexpr std::string_view kStepsReader = "LM41";
+constexpr int kStepsSwitch = 62130;
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
 
 class BothAdapters : public Binding {
  public:
@@ -28,13 +36,14 @@ class BothAdapters : public Binding {
     ctx.controls.SetText(kAdapterSheetBUo42Uo41, LoadResString(11184));
     ctx.controls.SetText(kAdapterSheetBUo52, LoadResString(ids::b::kUo52Setup));
     ctx.controls.SetVisible(kAdapterSheetBUo52, true);
-    // The steps name the reader the user has: its own series.
-    const std::string_view series = ctx.host.Model().Series();
+    // The steps name the switch the sheet shows, not family A's single one,
+    // and the reader the user has: its own series.
     std::string steps = ctx.controls.Text(kAdapterSheetBInstruction);
+    ReplaceAll(steps, LoadResString(kStepsSwitch), LoadResString(11184));
+    ctx.controls.SetText(kAdapterSheetBInstruction, steps);
+    const std::string_view series = ctx.host.Model().Series();
     if (series.empty()) return;
-    for (size_t at = steps.find(kStepsReader); at != std::string::npos;
-         at = steps.find(kStepsReader, at + series.size()))
-      steps.replace(at, kStepsReader.size(), series);
+    ReplaceAll(steps, std::string(kStepsReader), std::string(series));
     ctx.controls.SetText(kAdapterSheetBInstruction, steps);
   }
 };

@@ -119,7 +119,7 @@ PageId ShownInPlaceOf(PageId slot, const SETTINGS& s) {
 int PageTextId(int number, const CaptionModel& m) {
   const int link = roles::LinkType(m.settings);
   if (number == 1) return link == 0 ? 10111 : link == kBluetoothLink ? 10962 : 10110;
-  if (number == 2) return link == 0 ? 10112 : 0;
+  if (number == 2) return link == 0 ? 10112 : link == kBluetoothLink ? 11715 : 0;
   if (number > 0 && number < static_cast<int>(std::size(kCaptionIds)) && kCaptionIds[number])
     return kCaptionIds[number];
   return kDeclaredText;

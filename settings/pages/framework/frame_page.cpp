@@ -314,7 +314,9 @@ std::string FramePage::Text(int id) const {
   QWidget* w = Control(id);
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().trimmed().toStdString();
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+  // A label's text as it was set, without the joiners that keep its phrases whole.
+  if (auto* l = qobject_cast<QLabel*>(w))
+    return QString(l->text()).remove(QChar(plat::kWordJoiner)).toStdString();
   if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().toStdString();
   if (auto* n = qobject_cast<QPlainTextEdit*>(w)) return n->toPlainText().toStdString();
   return {};
@@ -513,12 +515,35 @@ void FramePage::keyPressEvent(QKeyEvent* event) {
 
 // The note box fills the page below the 385-pixel control area, or below
 // the lowest control where a larger font has pushed the controls further.
+int FramePage::NoteTop() const { return std::max(385, controlsBottom_ + 6); }
+
 void FramePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (QWidget* note = Control(ctl::kNoteBox)) {
-    const int top = std::max(385, controlsBottom_ + 6);
+    const int top = NoteTop();
     note->setGeometry(5, top, std::max(0, width() - 10), std::max(0, height() - top - 5));
   }
+}
+
+// Measured from the controls, not from where the note box last was: before
+// the page is first sized the note box still has its declared place.
+QSize FramePage::NeededSize() const {
+  const QWidget* note = Control(ctl::kNoteBox);
+  QRect used;
+  for (const QObject* child : children()) {
+    const auto* w = qobject_cast<const QWidget*>(child);
+    if (w && w != note && !w->isHidden() && !w->isWindow()) used |= w->geometry();
+  }
+  int bottom = used.bottom() + 1;
+  if (note && !note->isHidden())
+    bottom =
+        std::max(bottom, HeightWithNote(controlsBottom_, note->fontMetrics().height(),
+                                        static_cast<const QPlainTextEdit*>(note)->frameWidth()));
+  return {used.right() + 1, bottom};
+}
+
+int HeightWithNote(int controlsBottom, int noteLineHeight, int noteFrame) {
+  return std::max(385, controlsBottom + 6) + 3 * noteLineHeight + 2 * noteFrame + 10;
 }
 
 // A box is checked when it loses the focus, except while the page's own

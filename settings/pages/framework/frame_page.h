@@ -16,6 +16,10 @@ class QPlainTextEdit;
 
 namespace tarnel {
 
+// The height a page with a note box needs: its controls down to
+// `controlsBottom`, below them the note box with room for a few lines.
+int HeightWithNote(int controlsBottom, int noteLineHeight, int noteFrame);
+
 class FramePage : public QWidget, public PageControls {
   Q_OBJECT
 
@@ -47,6 +51,9 @@ class FramePage : public QWidget, public PageControls {
   QLineEdit* Box(int id) const;
   QAbstractButton* Button(int id) const;
   QPlainTextEdit* NoteBox() const;
+  // The size the page needs: its shown controls, and below them room for a
+  // few lines of the note box.
+  QSize NeededSize() const;
 
   // PageControls
   bool Has(int id) const override;
@@ -92,6 +99,7 @@ class FramePage : public QWidget, public PageControls {
   IPageHost& host_;
 
  private:
+  int NoteTop() const;
   void Build();
   void ControlChanged(int id);
   void RunGates();

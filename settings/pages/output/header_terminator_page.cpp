@@ -235,8 +235,9 @@ const PageDeclaration& HeaderTerminatorPage() {
       const int y = i % 2 == 0 ? 0 : 40;
       p.controls.push_back({part.group, K::GroupBox, titles[i], 0, y, 332, 36});
       p.controls.push_back({part.list, K::Combo, 0, 8, y + 13, 100, 12});
-      p.controls.push_back({part.check, K::CheckBox, 11036, 112, y + 14, 90, 10});
-      p.controls.push_back({part.box, K::CellsBox, 0, 8, y + 13, 100, 12});
+      // The box holds four of the longest cell names ("<NULL>").
+      p.controls.push_back({part.check, K::CheckBox, 11036, 122, y + 14, 80, 10});
+      p.controls.push_back({part.box, K::CellsBox, 0, 8, y + 13, 110, 12});
       p.controls.push_back({part.select, K::Button, 10290, 206, y + 12, 58, 14});
       p.controls.push_back({part.clear, K::Button, 10291, 268, y + 12, 58, 14});
     }

@@ -246,8 +246,12 @@ void CDlgBluetoothSP::ShowByModel() {
   const bool pcOrPhone = k == 1 || k == 2;
   clearBuffer_->setVisible(b.availBluetoothBuffClear == 1);
   stealth_->setVisible(pcOrPhone && role_->checkedId() == 1 && b.availBluetoothStealth == 1);
-  Show({roleGroup_, destinationGroup_}, b.availMode == 1);
-  waitGroup_->setVisible(b.availBluetoothStarttime == 1);
+  // Only what applies to the destination is shown; the note tells why the
+  // role, destination and waiting time are not.
+  Show({roleGroup_, destinationGroup_}, pcOrPhone && b.availMode == 1);
+  waitGroup_->setVisible(pcOrPhone && b.availBluetoothStarttime == 1);
+  if (!pcOrPhone && (b.availMode == 1 || b.availBluetoothStarttime == 1))
+    Explain(ids::kToolBtRoleNotHere);
   classGroup_->setVisible(pcOrPhone && b.availLocaldevid == 1);
   timerGroup_->setVisible(b.availBluetoothSwkbtmr == 1);
   autoGroup_->setVisible(b.availBluetoothAutodis == 1);

@@ -16,12 +16,6 @@
 #include "settings/window/controls/static_ex.h"
 
 namespace tarnel {
-namespace {
-
-constexpr const char* kLegalNotice =
-    "Copyright (C) KARVO PELM. All rights reserved. This program is protected by copyright law.";
-
-}  // namespace
 
 bool GetFileVersionText(const std::string& path, std::string& version, std::string* legal) {
   return plat::ReadModuleVersion(path, version, legal);
@@ -66,11 +60,12 @@ CDlgSplash::CDlgSplash(bool english, const std::string& programFolder,
   // A data folder named by tarnelpath.ini means a product of another label.
   if (plat::FileExists(plat::JoinPath(plat::JoinPath(programFolder, "ini"), "tarnelpath.ini")))
     logo_->hide();
-  notice_->setText(QString::fromLatin1(kLegalNotice));
+  notice_->setText(QString::fromStdString(LoadResString(ids::kLegalNotice)));
   product->setFont(QFont(QStringLiteral("Arial"), 24));
   notice_->setFont(QFont(QStringLiteral("Arial"), 10));
   list_->setFont(QFont(QStringLiteral("Arial"), 10));
-  list_->setHeaderLabels({QStringLiteral("FileName"), QStringLiteral("Version")});
+  list_->setHeaderLabels({QString::fromStdString(LoadResString(ids::kModuleFileColumn)),
+                          QString::fromStdString(LoadResString(ids::kModuleVersionColumn))});
   list_->header()->resizeSection(0, 200);
   list_->header()->resizeSection(1, 250);
   plat::GrowLabelsToTheirTexts(this);

@@ -152,11 +152,38 @@ int PrintedReport::PrintWrappedText(const QString& text, int x, int y, ReportCon
 }
 
 int PrintedReport::Line(std::string_view text, int x, int y, ReportContext& context) {
-  // A heading goes with the row below it: one that would end a column alone
-  // starts the next column or page instead.
-  const int row = RowHeight();
-  if (y + row <= BottomLimit() && y + 2 * row > BottomLimit()) y = BottomLimit();
-  return PrintWrappedText(Q(text), x, y, &context, true);
+  if (headings_.empty() || headingsContext_ != &context) {
+    y = PlaceHeadings(y);
+    headingsContext_ = &context;
+    headingsTop_ = headingsEnd_ = y;
+  }
+  int gap = y - headingsEnd_;
+  for (const QString& row : WrapRows(Q(text), AvailableWidth(x, &context))) {
+    headings_.push_back({row, x, gap});
+    gap = 0;
+    y += RowHeight();
+  }
+  headingsEnd_ = y;
+  return y;
+}
+
+int PrintedReport::Row(std::string_view text, int x, int y, ReportContext& context) {
+  return PrintWrappedText(Q(text), x, PlaceHeadings(y), &context, true);
+}
+
+int PrintedReport::PlaceHeadings(int y) {
+  if (headings_.empty()) return y;
+  std::vector<WaitingHeading> headings;
+  headings.swap(headings_);
+  ReportContext& own = *headingsContext_;
+  const int after = y - headingsEnd_;
+  const int height = RowHeight();
+  int at = headingsTop_;
+  // Headings and the first row below them must share a column.
+  if (at + (headingsEnd_ - headingsTop_) + after + height > BottomLimit() && at > own.columnTop)
+    at = BottomLimit();
+  for (const WaitingHeading& h : headings) at = PrintReportRow(h.row, h.x, at + h.gap, &own);
+  return at + after;
 }
 
 int PrintedReport::PlainLine(std::string_view text, int x, int y) {
@@ -165,12 +192,14 @@ int PrintedReport::PlainLine(std::string_view text, int x, int y) {
 
 int PrintedReport::Item(std::string_view label, std::string_view value, int x, int y,
                         ReportContext& context) {
+  y = PlaceHeadings(y);
   return LabelledRows(Q(label), WrapRows(Q(value), AvailableWidth(x + Dots(68.0), &context)), x, y,
                       context);
 }
 
 int PrintedReport::MultiLineItem(std::string_view label, std::string_view text, int x, int y,
                                  ReportContext& context) {
+  y = PlaceHeadings(y);
   const int available = AvailableWidth(x + Dots(68.0), &context);
   QStringList rows;
   std::string_view rest = text;
@@ -285,6 +314,8 @@ int PrintedReport::NewReportPage(ReportContext& context) {
 }
 
 void PrintedReport::PrintPageFooter(int pageNumber) {
+  // Headings nothing followed end the document as they are.
+  if (!headings_.empty()) PlaceHeadings(headingsEnd_);
   QPainter& painter = page_.Painter();
   const QFont before = painter.font();
   painter.setFont(PrintFont(PrintFontUse::Footer, page_.DotsPerInch(), english_));
@@ -307,14 +338,13 @@ int PrintedReport::PrintReportHeader(ReportContext& context, int x, int y) {
   const SETTING_FILE_INFO& info = context.file;
   const std::string& model = info.modelText;
   const size_t cut = model.size() >= 2 ? model.size() - 2 : 0;
-  y = Line(LoadResString(ids::kHeaderModel) + model.substr(0, cut), x, y, context);
-  y = Line(LoadResString(ids::kHeaderParamVersion) + model.substr(cut), x, y, context);
-  y = Line(LoadResString(ids::kHeaderFileName) + (context.twoColumn ? info.datName : info.adfName),
-           x, y, context);
-  y = Line(LoadResString(ids::kHeaderVersion) +
-               (context.adfDocument ? info.adfVersion : info.datVersion),
-           x, y, context);
-  y = Line(LoadResString(ids::kHeaderDate) + info.date, x, y, context);
+  auto row = [&](const std::string& text) { y = PrintWrappedText(Q(text), x, y, &context, true); };
+  row(LoadResString(ids::kHeaderModel) + model.substr(0, cut));
+  row(LoadResString(ids::kHeaderParamVersion) + model.substr(cut));
+  row(LoadResString(ids::kHeaderFileName) + (context.twoColumn ? info.datName : info.adfName));
+  row(LoadResString(ids::kHeaderVersion) +
+      (context.adfDocument ? info.adfVersion : info.datVersion));
+  row(LoadResString(ids::kHeaderDate) + info.date);
 
   const QString label = Q(LoadResString(ids::kHeaderComment));
   int labelY = y;

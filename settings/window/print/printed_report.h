@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "settings/report/report_target.h"
 #include "settings/window/print/print_page.h"
@@ -24,7 +25,10 @@ class PrintedReport : public ReportTarget {
  public:
   PrintedReport(PrintPage& page, bool english);
 
+  // A heading waits for the row below it, so that the two start a column
+  // together; a run of headings waits as one.
   int Line(std::string_view text, int x, int y, ReportContext& context) override;
+  int Row(std::string_view text, int x, int y, ReportContext& context) override;
   int Item(std::string_view label, std::string_view value, int x, int y,
            ReportContext& context) override;
   int MultiLineItem(std::string_view label, std::string_view text, int x, int y,
@@ -63,6 +67,10 @@ class PrintedReport : public ReportTarget {
   bool PagesOk() const { return pagesOk_; }
 
  private:
+  // The waiting headings printed before the row at `y`: where they and that
+  // row do not fit the column together, they start the next column. Gives
+  // the row's y.
+  int PlaceHeadings(int y);
   int LabelledRows(const QString& label, const QStringList& valueRows, int x, int y,
                    ReportContext& context);
   QStringList WrapRows(const QString& text, int available) const;
@@ -76,6 +84,15 @@ class PrintedReport : public ReportTarget {
   bool english_;
   QFont reportFont_;
   bool pagesOk_ = true;
+  struct WaitingHeading {
+    QString row;
+    int x = 0;
+    int gap = 0;  // dots between the row before and this one
+  };
+  std::vector<WaitingHeading> headings_;
+  ReportContext* headingsContext_ = nullptr;
+  int headingsTop_ = 0;  // where the first waiting heading would start
+  int headingsEnd_ = 0;  // the y the last one handed back
 };
 
 }  // namespace tarnel

@@ -145,9 +145,9 @@ TEST(FamilyADpmLightingPage, AlwaysOffGreysDomeAndRingAndTheExposurePageShowsIt)
   rig.Open(PageId::ProLight);
   EXPECT_EQ(rig.Text(1019), "128");
   EXPECT_FALSE(rig.Enabled(1019));
-  for (int id : {1018, 1015, 1014, 1016, 1017, 1344}) EXPECT_TRUE(rig.Enabled(id)) << id;
+  for (int id : {1018, 1015, 1014, 1016, 1017}) EXPECT_TRUE(rig.Enabled(id)) << id;
   rig.Click(1058);
-  for (int id : {1018, 1015, 1014, 1016, 1017, 1344}) EXPECT_FALSE(rig.Enabled(id)) << id;
+  for (int id : {1018, 1015, 1014, 1016, 1017}) EXPECT_FALSE(rig.Enabled(id)) << id;
   EXPECT_EQ(rig.host.current.ExpsrCtrlA.led, 0);
   EXPECT_EQ(rig.host.current.ProLight.dome, 1);  // greyed, kept
 

@@ -182,7 +182,15 @@ TEST_F(FamilyBPage, AdapterPagesInFamilyBsWords) {
   FramePage& sheet = Open(PageId::ChargerSheet);
   const auto* steps = static_cast<const QLabel*>(sheet.Control(1147));
   ASSERT_NE(steps, nullptr);
-  EXPECT_TRUE(steps->text().startsWith("Click the \"Perform UO41 settings\" button"));
+  // The steps name the switch the sheet shows.
+  EXPECT_TRUE(steps->text().startsWith("Click the \"Perform UO42/UO41 settings\" button"));
+  EXPECT_EQ(sheet.Button(1026)->text(), "Perform UO42/UO41 settings");
+  SetLanguage(plat::Language::Japanese);
+  sheet.SetTexts(2);
+  EXPECT_EQ(sheet.Text(1147).rfind("「UO42/UO41の設定を行う」をクリック", 0), 0u)
+      << sheet.Text(1147);
+  SetLanguage(plat::Language::English);
+  sheet.SetTexts(2);
   EXPECT_TRUE(steps->text().contains("hold the trigger down for approximately 5 seconds"));
   EXPECT_FALSE(sheet.Button(1026)->isHidden());
   EXPECT_FALSE(sheet.Button(1027)->isHidden());

@@ -233,8 +233,9 @@ TEST_F(FamilyACategories, RowsInFamilyAsOwnWords) {
       {"link slave", ReportInterfaceA, bluetooth(3), " \tMode\tSlave"},
       {"waiting time at slave", ReportInterfaceA, bluetooth(3),
        " \tConnection waiting time at slave\t10 min"},
-      {"profile", ReportInterfaceA, bluetooth(3), " \t-\tSPP"},
-      {"local device id", ReportInterfaceA, bluetooth(3), " \t-\t-"},
+      {"profile", ReportInterfaceA, bluetooth(3), " \tProfile\tSPP"},
+      {"local device id", ReportInterfaceA, bluetooth(3),
+       " \tLocal device ID\tPeripheral (keyboard)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -124,6 +124,9 @@ TEST(BluetoothSpecificTest, AnAdapterCannotChangeRoleOrDestination) {
   EXPECT_FALSE(Get<QAbstractButton>(&dlg, 1255)->isEnabled());
   EXPECT_FALSE(Get<QLineEdit>(&dlg, 5060)->isEnabled());
   EXPECT_FALSE(Get<QAbstractButton>(&dlg, 1026)->isEnabled());
+  // What does not apply is not shown, and the note says why.
+  for (int group : {1254, 5058, 1161}) EXPECT_FALSE(Get<QWidget>(&dlg, group)->isVisible());
+  EXPECT_TRUE(dlg.Explanation().contains("Windows PC")) << dlg.Explanation().toStdString();
 }
 
 TEST(BluetoothSpecificTest, LabelPreviewAndPrintGetTheDestination) {

@@ -2,8 +2,11 @@
 // languages and in each family's own wording.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLayout>
+#include <QPushButton>
+#include <QToolButton>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -243,6 +246,14 @@ TEST_P(DialogFit, TextsFitAndControlsDoNotOverlap) {
                             (english ? ", English): " : ", Japanese): ");
   for (const std::string& problem : testing_support::LayoutProblems(*dialog))
     ADD_FAILURE() << where << problem;
+  // Every button shown says what it does, in words or by its picture.
+  for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+    if (b->window() != dialog.get() || !b->isVisible()) continue;
+    if (!qobject_cast<const QPushButton*>(b) && !qobject_cast<const QToolButton*>(b)) continue;
+    EXPECT_TRUE(!b->text().trimmed().isEmpty() || !b->icon().isNull())
+        << where << b->metaObject()->className() << " " << b->objectName().toStdString()
+        << " has no caption";
+  }
   if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
     dialog->grab().save(QString::fromUtf8(folder) + "/" + dialogCase.name + "_" + family.name +
                         (english ? "_English" : "_Japanese") + ".png");

@@ -229,8 +229,7 @@ TEST_F(FamilyAOutput, PageChoicesShowOnTheReportRows) {
        {{"SERIAL", "BLUETOOTH_LOCALDEVICEID", "ON"}},
        PageId::Serial,
        click(bt_link::kLocalId0),
-       // Family A's listing names the row and its values "-" in English.
-       "\t-\t-"},
+       "\tLocal device ID\tOther devices"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

@@ -273,7 +273,7 @@ TEST_F(FamilyATree, CaptionsOfTheNumbering) {
       {39, "Scan mode"},
       {40, "MAGIC KEY"},
       {42, "ILLUMINATION LED"},
-      {43, "Illumination LED"},
+      {43, "Illumination LED lighting"},
       {44, "Output terminal"},
       {45, "DPM illumination"},
       {46, "Filter"},
@@ -326,7 +326,7 @@ TEST_F(FamilyATree, CaptionsBySeries) {
       {"LM43", "TRIGGER", "BEEPER/LED/MARKER"},
       {"LM52", "TRIGGER", "BEEPER/LED/MARKER"},
       {"FJ-78", "TRIGGER", "BEEPER/LED/MARKER"},
-      {"HN57", "TRIGGER", ""},
+      {"HN57", "TRIGGER", "BEEPER/LED/VIBRATOR"},
   };
   const SETTINGS s = FamilyARecord("USB");
   for (const CaptionCase& c : cases) {
@@ -337,11 +337,12 @@ TEST_F(FamilyATree, CaptionsBySeries) {
               std::string_view(c.series).starts_with("HN") ? "Data output" : "DATA FORMAT")
         << c.series;
   }
-  // An HN model keeps entry 41 as the model before left it.
+  // An HN model names entry 41 by what it has, whatever the model before
+  // called it.
   const PageNames rv = Names(s, "RV41");
   const PageNames hn =
       MakePageNames(A(), CaptionModel{s, "HN57", &FamilyAKit().modelRules}, "BEEPER", &rv);
-  EXPECT_EQ(hn.page[41], "BEEPER/LED/VIBRATOR/MARKER");
+  EXPECT_EQ(hn.page[41], "BEEPER/LED/VIBRATOR");
   // Page 66 has its caption in both languages.
   EXPECT_EQ(rv.page[66], "DPM Read Mode");
   SetLanguage(plat::Language::Japanese);
@@ -358,7 +359,7 @@ TEST_F(FamilyATree, InterfaceCaptionsByLinkType) {
   const Case cases[] = {
       {"USB", false, "USB-COM", "USB KEYBOARD"},
       {"BLUETOOTH", true, "Bluetooth-SPP", "Bluetooth-HID"},
-      {"BLUETOOTH", false, "Bluetooth", ""},
+      {"BLUETOOTH", false, "Bluetooth", "Bluetooth-HID"},
       {"RS-232C", true, "RS-232C", ""},
   };
   for (const Case& c : cases) {

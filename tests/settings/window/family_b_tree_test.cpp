@@ -103,7 +103,7 @@ TEST_F(FamilyBTree, InterfaceItemsByLinkType) {
     int firstPage;
   } cases[] = {{"USB", "USB-COM", "USB KEYBOARD", 1},
                {"RS-232C", "RS-232C", "", 1},
-               {"BLUETOOTH", "Bluetooth", "", 76}};
+               {"BLUETOOTH", "Bluetooth", "Bluetooth-HID", 76}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);
     const SETTINGS s = testing::FamilyBRecord(c.link);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "settings/core/strings/core_strings.h"
@@ -654,9 +655,12 @@ TEST_F(PrintedReportTest, ValuesWrapBetweenWords) {
 }
 
 // A heading never ends a column alone: one that would take the left
-// column's last row goes along with the row below it into the right column.
-TEST_F(PrintedReportTest, AHeadingStaysWithItsFirstRow) {
-  auto print = [&](int rowsBefore, bool heading) {
+// column's last row goes along with what follows it into the right column,
+// a run of headings as one; a "Not Changed." row is a row of its heading
+// and may take the last row itself.
+TEST_F(PrintedReportTest, AHeadingStaysWithWhatFollowsIt) {
+  enum class After { Item, SubHeadingAndItem, NotChanged };
+  auto print = [&](int rowsBefore, std::optional<After> after) {
     Print([&](PrintedReport& out, ReportContext& context) {
       int y = out.PrintReportHeader(context, out.Dots(3), out.Dots(4));
       out.SelectReportFont();
@@ -664,26 +668,53 @@ TEST_F(PrintedReportTest, AHeadingStaysWithItsFirstRow) {
       const int x = out.Dots(3) + out.TwoBlanksWidth();
       for (int i = 0; i < rowsBefore; ++i)
         y = out.Item("* Row" + std::to_string(i), "on", x, y, context);
-      if (heading) y = out.Line("Heading", x, y, context);
-      out.Item("* First", "on", x, y, context);
+      if (!after) return;
+      y = out.Line("Heading", x, y, context);
+      if (*after == After::SubHeadingAndItem) y = out.Line("Sub", x, y, context);
+      if (*after == After::NotChanged)
+        y = out.Row("  Unchanged", x, y, context);
+      else
+        y = out.Item("* First", "on", x, y, context);
+      out.Item("* Next", "on", x, y, context);
+      out.PrintPageFooter(context.pageNumber);
     });
     words = testing::PdfWords(pdf);
   };
   // How many rows the left column holds.
-  print(80, false);
+  print(80, std::nullopt);
   int leftRows = 0;
   for (const auto& w : words)
     if (w.text.rfind("Row", 0) == 0 && w.page == 1 && w.xMm < 105.0) ++leftRows;
-  ASSERT_GT(leftRows, 2);
-  // The heading would be the left column's last row.
-  print(leftRows - 1, true);
-  const testing::PdfWord* heading = Find("Heading");
-  const testing::PdfWord* first = Find("First");
-  ASSERT_TRUE(heading && first);
-  EXPECT_EQ(heading->page, first->page);
-  EXPECT_GT(heading->xMm, 105.0) << "the heading moved to the right column";
-  EXPECT_GT(first->xMm, 105.0);
-  EXPECT_GT(first->yMm, heading->yMm);
+  ASSERT_GT(leftRows, 3);
+  struct Case {
+    After after;
+    int rowsBefore;       // rows before the heading
+    const char* follows;  // what must share the heading's column
+    bool moves;           // whether the heading starts the right column
+  };
+  const Case cases[] = {
+      {After::Item, leftRows - 1, "First", true},
+      {After::SubHeadingAndItem, leftRows - 1, "First", true},
+      {After::SubHeadingAndItem, leftRows - 2, "First", true},
+      {After::NotChanged, leftRows - 2, "Unchanged", false},
+      {After::NotChanged, leftRows - 1, "Unchanged", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.after) * 1000 + c.rowsBefore);
+    print(c.rowsBefore, c.after);
+    const testing::PdfWord* heading = Find("Heading");
+    const testing::PdfWord* first = Find(c.follows);
+    ASSERT_TRUE(heading && first);
+    EXPECT_EQ(heading->page, first->page);
+    EXPECT_EQ(heading->xMm > 105.0, c.moves) << "the heading's column";
+    EXPECT_EQ(first->xMm > 105.0, c.moves) << "the column of what follows it";
+    EXPECT_GT(first->yMm, heading->yMm);
+    if (const testing::PdfWord* sub = Find("Sub")) {
+      EXPECT_EQ(sub->xMm > 105.0, c.moves);
+      EXPECT_GT(sub->yMm, heading->yMm);
+      EXPECT_GT(first->yMm, sub->yMm);
+    }
+  }
 }
 
 TEST_F(PrintedReportTest, ColumnsFillLeftThenRightThenANewPageWithItsHeader) {

@@ -4,8 +4,11 @@
 // released, every page of the tree opened untouched, the focus passed
 // through each of its boxes and back to the tree, and the page left. No
 // message may show on the way, and every radio group shown has a choice.
-// The window itself, with every page released and every heading unfolded,
-// fits its caption, tree names and status bar, and no two pages share a name.
+// Every page shows a readable caption, group title and button caption (none
+// empty or "-"), its note box inside the page on the first visit, and no
+// box cut at its right edge or by its own text. The window itself, with
+// every page released and every heading unfolded, fits its caption, tree
+// names and status bar, names every item, and no two pages share a name.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,15 +16,21 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +43,7 @@
 #include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/kit/row_default_files.h"
+#include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/page_id.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/family_b/family_b_window_kit.h"
@@ -179,13 +189,81 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
     }
   }
 
+  // A name a user can read: not empty, not a stand-in dash.
+  static bool Readable(const QString& text) {
+    const QString t = text.trimmed();
+    return !t.isEmpty() && t != QStringLiteral("-");
+  }
+
+  // The page's caption, the titles of its titled groups and the captions of
+  // its radios and check boxes a user sees.
+  static void ExpectReadableNames(const QWidget* page, const QString& caption,
+                                  const std::string& where) {
+    EXPECT_TRUE(Readable(caption))
+        << where << ": the caption is \"" << caption.toStdString() << "\"";
+    for (const QGroupBox* g : page->findChildren<QGroupBox*>())
+      if (g->isVisibleTo(page) && !g->title().isEmpty()) {
+        EXPECT_TRUE(Readable(g->title())) << where << ": group " << g->objectName().toStdString()
+                                          << " is titled \"" << g->title().toStdString() << "\"";
+      }
+    for (const QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+      if (!b->isVisibleTo(page)) continue;
+      if (!qobject_cast<const QRadioButton*>(b) && !qobject_cast<const QCheckBox*>(b)) continue;
+      EXPECT_TRUE(Readable(b->text())) << where << ": button " << b->objectName().toStdString()
+                                       << " reads \"" << b->text().toStdString() << "\"";
+    }
+  }
+
+  // On its first visit the page holds every control it shows: the note box
+  // with room for its text, nothing past the page's right edge, and every
+  // box wide enough for the text it holds.
+  static void ExpectNothingCut(const QWidget* page, const std::string& where) {
+    const QRect area = page->rect();
+    for (const QWidget* w : page->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(page) || w->isWindow()) continue;
+      if (!qobject_cast<const QGroupBox*>(w->parentWidget()) && w->parentWidget() != page)
+        continue;  // the parts of a box or list
+      const QRect at(w->mapTo(page, QPoint(0, 0)), w->size());
+      EXPECT_LE(at.right(), area.right())
+          << where << ": " << w->metaObject()->className() << " " << w->objectName().toStdString()
+          << " reaches " << at.right() << " past the page's " << area.right();
+      if (const auto* group = qobject_cast<const QGroupBox*>(w->parentWidget())) {
+        EXPECT_LE(w->geometry().right(), group->width() - 1)
+            << where << ": " << w->metaObject()->className() << " " << w->objectName().toStdString()
+            << " is cut by the edge of group " << group->objectName().toStdString();
+      }
+      if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
+        const int need = line->fontMetrics().horizontalAdvance(line->text()) + 8;
+        EXPECT_LE(need, line->width())
+            << where << ": box " << line->objectName().toStdString() << " \""
+            << line->text().toStdString() << "\" needs " << need << ", has " << line->width();
+      }
+    }
+    if (const QWidget* note = page->findChild<QWidget*>(QStringLiteral("1190"));
+        note && note->isVisibleTo(page)) {
+      const int lines = 2 * note->fontMetrics().height();
+      EXPECT_GE(note->height(), lines)
+          << where << ": the note box is " << note->height() << " high";
+      EXPECT_LE(note->geometry().bottom(), area.bottom())
+          << where << ": the note box ends at " << note->geometry().bottom() << ", the page at "
+          << area.bottom();
+    }
+  }
+
   void Walk() {
     const std::string& model = GetParam().model;
     const std::optional<int> end = rig.Start(model);
     ASSERT_FALSE(end.has_value()) << model << " ended with " << end.value_or(0);
     CPrjTarnelDlg& w = *rig.window;
+    // The window opens within the screen; on a screen as large as it asks
+    // for, every page shows whole without scrolling.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(w.width(), std::max(screen.width(), w.minimumWidth()));
+    EXPECT_LE(w.height(), std::max(screen.height(), w.minimumHeight()));
+    w.resize(w.OpeningSize(QRect(0, 0, 10000, 10000)));
     w.show();
     QApplication::setActiveWindow(&w);
+    const QWidget* view = w.findChild<QScrollArea*>(QStringLiteral("pageScroll"))->viewport();
     ReportMessages("start");
     for (int command : family_->releaseCommands) {
       w.RunCommand(command);
@@ -201,6 +279,7 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
     ASSERT_FALSE(pages.empty());
     pages.push_back(pages.front());  // the last page left too
     std::string left = "the start page";
+    std::set<int> visited;
     for (int page : pages) {
       QTreeWidgetItem* item = w.FindPageTreeItem(page);
       ASSERT_NE(item, nullptr) << page;
@@ -209,6 +288,15 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
       w.Tree()->setCurrentItem(item);
       ReportMessages("leaving " + left);
       ASSERT_EQ(w.CurrentPageIndex(), page) << left << " was not left for " << where;
+      if (visited.insert(page).second) {
+        QApplication::processEvents();
+        ExpectReadableNames(w.CurrentPage(), w.PageCaption(), where);
+        ExpectNothingCut(w.CurrentPage(), where);
+        const QSize need = w.CurrentPage()->NeededSize();
+        EXPECT_TRUE(need.width() <= view->width() && need.height() <= view->height())
+            << where << " needs " << need.width() << "x" << need.height() << ", the window shows "
+            << view->width() << "x" << view->height();
+      }
       left = where;
       PassTheFocusThrough(w.CurrentPage(), w.Tree(), where);
       ExpectEveryRadioGroupChosen(w.CurrentPage(), where);
@@ -229,6 +317,10 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
     // A name tells its page from the others under the same heading.
     std::map<std::pair<const QTreeWidgetItem*, QString>, int> named;
     for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+      EXPECT_TRUE(Readable((*it)->text(0)))
+          << "item " << (*it)->data(0, Qt::UserRole).toInt() << " under \""
+          << ((*it)->parent() ? (*it)->parent()->text(0).toStdString() : std::string())
+          << "\" is \"" << (*it)->text(0).toStdString() << "\"";
       if (!(*it)->parent()) continue;
       const int page = (*it)->data(0, Qt::UserRole).toInt();
       const auto [at, fresh] = named.emplace(std::pair{(*it)->parent(), (*it)->text(0)}, page);

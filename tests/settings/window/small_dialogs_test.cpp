@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -194,6 +195,14 @@ TEST(SmallDialogs, VersionDialogHasACaptionAndACloseButton) {
     SetLanguage(english ? plat::Language::English : plat::Language::Japanese);
     CDlgSplash splash(english, plat::ProgramFolder(), "", "NVR45U ");
     EXPECT_EQ(splash.windowTitle().toStdString(), english ? "Version" : "バージョン情報");
+    // Its notice and column heads in the window's language too.
+    const QTreeWidgetItem* heads = splash.ModuleList()->headerItem();
+    EXPECT_EQ(heads->text(0).toStdString(), english ? "FileName" : "ファイル名");
+    EXPECT_EQ(heads->text(1).toStdString(), english ? "Version" : "バージョン");
+    const auto* notice = splash.findChild<QLabel*>("1202");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text().contains(QStringLiteral("著作権法")), !english)
+        << notice->text().toStdString();
     EXPECT_FALSE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(splash.windowFlags() & Qt::WindowTitleHint);
     EXPECT_TRUE(splash.windowFlags() & Qt::WindowCloseButtonHint);
