@@ -324,6 +324,13 @@ PageModel CPrjTarnelDlg::Model() const {
   return model;
 }
 
+BlockHeldFields CPrjTarnelDlg::HeldFields() const {
+  if (modelRow_.modelLabel.empty()) return {};
+  std::vector<const ImageFamily*> images;
+  for (const FamilyKit* kit : AllKits()) images.push_back(&kit->image);
+  return BlockHeldFields::Of(current_, ImageEnv(), images);
+}
+
 // The magic key's "UPC/EAN" stands for all three readings only on models
 // that group them (family D always does).
 bool CPrjTarnelDlg::IsCodeTypeUsedElsewhere(const SETTINGS& s, int codeType) const {

@@ -251,6 +251,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   plat::IMessageBox& Messages() override { return *messages_; }
   bool English() const override { return english_; }
   PageModel Model() const override;
+  BlockHeldFields HeldFields() const override;
   const FamilyProfile& Profile() const override { return kit_.profile; }
   std::optional<std::vector<CHAR_CELL>> PickCells(const CellPickRequest& request) override;
   AdapterModel ChosenAdapter() const override;

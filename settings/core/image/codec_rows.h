@@ -105,6 +105,8 @@ struct Row {
   int32_t lo = 0;
   int32_t hi = -1;
   int32_t aux = 0;  // a row function's own parameter
+  // A second field a row function converts (the held-fields map names it).
+  FieldFn alsoField = nullptr;
 
   constexpr Row when(GateFn g) const {
     Row r = *this;
@@ -170,6 +172,11 @@ struct Row {
   constexpr Row owning(void (*f)(uint8_t*, int, const ParamImageEnv&)) const {
     Row r = *this;
     r.extraOwned = f;
+    return r;
+  }
+  constexpr Row alsoConverting(FieldFn f, const char* /*name*/, uint8_t /*width*/) const {
+    Row r = *this;
+    r.alsoField = f;
     return r;
   }
   bool roundTrips() const { return access == Access::Both && lo <= hi && field != nullptr; }

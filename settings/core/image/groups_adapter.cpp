@@ -97,7 +97,7 @@ const Row kUoUsbHidRows[] = {
 namespace {
 
 const Row kUoBluetoothRows[] = {
-    Custom(0, 0, UoLinkRoleRow).readOnly(),
+    Custom(0, 0, UoLinkRoleRow, F(UoBluetooth.linkRole)).readOnly(),
     Bits(407, 0x20, F(UoBluetooth.splitPackets)),
     Bits(407, 0x80, F(UoBluetooth.clearBufferOnBreak)),
     Bits(407, 0x40, F(UoBluetooth.seriesCommOff)),

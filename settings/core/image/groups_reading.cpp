@@ -190,7 +190,8 @@ void Read2preventRow(CodecRun& run, const Row&) {
   }
 }
 
-const Row kRead2preventRows[] = {Custom(52, 0xFF, Read2preventRow)};
+const Row kRead2preventRows[] = {Custom(52, 0xFF, Read2preventRow, F(Read2prevent.period))
+                                     .alsoConverting(F(Read2prevent.doubleReadEnabled))};
 
 // --- multiple-code reading ----------------------------------------------------------
 

@@ -444,7 +444,7 @@ void NonPassportRow(CodecRun& run, const Row&) {
 }
 
 const Row kOcrPassportRows[] = {
-    Custom(500, 0xFF, PassportRow),
+    Custom(500, 0xFF, PassportRow, F(Ocr.passportRead)),
     Bits(84, 0x0F, F(Ocr.passportScanLevel)),
     Custom(68, 0xFF, NonPassportRow, F(Ocr.readNonPassport)).domain(0, 1),
     Bits(494, 0x40, F(Ocr.countryCheck)),

@@ -37,9 +37,9 @@ bool LocalDeviceId(const SETTINGS& s) { return s.Serial.availBluetoothLocaldevic
 bool PacketInterval(const SETTINGS& s) { return s.Keyboard.availPacketsendinterval == 1; }
 bool BluetoothKeyboard(const SETTINGS& s) { return s.Head.interfaceType == 2 && LocalDeviceId(s); }
 
-// The conversions a link offers in the place of the IBM 5576 layouts.
-std::vector<int> Pair(const SETTINGS& s, int link) {
-  if (link != 0 && !LocalDeviceId(s)) return {kLayoutIbm5576A, kLayoutIbm5576B};
+// The two conversions after the countries. The reader's block names no IBM
+// 5576 layout on any link: offered, it would come back as another layout.
+std::vector<int> Pair(const SETTINGS& s, int /*link*/) {
   if (s.Keyboard.availUtf) return {kLayoutSjisUtf16, kLayoutUtf8Utf16};
   return {};
 }

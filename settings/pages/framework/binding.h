@@ -28,6 +28,9 @@ class Binding {
   // The control ids and text ids it uses (checked by the generic page tests).
   virtual std::vector<int> Controls() const { return {}; }
   virtual std::vector<int> TextIds() const { return {}; }
+  // The record fields its controls edit: where the model's block holds none
+  // of them, the page greys the controls.
+  virtual std::vector<FieldRef> Fields() const { return {}; }
   // Buttons of which at most one is checked (radios of one field).
   virtual std::vector<std::vector<int>> ExclusiveGroups() const { return {}; }
   // Once, after the controls exist: ranges and fixed contents.

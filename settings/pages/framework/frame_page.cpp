@@ -33,6 +33,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// "Not held by the reader: shown only."
+constexpr int kNotHeldNote = 19954;
+
 void SetCaption(QWidget* w, const QString& text) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return NumberEntry::SetText(e, text);
   // Japanese notes and labels wrap between phrases, not inside words.
@@ -342,6 +345,10 @@ void FramePage::SetEnabled(int id, bool on) {
   if (QWidget* w = Control(id)) w->setEnabled(on);
 }
 
+void FramePage::SetToolTip(int id, const std::string& text) {
+  if (QWidget* w = Control(id)) w->setToolTip(Q(text));
+}
+
 void FramePage::SetVisible(int id, bool on) {
   if (QWidget* w = Control(id)) w->setVisible(on);
 }
@@ -431,6 +438,7 @@ void FramePage::LoadSettings(SETTINGS settings) {
   loading_ = false;
   OnLoad(settings);
   RunGates();
+  GreyUnheld();
 }
 
 void FramePage::SetTexts(int linkType) {
@@ -449,6 +457,7 @@ void FramePage::EnableByModel(std::shared_ptr<const SETTINGS> settings) {
   passed_ = std::move(settings);
   RunGates();
   OnEnable(*passed_);
+  GreyUnheld();
 }
 
 void FramePage::RunGates() {
@@ -466,6 +475,37 @@ void FramePage::ControlChanged(int id) {
   if (std::find(now.begin(), now.end(), id) != now.end()) StoreSettings(&host_.CurrentSettings());
   RunGates();
   OnChanged(id);
+  GreyUnheld();
+}
+
+// A setting the reader and the setting file have no place for is shown, not
+// offered: a change there would be neither sent nor kept.
+void FramePage::GreyUnheld() {
+  if (!passed_) return;
+  const BlockHeldFields held = host_.HeldFields();
+  std::set<int> unheld;
+  for (const BindingPtr& b : declaration_.bindings) {
+    const std::vector<FieldRef> fields = b->Fields();
+    if (fields.empty() ||
+        std::any_of(fields.begin(), fields.end(), [&](FieldRef f) { return held.Holds(f); }))
+      continue;
+    for (int id : b->Controls()) unheld.insert(id);
+  }
+  // A control the block holds again goes back to what its gates say.
+  bool released = false;
+  for (int id : unheld_) {
+    if (unheld.count(id)) continue;
+    SetEnabled(id, true);
+    SetToolTip(id, {});
+    released = true;
+  }
+  unheld_ = std::move(unheld);
+  if (released) RunGates();
+  const std::string note = LoadResString(kNotHeldNote);
+  for (int id : unheld_) {
+    SetEnabled(id, false);
+    SetToolTip(id, note);
+  }
 }
 
 // The check of the box holding the focus first, then every binding's own.

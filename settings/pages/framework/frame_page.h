@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "settings/pages/framework/page_controls.h"
 #include "settings/pages/framework/page_declaration.h"
@@ -69,6 +70,7 @@ class FramePage : public QWidget, public PageControls {
   void SetTextLimit(int id, int chars) override;
   void AcceptHexDigits(int id) override;
   void SetEnabled(int id, bool on) override;
+  void SetToolTip(int id, const std::string& text) override;
   void SetVisible(int id, bool on) override;
   bool Shown(int id) const override;
   void Place(int id, int x, int y, int w, int h) override;
@@ -103,10 +105,13 @@ class FramePage : public QWidget, public PageControls {
   void Build();
   void ControlChanged(int id);
   void RunGates();
+  // Greys the controls whose fields the model's block cannot hold.
+  void GreyUnheld();
 
   const PageDeclaration& declaration_;
   std::map<int, QWidget*> controls_;
   std::map<int, std::any> kept_;
+  std::set<int> unheld_;  // controls greyed because the block holds none of their fields
   std::shared_ptr<const SETTINGS> passed_;  // the last record the window enabled by
   int controlsBottom_ = 0;                  // the lowest pixel of the controls above the note box
   bool validating_ = false;

@@ -45,6 +45,8 @@ class PageControls {
   // Number boxes take decimal digits only; this one hexadecimal digits too.
   virtual void AcceptHexDigits(int /*id*/) {}
   virtual void SetEnabled(int id, bool on) = 0;
+  // The text shown when the pointer rests on the control.
+  virtual void SetToolTip(int /*id*/, const std::string& /*text*/) {}
   virtual void SetVisible(int id, bool on) = 0;
   // Not hidden by the page (whether or not the page itself is on screen).
   virtual bool Shown(int id) const { return Has(id); }

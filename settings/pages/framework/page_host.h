@@ -10,6 +10,7 @@
 #include "platform/window_services.h"
 #include "settings/core/checks/adapter_support.h"
 #include "settings/core/family_profile.h"
+#include "settings/core/image/block_held_fields.h"
 #include "settings/core/pickers/picker_requests.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/pages/framework/page_dialog.h"
@@ -43,6 +44,8 @@ class IPageHost {
   virtual bool English() const = 0;
   // The applied model, its product rules and the window switches.
   virtual PageModel Model() const = 0;
+  // The fields the model's parameter block holds for the current record.
+  virtual BlockHeldFields HeldFields() const { return {}; }
   // The family of the library that holds the page (character rules, keys).
   virtual const FamilyProfile& Profile() const = 0;
   // The character pickers, run modally; nothing (Cancel) where the host

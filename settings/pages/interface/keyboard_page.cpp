@@ -74,6 +74,7 @@ class TypeList : public Binding {
  public:
   explicit TypeList(KeyboardLayouts layouts) : layouts_(layouts) {}
   std::vector<int> Controls() const override { return {kKeyboardTypeList}; }
+  std::vector<FieldRef> Fields() const override { return {kKeyboardType}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     const int value = kKeyboardType.get(s);
     ctx.controls.Kept(kKeyboardTypeList) = value;

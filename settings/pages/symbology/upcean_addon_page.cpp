@@ -47,6 +47,7 @@ class DigitBoxBinding : public Binding {
  public:
   DigitBoxBinding(int id, FieldRef field) : id_(id), field_(field) {}
   std::vector<int> Controls() const override { return {id_}; }
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     const int v = field_.get(s);
     const std::string text = v >= 1 && v <= 10 ? std::to_string(v - 1) : std::string();

@@ -44,7 +44,6 @@ TEST(FamilyAKeyboardPage, TheLayoutListFollowsTheLinkAndTheKeys) {
       "U.S.English(101 key type)", "Germany(102 key type)", "French(102 key type)",
       "U.K.English(102 key type)", "Italian(102 key type)", "Swedish(102 key type)",
       "Japanese(106 key type)"};
-  const std::string ibm1 = FixtureText('A', 10172), ibm2 = FixtureText('A', 10173);
   const std::string sjis = FixtureText('A', 11733), utf8 = FixtureText('A', 11734);
   const std::string czech = FixtureText('A', 11667);
   struct Case {
@@ -52,9 +51,12 @@ TEST(FamilyAKeyboardPage, TheLayoutListFollowsTheLinkAndTheKeys) {
     bool utf, czech, localId;
     std::vector<std::string> after;  // the entries after the countries
   };
+  // The block names no IBM 5576 layout on any link: the conversions stand
+  // after the countries wherever the model offers them.
   const Case cases[] = {
-      {2, true, true, false, {ibm1, ibm2, czech}},
-      {1, true, true, false, {ibm1, ibm2, czech}},
+      {2, true, true, false, {sjis, utf8, czech}},
+      {1, true, true, false, {sjis, utf8, czech}},
+      {1, false, false, false, {}},
       {0, true, true, false, {sjis, utf8, czech}},
       {2, true, true, true, {sjis, utf8, czech}},
       {2, false, true, true, {czech}},

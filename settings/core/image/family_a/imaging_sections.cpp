@@ -44,7 +44,8 @@ const Row kImageProcessRows[] = {
     Custom(70, 0xF0, ImageProcessCodeRow).when(kKindChoice),
 };
 
-// The second pre-processing form: 0 unused, else 1..3 for the sizes.
+// The second pre-processing form: 0 unused, else 1..3 for the sizes. It
+// holds no kind: where the first form is there too, the kind it read stays.
 void ImageFilterRow(CodecRun& run, const Row&) {
   PreProcessValues& p = run.s.PreProcess;
   if (run.writing()) {
@@ -56,7 +57,7 @@ void ImageFilterRow(CodecRun& run, const Row&) {
   if (!run.at(80)) return;
   const int32_t code = ImgGet(run, 80, 0x0C);
   p.use = code != 0 ? 1 : 0;
-  p.filterType = 0;
+  if (run.s.ImageProcess.availRead != 1) p.filterType = 0;
   p.size = code == 2 ? 1 : code == 3 ? 2 : 0;
 }
 

@@ -8,6 +8,7 @@ class CheckBinding : public Binding {
   CheckBinding(int id, FieldRef field, int on, int off)
       : id_(id), field_(field), on_(on), off_(off) {}
   std::vector<int> Controls() const override { return {id_}; }
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     ctx.controls.SetChecked(id_, field_.get(s) == on_);
     ctx.controls.Kept(id_) = true;

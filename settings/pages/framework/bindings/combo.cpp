@@ -11,6 +11,7 @@ class ComboBinding : public Binding {
       : id_(id), field_(field), items_(std::move(items)), values_(std::move(values)) {}
 
   std::vector<int> Controls() const override { return {id_}; }
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   std::vector<int> TextIds() const override { return items_; }
 
   void Load(const SETTINGS& s, PageContext& ctx) const override {

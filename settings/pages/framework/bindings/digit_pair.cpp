@@ -15,6 +15,7 @@ class DigitPairBinding : public Binding {
  public:
   explicit DigitPairBinding(DigitPairDecl d) : d_(d) {}
   std::vector<int> Controls() const override { return {d_.minId, d_.maxId}; }
+  std::vector<FieldRef> Fields() const override { return {d_.min, d_.max}; }
 
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     ctx.controls.SetText(d_.minId, std::to_string(d_.min.get(s)));

@@ -36,6 +36,7 @@ class HexBinding : public Binding {
   HexBinding(int id, FieldRef field, int digits, int low, int high)
       : id_(id), field_(field), digits_(digits), low_(low), high_(high) {}
   std::vector<int> Controls() const override { return {id_}; }
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   void Build(PageControls& c) const override { c.AcceptHexDigits(id_); }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     ctx.controls.SetText(id_, Hex(field_.get(s), digits_));

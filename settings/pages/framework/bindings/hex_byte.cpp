@@ -16,6 +16,7 @@ class HexByteBinding : public Binding {
  public:
   HexByteBinding(int id, FieldRef field) : id_(id), field_(field) {}
   std::vector<int> Controls() const override { return {id_}; }
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   void Build(PageControls& c) const override { c.AcceptHexDigits(id_); }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     char buf[16];

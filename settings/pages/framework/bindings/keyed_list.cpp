@@ -10,6 +10,7 @@ class KeyedListBinding : public Binding {
   KeyedListBinding(int id, FieldRef field, std::vector<KeyedItem> items)
       : id_(id), field_(field), items_(std::move(items)) {}
   std::vector<int> Controls() const override { return {id_}; }
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   std::vector<int> TextIds() const override {
     std::vector<int> ids;
     for (const KeyedItem& i : items_)

@@ -13,6 +13,7 @@ class NumberBox : public Binding {
   NumberBox(int id, FieldRef field, bool warnIfEmpty)
       : id_(id), field_(field), warnIfEmpty_(warnIfEmpty) {}
   std::vector<int> Controls() const override { return {id_}; }
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override;
   // An empty box (never loaded) leaves the field as it is.
   void Store(SETTINGS& s, PageContext& ctx) const override;

@@ -11,6 +11,7 @@ class OrderedPairBinding : public Binding {
  public:
   explicit OrderedPairBinding(OrderedPairDecl d) : d_(d) {}
   std::vector<int> Controls() const override { return {d_.lowerId, d_.upperId}; }
+  std::vector<FieldRef> Fields() const override { return {d_.lower, d_.upper}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     ctx.controls.SetText(d_.lowerId, std::to_string(d_.lower.get(s)));
     ctx.controls.SetText(d_.upperId, std::to_string(d_.upper.get(s)));

@@ -14,6 +14,7 @@ class PassThrough : public Binding {
   explicit PassThrough(BindingPtr inner) : inner_(std::move(inner)) {}
   std::vector<int> Controls() const override { return inner_->Controls(); }
   std::vector<int> TextIds() const override { return inner_->TextIds(); }
+  std::vector<FieldRef> Fields() const override { return inner_->Fields(); }
   std::vector<std::vector<int>> ExclusiveGroups() const override {
     return inner_->ExclusiveGroups();
   }

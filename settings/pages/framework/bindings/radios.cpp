@@ -9,6 +9,7 @@ class RadioBinding : public Binding {
       : ids_(std::move(ids)), field_(field), values_(std::move(values)) {}
 
   std::vector<int> Controls() const override { return ids_; }
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   std::vector<std::vector<int>> ExclusiveGroups() const override { return {ids_}; }
 
   void Load(const SETTINGS& s, PageContext& ctx) const override {

@@ -13,6 +13,7 @@ class SliderBinding : public Binding {
   std::vector<int> Controls() const override {
     return label_ ? std::vector<int>{id_, label_} : std::vector<int>{id_};
   }
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   void Build(PageControls& c) const override { c.SetRange(id_, low_, high_); }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     ctx.controls.SetIndex(id_, std::clamp(field_.get(s), low_, high_));

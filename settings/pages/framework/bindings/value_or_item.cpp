@@ -13,6 +13,7 @@ class ValueOrItemBinding : public RadioOrItem {
       : RadioOrItem(d.valueRadio, d.listRadio, d.listId, d.itemTextIds),
         field_(d.field),
         value_(d.value) {}
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     const int v = field_.get(s);
     ctx.controls.SetChecked(fixedRadio_, v == value_);

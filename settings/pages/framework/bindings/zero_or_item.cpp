@@ -9,6 +9,7 @@ class ZeroOrItemBinding : public RadioOrItem {
  public:
   explicit ZeroOrItemBinding(const ZeroOrItemDecl& d)
       : RadioOrItem(d.zeroRadio, d.listRadio, d.listId, d.itemTextIds), field_(d.field) {}
+  std::vector<FieldRef> Fields() const override { return {field_}; }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     const int v = field_.get(s);
     ctx.controls.SetChecked(fixedRadio_, v == 0);

@@ -12,6 +12,7 @@
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/setting_file_format.h"
+#include "settings/core/image/block_held_fields.h"
 #include "settings/core/image/codec_rows.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_rules.h"
@@ -215,6 +216,43 @@ TEST(DefaultFiles, TheShortBlockSampleSwitchesOnOnlySectionsItsLinesHold) {
     for (int n = held; n < static_cast<int>(owned.size()); ++n)
       EXPECT_EQ(owned[n], 0) << step.converter->name << " owns byte " << n;
   }
+}
+
+// Which fields a model's block holds, as the pages ask: a short block loses
+// what lies beyond its lines (NVR45U07's 30 lines end before the EAN-13
+// country code at byte 496), and a reader that is not on a Bluetooth link
+// carries none of the adapter's settings. A field no row names is left to
+// its page.
+TEST(DefaultFiles, TheHeldFieldsFollowTheModelsLinesAndLink) {
+  std::vector<MTYPE_DATA> rows;
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(DefaultFilesBinFolder()), rows));
+  const auto heldBy = [&](const std::string& model) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const MTYPE_DATA& r) {
+      return launch::Str(r.modelName) == model;
+    });
+    ModelDefaults defaults;
+    const FileFamily family = KitOfLetter(launch::FamilyLetterOf(*row))->Files();
+    EXPECT_EQ(BuildModelDefaults(family, ModelRowOf(*row),
+                                 plat::IniDocument::Load(plat::JoinPath(DefaultFilesBinFolder(),
+                                                                        "ini/" + model + ".ini")),
+                                 defaults),
+              "");
+    return BlockHeldFields::Of(*defaults.settings, DefaultsImageEnv(family, defaults));
+  };
+  constexpr FieldRef kCountry = Field<&SETTINGS::Upcean, &UpceanValues::ean13CountryCode>();
+  constexpr FieldRef kEan8 = Field<&SETTINGS::Upcean, &UpceanValues::readEan8>();
+  constexpr FieldRef kAdapterBaud = Field<&SETTINGS::UoSerial, &UoSerialValues::baudIndex>();
+  constexpr FieldRef kCompare = Field<&SETTINGS::Datacmp, &DatacmpValues::mode>();
+  const BlockHeldFields shortBlock = heldBy("NVR45U07");
+  EXPECT_FALSE(shortBlock.Holds(kCountry));
+  EXPECT_TRUE(shortBlock.Holds(kEan8));
+  EXPECT_FALSE(shortBlock.Holds(kAdapterBaud));
+  const BlockHeldFields wholeBlock = heldBy("NVR41R08");
+  EXPECT_TRUE(wholeBlock.Holds(kCountry));
+  EXPECT_FALSE(wholeBlock.Holds(kAdapterBaud));
+  EXPECT_TRUE(wholeBlock.Holds(kCompare));
+  EXPECT_TRUE(heldBy("NVB45B07").Holds(kAdapterBaud));
+  EXPECT_TRUE(BlockHeldFields().Holds(kCountry));
 }
 
 // A row of a family no library here runs gets no files rather than another

@@ -223,9 +223,11 @@ const EdgeCase kEdgeCases[] = {
        Read(kConvertAImageProcess, image, s);
        EXPECT_EQ(s.PreProcess.use, 1);
      }},
-    {"second pre-processing form: sizes outside 0-2 are sent as 1; reading sets kind 0",
+    {"second pre-processing form: sizes outside 0-2 are sent as 1; reading sets kind 0 "
+     "unless the first form holds it",
      [] {
        SETTINGS s = Record();
+       s.ImageProcess.availRead = 0;
        s.PreProcess.use = 1;
        s.PreProcess.size = 5;
        const Image image = Write(kConvertAImageFilter, s);
@@ -235,6 +237,10 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_EQ(s.PreProcess.filterType, 0);
        EXPECT_EQ(s.PreProcess.size, 0);
        EXPECT_EQ(s.PreProcess.use, 1);
+       s.ImageProcess.availRead = 1;
+       s.PreProcess.filterType = 2;
+       Read(kConvertAImageFilter, image, s);
+       EXPECT_EQ(s.PreProcess.filterType, 2);
      }},
     {"DPM condition codes other than 2, 10, 14 read as condition 2",
      [] {

@@ -1,0 +1,42 @@
+#pragma once
+// Which settings fields the model's parameter block holds. A model whose
+// block is shorter than the family's image, or whose converters do not run
+// for a group its pages show, keeps some fields neither in the reader nor
+// in a setting file: a row names the field (if only to read it), no row
+// that writes this record places it inside the model's lines, and a change
+// of it leaves those lines as they were.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "settings/core/record/field_ref.h"
+#include "settings/core/record/settings_record.h"
+
+namespace tarnel {
+
+struct ImageFamily;
+struct ParamImageEnv;
+
+class BlockHeldFields {
+ public:
+  // Holds every field: no model, or a window that does not ask.
+  BlockHeldFields() = default;
+  // `others`: the images of the other families; a field their rows convert
+  // and no row of this family writes is not held either.
+  static BlockHeldFields Of(const SETTINGS& record, const ParamImageEnv& env,
+                            std::span<const ImageFamily* const> others = {});
+
+  // False only for a field the converters name and none writes inside the
+  // block; a field no row names is left to its page.
+  bool Holds(FieldRef field) const;
+  bool HoldsAt(size_t offset) const { return offset >= lost_.size() || lost_[offset] == 0; }
+
+ private:
+  std::vector<uint8_t> lost_;  // per byte of SETTINGS, 1 where a lost field starts
+};
+
+// Where the field lies in the record (the first byte its setter writes).
+size_t FieldOffset(FieldRef field);
+
+}  // namespace tarnel
