@@ -82,6 +82,11 @@ struct FamilyProfile {
   // Setting files: does a model with SSP security keep the security of its
   // image over the file's? Default no; family A answers yes.
   bool sspKeepsImageSecurity = false;
+  // Setting files: do the readers take the file's [BLUETOOTH] connection
+  // (CONNECT and DATA) into their parameters? Default no: the pages keep
+  // the connection elsewhere and the file only carries it; family A
+  // answers yes.
+  bool sendsFileConnection = false;
   // The reader's Bluetooth connection (an index of the [BLUETOOTH] CONNECT
   // keywords) a default file starts in, since it can name no device to
   // connect to: where the pages set the connection, they refuse "by

@@ -24,6 +24,7 @@ const FamilyProfile& FamilyAProfile() {
       .checksDefinitionKeys = false,
       .damagedDefinitionStopsModel = false,
       .sspKeepsImageSecurity = true,
+      .sendsFileConnection = true,
       .defaultConnectKind = 4,  // "NOCHG": the reader keeps its own connection
       .headingSpecialChars = false,
       .readsComClose = false,

@@ -56,7 +56,7 @@ bool WriteAdfFile(const std::string& path, const SETTING_FILE_INFO& info,
 
 bool ReadAdfText(std::string_view text, std::string_view path, SETTING_FILE_INFO& info,
                  ADF_FILE_IMAGE& buffer, bool checkName, BluetoothFileRead* bluetooth,
-                 int* scriptLines, BluetoothKeys keys) {
+                 int* scriptLines, const BluetoothKeys& keys) {
   buffer.fill(0);
   const plat::IniDocument doc = plat::IniDocument::Parse(text);
 
@@ -97,14 +97,14 @@ bool ReadAdfText(std::string_view text, std::string_view path, SETTING_FILE_INFO
     for (size_t b = 0; b < bytes; ++b)
       buffer[at++] = HexPairValue((*value)[2 * b], (*value)[2 * b + 1]);
   }
-  if (keys == BluetoothKeys::Required && !HoldsBluetoothKeys(doc, text, false)) return false;
+  if (!TakesBluetoothKeys(doc, text, false, keys)) return false;
   if (bluetooth) *bluetooth = ReadBluetoothSection(doc);
   return true;
 }
 
 bool ReadAdfFile(const std::string& path, SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer,
                  bool checkName, BluetoothFileRead* bluetooth, int* scriptLines,
-                 BluetoothKeys keys) {
+                 const BluetoothKeys& keys) {
   std::string text;
   if (!plat::IsRegularFile(path) || !plat::ReadWholeFile(path, text)) {
     buffer.fill(0);

@@ -27,14 +27,13 @@ int AdfScriptLineCount(const ADF_FILE_IMAGE& fileForm);
 // Fills info's ADF name, version, comment and path, the date and the three
 // identification parts, and the buffer (cleared first). Fails like the .dat
 // reader, and also when the script lines hold more than the buffer can keep
-// NUL-terminated. `scriptLines` (optional) receives ADFCount. With `keys`
-// Required (a Bluetooth model) a file of the settings libraries without its
-// whole [BLUETOOTH] section fails (HoldsBluetoothKeys).
+// NUL-terminated. `scriptLines` (optional) receives ADFCount. A file whose
+// [BLUETOOTH] section `keys` does not take fails (TakesBluetoothKeys).
 bool ReadAdfFile(const std::string& path, SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer,
                  bool checkName, BluetoothFileRead* bluetooth = nullptr, int* scriptLines = nullptr,
-                 BluetoothKeys keys = BluetoothKeys::Optional);
+                 const BluetoothKeys& keys = {});
 bool ReadAdfText(std::string_view text, std::string_view path, SETTING_FILE_INFO& info,
                  ADF_FILE_IMAGE& buffer, bool checkName, BluetoothFileRead* bluetooth = nullptr,
-                 int* scriptLines = nullptr, BluetoothKeys keys = BluetoothKeys::Optional);
+                 int* scriptLines = nullptr, const BluetoothKeys& keys = {});
 
 }  // namespace tarnel

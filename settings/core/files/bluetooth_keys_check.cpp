@@ -1,10 +1,12 @@
 #include "settings/core/files/bluetooth_keys_check.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
 
 #include "settings/core/files/setting_file_format.h"
+#include "settings/core/files/setting_file_text.h"
 
 namespace tarnel {
 namespace {
@@ -14,6 +16,45 @@ bool IsDecimalText(std::string_view text) {
   if (!text.empty() && text.front() == '-') text.remove_prefix(1);
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number the whole text names, when it lies from 0 to `highest`; a text
+// that would wrap (2147483648, 4294967297) names none.
+bool NamesValueUpTo(const std::optional<std::string>& text, int highest) {
+  if (!text || text->empty() || !std::all_of(text->begin(), text->end(), IsDigit)) return false;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+  return error == std::errc() && end == text->data() + text->size() && value <= highest;
+}
+
+// The connection kinds of kConnectKeywords.
+enum ConnectKind { kAdapter, kAddress, kName, kSlave, kNoChange };
+
+constexpr size_t kAdapterTail = 6, kAddressDigits = 12, kNameChars = 16;
+
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsNameChar(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x20 && b <= 0x7F;
+}
+
+// What a kind sends of DATA: the adapter the last six digits, an address all
+// twelve, a name its characters; slave and no change send none of it.
+bool DataFitsKind(std::string_view data, int kind) {
+  switch (kind) {
+    case kAdapter:
+      return data.size() >= kAdapterTail &&
+             std::all_of(data.end() - kAdapterTail, data.end(), IsDigit);
+    case kAddress:
+      return data.size() == kAddressDigits && std::all_of(data.begin(), data.end(), IsHexDigit);
+    case kName:
+      return !data.empty() && data.size() <= kNameChars &&
+             std::all_of(data.begin(), data.end(), IsNameChar);
+    default:
+      return true;
+  }
 }
 
 }  // namespace
@@ -28,6 +69,19 @@ bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
   if (doc.GetString("QUORELL_2D", "Version") == kAgentFileFormatVersion) return true;
   return doc.Find("BLUETOOTH", "CONNECT") && doc.Find("BLUETOOTH", "DATA") && !text.empty() &&
          (text.back() == '\n' || text.back() == '\r');
+}
+
+bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile,
+                        const BluetoothKeys& keys) {
+  if (!keys.required) return true;
+  if (!HoldsBluetoothKeys(doc, text, parameterFile)) return false;
+  if (parameterFile && (!NamesValueUpTo(doc.Find("PARAMETERS", "ConnectMethod"), 1) ||
+                        !NamesValueUpTo(doc.Find("PARAMETERS", "Security"), keys.highestSecurity)))
+    return false;
+  if (doc.GetString("QUORELL_2D", "Version") == kAgentFileFormatVersion) return true;
+  const int kind = ConnectKindOfKeyword(doc.GetString("BLUETOOTH", "CONNECT"));
+  if (kind < 0) return false;
+  return !keys.connectionSent || DataFitsKind(doc.GetString("BLUETOOTH", "DATA"), kind);
 }
 
 }  // namespace tarnel

@@ -8,9 +8,19 @@
 
 namespace tarnel {
 
-// Whether a reader requires the Bluetooth keys: a Bluetooth model's files
-// always hold them.
-enum class BluetoothKeys { Optional, Required };
+// What a reader requires of a file's Bluetooth keys. A Bluetooth model's
+// files always hold them, each with a value its pages could have set: any
+// other was damaged or made up and would reach the reader as a link the user
+// never chose.
+struct BluetoothKeys {
+  bool required = false;
+  // The highest Security: 2 where the pages offer the third choice.
+  int highestSecurity = 1;
+  // Whether the reader takes the file's [BLUETOOTH] connection, so that DATA
+  // must be what its CONNECT keyword sends (an address of 12 hexadecimal
+  // digits, a local name, an adapter's number).
+  bool connectionSent = false;
+};
 
 // A Bluetooth model's file is whole: a parameter file holds ConnectMethod and
 // Security as numbers, and a file of the settings libraries also holds
@@ -20,5 +30,13 @@ enum class BluetoothKeys { Optional, Required };
 // was cut or damaged: read with defaults it would send a link that the user
 // never set (method 0, no target, security off).
 bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile);
+
+// A file the settings libraries take: without `keys.required` any; else
+// whole (HoldsBluetoothKeys) with ConnectMethod 0 or 1, Security 0 to
+// `keys.highestSecurity`, a listed CONNECT keyword and, where the
+// connection is sent, a DATA that fits the keyword. The agent's files carry
+// the reader's own connection and are not held to the pages' forms.
+bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile,
+                        const BluetoothKeys& keys);
 
 }  // namespace tarnel

@@ -57,7 +57,7 @@ bool WriteDatFile(const std::string& path, const SETTING_FILE_INFO& info,
 
 bool ReadDatText(std::string_view text, std::string_view path, SETTING_FILE_INFO& info,
                  std::span<uint8_t> image, bool checkName, const SettingFileFormat& format,
-                 BluetoothFileRead* bluetooth, int modelLines, BluetoothKeys keys) {
+                 BluetoothFileRead* bluetooth, int modelLines, const BluetoothKeys& keys) {
   if (image.size() < format.ImageBytes()) return false;
   std::fill(image.begin(), image.begin() + format.ImageBytes(), 0);
   const plat::IniDocument doc = plat::IniDocument::Parse(text);
@@ -90,7 +90,7 @@ bool ReadDatText(std::string_view text, std::string_view path, SETTING_FILE_INFO
     std::span<uint8_t, 16> line(image.data() + (k - 1) * kImageLineBytes, kImageLineBytes);
     if (!ReadDataLine(parameters, "DATA" + std::to_string(k), line)) return false;
   }
-  if (keys == BluetoothKeys::Required && !HoldsBluetoothKeys(doc, text, true)) return false;
+  if (!TakesBluetoothKeys(doc, text, true, keys)) return false;
   info.connectMethod = parameters.GetInt("ConnectMethod", 0);
   info.security = parameters.GetInt("Security", 0);
   if (bluetooth) *bluetooth = ReadBluetoothSection(doc);
@@ -99,7 +99,7 @@ bool ReadDatText(std::string_view text, std::string_view path, SETTING_FILE_INFO
 
 bool ReadDatFile(const std::string& path, SETTING_FILE_INFO& info, std::span<uint8_t> image,
                  bool checkName, const SettingFileFormat& format, BluetoothFileRead* bluetooth,
-                 int modelLines, BluetoothKeys keys) {
+                 int modelLines, const BluetoothKeys& keys) {
   std::string text;
   if (!plat::IsRegularFile(path) || !plat::ReadWholeFile(path, text)) return false;
   return ReadDatText(text, path, info, image, checkName, format, bluetooth, modelLines, keys);

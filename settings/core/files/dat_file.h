@@ -32,17 +32,17 @@ std::string DatFileText(const SETTING_FILE_INFO& info, std::span<const uint8_t> 
 // possibly partly filled. A Count that is not a number from 1 to the
 // image's lines (or to modelLines, when that is above 0) fails, as does a
 // data line with a digit that is not hexadecimal; a missing Count means
-// the whole image. With `keys` Required (a Bluetooth model) a file that
-// does not hold its Bluetooth keys whole fails (HoldsBluetoothKeys).
+// the whole image. A file whose Bluetooth keys `keys` does not take fails
+// (TakesBluetoothKeys).
 bool ReadDatFile(const std::string& path, SETTING_FILE_INFO& info, std::span<uint8_t> image,
                  bool checkName, const SettingFileFormat& format,
                  BluetoothFileRead* bluetooth = nullptr, int modelLines = 0,
-                 BluetoothKeys keys = BluetoothKeys::Optional);
+                 const BluetoothKeys& keys = {});
 // The same on a file's text (path names the file for the name check).
 bool ReadDatText(std::string_view text, std::string_view path, SETTING_FILE_INFO& info,
                  std::span<uint8_t> image, bool checkName, const SettingFileFormat& format,
                  BluetoothFileRead* bluetooth = nullptr, int modelLines = 0,
-                 BluetoothKeys keys = BluetoothKeys::Optional);
+                 const BluetoothKeys& keys = {});
 
 // Plain identification text of info's three parts.
 std::string ModelTextOf(const SETTING_FILE_INFO& info);

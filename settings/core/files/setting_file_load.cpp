@@ -21,10 +21,16 @@ namespace {
 
 constexpr int32_t kBluetoothInterface = 2;
 
-// A Bluetooth model's files hold its link keys; without them the file was cut.
-BluetoothKeys KeysRequiredBy(const SETTINGS& s) {
-  return s.Head.interfaceType == kBluetoothInterface ? BluetoothKeys::Required
-                                                     : BluetoothKeys::Optional;
+// A Bluetooth model's files hold its link keys, with values its pages
+// offer; without them the file was cut, with others damaged. Where the
+// image's security is kept the pages offer a third choice.
+BluetoothKeys KeysRequiredBy(const SettingFileContext& context, const SETTINGS& s) {
+  if (s.Head.interfaceType != kBluetoothInterface) return {};
+  const FamilyProfile& family = *context.family.profile;
+  const bool third = family.sspKeepsImageSecurity && s.Serial.availBluetoothSecurityssp == 1;
+  return {.required = true,
+          .highestSecurity = third ? 2 : 1,
+          .connectionSent = family.sendsFileConnection};
 }
 
 // The keyboard type that matches the user interface language.
@@ -128,7 +134,8 @@ bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view mode
   BluetoothFileRead bt;
   auto working = std::make_unique<SETTINGS>(settings);
   if (path.empty() || image.size() < tempImage.size() ||
-      !ReadDatFile(path, temp, tempImage, true, format, &bt, 0, KeysRequiredBy(settings))) {
+      !ReadDatFile(path, temp, tempImage, true, format, &bt, 0,
+                   KeysRequiredBy(context, settings))) {
     ShowFilesMessage(context.ui, ids::kDefaultFileLoadFailed);
     return false;
   }
@@ -162,7 +169,7 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   BluetoothFileRead bt;
   // A file with more lines than the model's block was not made for it.
   if (!ReadDatFile(path, temp, tempImage, false, format, &bt, info.lineCount,
-                   KeysRequiredBy(settings))) {
+                   KeysRequiredBy(context, settings))) {
     ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }
@@ -211,7 +218,8 @@ bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view mode
   auto working = std::make_unique<SETTINGS>(settings);
   int lines = 0;
   if (path.empty() ||
-      !ReadAdfFile(path, temp, *tempBuffer, true, nullptr, &lines, KeysRequiredBy(settings)) ||
+      !ReadAdfFile(path, temp, *tempBuffer, true, nullptr, &lines,
+                   KeysRequiredBy(context, settings)) ||
       !AdfImageToSettings(*tempBuffer, *working)) {
     ShowFilesMessage(context.ui, ids::kDefaultFileLoadFailed);
     return false;
@@ -239,7 +247,8 @@ bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
   auto working = std::make_unique<SETTINGS>(settings);
   // ADF files get no model check; rule values out of range are refused here
   // rather than at the next save or send.
-  if (!ReadAdfFile(path, temp, *tempBuffer, false, &bt, nullptr, KeysRequiredBy(settings)) ||
+  if (!ReadAdfFile(path, temp, *tempBuffer, false, &bt, nullptr,
+                   KeysRequiredBy(context, settings)) ||
       !AdfFileFormRulesInRange(*tempBuffer) || !AdfImageToSettings(*tempBuffer, *working)) {
     ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;

@@ -79,7 +79,10 @@
   X(kToolPictureSizeMismatch, 90300) /* ours: texts without a number of their own */ \
   X(kToolTerminalHint, 90310) \
   X(kToolTerminalKeyboardHint, 90311) \
-  X(kToolBtRoleNotHere, 90312)
+  X(kToolBtRoleNotHere, 90312) \
+  X(kToolLabelAdapterNumber, 90320) \
+  X(kToolLabelAddress, 90321) \
+  X(kToolLabelLocalName, 90322)
 // clang-format on
 
 namespace tarnel::ids {

@@ -51,6 +51,18 @@ int DeviceRowOf(int code, const SETTINGS& s) {
 
 int LimitOf(int row) { return row == kAddressRow ? 12 : kTargetChars; }
 
+// The entry a shown master target takes where its code names none of the
+// list: an address the first; a loaded adapter number (code 0) otherwise the
+// second, whose local name the adapter's "UO41--" name is, where the list
+// has one. Without an entry the box would ask for an adapter's 16 digits
+// that nothing on the page names.
+int EntryForMaster(int code, std::string_view text, const SETTINGS& s) {
+  const int row = DeviceRowOf(code, s);
+  if (row >= 0) return row;
+  const bool address = BluetoothDestinationError(text, kAddressRow) == 0;
+  return code == kToAdapterNumber && !address && LocalNameListed(s) ? kLocalNameRow : kAddressRow;
+}
+
 int TargetNote(int row) {
   if (row == kAddressRow) return ids::kToolExplainAddress;
   if (row == kLocalNameRow) return ids::kToolExplainLocalName;
@@ -96,12 +108,16 @@ class Connection : public Binding {
     c.SetChecked(kSlave, code == kAsSlave);
     c.SetChecked(kNoChange, code == kKeepSettings);
     c.Kept(kModeGroup) = code;
-    // Slave and no change keep the list where it was.
-    if (code <= kToLocalName) c.SetIndex(kDeviceList, DeviceRowOf(code, s));
-    const int row = c.Index(kDeviceList);
+    // Slave and no change keep the list where it was. Towards the adapter
+    // the target is hidden and an adapter number stays one.
     const char* text = s.Bluetooth.connectData;
+    const std::string_view target(text, strnlen(text, kTargetChars));
+    const bool toDevice = !c.Has(kToAdapter) || s.Bluetooth.connectMethod == 1;
+    if (code <= kToLocalName)
+      c.SetIndex(kDeviceList, toDevice ? EntryForMaster(code, target, s) : DeviceRowOf(code, s));
+    const int row = c.Index(kDeviceList);
     c.SetTextLimit(kTargetBox, kTargetChars);
-    c.Edit(kTargetBox)->SetText(std::string(text, strnlen(text, kTargetChars)));
+    c.Edit(kTargetBox)->SetText(std::string(target));
     c.SetTextLimit(kTargetBox, LimitOf(row));
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
@@ -123,6 +139,15 @@ class Connection : public Binding {
   void Changed(int id, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
     if (id == kMaster && c.Checked(kMaster)) ShowNote(ids::kToolExplainCentral, ctx);
+    // The master's target as it shows: with an entry to say what it takes.
+    if ((id == kMaster || id == kToDevice) && c.Checked(kMaster) &&
+        (!c.Has(kToAdapter) || c.Checked(kToDevice)) && c.Index(kDeviceList) < 0) {
+      const int* loaded = std::any_cast<int>(&c.Kept(kModeGroup));
+      const int row = EntryForMaster(loaded ? *loaded : kAsSlave, c.Edit(kTargetBox)->GetText(),
+                                     ctx.host.CurrentSettings());
+      c.SetIndex(kDeviceList, row);
+      c.SetTextLimit(kTargetBox, LimitOf(row));
+    }
     if (id == kSlave && c.Checked(kSlave)) ShowNote(ids::kToolExplainPeripheral, ctx);
     if (id == kNoChange && c.Checked(kNoChange)) ShowNote(kExplainNoChange, ctx);
     if (id == kDeviceList) {

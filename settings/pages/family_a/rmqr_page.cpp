@@ -30,19 +30,23 @@ const DigitPairDecl kVertical{.minId = kVMinBox,
                               .max = kVMax,
                               .low = kLowest,
                               .high = kHighest,
-                              .zeroFallback = true};
+                              .minFallback = kLowest,
+                              .maxFallback = kHighest};
 const DigitPairDecl kHorizontal{.minId = kHMinBox,
                                 .maxId = kHMaxBox,
                                 .min = kHMin,
                                 .max = kHMax,
                                 .low = kLowest,
                                 .high = kHighest,
-                                .zeroFallback = true};
+                                .minFallback = kLowest,
+                                .maxFallback = kHighest};
 
 int Number(const PageControls& c, int id) { return std::atoi(c.Text(id).c_str()); }
 
 // A loaded version outside 1 to 6 shows 0 without a word; the vertical
-// versions a one-row-high symbol cannot have are refused on leaving.
+// versions a one-row-high symbol cannot have are refused on leaving. A box
+// left refused or empty takes 1 (minimum) or 6 (maximum): 0 would be
+// refused again, and the widest pair passes the pair check.
 class VersionRules : public Binding {
  public:
   std::vector<int> TextIds() const override {

@@ -36,6 +36,8 @@ QImage ToImage(const DotPicture& picture) {
 
 CDlgCnnctLblPrint::CDlgCnnctLblPrint(plat::IMessageBox& messages, QWidget* parent)
     : QDialog(parent), messages_(messages) {
+  destinationLabel_ = new QLabel(this);
+  SetControlId(destinationLabel_, 1231);
   destinationEdit_ = new QLineEdit(this);
   SetControlId(destinationEdit_, 1229);
   destinationEdit_->setEnabled(false);
@@ -76,18 +78,19 @@ CDlgCnnctLblPrint::CDlgCnnctLblPrint(plat::IMessageBox& messages, QWidget* paren
   SetControlId(cancel, 2);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(destinationEdit_, 0, 0, 1, 2);
-  grid->addWidget(commentLabel, 1, 0, 1, 2);
-  grid->addWidget(commentEdit_, 2, 0, 1, 2);
-  grid->addWidget(whiteOnBlackBox_, 3, 0, 1, 2);
-  grid->addWidget(reverseBox_, 4, 0, 1, 2);
-  grid->addWidget(cellLabel, 5, 0);
-  grid->addWidget(cellList_, 5, 1);
+  grid->addWidget(destinationLabel_, 0, 0, 1, 2);
+  grid->addWidget(destinationEdit_, 1, 0, 1, 2);
+  grid->addWidget(commentLabel, 2, 0, 1, 2);
+  grid->addWidget(commentEdit_, 3, 0, 1, 2);
+  grid->addWidget(whiteOnBlackBox_, 4, 0, 1, 2);
+  grid->addWidget(reverseBox_, 5, 0, 1, 2);
+  grid->addWidget(cellLabel, 6, 0);
+  grid->addWidget(cellList_, 6, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(print);
   buttons->addWidget(copy);
   buttons->addWidget(cancel);
-  grid->addLayout(buttons, 6, 0, 1, 2);
+  grid->addLayout(buttons, 7, 0, 1, 2);
   connect(print, &QPushButton::clicked, this, &CDlgCnnctLblPrint::OnPrint);
   connect(copy, &QPushButton::clicked, this, &CDlgCnnctLblPrint::OnCopy);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -108,6 +111,12 @@ void CDlgCnnctLblPrint::SetConnectionData(const std::string& text, int labelKind
 }
 
 void CDlgCnnctLblPrint::showEvent(QShowEvent* event) {
+  // The caption names what the destination is and the form its check asks.
+  const int caption = kind == kLabelAdapterNumber ? ids::kToolLabelAdapterNumber
+                      : kind == kLabelAddress     ? ids::kToolLabelAddress
+                      : kind == kLabelLocalName   ? ids::kToolLabelLocalName
+                                                  : 0;
+  destinationLabel_->setText(caption ? LoadResQString(caption) : QString());
   destinationEdit_->setMaxLength(kind == kLabelAddress ? 12 : 16);
   whiteOnBlackBox_->setEnabled(true);
   reverseBox_->setEnabled(kind != kLabelAdapterNumber);

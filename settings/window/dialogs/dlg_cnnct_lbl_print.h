@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -58,6 +59,7 @@ class CDlgCnnctLblPrint : public QDialog {
 
   plat::IMessageBox& messages_;
   CGlyphorPro glyphor_;
+  QLabel* destinationLabel_;
   QLineEdit* destinationEdit_;
   QPlainTextEdit* commentEdit_;
   QCheckBox* whiteOnBlackBox_;

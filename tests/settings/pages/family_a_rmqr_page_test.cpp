@@ -1,5 +1,6 @@
 // The rMQR page: version pairs from 1 to 6, the vertical versions a
-// one-column-high symbol cannot have, and 0 for what does not fit.
+// one-column-high symbol cannot have, 0 shown for a loaded version that does
+// not fit and 1 or 6 for a refused entry.
 #include <gtest/gtest.h>
 
 #include "settings/core/strings/family_a_ids.h"
@@ -61,16 +62,34 @@ TEST(RmqrPage, OneHorizontalVersionLimitsTheVerticalOnes) {
   }
 }
 
-TEST(RmqrPage, AVersionOutOfRangeBecomesZeroWithTheRangeMessageAndIsRefusedAgain) {
-  RmqrRig rig;
-  rig.Open();
-  rig.Type(kVMax, "7");
-  rig.Leave(kVMax);
-  EXPECT_EQ(rig.Text(kVMax), "0");
-  ASSERT_EQ(rig.host.messages.shown.size(), 1u);
-  EXPECT_NE(rig.host.messages.shown[0].text.find("1"), std::string::npos);
-  EXPECT_NE(rig.host.messages.shown[0].text.find("6"), std::string::npos);
-  EXPECT_FALSE(rig.page->ValidateSettings());
+// A box left refused or emptied takes 1 (minimum) or 6 (maximum), with the
+// range message where it was refused: a value the page then takes.
+TEST(RmqrPage, ARefusedOrEmptiedVersionTakesOneOrSixAndThePageIsThenLeft) {
+  const struct {
+    int box;
+    const char* typed;
+    const char* taken;
+    bool message;
+  } cases[] = {
+      {kVMax, "7", "6", true},
+      {kVMin, "0", "1", true},
+      {kHMax, "", "6", false},
+      {kHMin, "", "1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box) + " \"" + c.typed + "\"");
+    RmqrRig rig;
+    rig.Open();
+    rig.Type(c.box, c.typed);
+    rig.Leave(c.box);
+    EXPECT_EQ(rig.Text(c.box), c.taken);
+    ASSERT_EQ(rig.host.messages.shown.size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_NE(rig.host.messages.shown[0].text.find("1"), std::string::npos);
+      EXPECT_NE(rig.host.messages.shown[0].text.find("6"), std::string::npos);
+    }
+    EXPECT_TRUE(rig.page->ValidateSettings());
+  }
 }
 
 TEST(RmqrPage, LoadedVersionsOutOfRangeShowZeroSilentlyAndTheGroupsFollowTheKeys) {

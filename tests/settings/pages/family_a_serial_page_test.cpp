@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_a_page_ids.h"
@@ -180,6 +181,48 @@ TEST(FamilyASerialPage, TargetChecksFollowTheDeviceRow) {
   EXPECT_EQ(TargetError(std::string(17, 'a'), kLocalNameRow), 10965);
   EXPECT_EQ(TargetError("name\x80", kLocalNameRow), 10965);
   EXPECT_EQ(TargetError(std::string(16, 'a'), kLocalNameRow), 0);
+}
+
+// A shown master target always has an entry that says what it takes: a
+// loaded adapter number (code 0) "Address" for an address, else the second
+// entry where the list has one (the adapter's name is a local name); a
+// master chosen later "Address". Towards the adapter the target is hidden
+// and an adapter number stays one.
+TEST(FamilyASerialPage, AShownMasterTargetNamesWhatItTakes) {
+  struct Case {
+    int method, code;
+    bool localNames;
+    const char* text;
+    std::vector<int> clicks;
+    int row;  // the list's entry, -1 none
+    int stored;
+  };
+  const Case cases[] = {
+      {0, 4, true, "12AB34CD56EF", {kToDevice, kMaster}, kAddressRow, 1},
+      {1, 3, true, "12AB34CD56EF", {kMaster}, kAddressRow, 1},
+      {1, 0, true, "12AB34CD56EF", {}, kAddressRow, 1},
+      {1, 0, false, "12AB34CD56EF", {}, kAddressRow, 1},
+      {1, 0, true, "UO41--123456", {}, kLocalNameRow, 2},
+      {1, 2, false, "12AB34CD56EF", {}, kAddressRow, 1},
+      {0, 0, true, "UO41--123456", {}, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.code) + " " + c.text +
+                 (c.localNames ? " with local names" : ""));
+    ARig rig(PageId::Serial, 2, [&](SETTINGS& s) {
+      MasterByAddress(s);
+      s.Bluetooth.connectMethod = c.method;
+      s.Bluetooth.connectKind = c.code;
+      std::strcpy(s.Bluetooth.connectData, c.text);
+      s.FamilyA.availBluetoothLocalname = c.localNames ? 1 : 0;
+    });
+    for (int id : c.clicks) rig.Click(id);
+    EXPECT_EQ(rig.List(kDeviceList)->currentIndex(), c.row);
+    rig.host.messages.shown.clear();
+    EXPECT_TRUE(rig.page->ValidateSettings());
+    EXPECT_TRUE(rig.host.messages.shown.empty());
+    EXPECT_EQ(rig.Stored().Bluetooth.connectKind, c.stored);
+  }
 }
 
 TEST(FamilyASerialPage, OnlyAMasterChecksItsTarget) {

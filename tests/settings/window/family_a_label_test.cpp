@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 
 #include "settings/core/strings/window_ids.h"
 #include "settings/kit/family_kit.h"
+#include "settings/link/tools/link_texts.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/window/dialogs/dlg_cnnct_lbl_print.h"
 #include "settings/window/family_a/family_a_window_kit.h"
@@ -74,26 +76,31 @@ TEST(FamilyALabel, TinyCellsPrintAQrCodeOfTheAddress) {
   EXPECT_EQ(codes[0], "%% ADDR00A0B1C2D3E4 %%");
 }
 
-// What the page takes as an adapter number the label dialog takes too, and
-// what the page refuses the dialog refuses with the same message.
+// A master loaded towards an adapter number (code 0) on a model without
+// local names shows "Address", the one entry of its list: the page and the
+// label dialog, captioned for an address, take an address and refuse
+// anything else with the address's message, never the adapter's 16 digits.
 TEST(FamilyALabel, TheDialogTakesTheTargetsThePageTakes) {
   struct Case {
     const char* target;
     int error;  // 0: taken
   };
   for (const Case& c :
-       {Case{"UO41--123456", 0}, Case{"1234567890123456", 0}, Case{"UO41--12345A", 10969}}) {
+       {Case{"12ab34cd56ef", 0}, Case{"UO41--123456", 10964}, Case{"12345", 10964}}) {
     SCOPED_TRACE(c.target);
     testing::WindowRig rig;
     rig.kit = &FamilyAKit();
     rig.windowKit = &FamilyAWindowKit();
     rig.env.runPrintDialog = [](QPrinter&) { return false; };
     std::vector<int> refusals;
+    QString caption;
     bool opened = false;
     rig.env.runLabelDialog = [&](CDlgCnnctLblPrint& dialog) {
       opened = true;
       auto* edit = dialog.findChild<QLineEdit*>();
       edit->setText(c.target);
+      dialog.show();
+      if (auto* label = qobject_cast<QLabel*>(FindControl(&dialog, 1231))) caption = label->text();
       rig.messages.shown.clear();
       dialog.OnPrint();
       for (const plat::MessageRequest& m : rig.messages.shown)
@@ -105,13 +112,16 @@ TEST(FamilyALabel, TheDialogTakesTheTargetsThePageTakes) {
     SETTINGS& s = w.CurrentSettings();
     s.Bluetooth.connectMethod = 1;
     s.Bluetooth.connectKind = 0;  // master towards an adapter number
-    std::strcpy(s.Bluetooth.connectData, "UO41--123456");
+    std::strcpy(s.Bluetooth.connectData, "12AB34CD56EF");
     w.SelectTreeItem(w.FindPageTreeItem(PageId::Serial));
     w.LoadPage(w.CurrentPageIndex());
     FramePage* page = w.CurrentPage();
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(qobject_cast<QComboBox*>(page->Control(bt_link::kDeviceList))->currentText(),
+              "Address");
     page->Button(bt_link::kPrint)->click();
     ASSERT_TRUE(opened);
+    EXPECT_EQ(caption, "Bluetooth address (12 hexadecimal digits)");
     EXPECT_EQ(refusals, c.error ? std::vector<int>{c.error} : std::vector<int>{});
   }
 }

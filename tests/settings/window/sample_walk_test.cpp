@@ -9,6 +9,9 @@
 // box cut at its right edge or by its own text. The window itself, with
 // every page released and every heading unfolded, fits its caption, tree
 // names and status bar, names every item, and no two pages share a name.
+// Every number box of every page then takes typed edge cases: what a refusal
+// puts in the box passes the box's own check, and the page is left at the
+// latest the second time.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -24,6 +27,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -44,6 +48,7 @@
 #include "settings/kit/launch_rows.h"
 #include "settings/kit/row_default_files.h"
 #include "settings/pages/framework/frame_page.h"
+#include "settings/pages/framework/number_entry.h"
 #include "settings/pages/framework/page_id.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/family_b/family_b_window_kit.h"
@@ -131,6 +136,23 @@ bool IsBox(const QWidget* w) {
   if (const auto* text = qobject_cast<const QPlainTextEdit*>(w)) return !text->isReadOnly();
   if (const auto* text = qobject_cast<const QTextEdit*>(w)) return !text->isReadOnly();
   return false;
+}
+
+// A box that takes a number: the page's number boxes filter what is typed.
+QLineEdit* NumberBoxOf(QWidget* w) {
+  auto* line = qobject_cast<QLineEdit*>(w);
+  return line && !line->isReadOnly() && NumberEntry::Of(line) ? line : nullptr;
+}
+
+// What a user may type into a number box: a letter (the box takes none and
+// is left empty), 0, 1 and as many nines as it takes.
+const char* const kTypedEdges[] = {"x", "0", "1", "9999999999"};
+
+void TypeInto(QLineEdit* box, const char* text) {
+  box->setFocus(Qt::TabFocusReason);
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, QString::fromLatin1(text));
 }
 
 class SampleWalk : public ::testing::TestWithParam<WalkCase> {
@@ -303,6 +325,87 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
     }
   }
 
+  // The window started with every page released; the pages the tree offers.
+  std::vector<int> StartWithEveryPage() {
+    const std::string& model = GetParam().model;
+    const std::optional<int> end = rig.Start(model);
+    EXPECT_FALSE(end.has_value()) << model << " ended with " << end.value_or(0);
+    if (end) return {};
+    CPrjTarnelDlg& w = *rig.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (int command : family_->releaseCommands) w.RunCommand(command);
+    ReportMessages("start");
+    std::vector<int> pages;
+    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+      const int page = (*it)->data(0, Qt::UserRole).toInt();
+      if ((*it)->parent() && w.HasPage(page)) pages.push_back(page);
+    }
+    return pages;
+  }
+
+  // The page chosen in the tree as a user clicks it: the focus first.
+  bool Choose(int page) {
+    CPrjTarnelDlg& w = *rig.window;
+    w.Tree()->setFocus(Qt::MouseFocusReason);
+    w.Tree()->setCurrentItem(w.FindPageTreeItem(page));
+    return w.CurrentPageIndex() == page;
+  }
+
+  // `typed` into `box` of `page`, then the page left for `other`: a refusal
+  // may keep the user once, and what it put in the box then passes the
+  // box's own check and the page without a word.
+  void TryEdge(int page, int other, QLineEdit* box, const char* typed, const std::string& where) {
+    const QString before = box->text();
+    const std::string what =
+        where + ", box " + box->objectName().toStdString() + " typed \"" + typed + "\"";
+    TypeInto(box, typed);
+    if (!Choose(other)) {
+      rig.messages.shown.clear();
+      if (!Choose(other)) {
+        ADD_FAILURE() << what << ": the page is refused a second time, the box holding \""
+                      << box->text().toStdString() << "\"";
+        ReportMessages(what + ", left again");
+        box->setText(before);
+        EXPECT_TRUE(Choose(other)) << what;
+        rig.messages.shown.clear();
+      }
+    }
+    rig.messages.shown.clear();
+    ASSERT_TRUE(Choose(page)) << what;
+    // What the page kept, checked again as the user leaves the box and the page.
+    const std::string kept = box->text().toStdString();
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(Choose(other)) << what << ": the page keeps refusing \"" << kept << "\"";
+    ReportMessages(what + ", leaving with \"" + kept + "\" kept");
+    ASSERT_TRUE(Choose(page)) << what;
+    box->setText(before);
+  }
+
+  void WalkNumberBoxes() {
+    const std::vector<int> pages = StartWithEveryPage();
+    ASSERT_GE(pages.size(), 2u);
+    CPrjTarnelDlg& w = *rig.window;
+    int tried = 0;
+    for (int page : pages) {
+      const int other = page == pages.front() ? pages.back() : pages.front();
+      ASSERT_TRUE(Choose(page)) << page;
+      const std::string where = "page " + std::to_string(page) + " \"" +
+                                w.FindPageTreeItem(page)->text(0).toStdString() + "\"";
+      ReportMessages("opening " + where);
+      std::vector<QLineEdit*> boxes;
+      for (QWidget* child : w.CurrentPage()->findChildren<QWidget*>())
+        if (QLineEdit* box = NumberBoxOf(child)) boxes.push_back(box);
+      for (QLineEdit* box : boxes) {
+        if (!box->isVisible() || !box->isEnabled()) continue;
+        ++tried;
+        for (const char* typed : kTypedEdges) TryEdge(page, other, box, typed, where);
+      }
+    }
+    // Every model sets some number on its pages.
+    EXPECT_GT(tried, 0);
+  }
+
   // The window as a user finds it with every page released and unfolded.
   void FitAndNames() {
     const std::string& model = GetParam().model;
@@ -363,6 +466,7 @@ TEST(SampleWalkCases, TheShippedListGivesEveryFamilyModelsWhoseRecordsLoad) {
     }
   }
 }
+TEST_P(SampleWalk, EveryRefusedNumberIsReplacedByOneThePageTakes) { WalkNumberBoxes(); }
 
 INSTANTIATE_TEST_SUITE_P(FamilyD, SampleWalk, ::testing::ValuesIn(CasesOf('D')), CaseName);
 INSTANTIATE_TEST_SUITE_P(FamilyA, SampleWalk, ::testing::ValuesIn(CasesOf('A')), CaseName);

@@ -61,9 +61,9 @@ class DigitPairBinding : public Binding {
     return !ctx.controls.Shown(d_.minId) && !ctx.controls.Shown(d_.maxId);
   }
   RangeDefaults Defaults(PageContext& ctx) const {
-    if (d_.zeroFallback) return RangeDefaults{0, 0, 0};
-    return RangeDefaults{d_.min.get(ctx.host.ModelDefaults()), d_.max.get(ctx.host.ModelDefaults()),
-                         0};
+    const SETTINGS& defaults = ctx.host.ModelDefaults();
+    return RangeDefaults{d_.minFallback.value_or(d_.min.get(defaults)),
+                         d_.maxFallback.value_or(d_.max.get(defaults)), 0};
   }
   int Low(PageContext& ctx) const {
     if (d_.lowByModel)

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "settings/pages/framework/binding.h"
 
@@ -26,8 +27,10 @@ struct DigitPairDecl {
   int explainTextId = 0;
   // The page check first checks the box holding the focus on its own.
   bool focusedFirst = true;
-  // A failing entry is written back as 0 rather than the model default.
-  bool zeroFallback = false;
+  // Where the page names fixed values for its boxes, a failing entry takes
+  // those rather than the model default, which may lie outside the range
+  // and be refused again.
+  std::optional<int> minFallback = std::nullopt, maxFallback = std::nullopt;
 };
 
 // A minimum/maximum pair of number boxes. Each side is checked when it loses

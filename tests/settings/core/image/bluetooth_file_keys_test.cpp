@@ -1,11 +1,13 @@
 // A Bluetooth model's setting files carry its link keys after the last Data
-// line. A file cut anywhere after that line, or without its [BLUETOOTH]
-// section, is refused: read with defaults it would send connection method 0,
-// no target and security off, which the user never set.
+// line. A file cut anywhere after that line, without its [BLUETOOTH] section
+// or one of its keys, or with a key outside the values the model's pages
+// offer, is refused: read with defaults or with such a value it would send a
+// link the user never set.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,7 +95,7 @@ struct Loader {
   SETTING_FILE_INFO info;
 };
 
-class BluetoothFileCut : public ::testing::TestWithParam<Family> {
+class BluetoothFileKeys : public ::testing::TestWithParam<Family> {
  protected:
   char Letter() const { return KitOf(GetParam()).profile.letter; }
   std::vector<const FamilySample*> BluetoothSamples() const {
@@ -104,7 +106,7 @@ class BluetoothFileCut : public ::testing::TestWithParam<Family> {
   }
 };
 
-TEST_P(BluetoothFileCut, EveryCutAfterTheLastDataLineIsRefused) {
+TEST_P(BluetoothFileKeys, EveryCutAfterTheLastDataLineIsRefused) {
   const auto samples = BluetoothSamples();
   ASSERT_FALSE(samples.empty()) << "the family has Bluetooth samples";
   for (const FamilySample* sample : samples) {
@@ -130,9 +132,92 @@ TEST_P(BluetoothFileCut, EveryCutAfterTheLastDataLineIsRefused) {
   }
 }
 
+// One key of the user's file set to another value (or, without one, its line
+// taken out), and which models take the file then.
+enum class Taken { Always, Never, WithThirdSecurity, WhereConnectionNotSent };
+struct KeyCase {
+  std::vector<std::pair<const char*, std::optional<const char*>>> keys;
+  Taken taken;
+};
+
+const KeyCase kKeyCases[] = {
+    {{{"Security", std::nullopt}}, Taken::Never},
+    {{{"ConnectMethod", std::nullopt}}, Taken::Never},
+    {{{"CONNECT", std::nullopt}}, Taken::Never},
+    {{{"DATA", std::nullopt}}, Taken::Never},
+    {{{"Security", "0"}}, Taken::Always},
+    {{{"Security", "2"}}, Taken::WithThirdSecurity},
+    {{{"Security", "7"}}, Taken::Never},
+    {{{"Security", "-1"}}, Taken::Never},
+    {{{"Security", "99"}}, Taken::Never},
+    {{{"Security", "2147483648"}}, Taken::Never},
+    {{{"Security", "4294967297"}}, Taken::Never},
+    {{{"Security", ""}}, Taken::Never},
+    {{{"ConnectMethod", "0"}}, Taken::Always},
+    {{{"ConnectMethod", "2"}}, Taken::Never},
+    {{{"ConnectMethod", "-1"}}, Taken::Never},
+    {{{"ConnectMethod", "4294967297"}}, Taken::Never},
+    {{{"CONNECT", "name"}}, Taken::Never},
+    {{{"CONNECT", "ADDRESS"}}, Taken::Never},
+    {{{"CONNECT", ""}}, Taken::Never},
+    {{{"CONNECT", "SLAVE"}, {"DATA", ""}}, Taken::Always},
+    {{{"CONNECT", "NOCHG"}, {"DATA", "anything"}}, Taken::Always},
+    {{{"CONNECT", "ADDR"}, {"DATA", "0123456789ab"}}, Taken::Always},
+    {{{"CONNECT", "ADDR"}, {"DATA", "12345"}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "ADDR"}, {"DATA", ""}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "ADDR"}, {"DATA", "0123456789AG"}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "ADDR"}, {"DATA", "0123456789ABC"}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "ADDR"}, {"DATA", "reader-4711"}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "NAME"}, {"DATA", ""}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "NAME"}, {"DATA", "0123456789ABCDEFG"}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "UO41"}, {"DATA", "UO41--123456"}}, Taken::Always},
+    {{{"CONNECT", "UO41"}, {"DATA", "UO41--12345X"}}, Taken::WhereConnectionNotSent},
+};
+
+// The text with `key`'s line set to `value`, or taken out.
+std::string WithKey(std::string text, const char* key, std::optional<const char*> value) {
+  const size_t at = text.find("\n" + std::string(key) + "=") + 1;
+  const size_t end = text.find("\r\n", at) + 2;
+  return text.replace(at, end - at, value ? std::string(key) + "=" + *value + "\r\n" : "");
+}
+
+std::string CaseText(const KeyCase& c) {
+  std::string text;
+  for (const auto& [key, value] : c.keys)
+    text += std::string(key) + "=" + (value ? "\"" + std::string(*value) + "\"" : "(none)") + " ";
+  return text;
+}
+
+TEST_P(BluetoothFileKeys, AKeyOutsideThePagesValuesIsRefused) {
+  const FamilyProfile& family = KitOf(GetParam()).profile;
+  for (const FamilySample* sample : BluetoothSamples()) {
+    SCOPED_TRACE(sample->Name());
+    Loader loader(*sample, GetParam());
+    ASSERT_TRUE(loader.written);
+    const std::string whole = UserFileText(loader.DefaultText());
+    const bool thirdSecurity =
+        family.sspKeepsImageSecurity && sample->Settings().Serial.availBluetoothSecurityssp == 1;
+    for (const KeyCase& c : kKeyCases) {
+      SCOPED_TRACE(CaseText(c));
+      std::string text = whole;
+      for (const auto& [key, value] : c.keys) text = WithKey(text, key, value);
+      const bool taken = c.taken == Taken::Always ||
+                         (c.taken == Taken::WithThirdSecurity && thirdSecurity) ||
+                         (c.taken == Taken::WhereConnectionNotSent && !family.sendsFileConnection);
+      EXPECT_EQ(loader.Load(text), taken);
+      if (taken) {
+        EXPECT_EQ(loader.Shown(), std::vector<std::string>{});
+      } else {
+        EXPECT_EQ(loader.Shown(), std::vector<std::string>{"Configuration file load is failed."});
+        EXPECT_EQ(loader.info.datName, "") << "none of the file is taken";
+      }
+    }
+  }
+}
+
 // A file made by the agent library holds ConnectMethod and Security but no
 // [BLUETOOTH] section: it is whole and loads.
-TEST_P(BluetoothFileCut, AgentFileWithoutBluetoothSectionLoads) {
+TEST_P(BluetoothFileKeys, AgentFileWithoutBluetoothSectionLoads) {
   for (const FamilySample* sample : BluetoothSamples()) {
     SCOPED_TRACE(sample->Name());
     Loader loader(*sample, GetParam());
@@ -146,7 +231,7 @@ TEST_P(BluetoothFileCut, AgentFileWithoutBluetoothSectionLoads) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, BluetoothFileCut,
+INSTANTIATE_TEST_SUITE_P(Families, BluetoothFileKeys,
                          ::testing::Values(Family::D, Family::A, Family::B), [](const auto& info) {
                            return std::string(1, KitOf(info.param).profile.letter);
                          });
