@@ -32,6 +32,13 @@ BindingPtr ValidateIf(RecordTest when, BindingPtr inner);
 // user on the page.
 BindingPtr WarnOnly(BindingPtr inner);
 
+// Where the test holds for the record, the inner binding shows and stores
+// `value` of the record in place of its field: a setting the reader keeps in
+// bits that another setting decides, shown (greyed by a gate) as that one
+// sets it and kept equal to it, so that both send the same.
+BindingPtr Follows(RecordTest when, FieldRef field, int (*value)(const SETTINGS&),
+                   BindingPtr inner);
+
 // A store writes a fixed value into the field (with StoreIf: a field that
 // has no meaning while another setting is off).
 BindingPtr StoreConstant(FieldRef field, int value);
