@@ -238,6 +238,13 @@ QPlainTextEdit* FramePage::NoteBox() const {
   return qobject_cast<QPlainTextEdit*>(Control(ctl::kNoteBox));
 }
 
+std::optional<NumberRange> FramePage::RangeOf(int id) {
+  PageContext ctx{*this, host_, declaration_.id};
+  for (const BindingPtr& b : declaration_.bindings)
+    if (std::optional<NumberRange> r = b->RangeOf(id, ctx)) return r;
+  return std::nullopt;
+}
+
 // --- the controls as bindings see them -------------------------------------------
 
 bool FramePage::Has(int id) const { return Control(id) != nullptr; }

@@ -47,6 +47,8 @@ class FramePage : public QWidget, public PageControls {
   QLineEdit* Box(int id) const;
   QAbstractButton* Button(int id) const;
   QPlainTextEdit* NoteBox() const;
+  // The range number box `id` takes now, where a binding checks it.
+  std::optional<NumberRange> RangeOf(int id);
 
   // PageControls
   bool Has(int id) const override;
