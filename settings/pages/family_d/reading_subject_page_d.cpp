@@ -7,7 +7,6 @@
 
 #include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/bindings/gate.h"
-#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {
@@ -55,7 +54,10 @@ const PageDeclaration& FamilyDReadingSubjectPage() {
                     SubjectOfLed, b);
     }
     p.controls.push_back({kLedNote, ControlKind::Static, kLedDecidesText, 0, 100, 330, 18});
-    p.bindings.push_back(Gate(subjects, Not(LedDecidesNow)));
+    // Greyed also where the model does not offer the subject at all.
+    p.bindings.push_back(Gate(subjects, [](const GateScope& g) {
+      return g.passed.ReadTarget.availRead != 0 && !LedDecides(g.passed);
+    }));
     // What the LED reads is shown, also a display where the model lists no
     // such subject.
     p.bindings.push_back(Gate(

@@ -549,6 +549,10 @@ struct SharedBitsCase {
   const char* expected;  // what the greyed control shows
 };
 
+void PrintTo(const SharedBitsCase& c, std::ostream* os) {
+  *os << c.model << " page " << static_cast<int>(c.shown) << " control " << c.shownControl;
+}
+
 class SharedReaderBits : public ::testing::TestWithParam<SharedBitsCase> {
  protected:
   CPrjTarnelDlg& Start() {
