@@ -44,6 +44,11 @@ class FollowingBinding : public PassThrough {
     inner_->Store(s, ctx);
     if (when_(s)) field_.set(s, value_(s));
   }
+  // A record the page can show holds the followed value already.
+  void Sample(SETTINGS& s, int shift) const override {
+    inner_->Sample(s, shift);
+    if (when_(s)) field_.set(s, value_(s));
+  }
 
  private:
   RecordTest when_;
