@@ -56,18 +56,27 @@ using testing::SampleCase;
 
 // A control that may come back otherwise, and what the screen tells the
 // user about it. Settings the reader keeps in one place show one value on
-// every page that offers them, so none is needed now.
+// every page that offers them (greyed, with a note, where another page
+// decides them), so no setting needs a row: what is listed here is no
+// setting.
 struct KeptException {
-  PageId page;
+  std::vector<PageId> pages;
   int control;
   const char* reason;
 };
 
-const std::vector<KeptException> kExceptions = {};
+const KeptException kExceptions[] = {
+    {{PageId::Serial, PageId::Keyboard},
+     5226,
+     "the Bluetooth block's \"Specific Settings\" box only shows the specific settings (its "
+     "tick says they are for skilled technicians); every page opens with it clear"},
+    {{PageId::Serial, PageId::Keyboard}, 5227, "shown only while \"Specific Settings\" is ticked"},
+};
 
 const KeptException* ExceptionFor(PageId page, int control) {
   for (const KeptException& e : kExceptions)
-    if (e.page == page && e.control == control) return &e;
+    if (e.control == control && std::find(e.pages.begin(), e.pages.end(), page) != e.pages.end())
+      return &e;
   return nullptr;
 }
 
