@@ -356,6 +356,11 @@ bool FramePage::Shown(int id) const {
   return w && !w->isHidden();
 }
 
+bool FramePage::Enabled(int id) const {
+  QWidget* w = Control(id);
+  return w && w->isEnabledTo(const_cast<FramePage*>(this));
+}
+
 void FramePage::Place(int id, int x, int y, int w, int h) {
   QWidget* c = Control(id);
   if (!c) return;

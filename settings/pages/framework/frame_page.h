@@ -66,6 +66,7 @@ class FramePage : public QWidget, public PageControls {
   void SetEnabled(int id, bool on) override;
   void SetVisible(int id, bool on) override;
   bool Shown(int id) const override;
+  bool Enabled(int id) const override;
   void Place(int id, int x, int y, int w, int h) override;
   bool HasFocus(int id) const override;
   void Focus(int id) override;
