@@ -555,7 +555,9 @@ struct SharedBitsCase {
   const char* typed;  // typed into the box; a click where empty
   PageId shown;
   int shownControl;
-  const char* expected;  // what the greyed control shows
+  const char* expected;              // what the greyed control shows
+  int (*recorded)(const SETTINGS&);  // the following setting in the record
+  int recordedValue;
 };
 
 void PrintTo(const SharedBitsCase& c, std::ostream* os) {
@@ -602,6 +604,12 @@ TEST_P(SharedReaderBits, TheDecidingPageIsShownOnTheOther) {
   } else {
     qobject_cast<QAbstractButton*>(control)->click();
   }
+  // Stored on leaving, without opening the following page: the record,
+  // which the settings report reads, already holds what it follows.
+  QTreeWidgetItem* first = ItemOf(w, PagesOf(w).front());
+  ASSERT_NE(first, nullptr);
+  w.Tree()->setCurrentItem(first);
+  EXPECT_EQ(c.recorded(w.CurrentSettings()), c.recordedValue) << "before the page is opened";
   ExpectShown(w, "after the change");
   const std::string file = rig.folder.DataFolder() + "/shared.dat";
   rig.chosenFiles = {file};
@@ -612,14 +620,20 @@ TEST_P(SharedReaderBits, TheDecidingPageIsShownOnTheOther) {
   ExpectShown(opened, "opened from the file");
 }
 
+int ScanModeTime(const SETTINGS& s) { return s.ReadMode.secondScanPrevention; }
+int SensorMode(const SETTINGS& s) { return s.ExpsrCtrlA.sensor; }
+int ReadingSubject(const SETTINGS& s) { return s.ReadTarget.subject; }
+
 const SharedBitsCase kSharedBits[] = {
     // The double-read prevention time is the scan mode's prevention time.
-    {"WP53R10", PageId::Read2prevent, 1015, "25", PageId::ReadMode, 1015, "\"25\""},
-    {"SQB12U07", PageId::Read2prevent, 1015, "25", PageId::ReadMode, 1015, "\"25\""},
-    // The sensor mode is the subject's "Displayed on a LCD" bit.
-    {"WP53R10", PageId::ReadTarget, 1046, "", PageId::ExpsrCtrl, 1061, "on"},
+    {"WP53R10", PageId::Read2prevent, 1015, "25", PageId::ReadMode, 1015, "\"25\"", ScanModeTime,
+     25},
+    {"SQB12U07", PageId::Read2prevent, 1015, "25", PageId::ReadMode, 1015, "\"25\"", ScanModeTime,
+     25},
+    // The sensor mode is the subject's "Displayed on a LCD" bit (clear for paper).
+    {"WP53R10", PageId::ReadTarget, 1046, "", PageId::ExpsrCtrl, 1061, "on", SensorMode, 0},
     // The illumination LED always off reads codes displayed on a LCD.
-    {"NVR41R08", PageId::Light, 1058, "", PageId::ReadTarget, 1072, "on"},
+    {"NVR41R08", PageId::Light, 1058, "", PageId::ReadTarget, 1072, "on", ReadingSubject, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Models, SharedReaderBits, ::testing::ValuesIn(kSharedBits),

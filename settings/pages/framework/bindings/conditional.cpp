@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "settings/pages/framework/bindings/pass_through.h"
+#include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {
 namespace {
@@ -42,11 +43,14 @@ class FollowingBinding : public PassThrough {
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
     inner_->Store(s, ctx);
-    if (when_(s)) field_.set(s, value_(s));
+    BringIntoStep(s);
   }
   // A record the page can show holds the followed value already.
   void Sample(SETTINGS& s, int shift) const override {
     inner_->Sample(s, shift);
+    BringIntoStep(s);
+  }
+  void BringIntoStep(SETTINGS& s) const {
     if (when_(s)) field_.set(s, value_(s));
   }
 
@@ -156,6 +160,13 @@ BindingPtr WarnOnly(BindingPtr inner) {
 BindingPtr Follows(RecordTest when, FieldRef field, int (*value)(const SETTINGS&),
                    BindingPtr inner) {
   return std::make_shared<FollowingBinding>(when, field, value, std::move(inner));
+}
+
+void BringFollowersIntoStep(const std::vector<const PageDeclaration*>& pages, SETTINGS& s) {
+  for (const PageDeclaration* page : pages)
+    for (const BindingPtr& b : page->bindings)
+      if (const auto* following = dynamic_cast<const FollowingBinding*>(b.get()))
+        following->BringIntoStep(s);
 }
 
 BindingPtr StoreConstant(FieldRef field, int value) {

@@ -1,7 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "settings/pages/framework/binding.h"
 
 namespace tarnel {
+
+struct PageDeclaration;
 
 using RecordTest = bool (*)(const SETTINGS&);
 
@@ -38,6 +42,11 @@ BindingPtr WarnOnly(BindingPtr inner);
 // sets it and kept equal to it, so that both send the same.
 BindingPtr Follows(RecordTest when, FieldRef field, int (*value)(const SETTINGS&),
                    BindingPtr inner);
+// Puts every following field of the pages (a Follows binding of a page's
+// list) to the value it follows. The window runs it whenever a page is
+// stored, so that the record, and what reads it (the settings report),
+// shows what is sent even for a following page never opened.
+void BringFollowersIntoStep(const std::vector<const PageDeclaration*>& pages, SETTINGS& s);
 
 // A store writes a fixed value into the field (with StoreIf: a field that
 // has no meaning while another setting is off).
