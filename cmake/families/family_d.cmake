@@ -6,7 +6,8 @@ quorell_family_sources(tarnel_image settings/core/image/family_d
 quorell_family_sources(tarnel_page_declarations settings/pages/family_d
   family_d_numbering.cpp
   family_d_pages.cpp
-  family_d_tree.cpp)
+  family_d_tree.cpp
+  reading_subject_page_d.cpp)
 quorell_family_sources(tarnel_report_text settings/report/family_d
   family_d_report.cpp)
 quorell_family_sources(tarnel_family_kit settings/kit

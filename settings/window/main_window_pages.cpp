@@ -24,6 +24,7 @@
 #include "settings/core/strings/window_ids.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/pages/adapter/charger_sheet.h"
+#include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/page_factory.h"
 #include "settings/pages/page_set.h"
 #include "settings/window/main_window.h"
@@ -93,6 +94,7 @@ bool CPrjTarnelDlg::StorePage(int index) {
   if (!declaration || declaration->storeSkipped) return true;
   if (FramePage* page = GetPage(index)) {
     page->StoreSettings(&current_);
+    BringFollowersIntoStep(Pages().pages, current_);
     if (declaration->storeReloads) page->LoadSettings(current_);
   }
   return true;

@@ -25,6 +25,9 @@ inline constexpr int kReadingMode = 61802;
 inline constexpr int kGeneralMode = 61803;
 inline constexpr int kGlossyMode = 61804;
 inline constexpr int kGlossyNote = 61805;
+// Beside a setting the reader keeps in the bits of another page's setting.
+inline constexpr int kSetOnDoubleReadPage = 62170;
+inline constexpr int kSetByReadingSubject = 62171;
 // Beside a setting of the interface pages that no byte of the block and no
 // key of the setting file holds.
 inline constexpr int kNotKept = 62146;

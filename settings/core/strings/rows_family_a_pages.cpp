@@ -102,6 +102,12 @@ constexpr plat::StringEntry kRows[] = {
     {11349, "Trigger input delay time", "トリガ入力遅延時間"},
     {ids::a::kTimesOf100Ms, "(x 100ms)", "(x 100ms)"},
     {ids::a::kMilliseconds, "(ms)", "(ms)"},
+    {ids::a::kSetOnDoubleReadPage,
+     "The reader keeps one prevention time: set it on the double-read prevention page.",
+     "二度読み防止時間はリーダに一つだけです。二度読み防止時間のページで設定してください。"},
+    {ids::a::kSetByReadingSubject,
+     "The reader keeps this with the reading subject: Enabled for \"Displayed on a LCD\".",
+     "読取り対象と共通の設定です。「LCD表示」のとき許可になります。"},
     {11511, "High resolution mode", "高解像度モード"},
     {ids::a::kBarcodeReaderModeNote,
      "<Barcode reader mode enabled>\r\nThe time required to read a barcode can be reduced in "

@@ -262,6 +262,15 @@ constexpr plat::StringEntry kRows[] = {
     {10337, "Number of digits", "桁数"},
     {10339, "Suffix", "サフィックス"},
     {10520, "BCC", "BCC"},
+    // A string switched on with no character in it.
+    {19990, "Select the prefix characters, or clear \"Prefix transmission\".",
+     "プリフィックスの文字を選択するか、「プリフィックス送信」のチェックを外してください。"},
+    {19991, "Select the suffix characters, or clear \"Suffix transmission\".",
+     "サフィックスの文字を選択するか、「サフィックス送信」のチェックを外してください。"},
+    {19992, "Select the header characters, or clear \"User-defined\".",
+     "ヘッダの文字を選択するか、「ユーザー定義」のチェックを外してください。"},
+    {19993, "Select the terminator characters, or clear \"User-defined\".",
+     "ターミネータの文字を選択するか、「ユーザー定義」のチェックを外してください。"},
     // Code mark and digits.
     {10735, "Output mode", "出力モード"},
     {10573, "Note 1: Data without the header is not transmitted regardless of the setting.",

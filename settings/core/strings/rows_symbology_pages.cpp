@@ -130,6 +130,12 @@ constexpr plat::StringEntry kRows[] = {
     {11412, "Back-up permitted", "バックアップ許可"},
     // Under a setting that the reader's parameters do not carry.
     {19954, "Not held by the reader: shown only.", "リーダに保持されない設定です。"},
+    // Under a setting the reader keeps in the bits of another page's setting.
+    {19981,
+     "The reader keeps this with the illumination LED: set it there (always off: a LCD, "
+     "automatic: both, always on: paper).",
+     "照明LEDと共通の設定です。照明LEDのページで設定してください（常時消灯: LCD、自動: 両方、"
+     "常時点灯: 紙）。"},
 };
 
 }  // namespace

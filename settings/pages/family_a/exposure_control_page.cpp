@@ -3,11 +3,14 @@
 // illumination LED (shared with the DPM lighting page) and the sensor mode.
 // The wide ranges belong to the models of group G.
 #include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/strings/family_a_page_ids.h"
+#include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/bindings/flag_caption.h"
 #include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/model_number.h"
 #include "settings/pages/framework/bindings/number.h"
 #include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {
@@ -25,6 +28,12 @@ constexpr AvailRef ExposureControlKey() {
 }
 
 constexpr int kFixed = 1120;
+constexpr int kSensorNote = 1236;
+
+// The reading-subject section writes the sensor's bit later, from the
+// subject (set for "Displayed on a LCD"): the sensor shows and keeps that.
+bool Always(const SETTINGS&) { return true; }
+int SensorOfSubject(const SETTINGS& s) { return s.ReadTarget.subject == 2 ? 1 : 0; }
 
 BindingPtr Shown(std::vector<int> ids, AvailRef key) {
   return Gate(std::move(ids), WhenAvail({key}), GateMode::Hide);
@@ -53,6 +62,8 @@ std::vector<ControlDecl> ExposureControlControls() {
        {1233, K::GroupBox, 10634, 164, 168, 160, 26}, {1017, K::NumberBox, 0, 173, 178, 40, 12, 3},
        {1234, K::GroupBox, 11212, 0, 196, 160, 26},   {1018, K::NumberBox, 0, 9, 206, 40, 12, 3},
        {ctl::kNoteBox, K::NoteBox, 0, 226, 330, 30}});
+  // Where the sensor mode is shown, what decides it.
+  c.push_back({kSensorNote, K::Static, ids::a::kSetByReadingSubject, 164, 196, 160, 26});
   return c;
 }
 
@@ -78,7 +89,8 @@ const PageDeclaration& FamilyAExposureControlPage() {
                    Radios({1114, 1115}, E<&V::exposureInfo>()),
                    Radios({1116, 1117, 1118}, E<&V::preExposure>()),
                    Radios({1058, 1059, 1060}, E<&V::led>()),
-                   Radios({1061, 1062}, E<&V::sensor>()),
+                   Follows(Always, E<&V::sensor>(), SensorOfSubject,
+                           Radios({1061, 1062}, E<&V::sensor>())),
                    ModelNumber(1015, E<&V::shutterSpeed>(), g, {0, 4095, 4}, {0, 524, 3}),
                    ModelNumber(1016, E<&V::gain>(), g, {0, 127, 3}, {0, 1023, 4}),
                    Number(1020, E<&V::gainDigital>(), 0, 255),
@@ -92,7 +104,8 @@ const PageDeclaration& FamilyAExposureControlPage() {
                    Shown({1241, 1116, 1117}, ExposureControlKey<&A::availPreexposure>()),
                    Shown({1118}, ExposureControlKey<&A::availPreexpMode2>()),
                    Shown({1136, 1058, 1059, 1060}, ExposureControlKey<&A::availLed>()),
-                   Shown({1137, 1061, 1062}, ExposureControlKey<&A::availSensor>()),
+                   Shown({1137, 1061, 1062, kSensorNote}, ExposureControlKey<&A::availSensor>()),
+                   Gate({1061, 1062}, Never()),
                    Manual({1231, 1015}, ExposureControlKey<&A::availShutterspd>()),
                    Manual({1232, 1016}, ExposureControlKey<&A::availGain>()),
                    Manual({1235, 1020}, ExposureControlKey<&A::availGainDigital>()),

@@ -34,6 +34,7 @@ const PageDeclaration& FamilyACodabarPage();
 const PageDeclaration& FamilyACode39Page();
 const PageDeclaration& FamilyAFrontRearReversalPage();
 const PageDeclaration& FamilyADoubleReadPage();
+const PageDeclaration& ReadingSubjectPage();
 const PageDeclaration& FamilyAMultiLinePage();
 const PageDeclaration& FamilyAQrCodePage();
 const PageDeclaration& FamilyADataMatrixPage();
@@ -81,8 +82,13 @@ constexpr PageId kShared[] = {
 std::vector<const PageDeclaration*> FamilyAPageList() {
   std::vector<const PageDeclaration*> out = OwnForms();
   for (const PageDeclaration* p : EditingForms()) out.push_back(p);
+  // The reading subject in its shared form: family D's form follows the
+  // LED, which family A keeps in other bits.
   for (PageId id : kShared)
-    if (const PageDeclaration* p = FamilyDPages().Find(id); p && p->Built()) out.push_back(p);
+    if (const PageDeclaration* p =
+            id == PageId::ReadTarget ? &ReadingSubjectPage() : FamilyDPages().Find(id);
+        p && p->Built())
+      out.push_back(p);
   for (const PageDeclaration* p : {&FamilyASerialPage(), &FamilyAKeyboardPage()}) out.push_back(p);
   for (const PageDeclaration* p : FamilyAAdapterPages()) out.push_back(p);
   for (const PageDeclaration* p : FamilyAFormatPages()) out.push_back(p);

@@ -39,7 +39,7 @@ std::vector<const PageDeclaration*> SymbologyPagesII();
 const PageDeclaration& PointScanningPage();
 const PageDeclaration& ReaderModePage();
 const PageDeclaration& MultiLinePage();
-const PageDeclaration& ReadingSubjectPage();
+const PageDeclaration& FamilyDReadingSubjectPage();
 const PageDeclaration& SerialPage();
 const PageDeclaration& KeyboardPage();
 const PageDeclaration& BluetoothPage();
@@ -78,7 +78,7 @@ std::vector<const PageDeclaration*> Pages() {
                                              &LightOnDarkPage(),  &DirectionPage(),
                                              &IlluminationPage(), &DecodePage(),
                                              &SpecialUsbPage(),   &PointScanningPage(),
-                                             &ReaderModePage(),   &ReadingSubjectPage(),
+                                             &ReaderModePage(),   &FamilyDReadingSubjectPage(),
                                              &SerialPage(),       &KeyboardPage(),
                                              &ScannerIdPage(),    &TriggerPage(),
                                              &PrefixSuffixPage(), &HeaderTerminatorPage(),

@@ -4,6 +4,7 @@
 // declares a list of bindings; the page runs every operation over the list,
 // so a new kind is one new class and needs no edit of the page mechanism.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "settings/core/record/field_ref.h"
@@ -20,6 +21,11 @@ struct PageContext {
   PageId page;
   // What the core checks report through: the window's message box.
   plat::UiServices Ui() const { return plat::UiServices{&host.Messages()}; }
+};
+
+// A range of a number box and the characters it takes.
+struct NumberRange {
+  int low, high, chars;
 };
 
 class Binding {
@@ -52,6 +58,10 @@ class Binding {
   virtual bool ValidateFocused(PageContext&) const { return true; }
   virtual bool Validate(PageContext&) const { return true; }
   virtual bool CheckDefault(PageContext&) const { return true; }
+  // The range number box `id` takes now, where this binding checks it.
+  virtual std::optional<NumberRange> RangeOf(int /*id*/, PageContext&) const {
+    return std::nullopt;
+  }
   // Writes into `s` values the page can show, varied by `shift`.
   virtual void Sample(SETTINGS& /*s*/, int /*shift*/) const {}
 };

@@ -241,6 +241,13 @@ QPlainTextEdit* FramePage::NoteBox() const {
   return qobject_cast<QPlainTextEdit*>(Control(ctl::kNoteBox));
 }
 
+std::optional<NumberRange> FramePage::RangeOf(int id) {
+  PageContext ctx{*this, host_, declaration_.id};
+  for (const BindingPtr& b : declaration_.bindings)
+    if (std::optional<NumberRange> r = b->RangeOf(id, ctx)) return r;
+  return std::nullopt;
+}
+
 // --- the controls as bindings see them -------------------------------------------
 
 bool FramePage::Has(int id) const { return Control(id) != nullptr; }
@@ -356,6 +363,11 @@ void FramePage::SetVisible(int id, bool on) {
 bool FramePage::Shown(int id) const {
   QWidget* w = Control(id);
   return w && !w->isHidden();
+}
+
+bool FramePage::Enabled(int id) const {
+  QWidget* w = Control(id);
+  return w && w->isEnabledTo(const_cast<FramePage*>(this));
 }
 
 void FramePage::Place(int id, int x, int y, int w, int h) {

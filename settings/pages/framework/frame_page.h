@@ -55,6 +55,8 @@ class FramePage : public QWidget, public PageControls {
   // The size the page needs: its shown controls, and below them room for a
   // few lines of the note box.
   QSize NeededSize() const;
+  // The range number box `id` takes now, where a binding checks it.
+  std::optional<NumberRange> RangeOf(int id);
 
   // PageControls
   bool Has(int id) const override;
@@ -73,6 +75,7 @@ class FramePage : public QWidget, public PageControls {
   void SetToolTip(int id, const std::string& text) override;
   void SetVisible(int id, bool on) override;
   bool Shown(int id) const override;
+  bool Enabled(int id) const override;
   void Place(int id, int x, int y, int w, int h) override;
   bool HasFocus(int id) const override;
   void Focus(int id) override;

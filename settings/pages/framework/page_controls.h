@@ -50,6 +50,8 @@ class PageControls {
   virtual void SetVisible(int id, bool on) = 0;
   // Not hidden by the page (whether or not the page itself is on screen).
   virtual bool Shown(int id) const { return Has(id); }
+  // Whether the user can change the control now (not greyed).
+  virtual bool Enabled(int id) const { return Has(id); }
   // Moves a control (dialog units; a negative value keeps that one).
   virtual void Place(int /*id*/, int /*x*/, int /*y*/, int /*w*/ = -1, int /*h*/ = -1) {}
   virtual bool HasFocus(int id) const = 0;

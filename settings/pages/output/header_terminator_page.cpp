@@ -33,16 +33,20 @@ constexpr int kReceive[] = {1216, 1007, 1008, 1009};
 constexpr int kReceiveGroup = 1122;
 constexpr int kReceiveTexts[] = {10397, 10396, 10398, 10399};
 
-// One header or terminator part of one form.
+// One header or terminator part of one form, and what its user-defined
+// choice says when it has no character.
 struct Part {
   int group, list, check, box, select, clear;
   bool keyboard;
+  int emptyText;
 };
+constexpr int kEmptyHeaderText = 19992;
+constexpr int kEmptyTerminatorText = 19993;
 constexpr Part kParts[] = {
-    {1119, 1005, 1018, 1024, 1034, 1037, false},
-    {1120, 1010, 1020, 1025, 1038, 1039, false},
-    {1159, 1003, 1017, 1023, 1026, 1027, true},
-    {1160, 1004, 1019, 1022, 1028, 1029, true},
+    {1119, 1005, 1018, 1024, 1034, 1037, false, kEmptyHeaderText},
+    {1120, 1010, 1020, 1025, 1038, 1039, false, kEmptyTerminatorText},
+    {1159, 1003, 1017, 1023, 1026, 1027, true, kEmptyHeaderText},
+    {1160, 1004, 1019, 1022, 1028, 1029, true, kEmptyTerminatorText},
 };
 
 bool KeyboardOutput(const SETTINGS& s) { return roles::InterfaceKind(s) != 0; }
@@ -55,6 +59,10 @@ PickedCellsDecl Picked(const Part& p, CellsRef cells) {
   d.options.capacity = 4;
   d.options.end255 = true;
   d.options.tableSwitch = p.keyboard;
+  // A user-defined choice with no character would send none (and the
+  // charger's copy reads it as "NONE").
+  d.sentWhileChecked = p.check;
+  d.emptyWarningId = p.emptyText;
   return d;
 }
 

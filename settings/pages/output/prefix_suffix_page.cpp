@@ -16,6 +16,9 @@ constexpr auto kSuffixOn = Field<&SETTINGS::Psfix, &PsfixValues::suffixOn>();
 constexpr auto kPrefixCount = Field<&SETTINGS::Psfix, &PsfixValues::prefixCount>();
 constexpr auto kSuffixCount = Field<&SETTINGS::Psfix, &PsfixValues::suffixCount>();
 
+constexpr int kEmptyPrefixText = 19990;
+constexpr int kEmptySuffixText = 19991;
+
 int PrefixCapacity(const SETTINGS& s) { return s.Psfix.availPrefix3 ? 8 : 5; }
 int SuffixCapacity(const SETTINGS& s) { return s.Psfix.availSuffix3 ? 8 : 5; }
 
@@ -40,11 +43,15 @@ class Counts : public Binding {
   }
 };
 
+// The reader marks a string as sent by its count: a ticked box needs a
+// character.
 PickedCellsDecl Picked(int box, int select, int clear, CellsRef cells,
-                       int (*capacity)(const SETTINGS&)) {
+                       int (*capacity)(const SETTINGS&), int sentBy, int emptyWarning) {
   PickedCellsDecl d{.boxId = box, .selectId = select, .clearId = clear, .cells = cells};
   d.options.capacity = 8;
   d.capacityOf = capacity;
+  d.emptyWarningId = emptyWarning;
+  d.sentWhileChecked = sentBy;
   return d;
 }
 
@@ -60,7 +67,7 @@ const PageDeclaration& PrefixSuffixPage() {
         .className = "CFramePsfix",
         .dialogId = 144,
         .treeTextId = 10127,
-        .validate = CheckKind::AlwaysTrue,
+        .validate = CheckKind::Own,
         .checkDefault = CheckKind::AlwaysTrue,
         .widthDu = 335,
         .heightDu = 263,
@@ -77,9 +84,9 @@ const PageDeclaration& PrefixSuffixPage() {
         .bindings =
             {Check(1091, kPrefixOn), Check(1028, kSuffixOn),
              PickedCells(Picked(1092, 1026, 1027, Cells<&SETTINGS::Psfix, &PsfixValues::prefix>(),
-                                PrefixCapacity)),
+                                PrefixCapacity, 1091, kEmptyPrefixText)),
              PickedCells(Picked(1093, 1029, 1030, Cells<&SETTINGS::Psfix, &PsfixValues::suffix>(),
-                                SuffixCapacity)),
+                                SuffixCapacity, 1028, kEmptySuffixText)),
              std::make_shared<Counts>(), Gate({1166, 1091, 1092, 1026, 1027}, WhenAvail({kPrefix})),
              Gate({1167, 1028, 1093, 1029, 1030}, WhenAvail({kSuffix})), FormatStrip()},
     };

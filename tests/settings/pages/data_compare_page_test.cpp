@@ -316,5 +316,21 @@ TEST_F(DataComparePageTest, NumberBoxesAreCheckedOnlyWhileTheModeShowsThem) {
   EXPECT_EQ(Texts().back(), "Specify a value from 1 to 999");
 }
 
+// The model's default block number (0) lies outside the box's range: a
+// refusal puts a value the box takes in its place, so the next try passes.
+TEST_F(DataComparePageTest, ARefusedNumberIsReplacedByAValueInItsRange) {
+  auto& d = host.current.Datacmp;
+  d.mode = 1;
+  d.target = 1;
+  d.blockPosition = 0;
+  Open();
+  ASSERT_TRUE(Shown(1018));
+  EXPECT_FALSE(page->ValidateSettings());
+  EXPECT_EQ(Texts().back(), "Specify a value from 1 to 99");
+  EXPECT_EQ(page->Box(1018)->text(), "1");
+  EXPECT_TRUE(page->ValidateSettings());
+  EXPECT_EQ(Stored().Datacmp.blockPosition, 1);
+}
+
 }  // namespace
 }  // namespace tarnel

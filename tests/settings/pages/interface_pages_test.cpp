@@ -458,6 +458,31 @@ TEST(PrefixSuffixPage, CountsStayWithinTheModelsCapacity) {
   EXPECT_EQ(stored.Psfix.prefixCount, 8);
 }
 
+// The reader marks a prefix or suffix as sent by its character count: a
+// ticked box with no character is refused until a character is picked or
+// the box is cleared; a clear box with no character leaves freely.
+TEST(PrefixSuffixPage, ATickedStringWithoutACharacterIsRefused) {
+  struct Case {
+    int check, select, text;
+  };
+  for (const Case& c : {Case{1091, 1026, 19990}, Case{1028, 1029, 19991}}) {
+    PsfixRig rig;
+    EXPECT_TRUE(rig.page->ValidateSettings()) << c.check;
+    rig.page->Button(c.check)->click();
+    auto& shown = rig.host.messages.shown;
+    EXPECT_FALSE(rig.page->ValidateSettings()) << c.check;
+    ASSERT_EQ(shown.size(), 1u) << c.check;
+    EXPECT_EQ(shown[0].text, FixtureText('D', c.text));
+    EXPECT_EQ(shown[0].kind, plat::MsgKind::Warning);
+    rig.host.pickAnswers.push_back(Chars("#", 5, kCellEnd));
+    rig.page->Button(c.select)->click();
+    EXPECT_TRUE(rig.page->ValidateSettings()) << c.check;
+    SETTINGS stored = rig.host.current;
+    rig.page->StoreSettings(&stored);
+    EXPECT_EQ(c.check == 1091 ? stored.Psfix.prefixCount : stored.Psfix.suffixCount, 1);
+  }
+}
+
 struct HeadTermRig {
   FakePageHost host;
   std::unique_ptr<FramePage> page;
@@ -561,6 +586,58 @@ TEST(HeaderTerminatorPage, ANoneTerminatorRefusalSendsTheFocusToThePageTree) {
   rig.page->Button(1018)->setFocus();
   EXPECT_TRUE(rig.page->ValidateSettings());
   EXPECT_EQ(rig.host.commands.size(), 1u);
+}
+
+// A user-defined header or terminator with no character would send none
+// (the charger's copy even reads it back as "NONE"): the shown form's
+// ticked choice is refused until a character is picked; the hidden form's
+// and a greyed one are not the user's to mend here.
+TEST(HeaderTerminatorPage, AUserDefinedChoiceWithoutACharacterIsRefused) {
+  struct Case {
+    int keyboard, check, select, text;
+  };
+  const Case cases[] = {{0, 1018, 1034, 19992},
+                        {0, 1020, 1038, 19993},
+                        {1, 1017, 1026, 19992},
+                        {1, 1019, 1028, 19993}};
+  for (const Case& c : cases) {
+    HeadTermRig rig;
+    rig.host.current.Keyboard.availUserselect = 1;
+    rig.host.current.Bluetooth.profile = c.keyboard;
+    rig.page->EnableByModel(&rig.host.current);
+    auto& h = rig.host.current.HeadTerm;
+    for (CHAR_CELL* cells :
+         {h.headerChars, h.terminatorChars, h.keyboardHeaderChars, h.keyboardTerminatorChars})
+      Put(cells, 4, "", kCellEmpty);
+    h.headerUser = h.terminatorUser = h.keyboardHeaderUser = h.keyboardTerminatorUser = 1;
+    rig.page->LoadSettings(rig.host.current);
+    auto& shown = rig.host.messages.shown;
+    EXPECT_FALSE(rig.page->ValidateSettings()) << c.check;
+    ASSERT_FALSE(shown.empty()) << c.check;
+    for (const Case& other : cases) {
+      if (other.keyboard != c.keyboard || other.check == c.check) continue;
+      rig.host.pickAnswers.push_back(Chars("#", 4, kCellEmpty));
+      rig.page->Button(other.select)->click();
+    }
+    shown.clear();
+    EXPECT_FALSE(rig.page->ValidateSettings()) << c.check;
+    ASSERT_EQ(shown.size(), 1u) << c.check;
+    EXPECT_EQ(shown[0].text, FixtureText('D', c.text)) << c.check;
+    rig.host.pickAnswers.push_back(Chars("#", 4, kCellEmpty));
+    rig.page->Button(c.select)->click();
+    EXPECT_TRUE(rig.page->ValidateSettings()) << c.check;
+  }
+  // The serial strings greyed for an iPhone or iPad over iAP hold nothing.
+  HeadTermRig rig;
+  auto& h = rig.host.current.HeadTerm;
+  Put(h.headerChars, 4, "", kCellEmpty);
+  h.headerUser = 1;
+  auto& b = rig.host.current.Bluetooth;
+  b.settingsChange = 0;
+  b.connectionDevice = 2;
+  b.service = 2;
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_TRUE(rig.page->ValidateSettings());
 }
 
 TEST(HeaderTerminatorPage, ThroughTheChargerAStoreHandsTheConversionToTheReader) {

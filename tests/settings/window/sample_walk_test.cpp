@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,54 +51,19 @@
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/number_entry.h"
 #include "settings/pages/framework/page_id.h"
-#include "settings/window/family_a/family_a_window_kit.h"
-#include "settings/window/family_b/family_b_window_kit.h"
-#include "settings/window/family_d/family_d_window_kit.h"
 #include "tests/settings/window/model_launch.h"
+#include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/window_rig.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
 namespace {
 
-// What differs between the families' windows for the walk: their kits and
-// the commands that release pages the tree does not show at the start.
-struct FamilyWindow {
-  char letter;
-  const FamilyKit& (*kit)();
-  const FamilyWindowKit& (*windowKit)();
-  std::vector<int> releaseCommands;
-};
-
-// 32796 releases the maintenance pages (where the model offers them);
-// 32820 the hidden pages in families A and B (in family D that number is a
-// reader command).
-const FamilyWindow kFamilies[] = {
-    {'D', &FamilyDKit, &FamilyDWindowKit, {32796}},
-    {'A', &FamilyAKit, &FamilyAWindowKit, {32796, 32820}},
-    {'B', &FamilyBKit, &FamilyBWindowKit, {32796, 32820}},
-};
-
-const FamilyWindow& FamilyOf(char letter) {
-  for (const FamilyWindow& f : kFamilies)
-    if (f.letter == letter) return f;
-  return kFamilies[0];
-}
+using testing::SampleCase;
 
 std::string DataFolder() {
   const char* dir = std::getenv("QUORELL_SOURCE_DIR");
   return std::string(dir ? dir : QUORELL_SOURCE_DIR_FALLBACK) + "/data";
-}
-
-// The models of the shipped list a user can choose, of one family.
-std::vector<std::string> SampleModels(char family) {
-  std::vector<MTYPE_DATA> rows;
-  launch::ReadModelList(launch::ModelListPath(DataFolder()), rows);
-  std::vector<std::string> out;
-  for (const MTYPE_DATA& row : rows)
-    if (row.inUse && launch::FamilyLetterOf(row) == family)
-      out.push_back(launch::Str(row.modelName));
-  return out;
 }
 
 // The row's default files as the build writes them beside the program.
@@ -106,22 +72,6 @@ DefaultFilesResult WriteDefaultFiles(const std::string& folder, const MTYPE_DATA
   return WriteRowDefaultFiles(ModelRowOf(row),
                               plat::IniDocument::Load(folder + "/ini/" + model + ".ini"),
                               folder + "/DefaultFiles");
-}
-
-struct WalkCase {
-  std::string model;
-  const char* language;  // the LANG the window starts under
-};
-
-std::vector<WalkCase> CasesOf(char family) {
-  std::vector<WalkCase> out;
-  for (const std::string& model : SampleModels(family))
-    for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) out.push_back({model, language});
-  return out;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<WalkCase>& info) {
-  return info.param.model + (info.param.language[0] == 'j' ? "_Japanese" : "_English");
 }
 
 // The boxes a user passes the focus through: what takes typed input or a
@@ -155,22 +105,13 @@ void TypeInto(QLineEdit* box, const char* text) {
   QTest::keyClicks(box, QString::fromLatin1(text));
 }
 
-class SampleWalk : public ::testing::TestWithParam<WalkCase> {
+class SampleWalk : public ::testing::TestWithParam<SampleCase> {
  protected:
   void SetUp() override {
-    language_ = qgetenv("LANG");
-    qputenv("LANG", GetParam().language);
-    const MTYPE_DATA row = testing::RowOf(rig.folder.Path(), GetParam().model);
-    family_ = &FamilyOf(launch::FamilyLetterOf(row));
-    rig.kit = &family_->kit();
-    rig.windowKit = &family_->windowKit();
-    const DefaultFilesResult written = WriteDefaultFiles(rig.folder.Path(), row);
-    ASSERT_TRUE(written.ok) << written.error;
+    sample_.emplace(rig, GetParam());
+    family_ = &sample_->Family();
   }
-  void TearDown() override {
-    rig.window.reset();
-    qputenv("LANG", language_);
-  }
+  void TearDown() override { sample_.reset(); }
 
   // Each message shown so far, as a failure of the page it showed on.
   void ReportMessages(const std::string& where) {
@@ -432,13 +373,13 @@ class SampleWalk : public ::testing::TestWithParam<WalkCase> {
                          << (*it)->text(0).toStdString() << "\"";
     }
     if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
-      w.grab().save(QString::fromUtf8(folder) + "/window_" + QString::fromStdString(model) +
-                    (GetParam().language[0] == 'j' ? "_Japanese" : "_English") + ".png");
+      w.grab().save(QString::fromUtf8(folder) + "/window_" + QString::fromStdString(model) + "_" +
+                    testing::LanguageName(GetParam()) + ".png");
   }
 
   testing::WindowRig rig;
-  const FamilyWindow* family_ = nullptr;
-  QByteArray language_;
+  std::optional<testing::SampleWindow> sample_;
+  const testing::FamilyWindow* family_ = nullptr;
 };
 
 TEST_P(SampleWalk, EveryPageOfTheShippedDefaultsIsLeftUntouched) { Walk(); }
@@ -455,9 +396,9 @@ TEST(SampleWalkCases, TheShippedListGivesEveryFamilyModelsWhoseRecordsLoad) {
   const launch::ModelListScan scan = launch::ParseModelList(text, rows);
   EXPECT_EQ(scan.tooLongRows, 0) << list;
   testing::ProgramFolder folder;
-  for (const FamilyWindow& family : kFamilies) {
-    const std::vector<std::string> models = SampleModels(family.letter);
-    EXPECT_FALSE(models.empty()) << list << " gives family " << family.letter << " no model";
+  for (const char family : {'D', 'A', 'B'}) {
+    const std::vector<std::string> models = testing::SampleModels(family);
+    EXPECT_FALSE(models.empty()) << list << " gives family " << family << " no model";
     for (const std::string& model : models) {
       const MTYPE_DATA row = testing::RowOf(folder.Path(), model);
       EXPECT_EQ(launch::Str(row.modelName), model) << model << " has no row beside the program";
@@ -466,11 +407,15 @@ TEST(SampleWalkCases, TheShippedListGivesEveryFamilyModelsWhoseRecordsLoad) {
     }
   }
 }
+
 TEST_P(SampleWalk, EveryRefusedNumberIsReplacedByOneThePageTakes) { WalkNumberBoxes(); }
 
-INSTANTIATE_TEST_SUITE_P(FamilyD, SampleWalk, ::testing::ValuesIn(CasesOf('D')), CaseName);
-INSTANTIATE_TEST_SUITE_P(FamilyA, SampleWalk, ::testing::ValuesIn(CasesOf('A')), CaseName);
-INSTANTIATE_TEST_SUITE_P(FamilyB, SampleWalk, ::testing::ValuesIn(CasesOf('B')), CaseName);
+INSTANTIATE_TEST_SUITE_P(FamilyD, SampleWalk, ::testing::ValuesIn(testing::SampleCasesOf('D')),
+                         testing::SampleCaseName);
+INSTANTIATE_TEST_SUITE_P(FamilyA, SampleWalk, ::testing::ValuesIn(testing::SampleCasesOf('A')),
+                         testing::SampleCaseName);
+INSTANTIATE_TEST_SUITE_P(FamilyB, SampleWalk, ::testing::ValuesIn(testing::SampleCasesOf('B')),
+                         testing::SampleCaseName);
 
 }  // namespace
 }  // namespace tarnel

@@ -1,6 +1,9 @@
 #include "settings/pages/framework/bindings/conditional.h"
 
+#include <memory>
+
 #include "settings/pages/framework/bindings/pass_through.h"
+#include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {
 namespace {
@@ -23,6 +26,38 @@ class Guarded : public PassThrough {
  private:
   RecordTest when_;
   bool guardsStore_;
+};
+
+class FollowingBinding : public PassThrough {
+ public:
+  FollowingBinding(RecordTest when, FieldRef field, int (*value)(const SETTINGS&), BindingPtr inner)
+      : PassThrough(std::move(inner)), when_(when), field_(field), value_(value) {}
+  void Load(const SETTINGS& s, PageContext& ctx) const override {
+    if (!when_(s)) {
+      inner_->Load(s, ctx);
+      return;
+    }
+    const auto shown = std::make_unique<SETTINGS>(s);
+    field_.set(*shown, value_(s));
+    inner_->Load(*shown, ctx);
+  }
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    inner_->Store(s, ctx);
+    BringIntoStep(s);
+  }
+  // A record the page can show holds the followed value already.
+  void Sample(SETTINGS& s, int shift) const override {
+    inner_->Sample(s, shift);
+    BringIntoStep(s);
+  }
+  void BringIntoStep(SETTINGS& s) const {
+    if (when_(s)) field_.set(s, value_(s));
+  }
+
+ private:
+  RecordTest when_;
+  FieldRef field_;
+  int (*value_)(const SETTINGS&);
 };
 
 class ConstantBinding : public Binding {
@@ -120,6 +155,18 @@ BindingPtr ValidateIf(RecordTest when, BindingPtr inner) {
 
 BindingPtr WarnOnly(BindingPtr inner) {
   return std::make_shared<CheckGuard>(nullptr, std::move(inner), true);
+}
+
+BindingPtr Follows(RecordTest when, FieldRef field, int (*value)(const SETTINGS&),
+                   BindingPtr inner) {
+  return std::make_shared<FollowingBinding>(when, field, value, std::move(inner));
+}
+
+void BringFollowersIntoStep(const std::vector<const PageDeclaration*>& pages, SETTINGS& s) {
+  for (const PageDeclaration* page : pages)
+    for (const BindingPtr& b : page->bindings)
+      if (const auto* following = dynamic_cast<const FollowingBinding*>(b.get()))
+        following->BringIntoStep(s);
 }
 
 BindingPtr StoreConstant(FieldRef field, int value) {

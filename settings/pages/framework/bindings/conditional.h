@@ -1,7 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "settings/pages/framework/binding.h"
 
 namespace tarnel {
+
+struct PageDeclaration;
 
 using RecordTest = bool (*)(const SETTINGS&);
 
@@ -31,6 +35,18 @@ BindingPtr ValidateIf(RecordTest when, BindingPtr inner);
 // The inner binding's checks warn and correct the box but never keep the
 // user on the page.
 BindingPtr WarnOnly(BindingPtr inner);
+
+// Where the test holds for the record, the inner binding shows and stores
+// `value` of the record in place of its field: a setting the reader keeps in
+// bits that another setting decides, shown (greyed by a gate) as that one
+// sets it and kept equal to it, so that both send the same.
+BindingPtr Follows(RecordTest when, FieldRef field, int (*value)(const SETTINGS&),
+                   BindingPtr inner);
+// Puts every following field of the pages (a Follows binding of a page's
+// list) to the value it follows. The window runs it whenever a page is
+// stored, so that the record, and what reads it (the settings report),
+// shows what is sent even for a following page never opened.
+void BringFollowersIntoStep(const std::vector<const PageDeclaration*>& pages, SETTINGS& s);
 
 // A store writes a fixed value into the field (with StoreIf: a field that
 // has no meaning while another setting is off).

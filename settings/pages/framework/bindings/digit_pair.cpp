@@ -44,6 +44,10 @@ class DigitPairBinding : public Binding {
     if (!ok) Explain(ctx);
     return ok;
   }
+  std::optional<NumberRange> RangeOf(int id, PageContext& ctx) const override {
+    if (id != d_.minId && id != d_.maxId) return std::nullopt;
+    return NumberRange{Low(ctx), d_.high, 0};
+  }
   std::vector<int> TextIds() const override {
     if (d_.explainTextId) return {d_.explainTextId};
     return {};

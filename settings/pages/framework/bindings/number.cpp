@@ -1,5 +1,6 @@
 #include "settings/pages/framework/bindings/number.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,10 @@ void NumberBox::Store(SETTINGS& s, PageContext& ctx) const {
 bool NumberBox::Validate(PageContext& ctx) const {
   const NumberRange r = Range(ctx);
   auto edit = ctx.controls.Edit(id_);
-  if (CheckEditRange(ctx.Ui(), *edit, r.low, r.high, Fallback(ctx), warnIfEmpty_, true))
-    return true;
+  // A refused entry is replaced by a value the box takes, also where the
+  // model's default lies outside the range (so the next try passes).
+  const int fallback = r.low <= r.high ? std::clamp(Fallback(ctx), r.low, r.high) : Fallback(ctx);
+  if (CheckEditRange(ctx.Ui(), *edit, r.low, r.high, fallback, warnIfEmpty_, true)) return true;
   ctx.controls.Focus(id_);
   return false;
 }

@@ -3,11 +3,6 @@
 
 namespace tarnel {
 
-// A range of a number box and the characters it takes.
-struct NumberRange {
-  int low, high, chars;
-};
-
 // A decimal number box from `low` to `high`; an empty or out-of-range entry
 // takes the field's model default, with the range warning (for an empty
 // entry only when warnIfEmpty).

@@ -23,6 +23,10 @@ class NumberBox : public Binding {
   // Checked again when the box is left (the page keeps this quiet while
   // its own check runs).
   void FocusLeft(int id, PageContext& ctx) const override;
+  std::optional<NumberRange> RangeOf(int id, PageContext& ctx) const override {
+    if (id != id_) return std::nullopt;
+    return Range(ctx);
+  }
 
  protected:
   // The range the entry is checked against now.

@@ -31,6 +31,9 @@ class PassThrough : public Binding {
   bool ValidateFocused(PageContext& ctx) const override { return inner_->ValidateFocused(ctx); }
   bool Validate(PageContext& ctx) const override { return inner_->Validate(ctx); }
   bool CheckDefault(PageContext& ctx) const override { return inner_->CheckDefault(ctx); }
+  std::optional<NumberRange> RangeOf(int id, PageContext& ctx) const override {
+    return inner_->RangeOf(id, ctx);
+  }
   void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
 
  protected:

@@ -53,10 +53,7 @@ class PickedCellsBinding : public Binding {
   }
 
   bool Validate(PageContext& ctx) const override {
-    if (!d_.emptyWarningId || !d_.shownWhileChecked) return true;
-    auto& c = ctx.controls;
-    if (!c.Checked(d_.shownWhileChecked) || !c.Shown(d_.shownWhileChecked)) return true;
-    if (Count(ctx) > 0) return true;
+    if (!d_.emptyWarningId || !Needed(ctx) || Count(ctx) > 0) return true;
     ctx.Ui().Message(plat::MsgKind::Warning, LoadResString(d_.emptyWarningId), plat::MsgButtons::Ok,
                      d_.emptyWarningId);
     return false;
@@ -85,6 +82,15 @@ class PickedCellsBinding : public Binding {
     int n = 0;
     while (n < static_cast<int>(kept->size()) && (*kept)[n].code != end) ++n;
     return n;
+  }
+  // Whether a character is needed now: the button asking for the string is
+  // ticked and the user can change it.
+  bool Needed(PageContext& ctx) const {
+    auto& c = ctx.controls;
+    if (d_.sentWhileChecked)
+      return c.Checked(d_.sentWhileChecked) && c.Shown(d_.sentWhileChecked) &&
+             c.Enabled(d_.sentWhileChecked);
+    return d_.shownWhileChecked && c.Checked(d_.shownWhileChecked) && c.Shown(d_.shownWhileChecked);
   }
   bool Showing(PageContext& ctx) const {
     return !d_.shownWhileChecked || ctx.controls.Checked(d_.shownWhileChecked);

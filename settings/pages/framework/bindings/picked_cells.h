@@ -24,6 +24,10 @@ struct PickedCellsDecl {
   // With this warning, an empty string is refused while `shownWhileChecked`
   // is checked and not hidden by the page (a refusal the user can act on).
   int emptyWarningId = 0;
+  // A button whose tick means "send this string": ticked with no character
+  // the reader could not tell it from clear, so with `emptyWarningId` an
+  // empty string is refused while the button is ticked, shown and enabled.
+  int sentWhileChecked = 0;
   // Each cell in a box of its own, in order (boxId names the first); none:
   // the whole string in boxId.
   std::vector<int> cellBoxIds;
