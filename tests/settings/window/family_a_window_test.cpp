@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/ini_profile.h"
@@ -155,17 +156,26 @@ TEST_F(FamilyAWindow, CategoryPictureAndIconByModel) {
   }
 }
 
-// A definition file that is there but no definition starts the window on
-// every default, with nothing shown: the USB model comes up as RS-232C.
+// A definition file that is there but no definition, or none at all, starts
+// the window on every default, with nothing shown: each model comes up as
+// RS-232C, also one without a default script file.
 TEST_F(FamilyAWindow, DamagedDefinitionStartsOnDefaults) {
-  for (const auto& [form, text] : testing::DamagedDefinitionForms()) {
-    SCOPED_TRACE(form);
-    ASSERT_TRUE(plat::WriteFileAtomically(rig.folder.Path() + "/ini/RV41U10.ini", text));
-    rig.messages.shown.clear();
-    CPrjTarnelDlg& w = Start("RV41U10");
-    EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
-    EXPECT_EQ(w.CurrentSettings().Head.interfaceType, 1);
-    EXPECT_FALSE(TreePages(w).empty());
+  auto forms = testing::DamagedDefinitionForms();
+  forms.emplace_back("missing", std::string());
+  for (const char* model : {"RV41U10", "RV41R09"}) {
+    const std::string path = rig.folder.Path() + "/ini/" + model + ".ini";
+    for (const auto& [form, text] : forms) {
+      SCOPED_TRACE(std::string(model) + " " + form);
+      if (std::string_view(form) == "missing")
+        std::filesystem::remove(path);
+      else
+        ASSERT_TRUE(plat::WriteFileAtomically(path, text));
+      rig.messages.shown.clear();
+      CPrjTarnelDlg& w = Start(model);
+      EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+      EXPECT_EQ(w.CurrentSettings().Head.interfaceType, 1);
+      EXPECT_FALSE(TreePages(w).empty());
+    }
   }
 }
 
