@@ -160,23 +160,7 @@ TEST_F(FamilyAWindow, CategoryPictureAndIconByModel) {
 // the window on every default, with nothing shown: each model comes up as
 // RS-232C, also one without a default script file.
 TEST_F(FamilyAWindow, DamagedDefinitionStartsOnDefaults) {
-  auto forms = testing::DamagedDefinitionForms();
-  forms.emplace_back("missing", std::string());
-  for (const char* model : {"RV41U10", "RV41R09"}) {
-    const std::string path = rig.folder.Path() + "/ini/" + model + ".ini";
-    for (const auto& [form, text] : forms) {
-      SCOPED_TRACE(std::string(model) + " " + form);
-      if (std::string_view(form) == "missing")
-        std::filesystem::remove(path);
-      else
-        ASSERT_TRUE(plat::WriteFileAtomically(path, text));
-      rig.messages.shown.clear();
-      CPrjTarnelDlg& w = Start(model);
-      EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
-      EXPECT_EQ(w.CurrentSettings().Head.interfaceType, 1);
-      EXPECT_FALSE(TreePages(w).empty());
-    }
-  }
+  ExpectDamagedDefinitionsStartOnDefaults({"RV41U10", "RV41R09"});
 }
 
 // A model with sound download, then one without: "Audio Download" goes once

@@ -89,23 +89,7 @@ TEST_F(FamilyBWindow, EverySampleStartsOfflineWithItsTree) {
 // the window on every default, with nothing shown: each model comes up as
 // RS-232C.
 TEST_F(FamilyBWindow, DamagedDefinitionStartsOnDefaults) {
-  auto forms = testing::DamagedDefinitionForms();
-  forms.emplace_back("missing", std::string());
-  for (const char* model : {"SQB15B07", "SQB12U07", "SQB10R07"}) {
-    const std::string path = rig.folder.Path() + "/ini/" + model + ".ini";
-    for (const auto& [form, text] : forms) {
-      SCOPED_TRACE(std::string(model) + " " + form);
-      if (std::string_view(form) == "missing")
-        std::filesystem::remove(path);
-      else
-        ASSERT_TRUE(plat::WriteFileAtomically(path, text));
-      rig.messages.shown.clear();
-      CPrjTarnelDlg& w = Start(model);
-      EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
-      EXPECT_EQ(w.CurrentSettings().Head.interfaceType, 1);
-      EXPECT_FALSE(TreePages(w).empty());
-    }
-  }
+  ExpectDamagedDefinitionsStartOnDefaults({"SQB15B07", "SQB12U07", "SQB10R07"});
 }
 
 TEST_F(FamilyBWindow, HeadingsChangeNothing) {
