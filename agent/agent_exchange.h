@@ -32,6 +32,8 @@ inline constexpr std::string_view kAckNak(kAckBytes, 2);
 
 // A raw reply holds at most this many bytes (the caller's buffer adds the NUL).
 inline constexpr size_t kRawReplyMax = 8499;
+// A raw command carries at most as many bytes as a raw reply.
+inline constexpr size_t kRawCommandMax = 8499;
 
 class Exchange {
  public:

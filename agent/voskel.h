@@ -19,6 +19,7 @@ extern "C" {
 #define VOSKEL_CRADLE_FIELD_CHARS 127
 #define VOSKEL_MODEL_INFO_CHARS 255
 #define VOSKEL_RAW_REPLY_CHARS 8499
+#define VOSKEL_RAW_COMMAND_CHARS 8499
 #define VOSKEL_VERSION_BUFFER_BYTES 8500
 #define VOSKEL_CRADLE_USB_CHARS 255
 
@@ -73,7 +74,8 @@ bool GetModelInfoFromSYQ(const char* file, char* model, char* version);
  * opened or transfer failed, 6 file not read. */
 int SendXmodem(const char* path);
 
-/* Raw commands: 0 done, 1 link not opened, 2 time-out. */
+/* Raw commands: 0 done, 1 link not opened, 2 time-out, 257 a command longer
+ * than VOSKEL_RAW_COMMAND_CHARS (nothing is sent). */
 int SendCommandWithResponse(const char* command, int length, char* reply, int* replyLength,
                             int timeoutMs);
 int SendCommandAndWait(const char* command, char* reply, int timeoutMs);

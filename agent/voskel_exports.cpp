@@ -12,6 +12,7 @@
 
 #include "agent/agent.h"
 #include "agent/agent_codes.h"
+#include "agent/agent_exchange.h"
 #include "agent/agent_xmodem.h"
 #include "agent/cradle_check.h"
 #include "agent/voskel.h"
@@ -68,6 +69,13 @@ R Guarded(R failed, F work) {
 std::span<const uint8_t> CommandBytes(const char* command, int length) {
   if (!command || length <= 0) return {};
   return {reinterpret_cast<const uint8_t*>(command), static_cast<size_t>(length)};
+}
+
+// A length beyond the largest frame cannot be the caller's buffer: refused
+// before a byte of it is read.
+bool CommandTooLong(size_t length) { return length > voskel::kRawCommandMax; }
+bool CommandTooLong(int length) {
+  return length > 0 && CommandTooLong(static_cast<size_t>(length));
 }
 
 // The library state is set up at load, as the caller expects of it.
@@ -177,20 +185,25 @@ VOSKEL_EXPORT bool CheckCradleConnection(char* productText) {
 VOSKEL_EXPORT int SendCommandWithResponse(const char* command, int length, char* reply,
                                           int* replyLength, int timeoutMs) {
   return Guarded(int{voskel::kRawNotOpened}, [&](Agent& a) {
+    if (CommandTooLong(length)) return int{voskel::kRefused};
     return a.SendCommandWithResponse(CommandBytes(command, length), reply, replyLength, timeoutMs);
   });
 }
 
 VOSKEL_EXPORT int SendCommandAndWait(const char* command, char* reply, int timeoutMs) {
   return Guarded(int{voskel::kRawNotOpened}, [&](Agent& a) {
-    const int length = command ? static_cast<int>(std::strlen(command)) : 0;
-    return a.SendCommandWithResponse(CommandBytes(command, length), reply, nullptr, timeoutMs);
+    const size_t length = command ? std::strlen(command) : 0;
+    if (CommandTooLong(length)) return int{voskel::kRefused};
+    return a.SendCommandWithResponse(CommandBytes(command, static_cast<int>(length)), reply,
+                                     nullptr, timeoutMs);
   });
 }
 
 VOSKEL_EXPORT int SendCommand(const char* command, int length) {
-  return Guarded(int{voskel::kRawNotOpened},
-                 [&](Agent& a) { return a.SendCommand(CommandBytes(command, length)); });
+  return Guarded(int{voskel::kRawNotOpened}, [&](Agent& a) {
+    if (CommandTooLong(length)) return int{voskel::kRefused};
+    return a.SendCommand(CommandBytes(command, length));
+  });
 }
 
 namespace {

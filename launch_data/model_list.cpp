@@ -113,11 +113,17 @@ ModelListScan ParseModelList(std::string_view text, std::vector<MTYPE_DATA>& row
   return scan;
 }
 
-bool ReadModelList(const std::string& path, std::vector<MTYPE_DATA>& rows) {
+ModelListRead ReadModelListFile(const std::string& path, std::vector<MTYPE_DATA>& rows) {
   rows.clear();
+  if (!plat::FileExists(path)) return ModelListRead::Missing;
   std::string text;
-  if (!plat::IsRegularFile(path) || !plat::ReadWholeFile(path, text)) return false;
-  return ParseModelList(text, rows).keptRows > 0;
+  if (!plat::IsRegularFile(path) || !plat::ReadWholeFile(path, text))
+    return ModelListRead::Unreadable;
+  return ParseModelList(text, rows).keptRows > 0 ? ModelListRead::Read : ModelListRead::Unreadable;
+}
+
+bool ReadModelList(const std::string& path, std::vector<MTYPE_DATA>& rows) {
+  return ReadModelListFile(path, rows) == ModelListRead::Read;
 }
 
 std::string ModelListPath(const std::string& folder) {

@@ -28,8 +28,19 @@ struct ModelListRules {
 ModelListScan ParseModelList(std::string_view text, std::vector<MTYPE_DATA>& rows,
                              const ModelListRules& rules = ModelListRules::Launcher());
 
-// Empties rows and reads the file. True when the file was read and at least
-// one row was kept.
+// What reading the list file came to: rows kept, no file there, or
+// something there that gives no row (empty, not text, not readable, a
+// folder or a pipe in its place).
+enum class ModelListRead { Read, Missing, Unreadable };
+
+// Empties rows and reads the file.
+ModelListRead ReadModelListFile(const std::string& path, std::vector<MTYPE_DATA>& rows);
+// The text a failed read tells the user: the caller's text for a missing
+// file, or for one that cannot be read.
+constexpr int ModelListFaultText(ModelListRead read, int missingText, int unreadableText) {
+  return read == ModelListRead::Missing ? missingText : unreadableText;
+}
+// True when the file was read and at least one row was kept.
 bool ReadModelList(const std::string& path, std::vector<MTYPE_DATA>& rows);
 
 // <folder>/ini/model.dat

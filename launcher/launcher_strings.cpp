@@ -13,6 +13,8 @@ const plat::StringEntry kRows[] = {
     {kStrAlreadyStarted, "%s has already started.", "%s は既に起動されています。"},
     {kStrModelListNotFound, "Scanner Model selection file not found.",
      "スキャナモデル選択ファイルが見つかりません。"},
+    {kStrModelListUnreadable, "Scanner Model selection file cannot be read.",
+     "スキャナモデル選択ファイルを読み込めません。"},
     {kStrCannotLoadDll, "Cannot load the DLL.", "ライブラリを読み込めません。"},
     {kStrUnexpectedError, "An unexpected error occurred.",
      "予期しないエラーが発生しました。\nプログラムを終了します。"},

@@ -22,6 +22,7 @@ enum LauncherStringId : int {
   kStrOnline = 30,
   kStrOffline = 31,
   kStrDataFolderUnusable = 40,  // ours: no number of its own
+  kStrModelListUnreadable = 41,
 };
 
 // The language the launcher's texts are loaded in (chosen at start).

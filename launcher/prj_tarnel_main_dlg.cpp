@@ -28,6 +28,16 @@ void ShowMessage(plat::IMessageBox& box, plat::MsgKind kind, int id) {
   box.Show(kind, LoadResString(id), plat::MsgButtons::Ok, id);
 }
 
+// Reads the model list; a list that gives no row is reported.
+bool ReadListOrSay(const std::string& programFolder, std::vector<MTYPE_DATA>& rows,
+                   plat::IMessageBox& box) {
+  const ModelListRead read = ReadModelListFile(ModelListPath(programFolder), rows);
+  if (read == ModelListRead::Read) return true;
+  ShowMessage(box, plat::MsgKind::Error,
+              ModelListFaultText(read, kStrModelListNotFound, kStrModelListUnreadable));
+  return false;
+}
+
 }  // namespace
 
 CPrjTarnelMainDlg::CPrjTarnelMainDlg(LauncherContext context) : context_(std::move(context)) {
@@ -62,10 +72,7 @@ bool CPrjTarnelMainDlg::InitialiseAndRun() {
         plat::FormatMessageText(LoadResString(kStrDataFolderUnusable), {dataFolder_}),
         plat::MsgButtons::Ok, kStrDataFolderUnusable);
   const StartConfig config = ReadStartConfig(dataFolder_, english_);
-  if (!ReadModelList(ModelListPath(context_.programFolder), models_)) {
-    ShowMessage(*context_.messages, plat::MsgKind::Error, kStrModelListNotFound);
-    return false;
-  }
+  if (!ReadListOrSay(context_.programFolder, models_, *context_.messages)) return false;
   ApplyStartConfig(config, models_, startData_);
   if (config.showSplash) {
     const bool neutral = PathFileNamesFolder(context_.programFolder);
@@ -167,10 +174,7 @@ void CPrjTarnelMainDlg::OnFallbackProductChange() {
       versions.append(Q(VersionOf(row)));
   versionList_->addItems(versions);
   std::vector<MTYPE_DATA> rows;
-  if (!ReadModelList(ModelListPath(context_.programFolder), rows)) {
-    ShowMessage(*context_.messages, plat::MsgKind::Error, kStrModelListNotFound);
-    return;
-  }
+  if (!ReadListOrSay(context_.programFolder, rows, *context_.messages)) return;
   std::string_view version = VersionOf(rows.front());
   for (const MTYPE_DATA& row : rows)
     if (Text(row.productName) == product) version = VersionOf(row);

@@ -41,6 +41,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry) {
   return b;
 }
 
+// Reads the model list; a list that gives no row is reported.
+bool ReadListOrSay(const std::string& folder, std::vector<MTYPE_DATA>& rows,
+                   plat::IMessageBox& messages) {
+  const launch::ModelListRead read = launch::ReadModelListFile(launch::ModelListPath(folder), rows);
+  if (read == launch::ModelListRead::Read) return true;
+  const int text = launch::ModelListFaultText(read, kStrModelListNotFound, kStrModelListUnreadable);
+  messages.Show(plat::MsgKind::Error, LoadResString(text), plat::MsgButtons::Ok, text);
+  return false;
+}
+
 }  // namespace
 
 CDlgMirvane::CDlgMirvane(const MirvaneInputs& inputs, plat::IMessageBox& messages)
@@ -162,11 +172,7 @@ bool CDlgMirvane::Prepare() {
     catalog_ = ModelCatalog::Over(in_.models);
   } else {
     std::vector<MTYPE_DATA> rows;
-    if (!launch::ReadModelList(launch::ModelListPath(in_.folder), rows)) {
-      messages_.Show(plat::MsgKind::Error, LoadResString(kStrModelListNotFound),
-                     plat::MsgButtons::Ok, kStrModelListNotFound);
-      return false;
-    }
+    if (!ReadListOrSay(in_.folder, rows, messages_)) return false;
     catalog_ = ModelCatalog(std::move(rows));
   }
   listJustRead_ = true;
@@ -276,9 +282,7 @@ void CDlgMirvane::ProductChange() {
   // since start is reported. The first showing has just read it.
   if (std::exchange(listJustRead_, false)) return SelectVersionOf(product, catalog_.Rows());
   std::vector<MTYPE_DATA> rows;
-  if (!launch::ReadModelList(launch::ModelListPath(in_.folder), rows)) {
-    messages_.Show(plat::MsgKind::Error, LoadResString(kStrModelListNotFound), plat::MsgButtons::Ok,
-                   kStrModelListNotFound);
+  if (!ReadListOrSay(in_.folder, rows, messages_)) {
     versionList_->setCurrentIndex(-1);
     return;
   }

@@ -8,6 +8,8 @@ namespace {
 const plat::StringEntry kRows[] = {
     {kStrModelListNotFound, "Scanner Model selection file not found.",
      "スキャナモデル選択ファイルが見つかりません。"},
+    {kStrModelListUnreadable, "Scanner Model selection file cannot be read.",
+     "スキャナモデル選択ファイルを読み込めません。"},
     {kStrOption, "Option", "オプション"},
     {kStrOk, "OK", "OK"},
     {kStrCancel, "CANCEL", "キャンセル"},

@@ -24,6 +24,7 @@ enum MirvaneStringId : int {
   kStrConfigInterface = 10015,
   kStrUsbCom = 10016,
   kStrUsbKeyboard = 10017,
+  kStrModelListUnreadable = 10018,  // ours: no number of its own
 };
 
 void SetMirvaneLanguage(plat::Language language);

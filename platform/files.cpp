@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -41,10 +42,17 @@ constexpr size_t kTempRandomChars = 6;
 // save that was killed.
 constexpr auto kStaleTempAge = std::chrono::seconds(10);
 
-bool IsTempFileName(std::string_view name) {
-  if (name.size() < 1 + kTempMark.size() + kTempRandomChars || name[0] != '.') return false;
-  return name.substr(name.size() - kTempRandomChars - kTempMark.size(), kTempMark.size()) ==
-         kTempMark;
+// One of our own temporary files of `target`: ".<target>.tmp-" and the six
+// letters or digits mkostemp puts in; any other name is someone else's.
+bool IsTempFileOf(std::string_view name, std::string_view target) {
+  const size_t prefix = 1 + target.size() + kTempMark.size();
+  if (name.size() != prefix + kTempRandomChars || name[0] != '.' ||
+      name.substr(1, target.size()) != target ||
+      name.substr(1 + target.size(), kTempMark.size()) != kTempMark)
+    return false;
+  for (char c : name.substr(prefix))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
 }
 
 // The mode a new file gets under the process's umask.
@@ -62,15 +70,15 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Removes the temporary files that killed writes left in folder: those no
-// writer holds locked and that are not brand new (a writer locks its file
-// right after creating it).
-void RemoveStaleTempFiles(const std::string& folder) {
+// Removes the temporary files that killed writes of `target` left in
+// folder: those no writer holds locked and that are not brand new (a writer
+// locks its file right after creating it).
+void RemoveStaleTempFiles(const std::string& folder, std::string_view target) {
   std::error_code ec;
   const auto now = fs::file_time_type::clock::now();
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (!IsTempFileName(name) || !it->is_regular_file(ec)) continue;
+    if (!IsTempFileOf(name, target) || !it->is_regular_file(ec)) continue;
     const auto written = it->last_write_time(ec);
     if (ec || now - written < kStaleTempAge) continue;
     const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -94,7 +102,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (path.empty() || IsReadOnlyTarget(path)) return false;
   std::string folder = FolderOf(path);
   if (folder.empty()) folder = ".";
-  RemoveStaleTempFiles(folder);
+  RemoveStaleTempFiles(folder, FileNameOf(path));
   std::string tmpl = JoinPath(folder, "." + FileNameOf(path) + std::string(kTempMark) + "XXXXXX");
   int fd = mkostemp(tmpl.data(), O_CLOEXEC);
   if (fd < 0) return false;

@@ -78,6 +78,10 @@ struct FamilyProfile {
   // yes; families A and B answer no (it reads as a file without keys: every
   // default, nothing shown).
   bool damagedDefinitionStopsModel = true;
+  // Is a missing definition file reported (the model still starts on every
+  // default)? Default yes; families A and B answer no: a missing file reads
+  // as one without keys, nothing shown.
+  bool missingDefinitionReported = true;
 
   // Setting files: does a model with SSP security keep the security of its
   // image over the file's? Default no; family A answers yes.

@@ -56,7 +56,6 @@ namespace tarnel {
 namespace {
 
 constexpr int kTextSaveBeforeExit = 10056;
-constexpr int kTextModelListMissing = 10414;
 constexpr int kTextPleaseWait = 10084;
 
 class DesktopHelpOpener : public IHelpOpener {
@@ -199,8 +198,8 @@ std::optional<int> CPrjTarnelDlg::StartUp() {
   Hooks().ChooseLinkKind(*this, Library().launch);
 
   std::vector<MTYPE_DATA> models;
-  if (!launch::ReadModelList(launch::ModelListPath(programFolder_), models)) {
-    ReportError(kTextModelListMissing);
+  if (const int fault = ModelSource::FromFolder(programFolder_).ReadList(models)) {
+    ReportError(fault);
     return kResultOk;
   }
   LibraryGlobals& lib = Library();

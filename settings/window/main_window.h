@@ -455,6 +455,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   PrinterDevice* PrinterModule();
   // The print dialog hook, or the system's dialog; true on OK.
   bool RunPrintDialog(PrinterDevice& printer, bool pageRange);
+  // The connection label's print dialog on the shared printer; true on OK.
+  bool RunLabelPrintDialog();
   std::unique_ptr<PrinterDevice> printer_;
   START_DATA appliedModel_{};  // the working record of the model last applied
   ReaderState reader_;

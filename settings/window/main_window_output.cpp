@@ -71,6 +71,11 @@ bool CPrjTarnelDlg::RunPrintDialog(PrinterDevice& device, bool pageRange) {
                              : device.RunDialog(this, pageRange);
 }
 
+bool CPrjTarnelDlg::RunLabelPrintDialog() {
+  PrinterDevice* device = PrinterModule();
+  return device && RunPrintDialog(*device, true);
+}
+
 bool CPrjTarnelDlg::AdapterSubstitutionMissing() const {
   const SETTINGS& s = current_;
   const auto& term = s.UoHeadTerm;

@@ -15,7 +15,6 @@
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
-#include "settings/window/print/printer_device.h"
 
 namespace tarnel {
 
@@ -74,10 +73,7 @@ void CPrjTarnelDlg::RegisterPageDialogs() {
     }
     CDlgCnnctLblPrint label(*messages_, this);
     label.commentLimitNotice = true;
-    label.runPrintDialog = [this] {
-      PrinterDevice* device = PrinterModule();
-      return device && RunPrintDialog(*device, true);
-    };
+    label.runPrintDialog = [this] { return RunLabelPrintDialog(); };
     label.SetConnectionData(request.target, request.kind);
     if (request.targetError) label.destinationError = request.targetError;
     if (!request.cellRows.empty()) {
@@ -113,6 +109,7 @@ bool CPrjTarnelDlg::EditBluetoothSpecific(BluetoothBlock& block) {
   dialog.printConnectLabel = [this](const ConnectLabelChoice& choice) {
     PrintConnectLabel(choice);
   };
+  dialog.runPrintDialog = [this] { return RunLabelPrintDialog(); };
   dialog.SetBluetoothData(block);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.GetBluetoothData(&block);

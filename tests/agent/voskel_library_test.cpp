@@ -55,6 +55,7 @@ TEST(VoskelLibrary, PlainProgramResolvesTheExportsAndIdentifiesAReader) {
   EXPECT_EQ(ReadFile(out),
             "refused 257 257 257\n"
             "info 0 345678|KP2DCPU1010|NVR41  |1.20\n"
+            "too long 257 257 257\n"
             "unmapped 851\n");
   reader.StopDevice();
 }

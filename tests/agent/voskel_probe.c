@@ -47,6 +47,8 @@ typedef int (*LineFn)(const char*, const char*, const char*, const char*);
 typedef int (*InfoFn)(char*, char*, char*, char*);
 
 typedef bool (*VersionFn)(char*);
+typedef int (*RawFn)(const char*, int, char*, int*, int);
+typedef int (*SendFn)(const char*, int);
 
 /* What a host does before it ends: its file is written by stdio at exit. */
 static int CallThenExit(void* lib, const char* path) {
@@ -89,6 +91,13 @@ int main(int argc, char** argv) {
                                  firmware[VOSKEL_FIRMWARE_VERSION_CHARS + 1] = "";
   int rc = info(id, code, machine, firmware);
   printf("info %d %s|%s|%s|%s\n", rc, id, code, machine, firmware);
+  /* A length no command buffer has: refused, the host goes on. */
+  RawFn raw = (RawFn)dlsym(lib, "SendCommandWithResponse");
+  SendFn send = (SendFn)dlsym(lib, "SendCommand");
+  static char reply[VOSKEL_RAW_REPLY_CHARS + 1];
+  int count = -1;
+  printf("too long %d %d %d\n", raw("Z", 2147483647, reply, &count, 100),
+         send("Z", 2147483647), raw("Z", VOSKEL_RAW_COMMAND_CHARS + 1, reply, &count, 100));
   setPort(4);
   printf("unmapped %d\n", info(NULL, NULL, NULL, NULL));
   dlclose(lib);

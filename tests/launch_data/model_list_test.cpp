@@ -146,6 +146,27 @@ TEST(ModelList, ReadModelListNeedsAFileWithAKeptRow) {
   EXPECT_FALSE(launch::ReadModelList(launch::ModelListPath(dir.Path()), rows));
 }
 
+// Only a list that is not there is missing; anything else in its place that
+// gives no row (empty, UTF-16, NUL bytes, a folder) cannot be read.
+TEST(ModelList, MissingListIsToldApartFromOneThatCannotBeRead) {
+  using launch::ModelListRead;
+  testsupport::TempFolder dir("model_list_why");
+  const std::string path = launch::ModelListPath(dir.Path());
+  std::vector<MTYPE_DATA> rows;
+  EXPECT_EQ(launch::ReadModelListFile(path, rows), ModelListRead::Missing);
+  std::string utf16 = "\xFF\xFE";
+  for (char c : Good("1", "P")) utf16 += std::string{c, '\0'};
+  for (const std::string& text : {std::string(), utf16, std::string(64, '\0')}) {
+    testsupport::WriteFile(dir.Sub("ini/model.dat"), text);
+    EXPECT_EQ(launch::ReadModelListFile(path, rows), ModelListRead::Unreadable) << text.size();
+  }
+  testsupport::WriteFile(dir.Sub("ini/model.dat"), Good("1", "P"));
+  EXPECT_EQ(launch::ReadModelListFile(path, rows), ModelListRead::Read);
+  std::filesystem::remove(dir.Sub("ini/model.dat"));
+  std::filesystem::create_directories(dir.Sub("ini/model.dat"));
+  EXPECT_EQ(launch::ReadModelListFile(path, rows), ModelListRead::Unreadable);
+}
+
 // Rows are about 1 KB each: a long list takes its room once, not by
 // doubling (which copies every row again and leaves a quarter unused), and
 // lines that cannot be rows take none.

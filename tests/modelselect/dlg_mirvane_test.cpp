@@ -409,7 +409,8 @@ TEST_F(MirvaneTest, MissingModelList) {
   EXPECT_EQ(msel::RunModelSelection(in, &out, messages_), msel::kEndCancel);
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].kind, plat::MsgKind::Error);
-  EXPECT_EQ(messages_.shown[0].text, "Scanner Model selection file not found.");
+  // There, but with no row: it cannot be read.
+  EXPECT_EQ(messages_.shown[0].text, "Scanner Model selection file cannot be read.");
   EXPECT_EQ(launch::Text(out.port), "/dev/untouched");
 
   // A list that disappears while the dialog is open is reported on the

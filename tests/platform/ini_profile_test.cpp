@@ -195,6 +195,33 @@ TEST(Files, AtomicWriteRemovesTemporariesOfKilledSaves) {
                                          ".profile", "d.tmp-Ab12Cd"}));
 }
 
+// A save removes only the leftovers of the file it writes: hidden files of
+// the same shape that belong to other files or other programs stay, however
+// old.
+TEST(Files, AtomicWriteLeavesOtherFilesTemporariesAlone) {
+  namespace fs = std::filesystem;
+  const quorell_test::TempFolder temp("quorell-atomic-others");
+  const std::string& dir = temp.Path();
+  ASSERT_TRUE(plat::MakeFolders(dir));
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  const std::set<std::string> others = {".notes.tmp-backup", ".b.ini.tmp-Zz99Yy",
+                                        ".xa.dat.tmp-Ab12Cd", ".a.dat.tmp-Ab12C~",
+                                        ".a.dat.tmp-Ab12Cde", ".a.dat.tmp-Ab12C"};
+  for (const std::string& name : others) {
+    std::ofstream(dir + "/" + name) << "someone's";
+    fs::last_write_time(dir + "/" + name, old);
+  }
+  std::ofstream(dir + "/.a.dat.tmp-Ab12Cd") << "partial";
+  fs::last_write_time(dir + "/.a.dat.tmp-Ab12Cd", old);
+
+  ASSERT_TRUE(plat::WriteFileAtomically(dir + "/a.dat", "whole"));
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
+  std::set<std::string> expected = others;
+  expected.insert("a.dat");
+  EXPECT_EQ(left, expected);
+}
+
 }  // namespace
 
 namespace {

@@ -114,48 +114,6 @@ bool CheckEditMultiple(const plat::UiServices& ui, IEditField& edit, int step, i
   return true;
 }
 
-bool CheckEditPairMin(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
-                      int max, RangeDefaults defaults) {
-  std::string text = Trim(minEdit.GetText());
-  if (text.empty()) {
-    text = std::to_string(defaults.minDefault);
-    minEdit.SetText(text);
-  }
-  if (!IsDigitsInRange(text, min, max)) {
-    minEdit.SetText(std::to_string(defaults.minDefault));
-    ShowRangeWarning(ui, min, max);
-    return false;
-  }
-  const std::string maxText = maxEdit.GetText();
-  if (!maxText.empty() && LeadingDecimal(text) > LeadingDecimal(maxText)) {
-    minEdit.SetText(maxText);
-    ShowPairWarning(ui);
-    return false;
-  }
-  return true;
-}
-
-bool CheckEditPairMax(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
-                      int max, RangeDefaults defaults) {
-  std::string text = Trim(maxEdit.GetText());
-  if (text.empty()) {
-    text = std::to_string(defaults.maxDefault);
-    maxEdit.SetText(text);
-  }
-  if (!IsDigitsInRange(text, min, max)) {
-    maxEdit.SetText(std::to_string(defaults.maxDefault));
-    ShowRangeWarning(ui, min, max);
-    return false;
-  }
-  const std::string minText = minEdit.GetText();
-  if (!minText.empty() && LeadingDecimal(minText) > LeadingDecimal(text)) {
-    maxEdit.SetText(minText);
-    ShowPairWarning(ui);
-    return false;
-  }
-  return true;
-}
-
 bool CheckEditPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
                    int max, RangeDefaults defaults, bool warn) {
   bool result = true;
@@ -174,10 +132,14 @@ bool CheckEditPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& 
       result = false;
     }
   }
+  // A pair the user typed stays as typed until they put it right; a stored
+  // pair is put right in place.
   const std::string maxText = maxEdit.GetText();
   if (LeadingDecimal(minEdit.GetText()) > LeadingDecimal(maxText)) {
-    minEdit.SetText(maxText);
-    if (warn) ShowPairWarning(ui);
+    if (warn)
+      ShowPairWarning(ui);
+    else
+      minEdit.SetText(maxText);
     result = false;
   }
   return result;
@@ -210,13 +172,10 @@ bool CheckDigitPair(const plat::UiServices& ui, IEditField& minEdit, IEditField&
     edits[i]->SetText(std::to_string(defaultValues[i]));
     ShowRangeWarning(ui, lowest, highest);
   }
-  const std::string maxText = maxEdit.GetText();
-  if (LeadingDecimal(minEdit.GetText()) > LeadingDecimal(maxText)) {
+  // The user's pair stays as typed until they put it right.
+  if (LeadingDecimal(minEdit.GetText()) > LeadingDecimal(maxEdit.GetText())) {
     result = false;
-    if (fix) {
-      minEdit.SetText(maxText);
-      ShowPairWarning(ui);
-    }
+    if (fix) ShowPairWarning(ui);
   }
   return result;
 }

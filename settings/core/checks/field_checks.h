@@ -1,7 +1,10 @@
 #pragma once
 // Checks of what the user typed into numeric fields and the Bluetooth PIN.
-// A refused value is replaced in the field (default, partner's text or
-// empty) before the warning, so a page never stores an invalid value.
+// A refused value is replaced in the field (default or empty) before the
+// warning, so a page never stores an invalid value. A minimum above its
+// maximum is the exception: both stay as typed, with the warning, until the
+// user puts them right (a check that replaced one would leave the page with
+// a value nobody typed).
 #include <string>
 #include <string_view>
 
@@ -30,10 +33,10 @@ bool CheckEditRange(const plat::UiServices& ui, IEditField& edit, int min, int m
                     int defaultValue, bool warnIfEmpty, bool warnIfOutOfRange);
 bool CheckEditMultiple(const plat::UiServices& ui, IEditField& edit, int step, int defaultValue,
                        bool warn);
-bool CheckEditPairMin(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
-                      int max, RangeDefaults defaults);
-bool CheckEditPairMax(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
-                      int max, RangeDefaults defaults);
+// Each side of a minimum/maximum pair against min to max (an empty side takes
+// its default silently, a refused one with the range warning), then the
+// pair: with warn a minimum above the maximum stays with the pair warning;
+// without warn nothing is shown and the minimum takes the maximum's value.
 bool CheckEditPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit, int min,
                    int max, RangeDefaults defaults, bool warn);
 // The same pair check on stored values, silently, as the pair's boxes would
@@ -41,8 +44,8 @@ bool CheckEditPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& 
 bool CheckValuePair(int32_t& minValue, int32_t& maxValue, int min, int max, RangeDefaults defaults);
 // The digit range of a multi-line line or a multiple-code code. With fix, an
 // empty side takes its limit silently, a refused side its default with the
-// range warning, and a minimum above the maximum the maximum's text with the
-// pair warning; without fix nothing changes and nothing is shown. Every step
+// range warning, and a minimum above the maximum stays with the pair
+// warning; without fix nothing changes and nothing is shown. Every step
 // runs; false when any found a fault.
 bool CheckDigitPair(const plat::UiServices& ui, IEditField& minEdit, IEditField& maxEdit,
                     int lowest, int highest, RangeDefaults defaults, bool fix);

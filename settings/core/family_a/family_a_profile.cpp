@@ -23,6 +23,7 @@ const FamilyProfile& FamilyAProfile() {
       .foldMagicKeyOnRequest = true,
       .checksDefinitionKeys = false,
       .damagedDefinitionStopsModel = false,
+      .missingDefinitionReported = false,
       .sspKeepsImageSecurity = true,
       .sendsFileConnection = true,
       .defaultConnectKind = 4,  // "NOCHG": the reader keeps its own connection

@@ -39,6 +39,7 @@ const FamilyProfile& FamilyBProfile() {
       .foldMagicKeyOnRequest = true,
       .checksDefinitionKeys = false,
       .damagedDefinitionStopsModel = false,
+      .missingDefinitionReported = false,
       .sspKeepsImageSecurity = false,
       .defaultConnectKind = 4,  // "NOCHG"
       .headingSpecialChars = false,

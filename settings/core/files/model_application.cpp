@@ -7,6 +7,7 @@
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/default_files.h"
 #include "settings/core/files/setting_file_format.h"
+#include "settings/core/files/setting_file_load.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/record/sound_list.h"
@@ -27,10 +28,10 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   const ModelRow& row = *context.row;
   const std::string modelName = row.modelName;
 
-  // A missing definition (reported) leaves its defaults; it does not stop the
-  // model unless the caller requires one. A file that is not a definition
-  // does (already reported): its defaults would only lead to default files
-  // that do not fit.
+  // A missing definition (reported where the family says so) leaves its
+  // defaults; it does not stop the model unless the caller requires one. A
+  // file that is not a definition stops it where the family says so (already
+  // reported): its defaults would only lead to default files that do not fit.
   bool unreadable = false;
   *state.wide = ModelWideValues{};
   const bool read = LoadModelDefinition(context.ui, *state.current, *state.wide, modelName, family,
@@ -40,10 +41,17 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   // What the default file cannot carry keeps the reader's factory value.
   ApplyFamilyFactoryValues(*state.current, family);
 
+  // A family that reads a missing or damaged definition as one without keys
+  // starts the model on every default, script support included: a model
+  // that has no default script file (its definition would have said it
+  // takes no script) keeps the record's initial script settings, with an
+  // empty script.
+  const bool scriptFileOptional = !read && !family.damagedDefinitionStopsModel &&
+                                  !plat::IsRegularFile(DefaultFilePath(context, modelName, ".adf"));
   if (state.current->Head.availPellux == 1) {
     int scriptLines = 0;
-    if (!LoadDefaultAdfFile(context, modelName, *state.info, *state.currentAdf, *state.current,
-                            &scriptLines))
+    if (!scriptFileOptional && !LoadDefaultAdfFile(context, modelName, *state.info,
+                                                   *state.currentAdf, *state.current, &scriptLines))
       return ModelApplyResult::Failed;
     state.adfLength = static_cast<int>(kAdfRuleLines + scriptLines) * kImageLineBytes;
   }

@@ -105,8 +105,9 @@ bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWide
     ShowResMessage(ui, plat::MsgKind::Error, ids::kModelNameInvalid,
                    FormatResString(ids::kModelNameInvalid, {std::string(modelName)}));
   } else if (!plat::IsRegularFile(path)) {
-    ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionMissing,
-                   FormatResString(ids::kModelDefinitionMissing, {path}));
+    if (family.missingDefinitionReported)
+      ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionMissing,
+                     FormatResString(ids::kModelDefinitionMissing, {path}));
   } else if (text = DefinitionText(path); !text && family.damagedDefinitionStopsModel) {
     if (unreadable) *unreadable = true;
     ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionUnreadable,

@@ -59,6 +59,7 @@
   X(kConversionSettingsLost, 19006) /* ours */ \
   X(kNoRewriteCommand, 19007) /* ours */ \
   X(kConversionNotSaved, 19008) /* ours */ \
+  X(kModelListUnreadable, 19009) /* ours */ \
   X(kSendParameter, 11218) \
   X(kSendAdfScript, 11219) \
   X(kSendChoiceCaption, 11224) \

@@ -35,6 +35,8 @@ constexpr plat::StringEntry kRows[] = {
      "この機種は本ソフトウェアではサポートされていません。"},
     {ids::kModelListMissing, "Scanner Model selection file not found.",
      "機種選択ファイルが見つかりません。"},
+    {ids::kModelListUnreadable, "Scanner Model selection file cannot be read.",
+     "機種選択ファイルを読み込めません。"},
     {ids::kScannerNotCorrectlySet,
      "The scanner is not correctly set. Reset the scanner by [Set] - [Options].",
      "スキャナが正しく設定されていません。[設定] - [オプション]でスキャナを再設定してください。"},

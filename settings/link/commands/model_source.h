@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "launch_data/launch_records.h"
+#include "launch_data/model_list.h"
 
 namespace tarnel {
 
 struct ModelSource {
-  std::function<bool(std::vector<MTYPE_DATA>& rows)> readList;
+  std::function<launch::ModelListRead(std::vector<MTYPE_DATA>& rows)> readList;
   std::function<int(const MTYPE_DATA& row)> commMode;
+
+  // Reads the list into rows: 0, or the text telling why it gave no row.
+  int ReadList(std::vector<MTYPE_DATA>& rows) const;
 
   // The model list and the definition files beside the program in `folder`.
   static ModelSource FromFolder(const std::string& folder);

@@ -57,9 +57,9 @@ Status ReaderIdentification::ConnectReader(MTYPE_DATA* identified) {
 
 Status ReaderIdentification::IdentifyReaderRow(IdentifiedReader* out) {
   std::vector<MTYPE_DATA> rows;
-  if (!models_.readList || !models_.readList(rows)) {
-    ui_.Message(plat::MsgKind::Error, ids::kModelListMissing);
-    return Status::Failed(StatusCode::ListMissing, ids::kModelListMissing);
+  if (const int fault = models_.ReadList(rows)) {
+    ui_.Message(plat::MsgKind::Error, fault);
+    return Status::Failed(StatusCode::ListMissing, fault);
   }
   MTYPE_DATA reader{};
   if (Status connected = ConnectReader(&reader); !connected) return connected;

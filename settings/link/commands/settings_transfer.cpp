@@ -213,8 +213,8 @@ Status SettingsTransfer::ModelCheckStep(WriteRun& run) {
   }
   session_.CloseReaderLink();
   std::vector<MTYPE_DATA> rows;
-  if (!models_.readList || !models_.readList(rows))
-    return Status::Failed(StatusCode::ListMissing, ids::kModelListMissing);
+  if (const int fault = models_.ReadList(rows))
+    return Status::Failed(StatusCode::ListMissing, fault);
   bool listed = false;
   for (const MTYPE_DATA& r : rows) {
     if (ExactMatch(identified, r)) {

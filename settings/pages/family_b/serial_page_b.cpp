@@ -50,7 +50,8 @@ struct SerialBSpot {
 
 // Where the controls stand for each link type (dialog units). The wired
 // forms keep the landed handshake block, with the remote wake-up and the
-// re-connection under it on USB. On a Bluetooth link: the method and the
+// re-connection under it on USB, and the re-connection beside the RTS
+// group on RS-232C. On a Bluetooth link: the method and the
 // security at the top, the handshake frame round the communication mode and
 // the time-out, then the mode with the local device ID beside it (without
 // one, the auto-disconnection and the PIN take that place), the device or
@@ -71,6 +72,8 @@ constexpr SerialBSpot kPlaces[] = {
     {kWakeBox, kUsb, When::Always, 8, 108, 150, 10},
     {kReconnectGroup, kUsb, When::Always, 0, 126, 164, 26},
     {kReconnectBox, kUsb, When::Always, 8, 138, 150, 10},
+    {kReconnectGroup, kRs232c, When::Always, 168, 134, 164, 26},
+    {kReconnectBox, kRs232c, When::Always, 176, 146, 150, 10},
 
     {bt_link::kMethodGroup, kBt, When::Always, 0, 0, 196, 34},
     {bt_link::kToAdapter, kBt, When::Always, 8, 11, 182, 10},
@@ -207,6 +210,9 @@ LinkTables Rows() {
 }
 
 bool SerialBUsbCom(const SETTINGS& s) { return s.Head.interfaceType == 0; }
+bool SerialBWired(const SETTINGS& s) {
+  return s.Head.interfaceType == 0 || s.Head.interfaceType == 1;
+}
 
 template <auto M>
 GateCondition SerialKey() {
@@ -217,6 +223,7 @@ PageDeclaration SerialBMake() {
   const PageDeclaration& a = FamilyASerialPage();
   constexpr auto kWakeup = Field<&SETTINGS::Keyboard, &KeyboardValues::remoteWakeup>();
   constexpr auto kWakeupCom = Field<&SETTINGS::Keyboard, &KeyboardValues::remoteWakeupCom>();
+  constexpr auto kReconnect = Field<&SETTINGS::Serial, &SerialValues::reconnect>();
   family_a::PageDelta delta{
       .bindings = {{family_a::LinkTable(kSerialBLinkSlot, FamilyASerialLinkRows())->Controls(),
                     family_a::LinkTable(kSerialBLinkSlot, Rows())},
@@ -229,7 +236,10 @@ PageDeclaration SerialBMake() {
                                      std::end(kSerialBRtsControls)),
                     nullptr},
                    // Its forms are laid out by link type alone.
-                   {FamilyASerialFrames()->Controls(), nullptr}},
+                   {FamilyASerialFrames()->Controls(), nullptr},
+                   // The re-connection is kept on both wired links.
+                   {{kReconnectBox},
+                    StoreIf(SerialBWired, LoadIf(SerialBWired, Check(kReconnectBox, kReconnect)))}},
       // The lowest place of the Bluetooth form, so the note stays below it.
       .controls = {{bt_link::kStealth, K::CheckBox, 11489, 0, 293, 332, 10}},
       .addControls = {{kWakeGroup, K::GroupBox, 10144, 0, 96, 164, 26},
@@ -256,12 +266,12 @@ PageDeclaration SerialBMake() {
                                             Avail<&SETTINGS::Serial, &SA::availAcknakRectime>(),
                                             Avail<&SETTINGS::Serial, &SA::availAcknak>()},
                                            RecordChoice::Current)),
-       // The re-connection is a USB-COM option of the hidden pages.
+       // The re-connection is an option of the hidden pages on a wired
+       // link, where the model's definition offers it.
        Gate({kReconnectGroup, kReconnectBox},
-            AllOf({SerialKey<&SA::availReconnect>(),
-                   [](const GateScope& g) {
-                     return SerialBUsbCom(g.current) && g.model.extraPages;
-                   }}),
+            AllOf(
+                {SerialKey<&SA::availReconnect>(),
+                 [](const GateScope& g) { return SerialBWired(g.current) && g.model.extraPages; }}),
             GateMode::Hide)});
   return page;
 }

@@ -308,12 +308,9 @@ class LinesBinding : public Binding {
 
   bool CheckSide(const LineControls& l, bool minimum, int code, PageContext& ctx) const {
     const DigitLimits d = LimitsOf(code, ctx);
-    auto minEdit = ctx.controls.Edit(l.minBox);
-    auto maxEdit = ctx.controls.Edit(l.maxBox);
-    const RangeDefaults defaults{d.defaultMin, d.defaultMax, 0};
-    const bool ok =
-        minimum ? CheckEditPairMin(ctx.Ui(), *minEdit, *maxEdit, d.lowest, d.highest, defaults)
-                : CheckEditPairMax(ctx.Ui(), *minEdit, *maxEdit, d.lowest, d.highest, defaults);
+    auto edit = ctx.controls.Edit(minimum ? l.minBox : l.maxBox);
+    const bool ok = CheckEditRange(ctx.Ui(), *edit, d.lowest, d.highest,
+                                   minimum ? d.defaultMin : d.defaultMax, false, true);
     if (!ok) ctx.controls.Focus(minimum ? l.minBox : l.maxBox);
     return ok;
   }

@@ -321,11 +321,9 @@ class CodeTabsBinding : public Binding {
   static bool CheckFocusedSide(PageContext& ctx, int id) {
     if (!MultiCodeRangeChecked(ListCode(ctx))) return true;
     const CodeRangeLimits l = Limits(ctx);
-    auto min = ctx.controls.Edit(kMin);
-    auto max = ctx.controls.Edit(kMax);
-    const RangeDefaults defaults{l.defaultMin, l.defaultMax, 0};
-    return id == kMin ? CheckEditPairMin(ctx.Ui(), *min, *max, l.low, l.high, defaults)
-                      : CheckEditPairMax(ctx.Ui(), *min, *max, l.low, l.high, defaults);
+    auto edit = ctx.controls.Edit(id);
+    return CheckEditRange(ctx.Ui(), *edit, l.low, l.high, id == kMin ? l.defaultMin : l.defaultMax,
+                          false, true);
   }
 
   static bool CheckPair(PageContext& ctx, bool fix) {

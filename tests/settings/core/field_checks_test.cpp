@@ -75,29 +75,21 @@ TEST_F(FieldChecks, CheckEditMultipleCases) {
   EXPECT_EQ(box.shown.size(), 1u);
 }
 
-TEST_F(FieldChecks, PairChecksKeepMinimumBelowMaximum) {
+// A minimum above the maximum the user typed stays as typed with the pair
+// warning; a stored pair checked silently is put right in place.
+TEST_F(FieldChecks, PairCheckKeepsWhatTheUserTyped) {
   const RangeDefaults defaults{4, 40, 0};
   TextField min("30"), max("20");
   EXPECT_FALSE(CheckEditPair(ui, min, max, 1, 99, defaults, true));
-  EXPECT_EQ(min.GetText(), "20");
+  EXPECT_EQ(min.GetText(), "30");
+  EXPECT_EQ(max.GetText(), "20");
   EXPECT_EQ(ShownIds(), std::vector<int>{ids::kPairWarning});
 
   box.shown.clear();
-  TextField min2("30"), max2("20");
-  EXPECT_FALSE(CheckEditPairMax(ui, min2, max2, 1, 99, defaults));
-  EXPECT_EQ(max2.GetText(), "30");
-  EXPECT_EQ(ShownIds(), std::vector<int>{ids::kPairWarning});
-
-  box.shown.clear();
-  TextField emptyMin(""), max3("20");
-  EXPECT_TRUE(CheckEditPairMax(ui, emptyMin, max3, 1, 99, defaults));
-  TextField min4("30"), max4("20");
-  EXPECT_FALSE(CheckEditPairMin(ui, min4, max4, 1, 99, defaults));
-  EXPECT_EQ(min4.GetText(), "20");
-  TextField min5("0"), max5("20");
-  EXPECT_FALSE(CheckEditPairMin(ui, min5, max5, 1, 99, defaults));
-  EXPECT_EQ(min5.GetText(), "4");
-  EXPECT_EQ(ShownIds(), (std::vector<int>{ids::kPairWarning, ids::kRangeWarning}));
+  TextField storedMin("30"), storedMax("20");
+  EXPECT_FALSE(CheckEditPair(ui, storedMin, storedMax, 1, 99, defaults, false));
+  EXPECT_EQ(storedMin.GetText(), "20");
+  EXPECT_TRUE(box.shown.empty());
 
   // Empty fields take their defaults silently; out-of-range ones warn only when asked.
   box.shown.clear();
@@ -125,9 +117,9 @@ TEST_F(FieldChecks, CheckDigitPairCases) {
       {"", "", true, true, "3", "99", {}},
       {"2", "20", true, false, "7", "20", {range}},
       {"x", "200", true, false, "7", "30", {range, range}},
-      {"20", "10", true, false, "10", "10", {pair}},
+      {"20", "10", true, false, "20", "10", {pair}},
       // The refused maximum's default lies below the minimum: both warnings.
-      {"50", "0", true, false, "30", "30", {range, pair}},
+      {"50", "0", true, false, "50", "30", {range, pair}},
       {"", "10", false, false, "", "10", {}},
       {"20", "10", false, false, "20", "10", {}},
       {"5", "20", false, true, "5", "20", {}},

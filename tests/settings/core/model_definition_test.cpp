@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -328,13 +329,20 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionIsReportedAsSuch) {
   plat::SetProgramFolderForTests("");
 }
 
-// Families A and B read a file that is no definition as one without keys:
-// every default, nothing shown, and the model goes on. Family D reports it.
+// Families A and B read a file that is no definition, or none at all, as one
+// without keys: every default, nothing shown, and the model goes on. Family
+// D reports it.
 TEST_F(ModelDefinition, FileThatIsNoDefinitionByFamily) {
   auto dir = testing::MakeScratchFolder();
   plat::SetProgramFolderForTests(dir.string());
-  for (const auto& [form, text] : testing::DamagedDefinitionForms()) {
-    testing::WriteText(dir / "ini" / "BAD.ini", text);
+  auto forms = testing::DamagedDefinitionForms();
+  forms.emplace_back("missing", std::string());
+  for (const auto& [form, text] : forms) {
+    const bool missing = std::string_view(form) == "missing";
+    if (missing)
+      std::filesystem::remove(dir / "ini" / "BAD.ini");
+    else
+      testing::WriteText(dir / "ini" / "BAD.ini", text);
     for (Family family : {Family::D, Family::A, Family::B}) {
       const FamilyProfile& profile = KitOf(family).profile;
       SCOPED_TRACE(std::string(form) + " in family " + profile.letter);
@@ -346,7 +354,7 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionByFamily) {
       EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "BAD", profile, &unreadable));
       EXPECT_EQ(s.Head.interfaceType, 1);  // the default, not the file's USB
       const bool reported = family == Family::D;
-      EXPECT_EQ(unreadable, reported);
+      EXPECT_EQ(unreadable, reported && !missing);
       EXPECT_EQ(box.shown.size(), reported ? 1u : 0u);
     }
   }

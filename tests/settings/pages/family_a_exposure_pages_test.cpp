@@ -121,7 +121,7 @@ TEST(FamilyAADChangePage, EachBoxHasItsRangeAndTheLowerNeverExceedsTheUpper) {
       {"0", "46", 1015, "174", "46", {RangeText(1, 255)}},
       {"200", "", 1016, "200", "46", {}},
       {"200", "255", 1016, "200", "46", {RangeText(0, 254)}},
-      {"40", "46", 1015, "40", "40", {kPair}},
+      {"40", "46", 1015, "40", "46", {}},  // the pair waits for the page check
       {"255", "0", 1016, "255", "0", {}},
   };
   for (const Case& c : cases) {
@@ -137,14 +137,20 @@ TEST(FamilyAADChangePage, EachBoxHasItsRangeAndTheLowerNeverExceedsTheUpper) {
     EXPECT_EQ(rig.Text(1016), c.lowerAfter) << c.upper << "/" << c.lower;
     EXPECT_EQ(rig.Messages(), c.messages) << c.upper << "/" << c.lower;
   }
-  // The page check refuses a crossed pair and mends it.
+  // The page check refuses a crossed pair with the pair warning and keeps it
+  // as typed for the user to put right.
   FamilyAPageRig rig;
   rig.host.defaults.ADChange = {174, 46};
   rig.Open(PageId::ADChange);
   rig.page->Box(1015)->setText("40");
   rig.page->Box(1016)->setText("46");
   EXPECT_FALSE(rig.page->ValidateSettings());
-  EXPECT_EQ(rig.Stored().ADChange.lower, 40);
+  EXPECT_EQ(rig.Text(1015), "40");
+  EXPECT_EQ(rig.Text(1016), "46");
+  EXPECT_EQ(rig.Messages(), std::vector<std::string>{kPair});
+  rig.page->Box(1016)->setText("30");
+  EXPECT_TRUE(rig.page->ValidateSettings());
+  EXPECT_EQ(rig.Stored().ADChange.lower, 30);
   EXPECT_EQ(rig.Stored().ADChange.upper, 40);
 }
 

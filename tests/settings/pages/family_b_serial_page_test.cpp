@@ -357,22 +357,40 @@ TEST_F(FamilyBSerial, AnotherLinkTypeLaysThePageOutAfresh) {
   }
 }
 
-// The re-connection is a USB-COM option that the hidden pages show.
-TEST_F(FamilyBSerial, ReconnectionShowsOnUsbWithTheHiddenPages) {
+// The re-connection is an option the hidden pages show on a wired link
+// (USB-COM or RS-232C) whose model's definition offers it; where it shows,
+// the page loads and stores it, and on RS-232C it stands clear of the RTS
+// group and the handshake block.
+TEST_F(FamilyBSerial, ReconnectionShowsOnWiredLinksWithTheHiddenPages) {
   struct Case {
     int link;
     uint8_t key;
     bool extraPages, shown;
-  } cases[] = {{0, 1, true, true},
-               {0, 1, false, false},
-               {0, 0, true, false},
-               {1, 1, true, false},
-               {2, 1, true, false}};
+  } cases[] = {{0, 1, true, true},   {0, 1, false, false}, {0, 0, true, false}, {1, 1, true, true},
+               {1, 1, false, false}, {1, 0, true, false},  {2, 1, true, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.link) + (c.extraPages ? " extra pages" : ""));
+    SCOPED_TRACE(std::to_string(c.link) + " key " + std::to_string(c.key) +
+                 (c.extraPages ? " extra pages" : ""));
     host.extraPages = c.extraPages;
-    Open(c.link, [&](SETTINGS& s) { s.Serial.availReconnect = c.key; });
+    Open(c.link, [&](SETTINGS& s) {
+      s.Serial.availReconnect = c.key;
+      s.Serial.reconnect = 0;
+    });
     EXPECT_EQ(Shown(kReconnect), c.shown);
+    EXPECT_EQ(Shown(1119), c.shown);
+    if (!c.shown) continue;
+    EXPECT_FALSE(page->Button(kReconnect)->isChecked());
+    Click(kReconnect);
+    SETTINGS stored = host.current;
+    page->StoreSettings(&stored);
+    EXPECT_EQ(stored.Serial.reconnect, 1);
+    const QRect group = Place(1119);
+    EXPECT_TRUE(group.contains(Place(kReconnect)));
+    for (int other : {1155, 1172}) {
+      if (Shown(other)) {
+        EXPECT_FALSE(group.intersects(Place(other))) << other;
+      }
+    }
   }
 }
 

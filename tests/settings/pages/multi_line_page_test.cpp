@@ -281,14 +281,16 @@ TEST_F(MultiLinePage, DigitBoxesAreCheckedWhenLeftWithTheLinesLimits) {
   EXPECT_EQ(Text(kMins[0]), "6");
   ASSERT_EQ(host.messages.shown.size(), 1u);
   EXPECT_EQ(host.messages.shown[0].text, "Specify a value from 3 to 99");
+  // A maximum below the minimum stays as typed: the pair waits for the
+  // page check.
   page->Box(kMaxes[0])->setText("4");
   Leave(kMaxes[0]);
-  EXPECT_EQ(Text(kMaxes[0]), "6");
-  EXPECT_EQ(ShownIds().back(), 10036);
+  EXPECT_EQ(Text(kMaxes[0]), "4");
+  EXPECT_EQ(host.messages.shown.size(), 1u);
   // A UPC/EAN line has no range to check.
   page->Box(kMins[1])->setText("0");
   Leave(kMins[1]);
-  EXPECT_EQ(host.messages.shown.size(), 2u);
+  EXPECT_EQ(host.messages.shown.size(), 1u);
 }
 
 TEST_F(MultiLinePage, ValidationChecksTheLinesInUse) {
@@ -306,7 +308,7 @@ TEST_F(MultiLinePage, ValidationChecksTheLinesInUse) {
       {"empty Codabar minimum", 12, "", "20", false, true, {}, "3", "20"},
       {"Codabar minimum 2", 12, "2", "20", false, false, {range}, "6", "20"},
       {"ITF minimum 3", 15, "3", "20", false, false, {range}, "4", "20"},
-      {"minimum above maximum", 10, "20", "10", false, false, {pair}, "10", "10"},
+      {"minimum above maximum", 10, "20", "10", false, false, {pair}, "20", "10"},
       {"no symbology", -1, "", "", false, false, {designate}, "", ""},
       {"UPC-A line", 7, "x", "y", false, true, {}, "x", "y"},
       {"third line without symbology", 10, "5", "10", true, false, {designate}, "5", "10"},

@@ -107,10 +107,17 @@ TEST(TwoOfFivePages, MaximumBelowMinimumAndTheNoteBoxAndTheLengthGroup) {
     page->Box(ctl::kMinDigits)->setText("8");
     page->Box(ctl::kMaxDigits)->setFocus();
     page->Box(ctl::kMaxDigits)->setText("5");
-    page->Box(ctl::kMinDigits)->setFocus();  // leaving the maximum checks it
-    EXPECT_EQ(page->Box(ctl::kMaxDigits)->text(), "8");
+    // Leaving the maximum checks its range only: the user may go on to the
+    // minimum to put the pair right.
+    page->Box(ctl::kMinDigits)->setFocus();
+    EXPECT_EQ(page->Box(ctl::kMaxDigits)->text(), "5");
+    EXPECT_TRUE(TextIds(host).empty());
+    EXPECT_TRUE(page->Box(ctl::kMinDigits)->hasFocus());
+    // The page check refuses the pair and keeps it as typed.
+    EXPECT_FALSE(page->ValidateSettings());
+    EXPECT_EQ(page->Box(ctl::kMinDigits)->text(), "8");
+    EXPECT_EQ(page->Box(ctl::kMaxDigits)->text(), "5");
     EXPECT_EQ(TextIds(host), std::vector<int>{10036});
-    EXPECT_TRUE(page->Box(ctl::kMaxDigits)->hasFocus());
 
     // The Standard page empties its note box at every load.
     page->NoteBox()->setPlainText("x");

@@ -118,13 +118,17 @@ TEST_F(Code93PageTest, MinimumZeroTakesTheModelDefaultWithTheRangeWarning) {
   EXPECT_TRUE(page.ValidateSettings());
 }
 
-TEST_F(Code93PageTest, MaximumBelowMinimumMovesItIntoTheMinimum) {
+TEST_F(Code93PageTest, MaximumBelowMinimumIsRefusedAsTyped) {
   page.Box(ctl::kMinDigits)->setText("20");
   page.Box(ctl::kMaxDigits)->setText("10");
   EXPECT_FALSE(page.ValidateSettings());
-  EXPECT_EQ(page.Box(ctl::kMinDigits)->text(), "10");
+  EXPECT_EQ(page.Box(ctl::kMinDigits)->text(), "20");
+  EXPECT_EQ(page.Box(ctl::kMaxDigits)->text(), "10");
   ASSERT_EQ(host.messages.shown.size(), 1u);
   EXPECT_EQ(host.messages.shown[0].textId, 10036);
+  // Put right, the page may be left.
+  page.Box(ctl::kMaxDigits)->setText("25");
+  EXPECT_TRUE(page.ValidateSettings());
 }
 
 TEST_F(Code93PageTest, FocusLeavingTheMinimumChecksItAndPutsTheFocusBack) {

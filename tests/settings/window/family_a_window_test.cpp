@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/ini_profile.h"
@@ -155,18 +156,11 @@ TEST_F(FamilyAWindow, CategoryPictureAndIconByModel) {
   }
 }
 
-// A definition file that is there but no definition starts the window on
-// every default, with nothing shown: the USB model comes up as RS-232C.
+// A definition file that is there but no definition, or none at all, starts
+// the window on every default, with nothing shown: each model comes up as
+// RS-232C, also one without a default script file.
 TEST_F(FamilyAWindow, DamagedDefinitionStartsOnDefaults) {
-  for (const auto& [form, text] : testing::DamagedDefinitionForms()) {
-    SCOPED_TRACE(form);
-    ASSERT_TRUE(plat::WriteFileAtomically(rig.folder.Path() + "/ini/RV41U10.ini", text));
-    rig.messages.shown.clear();
-    CPrjTarnelDlg& w = Start("RV41U10");
-    EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
-    EXPECT_EQ(w.CurrentSettings().Head.interfaceType, 1);
-    EXPECT_FALSE(TreePages(w).empty());
-  }
+  ExpectDamagedDefinitionsStartOnDefaults({"RV41U10", "RV41R09"});
 }
 
 // A model with sound download, then one without: "Audio Download" goes once

@@ -11,6 +11,7 @@
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/ini_profile.h"
@@ -84,18 +85,11 @@ TEST_F(FamilyBWindow, EverySampleStartsOfflineWithItsTree) {
   }
 }
 
-// A definition file that is there but no definition starts the window on
-// every default, with nothing shown: the Bluetooth model comes up as RS-232C.
+// A definition file that is there but no definition, or none at all, starts
+// the window on every default, with nothing shown: each model comes up as
+// RS-232C.
 TEST_F(FamilyBWindow, DamagedDefinitionStartsOnDefaults) {
-  for (const auto& [form, text] : testing::DamagedDefinitionForms()) {
-    SCOPED_TRACE(form);
-    ASSERT_TRUE(plat::WriteFileAtomically(rig.folder.Path() + "/ini/SQB15B07.ini", text));
-    rig.messages.shown.clear();
-    CPrjTarnelDlg& w = Start("SQB15B07");
-    EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
-    EXPECT_EQ(w.CurrentSettings().Head.interfaceType, 1);
-    EXPECT_FALSE(TreePages(w).empty());
-  }
+  ExpectDamagedDefinitionsStartOnDefaults({"SQB15B07", "SQB12U07", "SQB10R07"});
 }
 
 TEST_F(FamilyBWindow, HeadingsChangeNothing) {

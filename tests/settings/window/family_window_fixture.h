@@ -7,13 +7,16 @@
 #include <QImage>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/pictures/library_pictures.h"
+#include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/strings/core_strings.h"
 #include "tests/settings/window/window_rig.h"
+#include "tests/support/damaged_definitions.h"
 
 namespace tarnel::testing {
 
@@ -33,6 +36,27 @@ class FamilyWindowTest : public ::testing::Test {
   // Sets a key of a model's definition in the rig's program folder.
   void SetKey(const std::string& model, const char* section, const char* key, const char* value) {
     plat::WriteProfileString(rig.folder.Path() + "/ini/" + model + ".ini", section, key, value);
+  }
+  // Each model with its definition damaged in each way, or missing, starts
+  // on every default with nothing shown: as RS-232C, with its page tree.
+  void ExpectDamagedDefinitionsStartOnDefaults(std::initializer_list<const char*> models) {
+    auto forms = DamagedDefinitionForms();
+    forms.emplace_back("missing", std::string());
+    for (const char* model : models) {
+      const std::string path = rig.folder.Path() + "/ini/" + model + ".ini";
+      for (const auto& [form, text] : forms) {
+        SCOPED_TRACE(std::string(model) + " " + form);
+        if (std::string_view(form) == "missing")
+          std::filesystem::remove(path);
+        else
+          ASSERT_TRUE(plat::WriteFileAtomically(path, text));
+        rig.messages.shown.clear();
+        CPrjTarnelDlg& w = Start(model);
+        EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+        EXPECT_EQ(w.CurrentSettings().Head.interfaceType, 1);
+        EXPECT_FALSE(TreePages(w).empty());
+      }
+    }
   }
   // The page numbers under the tree's headings, in the tree's order.
   static std::vector<int> TreePages(const CPrjTarnelDlg& w) {

@@ -261,6 +261,40 @@ TEST_F(MainWindowTest, MovingBetweenPagesStoresAndLoadsAndIsRefusedWhileChecksFa
   EXPECT_EQ(w->CurrentPageIndex(), 10);
 }
 
+// A minimum typed above its maximum stays as typed: leaving its box says
+// nothing yet (the user may be on the way to the maximum), leaving the page
+// shows the pair warning once and keeps the page; put right, the page is
+// left with the values the user typed.
+TEST_F(MainWindowTest, MinimumAboveMaximumKeepsThePageUntilPutRight) {
+  auto w = Start("NVR45U07");
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  Select(*w, 21);
+  ASSERT_EQ(w->CurrentPageIndex(), 21);
+  QLineEdit* min = w->CurrentPage()->Box(1070);
+  QLineEdit* max = w->CurrentPage()->Box(1071);
+  max->setText("20");
+  min->setFocus();
+  QApplication::processEvents();
+  messages.shown.clear();
+  min->setText("30");
+  w->Tree()->setFocus();  // the user goes for another page
+  QApplication::processEvents();
+  Select(*w, 10);
+  EXPECT_EQ(w->CurrentPageIndex(), 21);
+  EXPECT_EQ(min->text(), "30");
+  EXPECT_EQ(max->text(), "20");
+  std::vector<int> shown;
+  for (const auto& m : messages.shown) shown.push_back(m.textId);
+  EXPECT_EQ(shown, std::vector<int>{10036});
+
+  max->setText("40");
+  Select(*w, 10);
+  EXPECT_EQ(w->CurrentPageIndex(), 10);
+  EXPECT_EQ(w->CurrentSettings().Code93.minDigits, 30);
+  EXPECT_EQ(w->CurrentSettings().Code93.maxDigits, 40);
+}
+
 // The code-ID-mark picker opened from its page: a mark picked for a code
 // type lands in that code type's cells of the record, and OK without an
 // edit moves no mark.

@@ -2,6 +2,7 @@
 // PDF and the picture by pdftotext, pdftoppm and zbarimg.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -19,15 +20,19 @@
 #include <optional>
 #include <set>
 
+#include "platform/ini_profile.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
 #include "settings/core/strings/tools_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/tools/dlg_display_barcode.h"
+#include "settings/link/tools/link_texts.h"
+#include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/report/setting_code_frames.h"
 #include "settings/report/settings_report.h"
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/family_b/family_b_window_kit.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/print/painter_symbol_canvas.h"
 #include "settings/window/print/printed_report.h"
@@ -571,6 +576,70 @@ TEST_F(PrintTest, TheBluetoothDialogsLabelRequestPrintsInALabelContext) {
   for (const std::string& expected : {"MODEL : " + launch::Str(row.modelLabel),
                                       "PARAMETER VERSION : " + version.substr(version.size() - 2)})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// The label of the Bluetooth page's specific settings, as a user prints it
+// (families D and B): destination PC, specific settings, central role to an
+// address, "Print Connect Label", Print; the window's print dialog chooses
+// the PDF file, which then holds the label and its code.
+TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
+  struct Case {
+    const char* model;
+    const FamilyKit* kit;
+    const FamilyWindowKit* windowKit;
+  } cases[] = {{"NVB45B07", &FamilyDKit(), &FamilyDWindowKit()},
+               {"SQB15B07", &FamilyBKit(), &FamilyBWindowKit()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    rig.window.reset();
+    rig.kit = c.kit;
+    rig.windowKit = c.windowKit;
+    fs::remove(pdf);
+    printDialogs = 0;
+    rig.messages.shown.clear();
+    // A model whose definition offers the connection role.
+    plat::WriteProfileString(rig.folder.Path() + "/ini/" + c.model + ".ini", "BLUETOOTH", "MODE",
+                             "ON");
+    CPrjTarnelDlg& w = Start(c.model);
+    w.SelectTreeItem(w.FindPageTreeItem(PageId::Bluetooth));
+    FramePage* page = w.CurrentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Id(), PageId::Bluetooth);
+    page->Button(bt_page::kChange)->click();
+    page->Button(bt_page::kWindows)->click();
+    bool labelShown = false;
+    QTimer::singleShot(0, [&] {
+      auto* specific = qobject_cast<CDlgBluetoothSP*>(QApplication::activeModalWidget());
+      if (!specific) return;
+      Control<QAbstractButton>(specific, 1255)->click();  // central
+      Control<QComboBox>(specific, 5059)->setCurrentIndex(0);
+      Control<QLineEdit>(specific, 5060)->setText("00a0b1c2d3e4");
+      QTimer::singleShot(0, [&] {
+        QWidget* label = QApplication::activeModalWidget();
+        labelShown = label && label != specific;
+        if (!labelShown) return;
+        Control<QPlainTextEdit>(label, 1117)->setPlainText("desk 4");
+        Control<QAbstractButton>(label, 3)->click();  // Print
+        if (label->isVisible()) Control<QAbstractButton>(label, 2)->click();
+      });
+      Control<QAbstractButton>(specific, 1026)->click();
+      specific->reject();
+    });
+    page->Button(bt_page::kSpecific)->click();
+    ASSERT_TRUE(labelShown);
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(ShownIds().back(), ids::kToolA4Paper);
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_EQ(messagesBeforePrintDialog, static_cast<int>(rig.messages.shown.size()));
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = PdfText(pdf);
+    for (const char* expected :
+         {"Bluetooth CONNECT LABEL", "COMMENT: desk 4", "Address=00a0b1c2d3e4"})
+      EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    const std::vector<std::string> codes = PdfCodes(pdf);
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0], "%% ADDR00A0B1C2D3E4 %%");
+  }
 }
 
 TEST_F(PrintTest, LabelPreviewEncodesTheAddressAsTyped) {

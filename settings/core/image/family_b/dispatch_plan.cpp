@@ -2,7 +2,8 @@
 // forms of eight sections put in by the name of the family-A section they
 // replace. A replacement keeps the family-A step's gates, except the USB
 // keyboard: it runs once, under its own gate, where family A first runs its
-// keyboard, and family A's second keyboard step goes.
+// keyboard, and family A's second keyboard step goes. The reconnect bit
+// keeps family A's converter under a gate of its own.
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,15 @@ constexpr LibraryGateFn kUsbKeyboard = [](const SETTINGS&, const SETTINGS& lib) 
   return lib.Head.interfaceType == 0 && lib.Head.availKey == 1;
 };
 
+// The reconnect bit goes wherever the serial page offers it: with the USB
+// keyboard as in family A, and on a wired link of a model whose definition
+// offers the re-connection.
+constexpr LibraryGateFn kReconnectOffered = [](const SETTINGS& s, const SETTINGS& lib) {
+  const bool wired = lib.Head.interfaceType == 0 || lib.Head.interfaceType == 1;
+  return kUsbKeyboard(s, lib) || (wired && lib.Serial.availReconnect == 1);
+};
+void ReconnectWhereOffered(Step& step) { step.libraryGate = kReconnectOffered; }
+
 // Family B's form of a section under the family-A step's gates.
 template <const Converter& (*FamilyB)()>
 void Put(Step& step) {
@@ -48,6 +58,13 @@ const std::vector<PlanChanges::Change>& Changes() {
   return changes;
 }
 
+// Family A's converters that family B runs under gates of its own.
+const std::vector<PlanChanges::Change>& Regated() {
+  static const std::vector<PlanChanges::Change> changes = {
+      PlanChanges::Edit("ConvertReconnectBit", ReconnectWhereOffered)};
+  return changes;
+}
+
 }  // namespace
 
 std::span<const std::string_view> FamilyBReplacedSections() {
@@ -61,7 +78,8 @@ std::span<const std::string_view> FamilyBReplacedSections() {
 }
 
 const ImageFamily& FamilyBImage() {
-  static const std::vector<Step> plan = PlanChanges::Apply(FamilyAImage().plan, Changes());
+  static const std::vector<Step> plan =
+      PlanChanges::Apply(PlanChanges::Apply(FamilyAImage().plan, Changes()), Regated());
   static const ImageFamily family{
       FamilyBProfile().paramImageLines, plan, nullptr, nullptr, true, &FamilyBModelRules};
   return family;

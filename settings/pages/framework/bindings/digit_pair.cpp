@@ -81,11 +81,14 @@ class DigitPairBinding : public Binding {
     ctx.host.Messages().Show(plat::MsgKind::Information, LoadResString(d_.explainTextId),
                              plat::MsgButtons::Ok, d_.explainTextId);
   }
+  // One side against its range; the pair waits for the page check, so the
+  // user may go to the other box to put the pair right.
   bool CheckSide(PageContext& ctx, bool minSide) const {
-    auto min = ctx.controls.Edit(d_.minId), max = ctx.controls.Edit(d_.maxId);
-    const int low = Low(ctx);
-    const bool ok = minSide ? CheckEditPairMin(ctx.Ui(), *min, *max, low, d_.high, Defaults(ctx))
-                            : CheckEditPairMax(ctx.Ui(), *min, *max, low, d_.high, Defaults(ctx));
+    auto edit = ctx.controls.Edit(minSide ? d_.minId : d_.maxId);
+    const RangeDefaults defaults = Defaults(ctx);
+    const bool ok =
+        CheckEditRange(ctx.Ui(), *edit, Low(ctx), d_.high,
+                       minSide ? defaults.minDefault : defaults.maxDefault, false, true);
     if (!ok) {
       Explain(ctx);
       ctx.controls.Focus(minSide ? d_.minId : d_.maxId);

@@ -33,9 +33,11 @@ struct DigitPairDecl {
   std::optional<int> minFallback = std::nullopt, maxFallback = std::nullopt;
 };
 
-// A minimum/maximum pair of number boxes. Each side is checked when it loses
-// the focus and first when it holds the focus at a page check; the page
-// check then checks the pair as a whole. Fallbacks are the model defaults.
+// A minimum/maximum pair of number boxes. Each side is checked against its
+// range when it loses the focus and first when it holds the focus at a page
+// check; the page check then checks the pair as a whole, and a minimum above
+// the maximum keeps the page until the user puts it right. Fallbacks are the
+// model defaults.
 BindingPtr DigitPair(DigitPairDecl decl);
 
 // The pair's boxes as the window's minimum-digit re-check needs them.

@@ -24,7 +24,8 @@ class OrderedPairBinding : public Binding {
   }
   void FocusLeft(int id, PageContext& ctx) const override {
     if (id != d_.lowerId && id != d_.upperId) return;
-    if (!CheckSide(ctx, id == d_.lowerId, true) || !CheckPair(ctx)) ctx.controls.Focus(id);
+    // The pair waits for the page check: the user may go to the other box.
+    if (!CheckSide(ctx, id == d_.lowerId, true)) ctx.controls.Focus(id);
   }
   bool ValidateFocused(PageContext& ctx) const override {
     for (bool lowerSide : {true, false}) {

@@ -7,10 +7,9 @@ namespace tarnel {
 
 // A lower and an upper number box, each with its own range; an empty box
 // silently takes its field's model default, an out-of-range one with the
-// range warning. Once the box left passes, a lower value above the upper
-// one becomes the upper value with the pair warning. The page check checks
-// the box holding the focus, then the pair (both boxes within pairLow to
-// pairHigh). Where the page names fixed values for its boxes, a box left
+// range warning. The page check checks the box holding the focus, then the
+// pair (both boxes within pairLow to pairHigh; a lower value above the upper
+// one stays as typed with the pair warning, and the page is not left). Where the page names fixed values for its boxes, a box left
 // with a refused entry takes those, and the page check takes them when the
 // model default lies outside the box's range.
 struct OrderedPairDecl {

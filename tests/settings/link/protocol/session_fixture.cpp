@@ -41,7 +41,7 @@ SessionRig::SessionRig(ReaderDevice::Kind kind, int linkKind, tarnel::SessionRul
   tarnel::ModelSource models;
   models.readList = [this](std::vector<MTYPE_DATA>& rows) {
     rows = host.modelList;
-    return host.listReadable;
+    return host.listReadable ? launch::ModelListRead::Read : launch::ModelListRead::Missing;
   };
   models.commMode = [](const MTYPE_DATA&) { return 1; };
   session = std::make_unique<tarnel::ReaderSession>(link, *settings, tarnel::PortSourceOf(launch),

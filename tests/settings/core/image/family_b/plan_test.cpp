@@ -35,7 +35,9 @@ TEST(FamilyBPlan, FamilyAsStepsWithFamilyBFormsInPlace) {
     if (!Replaced(step.converter->name)) {
       EXPECT_EQ(b[j].converter, step.converter) << j;
       EXPECT_EQ(b[j].gate, step.gate) << step.converter->name;
-      EXPECT_EQ(b[j].libraryGate, step.libraryGate) << step.converter->name;
+      // The reconnect bit has a gate of its own (below).
+      if (std::string(step.converter->name) != "ConvertReconnectBit")
+        EXPECT_EQ(b[j].libraryGate, step.libraryGate) << step.converter->name;
       ++j;
       continue;
     }
@@ -73,6 +75,26 @@ TEST(FamilyBPlan, TheKeyboardRunsOnUsbOnly) {
          {"ConvertDataCompareB", "ConvertDataOutputB", "ConvertDecodeB", "ConvertExposureB",
           "ConvertReadingSubjectB", "ConvertPointScanningB", "ConvertSpUsbB"})
       EXPECT_TRUE(has(SectionsRun(type), name)) << name << " " << type;
+}
+
+// The reconnect bit goes where the serial page offers it: with the USB
+// keyboard, and on a wired link whose model offers the re-connection; never
+// on Bluetooth.
+TEST(FamilyBPlan, TheReconnectBitGoesWhereThePageOffersIt) {
+  struct Case {
+    int type;
+    bool key, reconnect;
+    bool runs;
+  } cases[] = {{0, true, false, true}, {0, false, true, true},  {0, false, false, false},
+               {1, false, true, true}, {1, true, false, false}, {2, true, true, false}};
+  for (const Case& c : cases) {
+    SETTINGS s = FullyEnabledRecord(c.type);
+    s.Head.availKey = c.key ? 1 : 0;
+    s.Serial.availReconnect = c.reconnect ? 1 : 0;
+    const std::vector<std::string> run = StepsRun(FamilyBImage(), s, kDirWrite, BEnv());
+    EXPECT_EQ(std::find(run.begin(), run.end(), "ConvertReconnectBit") != run.end(), c.runs)
+        << c.type << c.key << c.reconnect;
+  }
 }
 
 // A refused direction or a line count outside the image refuses the whole
