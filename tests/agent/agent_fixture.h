@@ -2,12 +2,15 @@
 // An agent over the simulated reader on a pseudo-terminal: the reader's port
 // is COM3, the line 38400 8N1, a model list with the simulated reader's row
 // in a folder of the test's own, and a clock that runs a few times faster than
-// real time so that pauses and time-outs cost little.
+// real time so that pauses and time-outs cost little, and stands still while
+// the reader has not yet answered, so that a loaded machine cannot run a
+// wait out and make the agent send a record again.
 #include <memory>
 #include <string>
 
 #include "agent/agent.h"
 #include "tests/settings/link/link_test_support.h"
+#include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 
 namespace voskel::testing {
@@ -37,7 +40,7 @@ inline void WriteModelData(const std::string& folder) {
 class AgentOnPty {
  public:
   explicit AgentOnPty(sim::ReaderDevice::Kind kind = sim::ReaderDevice::Kind::Reader)
-      : reader(kind), clock(0, kClockStepMs) {
+      : reader(kind), clock(reader, kClockStepMs) {
     WriteModelData(folder.Path());
     reader.WithDevice([](sim::ReaderDevice& d) {
       d.identity.version = kReaderVersion;
@@ -65,7 +68,7 @@ class AgentOnPty {
 
   tarnel::testing::TempFolder folder;
   sim::PtyReader reader;
-  plat::FakeClock clock;
+  sim::PacedStepClock clock;
   bool started = false;
   std::unique_ptr<Agent> agent;
 };
