@@ -188,14 +188,7 @@ class FamilyASerialLine : public FamilyAOnline, public ::testing::WithParamInter
 TEST_P(FamilyASerialLine, TheRs232cPageShowsAndSendsTheReadersLine) {
   const ReaderLine line = GetParam();
   sim::ModelReader model;
-  std::string error;
-  ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), line.model, model, error)) << error;
-  reader.FollowDeviceLine();
-  reader.WithDevice([&](ReaderDevice& d) {
-    sim::BecomeModel(model, d);
-    sim::ListenAt(model, d, {line.baud, "8", "1", "NONE"});
-    return 0;
-  });
+  ASSERT_TRUE(SerialModelAt(line.model, {line.baud, "8", "1", "NONE"}, model));
   ASSERT_FALSE(rig.Start(line.model, reader.PortPath()).has_value())
       << ::testing::PrintToString(rig.Texts());
   CPrjTarnelDlg& w = *rig.window;
@@ -229,15 +222,8 @@ INSTANTIATE_TEST_SUITE_P(ReaderLines, FamilyASerialLine,
 // that line.
 TEST_F(FamilyAOnline, TheNextSendFindsTheReaderOnTheLineTheSendGaveIt) {
   sim::ModelReader model;
-  std::string error;
-  ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), "WP53R10", model, error)) << error;
-  reader.FollowDeviceLine();
-  reader.WithDevice([&](ReaderDevice& d) {
-    sim::BecomeModel(model, d);
-    sim::ListenAt(model, d, {"38400", "8", "1", "NONE"});
-    sim::MoveToTheBlocksLine(model, d);
-    return 0;
-  });
+  ASSERT_TRUE(SerialModelAt("WP53R10", {"38400", "8", "1", "NONE"}, model));
+  reader.WithDevice([&](ReaderDevice& d) { return sim::MoveToTheBlocksLine(model, d), 0; });
   ASSERT_FALSE(rig.Start("WP53R10", reader.PortPath()).has_value())
       << ::testing::PrintToString(rig.Texts());
   CPrjTarnelDlg& w = *rig.window;
