@@ -188,14 +188,7 @@ class FamilyASerialLine : public FamilyAOnline, public ::testing::WithParamInter
 TEST_P(FamilyASerialLine, TheRs232cPageShowsAndSendsTheReadersLine) {
   const ReaderLine line = GetParam();
   sim::ModelReader model;
-  std::string error;
-  ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), line.model, model, error)) << error;
-  reader.FollowDeviceLine();
-  reader.WithDevice([&](ReaderDevice& d) {
-    sim::BecomeModel(model, d);
-    sim::ListenAt(model, d, {line.baud, "8", "1", "NONE"});
-    return 0;
-  });
+  ASSERT_TRUE(SerialModelAt(line.model, {line.baud, "8", "1", "NONE"}, model));
   ASSERT_FALSE(rig.Start(line.model, reader.PortPath()).has_value())
       << ::testing::PrintToString(rig.Texts());
   CPrjTarnelDlg& w = *rig.window;
@@ -224,6 +217,43 @@ INSTANTIATE_TEST_SUITE_P(ReaderLines, FamilyASerialLine,
                          [](const ::testing::TestParamInfo<ReaderLine>& info) {
                            return std::string(info.param.model) + "_" + info.param.baud;
                          });
+
+// A send that moves the reader to another line: the next send finds it on
+// that line.
+TEST_F(FamilyAOnline, TheNextSendFindsTheReaderOnTheLineTheSendGaveIt) {
+  sim::ModelReader model;
+  ASSERT_TRUE(SerialModelAt("WP53R10", {"38400", "8", "1", "NONE"}, model));
+  reader.WithDevice([&](ReaderDevice& d) { return sim::MoveToTheBlocksLine(model, d), 0; });
+  ASSERT_FALSE(rig.Start("WP53R10", reader.PortPath()).has_value())
+      << ::testing::PrintToString(rig.Texts());
+  CPrjTarnelDlg& w = *rig.window;
+  w.SelectTreeItem(w.FindPageTreeItem(PageId::Serial));
+  FramePage* page = w.CurrentPage();
+  ASSERT_NE(page, nullptr);
+  struct Box {
+    int id;
+    const char* text;
+  } const boxes[] = {{1028, "115200"}, {1030, "7"}, {1029, "EVEN"}};
+  for (const Box& box : boxes) {
+    auto* combo = qobject_cast<QComboBox*>(page->Control(box.id));
+    ASSERT_NE(combo, nullptr) << box.id;
+    combo->setCurrentText(box.text);
+    ASSERT_EQ(combo->currentText().toStdString(), box.text);
+  }
+  for (int send = 1; send <= 2; ++send) {
+    SCOPED_TRACE(send);
+    rig.messages.shown.clear();
+    ASSERT_TRUE(w.RunCommand(32785));
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.messages.shown.back().textId, ids::kUpdateCompleted)
+        << ::testing::PrintToString(rig.Texts());
+    reader.WithDevice([&](ReaderDevice& d) {
+      EXPECT_EQ(d.ActiveLine().baud + d.ActiveLine().dataBits + d.ActiveLine().parity,
+                "1152007EVEN");
+      return 0;
+    });
+  }
+}
 
 // Right after the start, "Update set data" and "Load set data" wait with
 // the caution of the model's link until a command puts a text of its own.

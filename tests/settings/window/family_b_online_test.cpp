@@ -245,14 +245,7 @@ class FamilyBSerialLine : public testing::FamilyOnlineTest,
 TEST_P(FamilyBSerialLine, TheRs232cPageShowsAndSendsTheReadersLine) {
   const std::string baud = GetParam();
   sim::ModelReader model;
-  std::string error;
-  ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), "SQB10R07", model, error)) << error;
-  reader.FollowDeviceLine();
-  reader.WithDevice([&](ReaderDevice& d) {
-    sim::BecomeModel(model, d);
-    sim::ListenAt(model, d, {baud, "8", "1", "NONE"});
-    return 0;
-  });
+  ASSERT_TRUE(SerialModelAt("SQB10R07", {baud, "8", "1", "NONE"}, model));
   ASSERT_FALSE(rig.Start("SQB10R07", reader.PortPath()).has_value())
       << ::testing::PrintToString(rig.Texts());
   EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());

@@ -6,6 +6,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "tests/reader_sim/paced_clock.h"
+#include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/window/window_rig.h"
 
@@ -34,6 +35,22 @@ class FamilyOnlineTest : public ::testing::Test {
   }
   void Identify(const sim::ReaderIdentity& id) {
     reader.WithDevice([&](sim::ReaderDevice& d) { return d.identity = id, 0; });
+  }
+  // The model's serial reader listening at `line`, the pseudo-terminal
+  // following its line; false after a failure naming what is missing.
+  bool SerialModelAt(const std::string& name, const LineSetting& line, sim::ModelReader& model) {
+    std::string error;
+    if (!sim::LoadModelReader(rig.folder.Path(), name, model, error)) {
+      ADD_FAILURE() << error;
+      return false;
+    }
+    reader.FollowDeviceLine();
+    reader.WithDevice([&](sim::ReaderDevice& d) {
+      sim::BecomeModel(model, d);
+      sim::ListenAt(model, d, line);
+      return 0;
+    });
+    return true;
   }
   int Frames() {
     return reader.WithDevice(

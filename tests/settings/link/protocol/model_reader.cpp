@@ -1,5 +1,7 @@
 #include "tests/settings/link/protocol/model_reader.h"
 
+#include <memory>
+
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
@@ -143,6 +145,20 @@ void ListenAt(const ModelReader& model, ReaderDevice& device, const tarnel::Line
       tarnel::KitOf(FamilyOfLetter(model.row.family[0])).image, model.lineCount);
   std::vector<uint8_t> image(device.image.size(), 0);
   if (tarnel::WriteParamImageFromBase(device.image, image, *s, env)) device.image = image;
+}
+
+void MoveToTheBlocksLine(const ModelReader& model, ReaderDevice& device) {
+  auto base = std::make_shared<const tarnel::SETTINGS>(*model.settings);
+  const tarnel::ParamImageEnv env = tarnel::ParamImageEnv(
+      tarnel::KitOf(FamilyOfLetter(model.row.family[0])).image, model.lineCount);
+  device.onImageCommitted = [base, env](ReaderDevice& d) {
+    auto s = std::make_unique<tarnel::SETTINGS>(*base);
+    if (!tarnel::ParamImageToSettings(d.image, *s, env)) return;
+    d.SetOwnLine({tarnel::TextAt(tarnel::kBaudRates8, s->Serial.baudIndex),
+                  tarnel::TextAt(tarnel::kLineDataBits, s->Serial.dataBitsIndex),
+                  tarnel::TextAt(tarnel::kLineStopBits, s->Serial.stopBitsIndex),
+                  tarnel::TextAt(tarnel::kLineParities, s->Serial.parityIndex)});
+  };
 }
 
 }  // namespace sim

@@ -35,4 +35,8 @@ void BecomeModel(const ModelReader& model, ReaderDevice& device);
 // block names that line, as a reader's block does.
 void ListenAt(const ModelReader& model, ReaderDevice& device, const tarnel::LineSetting& line);
 
+// After each committed block the reader listens only on the line that block
+// names, as a serial reader does once its new settings take effect.
+void MoveToTheBlocksLine(const ModelReader& model, ReaderDevice& device);
+
 }  // namespace sim

@@ -305,6 +305,7 @@ std::vector<std::string> ReaderDevice::Feed(std::string_view bytes) {
       } else {
         std::copy_n(staged_.begin(), nextOffset_, (mode_ == Mode::SetAdf ? adf : image).begin());
         out.push_back(Frame("WRITEOK"));
+        if (mode_ == Mode::SetParam && onImageCommitted) onImageCommitted(*this);
       }
       mode_ = Mode::Command;
       inSession_ = false;

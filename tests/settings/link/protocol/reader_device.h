@@ -5,6 +5,7 @@
 // in-memory link alike.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -133,6 +134,9 @@ class ReaderDevice {
   bool anyLine = false;
 
   std::vector<uint8_t> image;  // committed parameter image
+  // Called once a parameter image is committed: a reader that moves to the
+  // line its new block names.
+  std::function<void(ReaderDevice&)> onImageCommitted;
   // The check bytes its "PARA" reply carries (family A: one per 1,024 bytes).
   tarnel::ParaCheckRules paraChecks;
   // Set: a family-A unit answering "VERASSY"; an "ASSY_TBL_WRITE_" changes

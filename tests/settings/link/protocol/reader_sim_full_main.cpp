@@ -1,7 +1,7 @@
 // The simulated reader as a program of its own: prints its port path and
 // answers until it is interrupted.
 //   reader_sim_full [--model NAME] [--charger] [--no-firmware] [--camera[=TYPE]]
-//                   [--model-text TEXT] [--fault NAME[=N]]...
+//                   [--model-text TEXT] [--moves-line] [--fault NAME[=N]]...
 // --model makes it the reader of that row of the model list beside the
 // program (ini/model.dat): its identification, its link and camera, and the
 // definition's rewrite names and its default settings. --charger makes it
@@ -10,7 +10,8 @@
 // the model's camera, else VGA; TYPE 0 VGA, 1 WVGA, 2 SVGA) on the line those
 // tools use, 115200 8N1. --model-text gives a family-A unit another model
 // text in its version information (an "LM53XN" to convert, say; padded to
-// seven characters).
+// seven characters). --moves-line makes a model's serial reader listen, after
+// each committed settings block, only on the line that block names.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: reader_sim_full [--model NAME] [--charger] [--no-firmware] "
-               "[--camera[=TYPE]] [--model-text TEXT] [--fault NAME[=N]]...\n"
+               "[--camera[=TYPE]] [--model-text TEXT] [--moves-line] [--fault NAME[=N]]...\n"
                "faults:\n%s",
                sim::DeviceFaultNames().c_str());
   return 2;
@@ -35,7 +36,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool charger = false, noFirmware = false;
+  bool charger = false, noFirmware = false, movesLine = false;
   // No camera, the model's camera, or the one of TYPE.
   constexpr int kNoCamera = -2, kModelCamera = -1;
   int camera = kNoCamera;
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--charger") {
       charger = true;
+    } else if (arg == "--moves-line") {
+      movesLine = true;
     } else if (arg == "--no-firmware") {
       noFirmware = true;
     } else if (arg == "--camera" || arg == "--camera=0" || arg == "--camera=1" ||
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
   reader.FollowDeviceLine();
   reader.WithDevice([&](sim::ReaderDevice& d) {
     if (model) sim::BecomeModel(*model, d);
+    if (model && movesLine) sim::MoveToTheBlocksLine(*model, d);
     if (modelText && d.assembly) d.assembly->modelText = *modelText;
     // The picture tools ask the user to set the reader to 115200 8N1.
     if (camera != kNoCamera) {
