@@ -239,7 +239,7 @@ const SampleTree kSampleTrees[] = {
 )"},
     {"SQB16B07", "SQB16-B", R"(0 INTERFACE
   76 Bluetooth
-  2 
+  2 Bluetooth-HID
 0 2DCODE
   3 QRCode
   5 PDF417
