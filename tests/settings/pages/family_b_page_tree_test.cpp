@@ -145,7 +145,7 @@ const SampleTree kSampleTrees[] = {
   39 MAGIC KEY
   40 BEEPER/LED/MARKER
   41 ILLUMINATION LED
-  42 Illumination LED
+  42 Illumination LED lighting
   43 Output terminal
 0 CONTROL
   46 POWER SAVING MODE
@@ -206,7 +206,7 @@ const SampleTree kSampleTrees[] = {
   39 MAGIC KEY
   40 BEEPER/LED/MARKER
   41 ILLUMINATION LED
-  42 Illumination LED
+  42 Illumination LED lighting
   43 Output terminal
 0 CONTROL
   46 POWER SAVING MODE
@@ -277,7 +277,7 @@ const SampleTree kSampleTrees[] = {
   39 MAGIC KEY
   40 BEEPER/LED/MARKER
   41 ILLUMINATION LED
-  42 Illumination LED
+  42 Illumination LED lighting
   43 Output terminal
 0 CONTROL
   46 POWER SAVING MODE
