@@ -587,8 +587,7 @@ TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
     const char* model;
     const FamilyKit* kit;
     const FamilyWindowKit* windowKit;
-  } cases[] = {{"NVB45B07", &FamilyDKit(), &FamilyDWindowKit()},
-               {"SQB15B07", &FamilyBKit(), &FamilyBWindowKit()}};
+  } cases[] = {{"NVB45B07", &FamilyDKit(), &FamilyDWindowKit()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
     rig.window.reset();

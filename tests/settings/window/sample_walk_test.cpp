@@ -31,6 +31,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -45,6 +46,7 @@
 #include "platform/ini_profile.h"
 #include "settings/core/files/default_files.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/kit/row_default_files.h"
@@ -293,6 +295,13 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
     return w.CurrentPageIndex() == page;
   }
 
+  bool OnlyThePairWarning() {
+    const std::vector<std::string> texts = rig.Texts();
+    return !texts.empty() && std::all_of(texts.begin(), texts.end(), [](const std::string& t) {
+      return t == LoadResString(ids::kPairWarning);
+    });
+  }
+
   // `typed` into `box` of `page`, then the page left for `other`: a refusal
   // may keep the user once, and what it put in the box then passes the
   // box's own check and the page without a word.
@@ -302,8 +311,15 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
         where + ", box " + box->objectName().toStdString() + " typed \"" + typed + "\"";
     TypeInto(box, typed);
     if (!Choose(other)) {
+      // A minimum above its maximum keeps the page, both values as typed,
+      // until the user puts the pair right.
+      const bool pairRefused = OnlyThePairWarning();
       rig.messages.shown.clear();
-      if (!Choose(other)) {
+      if (pairRefused) {
+        box->setText(before);
+        EXPECT_TRUE(Choose(other)) << what << ": the pair put right, the page is still refused";
+        rig.messages.shown.clear();
+      } else if (!Choose(other)) {
         ADD_FAILURE() << what << ": the page is refused a second time, the box holding \""
                       << box->text().toStdString() << "\"";
         ReportMessages(what + ", left again");

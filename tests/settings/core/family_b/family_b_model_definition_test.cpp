@@ -607,16 +607,16 @@ TEST_F(FamilyBDefinition, MissingSectionsLeaveTheirPagesOut) {
   EXPECT_TRUE(box.shown.empty());
 }
 
-TEST_F(FamilyBDefinition, MissingFileIsReportedThenDefaultsApply) {
+// Read as a file without keys: every default, no message, so that the
+// window starts rather than ending on it.
+TEST_F(FamilyBDefinition, MissingFileGivesTheDefaultsWithoutAMessage) {
   const auto dir = testing::MakeScratchFolder();
   plat::SetProgramFolderForTests(dir.string());
   SETTINGS s;
   InitSettings(s, FamilyBProfile());
   EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "SQB99X07", FamilyBProfile()));
   plat::SetProgramFolderForTests("");
-  ASSERT_EQ(box.shown.size(), 1u);
-  EXPECT_NE(box.shown[0].text.find((dir / "ini" / "SQB99X07.ini").string()), std::string::npos)
-      << box.shown[0].text;
+  EXPECT_TRUE(box.shown.empty());
   EXPECT_EQ(std::string(s.Head.machineName), "LM59XW ");
   EXPECT_EQ(std::string(s.Head.rewriteName), "LM52");
   EXPECT_EQ(s.Head.interfaceType, 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -11,6 +12,13 @@
 namespace tarnel {
 namespace {
 
+// A click on the box's mark: a box may be wider than its mark and caption
+// (the dialog widens to its caption), and a click beside the caption is no
+// click on the box.
+void ClickTheBox(QAbstractButton* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
 TEST(SendChoiceDialog, BluetoothBoxesExcludeEachOther) {
   CDlgRefrect dialog(nullptr, 2);
   dialog.exclusive = 1;
@@ -19,10 +27,10 @@ TEST(SendChoiceDialog, BluetoothBoxesExcludeEachOther) {
   EXPECT_EQ(dialog.ParameterBox()->text(), "Parameter");
   EXPECT_TRUE(dialog.ParameterBox()->isChecked());
   EXPECT_FALSE(dialog.AdfBox()->isChecked());
-  QTest::mouseClick(dialog.AdfBox(), Qt::LeftButton);
+  ClickTheBox(dialog.AdfBox());
   EXPECT_TRUE(dialog.AdfBox()->isChecked());
   EXPECT_FALSE(dialog.ParameterBox()->isChecked());
-  QTest::mouseClick(dialog.AdfBox(), Qt::LeftButton);  // clicking the chosen box keeps it
+  ClickTheBox(dialog.AdfBox());  // clicking the chosen box keeps it
   EXPECT_TRUE(dialog.AdfBox()->isChecked());
   dialog.OnOK();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -37,9 +45,9 @@ TEST(SendChoiceDialog, OtherLinksKeepOneBoxAtLeast) {
     dialog.show();
     EXPECT_TRUE(dialog.ParameterBox()->isChecked());
     EXPECT_TRUE(dialog.AdfBox()->isChecked());
-    QTest::mouseClick(dialog.ParameterBox(), Qt::LeftButton);
+    ClickTheBox(dialog.ParameterBox());
     EXPECT_FALSE(dialog.ParameterBox()->isChecked());
-    QTest::mouseClick(dialog.AdfBox(), Qt::LeftButton);  // the last one stays
+    ClickTheBox(dialog.AdfBox());  // the last one stays
     EXPECT_TRUE(dialog.AdfBox()->isChecked());
   }
   int helps = 0;
