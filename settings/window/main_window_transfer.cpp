@@ -337,7 +337,10 @@ bool CPrjTarnelDlg::ReloadPresetFile() {
 // What the adapter chosen on the charger sheet cannot carry is changed or
 // reported; the warnings are the window's.
 void CPrjTarnelDlg::FixCradleUnsupportedSettings() {
-  for (const AdapterWarning& w : FixAdapterUnsupported(current_, reference_, ChosenAdapter()))
+  const BlockHeldFields held = HeldFields();
+  const auto holds = [&held](FieldRef f) { return held.Holds(f); };
+  for (const AdapterWarning& w :
+       FixAdapterUnsupported(current_, reference_, ChosenAdapter(), holds))
     messages_->Show(plat::MsgKind::Warning,
                     LoadResString(w.textId) + "\n" + LoadResString(w.secondLineId),
                     plat::MsgButtons::Ok, w.textId);

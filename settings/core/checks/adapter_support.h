@@ -1,8 +1,10 @@
 #pragma once
 // What the communications adapters (UO) cannot carry: the adapter model the
 // user sets up on the charger sheet decides which settings must change.
+#include <functional>
 #include <vector>
 
+#include "settings/core/record/field_ref.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
@@ -19,9 +21,13 @@ struct AdapterWarning {
 
 // Brings `current` in line with the chosen adapter (the adapter block comes
 // back from `defaults` where a UO42/UO41 cannot use it) and returns the
-// warnings to show, in order. Nothing changes without the adapter function.
+// warnings to show, in order. Nothing changes without the adapter function,
+// nor in a setting the model's block does not hold (`holds` says which; none
+// given: all): that one is neither sent nor saved, and its page says so.
+using HoldsField = std::function<bool(FieldRef)>;
 std::vector<AdapterWarning> FixAdapterUnsupported(SETTINGS& current, const SETTINGS& defaults,
-                                                  AdapterModel model);
+                                                  AdapterModel model,
+                                                  const HoldsField& holds = nullptr);
 
 // The UO52 does not take 7 data bits without parity.
 inline bool SevenBitsWithoutParity(int dataBitsIndex, int parityCode) {

@@ -226,6 +226,7 @@ TEST(AdapterSupport, ChosenAdapterChangesOrReportsWhatItCannotCarry) {
     void (*change)(SETTINGS&);
     std::vector<AdapterWarning> warnings;
     void (*check)(const SETTINGS&);
+    bool blockHoldsAdapter = true;
   } cases[] = {
       {"UO52, 7 bits without parity",
        AdapterModel::Uo52,
@@ -265,13 +266,30 @@ TEST(AdapterSupport, ChosenAdapterChangesOrReportsWhatItCannotCarry) {
        [](SETTINGS& s) { s.UoSerial.dataBitsIndex = 0, s.Head.availUo = 0; },
        {},
        [](const SETTINGS& s) { EXPECT_EQ(s.UoSerial.dataBitsIndex, 0); }},
+      // A block without the adapter's settings keeps none of them: a change
+      // would be lost on Save and Send.
+      {"UO52, the block holds no adapter line",
+       AdapterModel::Uo52,
+       [](SETTINGS& s) { s.UoSerial.dataBitsIndex = 0; },
+       {},
+       [](const SETTINGS& s) { EXPECT_EQ(s.UoSerial.dataBitsIndex, 0); },
+       false},
+      {"UO41, the block holds no adapter header nor kanji mode",
+       AdapterModel::Uo42Uo41,
+       [](SETTINGS& s) { s.UoHeadTerm.headerLead.code = 229, s.UoUsbhid.kanjiMode = 1; },
+       {},
+       [](const SETTINGS& s) { EXPECT_EQ(s.UoHeadTerm.headerLead.code, 229); },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto current = record();
     auto defaults = record();
     c.change(*current);
-    EXPECT_EQ(FixAdapterUnsupported(*current, *defaults, c.adapter), c.warnings);
+    const HoldsField holdsNone = [](FieldRef) { return false; };
+    EXPECT_EQ(FixAdapterUnsupported(*current, *defaults, c.adapter,
+                                    c.blockHoldsAdapter ? HoldsField() : holdsNone),
+              c.warnings);
     c.check(*current);
   }
 }
