@@ -28,6 +28,8 @@ inline constexpr int kGlossyNote = 61805;
 // Beside a setting the reader keeps in the bits of another page's setting.
 inline constexpr int kSetOnDoubleReadPage = 62170;
 inline constexpr int kSetByReadingSubject = 62171;
+inline constexpr int kSetByDpmCondition = 62172;
+inline constexpr int kManualForDpmReadMode = 62173;
 // Beside a setting of the interface pages that no byte of the block and no
 // key of the setting file holds.
 inline constexpr int kNotKept = 62146;

@@ -108,6 +108,13 @@ constexpr plat::StringEntry kRows[] = {
     {ids::a::kSetByReadingSubject,
      "The reader keeps this with the reading subject: Enabled for \"Displayed on a LCD\".",
      "読取り対象と共通の設定です。「LCD表示」のとき許可になります。"},
+    {ids::a::kSetByDpmCondition,
+     "The reader keeps this with the DPM read mode: while that is \"Manual\", its condition "
+     "sets the level.",
+     "DPM読取モードと共通の設定です。DPM読取モードが「手動」のときは、その固定条件で決まります。"},
+    {ids::a::kManualForDpmReadMode,
+     "The reader keeps this with the DPM read mode: \"Manual\" while that is \"Manual\".",
+     "DPM読取モードと共通の設定です。DPM読取モードが「手動」のときは「手動」になります。"},
     {11511, "High resolution mode", "高解像度モード"},
     {ids::a::kBarcodeReaderModeNote,
      "<Barcode reader mode enabled>\r\nThe time required to read a barcode can be reduced in "

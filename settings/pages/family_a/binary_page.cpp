@@ -1,13 +1,27 @@
 // Binary conversion page (a maintenance page): an automatic threshold, or a
 // manual one from 15% to 90% in steps of 5% shown only for "Manual".
+#include "settings/core/image/family_a/dpm_byte46.h"
+#include "settings/core/strings/family_a_page_ids.h"
+#include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/note.h"
 #include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/bindings/slider.h"
 #include "settings/pages/framework/bindings/slider_label.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {
+namespace {
+
+constexpr int kThresholdDpmNote = 1324;
+
+// A manual DPM read mode writes its condition into the threshold's bits
+// later: the slider shows and keeps that position.
+int ThresholdOfDpmCondition(const SETTINGS& s) { return DpmConditionCode(s.DpmRdMd.condition); }
+bool ThresholdDpmDecidesNow(const GateScope& g) { return DpmReadModeWritesByte46(g.current); }
+
+}  // namespace
 
 const PageDeclaration& FamilyABinaryPage() {
   using K = ControlKind;
@@ -30,10 +44,17 @@ const PageDeclaration& FamilyABinaryPage() {
                    {1323, K::Static, 0, 266, 53, 40, 8},
                    {1315, K::Static, 11444, 9, 70, 125, 8},
                    {1314, K::Static, 11445, 134, 70, 125, 8},
+                   {kThresholdDpmNote, K::Static, ids::a::kSetByDpmCondition, 9, 92, 315, 18},
                    {ctl::kNoteBox, K::NoteBox, 0, 0, 200, 330, 40}},
-      .bindings = {Radios({1312, 1310}, kMode), Slider(1307, kThreshold, 0, 15),
-                   SliderLabel({1307, 1323, kThreshold, 0, 15, 15, 5, "%"}),
+      .bindings = {Radios({1312, 1310}, kMode),
+                   Follows(DpmReadModeWritesByte46, kThreshold, ThresholdOfDpmCondition,
+                           Slider(1307, kThreshold, 0, 15)),
+                   Follows(DpmReadModeWritesByte46, kThreshold, ThresholdOfDpmCondition,
+                           SliderLabel({1307, 1323, kThreshold, 0, 15, 15, 5, "%"})),
                    Gate({1311, 1307, 1315, 1314, 1323}, WhenChecked(1310), GateMode::Hide),
+                   Gate({1307}, Not(ThresholdDpmDecidesNow)),
+                   Gate({kThresholdDpmNote}, AllOf({WhenChecked(1310), ThresholdDpmDecidesNow}),
+                        GateMode::Hide),
                    LoadNote(kMode, {0}, 11451), Note(1312, 0), Note(1310, 11451)},
   };
   return page;

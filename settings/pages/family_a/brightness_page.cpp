@@ -1,12 +1,26 @@
 // DPM brightness page (a maintenance page): automatic brightness, or a
 // manual level on a slider shown only for "Manual".
+#include "settings/core/image/family_a/dpm_byte46.h"
+#include "settings/core/strings/family_a_page_ids.h"
+#include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/note.h"
 #include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/framework/bindings/service_gate.h"
 #include "settings/pages/framework/bindings/slider.h"
 #include "settings/pages/framework/page_declaration.h"
 
 namespace tarnel {
+namespace {
+
+constexpr int kModeDpmNote = 1322;
+
+// A manual DPM read mode sets the mode's bit later: the mode shows and
+// keeps "Manual" then.
+int ManualMode(const SETTINGS&) { return 1; }
+bool ModeDpmDecidesNow(const GateScope& g) { return DpmReadModeWritesByte46(g.current); }
+
+}  // namespace
 
 const PageDeclaration& FamilyABrightnessPage() {
   using K = ControlKind;
@@ -28,8 +42,11 @@ const PageDeclaration& FamilyABrightnessPage() {
                    {1321, K::Static, 0, 266, 53, 40, 8},
                    {1318, K::Static, 11454, 9, 70, 110, 8},
                    {1319, K::Static, 11455, 149, 70, 110, 8},
+                   {kModeDpmNote, K::Static, ids::a::kManualForDpmReadMode, 140, 10, 184, 24},
                    {ctl::kNoteBox, K::NoteBox, 0, 0, 200, 330, 40}},
-      .bindings = {Radios({1006, 1007}, kMode),
+      .bindings = {Follows(DpmReadModeWritesByte46, kMode, ManualMode, Radios({1006, 1007}, kMode)),
+                   Gate({1006, 1007}, Not(ModeDpmDecidesNow)),
+                   Gate({kModeDpmNote}, ModeDpmDecidesNow, GateMode::Hide),
                    Slider(1317, Field<&SETTINGS::Expctrl, &ExpctrlValues::level>(), 1, 255, 1321),
                    Gate({1316, 1317, 1318, 1319, 1321}, WhenChecked(1007), GateMode::Hide),
                    LoadNote(kMode, {11452}, 11453), Note(1006, 11452), Note(1007, 11453)},

@@ -89,11 +89,6 @@ struct KnownFault {
 };
 
 const KnownFault kKnownFaults[] = {
-    {{"NVR41R07", "NVR41R08", "NVR45U07", "PY620R07"},
-     70,
-     {1030},
-     "choosing the UO52 adapter sets the adapter line's data bits, which the block of a reader "
-     "without Bluetooth does not hold"},
     {{"NVB41BC07", "RV52B10", "LM41B10"},
      50,
      {1003, 1004, 1017, 1019, 1022, 1023},
@@ -109,10 +104,6 @@ const KnownFault kKnownFaults[] = {
      {5047, 5048, 5049, 5052, 5053, 5054, 5056},
      "a read over Bluetooth sets the settings-change choice to keep the link, which hides the "
      "choices under it"},
-    {{"WP53R10"},
-     65,
-     {1307},
-     "the DPM read mode's condition writes the binary-conversion bits of byte 46 after the slider"},
 };
 
 const KnownFault* KnownFaultFor(const std::string& model, int page, int control) {
@@ -678,6 +669,8 @@ TEST_P(SharedReaderBits, TheDecidingPageIsShownOnTheOther) {
 int ScanModeTime(const SETTINGS& s) { return s.ReadMode.secondScanPrevention; }
 int SensorMode(const SETTINGS& s) { return s.ExpsrCtrlA.sensor; }
 int ReadingSubject(const SETTINGS& s) { return s.ReadTarget.subject; }
+int BinaryThreshold(const SETTINGS& s) { return s.Binary.threshold; }
+int BrightnessMode(const SETTINGS& s) { return s.Expctrl.mode; }
 
 const SharedBitsCase kSharedBits[] = {
     // The double-read prevention time is the scan mode's prevention time.
@@ -689,6 +682,10 @@ const SharedBitsCase kSharedBits[] = {
     {"WP53R10", PageId::ReadTarget, 1046, "", PageId::ExpsrCtrl, 1061, "on", SensorMode, 0},
     // The illumination LED always off reads codes displayed on a LCD.
     {"NVR41R08", PageId::Light, 1058, "", PageId::ReadTarget, 1072, "on", ReadingSubject, 2},
+    // A manual DPM read mode puts its condition in the binary threshold's
+    // bits and sets the brightness mode's bit.
+    {"WP53R10", PageId::DpmRdMd, 1310, "", PageId::Binary, 1307, "6", BinaryThreshold, 6},
+    {"WP53R10", PageId::DpmRdMd, 1310, "", PageId::Expctrl, 1007, "on", BrightnessMode, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Models, SharedReaderBits, ::testing::ValuesIn(kSharedBits),

@@ -1,4 +1,5 @@
 // Imaging, DPM and lighting sections of family A.
+#include "settings/core/image/family_a/dpm_byte46.h"
 #include "settings/core/image/family_a/family_a_sections.h"
 
 #define F TARNEL_FIELD
@@ -78,7 +79,7 @@ const Row kExpctrlRows[] = {
 // A manual DPM read mode also sets bit 0x01 and writes its condition; the
 // condition is read back whatever the mode.
 constexpr GateFn kDpmReadMode = TARNEL_IS1(DpmRdMd.availRdmddpmEna);
-constexpr GateFn kDpmManual = TARNEL_GATE(s.DpmRdMd.availRdmddpmEna == 1 && s.DpmRdMd.mode != 0);
+constexpr GateFn kDpmManual = DpmReadModeWritesByte46;
 constexpr DirGateFn kReadOrManual =
     +[](const SETTINGS& s, int dir) { return dir == kDirRead || s.DpmRdMd.mode != 0; };
 constexpr MapPair kConditionPairs[] = {{0, 2}, {1, 6}, {2, 10}, {3, 14}};
@@ -168,5 +169,15 @@ const Converter kConvertAReadMode{"ConvertReadModeSection", kReadModeRows};
 const Converter kConvertALightLed{"ConvertLightLedSection", kLightLedRows};
 const Converter kConvertAProLight{"ConvertProLightSection", kProLightRows};
 const Converter kConvertADpmFilter{"ConvertDpmFilterSection", kDpmFilterRows};
+
+bool DpmReadModeWritesByte46(const SETTINGS& s) {
+  return s.DpmRdMd.availRdmddpmEna == 1 && s.DpmRdMd.mode != 0;
+}
+
+int DpmConditionCode(int condition) {
+  for (const MapPair& p : kConditionPairs)
+    if (p.setting == condition) return p.code;
+  return kConditionMap.writeMiss;
+}
 
 }  // namespace tarnel
