@@ -17,6 +17,18 @@ KeyboardForm KeyboardFormOf(SETTINGS& s, int which);
 
 // Preset nibble at the row's byte and mask.
 void KeyboardNibbleRow(CodecRun& run, const Row& row);
+// The header's (which 0) or terminator's (1) nibble of byte 37, naming the
+// preset and the user-defined switch it converts, so that a model whose
+// block has no place for them shows them as not kept.
+constexpr Row KeyboardNibble(int which) {
+  if (which == 0)
+    return Custom(37, 0xF0, KeyboardNibbleRow, TARNEL_FIELD(HeadTerm.keyboardHeader))
+        .alsoConverting(TARNEL_FIELD(HeadTerm.keyboardHeaderUser))
+        .param(0);
+  return Custom(37, 0x0F, KeyboardNibbleRow, TARNEL_FIELD(HeadTerm.keyboardTerminator))
+      .alsoConverting(TARNEL_FIELD(HeadTerm.keyboardTerminatorUser))
+      .param(1);
+}
 // Four user-defined characters; reading fills them up to the first 0 byte.
 void KeyboardCharsRow(CodecRun& run, const Row& row);
 

@@ -49,6 +49,7 @@ struct KeptCase {
   int page;
   std::vector<Change> changes;
   const char* language = "en_US.UTF-8";  // the LANG the windows start under
+  int side = 0;  // an interface page shown first, whose side the page then shows
 };
 
 std::string CaseName(const ::testing::TestParamInfo<KeptCase>& info) {
@@ -113,6 +114,7 @@ class KeptChanges : public ::testing::TestWithParam<KeptCase> {
     w.RunCommand(kMaintenance);
     if (letter_ != 'D') w.RunCommand(kHiddenPages);
     rig.messages.shown.clear();
+    if (GetParam().side) w.Tree()->setCurrentItem(w.FindPageTreeItem(GetParam().side));
     QTreeWidgetItem* item = w.FindPageTreeItem(page);
     EXPECT_NE(item, nullptr) << "page " << page << " is not in the tree";
     if (!item) return nullptr;
@@ -228,6 +230,16 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 // Settings each traced to its own cause.
+// The keyboard header and terminator, on the keyboard side of a Bluetooth
+// reader: kept through the cradle, greyed where the block has no place.
+const std::vector<Change> kKeyboardForm = {{1017, ""}, {1019, ""}, {1003, ""}, {1004, ""}};
+INSTANTIATE_TEST_SUITE_P(
+    KeyboardForm, KeptChanges,
+    ::testing::Values(KeptCase{"NVB41BC07", 50, kKeyboardForm, "en_US.UTF-8", 2},
+                      KeptCase{"RV52B10", 50, kKeyboardForm, "en_US.UTF-8", 2},
+                      KeptCase{"LM41B10", 50, kKeyboardForm, "ja_JP.UTF-8", 2}),
+    CaseName);
+
 INSTANTIATE_TEST_SUITE_P(Traced, KeptChanges,
                          ::testing::Values(KeptCase{"NVR41R08", 24, {{1260, ""}}},
                                            KeptCase{"LM43B10", 2, {{1002, ""}}, "ja_JP.UTF-8"},

@@ -89,11 +89,6 @@ struct KnownFault {
 };
 
 const KnownFault kKnownFaults[] = {
-    {{"NVB41BC07", "RV52B10", "LM41B10"},
-     50,
-     {1003, 1004, 1017, 1019, 1022, 1023},
-     "the keyboard header and terminator of these Bluetooth readers: family A converts them only "
-     "on keyboard links, and NVB41BC07's cradle key bytes do not take the NONE preset back"},
     {{"RV52B10"},
      1,
      {5202, 5203, 5204, 5220, 5221, 5222, 5231, 5232},

@@ -25,8 +25,8 @@ constexpr RunGateFn kOverBluetooth = [](const CodecRun& run) {
   return kBluetoothLink(run.s, run.library());
 };
 const Row kBluetoothHeadTermRows[] = {
-    Custom(37, 0xF0, KeyboardNibbleRow).param(0).whenRun(kOverBluetooth),
-    Custom(37, 0x0F, KeyboardNibbleRow).param(1).whenRun(kOverBluetooth),
+    KeyboardNibble(0).whenRun(kOverBluetooth),
+    KeyboardNibble(1).whenRun(kOverBluetooth),
     Custom(768, 0xFF, KeyboardCharsRow).span(4).param(0).whenRun(kOverBluetooth),
     Custom(772, 0xFF, KeyboardCharsRow).span(4).param(1).whenRun(kOverBluetooth),
 };

@@ -1,13 +1,34 @@
 // The cradle fields of a family-D Bluetooth reader with a cradle: the image
 // carries the adapter's fields, the pages show the way through the cradle.
+#include <algorithm>
+
 #include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/group_converters.h"
+#include "settings/core/image/image_vocab.h"
+#include "settings/core/image/keyboard_form_rows.h"
 
 namespace tarnel {
 namespace {
 
 bool HasCradle(const SETTINGS& s) {
   return s.Head.interfaceType == 2 && s.Head.attachedCradle != 0;
+}
+
+// Through the cradle the charger sends the keyboard header (which 0) or
+// terminator (1) in the adapter's string bytes, which the adapter's own step
+// writes again after the header and terminator step: the adapter's string
+// carries the keyboard form's bytes, so that a preset reads back as itself.
+void CarryKeyboardForm(SETTINGS& s, int which) {
+  KeyboardForm form = KeyboardFormOf(s, which);
+  CHAR_CELL* adapter = which == 0 ? s.UoHeadTerm.headerChars : s.UoHeadTerm.terminatorChars;
+  if (form.user == 1) {
+    std::copy_n(form.chars, 4, adapter);
+    return;
+  }
+  uint8_t bytes[4];
+  HeaderPresetBytes(form.preset, bytes);
+  ClearCells(adapter, 4, kCellEnd);
+  for (int i = 0; i < 4 && bytes[i] != 0xFF; ++i) CellFromByte(adapter[i], bytes[i]);
 }
 
 }  // namespace
@@ -19,6 +40,8 @@ void PrepareCradleFields(SETTINGS& s) {
     s.Bluetooth.connectionDevice = 0;
     Uo41HostInterface(s) = s.Bluetooth.profile == 1 ? 3 : 2;
   }
+  if (s.Bluetooth.connectionDevice == 0 && s.Head.availUo != 0)
+    for (int which : {0, 1}) CarryKeyboardForm(s, which);
 }
 
 void DeriveCradleFields(SETTINGS& s) {

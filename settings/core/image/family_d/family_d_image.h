@@ -8,8 +8,8 @@ namespace tarnel {
 const ImageFamily& FamilyDImage();
 
 // Before writing (no change request; through the cradle the destination is
-// the charger and the adapter speaks USB-HID for a keyboard reader, else
-// USB-COM).
+// the charger, the adapter speaks USB-HID for a keyboard reader, else
+// USB-COM, and its strings carry the keyboard header and terminator).
 void PrepareCradleFields(SETTINGS& s);
 // After reading: whether the reader talks through its cradle and as what
 // kind of device, from the adapter fields.

@@ -7,6 +7,7 @@
 
 #include "codec_fixture.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/keyboard_form_rows.h"
 
 namespace tarnel::testing {
 namespace {
@@ -593,6 +594,43 @@ const EdgeCase kBluetoothKeyboardForm[] = {
        EXPECT_EQ(back.HeadTerm.keyboardHeaderChars[2].code, kCellEnd);
        EXPECT_EQ(back.HeadTerm.keyboardTerminator, 3);
        EXPECT_EQ(back.HeadTerm.keyboardTerminatorChars[0].code, kCellEmpty);
+     }},
+    {"through its cradle with the adapter, the keyboard presets and a user header come back",
+     [] {
+       struct Form {
+         int preset;
+         const char* user;  // nullptr: the preset
+       };
+       for (const Form form : {Form{0, nullptr}, Form{3, nullptr}, Form{5, nullptr}, Form{0, "AB"},
+                               Form{0, "WXYZ"}}) {
+         SCOPED_TRACE(form.user ? form.user : std::to_string(form.preset));
+         SETTINGS s = FullyEnabledRecord(2);
+         s.Head.attachedCradle = 1;
+         s.Head.viaCradle = 1;
+         s.Head.availUo = 1;
+         // The adapter's strings as a default record holds them.
+         ClearCells(s.UoHeadTerm.headerChars, 4, 0);
+         ClearCells(s.UoHeadTerm.terminatorChars, 4, 0);
+         for (int which : {0, 1}) {
+           KeyboardForm f = KeyboardFormOf(s, which);
+           f.preset = form.preset;
+           f.user = form.user ? 1 : 0;
+           SetText(f.chars, 4, form.user ? form.user : "");
+         }
+         const Image base(kImageSizeD, 0);
+         Image image(kImageSizeD, 0);
+         ASSERT_TRUE(WriteParamImageFromBase(base, image, s, DEnv()));
+         SETTINGS back = FullyEnabledRecord(2);
+         back.Head.attachedCradle = 1;
+         Read(image, back);
+         for (int which : {0, 1}) {
+           const KeyboardForm f = KeyboardFormOf(back, which);
+           EXPECT_EQ(f.user, form.user ? 1 : 0) << which;
+           EXPECT_EQ(f.preset, form.preset) << which;
+           if (form.user)
+             EXPECT_EQ(CountCellsBeforeEnd(f.chars, 4), static_cast<int>(std::strlen(form.user)));
+         }
+       }
      }},
 };
 
