@@ -7,7 +7,8 @@ quorell_family_sources(tarnel_page_declarations settings/pages/family_d
   family_d_numbering.cpp
   family_d_pages.cpp
   family_d_tree.cpp
-  reading_subject_page_d.cpp)
+  reading_subject_page_d.cpp
+  uo_head_term_page_d.cpp)
 quorell_family_sources(tarnel_report_text settings/report/family_d
   family_d_report.cpp)
 quorell_family_sources(tarnel_family_kit settings/kit

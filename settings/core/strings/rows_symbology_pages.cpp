@@ -136,6 +136,11 @@ constexpr plat::StringEntry kRows[] = {
      "automatic: both, always on: paper).",
      "照明LEDと共通の設定です。照明LEDのページで設定してください（常時消灯: LCD、自動: 両方、"
      "常時点灯: 紙）。"},
+    {19985,
+     "Through the cradle these strings carry the keyboard header and terminator: set them on "
+     "HEADER/TERMINATOR under DATA FORMAT.",
+     "クレードル経由では、この文字列でキーボードのヘッダ/ターミネータを送ります。"
+     "データフォーマットのヘッダ/ターミネータで設定してください。"},
 };
 
 }  // namespace

@@ -52,7 +52,7 @@ const PageDeclaration& CodeMarkPage();
 const PageDeclaration& SignalPage();
 const PageDeclaration& BluetoothKeyboardPage();
 const PageDeclaration& UoUsbhidPage();
-const PageDeclaration& UoHeadTermPage();
+const PageDeclaration& FamilyDUoHeadTermPage();
 const PageDeclaration& MultipleCodePage();
 const PageDeclaration& BluetoothSdkPage();
 const PageDeclaration& UoBluetoothPage();
@@ -84,7 +84,7 @@ std::vector<const PageDeclaration*> Pages() {
                                              &PrefixSuffixPage(), &HeaderTerminatorPage(),
                                              &CodeMarkPage(),     &SignalPage(),
                                              &BluetoothPage(),    &MultiLinePage(),
-                                             &UoUsbhidPage(),     &UoHeadTermPage(),
+                                             &UoUsbhidPage(),     &FamilyDUoHeadTermPage(),
                                              &MagicKeyPage(),     &DataComparePage(),
                                              &ChargerSheetPage(), &UoSerialPage(),
                                              &UoUsbserialPage()};

@@ -252,5 +252,68 @@ INSTANTIATE_TEST_SUITE_P(Traced, KeptChanges,
                                            KeptCase{"SQB16B07", 76, {}}),
                          CaseName);
 
+// Through its cradle a family-D reader sends the keyboard header and
+// terminator in the adapter's replacement strings: the adapter page shows
+// the header and terminator page's choice there, greyed with a note, and
+// what it shows is what the file keeps.
+class CradleStrings : public KeptChanges {
+ protected:
+  FramePage* ShowAdapterStrings() {
+    CPrjTarnelDlg& w = *rig.window;
+    // The sheet is the charger category's own item.
+    for (int i = 0; i < w.Tree()->topLevelItemCount(); ++i)
+      if (w.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() == kChargerSheet)
+        w.Tree()->setCurrentItem(w.Tree()->topLevelItem(i));
+    FramePage* sheet = w.GetPage(kChargerSheet);
+    if (!sheet) return nullptr;
+    if (QAbstractButton* uo41 = sheet->Button(1026); !uo41->isChecked()) uo41->click();
+    w.Tree()->setCurrentItem(w.FindPageTreeItem(kAdapterStrings));
+    return w.CurrentPageIndex() == kAdapterStrings ? w.CurrentPage() : nullptr;
+  }
+  std::vector<std::string> Strings(FramePage* page) {
+    std::vector<std::string> out;
+    for (int id : kReplaceBoxes) out.push_back(StateOf(page->Control(id)));
+    return out;
+  }
+  static constexpr int kChargerSheet = 68, kAdapterStrings = 76, kCradleNote = 1206;
+  static constexpr int kReplaceBoxes[] = {1016, 1021, 1022, 1023, 1020, 1024, 1025, 1034};
+};
+
+TEST_P(CradleStrings, TheAdapterStringsShowTheKeyboardFormGreyed) {
+  ASSERT_NE(Open(GetParam().page), nullptr);
+  FramePage* adapter = ShowAdapterStrings();
+  ASSERT_NE(adapter, nullptr);
+  const std::vector<std::string> before = Strings(adapter);
+
+  CPrjTarnelDlg& w = *rig.window;
+  w.Tree()->setCurrentItem(w.FindPageTreeItem(GetParam().page));
+  for (const Change& c : GetParam().changes) MoveOn(w.CurrentPage()->Control(c.id));
+  adapter = ShowAdapterStrings();
+  ASSERT_NE(adapter, nullptr);
+  const std::vector<std::string> shown = Strings(adapter);
+  EXPECT_NE(shown, before) << "the adapter strings do not show the new keyboard form";
+  for (int id : kReplaceBoxes) EXPECT_FALSE(adapter->Control(id)->isEnabled()) << id;
+  QWidget* note = adapter->Control(kCradleNote);
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisibleTo(adapter));
+  EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
+
+  const std::string path = rig.folder.DataFolder() + "/cradle.dat";
+  rig.chosenFiles = {path};
+  ASSERT_TRUE(w.SaveParameterFileAs()) << ::testing::PrintToString(rig.Texts());
+  ASSERT_NE(Open(GetParam().page), nullptr);
+  rig.chosenFiles = {path};
+  rig.window->OpenDatFile();
+  adapter = ShowAdapterStrings();
+  ASSERT_NE(adapter, nullptr);
+  EXPECT_EQ(Strings(adapter), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyboardForm, CradleStrings,
+    ::testing::Values(KeptCase{"NVB41BC07", 50, {{1017, ""}, {1003, ""}}, "en_US.UTF-8", 2},
+                      KeptCase{"NVB41BC07", 50, {{1019, ""}, {1004, ""}}, "ja_JP.UTF-8", 2}),
+    CaseName);
+
 }  // namespace
 }  // namespace tarnel

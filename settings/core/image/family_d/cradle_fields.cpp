@@ -40,8 +40,16 @@ void PrepareCradleFields(SETTINGS& s) {
     s.Bluetooth.connectionDevice = 0;
     Uo41HostInterface(s) = s.Bluetooth.profile == 1 ? 3 : 2;
   }
-  if (s.Bluetooth.connectionDevice == 0 && s.Head.availUo != 0)
-    for (int which : {0, 1}) CarryKeyboardForm(s, which);
+  if (CradleCarriesKeyboardForm(s)) CarryKeyboardForms(s);
+}
+
+bool CradleCarriesKeyboardForm(const SETTINGS& s) {
+  return HasCradle(s) && (s.Head.viaCradle || s.Bluetooth.connectionDevice == 0) &&
+         s.Head.availUo != 0;
+}
+
+void CarryKeyboardForms(SETTINGS& s) {
+  for (int which : {0, 1}) CarryKeyboardForm(s, which);
 }
 
 void DeriveCradleFields(SETTINGS& s) {

@@ -14,5 +14,9 @@ void PrepareCradleFields(SETTINGS& s);
 // After reading: whether the reader talks through its cradle and as what
 // kind of device, from the adapter fields.
 void DeriveCradleFields(SETTINGS& s);
+// Whether the adapter's replacement strings carry the keyboard header and
+// terminator (a reader that talks through its cradle), and puts them so.
+bool CradleCarriesKeyboardForm(const SETTINGS& s);
+void CarryKeyboardForms(SETTINGS& s);
 
 }  // namespace tarnel

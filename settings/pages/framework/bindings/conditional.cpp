@@ -1,5 +1,6 @@
 #include "settings/pages/framework/bindings/conditional.h"
 
+#include <functional>
 #include <memory>
 
 #include "settings/pages/framework/bindings/pass_through.h"
@@ -30,15 +31,15 @@ class Guarded : public PassThrough {
 
 class FollowingBinding : public PassThrough {
  public:
-  FollowingBinding(RecordTest when, FieldRef field, int (*value)(const SETTINGS&), BindingPtr inner)
-      : PassThrough(std::move(inner)), when_(when), field_(field), value_(value) {}
+  FollowingBinding(RecordTest when, std::function<void(SETTINGS&)> bring, BindingPtr inner)
+      : PassThrough(std::move(inner)), when_(when), bring_(std::move(bring)) {}
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     if (!when_(s)) {
       inner_->Load(s, ctx);
       return;
     }
     const auto shown = std::make_unique<SETTINGS>(s);
-    field_.set(*shown, value_(s));
+    bring_(*shown);
     inner_->Load(*shown, ctx);
   }
   void Store(SETTINGS& s, PageContext& ctx) const override {
@@ -51,13 +52,12 @@ class FollowingBinding : public PassThrough {
     BringIntoStep(s);
   }
   void BringIntoStep(SETTINGS& s) const {
-    if (when_(s)) field_.set(s, value_(s));
+    if (when_(s)) bring_(s);
   }
 
  private:
   RecordTest when_;
-  FieldRef field_;
-  int (*value_)(const SETTINGS&);
+  std::function<void(SETTINGS&)> bring_;
 };
 
 class ConstantBinding : public Binding {
@@ -159,7 +159,12 @@ BindingPtr WarnOnly(BindingPtr inner) {
 
 BindingPtr Follows(RecordTest when, FieldRef field, int (*value)(const SETTINGS&),
                    BindingPtr inner) {
-  return std::make_shared<FollowingBinding>(when, field, value, std::move(inner));
+  return std::make_shared<FollowingBinding>(
+      when, [field, value](SETTINGS& s) { field.set(s, value(s)); }, std::move(inner));
+}
+
+BindingPtr FollowsStep(RecordTest when, void (*bring)(SETTINGS&), BindingPtr inner) {
+  return std::make_shared<FollowingBinding>(when, bring, std::move(inner));
 }
 
 void BringFollowersIntoStep(const std::vector<const PageDeclaration*>& pages, SETTINGS& s) {

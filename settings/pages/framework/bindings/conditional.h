@@ -42,6 +42,10 @@ BindingPtr WarnOnly(BindingPtr inner);
 // sets it and kept equal to it, so that both send the same.
 BindingPtr Follows(RecordTest when, FieldRef field, int (*value)(const SETTINGS&),
                    BindingPtr inner);
+// The same for settings another step sets as a whole (strings, several
+// fields): where the test holds, `bring` puts the record in step, and the
+// inner binding shows and stores what it leaves.
+BindingPtr FollowsStep(RecordTest when, void (*bring)(SETTINGS&), BindingPtr inner);
 // Puts every following field of the pages (a Follows binding of a page's
 // list) to the value it follows. The window runs it whenever a page is
 // stored, so that the record, and what reads it (the settings report),
