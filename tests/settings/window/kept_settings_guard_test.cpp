@@ -99,11 +99,6 @@ const KnownFault kKnownFaults[] = {
      {1003, 1004, 1017, 1019, 1022, 1023},
      "the keyboard header and terminator of these Bluetooth readers: family A converts them only "
      "on keyboard links, and NVB41BC07's cradle key bytes do not take the NONE preset back"},
-    {{"RV52B10"},
-     1,
-     {5202, 5203, 5204, 5220, 5221, 5222, 5231, 5232},
-     "sent and read back, \"Connect to optional Bluetooth device\" returns as the adapter "
-     "connection"},
     {{"SQB15B07", "SQB16B07"},
      76,
      {5047, 5048, 5049, 5052, 5053, 5054, 5056},
