@@ -37,6 +37,18 @@ bool LocalDeviceId(const SETTINGS& s) { return s.Serial.availBluetoothLocaldevic
 bool PacketInterval(const SETTINGS& s) { return s.Keyboard.availPacketsendinterval == 1; }
 bool BluetoothKeyboard(const SETTINGS& s) { return s.Head.interfaceType == 2 && LocalDeviceId(s); }
 
+// A Bluetooth keyboard connects to an optional device: storing the page
+// sets the connection method the serial page shows. Left at "No change"
+// without security, the block is the same under either method (no
+// connection, the default PIN), so the serial page's choice stays as the
+// user left it; no reader's block holds the method to bring a rewritten
+// one back.
+constexpr int32_t kKeepConnection = 4;
+bool KeyboardSetsDevice(const SETTINGS& s) {
+  return BluetoothKeyboard(s) &&
+         (s.Bluetooth.connectKind != kKeepConnection || s.Bluetooth.security == 1);
+}
+
 // The two conversions after the countries. The reader's block names no IBM
 // 5576 layout on any link: offered, it would come back as another layout.
 std::vector<int> Pair(const SETTINGS& s, int /*link*/) {
@@ -138,9 +150,9 @@ PageDeclaration KeyboardAMake() {
   page.bindings.push_back(Note(kNumLockOff, 10405));
   page.bindings.push_back(std::make_shared<DashNotes>());
   page.bindings.insert(page.bindings.end(), block.bindings.begin(), block.bindings.end());
-  // A Bluetooth keyboard always connects to an optional device.
+  // After the block: it tests what the block stored.
   page.bindings.push_back(
-      StoreIf(BluetoothKeyboard,
+      StoreIf(KeyboardSetsDevice,
               StoreConstant(Field<&SETTINGS::Bluetooth, &BluetoothValues::connectMethod>(), 1)));
 
   family_a::LinkTables tables;

@@ -3,6 +3,7 @@
 // keyboard with a local device ID.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,39 @@ TEST(FamilyAKeyboardPage, WithoutALocalDeviceIdNoBluetoothControlShows) {
   for (int id : {bt_link::kModeGroup, bt_link::kWait2, bt_link::kAutoOffList, bt_link::kLocalId0})
     EXPECT_TRUE(withId.Shown(id)) << id;
   EXPECT_EQ(withId.Stored().Bluetooth.connectMethod, 1) << "a keyboard connects to a device";
+}
+
+// Visiting the keyboard page leaves the serial page's "Connect to UO41"
+// where nothing the keyboard sends depends on it: a reader's block holds no
+// method, so a rewritten one would not come back from the reader.
+TEST(FamilyAKeyboardPage, TheMethodBecomesADeviceOnlyWhereTheBlockNeedsIt) {
+  struct Case {
+    int mode, security;
+    int method;  // stored from 0
+  };
+  const Case cases[] = {
+      {4, 0, 0},  // no change: the same block under either method
+      {4, 2, 0},  // the third security mode sends the default PIN too
+      {4, 1, 1},  // the PIN goes only towards an optional device
+      {3, 0, 1}, {1, 0, 1}, {2, 0, 1}, {0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    ARig rig(PageId::Keyboard, 2, [&](SETTINGS& s) {
+      Keys(true, true, true)(s);
+      s.Bluetooth.connectKind = c.mode;
+      s.Bluetooth.security = c.security;
+      std::strcpy(s.Bluetooth.connectData, c.mode == 1 ? "0011223344AB" : "UO41--123456");
+    });
+    EXPECT_EQ(rig.Stored().Bluetooth.connectMethod, c.method)
+        << "mode " << c.mode << ", security " << c.security;
+  }
+  // A change on the page that needs the device shows on the serial page.
+  ARig rig(PageId::Keyboard, 2, [](SETTINGS& s) {
+    Keys(true, true, true)(s);
+    s.Bluetooth.connectKind = 4;
+  });
+  rig.Click(bt_link::kSlave);
+  EXPECT_EQ(rig.Stored().Bluetooth.connectMethod, 1);
 }
 
 TEST(FamilyAKeyboardPage, ThePinIsCheckedAsOnTheSerialPage) {

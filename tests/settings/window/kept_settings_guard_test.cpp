@@ -89,11 +89,6 @@ struct KnownFault {
 };
 
 const KnownFault kKnownFaults[] = {
-    {{"RV52B10"},
-     1,
-     {5202, 5203, 5204, 5220, 5221, 5222, 5231, 5232},
-     "sent and read back, \"Connect to optional Bluetooth device\" returns as the adapter "
-     "connection"},
     {{"SQB15B07", "SQB16B07"},
      76,
      {5047, 5048, 5049, 5052, 5053, 5054, 5056},
