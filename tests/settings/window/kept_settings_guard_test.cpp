@@ -104,11 +104,6 @@ const KnownFault kKnownFaults[] = {
      {5202, 5203, 5204, 5220, 5221, 5222, 5231, 5232},
      "sent and read back, \"Connect to optional Bluetooth device\" returns as the adapter "
      "connection"},
-    {{"SQB15B07", "SQB16B07"},
-     76,
-     {5047, 5048, 5049, 5052, 5053, 5054, 5056},
-     "a read over Bluetooth sets the settings-change choice to keep the link, which hides the "
-     "choices under it"},
     {{"WP53R10"},
      65,
      {1307},

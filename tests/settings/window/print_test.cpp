@@ -587,7 +587,8 @@ TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
     const char* model;
     const FamilyKit* kit;
     const FamilyWindowKit* windowKit;
-  } cases[] = {{"NVB45B07", &FamilyDKit(), &FamilyDWindowKit()}};
+  } cases[] = {{"NVB45B07", &FamilyDKit(), &FamilyDWindowKit()},
+               {"SQB15B07", &FamilyBKit(), &FamilyBWindowKit()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
     rig.window.reset();
