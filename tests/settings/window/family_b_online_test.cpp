@@ -175,10 +175,8 @@ TEST_F(FamilyBOnline, BluetoothPageChoicesComeBackFromTheReader) {
   ASSERT_FALSE(rig.Start("SQB15B07", reader.PortPath()).has_value())
       << ::testing::PrintToString(rig.Texts());
   CPrjTarnelDlg& w = *rig.window;
-  w.SelectTreeItem(w.FindPageTreeItem(PageId::Bluetooth));
-  FramePage* page = w.CurrentPage();
+  FramePage* page = rig.ShowPage(PageId::Bluetooth);
   ASSERT_NE(page, nullptr);
-  ASSERT_EQ(page->Id(), PageId::Bluetooth);
   page->Button(bt_page::kChange)->click();
   page->Button(bt_page::kWindows)->click();
   page->Button(bt_page::kHid)->click();
