@@ -177,8 +177,6 @@ void CommModeRow(CodecRun& run, const Row&) {
   run.s.Bluetooth.commMode = high == 0b110 ? 2 : high == 0b111 ? 3 : ImgGet(run, 17, 0x08);
 }
 
-namespace {
-
 // --- the reader's Bluetooth link -------------------------------------------
 
 void ClearLineRow(CodecRun& run, const Row& row) {
@@ -190,6 +188,8 @@ void OwnLine(uint8_t* owned, int size, const ParamImageEnv& env) {
   const int first = LastLineLineByte(env);
   for (int i = first; i < first + 16 && i < size; ++i) owned[i] = 0xFF;
 }
+
+namespace {
 
 constexpr MapPair kServicePairs[] = {{0, 0}, {1, 2}, {2, 3}};
 constexpr ValueMap kServiceMap{kServicePairs};
@@ -304,7 +304,9 @@ constexpr ValueMap kWaitingMap{kWaitingPairs};
 constexpr MapPair kClassPairs[] = {{0, 3}, {1, 0}, {2, 2}, {1, 1}};
 constexpr ValueMap kClassMap{kClassPairs};
 
-const Row kBluetoothRows[] = {
+}  // namespace
+
+const Row kBluetoothLinkRows[] = {
     Custom(0, 0xFF, ClearLineRow).writeOnly().owning(OwnLine),
     Bits(0, 0x80, F(Bluetooth.settingsChange)).at(Place::LineByte),
     Bits(776, 0x60, F(Bluetooth.connectionDevice)).domain(0, 2),
@@ -343,6 +345,8 @@ const Row kBluetoothRows[] = {
     Bits(630, 0x08, F(Bluetooth.sniffModeOff)).when(TARNEL_IS1(Bluetooth.availBluetoothSniffmode)),
 };
 
+namespace {
+
 const Row kCommandResponseRows[] = {Bits(901, 0x80, F(Serial.cmdResponseExpansion))};
 
 // --- dispatcher fields -------------------------------------------------------
@@ -362,7 +366,7 @@ const Row kScannerIdRows[] = {Bits(502, 0x08, F(ScannerId.scanMode))};
 const Converter kConvertInterfaceCommon{"ConvertInterfaceCommon", kInterfaceCommonRows};
 const Converter kConvertSerialLine{"ConvertSerialLine", kSerialLineRows};
 const Converter kConvertUsbKeyboard{"ConvertUsbKeyboard", kUsbKeyboardRows};
-const Converter kConvertBluetooth{"ConvertBluetooth", kBluetoothRows};
+const Converter kConvertBluetooth{"ConvertBluetooth", kBluetoothLinkRows};
 const Converter kConvertCommandResponse{"ConvertCommandResponse", kCommandResponseRows};
 const Converter kConvertRemoteWakeup{"RemoteWakeup", kRemoteWakeupRows};
 const Converter kConvertReconnect{"Reconnect", kReconnectRows};

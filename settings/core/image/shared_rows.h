@@ -8,6 +8,7 @@ namespace tarnel {
 
 extern const Row kInterfaceCommonRows[1];
 extern const Row kUsbKeyboardRows[14];
+extern const Row kBluetoothLinkRows[31];
 extern const Row kRemoteWakeupRows[2];
 extern const Row kReconnectRows[1];
 extern const Row kUpcEanRows[16];
@@ -26,5 +27,10 @@ void OwnMarkerMode2(uint8_t* owned, int size, const ParamImageEnv& env);
 
 // The Bluetooth communication mode at byte 17 bits 0xE8.
 void CommModeRow(CodecRun& run, const Row& row);
+
+// The 16 bytes from the line byte, cleared before the Bluetooth link is
+// written, and their place in the owned map.
+void ClearLineRow(CodecRun& run, const Row& row);
+void OwnLine(uint8_t* owned, int size, const ParamImageEnv& env);
 
 }  // namespace tarnel

@@ -42,6 +42,8 @@ constexpr Ids kSppControls = {bt_page::kSppGroup, bt_page::kNoAck, bt_page::kAck
                               bt_page::kPackHost, bt_page::kPackCharger};
 
 constexpr int kInfoChange = 11760, kInfoKeep = 11761, kWarnIap = 11969;
+// Why the page holds "Do not change", also after a read over Bluetooth.
+constexpr int kNoteKeep = 19972;
 constexpr int kInfoPackCharger = 11496, kNoteCharger = 11191, kWarnAutoSense = 11817;
 constexpr int kWarnDataCompare = 11467, kInfoSpecific = 11245;
 constexpr int kNoteVirtualKeyboard = 11764, kNoteSpecialKeys = 11202;
@@ -162,10 +164,10 @@ class Rules : public Binding {
             ctl::kNoteBox};
   }
   std::vector<int> TextIds() const override {
-    std::vector<int> ids{kInfoChange,      kInfoKeep,        kInfoPackCharger, kNoteCharger,
-                         kWarnAutoSense,   kWarnDataCompare, kInfoSpecific,    kNoteVirtualKeyboard,
-                         kNoteSpecialKeys, kNotePinAlnum,    kNotePin,         kNoteCapsManual,
-                         kNoteCapsAuto};
+    std::vector<int> ids{kInfoChange,          kInfoKeep,        kNoteKeep,        kInfoPackCharger,
+                         kNoteCharger,         kWarnAutoSense,   kWarnDataCompare, kInfoSpecific,
+                         kNoteVirtualKeyboard, kNoteSpecialKeys, kNotePinAlnum,    kNotePin,
+                         kNoteCapsManual,      kNoteCapsAuto};
     if (variant_.iap) ids.push_back(kWarnIap);
     ids.insert(ids.end(), std::begin(kProtocolNotes), std::end(kProtocolNotes));
     ids.insert(ids.end(), std::begin(kFormatNotes), std::end(kFormatNotes));
@@ -195,8 +197,11 @@ class Rules : public Binding {
     EnableByModel(ctx);
     if (s.Bluetooth.settingsChange == 1) {
       ShowBluetoothControls(ctx, false);
+      BluetoothRulesNote(c, kNoteKeep);
       return;
     }
+    // The kept choice's note goes with it.
+    if (c.Text(ctl::kNoteBox) == LoadResString(kNoteKeep)) BluetoothRulesNote(c, 0);
     // Without iAP an iPhone or iPad host is HID's: a file that stored another
     // profile for it stores the one the page shows.
     if (!variant_.iap && c.Checked(bt_page::kPhone) && !c.Checked(bt_page::kHid))
@@ -217,6 +222,7 @@ class Rules : public Binding {
         if (!checked || (choice == 0) != (last == 1)) return;
         Box(ctx, plat::MsgKind::Information, choice == 0 ? kInfoChange : kInfoKeep);
         ShowBluetoothControls(ctx, choice == 0);
+        BluetoothRulesNote(c, choice == 0 ? 0 : kNoteKeep);
         last = choice;
         return;
       }

@@ -116,6 +116,25 @@ TEST(BluetoothPage, DoNotChangeShowsOnlyTheChoiceAndChangeShowsTheRestWithOneBox
   EXPECT_EQ(rig.Stored().Bluetooth.settingsChange, 1);
 }
 
+// "Do not change" says on the page why it is chosen (a read over Bluetooth
+// chooses it) and that the settings under it are kept; the note goes with
+// the choice.
+TEST(BluetoothPage, DoNotChangeExplainsItselfInTheNote) {
+  const std::string kept = LoadResString(19972);
+  ASSERT_FALSE(kept.empty());
+  Rig rig([](SETTINGS& s) { s.Bluetooth.settingsChange = 1; });
+  EXPECT_EQ(rig.page->NoteBox()->toPlainText().toStdString(), kept);
+  rig.Click(kChange);
+  EXPECT_EQ(rig.page->NoteBox()->toPlainText().toStdString(), "");
+  EXPECT_TRUE(rig.Checked(kWindows));  // the settings under the choice as loaded
+  rig.Click(kKeep);
+  EXPECT_EQ(rig.page->NoteBox()->toPlainText().toStdString(), kept);
+  SETTINGS changed = rig.host.current;
+  changed.Bluetooth.settingsChange = 0;
+  rig.page->LoadSettings(changed);
+  EXPECT_EQ(rig.page->NoteBox()->toPlainText().toStdString(), "");
+}
+
 // What a loaded destination and profile show.
 TEST(BluetoothPage, LoadedDestinationAndProfileChooseTheControls) {
   struct Case {
@@ -456,13 +475,14 @@ TEST(BluetoothPage, FieldsThePageDoesNotShowSurviveAStoreByteForByte) {
 
 TEST(BluetoothPage, EveryStateFitsItsTextsInBothLanguages) {
   struct State {
-    int destination, profile, security;
+    int destination, profile, security, keep = 0;
   };
   for (plat::Language language : {plat::Language::English, plat::Language::Japanese}) {
     SetLanguage(language);
-    for (const State st :
-         {State{0, 0, 0}, State{1, 0, 1}, State{1, 1, 1}, State{2, 1, 0}, State{2, 2, 0}}) {
+    for (const State st : {State{0, 0, 0}, State{1, 0, 1}, State{1, 1, 1}, State{2, 1, 0},
+                           State{2, 2, 0}, State{1, 0, 0, 1}}) {
       Rig rig(nullptr, language == plat::Language::English);
+      rig.host.current.Bluetooth.settingsChange = st.keep;
       rig.host.current.Bluetooth.connectionDevice = st.destination;
       rig.host.current.Bluetooth.service = st.profile;
       rig.host.current.Bluetooth.security = st.security;

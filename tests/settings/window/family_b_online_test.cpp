@@ -7,18 +7,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "platform/files.h"
 #include "settings/core/record/sound_list.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_b_ids.h"
+#include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/link/tools/dlg_sound_dl.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/window/command_handlers.h"
 #include "settings/window/dialogs/dlg_message.h"
 #include "settings/window/family_b/family_b_commands.h"
@@ -160,6 +164,44 @@ TEST_F(FamilyBOnline, UnknownReaderGoesBackToModelSelection) {
   ASSERT_FALSE(rig.messages.shown.empty());
   EXPECT_EQ(rig.messages.shown.back().text, LoadResString(ids::kModelNotSupported));
   EXPECT_FALSE(rig.window->Link().IsPortOpen());
+}
+
+// The Bluetooth page's choices go to the reader and come back from it. The
+// read keeps the link ("Do not change", which the page's note explains), and
+// "Change" shows the destination and profile that were sent.
+TEST_F(FamilyBOnline, BluetoothPageChoicesComeBackFromTheReader) {
+  BecomeModel("SQB15B07");
+  AnswerBluetoothDialog(false);
+  ASSERT_FALSE(rig.Start("SQB15B07", reader.PortPath()).has_value())
+      << ::testing::PrintToString(rig.Texts());
+  CPrjTarnelDlg& w = *rig.window;
+  FramePage* page = rig.ShowPage(PageId::Bluetooth);
+  ASSERT_NE(page, nullptr);
+  page->Button(bt_page::kChange)->click();
+  page->Button(bt_page::kWindows)->click();
+  page->Button(bt_page::kHid)->click();
+  ASSERT_TRUE(page->Checked(bt_page::kWindows));
+  ASSERT_TRUE(page->Checked(bt_page::kHid));
+
+  rig.messages.shown.clear();
+  EXPECT_TRUE(w.RunCommand(32785));
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.Texts().front(), "Update completed.");
+  rig.messages.shown.clear();
+  EXPECT_TRUE(w.RunCommand(32819));
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.Texts().back(), LoadResString(ids::kCompleted))
+      << ::testing::PrintToString(rig.Texts());
+
+  page = w.CurrentPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Id(), PageId::Bluetooth);
+  EXPECT_TRUE(page->Checked(bt_page::kKeep));
+  EXPECT_FALSE(page->Shown(bt_page::kWindows));
+  EXPECT_EQ(page->NoteBox()->toPlainText().toStdString(), LoadResString(19972));
+  page->Button(bt_page::kChange)->click();
+  EXPECT_TRUE(page->Checked(bt_page::kWindows));
+  EXPECT_TRUE(page->Checked(bt_page::kHid));
 }
 
 // Over each link: send and read back on the reader of the model, and the

@@ -177,6 +177,11 @@ TEST_P(KeptChanges, AChangeSurvivesSaveAsAndOpenOrIsNotOffered) {
   }
   // Whatever a change switched on or off is compared as the page now shows it.
   for (auto& [id, state] : changed) state = StateOf(page->Control(id));
+  // A click may explain itself in an information box; no change is warned
+  // of or refused, and leaving shows nothing.
+  for (const plat::MessageRequest& m : rig.messages.shown)
+    EXPECT_EQ(m.kind, plat::MsgKind::Information) << m.text;
+  rig.messages.shown.clear();
   Leave(c.page);
   EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
   ASSERT_FALSE(changed.empty() && greyed == 0) << "nothing changed on the page";

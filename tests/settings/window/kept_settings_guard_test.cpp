@@ -89,11 +89,6 @@ struct KnownFault {
 };
 
 const KnownFault kKnownFaults[] = {
-    {{"SQB15B07", "SQB16B07"},
-     76,
-     {5047, 5048, 5049, 5052, 5053, 5054, 5056},
-     "a read over Bluetooth sets the settings-change choice to keep the link, which hides the "
-     "choices under it"},
 };
 
 const KnownFault* KnownFaultFor(const std::string& model, int page, int control) {

@@ -587,7 +587,8 @@ TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
     const char* model;
     const FamilyKit* kit;
     const FamilyWindowKit* windowKit;
-  } cases[] = {{"NVB45B07", &FamilyDKit(), &FamilyDWindowKit()}};
+  } cases[] = {{"NVB45B07", &FamilyDKit(), &FamilyDWindowKit()},
+               {"SQB15B07", &FamilyBKit(), &FamilyBWindowKit()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
     rig.window.reset();
@@ -599,11 +600,9 @@ TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
     // A model whose definition offers the connection role.
     plat::WriteProfileString(rig.folder.Path() + "/ini/" + c.model + ".ini", "BLUETOOTH", "MODE",
                              "ON");
-    CPrjTarnelDlg& w = Start(c.model);
-    w.SelectTreeItem(w.FindPageTreeItem(PageId::Bluetooth));
-    FramePage* page = w.CurrentPage();
+    Start(c.model);
+    FramePage* page = rig.ShowPage(PageId::Bluetooth);
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Id(), PageId::Bluetooth);
     page->Button(bt_page::kChange)->click();
     page->Button(bt_page::kWindows)->click();
     bool labelShown = false;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -106,6 +107,22 @@ const Rewrite kRewrites[] = {
      [](CPrjTarnelDlg& w, const Image& read) {
        if (roles::LinkType(w.CurrentSettings()) != kLinkBluetooth) return Image(read.size(), 0);
        return BitsOfField(w, read, [](SETTINGS& s, int v) { s.Bluetooth.settingsChange = v; });
+     }},
+    // A destination read as a 12-character address goes out in the 16 places
+    // that the charger and a peripheral reader take, the last four cleared
+    // (the Bluetooth page's link of families D and B): where the model's
+    // converters write those four places, they are the tool's.
+    {"a 12-character destination is written in 16 places",
+     [](CPrjTarnelDlg& w, const Image& read) {
+       Image tail(read.size(), 0);
+       if (roles::LinkType(w.CurrentSettings()) != kLinkBluetooth ||
+           w.CurrentSettings().Bluetooth.destinationKind != 0)
+         return tail;
+       const Image written = BitsOfField(w, read, [](SETTINGS& s, int v) {
+         std::memset(s.Bluetooth.destination, v ? 'A' : 0, 16);
+       });
+       for (size_t n = 380; n < 384 && n < tail.size(); ++n) tail[n] = written[n] ? 0xFF : 0;
+       return tail;
      }},
 };
 

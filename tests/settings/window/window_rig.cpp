@@ -9,6 +9,7 @@
 
 #include "launch_data/model_list.h"
 #include "settings/link/protocol/dialogs/dlg_refrect.h"
+#include "settings/pages/framework/frame_page.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 
@@ -61,6 +62,14 @@ std::vector<std::string> WindowRig::Texts() const {
   std::vector<std::string> out;
   for (const auto& m : messages.shown) out.push_back(m.text);
   return out;
+}
+
+FramePage* WindowRig::ShowPage(PageId id) {
+  QTreeWidgetItem* item = window ? window->FindPageTreeItem(id) : nullptr;
+  if (!item) return nullptr;
+  window->SelectTreeItem(item);
+  FramePage* page = window->CurrentPage();
+  return page && page->Id() == id ? page : nullptr;
 }
 
 }  // namespace tarnel::testing

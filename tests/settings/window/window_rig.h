@@ -21,6 +21,8 @@ struct WindowRig {
   // Offline (or online with `port`) start of `model`; the end code, if any.
   std::optional<int> Start(const std::string& model, const std::string& port = {});
   std::vector<std::string> Texts() const;  // every box shown, in order
+  // Page `id` shown through its tree item; nullptr when no item leads to it.
+  FramePage* ShowPage(PageId id);
 
   // The family the window runs (family D unless a test chooses another).
   const FamilyKit* kit = &FamilyDKit();

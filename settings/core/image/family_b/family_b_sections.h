@@ -1,5 +1,5 @@
 #pragma once
-// Family B's forms of eight family-A sections. Each is a row table in the
+// Family B's forms of nine family-A sections. Each is a row table in the
 // shared row language, built on first use because it reuses rows of family
 // A's and the shared tables around the rows it replaces.
 #include "settings/core/image/codec_rows.h"
@@ -8,6 +8,7 @@ namespace tarnel {
 
 // Host interface.
 const Converter& ConvertBUsbKeyboard();
+const Converter& ConvertBBluetooth();
 const Converter& ConvertBSpUsb();
 
 // Reading.

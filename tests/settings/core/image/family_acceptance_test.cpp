@@ -94,11 +94,14 @@ const FamilyAcceptanceCase kFamilyB = {
     'B',
     FamilyBImage,
     {kConnectKind},
-    {{80, 80, 0x02, "exposure sensor under the reading subject (pinned in the family's tests)"}},
+    {{80, 80, 0x02, "exposure sensor under the reading subject (pinned in the family's tests)"},
+     {20, 20, 0xFF,
+      "the serial ACK/NAK time under the Bluetooth link's, whose page stands in the serial "
+      "page's place"}},
     {[](int type) { return FullyEnabledRecord(type); }, {""}},
     {"ConvertUsbKeyboardB", "ConvertSpUsbB", "ConvertDecodeB", "ConvertExposureB",
-     "ConvertReadingSubjectB", "ConvertPointScanningB", "ConvertDataOutputB",
-     "ConvertDataCompareB"},
+     "ConvertReadingSubjectB", "ConvertPointScanningB", "ConvertDataOutputB", "ConvertDataCompareB",
+     "ConvertBluetoothB"},
 };
 
 class FamilyAcceptance : public ::testing::TestWithParam<const FamilyAcceptanceCase*> {

@@ -175,6 +175,46 @@ TEST(FamilyBCodecCases, OneTable) {
        },
        none, kDirWrite,
        [](const Image& i, const SETTINGS&) { return i[768] == 'B' && (i[37] >> 4) == 14; }},
+      // The Bluetooth page's link: the settings choice in the line byte (bit
+      // 0x80 of byte 1025 on 65 lines), the destination, the profile as bit
+      // 0x02 of byte 39 with bit 0x01 left, and neither the Windows/Android
+      // bit nor the virtual keyboard's switch.
+      {"Bluetooth choice, destination and HID written", 65,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 2;
+         s.Bluetooth.settingsChange = 1;
+         s.Bluetooth.connectionDevice = 1;
+         s.Bluetooth.service = 1;
+         s.Bluetooth.windowsAndroid = 1;
+         s.Bluetooth.virtualKeyboardSwitch = 1;
+       },
+       [](Image& i) { i[39] = 0x01; }, kDirWrite,
+       [](const Image& i, const SETTINGS&) {
+         return (i[1025] & 0x80) && ((i[776] >> 5) & 3) == 1 && (i[39] & 0x03) == 0x03 &&
+                !(i[777] & 0x80) && !(i[38] & 0x80);
+       }},
+      {"Bluetooth SPP leaves bit 0x01 of byte 39", 65,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 2;
+         s.Bluetooth.service = 0;
+       },
+       [](Image& i) { i[39] = 0x03; }, kDirWrite,
+       [](const Image& i, const SETTINGS&) { return (i[39] & 0x03) == 0x01; }},
+      {"Bluetooth image read: keep the link, iPhone, HID", 65,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 2;
+         s.Bluetooth.profile = 0;
+       },
+       [](Image& i) {
+         i[1025] = 0x80;
+         i[776] = 0x40;
+         i[39] = 0x02;
+       },
+       kDirRead,
+       [](const Image&, const SETTINGS& s) {
+         return s.Bluetooth.settingsChange == 1 && s.Bluetooth.connectionDevice == 2 &&
+                s.Bluetooth.service == 1 && s.Bluetooth.profile == 1;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

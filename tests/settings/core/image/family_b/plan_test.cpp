@@ -1,5 +1,5 @@
 // Family B's plan is family A's, step for step, with family B's forms of
-// eight sections in the places of the sections they replace.
+// nine sections in the places of the sections they replace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,7 @@ TEST(FamilyBPlan, FamilyAsStepsWithFamilyBFormsInPlace) {
   EXPECT_EQ(&FamilyBImage(), &FamilyBImage());
   EXPECT_EQ(FamilyBImage().ImageSize(), 1040);
   EXPECT_TRUE(FamilyBImage().refusesOtherLineCounts);
-  EXPECT_EQ(FamilyBReplacedSections().size(), 8u);
+  EXPECT_EQ(FamilyBReplacedSections().size(), 9u);
   const auto a = FamilyAImage().plan;
   const auto b = FamilyBImage().plan;
   size_t j = 0, replacedSteps = 0;
@@ -54,7 +54,7 @@ TEST(FamilyBPlan, FamilyAsStepsWithFamilyBFormsInPlace) {
     ++j;
   }
   EXPECT_EQ(j, b.size());
-  EXPECT_EQ(replacedSteps, 8u);
+  EXPECT_EQ(replacedSteps, 9u);
   EXPECT_EQ(skipped, std::vector<std::string>{"ConvertKeyboardSection"});
 }
 
@@ -75,6 +75,15 @@ TEST(FamilyBPlan, TheKeyboardRunsOnUsbOnly) {
          {"ConvertDataCompareB", "ConvertDataOutputB", "ConvertDecodeB", "ConvertExposureB",
           "ConvertReadingSubjectB", "ConvertPointScanningB", "ConvertSpUsbB"})
       EXPECT_TRUE(has(SectionsRun(type), name)) << name << " " << type;
+}
+
+// The Bluetooth page's link goes in family B's form, on Bluetooth only.
+TEST(FamilyBPlan, TheBluetoothLinkRunsInFamilyBsFormOnBluetoothOnly) {
+  for (int type : {0, 1, 2}) {
+    const std::vector<std::string> run = SectionsRun(type);
+    EXPECT_EQ(std::count(run.begin(), run.end(), "ConvertBluetoothB"), type == 2 ? 1 : 0) << type;
+    EXPECT_EQ(std::count(run.begin(), run.end(), "ConvertBluetoothSection"), 0) << type;
+  }
 }
 
 // The reconnect bit goes where the serial page offers it: with the USB
