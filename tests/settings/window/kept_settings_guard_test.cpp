@@ -88,8 +88,7 @@ struct KnownFault {
   const char* fault;
 };
 
-const KnownFault kKnownFaults[] = {
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 const KnownFault* KnownFaultFor(const std::string& model, int page, int control) {
   for (const KnownFault& f : kKnownFaults)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -126,6 +127,10 @@ const Rewrite kRewrites[] = {
      }},
 };
 
+// The Bluetooth page's PIN box and its refusals (without and with the
+// letters-and-digits check).
+constexpr int kPinBox = 1016, kPinRefused = 11116, kPinRefusedChecked = 11867;
+
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -187,7 +192,13 @@ TEST_P(ReadSendGuard, WhatIsReadIsSentBackUnchanged) {
   ASSERT_TRUE(ParamImageToSettings(random, w.CurrentSettings(), env));
   w.LoadPage(w.CurrentPageIndex());
   // A page refuses what is out of its range once, with its default put in.
+  // A refused PIN is emptied and asked for: no tool may make one up, so
+  // the test types one, as the user must.
   for (int attempt = 0; attempt < 3 && !Contains(rig.Texts(), "Update completed."); ++attempt) {
+    if (Contains(rig.Texts(), LoadResString(kPinRefused)) ||
+        Contains(rig.Texts(), LoadResString(kPinRefusedChecked)))
+      if (auto* pin = qobject_cast<QLineEdit*>(w.CurrentPage()->Control(kPinBox)))
+        pin->setText("1234");
     rig.messages.shown.clear();
     ASSERT_TRUE(w.RunCommand(32785));
   }
