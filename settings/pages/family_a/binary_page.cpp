@@ -19,7 +19,6 @@ constexpr int kThresholdDpmNote = 1324;
 // A manual DPM read mode writes its condition into the threshold's bits
 // later: the slider shows and keeps that position.
 int ThresholdOfDpmCondition(const SETTINGS& s) { return DpmConditionCode(s.DpmRdMd.condition); }
-bool ThresholdDpmDecidesNow(const GateScope& g) { return DpmReadModeWritesByte46(g.current); }
 
 }  // namespace
 
@@ -52,8 +51,9 @@ const PageDeclaration& FamilyABinaryPage() {
                    Follows(DpmReadModeWritesByte46, kThreshold, ThresholdOfDpmCondition,
                            SliderLabel({1307, 1323, kThreshold, 0, 15, 15, 5, "%"})),
                    Gate({1311, 1307, 1315, 1314, 1323}, WhenChecked(1310), GateMode::Hide),
-                   Gate({1307}, Not(ThresholdDpmDecidesNow)),
-                   Gate({kThresholdDpmNote}, AllOf({WhenChecked(1310), ThresholdDpmDecidesNow}),
+                   Gate({1307}, Not(WhenRecord(DpmReadModeWritesByte46))),
+                   Gate({kThresholdDpmNote},
+                        AllOf({WhenChecked(1310), WhenRecord(DpmReadModeWritesByte46)}),
                         GateMode::Hide),
                    LoadNote(kMode, {0}, 11451), Note(1312, 0), Note(1310, 11451)},
   };

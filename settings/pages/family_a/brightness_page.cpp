@@ -18,7 +18,6 @@ constexpr int kModeDpmNote = 1322;
 // A manual DPM read mode sets the mode's bit later: the mode shows and
 // keeps "Manual" then.
 int ManualMode(const SETTINGS&) { return 1; }
-bool ModeDpmDecidesNow(const GateScope& g) { return DpmReadModeWritesByte46(g.current); }
 
 }  // namespace
 
@@ -45,8 +44,8 @@ const PageDeclaration& FamilyABrightnessPage() {
                    {kModeDpmNote, K::Static, ids::a::kManualForDpmReadMode, 140, 10, 184, 24},
                    {ctl::kNoteBox, K::NoteBox, 0, 0, 200, 330, 40}},
       .bindings = {Follows(DpmReadModeWritesByte46, kMode, ManualMode, Radios({1006, 1007}, kMode)),
-                   Gate({1006, 1007}, Not(ModeDpmDecidesNow)),
-                   Gate({kModeDpmNote}, ModeDpmDecidesNow, GateMode::Hide),
+                   Gate({1006, 1007}, Not(WhenRecord(DpmReadModeWritesByte46))),
+                   Gate({kModeDpmNote}, WhenRecord(DpmReadModeWritesByte46), GateMode::Hide),
                    Slider(1317, Field<&SETTINGS::Expctrl, &ExpctrlValues::level>(), 1, 255, 1321),
                    Gate({1316, 1317, 1318, 1319, 1321}, WhenChecked(1007), GateMode::Hide),
                    LoadNote(kMode, {11452}, 11453), Note(1006, 11452), Note(1007, 11453)},

@@ -33,7 +33,6 @@ bool DoubleReadDecides(const SETTINGS& s) { return s.FamilyA.availRssCmpsScrt !=
 int DoubleReadTime(const SETTINGS& s) {
   return s.Read2prevent.doubleReadEnabled != 0 ? 0 : s.Read2prevent.period;
 }
-bool DoubleReadDecidesNow(const GateScope& g) { return DoubleReadDecides(g.passed); }
 
 BindingPtr Time(int id, FieldRef field, int high) {
   return ValidateWhileFocused(id, NumberOr(id, field, 1, high, kTimeFallback, false));
@@ -71,17 +70,17 @@ const PageDeclaration& FamilyAReadModePage() {
                    {1306, K::Static, ids::a::kTimesOf100Ms, 198, 124, 60, 8},
                    {kSharedNote, K::Static, ids::a::kSetOnDoubleReadPage, 0, 142, 324, 18},
                    {ctl::kNoteBox, K::NoteBox, 0, 0, 200, 330, 40}},
-      .bindings = {Radios({1111, 1112, 1113, 1171, 1172, 1019},
-                          Field<&SETTINGS::ReadMode, &V::mode>()),
-                   Follows(DoubleReadDecides,
-                           Field<&SETTINGS::ReadMode, &V::secondScanPrevention>(), DoubleReadTime,
-                           Time(1015, Field<&SETTINGS::ReadMode, &V::secondScanPrevention>(), 99)),
-                   Time(1016, Field<&SETTINGS::ReadMode, &V::triggerDelay>(), 999),
-                   Time(1017, Field<&SETTINGS::ReadMode, &V::oneShotTime>(), 99),
-                   Gate({1291, 1015, 1304}, AllOf({ModeIn({0, 1}), Not(DoubleReadDecidesNow)})),
-                   Gate({kSharedNote}, DoubleReadDecidesNow, GateMode::Hide),
-                   Gate({1292, 1016, 1305}, ModeIn({2, 3})),
-                   Gate({1293, 1017, 1306}, ModeIn({3, 5}))},
+      .bindings =
+          {Radios({1111, 1112, 1113, 1171, 1172, 1019}, Field<&SETTINGS::ReadMode, &V::mode>()),
+           Follows(DoubleReadDecides, Field<&SETTINGS::ReadMode, &V::secondScanPrevention>(),
+                   DoubleReadTime,
+                   Time(1015, Field<&SETTINGS::ReadMode, &V::secondScanPrevention>(), 99)),
+           Time(1016, Field<&SETTINGS::ReadMode, &V::triggerDelay>(), 999),
+           Time(1017, Field<&SETTINGS::ReadMode, &V::oneShotTime>(), 99),
+           Gate({1291, 1015, 1304},
+                AllOf({ModeIn({0, 1}), Not(WhenRecord(DoubleReadDecides, RecordChoice::Passed))})),
+           Gate({kSharedNote}, WhenRecord(DoubleReadDecides, RecordChoice::Passed), GateMode::Hide),
+           Gate({1292, 1016, 1305}, ModeIn({2, 3})), Gate({1293, 1017, 1306}, ModeIn({3, 5}))},
   };
   return page;
 }

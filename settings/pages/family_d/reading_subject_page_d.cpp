@@ -23,7 +23,6 @@ bool LedDecides(const SETTINGS& s) {
   return s.ReadTarget.availRead == 1 && s.Light.availMode == 1 &&
          s.Light.availLightControlDisable != 1;
 }
-bool LedDecidesNow(const GateScope& g) { return LedDecides(g.passed); }
 
 // The subject the LED's bits read as; bits the subject has no value for
 // leave it.
@@ -66,7 +65,8 @@ const PageDeclaration& FamilyDReadingSubjectPage() {
           return g.passed.ReadTarget.availLcd == 1 || LedDecides(g.passed);
         },
         GateMode::Hide));
-    p.bindings.push_back(Gate({kLedNote}, LedDecidesNow, GateMode::Hide));
+    p.bindings.push_back(
+        Gate({kLedNote}, WhenRecord(LedDecides, RecordChoice::Passed), GateMode::Hide));
     return p;
   }();
   return page;

@@ -18,6 +18,7 @@
 
 #include "launch_data/family_letter.h"
 #include "platform/ini_profile.h"
+#include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/files_ids.h"
 #include "settings/kit/family_kit.h"
@@ -286,6 +287,12 @@ class CradleStrings : public KeptChanges {
 
 TEST_P(CradleStrings, TheAdapterStringsShowTheKeyboardFormGreyed) {
   ASSERT_NE(Open(GetParam().page), nullptr);
+  // As a read through a keyboard reader's cradle gives it: the adapter
+  // speaks USB-HID and converts both strings.
+  SETTINGS& s = rig.window->CurrentSettings();
+  roles::InterfaceKind(s) = 1;
+  roles::AdapterHostInterface(s) = 3;
+  s.UoHeadTerm.headerOn = s.UoHeadTerm.terminatorOn = 1;
   FramePage* adapter = ShowAdapterStrings();
   ASSERT_NE(adapter, nullptr);
   const std::vector<std::string> before = Strings(adapter);
@@ -297,10 +304,15 @@ TEST_P(CradleStrings, TheAdapterStringsShowTheKeyboardFormGreyed) {
   ASSERT_NE(adapter, nullptr);
   const std::vector<std::string> shown = Strings(adapter);
   EXPECT_NE(shown, before) << "the adapter strings do not show the new keyboard form";
-  for (int id : kReplaceBoxes) EXPECT_FALSE(adapter->Control(id)->isEnabled()) << id;
+  for (int id : kReplaceBoxes) {
+    EXPECT_TRUE(adapter->Control(id)->isVisibleTo(adapter)) << id;
+    EXPECT_FALSE(adapter->Control(id)->isEnabled()) << id;
+  }
   QWidget* note = adapter->Control(kCradleNote);
   ASSERT_NE(note, nullptr);
   EXPECT_TRUE(note->isVisibleTo(adapter));
+  if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+    adapter->grab().save(QString("%1/cradle_strings_%2.png").arg(folder, GetParam().language));
   EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
 
   const std::string path = rig.folder.DataFolder() + "/cradle.dat";

@@ -615,6 +615,11 @@ class SharedReaderBits : public ::testing::TestWithParam<SharedBitsCase> {
     ASSERT_NE(control, nullptr) << when;
     EXPECT_FALSE(control->isEnabled()) << when;
     EXPECT_EQ(ValueOf(control), GetParam().expected) << when;
+    if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+      w.CurrentPage()->grab().save(QString("%1/shared_bits_%2_page_%3_%4.png")
+                                       .arg(folder, GetParam().model)
+                                       .arg(static_cast<int>(GetParam().shown))
+                                       .arg(qgetenv("LANG").left(2)));
   }
   void SetUp() override { sample_.emplace(rig, SampleCase{GetParam().model, "en_US.UTF-8"}); }
   testing::WindowRig rig;

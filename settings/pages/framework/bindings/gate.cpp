@@ -13,10 +13,10 @@ class GateBinding : public Binding {
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
     const bool open = WithGateScope(passed, current, ctx, when_);
     for (int id : ids_) {
-      if (mode_ == GateMode::Grey)
-        ctx.controls.SetEnabled(id, open);
-      else
+      if (mode_ == GateMode::Hide)
         ctx.controls.SetVisible(id, open);
+      else if (mode_ == GateMode::Grey || !open)
+        ctx.controls.SetEnabled(id, open);
     }
   }
 
@@ -50,6 +50,10 @@ BindingPtr Gate(std::vector<int> ids, GateCondition when, GateMode mode) {
 
 BindingPtr HiddenAtStart(std::vector<int> ids) {
   return std::make_shared<HiddenAtStartBinding>(std::move(ids));
+}
+
+GateCondition WhenRecord(bool (*test)(const SETTINGS&), RecordChoice record) {
+  return [test, record](const GateScope& g) { return test(Pick(record, g)); };
 }
 
 GateCondition WhenAvail(std::vector<AvailRef> anyOf, RecordChoice record) {

@@ -6,7 +6,9 @@
 
 namespace tarnel {
 
-enum class GateMode { Grey, Hide };
+// Grey: enabled while open, greyed while shut. Hide: shown or hidden.
+// GreyOnly: greyed while shut, and left to the page's own rules while open.
+enum class GateMode { Grey, Hide, GreyOnly };
 
 // What a gate reads: the record passed by the window (the model's
 // availability), the current record, the page's own controls and the
@@ -38,6 +40,9 @@ BindingPtr HiddenAtStart(std::vector<int> ids);
 
 // Any of the availability bytes is on.
 GateCondition WhenAvail(std::vector<AvailRef> anyOf, RecordChoice record = RecordChoice::Passed);
+// The record passes the test (a setting another page decides).
+GateCondition WhenRecord(bool (*test)(const SETTINGS&),
+                         RecordChoice record = RecordChoice::Current);
 // The field holds one of the values.
 GateCondition WhenValue(FieldRef field, std::vector<int> values,
                         RecordChoice record = RecordChoice::Current);
