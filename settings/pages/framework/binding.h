@@ -23,9 +23,11 @@ struct PageContext {
   plat::UiServices Ui() const { return plat::UiServices{&host.Messages()}; }
 };
 
-// A range of a number box and the characters it takes.
+// A range of a number box and the characters it takes; a box that takes
+// only multiples of a step says so (0: any number).
 struct NumberRange {
   int low, high, chars;
+  int step = 0;
 };
 
 class Binding {
@@ -62,6 +64,9 @@ class Binding {
   virtual std::optional<NumberRange> RangeOf(int /*id*/, PageContext&) const {
     return std::nullopt;
   }
+  // The step the number in box `id` must be a multiple of, where this
+  // binding checks it.
+  virtual std::optional<int> StepOf(int /*id*/) const { return std::nullopt; }
   // Writes into `s` values the page can show, varied by `shift`.
   virtual void Sample(SETTINGS& /*s*/, int /*shift*/) const {}
 };

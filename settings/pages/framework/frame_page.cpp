@@ -243,9 +243,13 @@ QPlainTextEdit* FramePage::NoteBox() const {
 
 std::optional<NumberRange> FramePage::RangeOf(int id) {
   PageContext ctx{*this, host_, declaration_.id};
+  std::optional<NumberRange> range;
   for (const BindingPtr& b : declaration_.bindings)
-    if (std::optional<NumberRange> r = b->RangeOf(id, ctx)) return r;
-  return std::nullopt;
+    if ((range = b->RangeOf(id, ctx))) break;
+  if (range)
+    for (const BindingPtr& b : declaration_.bindings)
+      if (const std::optional<int> step = b->StepOf(id)) range->step = *step;
+  return range;
 }
 
 // --- the controls as bindings see them -------------------------------------------

@@ -1,5 +1,6 @@
 #include "settings/pages/framework/bindings/digit_pair.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -44,9 +45,17 @@ class DigitPairBinding : public Binding {
     if (!ok) Explain(ctx);
     return ok;
   }
+  // Each side within the other: the pair check refuses a minimum above the
+  // maximum.
   std::optional<NumberRange> RangeOf(int id, PageContext& ctx) const override {
     if (id != d_.minId && id != d_.maxId) return std::nullopt;
-    return NumberRange{Low(ctx), d_.high, 0};
+    NumberRange r{Low(ctx), d_.high, 0};
+    const std::string other = ctx.controls.Text(id == d_.minId ? d_.maxId : d_.minId);
+    if (!other.empty()) {
+      const int partner = std::clamp(std::atoi(other.c_str()), r.low, r.high);
+      (id == d_.minId ? r.high : r.low) = partner;
+    }
+    return r;
   }
   std::vector<int> TextIds() const override {
     if (d_.explainTextId) return {d_.explainTextId};

@@ -82,6 +82,9 @@ class MultipleBinding : public Binding {
     ctx.controls.Focus(id_);
     return false;
   }
+  std::optional<int> StepOf(int id) const override {
+    return id == id_ ? std::optional(step_) : std::nullopt;
+  }
 
  private:
   int id_;
@@ -100,6 +103,9 @@ class RoundUpBinding : public Binding {
   bool Validate(PageContext& ctx) const override {
     Round(ctx);
     return true;
+  }
+  std::optional<int> StepOf(int id) const override {
+    return id == id_ ? std::optional(step_) : std::nullopt;
   }
 
  private:

@@ -34,6 +34,7 @@ class PassThrough : public Binding {
   std::optional<NumberRange> RangeOf(int id, PageContext& ctx) const override {
     return inner_->RangeOf(id, ctx);
   }
+  std::optional<int> StepOf(int id) const override { return inner_->StepOf(id); }
   void Sample(SETTINGS& s, int shift) const override { inner_->Sample(s, shift); }
 
  protected:
