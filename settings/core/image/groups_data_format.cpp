@@ -48,7 +48,14 @@ void PsfixCellsRow(CodecRun& run, const Row& row) {
   }
   ClearCells(f.cells, 8, kCellEnd);
   for (int i = 0; i < 8; ++i) CellFromByte(f.cells[i], b[i]);
-  for (int i = std::max(0, f.count); i < 8; ++i) ClearCells(&f.cells[i], 1, kCellEnd);
+  // A string sent with a count keeps that many cells. One whose transmission
+  // is off has a count of 0, but its characters stay in the block, followed
+  // by the zeros the writer fills in: they come back up to the first zero,
+  // so clearing the tick loses no character.
+  int kept = std::max(0, f.count);
+  if (kept == 0)
+    while (kept < 8 && b[kept] != 0) ++kept;
+  for (int i = kept; i < 8; ++i) ClearCells(&f.cells[i], 1, kCellEnd);
 }
 
 const Row kPrefixSuffixRows[] = {

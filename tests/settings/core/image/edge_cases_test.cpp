@@ -469,6 +469,19 @@ const EdgeCase kDataFormat[] = {
        s.Psfix.prefixCount = 5;
        EXPECT_EQ(Write(s, 0xFF)[8] >> 4, 0);
      }},
+    {"a suffix with its transmission off comes back without the tick, its characters kept",
+     [] {
+       SETTINGS s = FullyEnabledRecord();
+       s.Psfix.suffixOn = 0;
+       SetText(s.Psfix.suffix, 8, "AB");
+       Image image = Write(s, 0xEE);
+       EXPECT_EQ(image[8] & 0x0F, 0);
+       SETTINGS back = FullyEnabledRecord();
+       Read(image, back);
+       EXPECT_EQ(back.Psfix.suffixOn, 0);
+       EXPECT_EQ(CountCellsBeforeEnd(back.Psfix.suffix, 8), 2);
+       EXPECT_EQ(back.Psfix.suffix[1].code, 'B');
+     }},
     {"cradle USB header preset 5 writes 0D 0A FF FF and reads back as preset 5",
      [] {
        SETTINGS s = FullyEnabledRecord(2);
