@@ -98,6 +98,21 @@ const KeptException* ExceptionFor(PageId page, int control) {
   return nullptr;
 }
 
+// What the screen tells the user to do after "Load set data" before a page
+// shows what the reader holds. The guard does it, as the user is told.
+struct ReadStep {
+  PageId page;
+  int whileChecked;  // the step applies while this radio is on
+  int click;         // and where the user had chosen this one
+  const char* told;
+};
+
+const ReadStep kReadSteps[] = {
+    {PageId::Bluetooth, bt_page::kKeep, bt_page::kChange,
+     "a read over Bluetooth holds \"Do not change\" so that the next send keeps the link; the "
+     "page's note says so, and that \"Change\" shows the settings as read"},
+};
+
 // --- what the guard types ------------------------------------------------------
 
 // A valid text for a text box, by round. The boxes that are no setting (the
@@ -872,7 +887,20 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     // A family-A reader outside the extra identification step is not asked
     // for its block: its read converts what the window holds, and the file
     // road above is its road.
-    if (BlockRequests() > asked) Compare(saved, View(*w), "after Save As, then sent and read");
+    if (BlockRequests() > asked) {
+      for (const ReadStep& step : kReadSteps) {
+        // Only where the user had chosen what the step clicks.
+        const int number = w->Pages().Number(step.page);
+        const auto was = saved.find(number);
+        if (was == saved.end() || !was->second.controls.count(step.click) ||
+            was->second.controls.at(step.click).value != "on")
+          continue;
+        if (!w->HasPage(number) || !ItemOf(*w, number) || !Visit(*w, number)) continue;
+        if (w->CurrentPage()->Checked(step.whileChecked))
+          if (QAbstractButton* b = w->CurrentPage()->Button(step.click)) b->click();
+      }
+      Compare(saved, View(*w), "after Save As, then sent and read");
+    }
   }
 
   void Run() {
