@@ -191,7 +191,9 @@ const Row kHeadTermMarkRowsA[12] = {
     Custom(503, 0xFF, UserCharsRow).span(4).param(0),
     Custom(18, 0x1E, HeadTermFlagsRow).param(1),
     Custom(507, 0xFF, UserCharsRow).span(4).param(1),
-    Custom(512, 0, MarkTableRow).owning(OwnMarkTable).when(TARNEL_IS1(Markdig.availUserselect)),
+    Custom(512, 0, MarkTableRow, F(Markdig.codeMarks[0].code))
+        .owning(OwnMarkTable)
+        .when(TARNEL_IS1(Markdig.availUserselect)),
     Custom(7, 0x07, MarkTypeRow, F(Markdig.markType)).domain(0, 2),
     Bits(7, 0x10, F(Markdig.markSend)),
     Bits(7, 0x08, F(Markdig.markPosition)),
