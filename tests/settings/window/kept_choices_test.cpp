@@ -59,14 +59,12 @@ void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.model << " " << c
 std::string StateOf(const QWidget* w) {
   if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->isChecked() ? "on" : "off";
   if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
-  if (const auto* g = qobject_cast<const CFlexGridCtrl*>(w)) {
-    std::string out;
+  // The mark grid, a line per row: the code and its mark.
+  std::string rows;
+  if (const auto* g = qobject_cast<const CFlexGridCtrl*>(w))
     for (int r = g->FixedRows(); r < g->GetRows(); ++r)
-      for (int c = g->FixedCols(); c < g->GetCols(); ++c)
-        out += "[" + g->TextMatrix(r, c).toStdString() + "]";
-    return out;
-  }
-  return "";
+      rows += g->TextMatrix(r, 0).toStdString() + ": " + g->TextMatrix(r, 1).toStdString() + "\n";
+  return rows;
 }
 
 class KeptChoices : public ::testing::TestWithParam<ChoiceCase> {
