@@ -1,5 +1,6 @@
 #include "platform/qt/phrase_wrap.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <string_view>
 
@@ -72,6 +73,23 @@ QString PhraseWrapped(const QString& text) {
       }
     }
     out += text[i];
+  }
+  return out;
+}
+
+QString PhraseWrapped(const QString& text, const QFontMetrics& metrics, int lineWidth) {
+  const QString joined = PhraseWrapped(text);
+  if (joined.size() == text.size()) return text;
+  // The runs a line cannot break inside (a phrase with a Latin word it
+  // holds); the joiners of one wider than a line go.
+  QString out;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, joined);
+  qsizetype start = 0;
+  for (qsizetype end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
+    QString run = joined.mid(start, end - start);
+    if (metrics.horizontalAdvance(run) > lineWidth) run.remove(QChar(kWordJoiner));
+    out += run;
+    start = end;
   }
   return out;
 }

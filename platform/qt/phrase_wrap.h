@@ -5,6 +5,7 @@
 // after 、。 and closing brackets, before opening brackets, at blanks, and
 // where a run of hiragana (endings and particles) is followed by the next
 // word. A phrase longer than a short line still may break inside.
+#include <QFontMetrics>
 #include <QString>
 
 namespace plat {
@@ -15,5 +16,9 @@ inline constexpr char16_t kWordJoiner = u'\u2060';
 // `text` with word joiners inside its Japanese phrases; text without Japanese
 // characters comes back unchanged.
 QString PhraseWrapped(const QString& text);
+
+// The same for lines `lineWidth` pixels wide in `metrics`: a phrase wider
+// than a line is left free to break inside, as it must to be shown whole.
+QString PhraseWrapped(const QString& text, const QFontMetrics& metrics, int lineWidth);
 
 }  // namespace plat

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextLayout>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "platform/qt/qt_services.h"
 
@@ -22,22 +26,27 @@ const char* const kSentences[] = {
     "設定用バーコードを|読み取ってください。|設定を|書き込み中です。",
 };
 
-// Where each line of `text` ends (in characters of `text` without joiners),
-// laid out as a word-wrapped label lays it out.
-std::set<int> LineEnds(const QString& text, const QFont& font, qreal width) {
+struct Lines {
+  std::set<int> ends;  // in characters of the text without joiners
+  qreal widest = 0;
+};
+
+// `text` laid out as a word-wrapped label lays it out.
+Lines LaidOut(const QString& text, const QFont& font, qreal width) {
   QTextLayout layout(text, font);
   QTextOption option;
   option.setWrapMode(QTextOption::WordWrap);
   layout.setTextOption(option);
-  std::set<int> ends;
+  Lines lines;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
     const int end = line.textStart() + line.textLength();
-    ends.insert(static_cast<int>(text.left(end).remove(QChar(kWordJoiner)).size()));
+    lines.ends.insert(static_cast<int>(text.left(end).remove(QChar(kWordJoiner)).size()));
+    lines.widest = std::max(lines.widest, line.naturalTextWidth());
   }
   layout.endLayout();
-  return ends;
+  return lines;
 }
 
 TEST(PhraseWrap, LinesEndOnlyWherePhrasesEnd) {
@@ -56,16 +65,67 @@ TEST(PhraseWrap, LinesEndOnlyWherePhrasesEnd) {
     const QString wrapped = PhraseWrapped(text);
     EXPECT_EQ(QString(wrapped).remove(QChar(kWordJoiner)), text);
     for (qreal width = longest + 1; width < metrics.horizontalAdvance(text); width += 3)
-      for (int end : LineEnds(wrapped, font, width))
+      for (int end : LaidOut(wrapped, font, width).ends)
         EXPECT_TRUE(boundaries.count(end))
             << sentence << " at " << width << " px: a line ends after "
             << text.left(end).toStdString();
   }
 }
 
+// Lines narrower than a phrase: no line runs past the width, the phrase
+// breaks inside instead.
+TEST(PhraseWrap, NoLineRunsPastTheWidthItIsWrappedFor) {
+  const QFont font = DialogFont(false);
+  const QFontMetrics metrics(font);
+  std::vector<const char*> texts(std::begin(kSentences), std::end(kSentences));
+  // Names of single words in narrow cells.
+  for (const char* word : {"プリフィックス", "コードIDマーク", "サフィックス"})
+    texts.push_back(word);
+  for (const char* sentence : texts) {
+    const QString text = QString::fromUtf8(sentence).remove(QLatin1Char('|'));
+    // Down to lines that still take three characters (a small kana does not
+    // start a line) and a whole Latin word.
+    int narrowest = 3 * metrics.horizontalAdvance(u'\u30A2');
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[^A-Za-z]+"))))
+      narrowest = std::max(narrowest, metrics.horizontalAdvance(word));
+    for (int width = narrowest; width < metrics.horizontalAdvance(text); width += 5) {
+      const QString wrapped = PhraseWrapped(text, metrics, width);
+      EXPECT_EQ(QString(wrapped).remove(QChar(kWordJoiner)), text);
+      EXPECT_LE(LaidOut(wrapped, font, width).widest, width) << sentence << " at " << width;
+    }
+  }
+}
+
+// Which phrases a line width frees: only those wider than it ('+' marks a
+// joiner; widths in full-width characters).
+TEST(PhraseWrap, OnlyAPhraseWiderThanTheLineLosesItsJoiners) {
+  struct Case {
+    const char* text;
+    int chars;
+    const char* wrapped;
+  };
+  const Case cases[] = {
+      {"スキャナを充電器に置いてください。", 8, "ス+キ+ャ+ナ+を充+電+器+に置+い+て+く+だ+さ+い+。"},
+      {"スキャナを充電器に置いてください。", 6, "ス+キ+ャ+ナ+を充+電+器+に置いてください。"},
+      {"前にBluetoothアダプタを設定", 9, "前+にBluetoothアダプタを設+定"},
+      {"プリフィックス", 7, "プ+リ+フ+ィ+ッ+ク+ス"},
+      {"プリフィックス", 6, "プリフィックス"},
+  };
+  const QFontMetrics metrics(DialogFont(false));
+  const int wide = metrics.horizontalAdvance(u'\u30A2');
+  for (const Case& c : cases) {
+    const QString wrapped = PhraseWrapped(QString::fromUtf8(c.text), metrics, c.chars * wide)
+                                .replace(QChar(kWordJoiner), QLatin1Char('+'));
+    EXPECT_EQ(wrapped.toStdString(), c.wrapped) << c.text << " in " << c.chars;
+  }
+}
+
 TEST(PhraseWrap, TextWithoutJapaneseStaysAsItIs) {
-  for (const char* text : {"", "Please wait for a while.", "Transmission speed : 115200\r\n"})
+  for (const char* text : {"", "Please wait for a while.", "Transmission speed : 115200\r\n"}) {
     EXPECT_EQ(PhraseWrapped(QString::fromUtf8(text)), QString::fromUtf8(text));
+    EXPECT_EQ(PhraseWrapped(QString::fromUtf8(text), QFontMetrics(QFont()), 10),
+              QString::fromUtf8(text));
+  }
 }
 
 }  // namespace

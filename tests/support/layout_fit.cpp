@@ -6,12 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
 #include <QTreeView>
 #include <algorithm>
+#include <optional>
 
 namespace testing_support {
 namespace {
@@ -21,6 +22,7 @@ std::string Name(const QWidget* w) {
   if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
   if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
   if (auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+  text.remove(QChar(0x2060));  // the joiners of Japanese phrases
   return (w->metaObject()->className() + QStringLiteral(" ") + w->objectName() +
           QStringLiteral(" \"") + text.left(40) + QStringLiteral("\""))
       .toStdString();
@@ -43,15 +45,8 @@ void CheckText(const QWidget* w, std::vector<std::string>& out) {
     if (l->wordWrap()) {
       const int need = l->heightForWidth(size.width());
       if (need > size.height()) report("height", need, size.height());
-      // A single Latin word longer than the line cannot wrap (ideographic
-      // text wraps between any two characters).
-      const QStringList words = l->text().split(QRegularExpression(QStringLiteral("\\s+")));
-      for (const QString& word : words) {
-        if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.unicode() >= 0x2E80; }))
-          continue;
-        const int wide = l->fontMetrics().horizontalAdvance(word);
-        if (wide > size.width()) report("width of a word", wide, size.width());
-      }
+      // A line wider than the label (a word or a joined phrase that cannot
+      // wrap) is reported where its drawn text is measured.
     } else {
       const QSize hint = l->sizeHint();
       if (hint.width() > size.width()) report("width", hint.width(), size.width());
@@ -98,6 +93,49 @@ void CheckText(const QWidget* w, std::vector<std::string>& out) {
   }
 }
 
+// Where a plain-text label draws its text, as QLabel paints it: inside its
+// contents less the margin (and the indent on an aligned side), at its
+// alignment, wrapped at word breaks. A line that cannot wrap (a long word,
+// characters joined into one phrase) runs past that box, on both sides when
+// centred, and is cut there.
+struct DrawnText {
+  QRect box, text;  // in the label's coordinates
+};
+
+std::optional<DrawnText> TextOf(const QLabel* l) {
+  const bool rich = l->textFormat() == Qt::RichText ||
+                    (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+  if (l->text().isEmpty() || !l->pixmap().isNull() || rich) return std::nullopt;
+  QRect box = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+  int indent = l->indent();
+  if (indent < 0 && l->frameWidth()) indent = l->fontMetrics().horizontalAdvance(u'x') / 2;
+  if (indent > 0 && (l->alignment() & Qt::AlignLeft)) box.setLeft(box.left() + indent);
+  if (indent > 0 && (l->alignment() & Qt::AlignRight)) box.setRight(box.right() - indent);
+  const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+  return DrawnText{box, l->fontMetrics().boundingRect(box, flags, l->text())};
+}
+
+// A label's text wider than its box is cut (its start too when centred), and
+// where it would reach a neighbour the two texts read as one.
+void CheckDrawnText(const QLabel* l, const std::vector<const QWidget*>& siblings,
+                    std::vector<std::string>& out) {
+  const std::optional<DrawnText> drawn = TextOf(l);
+  if (!drawn) return;
+  const QRect box = drawn->box, text = drawn->text;
+  if (text.left() >= box.left() && text.right() <= box.right()) return;
+  std::string problem = Name(l) + ": text needs " + std::to_string(text.width()) + ", has " +
+                        std::to_string(box.width()) +
+                        (text.left() < box.left() ? ", its start cut" : ", its end cut");
+  const QRect reach = text.translated(l->pos());
+  for (const QWidget* other : siblings) {
+    const bool holder =
+        qobject_cast<const QGroupBox*>(other) && other->geometry().contains(l->geometry());
+    if (other != l && !holder && reach.intersects(other->geometry()))
+      problem += ", runs into " + Name(other);
+  }
+  out.push_back(problem);
+}
+
 void CheckSiblings(const QWidget* parent, std::vector<std::string>& out) {
   std::vector<const QWidget*> kids;
   for (QObject* o : parent->children())
@@ -125,6 +163,7 @@ void CheckSiblings(const QWidget* parent, std::vector<std::string>& out) {
     if (!inside.contains(w->geometry()))
       out.push_back(Name(w) + " reaches past the edge of " + Name(parent));
     CheckText(w, out);
+    if (auto* l = qobject_cast<const QLabel*>(w)) CheckDrawnText(l, kids, out);
     // Controls laid out inside a composite control are its own business.
     const bool container = qobject_cast<const QGroupBox*>(w) ||
                            qobject_cast<const QStatusBar*>(w) ||

@@ -209,9 +209,13 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   return true;
 }
 
-bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view modelName,
-                        SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer, SETTINGS& settings,
-                        int* scriptLines) {
+namespace {
+
+// The model's default script file into the record: the start of a model and
+// of a user's script file alike.
+bool ReadDefaultAdf(const SettingFileContext& context, std::string_view modelName,
+                    SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer, SETTINGS& settings,
+                    int* scriptLines) {
   const std::string path = DefaultFilePath(context, modelName, ".adf");
   SETTING_FILE_INFO temp;
   auto tempBuffer = std::make_unique<ADF_FILE_IMAGE>();
@@ -224,7 +228,6 @@ bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view mode
     ShowFilesMessage(context.ui, ids::kDefaultFileLoadFailed);
     return false;
   }
-  ApplyKeyboardLanguage(*working);
 
   temp.adfName.clear();
   temp.adfPath.clear();
@@ -235,11 +238,22 @@ bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view mode
   return true;
 }
 
+}  // namespace
+
+bool LoadDefaultAdfFile(const SettingFileContext& context, std::string_view modelName,
+                        SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer, SETTINGS& settings,
+                        int* scriptLines) {
+  if (!ReadDefaultAdf(context, modelName, info, buffer, settings, scriptLines)) return false;
+  ApplyKeyboardLanguage(settings);
+  return true;
+}
+
 bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
                  SETTING_FILE_INFO& info, ADF_FILE_IMAGE& buffer, SETTINGS& settings) {
   if (!context.row) return false;
   const ModelRow& row = *context.row;
-  if (!LoadDefaultAdfFile(context, row.modelName, info, buffer, settings)) return false;
+  // The keyboard type is the parameters' (opened first), not the language's.
+  if (!ReadDefaultAdf(context, row.modelName, info, buffer, settings, nullptr)) return false;
 
   SETTING_FILE_INFO temp;
   auto tempBuffer = std::make_unique<ADF_FILE_IMAGE>();

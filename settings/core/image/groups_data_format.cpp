@@ -308,7 +308,7 @@ const Row kCodeMarkRows[] = {
     Bits(7, 0x40, F(Markdig.digitsSend)).when(TARNEL_GATE(s.Markdig.availDigits4 != 1)),
     Bits(7, 0x20, F(Markdig.bccSend)),
     Bits(13, 0x80, F(Markdig.outputMode)),
-    Custom(512, 0, CodeMarkTableRow)
+    Custom(512, 0, CodeMarkTableRow, F(Markdig.codeMarks[0].code))
         .owning(OwnCodeMarkTable)
         .when(TARNEL_IS1(Markdig.availUserselect)),
 };

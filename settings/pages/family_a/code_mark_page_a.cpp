@@ -70,12 +70,22 @@ GateCondition PositionShown() {
   };
 }
 
+// The older models' fourth type shows the AIM marks of their second, and
+// the reader has one code for both: it would come back as the second type.
+GateCondition FourthTypeShown() {
+  constexpr auto kAvailType4 = Avail<&SETTINGS::Markdig, &MarkdigAvail::availCodetype4>();
+  return AllOf({WhenAvail({kAvailType4}),
+                [](const GateScope& g) { return g.model.In(a_rule::kCodeMarkNewType); }});
+}
+
 family_a::PageDelta MarkDelta() {
   family_a::PageDelta d;
   d.captions = {{1148, ids::a::kCodeMarkHelpNote}};
   d.bindings = {
       {{1191, 1185, 1044, 1148, 1014, 1015, 1166, 1024, 1025, 1147}, CodeMarkRulesBinding(Hooks())},
       {{1163, 1014, 1015}, Gate({1163, 1014, 1015}, PositionShown(), GateMode::Hide)},
+      {{kCodeMarkATypeRadios[3]},
+       Gate({kCodeMarkATypeRadios[3]}, FourthTypeShown(), GateMode::Hide)},
   };
   d.added = {std::make_shared<MarkCaptions>()};
   return d;

@@ -36,6 +36,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // "Not held by the reader: shown only."
 constexpr int kNotHeldNote = 19954;
 
+// The width the lines of a wrapped label take.
+int LineWidth(const QLabel* l) { return l->contentsRect().width() - 2 * l->margin(); }
+
 void SetCaption(QWidget* w, const QString& text) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return NumberEntry::SetText(e, text);
   // Japanese notes and labels wrap between phrases, not inside words.
@@ -48,7 +51,8 @@ void SetCaption(QWidget* w, const QString& text) {
   else if (auto* b = qobject_cast<QAbstractButton*>(w))
     b->setText(caption);
   else if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(l->wordWrap() ? plat::PhraseWrapped(caption) : caption);
+    l->setText(l->wordWrap() ? plat::PhraseWrapped(caption, l->fontMetrics(), LineWidth(l))
+                             : caption);
 }
 
 }  // namespace
@@ -378,8 +382,12 @@ void FramePage::Place(int id, int x, int y, int w, int h) {
   QWidget* c = Control(id);
   if (!c) return;
   const plat::DialogUnits du(font());
+  const int width = c->width();
   c->setGeometry(x < 0 ? c->x() : du.X(x), y < 0 ? c->y() : du.Y(y), w < 0 ? c->width() : du.X(w),
                  h < 0 ? c->height() : du.Y(h));
+  // A wrapped label's phrases were joined for the width it had.
+  if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap() && l->width() != width)
+    SetCaption(l, QString(l->text()).remove(QChar(plat::kWordJoiner)));
 }
 
 // The page's focus child, unless the focus has since gone elsewhere (the

@@ -149,6 +149,17 @@ class CodeMarkRules : public Binding {
   CodeMarkHooks hooks_;
 };
 
+// SELECT and CLEAR edit the user's marks, which only a block with the mark
+// table holds: elsewhere the page greys them with the note.
+class UserMarkButtons : public Binding {
+ public:
+  std::vector<int> Controls() const override { return {kCodeMarkSelect, kCodeMarkClear}; }
+  std::vector<FieldRef> Fields() const override {
+    return {{[](const SETTINGS& s) -> int { return s.Markdig.codeMarks[0].code; },
+             [](SETTINGS& s, int v) { s.Markdig.codeMarks[0].code = v; }}};
+  }
+};
+
 // Family D's grid: the rows of the code-mark table the model lists.
 std::vector<std::array<std::string, 2>> TableRows(PageContext& ctx, const SETTINGS& s,
                                                   const CHAR_CELL* marks, int type) {
@@ -239,7 +250,8 @@ const PageDeclaration& CodeMarkPage() {
                      Gate({1039}, WhenAvail({kAvailType4}), H),
                      Gate({1040}, WhenAvail({kAvailUser}), H),
                      Gate({1178, 1026, 1027}, WhenAvail({kAvailAddon}), H), FormatStrip(),
-                     CodeMarkRulesBinding(FamilyDCodeMarkHooks())},
+                     CodeMarkRulesBinding(FamilyDCodeMarkHooks()),
+                     std::make_shared<UserMarkButtons>()},
     };
     for (const ControlDecl& c : FormatStripControls(228)) p.controls.push_back(c);
     return p;

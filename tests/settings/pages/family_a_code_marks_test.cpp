@@ -223,6 +223,27 @@ TEST(FamilyACodeMarkPage, GridCaptionsAndButtonsFollowTheModel) {
   }
 }
 
+// The older models' fourth type would show the AIM marks of their second
+// and be kept by the reader as that type: their page does not offer it.
+TEST(FamilyACodeMarkPage, TheFourthTypeIsOfferedWhereTheReaderKeepsIt) {
+  struct Case {
+    const char* series;
+    uint8_t key;
+    bool shown;
+  };
+  for (const Case& c : {Case{"LM52", 1, true}, Case{"RV52", 1, true}, Case{"WP52", 1, true},
+                        Case{"LM52", 0, false}, Case{"RV41", 1, false}, Case{"RV46", 1, false},
+                        Case{"HN57", 1, false}, Case{"WP43", 1, false}}) {
+    testing::FamilyAFormRig rig(PageId::Markdig, c.series);
+    SETTINGS& s = rig.host.current;
+    s.Markdig.availType = s.Markdig.availCodetypeuser = 1;
+    s.Markdig.availCodetype4 = c.key;
+    rig.Open();
+    EXPECT_EQ(rig.Shown(1039), c.shown) << c.series << " " << int(c.key);
+    EXPECT_TRUE(rig.Shown(1040)) << c.series;
+  }
+}
+
 TEST(FamilyACodeMarkPage, HnInvertsThePositionKeyAndBccFollowsItsKeyAlone) {
   struct Case {
     const char* series;

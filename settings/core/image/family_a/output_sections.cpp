@@ -156,10 +156,13 @@ void OwnMarkTable(uint8_t* owned, int size, const ParamImageEnv&) {
   OwnCodeMarkBytes(kCodeMarkLayoutA, owned, size);
 }
 
-// Mark types by model group K, and the other models' first three; a code
+// The reader's codes of the mark types by model group K, and of the other
+// models' types: their second and fourth both show the AIM marks and go
+// out as AIM (read back as the second), their user-defined type is the
+// same code as group K's. Reading takes the first type of a code; a code
 // no type has is kept as the type.
 constexpr int32_t kMarkCodesK[] = {0, 1, 5, 2, 7};
-constexpr int32_t kMarkCodesOther[] = {0, 2, 1};
+constexpr int32_t kMarkCodesOther[] = {0, 2, 1, 2, 7};
 
 void MarkTypeRow(CodecRun& run, const Row&) {
   int32_t& type = run.s.Markdig.markType;
@@ -174,7 +177,7 @@ void MarkTypeRow(CodecRun& run, const Row&) {
   if (!run.at(7)) return;
   const int32_t code = ImgGet(run, 7, 0x07);
   type = code;
-  for (size_t t = 0; t < codes.size(); ++t)
+  for (size_t t = codes.size(); t-- > 0;)
     if (codes[t] == code) type = static_cast<int32_t>(t);
 }
 
@@ -188,7 +191,9 @@ const Row kHeadTermMarkRowsA[12] = {
     Custom(503, 0xFF, UserCharsRow).span(4).param(0),
     Custom(18, 0x1E, HeadTermFlagsRow).param(1),
     Custom(507, 0xFF, UserCharsRow).span(4).param(1),
-    Custom(512, 0, MarkTableRow).owning(OwnMarkTable).when(TARNEL_IS1(Markdig.availUserselect)),
+    Custom(512, 0, MarkTableRow, F(Markdig.codeMarks[0].code))
+        .owning(OwnMarkTable)
+        .when(TARNEL_IS1(Markdig.availUserselect)),
     Custom(7, 0x07, MarkTypeRow, F(Markdig.markType)).domain(0, 2),
     Bits(7, 0x10, F(Markdig.markSend)),
     Bits(7, 0x08, F(Markdig.markPosition)),

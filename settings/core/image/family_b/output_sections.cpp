@@ -45,8 +45,9 @@ void MarkTableRow(CodecRun& run, const Row&) { ConvertCodeMarkTable(run, MarkLay
 void OwnMarkTable(uint8_t* owned, int size, const ParamImageEnv&) {
   OwnCodeMarkBytes(MarkLayoutB(), owned, size);
 }
-const Row kMarkTableRows[] = {
-    Custom(512, 0, MarkTableRow).owning(OwnMarkTable).when(TARNEL_IS1(Markdig.availUserselect))};
+const Row kMarkTableRows[] = {Custom(512, 0, MarkTableRow, F(Markdig.codeMarks[0].code))
+                                  .owning(OwnMarkTable)
+                                  .when(TARNEL_IS1(Markdig.availUserselect))};
 
 // Row 4 of family A's header, terminator and mark rows is its mark table.
 constexpr int kMarkRowA = 4;

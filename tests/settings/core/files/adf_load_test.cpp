@@ -125,6 +125,21 @@ TEST_F(AdfLoad, DefaultFileSetsTheKeyboardTypeByLanguage) {
   EXPECT_EQ(info.datVersion, "dv");
 }
 
+// The keyboard type lives in the parameter file, which the window opens
+// first: the script file opened after it leaves every type as it was.
+TEST_F(AdfLoad, UserFileLeavesTheKeyboardTypeOfTheParameters) {
+  settings->Head.availKey = 1;
+  WriteAdf(dir.File("user.adf"), "user.adf", 0, "[2];user");
+  for (int32_t type = 0; type < 10; ++type) {
+    SCOPED_TRACE(type);
+    settings->Keyboard.keyboardType = type;
+    SETTING_FILE_INFO info;
+    auto buffer = std::make_unique<ADF_FILE_IMAGE>();
+    ASSERT_TRUE(LoadAdfFile(context, dir.File("user.adf"), info, *buffer, *settings));
+    EXPECT_EQ(settings->Keyboard.keyboardType, type);
+  }
+}
+
 // Rule values outside what the reader takes are refused when the file is
 // opened, not at the next save or send; the settings stay as they were.
 TEST_F(AdfLoad, RuleValuesOutOfRangeAreRefusedOnOpen) {
