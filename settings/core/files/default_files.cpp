@@ -115,6 +115,14 @@ void ApplyFactoryValues(SETTINGS& s) {
   // a model without an LCD cannot show.
   s.Light.led = 1;
   if (!TriggerModeOffered(s, s.Triger.mode)) s.Triger.mode = FirstOfferedTriggerMode(s);
+  // Through the charger, no lead character before the charger's header and
+  // terminator, as the header page stores them: a zero cell would be a NUL
+  // that merely leaving that page replaces.
+  if (s.Head.interfaceType == 2 && s.Head.attachedCradle != 0 &&
+      s.Bluetooth.connectionDevice == 0) {
+    s.UoHeadTerm.headerLead.code = kCellEmpty;
+    s.UoHeadTerm.terminatorLead.code = kCellEmpty;
+  }
 }
 
 void ApplyFamilyFactoryValues(SETTINGS& s, const FamilyProfile& family) {

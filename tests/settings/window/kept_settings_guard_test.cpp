@@ -32,11 +32,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -935,6 +937,70 @@ INSTANTIATE_TEST_SUITE_P(FamilyA, KeptSettingsGuard, ::testing::ValuesIn(GuardCa
                          GuardCaseName);
 INSTANTIATE_TEST_SUITE_P(FamilyB, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('B')),
                          GuardCaseName);
+
+// The tree items whose click chooses what they stand for: the interface the
+// reader (or its charger, or its adapter) uses; the item's mark shows the
+// choice. Every other page, shown and left as it is, changes nothing.
+const PageId kChoosingItems[] = {PageId::Serial,       PageId::Keyboard, PageId::BluetoothKeyboard,
+                                 PageId::BluetoothSdk, PageId::UoSerial, PageId::UoUsbserial,
+                                 PageId::UoUsbhid};
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The file without what only names it (its name and date).
+std::vector<std::string> SettingLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Name=", 0) != 0 && line.rfind("Date=", 0) != 0) lines.push_back(line);
+  return lines;
+}
+
+class LeavingPagesAsTheyAre : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(LeavingPagesAsTheyAre, ChangesNothingSaved) {
+  testing::WindowRig rig;
+  testing::SampleWindow sample(rig, GetParam());
+  rig.choice = SendChoice{true, false};
+  ASSERT_FALSE(rig.Start(GetParam().model).has_value()) << ::testing::PrintToString(rig.Texts());
+  CPrjTarnelDlg& w = *rig.window;
+  w.show();
+  QApplication::setActiveWindow(&w);
+  sample.Release();
+  const std::string before = rig.folder.DataFolder() + "/before.dat",
+                    after = rig.folder.DataFolder() + "/after.dat";
+  rig.chosenFiles = {before};
+  w.RunCommand(32772);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int page : PagesOf(w)) {
+      const PageId id = w.Pages().IdAt(page);
+      if (std::find(std::begin(kChoosingItems), std::end(kChoosingItems), id) !=
+          std::end(kChoosingItems))
+        continue;
+      w.Tree()->setCurrentItem(ItemOf(w, page));
+      EXPECT_EQ(w.CurrentPageIndex(), page) << "page " << page << " not shown";
+    }
+  rig.chosenFiles = {after};
+  w.RunCommand(32772);
+  const std::vector<std::string> was = SettingLines(FileText(before)),
+                                 is = SettingLines(FileText(after));
+  ASSERT_EQ(was.size(), is.size());
+  for (size_t i = 0; i < was.size(); ++i) EXPECT_EQ(was[i], is[i]) << "line " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, LeavingPagesAsTheyAre, ::testing::ValuesIn([] {
+                           std::vector<SampleCase> all;
+                           for (char family : {'D', 'A', 'B'})
+                             for (const SampleCase& c : testing::SampleCasesOf(family))
+                               all.push_back(c);
+                           return all;
+                         }()),
+                         testing::SampleCaseName);
 
 // Where the reader keeps two pages' settings in the same bits, the page that
 // does not decide them shows, greyed, what the other sets, and both come
