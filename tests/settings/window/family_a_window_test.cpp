@@ -157,10 +157,10 @@ TEST_F(FamilyAWindow, CategoryPictureAndIconByModel) {
 }
 
 // A definition file that is there but no definition, or none at all, starts
-// the window on every default, with nothing shown: each model comes up as
-// RS-232C, also one without a default script file.
+// the window on every default on the link of the model's row, also a model
+// without a default script file; only the damaged file is told.
 TEST_F(FamilyAWindow, DamagedDefinitionStartsOnDefaults) {
-  ExpectDamagedDefinitionsStartOnDefaults({"RV41U10", "RV41R09"});
+  ExpectDamagedDefinitionsStartOnDefaults({"RV41U10", "RV41R09", "LM52U10", "LM41B10"});
 }
 
 // A model with sound download, then one without: "Audio Download" goes once
