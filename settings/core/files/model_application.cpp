@@ -68,8 +68,8 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   // What the default file cannot carry keeps the reader's factory value.
   ApplyFamilyFactoryValues(*state.current, family);
 
-  // A family that reads a missing or damaged definition as one without keys
-  // starts the model on every default, script support included: a model
+  // A family that goes on without a missing or damaged definition starts
+  // the model on every default, script support included: a model
   // that has no default script file (its definition would have said it
   // takes no script) keeps the record's initial script settings, with an
   // empty script.
