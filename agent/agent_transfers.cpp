@@ -129,7 +129,7 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   READER_INFO file{};
   int length = 0;
   switch (ReadConfigDat(settingFile, paramImage_, &length, file, ConfigFileFormatOf(reader),
-                       state_.interfaceKind)) {
+                        ReaderBluetoothKeys(places_.programFolder, reader, state_.interfaceKind))) {
     case kFileRead:
       break;
     case kFileMissing:

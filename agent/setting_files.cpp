@@ -122,6 +122,10 @@ bool SplitModelText(std::string_view plain, READER_INFO& record) {
   return true;
 }
 
+bool IsBluetoothFile(const READER_INFO& reader, int interfaceKind) {
+  return interfaceKind == 2 || FieldView(reader.interfaceLetter) == "B";
+}
+
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
                     const READER_INFO& reader, int interfaceKind, int modelLines,
                     const BluetoothFileValues* bluetooth) {
@@ -149,7 +153,7 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
   doc.SetInt(kParameters, "Count", count);
   // The family's library reads these keys of a Bluetooth model's file and
   // takes its Security over the image's.
-  if (interfaceKind == 2 || FieldView(reader.interfaceLetter) == "B") {
+  if (IsBluetoothFile(reader, interfaceKind)) {
     doc.Set(kParameters, "ConnectMethod", "0");
     doc.SetInt(kParameters, "Security", bluetooth ? bluetooth->security : 0);
     if (bluetooth) {
@@ -162,14 +166,14 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
 
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
                   READER_INFO& record, const tarnel::SettingFileFormat& format,
-                  int interfaceKind) {
+                  const tarnel::BluetoothKeys& keys) {
   std::fill(image.begin(), image.end(), 0);
   if (!plat::IsRegularFile(path)) return kFileMissing;
   std::string text;
   if (!plat::ReadWholeFile(path, text)) return kFileRefused;
   const plat::IniDocument doc = plat::IniDocument::Parse(text);
   if (!ModelFrom(doc, record)) return kFileRefused;
-  if (interfaceKind == 2 && !tarnel::HoldsBluetoothKeys(doc, text, true)) return kFileRefused;
+  if (!tarnel::TakesBluetoothKeys(doc, text, true, keys)) return kFileRefused;
   const plat::IniSectionIndex params = doc.Section(kParameters);
   const int count = params.GetInt("Count", format.maxLines);
   if (count < 0 || count > format.maxLines ||

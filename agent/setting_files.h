@@ -11,6 +11,7 @@
 #include "agent/reader_info.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_layout.h"
+#include "settings/core/files/bluetooth_keys_check.h"
 #include "settings/core/files/setting_file_format.h"
 
 namespace tarnel {
@@ -52,6 +53,10 @@ struct BluetoothFileValues {
   std::string connectData;
 };
 
+// A file for a Bluetooth model (its row's letter "B") or read over a
+// Bluetooth link (`interfaceKind` 2) carries the Bluetooth keys.
+bool IsBluetoothFile(const READER_INFO& reader, int interfaceKind);
+
 // Writes Data1..DataN (N = length / 16, at most the lines of the reader's
 // family image and, when above 0, `modelLines`) from `image`, the
 // interface-"B" marker line while the file has a line left for it, Count and
@@ -64,12 +69,12 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
                     const BluetoothFileValues* bluetooth = nullptr);
 // Fills `image` (cleared first, at least kConfigImageBytes), `length` (Count x 16)
 // and the record's code, column 8 and parameter version. A Count beyond the
-// lines of `format` (the connected reader's family) refuses the file. For a
-// Bluetooth reader (`interfaceKind` 2) a file without its whole Bluetooth
-// keys was cut and is refused, as the settings libraries refuse it.
+// lines of `format` (the connected reader's family) refuses the file, and
+// so do Bluetooth keys that `keys` (the reader's, ReaderBluetoothKeys) does
+// not take, as the reader's settings library refuses them.
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
                   READER_INFO& record, const tarnel::SettingFileFormat& format,
-                  int interfaceKind = -1);
+                  const tarnel::BluetoothKeys& keys = {});
 
 // The ADF block the reader sent (its order), written in file order.
 bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,

@@ -124,29 +124,78 @@ TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
   const std::string whole = tarnel::DatFileText(
       info, Pattern(tarnel::kFamilyDFileFormat.ImageBytes()), tarnel::kFamilyDFileFormat, &keys);
   const std::string path = plat::JoinPath(t.Path(), "bt.dat");
-  const auto read = [&](const std::string& text, int interfaceKind) {
+  const tarnel::BluetoothKeys required = ReaderBluetoothKeys(t.Path(), Reader("B"), 2);
+  const auto read = [&](const std::string& text) {
     EXPECT_TRUE(plat::WriteFileAtomically(path, text));
     std::vector<uint8_t> image(kConfigImageBytes);
     int length = 0;
     READER_INFO record{};
-    return ReadConfigDat(path, image, &length, record, tarnel::kFamilyDFileFormat, interfaceKind);
+    return ReadConfigDat(path, image, &length, record, tarnel::kFamilyDFileFormat, required);
   };
-  EXPECT_EQ(read(whole, 2), kFileRead);
+  EXPECT_EQ(read(whole), kFileRead);
   const size_t lastDataEnd = whole.find("\r\n", whole.rfind("\nData")) + 2;
   int cuts = 0;
   for (size_t at = lastDataEnd; at < whole.size(); ++at) {
     if (whole[at - 1] != '\n' && whole[at - 1] != '=') continue;
     const std::string cut = whole.substr(0, at);
-    EXPECT_EQ(read(cut, 2), kFileRefused) << "..." << cut.substr(cut.size() - 20);
+    EXPECT_EQ(read(cut), kFileRefused) << "..." << cut.substr(cut.size() - 20);
     ++cuts;
   }
   EXPECT_GE(cuts, 7);
-  EXPECT_EQ(read(whole.substr(0, whole.find("[BLUETOOTH]")), 2), kFileRefused);
+  EXPECT_EQ(read(whole.substr(0, whole.find("[BLUETOOTH]"))), kFileRefused);
 
   ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes), 1040, Reader("B"), 2));
   std::string agentFile;
   ASSERT_TRUE(plat::ReadWholeFile(path, agentFile));
-  EXPECT_EQ(read(agentFile, 2), kFileRead);
+  EXPECT_EQ(read(agentFile), kFileRead);
+}
+
+// A Bluetooth model's file lacking one of its link keys is refused as its
+// settings library refuses it, whatever link the reader named: the shipped
+// Bluetooth models answer the version query without the link's letter.
+TEST(ConfigFile, BluetoothModelsFileLackingALinkKeyIsRefused) {
+  TempFolder t;
+  tarnel::SETTING_FILE_INFO info;
+  info.datName = "bt.dat";
+  info.identPart1 = "C001";
+  info.identPart2 = "O002";
+  info.modelPart = "QX50B  :QX50B07";
+  info.lineCount = 65;
+  info.connectMethod = 1;
+  info.security = 1;
+  const tarnel::BluetoothFileKeys link{"NAME", "reader-4711"};
+  const std::string whole = tarnel::DatFileText(
+      info, Pattern(tarnel::kFamilyDFileFormat.ImageBytes()), tarnel::kFamilyDFileFormat, &link);
+  const auto without = [&](const std::string& key) {
+    std::string text = whole;
+    const size_t at = text.find("\n" + key + "=") + 1;
+    return text.erase(at, text.find("\r\n", at) + 2 - at);
+  };
+  struct Case {
+    const char* name;
+    READER_INFO reader;
+    int interfaceKind;
+    std::string text;
+    int result;
+  } cases[] = {
+      {"whole, Bluetooth link", Reader("B"), 2, whole, kFileRead},
+      {"whole, other link", Reader("B"), 1, whole, kFileRead},
+      {"no Security, Bluetooth link", Reader("B"), 2, without("Security"), kFileRefused},
+      {"no Security, other link", Reader("B"), 1, without("Security"), kFileRefused},
+      {"no ConnectMethod, other link", Reader("B"), 0, without("ConnectMethod"), kFileRefused},
+      {"no Security, RS-232C model", Reader("R"), 1, without("Security"), kFileRead},
+  };
+  const std::string path = plat::JoinPath(t.Path(), "bt.dat");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(plat::WriteFileAtomically(path, c.text));
+    std::vector<uint8_t> image(kConfigImageBytes);
+    int length = 0;
+    READER_INFO record{};
+    EXPECT_EQ(ReadConfigDat(path, image, &length, record, tarnel::kFamilyDFileFormat,
+                            ReaderBluetoothKeys(t.Path(), c.reader, c.interfaceKind)),
+              c.result);
+  }
 }
 
 // The label of the reader's row, so that both libraries find the row again.

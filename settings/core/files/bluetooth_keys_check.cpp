@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "settings/core/family_profile.h"
 #include "settings/core/files/setting_file_format.h"
 #include "settings/core/files/setting_file_text.h"
+#include "settings/core/record/settings_record.h"
 
 namespace tarnel {
 namespace {
@@ -57,7 +59,18 @@ bool DataFitsKind(std::string_view data, int kind) {
   }
 }
 
+constexpr int32_t kBluetoothInterface = 2;
+
 }  // namespace
+
+// Where the image's security is kept the pages offer a third choice.
+BluetoothKeys BluetoothKeysRequiredBy(const FamilyProfile& family, const SETTINGS& s) {
+  if (s.Head.interfaceType != kBluetoothInterface) return {};
+  const bool third = family.sspKeepsImageSecurity && s.Serial.availBluetoothSecurityssp == 1;
+  return {.required = true,
+          .highestSecurity = third ? 2 : 1,
+          .connectionSent = family.sendsFileConnection};
+}
 
 bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile) {
   if (parameterFile) {

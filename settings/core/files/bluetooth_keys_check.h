@@ -8,6 +8,9 @@
 
 namespace tarnel {
 
+struct FamilyProfile;
+struct SETTINGS;
+
 // What a reader requires of a file's Bluetooth keys. A Bluetooth model's
 // files always hold them, each with a value its pages could have set: any
 // other was damaged or made up and would reach the reader as a link the user
@@ -21,6 +24,10 @@ struct BluetoothKeys {
   // digits, a local name, an adapter's number).
   bool connectionSent = false;
 };
+
+// What a model's files must hold, by its family and its settings (the
+// model's definition applied): a Bluetooth model's keys; none for another.
+BluetoothKeys BluetoothKeysRequiredBy(const FamilyProfile& family, const SETTINGS& s);
 
 // A Bluetooth model's file is whole: a parameter file holds ConnectMethod and
 // Security as numbers, and a file of the settings libraries also holds
