@@ -64,7 +64,7 @@ std::string LocalDate() {
 }
 
 void SetHeader(plat::IniDocument& doc, const std::string& path) {
-  doc.Set("QUORELL_2D", "Version", "1.0.0");
+  doc.Set("QUORELL_2D", "Version", tarnel::kAgentFileFormatVersion);
   doc.Set(kFileInfo, "Name", plat::FileNameOf(path));
   doc.Set(kFileInfo, "Version", "1.00");
   doc.Set(kFileInfo, "Date", LocalDate());
@@ -154,12 +154,13 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
   // The family's library reads these keys of a Bluetooth model's file and
   // takes its Security over the image's.
   if (IsBluetoothFile(reader, interfaceKind)) {
+    // Without the image's connection the file asks for none: the reader
+    // keeps its own.
+    const BluetoothFileValues values = bluetooth ? *bluetooth : BluetoothFileValues{0, "NOCHG", ""};
     doc.Set(kParameters, "ConnectMethod", "0");
-    doc.SetInt(kParameters, "Security", bluetooth ? bluetooth->security : 0);
-    if (bluetooth) {
-      doc.Set("BLUETOOTH", "CONNECT", bluetooth->connectKeyword);
-      doc.Set("BLUETOOTH", "DATA", bluetooth->connectData);
-    }
+    doc.SetInt(kParameters, "Security", values.security);
+    doc.Set("BLUETOOTH", "CONNECT", values.connectKeyword);
+    doc.Set("BLUETOOTH", "DATA", values.connectData);
   }
   return doc.Save(path);
 }

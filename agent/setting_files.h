@@ -60,9 +60,10 @@ bool IsBluetoothFile(const READER_INFO& reader, int interfaceKind);
 // Writes Data1..DataN (N = length / 16, at most the lines of the reader's
 // family image and, when above 0, `modelLines`) from `image`, the
 // interface-"B" marker line while the file has a line left for it, Count and
-// the header keys, and for a Bluetooth model (its row's letter "B") or link
-// ConnectMethod 0, Security and, given `bluetooth`, the [BLUETOOTH] keys, as
-// its family's library reads them; other keys of an existing file stay. Written whole or not
+// the header keys, and for a Bluetooth file (IsBluetoothFile) ConnectMethod
+// 0, Security and the [BLUETOOTH] keys: `bluetooth`'s, as its family's
+// library reads them, else security 0 and "NOCHG" with no DATA (the reader
+// keeps its connection); other keys of an existing file stay. Written whole or not
 // at all: false leaves the old file.
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
                     const READER_INFO& reader, int interfaceKind, int modelLines = 0,

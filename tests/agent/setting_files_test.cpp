@@ -109,7 +109,7 @@ TEST(ConfigFile, SettingsLibraryFileReadsHere) {
 
 // For a Bluetooth reader a file without its whole link keys was cut after its
 // last Data line: the agent refuses it as the settings libraries do. Its own
-// files (no [BLUETOOTH] section) and whole library files pass.
+// files and whole library files pass.
 TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
   TempFolder t;
   tarnel::SETTING_FILE_INFO info;
@@ -332,6 +332,35 @@ TEST(ConfigFile, BluetoothValuesOfTheImage) {
   const plat::IniDocument doc = plat::IniDocument::Load(plat::JoinPath(t.Path(), "r.dat"));
   EXPECT_FALSE(doc.Find("PARAMETERS", "Security"));
   EXPECT_FALSE(doc.Find("BLUETOOTH", "CONNECT"));
+}
+
+// Without the image's connection (no model definition beside the agent) a
+// Bluetooth model's file still holds its whole keys, asking for no
+// connection (the reader keeps its own): its family's library and the agent
+// take it.
+TEST(ConfigFile, BluetoothFileWithoutTheImagesValuesIsWhole) {
+  for (const char* family : {"D", "A", "B"}) {
+    SCOPED_TRACE(family);
+    TempFolder t;
+    const std::string path = plat::JoinPath(t.Path(), "bt.dat");
+    const READER_INFO reader = Reader("B", family);
+    const tarnel::SettingFileFormat& format = ConfigFileFormatOf(reader);
+    ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes),
+                               static_cast<int>(format.ImageBytes()), reader, 1));
+    const plat::IniDocument doc = plat::IniDocument::Load(path);
+    EXPECT_EQ(doc.GetString("PARAMETERS", "Security"), "0");
+    EXPECT_EQ(doc.GetString("BLUETOOTH", "CONNECT"), "NOCHG");
+    EXPECT_EQ(doc.Find("BLUETOOTH", "DATA"), std::optional<std::string>(""));
+
+    const tarnel::BluetoothKeys keys = ReaderBluetoothKeys(t.Path(), reader, 1);
+    tarnel::SETTING_FILE_INFO info;
+    std::vector<uint8_t> theirs(format.ImageBytes());
+    EXPECT_TRUE(tarnel::ReadDatFile(path, info, theirs, true, format, nullptr, 0, keys));
+    std::vector<uint8_t> back(kConfigImageBytes);
+    int length = 0;
+    READER_INFO record{};
+    EXPECT_EQ(ReadConfigDat(path, back, &length, record, format, keys), kFileRead);
+  }
 }
 
 TEST(ConfigFile, RewritingKeepsOtherKeys) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "settings/core/family_profile.h"
-#include "settings/core/files/setting_file_format.h"
 #include "settings/core/files/setting_file_text.h"
 #include "settings/core/record/settings_record.h"
 
@@ -79,7 +78,6 @@ bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
       if (!value || !IsDecimalText(*value)) return false;
     }
   }
-  if (doc.GetString("QUORELL_2D", "Version") == kAgentFileFormatVersion) return true;
   return doc.Find("BLUETOOTH", "CONNECT") && doc.Find("BLUETOOTH", "DATA") && !text.empty() &&
          (text.back() == '\n' || text.back() == '\r');
 }
@@ -91,7 +89,6 @@ bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
   if (parameterFile && (!NamesValueUpTo(doc.Find("PARAMETERS", "ConnectMethod"), 1) ||
                         !NamesValueUpTo(doc.Find("PARAMETERS", "Security"), keys.highestSecurity)))
     return false;
-  if (doc.GetString("QUORELL_2D", "Version") == kAgentFileFormatVersion) return true;
   const int kind = ConnectKindOfKeyword(doc.GetString("BLUETOOTH", "CONNECT"));
   if (kind < 0) return false;
   return !keys.connectionSent || DataFitsKind(doc.GetString("BLUETOOTH", "DATA"), kind);

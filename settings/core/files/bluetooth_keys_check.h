@@ -29,11 +29,10 @@ struct BluetoothKeys {
 // model's definition applied): a Bluetooth model's keys; none for another.
 BluetoothKeys BluetoothKeysRequiredBy(const FamilyProfile& family, const SETTINGS& s);
 
-// A Bluetooth model's file is whole: a parameter file holds ConnectMethod and
-// Security as numbers, and a file of the settings libraries also holds
-// [BLUETOOTH] CONNECT and DATA and ends with its last line's line break (a
-// cut inside DATA leaves no other trace). The agent's files, known by their
-// format version, hold no [BLUETOOTH] section. A file that lacks one of them
+// A Bluetooth model's file is whole, whatever format version it names: a
+// parameter file holds ConnectMethod and Security as numbers, and every file
+// holds [BLUETOOTH] CONNECT and DATA and ends with its last line's line break
+// (a cut inside DATA leaves no other trace). A file that lacks one of them
 // was cut or damaged: read with defaults it would send a link that the user
 // never set (method 0, no target, security off).
 bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile);
@@ -41,8 +40,7 @@ bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
 // A file the settings libraries take: without `keys.required` any; else
 // whole (HoldsBluetoothKeys) with ConnectMethod 0 or 1, Security 0 to
 // `keys.highestSecurity`, a listed CONNECT keyword and, where the
-// connection is sent, a DATA that fits the keyword. The agent's files carry
-// the reader's own connection and are not held to the pages' forms.
+// connection is sent, a DATA that fits the keyword.
 bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile,
                         const BluetoothKeys& keys);
 

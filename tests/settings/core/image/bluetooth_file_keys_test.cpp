@@ -215,19 +215,35 @@ TEST_P(BluetoothFileKeys, AKeyOutsideThePagesValuesIsRefused) {
   }
 }
 
-// A file made by the agent library holds ConnectMethod and Security but no
-// [BLUETOOTH] section: it is whole and loads.
-TEST_P(BluetoothFileKeys, AgentFileWithoutBluetoothSectionLoads) {
+// A file that names the agent library's format version is checked as any
+// other: the agent writes the whole keys too, so a file naming it without
+// them, or with a key no page offers, is damaged all the same.
+TEST_P(BluetoothFileKeys, AFileNamingTheAgentsVersionIsCheckedAlike) {
+  const std::string version = KitOf(GetParam()).fileFormat.formatVersion;
   for (const FamilySample* sample : BluetoothSamples()) {
     SCOPED_TRACE(sample->Name());
     Loader loader(*sample, GetParam());
     ASSERT_TRUE(loader.written);
-    std::string text = UserFileText(loader.DefaultText());
-    text = text.substr(0, text.find("[BLUETOOTH]"));
-    const std::string version = KitOf(GetParam()).fileFormat.formatVersion;
-    text.replace(text.find(version), version.size(), kAgentFileFormatVersion);
-    EXPECT_TRUE(loader.Load(text));
-    EXPECT_EQ(loader.Shown(), std::vector<std::string>{});
+    std::string agents = UserFileText(loader.DefaultText());
+    agents.replace(agents.find(version), version.size(), kAgentFileFormatVersion);
+    const struct {
+      const char* name;
+      std::string text;
+      bool taken;
+    } cases[] = {
+        {"whole", agents, true},
+        {"no [BLUETOOTH]", agents.substr(0, agents.find("[BLUETOOTH]")), false},
+        {"CONNECT=FOO", WithKey(agents, "CONNECT", "FOO"), false},
+        {"no DATA", WithKey(agents, "DATA", std::nullopt), false},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(loader.Load(c.text), c.taken);
+      if (!c.taken) {
+        EXPECT_EQ(loader.Shown(), std::vector<std::string>{"Configuration file load is failed."});
+        EXPECT_EQ(loader.info.datName, "") << "none of the file is taken";
+      }
+    }
   }
 }
 
