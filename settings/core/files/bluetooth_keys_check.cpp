@@ -34,6 +34,8 @@ bool NamesValueUpTo(const std::optional<std::string>& text, int highest) {
 enum ConnectKind { kAdapter, kAddress, kName, kSlave, kNoChange };
 
 constexpr size_t kAdapterTail = 6, kAddressDigits = 12, kNameChars = 16;
+// No page sets a longer target, nor does a reader's block carry one.
+constexpr size_t kDataChars = 16;
 
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool IsNameChar(char c) {
@@ -42,8 +44,10 @@ bool IsNameChar(char c) {
 }
 
 // What a kind sends of DATA: the adapter the last six digits, an address all
-// twelve, a name its characters; slave and no change send none of it.
+// twelve, a name its characters; slave and no change send none of it, but
+// keep a target the pages could have set.
 bool DataFitsKind(std::string_view data, int kind) {
+  if (data.size() > kDataChars) return false;
   switch (kind) {
     case kAdapter:
       return data.size() >= kAdapterTail &&
@@ -91,7 +95,10 @@ bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
     return false;
   const int kind = ConnectKindOfKeyword(doc.GetString("BLUETOOTH", "CONNECT"));
   if (kind < 0) return false;
-  return !keys.connectionSent || DataFitsKind(doc.GetString("BLUETOOTH", "DATA"), kind);
+  // Where the readers do not take the file's connection, the family's own
+  // files name no target; any other DATA was made for the keyword.
+  const std::string data = doc.GetString("BLUETOOTH", "DATA");
+  return DataFitsKind(data, kind) || (!keys.connectionSent && data.empty());
 }
 
 }  // namespace tarnel

@@ -19,9 +19,10 @@ struct BluetoothKeys {
   bool required = false;
   // The highest Security: 2 where the pages offer the third choice.
   int highestSecurity = 1;
-  // Whether the reader takes the file's [BLUETOOTH] connection, so that DATA
-  // must be what its CONNECT keyword sends (an address of 12 hexadecimal
-  // digits, a local name, an adapter's number).
+  // Whether the reader takes the file's [BLUETOOTH] connection. Where it
+  // does, DATA is always what its CONNECT keyword sends (an address of 12
+  // hexadecimal digits, a local name, an adapter's number); elsewhere it may
+  // also be empty, as the family's own files write it.
   bool connectionSent = false;
 };
 
@@ -39,8 +40,9 @@ bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
 
 // A file the settings libraries take: without `keys.required` any; else
 // whole (HoldsBluetoothKeys) with ConnectMethod 0 or 1, Security 0 to
-// `keys.highestSecurity`, a listed CONNECT keyword and, where the
-// connection is sent, a DATA that fits the keyword.
+// `keys.highestSecurity`, a listed CONNECT keyword and a DATA of at most 16
+// characters that fits the keyword (or, where the connection is not sent,
+// none).
 bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile,
                         const BluetoothKeys& keys);
 
