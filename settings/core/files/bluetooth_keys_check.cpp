@@ -38,9 +38,10 @@ constexpr size_t kAdapterTail = 6, kAddressDigits = 12, kNameChars = 16;
 constexpr size_t kDataChars = 16;
 
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+// A local name as family A's pages take it: DEL is no character it shows.
 bool IsNameChar(char c) {
   const auto b = static_cast<unsigned char>(c);
-  return b >= 0x20 && b <= 0x7F;
+  return b >= 0x20 && b < 0x7F;
 }
 
 // What a kind sends of DATA: the adapter the last six digits, an address all

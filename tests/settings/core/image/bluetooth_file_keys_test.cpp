@@ -177,6 +177,7 @@ const KeyCase kKeyCases[] = {
     {{{"CONNECT", "NAME"}, {"DATA", "0123456789ABCDEF"}}, Taken::Always},
     {{{"CONNECT", "NAME"}, {"DATA", ""}}, Taken::WhereConnectionNotSent},
     {{{"CONNECT", "NAME"}, {"DATA", "0123456789ABCDEFG"}}, Taken::Never},
+    {{{"CONNECT", "NAME"}, {"DATA", "reader\x7F"}}, Taken::Never},
     {{{"CONNECT", "UO41"}, {"DATA", "UO41--123456"}}, Taken::Always},
     {{{"CONNECT", "UO41"}, {"DATA", "UO41--12345X"}}, Taken::Never},
     {{{"CONNECT", "UO41"}, {"DATA", std::string(5000, '0')}}, Taken::Never},
