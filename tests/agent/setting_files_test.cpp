@@ -107,11 +107,9 @@ TEST(ConfigFile, SettingsLibraryFileReadsHere) {
   EXPECT_STREQ(record.paramVersion, "QX50R  :QX50R07");
 }
 
-// For a Bluetooth reader a file without its whole link keys was cut after its
-// last Data line: the agent refuses it as the settings libraries do. Its own
-// files and whole library files pass.
-TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
-  TempFolder t;
+// A Bluetooth model's file as the settings library writes it, with link
+// keys no reader would assume.
+std::string LibraryBluetoothFile() {
   tarnel::SETTING_FILE_INFO info;
   info.datName = "bt.dat";
   info.identPart1 = "C001";
@@ -121,8 +119,16 @@ TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
   info.connectMethod = 1;
   info.security = 1;
   const tarnel::BluetoothFileKeys keys{"NAME", "reader-4711"};
-  const std::string whole = tarnel::DatFileText(
-      info, Pattern(tarnel::kFamilyDFileFormat.ImageBytes()), tarnel::kFamilyDFileFormat, &keys);
+  return tarnel::DatFileText(info, Pattern(tarnel::kFamilyDFileFormat.ImageBytes()),
+                             tarnel::kFamilyDFileFormat, &keys);
+}
+
+// For a Bluetooth reader a file without its whole link keys was cut after its
+// last Data line: the agent refuses it as the settings libraries do. Its own
+// files and whole library files pass.
+TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
+  TempFolder t;
+  const std::string whole = LibraryBluetoothFile();
   const std::string path = plat::JoinPath(t.Path(), "bt.dat");
   const tarnel::BluetoothKeys required = ReaderBluetoothKeys(t.Path(), Reader("B"), 2);
   const auto read = [&](const std::string& text) {
@@ -155,17 +161,7 @@ TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
 // Bluetooth models answer the version query without the link's letter.
 TEST(ConfigFile, BluetoothModelsFileLackingALinkKeyIsRefused) {
   TempFolder t;
-  tarnel::SETTING_FILE_INFO info;
-  info.datName = "bt.dat";
-  info.identPart1 = "C001";
-  info.identPart2 = "O002";
-  info.modelPart = "QX50B  :QX50B07";
-  info.lineCount = 65;
-  info.connectMethod = 1;
-  info.security = 1;
-  const tarnel::BluetoothFileKeys link{"NAME", "reader-4711"};
-  const std::string whole = tarnel::DatFileText(
-      info, Pattern(tarnel::kFamilyDFileFormat.ImageBytes()), tarnel::kFamilyDFileFormat, &link);
+  const std::string whole = LibraryBluetoothFile();
   const auto without = [&](const std::string& key) {
     std::string text = whole;
     const size_t at = text.find("\n" + key + "=") + 1;
