@@ -71,6 +71,15 @@ void SetHeader(plat::IniDocument& doc, const std::string& path) {
   doc.Set(kFileInfo, "Comment", "");
 }
 
+// What a Bluetooth file says of the link where the reader's image was not
+// read: no connection asked for (the reader keeps its own), security off.
+BluetoothFileValues NoConnectionChange() { return {0, "NOCHG", ""}; }
+
+void SetConnection(plat::IniDocument& doc, const BluetoothFileValues& values) {
+  doc.Set("BLUETOOTH", "CONNECT", values.connectKeyword);
+  doc.Set("BLUETOOTH", "DATA", values.connectData);
+}
+
 bool ModelFrom(const plat::IniDocument& doc, READER_INFO& record) {
   std::string value = doc.GetString(kScannerInfo, "Model");
   if (value.size() > kModelValueChars) value.resize(kModelValueChars);
@@ -154,13 +163,10 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
   // The family's library reads these keys of a Bluetooth model's file and
   // takes its Security over the image's.
   if (IsBluetoothFile(reader, interfaceKind)) {
-    // Without the image's connection the file asks for none: the reader
-    // keeps its own.
-    const BluetoothFileValues values = bluetooth ? *bluetooth : BluetoothFileValues{0, "NOCHG", ""};
+    const BluetoothFileValues values = bluetooth ? *bluetooth : NoConnectionChange();
     doc.Set(kParameters, "ConnectMethod", "0");
     doc.SetInt(kParameters, "Security", values.security);
-    doc.Set("BLUETOOTH", "CONNECT", values.connectKeyword);
-    doc.Set("BLUETOOTH", "DATA", values.connectData);
+    SetConnection(doc, values);
   }
   return doc.Save(path);
 }
@@ -202,7 +208,7 @@ void SwapAdfEntryBytes(std::span<uint8_t> block) {
 }
 
 bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,
-                 const READER_INFO& reader) {
+                 const READER_INFO& reader, int interfaceKind) {
   std::vector<uint8_t> fileOrder(readerBlock.begin(), readerBlock.end());
   SwapAdfEntryBytes(fileOrder);
   plat::IniDocument doc = plat::IniDocument::Load(path);
@@ -214,6 +220,7 @@ bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,
   SetHeader(doc, path);
   doc.SetInt(kParameters, "ADFCount", std::max(0, lines - static_cast<int>(tarnel::kAdfRuleLines)));
   doc.Set(kScannerInfo, "Model", tarnel::ScrambleModelText(AgentModelText(reader)));
+  if (IsBluetoothFile(reader, interfaceKind)) SetConnection(doc, NoConnectionChange());
   return doc.Save(path);
 }
 

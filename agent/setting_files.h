@@ -77,9 +77,11 @@ int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length
                   READER_INFO& record, const tarnel::SettingFileFormat& format,
                   const tarnel::BluetoothKeys& keys = {});
 
-// The ADF block the reader sent (its order), written in file order.
+// The ADF block the reader sent (its order), written in file order; a
+// Bluetooth file (IsBluetoothFile) also gets the [BLUETOOTH] keys, "NOCHG"
+// with no DATA: the ADF block tells no connection.
 bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,
-                 const READER_INFO& reader);
+                 const READER_INFO& reader, int interfaceKind);
 // Fills `block` in file order (cleared first) and `length` (144 + script
 // bytes); script lines beyond the block or with a bad digit refuse the file.
 int ReadAdfDat(const std::string& path, tarnel::ADF_FILE_IMAGE& block, size_t* length,

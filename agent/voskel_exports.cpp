@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 
 #include "agent/agent.h"
 #include "agent/agent_codes.h"
-#include "agent/agent_exchange.h"
 #include "agent/agent_xmodem.h"
 #include "agent/cradle_check.h"
 #include "agent/voskel.h"

@@ -41,7 +41,7 @@ void WriteModelList() {
   block[144] = '[';
   block[145] = '1';
   block[146] = ']';
-  voskel::WriteAdfDat(plat::JoinPath(g_folder, "in.adf"), block, reader);
+  voskel::WriteAdfDat(plat::JoinPath(g_folder, "in.adf"), block, reader, 0);
   plat::WriteFileAtomically(plat::JoinPath(g_folder, "fw.syq"), std::string(300, 'F'));
 }
 

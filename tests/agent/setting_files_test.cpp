@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "agent/model_lookup.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/model_scramble.h"
 #include "tests/settings/link/link_test_support.h"
@@ -454,15 +456,14 @@ TEST(ConfigFile, AutoReflectMarksLine193OnlyWhenCountReachesIt) {
 // ADF setting files ----------------------------------------------------------
 
 std::vector<uint8_t> ReaderAdfBlock(std::string_view script) {
-  std::vector<uint8_t> block(tarnel::kAdfRuleAreaBytes, 0);
+  std::vector<uint8_t> block((tarnel::kAdfRuleAreaBytes + script.size() + 15) / 16 * 16, 0);
   block[0] = 1;
   block[2] = ',';  // separator entry ',' low byte first
   block[22] = 1;
   block[32] = 0x10;  // field lengths 16 and 513, low byte first
   block[34] = 0x01;
   block[35] = 0x02;
-  block.insert(block.end(), script.begin(), script.end());
-  block.resize((block.size() + 15) / 16 * 16, 0);
+  std::copy(script.begin(), script.end(), block.begin() + tarnel::kAdfRuleAreaBytes);
   return block;
 }
 
@@ -470,7 +471,7 @@ TEST(AdfFile, WrittenFileReadsBackInFileOrder) {
   TempFolder t;
   const std::string path = plat::JoinPath(t.Path(), "a.adf");
   const auto readerBlock = ReaderAdfBlock("[1]\r\n[2]");
-  ASSERT_TRUE(WriteAdfDat(path, readerBlock, Reader()));
+  ASSERT_TRUE(WriteAdfDat(path, readerBlock, Reader(), 1));
   const plat::IniDocument doc = plat::IniDocument::Load(path);
   EXPECT_EQ(doc.GetInt("PARAMETERS", "ADFCount", -1), 1);
   EXPECT_EQ(doc.GetString("PARAMETERS", "Data1"), "0100002C000000000000000000000000");
@@ -490,6 +491,30 @@ TEST(AdfFile, WrittenFileReadsBackInFileOrder) {
   EXPECT_STREQ(fields.fieldCounts, "16,513");
   EXPECT_EQ(fields.sepComma, 1);
   EXPECT_STREQ(fields.script, "[1]\r\n[2]");
+}
+
+// A Bluetooth model's ADF file holds its whole link keys, asking for no
+// connection (an ADF read learns none): its family's library takes it.
+TEST(AdfFile, BluetoothModelsFileOpensInItsFamilysLibrary) {
+  for (const char* family : {"D", "A", "B"}) {
+    SCOPED_TRACE(family);
+    TempFolder t;
+    const std::string path = plat::JoinPath(t.Path(), "bt.adf");
+    const READER_INFO reader = Reader("B", family);
+    ASSERT_TRUE(WriteAdfDat(path, ReaderAdfBlock("[1]"), reader, 1));
+    const plat::IniDocument doc = plat::IniDocument::Load(path);
+    EXPECT_EQ(doc.GetString("BLUETOOTH", "CONNECT"), "NOCHG");
+    EXPECT_EQ(doc.Find("BLUETOOTH", "DATA"), std::optional<std::string>(""));
+    tarnel::SETTING_FILE_INFO info;
+    auto theirs = std::make_unique<tarnel::ADF_FILE_IMAGE>();
+    EXPECT_TRUE(tarnel::ReadAdfFile(path, info, *theirs, true, nullptr, nullptr,
+                                    ReaderBluetoothKeys(t.Path(), reader, 1)));
+  }
+  // Not a Bluetooth model nor link: no such section.
+  TempFolder t;
+  const std::string path = plat::JoinPath(t.Path(), "r.adf");
+  ASSERT_TRUE(WriteAdfDat(path, ReaderAdfBlock("[1]"), Reader(), 1));
+  EXPECT_FALSE(plat::IniDocument::Load(path).Find("BLUETOOTH", "CONNECT"));
 }
 
 TEST(AdfFile, ReadAcceptsAndRefuses) {
