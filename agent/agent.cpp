@@ -1,5 +1,7 @@
 #include "agent/agent.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "agent/agent_codes.h"
@@ -117,20 +119,31 @@ int Agent::RawRoundTrip(std::span<const uint8_t> command, std::string& reply, ui
   return result;
 }
 
-int Agent::SendCommandWithResponse(std::span<const uint8_t> command, char* reply, int* replyLength,
+int Agent::SendCommandWithResponse(const char* command, int length, char* reply, int* replyLength,
                                    int timeoutMs) {
+  const auto bytes = RawCommandOf(command, length);
+  if (!bytes) return kRefused;
   std::string text;
-  const int result = RawRoundTrip(command, text, static_cast<uint32_t>(std::max(timeoutMs, 0)));
+  const int result = RawRoundTrip(*bytes, text, static_cast<uint32_t>(std::max(timeoutMs, 0)));
   if (result != kRawDone) return result;
   CopyOut(reply, text, text.size());
   if (replyLength) *replyLength = static_cast<int>(text.size());
   return kRawDone;
 }
 
-int Agent::SendCommand(std::span<const uint8_t> command) {
+int Agent::SendCommandAndWait(const char* command, char* reply, int timeoutMs) {
+  const size_t length = command ? std::strlen(command) : 0;
+  // A text longer than any int is refused as one byte too long.
+  const int clamped = static_cast<int>(std::min(length, kRawCommandMax + 1));
+  return SendCommandWithResponse(command, clamped, reply, nullptr, timeoutMs);
+}
+
+int Agent::SendCommand(const char* command, int length) {
+  const auto bytes = RawCommandOf(command, length);
+  if (!bytes) return kRefused;
   if (!OpenLink()) return kRawNotOpened;
   link_.Purge();
-  Exchange(link_, state_).SendRaw(command);
+  Exchange(link_, state_).SendRaw(*bytes);
   link_.Close();
   return kRawDone;
 }

@@ -35,9 +35,12 @@ class Agent {
   int CheckScannerConnection(char* reply);
   bool GetVersion(char* reply);
   bool CheckCradleConnection(char* productText);
-  int SendCommandWithResponse(std::span<const uint8_t> command, char* reply, int* replyLength,
+  // Raw commands as the exports take them: 0 done, 1 link not opened, 2
+  // time-out, kRefused with nothing sent for a command RawCommandOf refuses.
+  int SendCommandWithResponse(const char* command, int length, char* reply, int* replyLength,
                               int timeoutMs);
-  int SendCommand(std::span<const uint8_t> command);
+  int SendCommandAndWait(const char* command, char* reply, int timeoutMs);
+  int SendCommand(const char* command, int length);
 
   // Configuration and ADF transfers.
   int GetScannerConfiguration(const std::string& settingFile, const std::string& textFile);

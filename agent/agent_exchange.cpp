@@ -268,4 +268,10 @@ int Exchange::RawExchange(std::span<const uint8_t> command, std::string& reply,
   }
 }
 
+std::optional<std::span<const uint8_t>> RawCommandOf(const char* command, int64_t length) {
+  if (!command || length <= 0 || static_cast<uint64_t>(length) > kRawCommandMax)
+    return std::nullopt;
+  return std::span(reinterpret_cast<const uint8_t*>(command), static_cast<size_t>(length));
+}
+
 }  // namespace voskel

@@ -5,6 +5,7 @@
 // wait, and the caller's raw commands with their header, length prefix and
 // terminator.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ inline constexpr std::string_view kAckNak(kAckBytes, 2);
 inline constexpr size_t kRawReplyMax = 8499;
 // A raw command carries at most as many bytes as a raw reply.
 inline constexpr size_t kRawCommandMax = 8499;
+
+// The caller's raw command, `length` bytes at `command`; none for no
+// command, a length of 0 or less, or one beyond kRawCommandMax (no caller's
+// buffer is that long): such a call is refused before a byte is read.
+std::optional<std::span<const uint8_t>> RawCommandOf(const char* command, int64_t length);
 
 class Exchange {
  public:

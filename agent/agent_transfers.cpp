@@ -129,7 +129,7 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   READER_INFO file{};
   int length = 0;
   switch (ReadConfigDat(settingFile, paramImage_, &length, file, ConfigFileFormatOf(reader),
-                       state_.interfaceKind)) {
+                        ReaderBluetoothKeys(places_.programFolder, reader, state_.interfaceKind))) {
     case kFileRead:
       break;
     case kFileMissing:
@@ -169,7 +169,8 @@ int Agent::GetAdfDatFromScanner(const std::string& adfFile) {
     return LeaveEndClose(ops, kAdfReadLineFailed);
   std::vector<uint8_t> block;
   if (!ops.ReadAdfBlock(block)) return LeaveEndClose(ops, kAdfReadFailed);
-  if (!WriteAdfDat(adfFile, block, record)) return LeaveEndClose(ops, kAdfReadFileNotWritten);
+  if (!WriteAdfDat(adfFile, block, record, state_.interfaceKind))
+    return LeaveEndClose(ops, kAdfReadFileNotWritten);
   ops.LeaveSettingMode();
   ops.EndSession();
   state_.Progress(2, 2);

@@ -60,21 +60,35 @@ int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader
   return info.lineCount;
 }
 
-bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& reader,
-                          std::span<const uint8_t> image, int modelLines,
-                          BluetoothFileValues& out) {
+namespace {
+
+// The settings of the reader's model before its image: the family's
+// defaults with the model's definition applied; null without either.
+std::unique_ptr<tarnel::SETTINGS> ModelSettings(const std::string& programFolder,
+                                                const READER_INFO& reader) {
   const tarnel::FamilyKit* kit = KitOfReader(reader);
   const std::string definition =
       tarnel::ModelDefinitionPath(FieldView(reader.modelName), programFolder);
-  if (!kit || definition.empty() || !plat::IsRegularFile(definition)) return false;
-  const tarnel::FamilyProfile* profile = &kit->profile;
-  const size_t bytes = std::min(image.size(), static_cast<size_t>(profile->ParamImageSize()));
+  if (!kit || definition.empty() || !plat::IsRegularFile(definition)) return nullptr;
   auto settings = std::make_unique<tarnel::SETTINGS>();
   tarnel::ModelWideValues wide;
-  if (!tarnel::InitSettings(*settings, *profile)) return false;
-  tarnel::ApplyModelDefinition({}, plat::IniDocument::Load(definition), *settings, wide, *profile);
+  if (!tarnel::InitSettings(*settings, kit->profile)) return nullptr;
+  tarnel::ApplyModelDefinition({}, plat::IniDocument::Load(definition), *settings, wide,
+                               kit->profile);
+  return settings;
+}
+
+}  // namespace
+
+bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& reader,
+                          std::span<const uint8_t> image, int modelLines,
+                          BluetoothFileValues& out) {
+  const std::unique_ptr<tarnel::SETTINGS> settings = ModelSettings(programFolder, reader);
+  if (!settings) return false;
+  const tarnel::FamilyKit& kit = *KitOfReader(reader);
+  const size_t bytes = std::min(image.size(), static_cast<size_t>(kit.profile.ParamImageSize()));
   if (!tarnel::ParamImageToSettings(image.first(bytes), *settings,
-                                    tarnel::ParamImageEnv(kit->image, modelLines)))
+                                    tarnel::ParamImageEnv(kit.image, modelLines)))
     return false;
   const tarnel::SETTINGS& s = *settings;
   out.security = s.Bluetooth.security;
@@ -85,6 +99,20 @@ bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& r
   out.connectData.assign(s.Bluetooth.connectData,
                          strnlen(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData));
   return true;
+}
+
+tarnel::BluetoothKeys ReaderBluetoothKeys(const std::string& programFolder,
+                                          const READER_INFO& reader, int interfaceKind) {
+  const tarnel::FamilyKit* kit = KitOfReader(reader);
+  const std::unique_ptr<tarnel::SETTINGS> settings = ModelSettings(programFolder, reader);
+  tarnel::BluetoothKeys keys;
+  if (settings) keys = tarnel::BluetoothKeysRequiredBy(kit->profile, *settings);
+  if (keys.required || !IsBluetoothFile(reader, interfaceKind)) return keys;
+  // Without the model's definition: what the family could offer at most.
+  keys.required = true;
+  keys.highestSecurity = kit && kit->profile.sspKeepsImageSecurity ? 2 : 1;
+  keys.connectionSent = kit && kit->profile.sendsFileConnection;
+  return keys;
 }
 
 std::string DerivedRewriteName(std::string_view reportedModel) {

@@ -9,6 +9,7 @@
 
 #include "agent/reader_info.h"
 #include "agent/setting_files.h"
+#include "settings/core/files/bluetooth_keys_check.h"
 
 namespace voskel {
 
@@ -36,6 +37,13 @@ int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader
 // definition or the codec cannot read the image.
 bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& reader,
                           std::span<const uint8_t> image, int modelLines, BluetoothFileValues& out);
+
+// What the reader's settings library requires of the Bluetooth keys of a
+// file for the reader's model (the family's rule over the model's
+// definition). A Bluetooth model or link (IsBluetoothFile) requires them
+// also where the definition is not there.
+tarnel::BluetoothKeys ReaderBluetoothKeys(const std::string& programFolder,
+                                          const READER_INFO& reader, int interfaceKind);
 
 // Rewrite name derived from the reported model when the definition has none.
 std::string DerivedRewriteName(std::string_view reportedModel);

@@ -64,11 +64,20 @@ std::string LocalDate() {
 }
 
 void SetHeader(plat::IniDocument& doc, const std::string& path) {
-  doc.Set("QUORELL_2D", "Version", "1.0.0");
+  doc.Set("QUORELL_2D", "Version", tarnel::kAgentFileFormatVersion);
   doc.Set(kFileInfo, "Name", plat::FileNameOf(path));
   doc.Set(kFileInfo, "Version", "1.00");
   doc.Set(kFileInfo, "Date", LocalDate());
   doc.Set(kFileInfo, "Comment", "");
+}
+
+// What a Bluetooth file says of the link where the reader's image was not
+// read: no connection asked for (the reader keeps its own), security off.
+BluetoothFileValues NoConnectionChange() { return {0, "NOCHG", ""}; }
+
+void SetConnection(plat::IniDocument& doc, const BluetoothFileValues& values) {
+  doc.Set("BLUETOOTH", "CONNECT", values.connectKeyword);
+  doc.Set("BLUETOOTH", "DATA", values.connectData);
 }
 
 bool ModelFrom(const plat::IniDocument& doc, READER_INFO& record) {
@@ -122,6 +131,10 @@ bool SplitModelText(std::string_view plain, READER_INFO& record) {
   return true;
 }
 
+bool IsBluetoothFile(const READER_INFO& reader, int interfaceKind) {
+  return interfaceKind == 2 || FieldView(reader.interfaceLetter) == "B";
+}
+
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
                     const READER_INFO& reader, int interfaceKind, int modelLines,
                     const BluetoothFileValues* bluetooth) {
@@ -149,27 +162,25 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
   doc.SetInt(kParameters, "Count", count);
   // The family's library reads these keys of a Bluetooth model's file and
   // takes its Security over the image's.
-  if (interfaceKind == 2 || FieldView(reader.interfaceLetter) == "B") {
+  if (IsBluetoothFile(reader, interfaceKind)) {
+    const BluetoothFileValues values = bluetooth ? *bluetooth : NoConnectionChange();
     doc.Set(kParameters, "ConnectMethod", "0");
-    doc.SetInt(kParameters, "Security", bluetooth ? bluetooth->security : 0);
-    if (bluetooth) {
-      doc.Set("BLUETOOTH", "CONNECT", bluetooth->connectKeyword);
-      doc.Set("BLUETOOTH", "DATA", bluetooth->connectData);
-    }
+    doc.SetInt(kParameters, "Security", values.security);
+    SetConnection(doc, values);
   }
   return doc.Save(path);
 }
 
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
                   READER_INFO& record, const tarnel::SettingFileFormat& format,
-                  int interfaceKind) {
+                  const tarnel::BluetoothKeys& keys) {
   std::fill(image.begin(), image.end(), 0);
   if (!plat::IsRegularFile(path)) return kFileMissing;
   std::string text;
   if (!plat::ReadWholeFile(path, text)) return kFileRefused;
   const plat::IniDocument doc = plat::IniDocument::Parse(text);
   if (!ModelFrom(doc, record)) return kFileRefused;
-  if (interfaceKind == 2 && !tarnel::HoldsBluetoothKeys(doc, text, true)) return kFileRefused;
+  if (!tarnel::TakesBluetoothKeys(doc, text, true, keys)) return kFileRefused;
   const plat::IniSectionIndex params = doc.Section(kParameters);
   const int count = params.GetInt("Count", format.maxLines);
   if (count < 0 || count > format.maxLines ||
@@ -197,7 +208,7 @@ void SwapAdfEntryBytes(std::span<uint8_t> block) {
 }
 
 bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,
-                 const READER_INFO& reader) {
+                 const READER_INFO& reader, int interfaceKind) {
   std::vector<uint8_t> fileOrder(readerBlock.begin(), readerBlock.end());
   SwapAdfEntryBytes(fileOrder);
   plat::IniDocument doc = plat::IniDocument::Load(path);
@@ -209,6 +220,7 @@ bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,
   SetHeader(doc, path);
   doc.SetInt(kParameters, "ADFCount", std::max(0, lines - static_cast<int>(tarnel::kAdfRuleLines)));
   doc.Set(kScannerInfo, "Model", tarnel::ScrambleModelText(AgentModelText(reader)));
+  if (IsBluetoothFile(reader, interfaceKind)) SetConnection(doc, NoConnectionChange());
   return doc.Save(path);
 }
 

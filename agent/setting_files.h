@@ -11,6 +11,7 @@
 #include "agent/reader_info.h"
 #include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_layout.h"
+#include "settings/core/files/bluetooth_keys_check.h"
 #include "settings/core/files/setting_file_format.h"
 
 namespace tarnel {
@@ -52,28 +53,35 @@ struct BluetoothFileValues {
   std::string connectData;
 };
 
+// A file for a Bluetooth model (its row's letter "B") or read over a
+// Bluetooth link (`interfaceKind` 2) carries the Bluetooth keys.
+bool IsBluetoothFile(const READER_INFO& reader, int interfaceKind);
+
 // Writes Data1..DataN (N = length / 16, at most the lines of the reader's
 // family image and, when above 0, `modelLines`) from `image`, the
 // interface-"B" marker line while the file has a line left for it, Count and
-// the header keys, and for a Bluetooth model (its row's letter "B") or link
-// ConnectMethod 0, Security and, given `bluetooth`, the [BLUETOOTH] keys, as
-// its family's library reads them; other keys of an existing file stay. Written whole or not
+// the header keys, and for a Bluetooth file (IsBluetoothFile) ConnectMethod
+// 0, Security and the [BLUETOOTH] keys: `bluetooth`'s, as its family's
+// library reads them, else security 0 and "NOCHG" with no DATA (the reader
+// keeps its connection); other keys of an existing file stay. Written whole or not
 // at all: false leaves the old file.
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
                     const READER_INFO& reader, int interfaceKind, int modelLines = 0,
                     const BluetoothFileValues* bluetooth = nullptr);
 // Fills `image` (cleared first, at least kConfigImageBytes), `length` (Count x 16)
 // and the record's code, column 8 and parameter version. A Count beyond the
-// lines of `format` (the connected reader's family) refuses the file. For a
-// Bluetooth reader (`interfaceKind` 2) a file without its whole Bluetooth
-// keys was cut and is refused, as the settings libraries refuse it.
+// lines of `format` (the connected reader's family) refuses the file, and
+// so do Bluetooth keys that `keys` (the reader's, ReaderBluetoothKeys) does
+// not take, as the reader's settings library refuses them.
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
                   READER_INFO& record, const tarnel::SettingFileFormat& format,
-                  int interfaceKind = -1);
+                  const tarnel::BluetoothKeys& keys = {});
 
-// The ADF block the reader sent (its order), written in file order.
+// The ADF block the reader sent (its order), written in file order; a
+// Bluetooth file (IsBluetoothFile) also gets the [BLUETOOTH] keys, "NOCHG"
+// with no DATA: the ADF block tells no connection.
 bool WriteAdfDat(const std::string& path, std::span<const uint8_t> readerBlock,
-                 const READER_INFO& reader);
+                 const READER_INFO& reader, int interfaceKind);
 // Fills `block` in file order (cleared first) and `length` (144 + script
 // bytes); script lines beyond the block or with a bad digit refuse the file.
 int ReadAdfDat(const std::string& path, tarnel::ADF_FILE_IMAGE& block, size_t* length,

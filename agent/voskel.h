@@ -74,8 +74,9 @@ bool GetModelInfoFromSYQ(const char* file, char* model, char* version);
  * opened or transfer failed, 6 file not read. */
 int SendXmodem(const char* path);
 
-/* Raw commands: 0 done, 1 link not opened, 2 time-out, 257 a command longer
- * than VOSKEL_RAW_COMMAND_CHARS (nothing is sent). */
+/* Raw commands: 0 done, 1 link not opened, 2 time-out, 257 no command, a
+ * length of 0 or less, or one longer than VOSKEL_RAW_COMMAND_CHARS (nothing
+ * is sent). */
 int SendCommandWithResponse(const char* command, int length, char* reply, int* replyLength,
                             int timeoutMs);
 int SendCommandAndWait(const char* command, char* reply, int timeoutMs);

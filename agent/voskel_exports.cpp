@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 
 #include "agent/agent.h"
 #include "agent/agent_codes.h"
-#include "agent/agent_exchange.h"
 #include "agent/agent_xmodem.h"
 #include "agent/cradle_check.h"
 #include "agent/voskel.h"
@@ -64,18 +62,6 @@ R Guarded(R failed, F work) {
   } catch (...) {
     return failed;
   }
-}
-
-std::span<const uint8_t> CommandBytes(const char* command, int length) {
-  if (!command || length <= 0) return {};
-  return {reinterpret_cast<const uint8_t*>(command), static_cast<size_t>(length)};
-}
-
-// A length beyond the largest frame cannot be the caller's buffer: refused
-// before a byte of it is read.
-bool CommandTooLong(size_t length) { return length > voskel::kRawCommandMax; }
-bool CommandTooLong(int length) {
-  return length > 0 && CommandTooLong(static_cast<size_t>(length));
 }
 
 // The library state is set up at load, as the caller expects of it.
@@ -185,25 +171,18 @@ VOSKEL_EXPORT bool CheckCradleConnection(char* productText) {
 VOSKEL_EXPORT int SendCommandWithResponse(const char* command, int length, char* reply,
                                           int* replyLength, int timeoutMs) {
   return Guarded(int{voskel::kRawNotOpened}, [&](Agent& a) {
-    if (CommandTooLong(length)) return int{voskel::kRefused};
-    return a.SendCommandWithResponse(CommandBytes(command, length), reply, replyLength, timeoutMs);
+    return a.SendCommandWithResponse(command, length, reply, replyLength, timeoutMs);
   });
 }
 
 VOSKEL_EXPORT int SendCommandAndWait(const char* command, char* reply, int timeoutMs) {
-  return Guarded(int{voskel::kRawNotOpened}, [&](Agent& a) {
-    const size_t length = command ? std::strlen(command) : 0;
-    if (CommandTooLong(length)) return int{voskel::kRefused};
-    return a.SendCommandWithResponse(CommandBytes(command, static_cast<int>(length)), reply,
-                                     nullptr, timeoutMs);
-  });
+  return Guarded(int{voskel::kRawNotOpened},
+                 [&](Agent& a) { return a.SendCommandAndWait(command, reply, timeoutMs); });
 }
 
 VOSKEL_EXPORT int SendCommand(const char* command, int length) {
-  return Guarded(int{voskel::kRawNotOpened}, [&](Agent& a) {
-    if (CommandTooLong(length)) return int{voskel::kRefused};
-    return a.SendCommand(CommandBytes(command, length));
-  });
+  return Guarded(int{voskel::kRawNotOpened},
+                 [&](Agent& a) { return a.SendCommand(command, length); });
 }
 
 namespace {

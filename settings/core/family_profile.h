@@ -74,13 +74,13 @@ struct FamilyProfile {
   // families A and B answer no.
   bool checksDefinitionKeys = true;
   // Does a definition file that is there but cannot be read as one (empty,
-  // not text, no section) stop the model: reported and not applied? Default
-  // yes; families A and B answer no (it reads as a file without keys: every
-  // default, nothing shown).
+  // not text, no section) stop the model, not applied? It is reported in
+  // every family. Default yes; families A and B answer no: it reads as a
+  // file without keys that names only the link of the model's row.
   bool damagedDefinitionStopsModel = true;
   // Is a missing definition file reported (the model still starts on every
   // default)? Default yes; families A and B answer no: a missing file reads
-  // as one without keys, nothing shown.
+  // as a damaged one does, nothing shown.
   bool missingDefinitionReported = true;
 
   // Setting files: does a model with SSP security keep the security of its

@@ -9,9 +9,10 @@
 namespace tarnel {
 
 inline ModelRow ModelRowOf(const MTYPE_DATA& row) {
-  return {launch::Str(row.productName), launch::Str(row.modelLabel), launch::Str(row.modelName),
-          launch::Str(row.identCode1),  launch::Str(row.identCode2), launch::Str(row.paramVersion),
-          launch::FamilyLetterOf(row)};
+  return {launch::Str(row.productName), launch::Str(row.modelLabel),
+          launch::Str(row.modelName),   launch::Str(row.identCode1),
+          launch::Str(row.identCode2),  launch::Str(row.paramVersion),
+          launch::FamilyLetterOf(row),  launch::Str(row.interfaceKind)};
 }
 
 }  // namespace tarnel

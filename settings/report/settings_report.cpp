@@ -1,5 +1,7 @@
 #include "settings/report/settings_report.h"
 
+#include <algorithm>
+
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/strings/core_strings.h"
 
@@ -45,27 +47,48 @@ int SettingsReport::ReportMultiLineItem(std::string_view label, std::string_view
   return target_.MultiLineItem(label, text, x, y, context);
 }
 
+std::optional<std::string> SettingsReport::ListedMark(const ReportRow& row,
+                                                      const ReportScope& scope, const SETTINGS& cur,
+                                                      const SETTINGS& ref,
+                                                      const ReportContext& context) const {
+  if (row.shown && !row.shown(scope)) return std::nullopt;
+  std::string mark;
+  if (row.markHook)
+    mark = row.markHook(scope);
+  else if (row.text)
+    mark = MarkIfTextChanged(row.text(cur), row.text(ref));
+  else if (row.field)
+    mark = MarkIfChanged(row.field.get(cur), row.field.get(ref));
+  else
+    mark = MarkIfChanged(0, 0);
+  if (SkipsItem(mark, context)) return std::nullopt;
+  return mark;
+}
+
 int SettingsReport::ReportRows(std::span<const ReportRow> rows, const SETTINGS& cur,
                                const SETTINGS& ref, ReportContext& context, int x, int y) {
   const ReportScope scope = ScopeOf(cur, ref);
   for (const ReportRow& row : rows) {
-    if (row.shown && !row.shown(scope)) continue;
-    std::string mark;
-    if (row.markHook)
-      mark = row.markHook(scope);
-    else if (row.text)
-      mark = MarkIfTextChanged(row.text(cur), row.text(ref));
-    else if (row.field)
-      mark = MarkIfChanged(row.field.get(cur), row.field.get(ref));
-    else
-      mark = MarkIfChanged(0, 0);
-    if (SkipsItem(mark, context)) continue;
+    const std::optional<std::string> mark = ListedMark(row, scope, cur, ref, context);
+    if (!mark) continue;
     std::string label = row.labelHook ? row.labelHook(scope) : TextOf(row.label);
     if (row.printerLabelBytes > 0 && context.output == ReportOutput::Printer)
       label = CutToBytes(label, static_cast<size_t>(row.printerLabelBytes));
-    y = ReportItem(mark + label, RenderValue(row, scope, cur), x, y, context);
+    y = ReportItem(*mark + label, RenderValue(row, scope, cur), x, y, context);
   }
   return y;
+}
+
+int SettingsReport::ReportRowsUnder(std::string_view heading, std::span<const ReportRow> rows,
+                                    const SETTINGS& cur, const SETTINGS& ref,
+                                    ReportContext& context, int x, int y) {
+  const ReportScope scope = ScopeOf(cur, ref);
+  const bool listed = std::any_of(rows.begin(), rows.end(), [&](const ReportRow& row) {
+    return ListedMark(row, scope, cur, ref, context).has_value();
+  });
+  if (!listed) return y;
+  y = ReportLine(heading, x, y, context);
+  return ReportRows(rows, cur, ref, context, x, y);
 }
 
 int SettingsReport::ReportAllSettings(const SETTINGS& cur, const SETTINGS& ref,

@@ -4,7 +4,9 @@
 // category formatters (category_formatters.h) in the order the family's
 // report variant gives. The main window forwards its report commands here;
 // the headless exports use it without any window.
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "settings/core/family_profile.h"
@@ -45,6 +47,11 @@ class SettingsReport {
   // Lists the rows whose conditions hold, each with its change mark.
   int ReportRows(std::span<const ReportRow> rows, const SETTINGS& cur, const SETTINGS& ref,
                  ReportContext& context, int x, int y);
+  // The heading and the rows under it, or nothing when no row is listed: a
+  // heading is not left standing alone.
+  int ReportRowsUnder(std::string_view heading, std::span<const ReportRow> rows,
+                      const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
+                      int y);
 
   // What rows, gates and hooks see of this report.
   ReportScope ScopeOf(const SETTINGS& cur, const SETTINGS& ref) const {
@@ -56,6 +63,11 @@ class SettingsReport {
   const ReportFlags& Flags() const { return flags_; }
 
  private:
+  // The change mark of a row that is listed; nothing for one left out.
+  std::optional<std::string> ListedMark(const ReportRow& row, const ReportScope& scope,
+                                        const SETTINGS& cur, const SETTINGS& ref,
+                                        const ReportContext& context) const;
+
   ReportTarget& target_;
   const FamilyProfile& family_;
   const ReportVariant& variant_;

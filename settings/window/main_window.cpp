@@ -50,6 +50,7 @@
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/library_globals.h"
 #include "settings/window/print/printer_device.h"
+#include "settings/window/told_once_messages.h"
 #include "settings/window/window_command_ui.h"
 
 namespace tarnel {
@@ -235,7 +236,9 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   ModelWideValues wide;
   ModelState state{&current, &reference, output, base, outputAdf.get(), baseAdf.get(), &info};
   state.wide = &wide;
-  const SettingFileContext context = FileContextFor(Library().working.model, &wide);
+  SettingFileContext context = FileContextFor(Library().working.model, &wide);
+  ToldOnceMessages toldOnce(*messages_, toldDefinitions_);
+  context.ui.messages = &toldOnce;
   switch (ApplyModelData(context, state)) {
     case ModelApplyResult::Failed:
       return false;

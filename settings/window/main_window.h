@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "launch_data/launch_records.h"
@@ -431,6 +433,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   plat::IMessageBox* messages_ = nullptr;
   // What core work started by the window reports through.
   plat::UiServices ui_;
+  // Damaged model definitions already told, so that each is told once.
+  std::set<std::string> toldDefinitions_;
   bool english_ = true;
   std::string programFolder_;
   std::string dataFolder_;

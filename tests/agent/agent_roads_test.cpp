@@ -174,5 +174,29 @@ TEST(AgentRoads, BluetoothSecurityOfTheReaderSurvivesTheFile) {
   }
 }
 
+// A Bluetooth model's file that lost one of its link keys is refused, as the
+// family's library refuses it, and nothing of it reaches the reader.
+TEST(AgentRoads, BluetoothFileLackingALinkKeyIsRefused) {
+  for (const Road& road : kRoads) {
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    if (rig.record.settings->Head.interfaceType != 2) continue;
+    SCOPED_TRACE(road.model);
+    const std::string dat = rig.Path("reader.dat"), lacking = rig.Path("lacking.dat");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+    const std::vector<uint8_t> held = rig.DeviceImage();
+    for (const std::string key : {"Security", "ConnectMethod"}) {
+      SCOPED_TRACE(key);
+      std::string text = tarnel_test::ReadWholeFile(dat);
+      const size_t at = text.find("\n" + key + "=") + 1;
+      ASSERT_NE(at, 0u);
+      text.erase(at, text.find('\n', at) + 1 - at);
+      ASSERT_TRUE(plat::WriteFileAtomically(lacking, text));
+      EXPECT_EQ(rig.agent->UpdateScannerConfiguration(lacking), kConfigFileRefused);
+      EXPECT_EQ(rig.DeviceImage(), held);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace voskel::testing

@@ -41,7 +41,7 @@ void WriteModelList() {
   block[144] = '[';
   block[145] = '1';
   block[146] = ']';
-  voskel::WriteAdfDat(plat::JoinPath(g_folder, "in.adf"), block, reader);
+  voskel::WriteAdfDat(plat::JoinPath(g_folder, "in.adf"), block, reader, 0);
   plat::WriteFileAtomically(plat::JoinPath(g_folder, "fw.syq"), std::string(300, 'F'));
 }
 
@@ -85,11 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 1:
       agent.GetCradleInfo(a, b, c, d, e, f);
       break;
-    case 2: {
-      const uint8_t command[] = {'V', 'E', 'R'};
-      agent.SendCommandWithResponse(command, a, &count, 3000);
+    case 2:
+      agent.SendCommandWithResponse("VER", 3, a, &count, 3000);
       break;
-    }
     case 3:
       agent.GetModelInfoFromScanner(a, b, c, d, e);
       break;

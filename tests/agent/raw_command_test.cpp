@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "agent/agent_codes.h"
+#include "agent/agent_exchange.h"
 #include "agent/voskel.h"
 #include "tests/agent/agent_fixture.h"
 
 namespace voskel::testing {
 namespace {
-
-std::span<const uint8_t> Bytes(std::string_view s) {
-  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
-}
 
 struct WireCase {
   const char* name;
@@ -40,15 +39,66 @@ TEST(RawCommand, FramingsOnTheWireAndTheirReplies) {
     pty.agent->State().lengthPrefix = c.lengthPrefix;
     char reply[VOSKEL_RAW_REPLY_CHARS + 1] = "junk";
     int count = -1;
-    EXPECT_EQ(pty.agent->SendCommandWithResponse(Bytes("VER"), reply, &count, 3000), kRawDone);
+    EXPECT_EQ(pty.agent->SendCommandWithResponse("VER", 3, reply, &count, 3000), kRawDone);
     EXPECT_STREQ(reply, kReaderVersion);
     EXPECT_EQ(count, static_cast<int>(std::strlen(kReaderVersion)));
     EXPECT_EQ(pty.reader.Received(), c.wire);
 
     // Sent without waiting: the same bytes again.
-    EXPECT_EQ(pty.agent->SendCommand(Bytes("VER")), kRawDone);
+    EXPECT_EQ(pty.agent->SendCommand("VER", 3), kRawDone);
     EXPECT_TRUE(pty.reader.WaitFor([&] { return pty.reader.Received() == c.wire + c.wire; }, 2000));
   }
+}
+
+// The largest command goes whole. A command of no bytes, of a negative
+// length or one byte longer than the largest is refused with 257 before
+// anything reaches the reader.
+TEST(RawCommand, LengthsBeyondTheLimitsAreRefusedUnsent) {
+  AgentOnPty pty;
+  ASSERT_TRUE(pty.started);
+  pty.Device([](sim::ReaderDevice& d) {
+    d.rawForm = sim::RawForm{};
+    return 0;
+  });
+  Agent& agent = *pty.agent;
+  const std::string largest(kRawCommandMax, 'Z'), longer = largest + "Z";
+  const int longerLength = static_cast<int>(longer.size());
+  char reply[VOSKEL_RAW_REPLY_CHARS + 1] = "untouched";
+  int count = -1;
+  const struct {
+    const char* name;
+    std::function<int()> call;
+  } refused[] = {
+      {"negative", [&] { return agent.SendCommand("Z", -1); }},
+      {"zero", [&] { return agent.SendCommand("Z", 0); }},
+      {"one more", [&] { return agent.SendCommand(longer.c_str(), longerLength); }},
+      {"no command", [&] { return agent.SendCommand(nullptr, 1); }},
+      {"negative, answered",
+       [&] { return agent.SendCommandWithResponse("Z", -1, reply, &count, 3000); }},
+      {"zero, answered",
+       [&] { return agent.SendCommandWithResponse("Z", 0, reply, &count, 3000); }},
+      {"one more, answered",
+       [&] {
+         return agent.SendCommandWithResponse(longer.c_str(), longerLength, reply, &count, 3000);
+       }},
+      {"empty text", [&] { return agent.SendCommandAndWait("", reply, 3000); }},
+      {"text one longer", [&] { return agent.SendCommandAndWait(longer.c_str(), reply, 3000); }},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.call(), kRefused);
+  }
+  EXPECT_STREQ(reply, "untouched");
+  EXPECT_EQ(count, -1);
+
+  // Whatever a refused call had sent would come before these.
+  EXPECT_EQ(agent.SendCommandAndWait(largest.c_str(), reply, 3000), kRawDone);
+  EXPECT_STREQ(reply, "?");
+  EXPECT_EQ(pty.reader.Received(), largest + "\r");
+  EXPECT_EQ(agent.SendCommand(largest.c_str(), static_cast<int>(largest.size())), kRawDone);
+  EXPECT_TRUE(pty.reader.WaitFor(
+      [&] { return pty.reader.Received().size() >= 2 * (largest.size() + 1); }, 2000));
+  EXPECT_EQ(pty.reader.Received(), largest + "\r" + largest + "\r");
 }
 
 TEST(RawCommand, ConnectionCheckAndVersion) {
@@ -102,15 +152,15 @@ TEST(RawCommand, FailuresGiveTheirCodes) {
   int count = -1;
   // No reader line for the port.
   ASSERT_EQ(SetPortNumber(pty.agent->State(), 4), kOk);
-  EXPECT_EQ(pty.agent->SendCommandWithResponse(Bytes("VER"), reply, &count, 100), kRawNotOpened);
-  EXPECT_EQ(pty.agent->SendCommand(Bytes("VER")), kRawNotOpened);
+  EXPECT_EQ(pty.agent->SendCommandWithResponse("VER", 3, reply, &count, 100), kRawNotOpened);
+  EXPECT_EQ(pty.agent->SendCommand("VER", 3), kRawNotOpened);
   EXPECT_EQ(pty.agent->CheckScannerConnection(reply), 0);
   EXPECT_FALSE(pty.agent->GetVersion(reply));
   EXPECT_STREQ(reply, "untouched");
   ASSERT_EQ(SetPortNumber(pty.agent->State(), 3), kOk);
 
   // A reader in framed mode never ends a raw reply: time-out.
-  EXPECT_EQ(pty.agent->SendCommandWithResponse(Bytes("VER"), reply, &count, 300), kRawTimeout);
+  EXPECT_EQ(pty.agent->SendCommandWithResponse("VER", 3, reply, &count, 300), kRawTimeout);
   EXPECT_EQ(count, -1);
 }
 
@@ -129,7 +179,7 @@ TEST(RawCommand, OverlongRepliesEndCleanly) {
     pty.agent->State().lengthPrefix = prefixed;
     std::vector<char> reply(VOSKEL_RAW_REPLY_CHARS + 1, '#');
     int count = -1;
-    EXPECT_EQ(pty.agent->SendCommandWithResponse(Bytes("VER"), reply.data(), &count, 2000),
+    EXPECT_EQ(pty.agent->SendCommandWithResponse("VER", 3, reply.data(), &count, 2000),
               kRawTimeout);
     EXPECT_EQ(reply[0], '#');
     EXPECT_TRUE(pty.agent->GetVersion(nullptr));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "agent/model_lookup.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/files/adf_file.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/model_scramble.h"
 #include "tests/settings/link/link_test_support.h"
@@ -107,11 +109,9 @@ TEST(ConfigFile, SettingsLibraryFileReadsHere) {
   EXPECT_STREQ(record.paramVersion, "QX50R  :QX50R07");
 }
 
-// For a Bluetooth reader a file without its whole link keys was cut after its
-// last Data line: the agent refuses it as the settings libraries do. Its own
-// files (no [BLUETOOTH] section) and whole library files pass.
-TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
-  TempFolder t;
+// A Bluetooth model's file as the settings library writes it, with link
+// keys no reader would assume.
+std::string LibraryBluetoothFile() {
   tarnel::SETTING_FILE_INFO info;
   info.datName = "bt.dat";
   info.identPart1 = "C001";
@@ -121,32 +121,79 @@ TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
   info.connectMethod = 1;
   info.security = 1;
   const tarnel::BluetoothFileKeys keys{"NAME", "reader-4711"};
-  const std::string whole = tarnel::DatFileText(
-      info, Pattern(tarnel::kFamilyDFileFormat.ImageBytes()), tarnel::kFamilyDFileFormat, &keys);
+  return tarnel::DatFileText(info, Pattern(tarnel::kFamilyDFileFormat.ImageBytes()),
+                             tarnel::kFamilyDFileFormat, &keys);
+}
+
+// For a Bluetooth reader a file without its whole link keys was cut after its
+// last Data line: the agent refuses it as the settings libraries do. Its own
+// files and whole library files pass.
+TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
+  TempFolder t;
+  const std::string whole = LibraryBluetoothFile();
   const std::string path = plat::JoinPath(t.Path(), "bt.dat");
-  const auto read = [&](const std::string& text, int interfaceKind) {
+  const tarnel::BluetoothKeys required = ReaderBluetoothKeys(t.Path(), Reader("B"), 2);
+  const auto read = [&](const std::string& text) {
     EXPECT_TRUE(plat::WriteFileAtomically(path, text));
     std::vector<uint8_t> image(kConfigImageBytes);
     int length = 0;
     READER_INFO record{};
-    return ReadConfigDat(path, image, &length, record, tarnel::kFamilyDFileFormat, interfaceKind);
+    return ReadConfigDat(path, image, &length, record, tarnel::kFamilyDFileFormat, required);
   };
-  EXPECT_EQ(read(whole, 2), kFileRead);
+  EXPECT_EQ(read(whole), kFileRead);
   const size_t lastDataEnd = whole.find("\r\n", whole.rfind("\nData")) + 2;
   int cuts = 0;
   for (size_t at = lastDataEnd; at < whole.size(); ++at) {
     if (whole[at - 1] != '\n' && whole[at - 1] != '=') continue;
     const std::string cut = whole.substr(0, at);
-    EXPECT_EQ(read(cut, 2), kFileRefused) << "..." << cut.substr(cut.size() - 20);
+    EXPECT_EQ(read(cut), kFileRefused) << "..." << cut.substr(cut.size() - 20);
     ++cuts;
   }
   EXPECT_GE(cuts, 7);
-  EXPECT_EQ(read(whole.substr(0, whole.find("[BLUETOOTH]")), 2), kFileRefused);
+  EXPECT_EQ(read(whole.substr(0, whole.find("[BLUETOOTH]"))), kFileRefused);
 
   ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes), 1040, Reader("B"), 2));
   std::string agentFile;
   ASSERT_TRUE(plat::ReadWholeFile(path, agentFile));
-  EXPECT_EQ(read(agentFile, 2), kFileRead);
+  EXPECT_EQ(read(agentFile), kFileRead);
+}
+
+// A Bluetooth model's file lacking one of its link keys is refused as its
+// settings library refuses it, whatever link the reader named: the shipped
+// Bluetooth models answer the version query without the link's letter.
+TEST(ConfigFile, BluetoothModelsFileLackingALinkKeyIsRefused) {
+  TempFolder t;
+  const std::string whole = LibraryBluetoothFile();
+  const auto without = [&](const std::string& key) {
+    std::string text = whole;
+    const size_t at = text.find("\n" + key + "=") + 1;
+    return text.erase(at, text.find("\r\n", at) + 2 - at);
+  };
+  struct Case {
+    const char* name;
+    READER_INFO reader;
+    int interfaceKind;
+    std::string text;
+    int result;
+  } cases[] = {
+      {"whole, Bluetooth link", Reader("B"), 2, whole, kFileRead},
+      {"whole, other link", Reader("B"), 1, whole, kFileRead},
+      {"no Security, Bluetooth link", Reader("B"), 2, without("Security"), kFileRefused},
+      {"no Security, other link", Reader("B"), 1, without("Security"), kFileRefused},
+      {"no ConnectMethod, other link", Reader("B"), 0, without("ConnectMethod"), kFileRefused},
+      {"no Security, RS-232C model", Reader("R"), 1, without("Security"), kFileRead},
+  };
+  const std::string path = plat::JoinPath(t.Path(), "bt.dat");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(plat::WriteFileAtomically(path, c.text));
+    std::vector<uint8_t> image(kConfigImageBytes);
+    int length = 0;
+    READER_INFO record{};
+    EXPECT_EQ(ReadConfigDat(path, image, &length, record, tarnel::kFamilyDFileFormat,
+                            ReaderBluetoothKeys(t.Path(), c.reader, c.interfaceKind)),
+              c.result);
+  }
 }
 
 // The label of the reader's row, so that both libraries find the row again.
@@ -285,6 +332,35 @@ TEST(ConfigFile, BluetoothValuesOfTheImage) {
   EXPECT_FALSE(doc.Find("BLUETOOTH", "CONNECT"));
 }
 
+// Without the image's connection (no model definition beside the agent) a
+// Bluetooth model's file still holds its whole keys, asking for no
+// connection (the reader keeps its own): its family's library and the agent
+// take it.
+TEST(ConfigFile, BluetoothFileWithoutTheImagesValuesIsWhole) {
+  for (const char* family : {"D", "A", "B"}) {
+    SCOPED_TRACE(family);
+    TempFolder t;
+    const std::string path = plat::JoinPath(t.Path(), "bt.dat");
+    const READER_INFO reader = Reader("B", family);
+    const tarnel::SettingFileFormat& format = ConfigFileFormatOf(reader);
+    ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes),
+                               static_cast<int>(format.ImageBytes()), reader, 1));
+    const plat::IniDocument doc = plat::IniDocument::Load(path);
+    EXPECT_EQ(doc.GetString("PARAMETERS", "Security"), "0");
+    EXPECT_EQ(doc.GetString("BLUETOOTH", "CONNECT"), "NOCHG");
+    EXPECT_EQ(doc.Find("BLUETOOTH", "DATA"), std::optional<std::string>(""));
+
+    const tarnel::BluetoothKeys keys = ReaderBluetoothKeys(t.Path(), reader, 1);
+    tarnel::SETTING_FILE_INFO info;
+    std::vector<uint8_t> theirs(format.ImageBytes());
+    EXPECT_TRUE(tarnel::ReadDatFile(path, info, theirs, true, format, nullptr, 0, keys));
+    std::vector<uint8_t> back(kConfigImageBytes);
+    int length = 0;
+    READER_INFO record{};
+    EXPECT_EQ(ReadConfigDat(path, back, &length, record, format, keys), kFileRead);
+  }
+}
+
 TEST(ConfigFile, RewritingKeepsOtherKeys) {
   TempFolder t;
   const std::string path = plat::JoinPath(t.Path(), "k.dat");
@@ -380,15 +456,14 @@ TEST(ConfigFile, AutoReflectMarksLine193OnlyWhenCountReachesIt) {
 // ADF setting files ----------------------------------------------------------
 
 std::vector<uint8_t> ReaderAdfBlock(std::string_view script) {
-  std::vector<uint8_t> block(tarnel::kAdfRuleAreaBytes, 0);
+  std::vector<uint8_t> block((tarnel::kAdfRuleAreaBytes + script.size() + 15) / 16 * 16, 0);
   block[0] = 1;
   block[2] = ',';  // separator entry ',' low byte first
   block[22] = 1;
   block[32] = 0x10;  // field lengths 16 and 513, low byte first
   block[34] = 0x01;
   block[35] = 0x02;
-  block.insert(block.end(), script.begin(), script.end());
-  block.resize((block.size() + 15) / 16 * 16, 0);
+  std::copy(script.begin(), script.end(), block.begin() + tarnel::kAdfRuleAreaBytes);
   return block;
 }
 
@@ -396,7 +471,7 @@ TEST(AdfFile, WrittenFileReadsBackInFileOrder) {
   TempFolder t;
   const std::string path = plat::JoinPath(t.Path(), "a.adf");
   const auto readerBlock = ReaderAdfBlock("[1]\r\n[2]");
-  ASSERT_TRUE(WriteAdfDat(path, readerBlock, Reader()));
+  ASSERT_TRUE(WriteAdfDat(path, readerBlock, Reader(), 1));
   const plat::IniDocument doc = plat::IniDocument::Load(path);
   EXPECT_EQ(doc.GetInt("PARAMETERS", "ADFCount", -1), 1);
   EXPECT_EQ(doc.GetString("PARAMETERS", "Data1"), "0100002C000000000000000000000000");
@@ -416,6 +491,30 @@ TEST(AdfFile, WrittenFileReadsBackInFileOrder) {
   EXPECT_STREQ(fields.fieldCounts, "16,513");
   EXPECT_EQ(fields.sepComma, 1);
   EXPECT_STREQ(fields.script, "[1]\r\n[2]");
+}
+
+// A Bluetooth model's ADF file holds its whole link keys, asking for no
+// connection (an ADF read learns none): its family's library takes it.
+TEST(AdfFile, BluetoothModelsFileOpensInItsFamilysLibrary) {
+  for (const char* family : {"D", "A", "B"}) {
+    SCOPED_TRACE(family);
+    TempFolder t;
+    const std::string path = plat::JoinPath(t.Path(), "bt.adf");
+    const READER_INFO reader = Reader("B", family);
+    ASSERT_TRUE(WriteAdfDat(path, ReaderAdfBlock("[1]"), reader, 1));
+    const plat::IniDocument doc = plat::IniDocument::Load(path);
+    EXPECT_EQ(doc.GetString("BLUETOOTH", "CONNECT"), "NOCHG");
+    EXPECT_EQ(doc.Find("BLUETOOTH", "DATA"), std::optional<std::string>(""));
+    tarnel::SETTING_FILE_INFO info;
+    auto theirs = std::make_unique<tarnel::ADF_FILE_IMAGE>();
+    EXPECT_TRUE(tarnel::ReadAdfFile(path, info, *theirs, true, nullptr, nullptr,
+                                    ReaderBluetoothKeys(t.Path(), reader, 1)));
+  }
+  // Not a Bluetooth model nor link: no such section.
+  TempFolder t;
+  const std::string path = plat::JoinPath(t.Path(), "r.adf");
+  ASSERT_TRUE(WriteAdfDat(path, ReaderAdfBlock("[1]"), Reader(), 1));
+  EXPECT_FALSE(plat::IniDocument::Load(path).Find("BLUETOOTH", "CONNECT"));
 }
 
 TEST(AdfFile, ReadAcceptsAndRefuses) {

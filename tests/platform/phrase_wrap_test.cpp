@@ -120,6 +120,42 @@ TEST(PhraseWrap, OnlyAPhraseWiderThanTheLineLosesItsJoiners) {
   }
 }
 
+// `phrases` (split at '|') with word joiners between the characters of each
+// phrase and none between two phrases.
+QString JoinedPhrases(const char* phrases) {
+  QString out;
+  for (const QString& phrase : QString::fromUtf8(phrases).split(QLatin1Char('|'))) {
+    for (qsizetype i = 0; i < phrase.size(); ++i) {
+      if (i > 0) out += QChar(kWordJoiner);
+      out += phrase[i];
+    }
+  }
+  return out;
+}
+
+// One hiragana between two kanji: a particle ends the phrase, any other is
+// an inflection inside one word.
+TEST(PhraseWrap, ParticleBetweenKanjiEndsThePhrase) {
+  const char* const cases[] = {
+      "設定を|変更",  // を
+      "電池が|不足",  // が
+      "本体に|接続",  // に
+      "有線で|接続",  // で
+      "設定は|無効",  // は
+      "読取と|出力",  // と
+      "本体の|設定",  // の
+      "本体へ|送信",  // へ
+      "設定も|変更",  // も
+      "数字や|記号",  // や
+      "読み取",       // inflection
+      "書き込",       // inflection
+  };
+  for (const char* phrases : cases) {
+    const QString text = QString::fromUtf8(phrases).remove(QLatin1Char('|'));
+    EXPECT_EQ(PhraseWrapped(text), JoinedPhrases(phrases)) << phrases;
+  }
+}
+
 TEST(PhraseWrap, TextWithoutJapaneseStaysAsItIs) {
   for (const char* text : {"", "Please wait for a while.", "Transmission speed : 115200\r\n"}) {
     EXPECT_EQ(PhraseWrapped(QString::fromUtf8(text)), QString::fromUtf8(text));

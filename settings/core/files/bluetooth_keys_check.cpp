@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "settings/core/files/setting_file_format.h"
+#include "settings/core/family_profile.h"
 #include "settings/core/files/setting_file_text.h"
+#include "settings/core/record/settings_record.h"
 
 namespace tarnel {
 namespace {
@@ -33,16 +34,21 @@ bool NamesValueUpTo(const std::optional<std::string>& text, int highest) {
 enum ConnectKind { kAdapter, kAddress, kName, kSlave, kNoChange };
 
 constexpr size_t kAdapterTail = 6, kAddressDigits = 12, kNameChars = 16;
+// No page sets a longer target, nor does a reader's block carry one.
+constexpr size_t kDataChars = 16;
 
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+// A local name as family A's pages take it: DEL is no character it shows.
 bool IsNameChar(char c) {
   const auto b = static_cast<unsigned char>(c);
-  return b >= 0x20 && b <= 0x7F;
+  return b >= 0x20 && b < 0x7F;
 }
 
 // What a kind sends of DATA: the adapter the last six digits, an address all
-// twelve, a name its characters; slave and no change send none of it.
+// twelve, a name its characters; slave and no change send none of it, but
+// keep a target the pages could have set.
 bool DataFitsKind(std::string_view data, int kind) {
+  if (data.size() > kDataChars) return false;
   switch (kind) {
     case kAdapter:
       return data.size() >= kAdapterTail &&
@@ -57,7 +63,18 @@ bool DataFitsKind(std::string_view data, int kind) {
   }
 }
 
+constexpr int32_t kBluetoothInterface = 2;
+
 }  // namespace
+
+// Where the image's security is kept the pages offer a third choice.
+BluetoothKeys BluetoothKeysRequiredBy(const FamilyProfile& family, const SETTINGS& s) {
+  if (s.Head.interfaceType != kBluetoothInterface) return {};
+  const bool third = family.sspKeepsImageSecurity && s.Serial.availBluetoothSecurityssp == 1;
+  return {.required = true,
+          .highestSecurity = third ? 2 : 1,
+          .connectionSent = family.sendsFileConnection};
+}
 
 bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile) {
   if (parameterFile) {
@@ -66,7 +83,6 @@ bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
       if (!value || !IsDecimalText(*value)) return false;
     }
   }
-  if (doc.GetString("QUORELL_2D", "Version") == kAgentFileFormatVersion) return true;
   return doc.Find("BLUETOOTH", "CONNECT") && doc.Find("BLUETOOTH", "DATA") && !text.empty() &&
          (text.back() == '\n' || text.back() == '\r');
 }
@@ -78,10 +94,12 @@ bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
   if (parameterFile && (!NamesValueUpTo(doc.Find("PARAMETERS", "ConnectMethod"), 1) ||
                         !NamesValueUpTo(doc.Find("PARAMETERS", "Security"), keys.highestSecurity)))
     return false;
-  if (doc.GetString("QUORELL_2D", "Version") == kAgentFileFormatVersion) return true;
   const int kind = ConnectKindOfKeyword(doc.GetString("BLUETOOTH", "CONNECT"));
   if (kind < 0) return false;
-  return !keys.connectionSent || DataFitsKind(doc.GetString("BLUETOOTH", "DATA"), kind);
+  // Where the readers do not take the file's connection, the family's own
+  // files name no target; any other DATA was made for the keyword.
+  const std::string data = doc.GetString("BLUETOOTH", "DATA");
+  return DataFitsKind(data, kind) || (!keys.connectionSent && data.empty());
 }
 
 }  // namespace tarnel

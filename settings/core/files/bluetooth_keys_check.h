@@ -8,6 +8,9 @@
 
 namespace tarnel {
 
+struct FamilyProfile;
+struct SETTINGS;
+
 // What a reader requires of a file's Bluetooth keys. A Bluetooth model's
 // files always hold them, each with a value its pages could have set: any
 // other was damaged or made up and would reach the reader as a link the user
@@ -16,26 +19,30 @@ struct BluetoothKeys {
   bool required = false;
   // The highest Security: 2 where the pages offer the third choice.
   int highestSecurity = 1;
-  // Whether the reader takes the file's [BLUETOOTH] connection, so that DATA
-  // must be what its CONNECT keyword sends (an address of 12 hexadecimal
-  // digits, a local name, an adapter's number).
+  // Whether the reader takes the file's [BLUETOOTH] connection. Where it
+  // does, DATA is always what its CONNECT keyword sends (an address of 12
+  // hexadecimal digits, a local name, an adapter's number); elsewhere it may
+  // also be empty, as the family's own files write it.
   bool connectionSent = false;
 };
 
-// A Bluetooth model's file is whole: a parameter file holds ConnectMethod and
-// Security as numbers, and a file of the settings libraries also holds
-// [BLUETOOTH] CONNECT and DATA and ends with its last line's line break (a
-// cut inside DATA leaves no other trace). The agent's files, known by their
-// format version, hold no [BLUETOOTH] section. A file that lacks one of them
+// What a model's files must hold, by its family and its settings (the
+// model's definition applied): a Bluetooth model's keys; none for another.
+BluetoothKeys BluetoothKeysRequiredBy(const FamilyProfile& family, const SETTINGS& s);
+
+// A Bluetooth model's file is whole, whatever format version it names: a
+// parameter file holds ConnectMethod and Security as numbers, and every file
+// holds [BLUETOOTH] CONNECT and DATA and ends with its last line's line break
+// (a cut inside DATA leaves no other trace). A file that lacks one of them
 // was cut or damaged: read with defaults it would send a link that the user
 // never set (method 0, no target, security off).
 bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile);
 
 // A file the settings libraries take: without `keys.required` any; else
 // whole (HoldsBluetoothKeys) with ConnectMethod 0 or 1, Security 0 to
-// `keys.highestSecurity`, a listed CONNECT keyword and, where the
-// connection is sent, a DATA that fits the keyword. The agent's files carry
-// the reader's own connection and are not held to the pages' forms.
+// `keys.highestSecurity`, a listed CONNECT keyword and a DATA of at most 16
+// characters that fits the keyword (or, where the connection is not sent,
+// none).
 bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile,
                         const BluetoothKeys& keys);
 

@@ -13,6 +13,28 @@
 #include "settings/core/record/sound_list.h"
 
 namespace tarnel {
+namespace {
+
+// A definition that says no more than the model list does: the row's link,
+// and no keyboard interface on a serial line, where the tree has no name
+// for one.
+struct LinkDefinition {
+  std::string_view kind;
+  const char* text;
+};
+constexpr LinkDefinition kLinkDefinitions[] = {
+    {"R", "[SERIALTYPE]\nTYPE=RS-232C\n[FUNCTION]\nKEY=OFF\n"},
+    {"U", "[SERIALTYPE]\nTYPE=USB\n"},
+    {"B", "[SERIALTYPE]\nTYPE=BLUETOOTH\n"},
+};
+
+plat::IniDocument LinkOnlyDefinition(const ModelRow& row) {
+  for (const LinkDefinition& d : kLinkDefinitions)
+    if (d.kind == row.interfaceKind) return plat::IniDocument::Parse(d.text);
+  return plat::IniDocument::Parse(kLinkDefinitions[0].text);
+}
+
+}  // namespace
 
 ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& state) {
   const FamilyProfile& family = *context.family.profile;
@@ -36,13 +58,18 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   *state.wide = ModelWideValues{};
   const bool read = LoadModelDefinition(context.ui, *state.current, *state.wide, modelName, family,
                                         &unreadable, context.dataFolder);
+  // A family that goes on without a damaged definition keeps the link the
+  // model list names: the model's default file and its pages are that link's.
+  if (!read && !family.damagedDefinitionStopsModel)
+    ApplyModelDefinition(context.ui, LinkOnlyDefinition(row), *state.current, *state.wide, family);
   state.wide->seriesName = row.productName;
-  if (unreadable || (!read && state.definitionRequired)) return ModelApplyResult::Failed;
+  if ((unreadable && family.damagedDefinitionStopsModel) || (!read && state.definitionRequired))
+    return ModelApplyResult::Failed;
   // What the default file cannot carry keeps the reader's factory value.
   ApplyFamilyFactoryValues(*state.current, family);
 
-  // A family that reads a missing or damaged definition as one without keys
-  // starts the model on every default, script support included: a model
+  // A family that goes on without a missing or damaged definition starts
+  // the model on every default, script support included: a model
   // that has no default script file (its definition would have said it
   // takes no script) keeps the record's initial script settings, with an
   // empty script.

@@ -19,8 +19,7 @@ inline constexpr SettingFileFormat kFamilyABFileFormat{"3.26.2", kParamImageLine
 
 inline constexpr int kImageLineBytes = kParamLineBytes;
 
-// The format version the agent library writes under [QUORELL_2D]: its files
-// carry no [BLUETOOTH] section.
+// The format version the agent library writes under [QUORELL_2D].
 inline constexpr const char* kAgentFileFormatVersion = "1.0.0";
 
 }  // namespace tarnel

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/adf_file.h"
+#include "settings/core/files/bluetooth_keys_check.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/files_strings.h"
 #include "settings/core/files/image_completion.h"
@@ -19,18 +20,10 @@
 namespace tarnel {
 namespace {
 
-constexpr int32_t kBluetoothInterface = 2;
-
 // A Bluetooth model's files hold its link keys, with values its pages
-// offer; without them the file was cut, with others damaged. Where the
-// image's security is kept the pages offer a third choice.
+// offer; without them the file was cut, with others damaged.
 BluetoothKeys KeysRequiredBy(const SettingFileContext& context, const SETTINGS& s) {
-  if (s.Head.interfaceType != kBluetoothInterface) return {};
-  const FamilyProfile& family = *context.family.profile;
-  const bool third = family.sspKeepsImageSecurity && s.Serial.availBluetoothSecurityssp == 1;
-  return {.required = true,
-          .highestSecurity = third ? 2 : 1,
-          .connectionSent = family.sendsFileConnection};
+  return BluetoothKeysRequiredBy(*context.family.profile, s);
 }
 
 // The keyboard type that matches the user interface language.

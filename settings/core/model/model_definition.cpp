@@ -108,7 +108,7 @@ bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWide
     if (family.missingDefinitionReported)
       ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionMissing,
                      FormatResString(ids::kModelDefinitionMissing, {path}));
-  } else if (text = DefinitionText(path); !text && family.damagedDefinitionStopsModel) {
+  } else if (text = DefinitionText(path); !text) {
     if (unreadable) *unreadable = true;
     ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionUnreadable,
                    FormatResString(ids::kModelDefinitionUnreadable, {path}));

@@ -28,9 +28,9 @@ std::string ModelDefinitionPath(std::string_view modelName, std::string_view fol
 // model-wide values `wide`. A model name that cannot name a file, a missing file,
 // or a file that cannot be read as a definition (unreadable, empty, not text,
 // no section) gives false; the record then holds every default. Each is
-// reported, except a file that is no definition in a family that reads it
-// as one without keys. `unreadable` (optional) tells a reported file that
-// is no definition from the other cases.
+// reported, except a missing file in a family that reads it as one without
+// keys. `unreadable` (optional) tells a file that is no definition from the
+// other cases.
 bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWideValues& wide,
                          std::string_view modelName, const FamilyProfile& family,
                          bool* unreadable = nullptr, std::string_view folder = {});

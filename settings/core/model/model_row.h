@@ -16,6 +16,8 @@ struct ModelRow {
   // The family whose library runs the row ('A', 'B', 'C' or 'D'), as the
   // launch data decides it from the row's family column.
   char family = 'D';
+  // The link the model list names: "R" RS-232C, "U" USB, "B" Bluetooth.
+  std::string interfaceKind;
 };
 
 }  // namespace tarnel

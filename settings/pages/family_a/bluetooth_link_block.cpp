@@ -269,6 +269,9 @@ int AutoOffRow(int minutes) { return AutoDisconnectRow(minutes); }
 int AutoOffMinutes(int row) { return AutoDisconnectMinutes(row); }
 
 int TargetError(std::string_view target, int deviceRow) {
+  // DEL is no character a local name can show.
+  if (deviceRow == kLocalNameRow && target.find('\x7F') != std::string_view::npos)
+    return ids::kToolNeedName;
   if (deviceRow >= 0) return BluetoothDestinationError(target, deviceRow);
   // An adapter number: its 16 digits, or the adapter's name and the last six.
   if (target.starts_with(kAdapterPrefix)) {

@@ -47,8 +47,7 @@ int ReportReadingSubjectB(SettingsReport& report, const SETTINGS& cur, const SET
 
 int ReportSpecialUsbB(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                       ReportContext& context, int x, int y) {
-  y = report.ReportLine(TextOf(Id(11680)), x, y, context);
-  return report.ReportRows(kSpecialUsbRows, cur, ref, context, x, y);
+  return report.ReportRowsUnder(TextOf(Id(11680)), kSpecialUsbRows, cur, ref, context, x, y);
 }
 
 int ReportAdapterCaution(SettingsReport& report, const SETTINGS& cur, const SETTINGS&,

@@ -330,8 +330,8 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionIsReportedAsSuch) {
 }
 
 // Families A and B read a file that is no definition, or none at all, as one
-// without keys: every default, nothing shown, and the model goes on. Family
-// D reports it.
+// without keys: every default. A file that is no definition is reported in
+// every family, a missing one in family D only.
 TEST_F(ModelDefinition, FileThatIsNoDefinitionByFamily) {
   auto dir = testing::MakeScratchFolder();
   plat::SetProgramFolderForTests(dir.string());
@@ -353,9 +353,8 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionByFamily) {
       bool unreadable = false;
       EXPECT_FALSE(LoadModelDefinition(ui, s, wide, "BAD", profile, &unreadable));
       EXPECT_EQ(s.Head.interfaceType, 1);  // the default, not the file's USB
-      const bool reported = family == Family::D;
-      EXPECT_EQ(unreadable, reported && !missing);
-      EXPECT_EQ(box.shown.size(), reported ? 1u : 0u);
+      EXPECT_EQ(unreadable, !missing);
+      EXPECT_EQ(box.shown.size(), !missing || family == Family::D ? 1u : 0u);
     }
   }
   plat::SetProgramFolderForTests("");

@@ -163,6 +163,7 @@ TEST(FamilyASerialPage, TargetChecksFollowTheDeviceRow) {
       {kAddressRow, "12AB34CD56E", 10964},
       {kLocalNameRow, std::string(16, ' '), 0},
       {kLocalNameRow, "name\xC3\xA9", 10965},
+      {kLocalNameRow, "name\x7F", 10965},
   };
   for (const Case& c : cases) {
     ARig rig(PageId::Serial, 2, MasterByAddress);
@@ -180,6 +181,7 @@ TEST(FamilyASerialPage, TargetChecksFollowTheDeviceRow) {
   // Past the box's limit, as a pasted or loaded name could be.
   EXPECT_EQ(TargetError(std::string(17, 'a'), kLocalNameRow), 10965);
   EXPECT_EQ(TargetError("name\x80", kLocalNameRow), 10965);
+  EXPECT_EQ(TargetError("\x7F", kLocalNameRow), 10965);
   EXPECT_EQ(TargetError(std::string(16, 'a'), kLocalNameRow), 0);
 }
 

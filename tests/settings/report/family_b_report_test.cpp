@@ -187,7 +187,7 @@ TEST_F(FamilyBListing, DriverCases) {
          EXPECT_TRUE(FamilyBReportHas(lines, "Reading settings"));
        }},
       {"special USB under its own heading",
-       [](SETTINGS& s, ReportFlags&) { s.SpUsb.availMode = 1; },
+       [](SETTINGS& s, ReportFlags&) { s.SpUsb.availMode = s.SpUsb.availSpif = 1; },
        [&](const std::vector<std::string>& lines) {
          EXPECT_TRUE(FamilyBReportHas(lines, "Special USB settings"));
          EXPECT_FALSE(FamilyBReportHas(lines, "USB antinoise measures"));
@@ -263,12 +263,21 @@ TEST_F(FamilyBListing, Categories) {
       {"reading subject 3 is empty", ReportReadingSubjectB,
        [](SETTINGS& s) { s.ReadTarget.subject = 3; },
        "READING SUBJECT\r\n*\tReading Subject\t\r\n"},
-      {"special USB without SPIF, changes only: the heading alone", ReportSpecialUsbB,
+      // A heading with nothing under it is not written.
+      {"special USB without SPIF: nothing", ReportSpecialUsbB,
        [](SETTINGS& s) {
          s.SpUsb.availMode = 1;
          s.SpUsb.availSpif = 0;
        },
-       "Special USB settings\r\n", 0},
+       ""},
+      {"special USB without SPIF, changes only: nothing", ReportSpecialUsbB,
+       [](SETTINGS& s) {
+         s.SpUsb.availMode = 1;
+         s.SpUsb.availSpif = 0;
+       },
+       "", 0},
+      {"special USB interface unchanged, changes only: nothing", ReportSpecialUsbB,
+       [](SETTINGS& s) { s.SpUsb.availSpif = 1; }, "", 0},
       {"special USB interface 0", ReportSpecialUsbB,
        [](SETTINGS& s) {
          s.SpUsb.availSpif = 1;

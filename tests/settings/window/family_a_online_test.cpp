@@ -74,6 +74,10 @@ TEST_F(FamilyAOnline, ReaderOfTheModelOpensTheWindowOnIt) {
   EXPECT_FALSE(rig.window->Link().IsPortOpen());
 }
 
+TEST_F(FamilyAOnline, DamagedDefinitionIsToldOnce) {
+  ExpectDamagedDefinitionToldOnceOnline({"WP52U10", "RV41R09"});
+}
+
 TEST_F(FamilyAOnline, ReaderOfAnotherFamilyHandsItsRowToTheLauncher) {
   Identify(kNvr45u);
   Library().launch = testing::LaunchFor(rig.folder.Path(), "RV41R09", reader.PortPath());

@@ -157,10 +157,10 @@ TEST_F(FamilyAWindow, CategoryPictureAndIconByModel) {
 }
 
 // A definition file that is there but no definition, or none at all, starts
-// the window on every default, with nothing shown: each model comes up as
-// RS-232C, also one without a default script file.
+// the window on every default on the link of the model's row, also a model
+// without a default script file; only the damaged file is told.
 TEST_F(FamilyAWindow, DamagedDefinitionStartsOnDefaults) {
-  ExpectDamagedDefinitionsStartOnDefaults({"RV41U10", "RV41R09"});
+  ExpectDamagedDefinitionsStartOnDefaults({"RV41U10", "RV41R09", "LM52U10", "LM41B10"});
 }
 
 // A model with sound download, then one without: "Audio Download" goes once
@@ -201,6 +201,32 @@ TEST_F(FamilyAWindow, MaintenanceCommands) {
   wp.RunCommand(32821);
   EXPECT_FALSE(wp.MenuHasCommand(kToolsPopup, 32797));
   for (int page : TreePages(wp)) EXPECT_FALSE(page >= 59 && page <= 70) << page;
+}
+
+// The exposure page's sensor is the reading subject's "Displayed on a LCD"
+// bit: it follows each subject chosen, to the LCD and back, on a model whose
+// definition offers that subject.
+TEST_F(FamilyAWindow, ExposureSensorFollowsEveryReadingSubject) {
+  SetKey("WP53R10", "READTARGET", "LCD", "ON");
+  CPrjTarnelDlg& w = Start("WP53R10");
+  for (int command : {32796, 32820}) w.RunCommand(command);  // the maintenance pages
+  constexpr int kSensorOff = 1061, kSensorOn = 1062;
+  const struct {
+    int subject;  // its radio
+    int sensor;
+  } steps[] = {{1072, 1}, {1045, 0}, {1072, 1}, {1046, 0}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.subject);
+    FramePage* subject = rig.ShowPage(PageId::ReadTarget);
+    ASSERT_NE(subject, nullptr);
+    ASSERT_FALSE(subject->Button(step.subject)->isHidden());
+    subject->Button(step.subject)->click();
+    FramePage* exposure = rig.ShowPage(PageId::ExpsrCtrl);
+    ASSERT_NE(exposure, nullptr);
+    EXPECT_EQ(exposure->Button(kSensorOn)->isChecked(), step.sensor == 1);
+    EXPECT_EQ(exposure->Button(kSensorOff)->isChecked(), step.sensor == 0);
+    EXPECT_EQ(w.CurrentSettings().ExpsrCtrlA.sensor, step.sensor);
+  }
 }
 
 // Family A's maintenance commands bring "Write new scanner firmware" for

@@ -134,6 +134,10 @@ TEST_F(FamilyBOnline, WiredReadersOpenWithTheirModel) {
   }
 }
 
+TEST_F(FamilyBOnline, DamagedDefinitionIsToldOnce) {
+  ExpectDamagedDefinitionToldOnceOnline({"SQB12U07", "SQB10R07"});
+}
+
 TEST_F(FamilyBOnline, ReaderOfAnotherFamilyHandsItsRowToTheLauncher) {
   struct Case {
     const ReaderIdentity* reader;

@@ -86,8 +86,8 @@ TEST_F(FamilyBWindow, EverySampleStartsOfflineWithItsTree) {
 }
 
 // A definition file that is there but no definition, or none at all, starts
-// the window on every default, with nothing shown: each model comes up as
-// RS-232C.
+// the window on every default on the link of the model's row; only the
+// damaged file is told.
 TEST_F(FamilyBWindow, DamagedDefinitionStartsOnDefaults) {
   ExpectDamagedDefinitionsStartOnDefaults({"SQB15B07", "SQB12U07", "SQB10R07"});
 }

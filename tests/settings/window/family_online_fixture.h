@@ -4,7 +4,9 @@
 // clock, and the readers the families' tests identify as.
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_ids.h"
 #include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/pty_reader.h"
@@ -51,6 +53,30 @@ class FamilyOnlineTest : public ::testing::Test {
       return 0;
     });
     return true;
+  }
+  // The reader of each model, its definition then emptied: the online start,
+  // which applies the model before and after it finds the reader, tells the
+  // damaged file once and opens on the link of the model's row.
+  void ExpectDamagedDefinitionToldOnceOnline(std::initializer_list<const char*> models) {
+    for (const char* model : models) {
+      SCOPED_TRACE(model);
+      sim::ModelReader reading;
+      std::string error;
+      ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), model, reading, error)) << error;
+      reader.WithDevice([&](sim::ReaderDevice& d) { return sim::BecomeModel(reading, d), 0; });
+      const std::string path = rig.folder.Path() + "/ini/" + model + ".ini";
+      ASSERT_TRUE(plat::WriteFileAtomically(path, ""));
+      rig.messages.shown.clear();
+      const std::optional<int> end = rig.Start(model, reader.PortPath());
+      ASSERT_FALSE(end.has_value()) << *end << " " << ::testing::PrintToString(rig.Texts());
+      EXPECT_EQ(rig.Texts(),
+                std::vector<std::string>{FormatResString(ids::kModelDefinitionUnreadable, {path})});
+      const std::string_view kind = launch::Text(reading.row.interfaceKind);
+      EXPECT_EQ(rig.window->CurrentSettings().Head.interfaceType, kind == "U"   ? 0
+                                                                  : kind == "B" ? 2
+                                                                                : 1);
+      rig.window.reset();
+    }
   }
   int Frames() {
     return reader.WithDevice(

@@ -3,6 +3,7 @@
 // window and the family's string rows go when the test ends.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QIcon>
 #include <QImage>
 #include <QTreeWidget>
@@ -15,6 +16,8 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_ids.h"
+#include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/window_rig.h"
 #include "tests/support/damaged_definitions.h"
 
@@ -37,24 +40,55 @@ class FamilyWindowTest : public ::testing::Test {
   void SetKey(const std::string& model, const char* section, const char* key, const char* value) {
     plat::WriteProfileString(rig.folder.Path() + "/ini/" + model + ".ini", section, key, value);
   }
-  // Each model with its definition damaged in each way, or missing, starts
-  // on every default with nothing shown: as RS-232C, with its page tree.
+  // Each model with its definition damaged in each way starts on every
+  // default after one box that names the file; a missing one starts so
+  // without a box. The defaults keep the link of the model's row: every item
+  // of the tree is named and opens a page with a caption and no list
+  // without a choice.
   void ExpectDamagedDefinitionsStartOnDefaults(std::initializer_list<const char*> models) {
     auto forms = DamagedDefinitionForms();
     forms.emplace_back("missing", std::string());
     for (const char* model : models) {
       const std::string path = rig.folder.Path() + "/ini/" + model + ".ini";
+      const MTYPE_DATA row = RowOf(rig.folder.Path(), model);
+      const std::string_view kind = launch::Text(row.interfaceKind);
+      const int link = kind == "U" ? 0 : kind == "B" ? 2 : 1;
       for (const auto& [form, text] : forms) {
         SCOPED_TRACE(std::string(model) + " " + form);
-        if (std::string_view(form) == "missing")
+        const bool missing = std::string_view(form) == "missing";
+        if (missing)
           std::filesystem::remove(path);
         else
           ASSERT_TRUE(plat::WriteFileAtomically(path, text));
         rig.messages.shown.clear();
         CPrjTarnelDlg& w = Start(model);
-        EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
-        EXPECT_EQ(w.CurrentSettings().Head.interfaceType, 1);
+        const std::vector<std::string> shown = rig.Texts();
+        if (missing) {
+          EXPECT_TRUE(shown.empty()) << ::testing::PrintToString(shown);
+        } else {
+          ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+          EXPECT_EQ(shown[0], FormatResString(ids::kModelDefinitionUnreadable, {path}));
+          EXPECT_EQ(rig.messages.shown[0].kind, plat::MsgKind::Error);
+        }
+        EXPECT_EQ(w.CurrentSettings().Head.interfaceType, link);
         EXPECT_FALSE(TreePages(w).empty());
+        rig.messages.shown.clear();
+        for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+          const QString name = (*it)->text(0);
+          EXPECT_FALSE(name.trimmed().isEmpty())
+              << "page " << (*it)->data(0, Qt::UserRole).toInt() << " without a name";
+          if (!(*it)->parent()) continue;
+          w.SelectTreeItem(*it);
+          EXPECT_FALSE(w.PageCaption().trimmed().isEmpty()) << name.toStdString();
+          // No list without a choice, as a default file read for another link leaves.
+          FramePage* page = w.CurrentPage();
+          if (!page) continue;
+          for (QComboBox* box : page->findChildren<QComboBox*>()) {
+            EXPECT_TRUE(!box->isVisibleTo(page) || box->currentIndex() >= 0)
+                << name.toStdString() << " list " << box->property("controlId").toInt();
+          }
+        }
+        EXPECT_TRUE(rig.messages.shown.empty()) << ::testing::PrintToString(rig.Texts());
       }
     }
   }

@@ -19,7 +19,11 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
@@ -578,53 +582,90 @@ TEST_F(PrintTest, TheBluetoothDialogsLabelRequestPrintsInALabelContext) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
-// The label of the Bluetooth page's specific settings, as a user prints it
-// (families D and B): destination PC, specific settings, central role to an
-// address, "Print Connect Label", Print; the window's print dialog chooses
-// the PDF file, which then holds the label and its code.
+// The README with its runs of white space made single spaces.
+std::string PrintTestReadme() {
+  const char* dir = std::getenv("QUORELL_SOURCE_DIR");
+  std::string text;
+  EXPECT_TRUE(plat::ReadWholeFile(
+      std::string(dir ? dir : QUORELL_SOURCE_DIR_FALLBACK) + "/README.md", text));
+  return QString::fromStdString(text).simplified().toStdString();
+}
+
+// The label of the Bluetooth page's specific settings, as the README tells a
+// user to print it on the shipped Bluetooth samples of families D and B, their
+// definitions as shipped: "Change", "WindowsPC/Android", "SPECIFIC SETTINGS",
+// "Central", an address, "Print Connect Label", Print. Only what is shown and
+// enabled is pressed, and the README names each. The window's print dialog
+// chooses the PDF file, which then holds the label and its code.
 TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
+  const std::string readme = PrintTestReadme();
+  std::vector<std::string> pressed;
+  // A control as a user meets it: shown, enabled, and named by the README.
+  const auto reach = [&]<typename T>(T* control, int id) -> T* {
+    const bool reachable = control && control->isVisibleTo(control->window()) &&
+                           control->isEnabled() && control->window()->isVisible();
+    EXPECT_TRUE(reachable) << "control " << id << " out of reach";
+    if (!reachable) return nullptr;
+    if constexpr (std::is_base_of_v<QAbstractButton, T>)
+      pressed.push_back(control->text().remove('&').toStdString());
+    return control;
+  };
   struct Case {
     const char* model;
+    const char* label;  // as the README and the model list name it
     const FamilyKit* kit;
     const FamilyWindowKit* windowKit;
-  } cases[] = {{"NVB45B07", &FamilyDKit(), &FamilyDWindowKit()},
-               {"SQB15B07", &FamilyBKit(), &FamilyBWindowKit()}};
+  } cases[] = {{"NVB45B07", "NVB45-B", &FamilyDKit(), &FamilyDWindowKit()},
+               {"SQB15B07", "SQB15-B", &FamilyBKit(), &FamilyBWindowKit()},
+               {"SQB16B07", "SQB16-B", &FamilyBKit(), &FamilyBWindowKit()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
+    EXPECT_NE(readme.find(c.label), std::string::npos) << "the README does not name it";
     rig.window.reset();
     rig.kit = c.kit;
     rig.windowKit = c.windowKit;
     fs::remove(pdf);
     printDialogs = 0;
     rig.messages.shown.clear();
-    // A model whose definition offers the connection role.
-    plat::WriteProfileString(rig.folder.Path() + "/ini/" + c.model + ".ini", "BLUETOOTH", "MODE",
-                             "ON");
-    Start(c.model);
+    pressed.clear();
+    Start(c.model).show();
     FramePage* page = rig.ShowPage(PageId::Bluetooth);
     ASSERT_NE(page, nullptr);
-    page->Button(bt_page::kChange)->click();
-    page->Button(bt_page::kWindows)->click();
+    for (int id : {bt_page::kChange, bt_page::kWindows}) {
+      QAbstractButton* button = reach(page->Button(id), id);
+      ASSERT_NE(button, nullptr) << id;
+      button->click();
+    }
     bool labelShown = false;
     QTimer::singleShot(0, [&] {
       auto* specific = qobject_cast<CDlgBluetoothSP*>(QApplication::activeModalWidget());
       if (!specific) return;
-      Control<QAbstractButton>(specific, 1255)->click();  // central
-      Control<QComboBox>(specific, 5059)->setCurrentIndex(0);
-      Control<QLineEdit>(specific, 5060)->setText("00a0b1c2d3e4");
-      QTimer::singleShot(0, [&] {
-        QWidget* label = QApplication::activeModalWidget();
-        labelShown = label && label != specific;
-        if (!labelShown) return;
-        Control<QPlainTextEdit>(label, 1117)->setPlainText("desk 4");
-        Control<QAbstractButton>(label, 3)->click();  // Print
-        if (label->isVisible()) Control<QAbstractButton>(label, 2)->click();
-      });
-      Control<QAbstractButton>(specific, 1026)->click();
+      QAbstractButton* central = reach(Control<QAbstractButton>(specific, 1255), 1255);
+      if (central) central->click();
+      QComboBox* kind = reach(Control<QComboBox>(specific, 5059), 5059);
+      QLineEdit* destination = reach(Control<QLineEdit>(specific, 5060), 5060);
+      if (central && kind && destination) {
+        kind->setCurrentIndex(0);
+        destination->setText("00a0b1c2d3e4");
+        QTimer::singleShot(0, [&] {
+          QWidget* label = QApplication::activeModalWidget();
+          labelShown = label && label != specific;
+          if (!labelShown) return;
+          Control<QPlainTextEdit>(label, 1117)->setPlainText("desk 4");
+          Control<QAbstractButton>(label, 3)->click();  // Print
+          if (label->isVisible()) Control<QAbstractButton>(label, 2)->click();
+        });
+        if (QAbstractButton* print = reach(Control<QAbstractButton>(specific, 1026), 1026))
+          print->click();
+      }
       specific->reject();
     });
-    page->Button(bt_page::kSpecific)->click();
+    QAbstractButton* specific = reach(page->Button(bt_page::kSpecific), bt_page::kSpecific);
+    ASSERT_NE(specific, nullptr);
+    specific->click();
     ASSERT_TRUE(labelShown);
+    for (const std::string& caption : pressed)
+      EXPECT_NE(readme.find('"' + caption + '"'), std::string::npos) << caption;
     ASSERT_FALSE(rig.messages.shown.empty());
     EXPECT_EQ(ShownIds().back(), ids::kToolA4Paper);
     EXPECT_EQ(printDialogs, 1);

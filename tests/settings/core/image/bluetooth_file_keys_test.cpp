@@ -136,7 +136,7 @@ TEST_P(BluetoothFileKeys, EveryCutAfterTheLastDataLineIsRefused) {
 // taken out), and which models take the file then.
 enum class Taken { Always, Never, WithThirdSecurity, WhereConnectionNotSent };
 struct KeyCase {
-  std::vector<std::pair<const char*, std::optional<const char*>>> keys;
+  std::vector<std::pair<const char*, std::optional<std::string>>> keys;
   Taken taken;
 };
 
@@ -162,20 +162,29 @@ const KeyCase kKeyCases[] = {
     {{{"CONNECT", ""}}, Taken::Never},
     {{{"CONNECT", "SLAVE"}, {"DATA", ""}}, Taken::Always},
     {{{"CONNECT", "NOCHG"}, {"DATA", "anything"}}, Taken::Always},
+    {{{"CONNECT", "SLAVE"}, {"DATA", "0123456789ABCDEF"}}, Taken::Always},
+    {{{"CONNECT", "SLAVE"}, {"DATA", "0123456789ABCDEFG"}}, Taken::Never},
+    {{{"CONNECT", "NOCHG"}, {"DATA", std::string(5000, '0')}}, Taken::Never},
     {{{"CONNECT", "ADDR"}, {"DATA", "0123456789ab"}}, Taken::Always},
-    {{{"CONNECT", "ADDR"}, {"DATA", "12345"}}, Taken::WhereConnectionNotSent},
     {{{"CONNECT", "ADDR"}, {"DATA", ""}}, Taken::WhereConnectionNotSent},
-    {{{"CONNECT", "ADDR"}, {"DATA", "0123456789AG"}}, Taken::WhereConnectionNotSent},
-    {{{"CONNECT", "ADDR"}, {"DATA", "0123456789ABC"}}, Taken::WhereConnectionNotSent},
-    {{{"CONNECT", "ADDR"}, {"DATA", "reader-4711"}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "ADDR"}, {"DATA", "12345"}}, Taken::Never},
+    {{{"CONNECT", "ADDR"}, {"DATA", "0123456789a"}}, Taken::Never},
+    {{{"CONNECT", "ADDR"}, {"DATA", "0123456789AG"}}, Taken::Never},
+    {{{"CONNECT", "ADDR"}, {"DATA", "ZZZZZZZZZZZZ"}}, Taken::Never},
+    {{{"CONNECT", "ADDR"}, {"DATA", "0123456789ABC"}}, Taken::Never},
+    {{{"CONNECT", "ADDR"}, {"DATA", std::string(5000, '0')}}, Taken::Never},
+    {{{"CONNECT", "ADDR"}, {"DATA", "reader-4711"}}, Taken::Never},
+    {{{"CONNECT", "NAME"}, {"DATA", "0123456789ABCDEF"}}, Taken::Always},
     {{{"CONNECT", "NAME"}, {"DATA", ""}}, Taken::WhereConnectionNotSent},
-    {{{"CONNECT", "NAME"}, {"DATA", "0123456789ABCDEFG"}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "NAME"}, {"DATA", "0123456789ABCDEFG"}}, Taken::Never},
+    {{{"CONNECT", "NAME"}, {"DATA", "reader\x7F"}}, Taken::Never},
     {{{"CONNECT", "UO41"}, {"DATA", "UO41--123456"}}, Taken::Always},
-    {{{"CONNECT", "UO41"}, {"DATA", "UO41--12345X"}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "UO41"}, {"DATA", "UO41--12345X"}}, Taken::Never},
+    {{{"CONNECT", "UO41"}, {"DATA", std::string(5000, '0')}}, Taken::Never},
 };
 
 // The text with `key`'s line set to `value`, or taken out.
-std::string WithKey(std::string text, const char* key, std::optional<const char*> value) {
+std::string WithKey(std::string text, const char* key, const std::optional<std::string>& value) {
   const size_t at = text.find("\n" + std::string(key) + "=") + 1;
   const size_t end = text.find("\r\n", at) + 2;
   return text.replace(at, end - at, value ? std::string(key) + "=" + *value + "\r\n" : "");
@@ -184,7 +193,7 @@ std::string WithKey(std::string text, const char* key, std::optional<const char*
 std::string CaseText(const KeyCase& c) {
   std::string text;
   for (const auto& [key, value] : c.keys)
-    text += std::string(key) + "=" + (value ? "\"" + std::string(*value) + "\"" : "(none)") + " ";
+    text += std::string(key) + "=" + (value ? "\"" + value->substr(0, 20) + "\"" : "(none)") + " ";
   return text;
 }
 
@@ -215,19 +224,35 @@ TEST_P(BluetoothFileKeys, AKeyOutsideThePagesValuesIsRefused) {
   }
 }
 
-// A file made by the agent library holds ConnectMethod and Security but no
-// [BLUETOOTH] section: it is whole and loads.
-TEST_P(BluetoothFileKeys, AgentFileWithoutBluetoothSectionLoads) {
+// A file that names the agent library's format version is checked as any
+// other: the agent writes the whole keys too, so a file naming it without
+// them, or with a key no page offers, is damaged all the same.
+TEST_P(BluetoothFileKeys, AFileNamingTheAgentsVersionIsCheckedAlike) {
+  const std::string version = KitOf(GetParam()).fileFormat.formatVersion;
   for (const FamilySample* sample : BluetoothSamples()) {
     SCOPED_TRACE(sample->Name());
     Loader loader(*sample, GetParam());
     ASSERT_TRUE(loader.written);
-    std::string text = UserFileText(loader.DefaultText());
-    text = text.substr(0, text.find("[BLUETOOTH]"));
-    const std::string version = KitOf(GetParam()).fileFormat.formatVersion;
-    text.replace(text.find(version), version.size(), kAgentFileFormatVersion);
-    EXPECT_TRUE(loader.Load(text));
-    EXPECT_EQ(loader.Shown(), std::vector<std::string>{});
+    std::string agents = UserFileText(loader.DefaultText());
+    agents.replace(agents.find(version), version.size(), kAgentFileFormatVersion);
+    const struct {
+      const char* name;
+      std::string text;
+      bool taken;
+    } cases[] = {
+        {"whole", agents, true},
+        {"no [BLUETOOTH]", agents.substr(0, agents.find("[BLUETOOTH]")), false},
+        {"CONNECT=FOO", WithKey(agents, "CONNECT", "FOO"), false},
+        {"no DATA", WithKey(agents, "DATA", std::nullopt), false},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(loader.Load(c.text), c.taken);
+      if (!c.taken) {
+        EXPECT_EQ(loader.Shown(), std::vector<std::string>{"Configuration file load is failed."});
+        EXPECT_EQ(loader.info.datName, "") << "none of the file is taken";
+      }
+    }
   }
 }
 
