@@ -379,6 +379,26 @@ QTreeWidgetItem* ItemOf(CPrjTarnelDlg& w, int page) {
   return nullptr;
 }
 
+// The tree items whose showing chooses what they stand for: the interface
+// the reader (or its charger, or its adapter) uses; the item's mark shows
+// the choice. Every other page, shown and left as it is, changes nothing.
+const PageId kChoosingItems[] = {PageId::Serial,       PageId::Keyboard, PageId::BluetoothKeyboard,
+                                 PageId::BluetoothSdk, PageId::UoSerial, PageId::UoUsbserial,
+                                 PageId::UoUsbhid};
+
+bool Chooses(CPrjTarnelDlg& w, int page) {
+  const PageId id = w.Pages().IdAt(page);
+  return std::find(std::begin(kChoosingItems), std::end(kChoosingItems), id) !=
+         std::end(kChoosingItems);
+}
+
+// The first page of the tree, other than `page`, whose showing chooses nothing.
+int NeutralPage(CPrjTarnelDlg& w, int page) {
+  for (int p : PagesOf(w))
+    if (p != page && !Chooses(w, p)) return p;
+  return page;
+}
+
 // --- the cases --------------------------------------------------------------------
 
 // The rounds of a model are shared out among this many cases, so that each
@@ -838,18 +858,23 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         const std::vector<int> now = PagesOf(*w);
         const auto next =
             std::find_if(now.begin(), now.end(), [&](int p) { return !changed.count(p); });
-        const int to = next == now.end() ? now.front() : *next;
-        if (!Leave(*w, to, capture)) {
+        // The page is left for one whose showing chooses nothing, and shown
+        // again: it shows what was set. Then on to the next page.
+        const int neutral = NeutralPage(*w, page);
+        if (!Leave(*w, neutral, capture)) {
           // Failed above; its defaults let the round go on.
           w->RunCommand(32782);
-          ASSERT_TRUE(Visit(*w, to)) << Case();
-        } else if (to != page && Visit(*w, page)) {
-          // Left and shown again, the page shows what was set.
+          ASSERT_TRUE(Visit(*w, neutral)) << Case();
+        } else if (Visit(*w, page)) {
           Compare({{page, set[page]}},
                   {{page, ViewOf(*w->CurrentPage(), ItemOf(*w, page)->text(0).toStdString())}},
                   "set, then left and shown again");
-          ASSERT_TRUE(Visit(*w, to)) << Case();
         }
+        if (next == now.end()) {
+          ASSERT_TRUE(Visit(*w, neutral)) << Case();
+          break;
+        }
+        ASSERT_TRUE(Visit(*w, *next)) << Case();
         if (next == now.end()) break;
       }
     }
@@ -938,13 +963,6 @@ INSTANTIATE_TEST_SUITE_P(FamilyA, KeptSettingsGuard, ::testing::ValuesIn(GuardCa
 INSTANTIATE_TEST_SUITE_P(FamilyB, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('B')),
                          GuardCaseName);
 
-// The tree items whose click chooses what they stand for: the interface the
-// reader (or its charger, or its adapter) uses; the item's mark shows the
-// choice. Every other page, shown and left as it is, changes nothing.
-const PageId kChoosingItems[] = {PageId::Serial,       PageId::Keyboard, PageId::BluetoothKeyboard,
-                                 PageId::BluetoothSdk, PageId::UoSerial, PageId::UoUsbserial,
-                                 PageId::UoUsbhid};
-
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -978,10 +996,7 @@ TEST_P(LeavingPagesAsTheyAre, ChangesNothingSaved) {
   w.RunCommand(32772);
   for (int pass = 0; pass < 2; ++pass)
     for (int page : PagesOf(w)) {
-      const PageId id = w.Pages().IdAt(page);
-      if (std::find(std::begin(kChoosingItems), std::end(kChoosingItems), id) !=
-          std::end(kChoosingItems))
-        continue;
+      if (Chooses(w, page)) continue;
       w.Tree()->setCurrentItem(ItemOf(w, page));
       EXPECT_EQ(w.CurrentPageIndex(), page) << "page " << page << " not shown";
     }
