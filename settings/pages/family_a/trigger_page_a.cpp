@@ -6,6 +6,7 @@
 #include <span>
 
 #include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/core/ui/res_message.h"
@@ -28,6 +29,8 @@ constexpr auto kHalfPress = Field<&SETTINGS::TrigerA, &TrigerAValues::halfPress>
 constexpr int kHandsFreeAuto = 1008;
 constexpr int kIfEnabled = 1024, kIfDisabled = 1010;
 constexpr int kFullReading = 1481, kHalfReading = 1486;
+// "The reading mode is forced to switch to the continuous reading mode 1 ..."
+constexpr int kKeyboardTakesNoMode2 = 11848;
 
 constexpr int kTriggerADarkLevels[] = {1488, 1489, 1490};
 constexpr int kStandRadios[] = {1435, 1436};
@@ -108,6 +111,7 @@ class TriggerRulesA : public Binding {
             11815,
             11643,
             kPressNeedsReading,
+            kKeyboardTakesNoMode2,
             10984,
             10985};
   }
@@ -214,6 +218,15 @@ class TriggerRulesA : public Binding {
     if (!c.Checked(id)) return;
     if (IsModeRadio(id) || id == kHandsFreeAuto || id == 1009)
       c.Kept(kLevelHiddenByClick) = id == 1120;
+    // Continuous mode 2 cannot go out through the keyboard interface: the
+    // keyboard page turns it into mode 1, with these words, whenever it shows.
+    // Chosen here, it is turned at once, so that the page shows what is kept.
+    if (id == trigger_page::kModeRadios[4] && roles::InterfaceKind(s) == 1) {
+      c.SetChecked(trigger_page::kModeRadios[3], true);
+      ShowResMessage(ctx.Ui(), plat::MsgKind::Warning, kKeyboardTakesNoMode2,
+                     LoadResString(kKeyboardTakesNoMode2));
+      id = trigger_page::kModeRadios[3];
+    }
     if (IsModeRadio(id)) {
       Note(c, ModeNote(ctx, trigger_page::CheckedMode(c), false));
       return;

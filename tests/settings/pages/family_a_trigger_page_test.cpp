@@ -132,6 +132,21 @@ TEST(FamilyATriggerPage, AutoSenseOnAWiredLinkTurnsTheMagicKeysAutoSenseSwitchin
   EXPECT_EQ(bluetooth.host.current.Magickey.mode, 6);
 }
 
+// Continuous mode 2 cannot go through the keyboard interface: chosen there,
+// the page turns it into mode 1 at once, with the keyboard page's words.
+TEST(FamilyATriggerPage, ContinuousModeTwoThroughTheKeyboardTurnsIntoModeOneAtOnce) {
+  for (const int keyboard : {0, 1}) {
+    TriggerRig rig;
+    rig.host.current.Bluetooth.profile = keyboard;  // the interface kind
+    rig.Open(0);
+    rig.Click(1172);
+    EXPECT_EQ(rig.page->Button(1172)->isChecked(), keyboard == 0) << keyboard;
+    EXPECT_EQ(rig.page->Button(1171)->isChecked(), keyboard == 1) << keyboard;
+    EXPECT_EQ(rig.Stored().Triger.mode, keyboard ? 3 : 4) << keyboard;
+    EXPECT_EQ(rig.Boxes(), keyboard ? std::vector<int>{11848} : std::vector<int>{}) << keyboard;
+  }
+}
+
 // Groups by mode, with the hands-free stand on "Auto sense mode".
 TEST(FamilyATriggerPage, EachModeShowsItsGroups) {
   struct Case {
