@@ -1,5 +1,3 @@
-#include "settings/pages/framework/frame_page.h"
-
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +21,7 @@
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
+#include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/group_frame_style.h"
 #include "settings/pages/framework/line_edit_field.h"
 #include "settings/pages/framework/number_entry.h"
@@ -438,9 +437,13 @@ std::string FramePage::GridText(int id, int row, int col) const {
 // --- the page operations -----------------------------------------------------------
 
 void FramePage::StoreSettings(SETTINGS* settings) {
+  StoreShown(settings);
+  OnStore(*settings);
+}
+
+void FramePage::StoreShown(SETTINGS* settings) {
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings) b->Store(*settings, ctx);
-  OnStore(*settings);
 }
 
 void FramePage::LoadSettings(SETTINGS settings) {
@@ -448,6 +451,7 @@ void FramePage::LoadSettings(SETTINGS settings) {
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings) b->Load(settings, ctx);
   loading_ = false;
+  loaded_ = true;
   OnLoad(settings);
   RunGates();
   GreyUnheld();
@@ -491,17 +495,22 @@ void FramePage::ControlChanged(int id) {
 }
 
 // A setting the reader and the setting file have no place for is shown, not
-// offered: a change there would be neither sent nor kept.
+// offered: a change there would be neither sent nor kept. The block is asked
+// about the record as the page shows it, so a choice that makes a setting
+// held releases it at once.
 void FramePage::GreyUnheld() {
   if (!passed_) return;
-  const BlockHeldFields held = host_.HeldFields();
+  const std::vector<std::vector<FieldRef>>& fields = BindingFields();
   std::set<int> unheld;
-  for (const BindingPtr& b : declaration_.bindings) {
-    const std::vector<FieldRef> fields = b->Fields();
-    if (fields.empty() ||
-        std::any_of(fields.begin(), fields.end(), [&](FieldRef f) { return held.Holds(f); }))
-      continue;
-    for (int id : b->Controls()) unheld.insert(id);
+  if (!askedFields_.empty()) {
+    const BlockHeldFields held = host_.HeldFields(*this, askedFields_);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const std::vector<FieldRef>& own = fields[i];
+      if (own.empty() ||
+          std::any_of(own.begin(), own.end(), [&](FieldRef f) { return held.Holds(f); }))
+        continue;
+      for (int id : declaration_.bindings[i]->Controls()) unheld.insert(id);
+    }
   }
   // A control the block holds again goes back to what its gates say.
   bool released = false;
@@ -518,6 +527,18 @@ void FramePage::GreyUnheld() {
     SetEnabled(id, false);
     SetToolTip(id, note);
   }
+}
+
+const std::vector<std::vector<FieldRef>>& FramePage::BindingFields() {
+  if (!bindingFields_) {
+    bindingFields_.emplace();
+    for (const BindingPtr& b : declaration_.bindings) {
+      bindingFields_->push_back(b->Fields());
+      askedFields_.insert(askedFields_.end(), bindingFields_->back().begin(),
+                          bindingFields_->back().end());
+    }
+  }
+  return *bindingFields_;
 }
 
 // The check of the box holding the focus first, then every binding's own.

@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "settings/pages/framework/page_controls.h"
 #include "settings/pages/framework/page_declaration.h"
@@ -32,7 +34,12 @@ class FramePage : public QWidget, public PageControls {
   PageId Id() const { return declaration_.id; }
 
   void StoreSettings(SETTINGS* settings);
+  // What the page shows, stored by its bindings alone: what leaving the
+  // page does besides (a running script test stopped) is left undone.
+  void StoreShown(SETTINGS* settings);
   void LoadSettings(SETTINGS settings);
+  // A record has been loaded: the controls show settings, not blanks.
+  bool Loaded() const { return loaded_; }
   void SetTexts(int linkType);
   void EnableByModel(const SETTINGS* settings);
   // The same over a record the window shares with its other pages (a
@@ -110,11 +117,16 @@ class FramePage : public QWidget, public PageControls {
   void RunGates();
   // Greys the controls whose fields the model's block cannot hold.
   void GreyUnheld();
+  // The fields of each binding, in the declaration's order, and all of them.
+  const std::vector<std::vector<FieldRef>>& BindingFields();
 
   const PageDeclaration& declaration_;
   std::map<int, QWidget*> controls_;
   std::map<int, std::any> kept_;
   std::set<int> unheld_;  // controls greyed because the block holds none of their fields
+  std::optional<std::vector<std::vector<FieldRef>>> bindingFields_;
+  std::vector<FieldRef> askedFields_;  // every binding's fields
+  bool loaded_ = false;
   std::shared_ptr<const SETTINGS> passed_;  // the last record the window enabled by
   int controlsBottom_ = 0;                  // the lowest pixel of the controls above the note box
   bool validating_ = false;

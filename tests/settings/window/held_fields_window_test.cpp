@@ -1,0 +1,94 @@
+// A setting the model's block does not hold is greyed, "shown only": the
+// greying follows what the page shows at once.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/ini_profile.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/framework/page_declaration.h"
+#include "tests/settings/window/sample_windows.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+// "Not held by the reader: shown only." on a greyed control.
+constexpr int kControlNote = 19954;
+
+QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
+
+// A sample model's window in `language`, its maintenance and hidden pages
+// released, on its shipped defaults (with `edits` to its definition first).
+struct ModelWindow {
+  ModelWindow(const std::string& model, const char* language = "en_US.UTF-8",
+              const std::vector<std::vector<const char*>>& edits = {}) {
+    for (const auto& e : edits)
+      plat::WriteProfileString(rig.folder.Path() + "/ini/" + model + ".ini", e[0], e[1], e[2]);
+    sample.emplace(rig, testing::SampleCase{model, language});
+    started = !rig.Start(model).has_value();
+    if (!started) return;
+    rig.window->show();
+    sample->Release();
+  }
+  testing::WindowRig rig;
+  std::optional<testing::SampleWindow> sample;
+  bool started = false;
+};
+
+bool GreyedAsNotHeld(const QWidget* w) {
+  return !w->isEnabled() && w->toolTip() == Res(kControlNote);
+}
+
+struct ChoiceCase {
+  const char* model;
+  PageId page;
+  int choice;
+  std::vector<int> released;  // greyed as not held until the choice is made
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << c.model << " page " << static_cast<int>(c.page) << " choice " << c.choice;
+}
+
+class HeldGreying : public ::testing::TestWithParam<ChoiceCase> {};
+
+// A choice that makes a setting held releases it on the page at once, not
+// only after the page is left and shown again.
+TEST_P(HeldGreying, FollowsTheChoiceOnThePage) {
+  const ChoiceCase& c = GetParam();
+  ModelWindow m(c.model);
+  ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
+  FramePage* page = m.rig.ShowPage(c.page);
+  ASSERT_NE(page, nullptr);
+  for (int id : c.released) EXPECT_TRUE(GreyedAsNotHeld(page->Control(id))) << id;
+  page->Button(c.choice)->click();
+  for (int id : c.released) {
+    const QWidget* control = page->Control(id);
+    EXPECT_TRUE(control->isEnabled()) << id;
+    EXPECT_TRUE(control->isVisibleTo(page)) << id;
+    EXPECT_TRUE(control->toolTip().isEmpty()) << id;
+  }
+}
+
+const ChoiceCase kChoices[] = {
+    // "Connect to optional Bluetooth device": the security radios.
+    {"LM41B10", PageId::Serial, 5232, {5220, 5221}},
+    {"LM43B10", PageId::Serial, 5232, {5220, 5221}},
+    // A manual DPM read mode: its four fixed conditions.
+    {"WP53R10", PageId::DpmRdMd, 1310, {1314, 1315, 1316, 1317}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Models, HeldGreying, ::testing::ValuesIn(kChoices),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& info) {
+                           return std::string(info.param.model) + "_" + std::to_string(info.index);
+                         });
+
+}  // namespace
+}  // namespace tarnel
