@@ -1,3 +1,5 @@
+#include "settings/pages/framework/frame_page.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,7 +23,6 @@
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
-#include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/group_frame_style.h"
 #include "settings/pages/framework/line_edit_field.h"
 #include "settings/pages/framework/number_entry.h"
@@ -34,6 +35,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // "Not held by the reader: shown only."
 constexpr int kNotHeldNote = 19954;
+// The same said of the page's greyed settings, where its notes are.
+constexpr int kNotHeldPageNote = 19994;
 
 void SetCaption(QWidget* w, const QString& text) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return NumberEntry::SetText(e, text);
@@ -320,6 +323,7 @@ void FramePage::SetStep(int id, int step) {
 }
 
 std::string FramePage::Text(int id) const {
+  if (id == ctl::kNoteBox && NoteBox()) return pageNote_;
   QWidget* w = Control(id);
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().trimmed().toStdString();
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
@@ -331,7 +335,13 @@ std::string FramePage::Text(int id) const {
   return {};
 }
 
-void FramePage::SetText(int id, const std::string& text) { SetCaption(Control(id), Q(text)); }
+void FramePage::SetText(int id, const std::string& text) {
+  if (id == ctl::kNoteBox && NoteBox()) {
+    pageNote_ = text;
+    return ShowNotes();
+  }
+  SetCaption(Control(id), Q(text));
+}
 
 void FramePage::SetTextLimit(int id, int chars) {
   QLineEdit* e = Box(id);
@@ -459,7 +469,7 @@ void FramePage::LoadSettings(SETTINGS settings) {
 
 void FramePage::SetTexts(int linkType) {
   for (const ControlDecl& c : declaration_.controls)
-    if (c.textId) SetCaption(Control(c.id), Q(LoadResString(c.textId)));
+    if (c.textId) SetText(c.id, LoadResString(c.textId));
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings) b->Texts(linkType, ctx);
   OnTexts(linkType);
@@ -527,6 +537,11 @@ void FramePage::GreyUnheld() {
     SetEnabled(id, false);
     SetToolTip(id, note);
   }
+  const bool shown =
+      std::any_of(unheld_.begin(), unheld_.end(), [this](int id) { return Shown(id); });
+  if (shown == heldNoteShown_) return;
+  heldNoteShown_ = shown;
+  ShowNotes();
 }
 
 const std::vector<std::vector<FieldRef>>& FramePage::BindingFields() {
@@ -539,6 +554,33 @@ const std::vector<std::vector<FieldRef>>& FramePage::BindingFields() {
     }
   }
   return *bindingFields_;
+}
+
+void FramePage::ShowNotes() {
+  const std::string reason = heldNoteShown_ ? LoadResString(kNotHeldPageNote) : std::string();
+  if (QPlainTextEdit* box = NoteBox()) {
+    const std::string text =
+        reason.empty() || pageNote_.empty() ? reason + pageNote_ : reason + "\n" + pageNote_;
+    return SetCaption(box, Q(text));
+  }
+  // Made the first time it has something to say.
+  if (!heldNote_ && !heldNoteShown_) return;
+  if (!heldNote_) {
+    heldNote_ = new QLabel(this);
+    heldNote_->setObjectName(QStringLiteral("heldNote"));
+    heldNote_->setWordWrap(true);
+    heldNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  heldNote_->setText(plat::PhraseWrapped(Q(reason)));
+  heldNote_->setVisible(heldNoteShown_);
+  PlaceHeldNote();
+}
+
+// Below the lowest control, across the page.
+void FramePage::PlaceHeldNote() {
+  if (!heldNote_) return;
+  const int width = std::max(0, this->width() - 10);
+  heldNote_->setGeometry(5, controlsBottom_ + 6, width, heldNote_->heightForWidth(width));
 }
 
 // The check of the box holding the focus first, then every binding's own.
@@ -592,6 +634,7 @@ int FramePage::NoteTop() const { return std::max(385, controlsBottom_ + 6); }
 
 void FramePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  PlaceHeldNote();
   if (QWidget* note = Control(ctl::kNoteBox)) {
     const int top = NoteTop();
     note->setGeometry(5, top, std::max(0, width() - 10), std::max(0, height() - top - 5));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "settings/pages/framework/page_controls.h"
@@ -14,6 +15,7 @@
 #include "settings/pages/framework/page_host.h"
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -115,10 +117,16 @@ class FramePage : public QWidget, public PageControls {
   void Build();
   void ControlChanged(int id);
   void RunGates();
-  // Greys the controls whose fields the model's block cannot hold.
+  // Greys the controls whose fields the model's block cannot hold, and
+  // says so in the page's notes.
   void GreyUnheld();
   // The fields of each binding, in the declaration's order, and all of them.
   const std::vector<std::vector<FieldRef>>& BindingFields();
+  // The note box shows the page's own note, after the reason for the
+  // greying while a greyed control shows; a page without a note box shows
+  // the reason below its controls.
+  void ShowNotes();
+  void PlaceHeldNote();
 
   const PageDeclaration& declaration_;
   std::map<int, QWidget*> controls_;
@@ -126,6 +134,9 @@ class FramePage : public QWidget, public PageControls {
   std::set<int> unheld_;  // controls greyed because the block holds none of their fields
   std::optional<std::vector<std::vector<FieldRef>>> bindingFields_;
   std::vector<FieldRef> askedFields_;  // every binding's fields
+  std::string pageNote_;               // what the bindings put in the note box
+  bool heldNoteShown_ = false;         // a shown control is greyed as not held
+  QLabel* heldNote_ = nullptr;         // the reason, where the page has no note box
   bool loaded_ = false;
   std::shared_ptr<const SETTINGS> passed_;  // the last record the window enabled by
   int controlsBottom_ = 0;                  // the lowest pixel of the controls above the note box

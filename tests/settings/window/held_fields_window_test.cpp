@@ -1,9 +1,12 @@
 // A setting the model's block does not hold is greyed, "shown only": the
-// greying follows what the page shows at once.
+// greying follows what the page shows at once, and the page says why where
+// its notes are (visible without hovering).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,10 +22,15 @@
 namespace tarnel {
 namespace {
 
-// "Not held by the reader: shown only." on a greyed control.
+// "Not held by the reader: shown only." on a greyed control, and what the
+// page's notes say of its greyed settings.
 constexpr int kControlNote = 19954;
+constexpr int kPageNote = 19994;
 
 QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
+
+// A text as shown, without the joiners that keep Japanese phrases whole.
+QString Shown(QString text) { return text.remove(QChar(u'\u2060')); }
 
 // A sample model's window in `language`, its maintenance and hidden pages
 // released, on its shipped defaults (with `edits` to its definition first).
@@ -88,6 +96,72 @@ const ChoiceCase kChoices[] = {
 INSTANTIATE_TEST_SUITE_P(Models, HeldGreying, ::testing::ValuesIn(kChoices),
                          [](const ::testing::TestParamInfo<ChoiceCase>& info) {
                            return std::string(info.param.model) + "_" + std::to_string(info.index);
+                         });
+
+struct NoteCase {
+  const char* model;
+  PageId page;
+  bool said;  // a greyed control shows: the page says why
+  const char* language;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+  *os << c.model << " page " << static_cast<int>(c.page) << " " << c.language;
+}
+
+class HeldNote : public ::testing::TestWithParam<NoteCase> {};
+
+// The reason stands first in the note box, above the page's own note; a
+// page without a note box shows it below its controls, inside the page and
+// clear of every control, in either language.
+TEST_P(HeldNote, SaysWhyWhereThePageShowsNotes) {
+  const NoteCase& c = GetParam();
+  ModelWindow m(c.model, c.language);
+  ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
+  FramePage* page = m.rig.ShowPage(c.page);
+  ASSERT_NE(page, nullptr);
+  QApplication::processEvents();
+  if (const QPlainTextEdit* box = page->NoteBox()) {
+    EXPECT_EQ(Shown(box->toPlainText()).startsWith(Res(kPageNote)), c.said)
+        << box->toPlainText().toStdString();
+    EXPECT_EQ(page->Text(ctl::kNoteBox).find(LoadResString(kPageNote)), std::string::npos)
+        << "the page's own note is its own";
+    return;
+  }
+  const auto* note = page->findChild<QLabel*>(QStringLiteral("heldNote"));
+  ASSERT_EQ(note && note->isVisibleTo(page), c.said);
+  if (!c.said) return;
+  EXPECT_EQ(Shown(note->text()), Res(kPageNote));
+  EXPECT_TRUE(page->rect().contains(note->geometry())) << "inside the page";
+  EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "its text whole";
+  for (const QWidget* w : page->findChildren<QWidget*>()) {
+    if (w == note || w->parentWidget() != page || !w->isVisibleTo(page)) continue;
+    EXPECT_FALSE(w->geometry().intersects(note->geometry())) << w->objectName().toStdString();
+  }
+}
+
+std::vector<NoteCase> NoteCases() {
+  const NoteCase shown[] = {
+      {"NVR45U07", PageId::Upcean, true},     // eight settings beyond the short block
+      {"LM41B10", PageId::Keyboard, true},    // the Bluetooth-HID page, all grey
+      {"LM41B10", PageId::Serial, false},     // greyed only where the page hides
+      {"NVR45U07", PageId::ScannerId, true},  // no note box: below the controls
+      {"FJ78R10", PageId::HeadTerm, false},   // its greyed keyboard forms hidden
+  };
+  std::vector<NoteCase> out;
+  for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"})
+    for (NoteCase c : shown) {
+      c.language = language;
+      out.push_back(c);
+    }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HeldNote, ::testing::ValuesIn(NoteCases()),
+                         [](const ::testing::TestParamInfo<NoteCase>& info) {
+                           return std::string(info.param.model) + "_" +
+                                  std::to_string(static_cast<int>(info.param.page)) + "_" +
+                                  (info.param.language[0] == 'j' ? "Japanese" : "English");
                          });
 
 }  // namespace
