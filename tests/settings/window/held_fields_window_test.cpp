@@ -1,6 +1,7 @@
 // A setting the model's block does not hold is greyed, "shown only": the
-// greying follows what the page shows at once, and the page says why where
-// its notes are (visible without hovering).
+// greying follows what the page shows at once, the page says why where its
+// notes are (visible without hovering), and a choice the model's definition
+// does not offer is not shown at all.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -162,6 +163,40 @@ INSTANTIATE_TEST_SUITE_P(Pages, HeldNote, ::testing::ValuesIn(NoteCases()),
                            return std::string(info.param.model) + "_" +
                                   std::to_string(static_cast<int>(info.param.page)) + "_" +
                                   (info.param.language[0] == 'j' ? "Japanese" : "English");
+                         });
+
+struct SubjectCase {
+  const char* model;
+  bool lcd;  // the definition offers codes displayed on a LCD
+};
+
+void PrintTo(const SubjectCase& c, std::ostream* os) {
+  *os << c.model << (c.lcd ? " with LCD" : "");
+}
+
+class ReadingSubject : public ::testing::TestWithParam<SubjectCase> {};
+
+// Where the illumination LED decides the subject, the page still shows only
+// the subjects the model's definition offers.
+TEST_P(ReadingSubject, ShowsOnlyTheSubjectsTheDefinitionOffers) {
+  const SubjectCase& c = GetParam();
+  std::vector<std::vector<const char*>> edits;
+  if (c.lcd) edits.push_back({"READTARGET", "LCD", "ON"});
+  ModelWindow m(c.model, "en_US.UTF-8", edits);
+  ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
+  FramePage* page = m.rig.ShowPage(PageId::ReadTarget);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Shown(1072), c.lcd);
+  EXPECT_TRUE(page->Shown(1045));
+  EXPECT_TRUE(page->Shown(1046));
+}
+
+const SubjectCase kSubjects[] = {
+    {"NVR41R08", false}, {"NVR45U07", false}, {"NVB45B07", false}, {"NVR41R08", true}};
+
+INSTANTIATE_TEST_SUITE_P(Models, ReadingSubject, ::testing::ValuesIn(kSubjects),
+                         [](const ::testing::TestParamInfo<SubjectCase>& info) {
+                           return std::string(info.param.model) + (info.param.lcd ? "_Lcd" : "");
                          });
 
 }  // namespace
