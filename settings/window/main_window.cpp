@@ -24,6 +24,7 @@
 #include "settings/core/checks/symbology_use.h"
 #include "settings/core/config/app_config.h"
 #include "settings/core/files/model_application.h"
+#include "settings/core/image/held_fields_probe.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/init_settings.h"
@@ -324,13 +325,6 @@ PageModel CPrjTarnelDlg::Model() const {
   model.extraPages = hiddenPages_;
   model.soundWord = modelValues_.SoundDeviceWord[0];
   return model;
-}
-
-BlockHeldFields CPrjTarnelDlg::HeldFields() const {
-  if (modelRow_.modelLabel.empty()) return {};
-  std::vector<const ImageFamily*> images;
-  for (const FamilyKit* kit : AllKits()) images.push_back(&kit->image);
-  return BlockHeldFields::Of(current_, ImageEnv(), images);
 }
 
 // The magic key's "UPC/EAN" stands for all three readings only on models

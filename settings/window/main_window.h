@@ -65,6 +65,7 @@ class SerialCommLink;
 class SettingsTransfer;
 class WindowCommandUi;
 class DialogHelpKey;
+class HeldFieldsProbe;
 class ICommandUi;
 struct IdentifyOutcome;
 struct SettingDocumentSources;
@@ -167,6 +168,12 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   bool WriteSettingsIntoImage() override;
   bool ReloadPresetFile();
   void FixCradleUnsupportedSettings();
+  // What the applied model's block holds of `record`; without a model,
+  // every field.
+  HeldFieldsProbe& HeldProbe(const SETTINGS& record);
+  // The current record as storing the shown page would leave it; only the
+  // shown page's controls may be ahead of the record.
+  const SETTINGS& ShownRecord(FramePage& asking);
 
   // Setting-file commands.
   void OnOpen() override;
@@ -253,7 +260,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   plat::IMessageBox& Messages() override { return *messages_; }
   bool English() const override { return english_; }
   PageModel Model() const override;
-  BlockHeldFields HeldFields() const override;
+  BlockHeldFields HeldFields(FramePage& page, std::span<const FieldRef> asked) override;
   const FamilyProfile& Profile() const override { return kit_.profile; }
   std::optional<std::vector<CHAR_CELL>> PickCells(const CellPickRequest& request) override;
   AdapterModel ChosenAdapter() const override;
@@ -442,7 +449,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
 
   // Records and images of the applied model.
   SETTINGS current_{};
-  SETTINGS reference_{};  // the model-default copy
+  SETTINGS reference_{};             // the model-default copy
+  std::unique_ptr<SETTINGS> shown_;  // the record as the shown page would store it
+  // What the block holds, kept while the record and the model stay.
+  std::unique_ptr<HeldFieldsProbe> held_;
   std::vector<uint8_t> outputImage_;
   std::vector<uint8_t> baseImage_;
   std::unique_ptr<ADF_FILE_IMAGE> outputAdf_;

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "settings/core/files/model_application.h"
 #include "settings/core/files/param_image_reader.h"
+#include "settings/core/image/held_fields_probe.h"
 #include "settings/core/record/preset_file.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
@@ -337,7 +338,7 @@ bool CPrjTarnelDlg::ReloadPresetFile() {
 // What the adapter chosen on the charger sheet cannot carry is changed or
 // reported; the warnings are the window's.
 void CPrjTarnelDlg::FixCradleUnsupportedSettings() {
-  const BlockHeldFields held = HeldFields();
+  HeldFieldsProbe& held = HeldProbe(current_);
   const auto holds = [&held](FieldRef f) { return held.Holds(f); };
   for (const AdapterWarning& w :
        FixAdapterUnsupported(current_, reference_, ChosenAdapter(), holds))

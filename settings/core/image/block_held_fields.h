@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "settings/core/record/field_ref.h"
@@ -30,10 +31,13 @@ class BlockHeldFields {
   // False only for a field the converters name and none writes inside the
   // block; a field no row names is left to its page.
   bool Holds(FieldRef field) const;
-  bool HoldsAt(size_t offset) const { return offset >= lost_.size() || lost_[offset] == 0; }
+  bool HoldsAt(size_t offset) const;
 
  private:
-  std::vector<uint8_t> lost_;  // per byte of SETTINGS, 1 where a lost field starts
+  friend class HeldFieldsProbe;
+  explicit BlockHeldFields(std::vector<size_t> lost) : lost_(std::move(lost)) {}
+
+  std::vector<size_t> lost_;  // where each lost field starts in SETTINGS, in order
 };
 
 // Where the field lies in the record (the first byte its setter writes).

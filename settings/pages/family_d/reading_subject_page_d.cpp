@@ -2,7 +2,8 @@
 // illumination LED control, the reader keeps the subject in the LED's bits
 // and the LED's section writes them later. The subject then shows what the
 // LED's choice reads (always off: a display, automatic: both, always on:
-// paper), greyed, with a note naming the page that sets it.
+// paper), greyed, with a note naming the page that sets it. A display is
+// offered only where the model's definition lists it.
 #include <algorithm>
 
 #include "settings/pages/framework/bindings/conditional.h"
@@ -57,14 +58,6 @@ const PageDeclaration& FamilyDReadingSubjectPage() {
     p.bindings.push_back(Gate(subjects, [](const GateScope& g) {
       return g.passed.ReadTarget.availRead != 0 && !LedDecides(g.passed);
     }));
-    // What the LED reads is shown, also a display where the model lists no
-    // such subject.
-    p.bindings.push_back(Gate(
-        {1072},
-        [](const GateScope& g) {
-          return g.passed.ReadTarget.availLcd == 1 || LedDecides(g.passed);
-        },
-        GateMode::Hide));
     p.bindings.push_back(
         Gate({kLedNote}, WhenRecord(LedDecides, RecordChoice::Passed), GateMode::Hide));
     return p;

@@ -35,6 +35,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // "Not held by the reader: shown only."
 constexpr int kNotHeldNote = 19954;
+// The same said of the page's greyed settings, where its notes are.
+constexpr int kNotHeldPageNote = 19994;
 
 // The width the lines of a wrapped label take.
 int LineWidth(const QLabel* l) { return l->contentsRect().width() - 2 * l->margin(); }
@@ -329,6 +331,7 @@ void FramePage::SetStep(int id, int step) {
 }
 
 std::string FramePage::Text(int id) const {
+  if (id == ctl::kNoteBox && NoteBox()) return pageNote_;
   QWidget* w = Control(id);
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().trimmed().toStdString();
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
@@ -340,7 +343,13 @@ std::string FramePage::Text(int id) const {
   return {};
 }
 
-void FramePage::SetText(int id, const std::string& text) { SetCaption(Control(id), Q(text)); }
+void FramePage::SetText(int id, const std::string& text) {
+  if (id == ctl::kNoteBox && NoteBox()) {
+    pageNote_ = text;
+    return ShowNotes();
+  }
+  SetCaption(Control(id), Q(text));
+}
 
 void FramePage::SetTextLimit(int id, int chars) {
   QLineEdit* e = Box(id);
@@ -450,9 +459,13 @@ std::string FramePage::GridText(int id, int row, int col) const {
 // --- the page operations -----------------------------------------------------------
 
 void FramePage::StoreSettings(SETTINGS* settings) {
+  StoreShown(settings);
+  OnStore(*settings);
+}
+
+void FramePage::StoreShown(SETTINGS* settings) {
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings) b->Store(*settings, ctx);
-  OnStore(*settings);
 }
 
 void FramePage::LoadSettings(SETTINGS settings) {
@@ -460,6 +473,7 @@ void FramePage::LoadSettings(SETTINGS settings) {
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings) b->Load(settings, ctx);
   loading_ = false;
+  loaded_ = true;
   OnLoad(settings);
   RunGates();
   GreyUnheld();
@@ -467,7 +481,7 @@ void FramePage::LoadSettings(SETTINGS settings) {
 
 void FramePage::SetTexts(int linkType) {
   for (const ControlDecl& c : declaration_.controls)
-    if (c.textId) SetCaption(Control(c.id), Q(LoadResString(c.textId)));
+    if (c.textId) SetText(c.id, LoadResString(c.textId));
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings) b->Texts(linkType, ctx);
   OnTexts(linkType);
@@ -503,17 +517,22 @@ void FramePage::ControlChanged(int id) {
 }
 
 // A setting the reader and the setting file have no place for is shown, not
-// offered: a change there would be neither sent nor kept.
+// offered: a change there would be neither sent nor kept. The block is asked
+// about the record as the page shows it, so a choice that makes a setting
+// held releases it at once.
 void FramePage::GreyUnheld() {
   if (!passed_) return;
-  const BlockHeldFields held = host_.HeldFields();
+  const std::vector<std::vector<FieldRef>>& fields = BindingFields();
   std::set<int> unheld;
-  for (const BindingPtr& b : declaration_.bindings) {
-    const std::vector<FieldRef> fields = b->Fields();
-    if (fields.empty() ||
-        std::any_of(fields.begin(), fields.end(), [&](FieldRef f) { return held.Holds(f); }))
-      continue;
-    for (int id : b->Controls()) unheld.insert(id);
+  if (!askedFields_.empty()) {
+    const BlockHeldFields held = host_.HeldFields(*this, askedFields_);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const std::vector<FieldRef>& own = fields[i];
+      if (own.empty() ||
+          std::any_of(own.begin(), own.end(), [&](FieldRef f) { return held.Holds(f); }))
+        continue;
+      for (int id : declaration_.bindings[i]->Controls()) unheld.insert(id);
+    }
   }
   // A control the block holds again goes back to what its gates say.
   bool released = false;
@@ -530,6 +549,50 @@ void FramePage::GreyUnheld() {
     SetEnabled(id, false);
     SetToolTip(id, note);
   }
+  const bool shown =
+      std::any_of(unheld_.begin(), unheld_.end(), [this](int id) { return Shown(id); });
+  if (shown == heldNoteShown_) return;
+  heldNoteShown_ = shown;
+  ShowNotes();
+}
+
+const std::vector<std::vector<FieldRef>>& FramePage::BindingFields() {
+  if (!bindingFields_) {
+    bindingFields_.emplace();
+    for (const BindingPtr& b : declaration_.bindings) {
+      bindingFields_->push_back(b->Fields());
+      askedFields_.insert(askedFields_.end(), bindingFields_->back().begin(),
+                          bindingFields_->back().end());
+    }
+  }
+  return *bindingFields_;
+}
+
+void FramePage::ShowNotes() {
+  const std::string reason = heldNoteShown_ ? LoadResString(kNotHeldPageNote) : std::string();
+  if (QPlainTextEdit* box = NoteBox()) {
+    const std::string text =
+        reason.empty() || pageNote_.empty() ? reason + pageNote_ : reason + "\n" + pageNote_;
+    return SetCaption(box, Q(text));
+  }
+  // Made the first time it has something to say.
+  if (!heldNote_ && !heldNoteShown_) return;
+  if (!heldNote_) {
+    heldNote_ = new QLabel(this);
+    heldNote_->setObjectName(QStringLiteral("heldNote"));
+    heldNote_->setWordWrap(true);
+    heldNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  heldNote_->setText(plat::PhraseWrapped(Q(reason)));
+  heldNote_->setVisible(heldNoteShown_);
+  PlaceHeldNote();
+}
+
+// Below the lowest control, across the page.
+void FramePage::PlaceHeldNote() {
+  if (!heldNote_) return;
+  const int width = std::max(0, this->width() - 10);
+  heldNote_->setGeometry(5, controlsBottom_ + 6, width, heldNote_->heightForWidth(width));
 }
 
 // The check of the box holding the focus first, then every binding's own.
@@ -583,6 +646,7 @@ int FramePage::NoteTop() const { return std::max(385, controlsBottom_ + 6); }
 
 void FramePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  PlaceHeldNote();
   if (QWidget* note = Control(ctl::kNoteBox)) {
     const int top = NoteTop();
     note->setGeometry(5, top, std::max(0, width() - 10), std::max(0, height() - top - 5));

@@ -5,13 +5,17 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "settings/pages/framework/page_controls.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/framework/page_host.h"
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -32,7 +36,12 @@ class FramePage : public QWidget, public PageControls {
   PageId Id() const { return declaration_.id; }
 
   void StoreSettings(SETTINGS* settings);
+  // What the page shows, stored by its bindings alone: what leaving the
+  // page does besides (a running script test stopped) is left undone.
+  void StoreShown(SETTINGS* settings);
   void LoadSettings(SETTINGS settings);
+  // A record has been loaded: the controls show settings, not blanks.
+  bool Loaded() const { return loaded_; }
   void SetTexts(int linkType);
   void EnableByModel(const SETTINGS* settings);
   // The same over a record the window shares with its other pages (a
@@ -108,13 +117,27 @@ class FramePage : public QWidget, public PageControls {
   void Build();
   void ControlChanged(int id);
   void RunGates();
-  // Greys the controls whose fields the model's block cannot hold.
+  // Greys the controls whose fields the model's block cannot hold, and
+  // says so in the page's notes.
   void GreyUnheld();
+  // The fields of each binding, in the declaration's order, and all of them.
+  const std::vector<std::vector<FieldRef>>& BindingFields();
+  // The note box shows the page's own note, after the reason for the
+  // greying while a greyed control shows; a page without a note box shows
+  // the reason below its controls.
+  void ShowNotes();
+  void PlaceHeldNote();
 
   const PageDeclaration& declaration_;
   std::map<int, QWidget*> controls_;
   std::map<int, std::any> kept_;
   std::set<int> unheld_;  // controls greyed because the block holds none of their fields
+  std::optional<std::vector<std::vector<FieldRef>>> bindingFields_;
+  std::vector<FieldRef> askedFields_;  // every binding's fields
+  std::string pageNote_;               // what the bindings put in the note box
+  bool heldNoteShown_ = false;         // a shown control is greyed as not held
+  QLabel* heldNote_ = nullptr;         // the reason, where the page has no note box
+  bool loaded_ = false;
   std::shared_ptr<const SETTINGS> passed_;  // the last record the window enabled by
   int controlsBottom_ = 0;                  // the lowest pixel of the controls above the note box
   bool validating_ = false;

@@ -3,6 +3,7 @@
 // implements it; page tests use a small fake.
 #include <any>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 namespace tarnel {
 
 using BluetoothBlock = decltype(SETTINGS::Bluetooth);
+class FramePage;
 
 // What a page may ask the window to do for it.
 enum class HostCommand {
@@ -44,8 +46,12 @@ class IPageHost {
   virtual bool English() const = 0;
   // The applied model, its product rules and the window switches.
   virtual PageModel Model() const = 0;
-  // The fields the model's parameter block holds for the current record.
-  virtual BlockHeldFields HeldFields() const { return {}; }
+  // Which of `asked` the model's parameter block holds for the record as
+  // `page` shows it: the current record, with the shown page's controls
+  // stored into it.
+  virtual BlockHeldFields HeldFields(FramePage& /*page*/, std::span<const FieldRef> /*asked*/) {
+    return {};
+  }
   // The family of the library that holds the page (character rules, keys).
   virtual const FamilyProfile& Profile() const = 0;
   // The character pickers, run modally; nothing (Cancel) where the host

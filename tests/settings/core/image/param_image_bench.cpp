@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "codec_fixture.h"
+#include "settings/core/image/block_held_fields.h"
 #include "settings/core/image/family_a/family_a_image.h"
 #include "settings/core/image/family_b/family_b_image.h"
 #include "tests/support/benchmark_quick.h"
@@ -94,6 +95,16 @@ void BM_ReadParamImage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadParamImage);
+
+// Which fields a short block holds, every setting available, with the other
+// families' rows named too: the window asks it when the record changes.
+void BM_BlockHeldFields(benchmark::State& state) {
+  const SETTINGS s = FullyEnabledRecord(2);
+  const ParamImageEnv env(FamilyDImage(), 30);
+  const ImageFamily* const others[] = {&FamilyAImage(), &FamilyBImage()};
+  for (auto _ : state) benchmark::DoNotOptimize(BlockHeldFields::Of(s, env, others));
+}
+BENCHMARK(BM_BlockHeldFields)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarnel::testing

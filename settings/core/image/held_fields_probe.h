@@ -1,0 +1,64 @@
+#pragma once
+// Which fields a model's parameter block holds for one record, found as
+// they are asked. One traced write tells the fields a row writes inside the
+// block; a field some row names but none writes there is probed on its
+// first question: its bit flipped, the block written again and compared.
+// The answers stay while the record and the model do, so a window asks as
+// often as it likes and pays only when either changes.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "settings/core/image/block_held_fields.h"
+#include "settings/core/image/param_image_env.h"
+
+namespace tarnel {
+
+class HeldFieldsProbe {
+ public:
+  // `others`: the images of the other families; a field only their rows
+  // name may still be converted by a row function of this one.
+  explicit HeldFieldsProbe(std::vector<const ImageFamily*> others = {});
+  ~HeldFieldsProbe();
+  HeldFieldsProbe(const HeldFieldsProbe&) = delete;
+  HeldFieldsProbe& operator=(const HeldFieldsProbe&) = delete;
+
+  // The record and model the next questions are about; the same bytes and
+  // model as last time keep the answers found so far. A library record in
+  // `env` is taken to be `record` itself. Without a family every field is
+  // held.
+  void Use(const SETTINGS& record, const ParamImageEnv& env);
+
+  bool Holds(FieldRef field);
+  bool HoldsAt(size_t offset);
+  // The answers for `fields`, or for every field a row names.
+  BlockHeldFields Answers(std::span<const FieldRef> fields);
+  BlockHeldFields AllAnswers();
+
+ private:
+  bool SameModel(const ParamImageEnv& env) const;
+  void TakeModel(const ParamImageEnv& env);
+  void NameFields();
+  void TraceWrite();
+  // True when the block stays as it was with the field changed.
+  bool Probe(size_t offset);
+
+  std::vector<const ImageFamily*> others_;
+  // The model as last used, with copies of what its environment points to.
+  std::optional<ParamImageEnv> env_;
+  std::string series_, pin_;
+  std::optional<SpUsbValues> spUsb_;
+  const ImageFamily* namedFor_ = nullptr;    // the family `named_` was made for
+  std::unique_ptr<SETTINGS> record_, work_;  // the record asked about, and the one probed
+  std::vector<uint8_t> named_;               // per record byte: some row's field starts here
+  std::vector<uint8_t> held_;    // per record byte: a row writes its field inside the block
+  std::vector<uint8_t> answer_;  // per record byte: 0 not asked yet, 1 held, 2 lost
+  std::vector<uint8_t> base_, image_, probe_;
+  int blockBytes_ = 0;
+};
+
+}  // namespace tarnel

@@ -1,0 +1,152 @@
+// Which fields a model's block holds, over a small family: a field a row
+// writes inside the model's lines is held, one it writes beyond them is
+// not, a gate decides by the record, and a row function that converts a
+// field another row names makes it held. The answers are worked out once
+// per record and model: asking again writes nothing.
+#include "settings/core/image/held_fields_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codec_fixture.h"
+#include "settings/core/image/codec_rows.h"
+#include "settings/core/image/family_a/family_a_image.h"
+#include "settings/core/image/family_b/family_b_image.h"
+#include "settings/core/image/param_image_codec.h"
+
+namespace tarnel {
+namespace {
+
+int writes = 0;  // block writes of the family below
+
+void CountWrites(CodecRun& run, const Row&) {
+  if (run.writing()) ++writes;
+}
+
+// Writes the sensitivity into byte 8 on behalf of a row that names it
+// beyond the block.
+void SensitivityInside(CodecRun& run, const Row&) {
+  if (run.writing()) ImgPut(run, 8, 0x0F, run.s.Triger.sensitivity & 0x0F);
+}
+
+constexpr int kLines = 2;  // the model's block: bytes 0 to 31
+
+constexpr Row kRows[] = {
+    Custom(0, 0x00, CountWrites, TARNEL_FIELD(Triger.mode)).writeOnly(),
+    Bits(16, 0x01, TARNEL_FIELD(Triger.oneShot)),
+    Bits(40, 0x01, TARNEL_FIELD(TchAndGo.highSpeed)),
+    Bits(17, 0x01, TARNEL_FIELD(Triger.presentation)).when(TARNEL_IS1(Triger.errorOnFail)),
+    Bits(44, 0x0F, TARNEL_FIELD(Triger.sensitivity)),
+    Custom(9, 0x00, SensitivityInside, TARNEL_FIELD(Triger.switchSensitivity)).writeOnly(),
+};
+constexpr Converter kSmall{"Small", kRows};
+constexpr Step kPlan[] = {{&kSmall}};
+
+ParamImageEnv SmallEnv(const ImageFamily& family) { return ParamImageEnv(family, kLines); }
+
+constexpr FieldRef kOneShot = Field<&SETTINGS::Triger, &TrigerValues::oneShot>();
+constexpr FieldRef kHighSpeed = Field<&SETTINGS::TchAndGo, &TchAndGoValues::highSpeed>();
+constexpr FieldRef kPresentation = Field<&SETTINGS::Triger, &TrigerValues::presentation>();
+constexpr FieldRef kSensitivity = Field<&SETTINGS::Triger, &TrigerValues::sensitivity>();
+constexpr FieldRef kTiming = Field<&SETTINGS::Triger, &TrigerValues::timingControl>();
+
+// Each family write counts, whether or not the family settles fields first.
+class HeldFieldsProbeTest : public ::testing::TestWithParam<bool> {
+ protected:
+  HeldFieldsProbeTest() : family_{4, kPlan} {
+    if (GetParam()) family_.prepareWrite = [](SETTINGS& s) { s.Triger.digitalGain = 3; };
+  }
+  ImageFamily family_;
+};
+
+TEST_P(HeldFieldsProbeTest, TheBlockDecidesAndTheRecordGates) {
+  struct Case {
+    const char* what;
+    FieldRef field;
+    int errorOnFail;
+    bool held;
+  };
+  const Case cases[] = {
+      {"written inside the lines", kOneShot, 0, true},
+      {"written beyond them", kHighSpeed, 0, false},
+      {"gated off by the record", kPresentation, 0, false},
+      {"gated on by the record", kPresentation, 1, true},
+      {"named beyond, converted inside by a row function", kSensitivity, 0, true},
+      {"named by no row", kTiming, 0, true},
+  };
+  HeldFieldsProbe probe;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SETTINGS s{};
+    s.Triger.errorOnFail = c.errorOnFail;
+    probe.Use(s, SmallEnv(family_));
+    EXPECT_EQ(probe.Holds(c.field), c.held);
+    // The whole map agrees, and asked in another order.
+    EXPECT_EQ(BlockHeldFields::Of(s, SmallEnv(family_)).Holds(c.field), c.held);
+    const FieldRef both[] = {kHighSpeed, c.field};
+    EXPECT_EQ(probe.Answers(both).Holds(c.field), c.held);
+  }
+}
+
+TEST_P(HeldFieldsProbeTest, AnswersAreWorkedOutOncePerRecordAndModel) {
+  HeldFieldsProbe probe;
+  SETTINGS s{};
+  // A probe puts its field back: the ones after it see the record as it is.
+  const FieldRef asked[] = {kOneShot, kSensitivity, kHighSpeed, kPresentation};
+  writes = 0;
+  probe.Use(s, SmallEnv(family_));
+  EXPECT_EQ(writes, 1) << "one traced write";
+  const BlockHeldFields held = probe.Answers(asked);
+  EXPECT_TRUE(held.Holds(kSensitivity));
+  EXPECT_FALSE(held.Holds(kHighSpeed));
+  EXPECT_FALSE(held.Holds(kPresentation));
+  EXPECT_EQ(writes, 4) << "a probe for each field named but not written inside";
+
+  for (int again = 0; again < 3; ++again) {
+    probe.Use(s, SmallEnv(family_));
+    EXPECT_FALSE(probe.Answers(asked).Holds(kPresentation));
+  }
+  EXPECT_EQ(writes, 4) << "the same record and model ask nothing again";
+
+  s.Triger.errorOnFail = 1;
+  probe.Use(s, SmallEnv(family_));
+  EXPECT_TRUE(probe.Holds(kPresentation)) << "a changed record is asked again";
+  EXPECT_EQ(writes, 5);
+  probe.Use(s, ParamImageEnv(family_, 3));
+  EXPECT_TRUE(probe.Holds(kHighSpeed)) << "so is another model";
+  EXPECT_EQ(writes, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, HeldFieldsProbeTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "Settling" : "Plain");
+});
+
+// The probes flip a field's bit and put it back: a write must leave the
+// record it writes as it was. Each family's plan, every setting available.
+TEST(HeldFieldsProbe, AWriteLeavesTheRecordAsItWas) {
+  struct Case {
+    const char* letter;
+    const ImageFamily& image;
+    int interfaceType;
+  };
+  const Case cases[] = {{"D", FamilyDImage(), 2},
+                        {"A", FamilyAImage(), 2},
+                        {"B", FamilyBImage(), 0},
+                        {"B", FamilyBImage(), 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.letter) + " on link " + std::to_string(c.interfaceType));
+    auto record = std::make_unique<SETTINGS>(testing::FullyEnabledRecord(c.interfaceType));
+    const auto written = std::make_unique<SETTINGS>(*record);
+    const ParamImageEnv env(c.image, c.image.lineCount);
+    std::vector<uint8_t> base(c.image.ImageSize(), 0), out(base.size(), 0);
+    WriteParamImageFromBase(base, out, *written, env);
+    EXPECT_EQ(std::memcmp(record.get(), written.get(), sizeof(SETTINGS)), 0);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel

@@ -1,0 +1,203 @@
+// A setting the model's block does not hold is greyed, "shown only": the
+// greying follows what the page shows at once, the page says why where its
+// notes are (visible without hovering), and a choice the model's definition
+// does not offer is not shown at all.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/ini_profile.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/framework/page_declaration.h"
+#include "tests/settings/window/sample_windows.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+// "Not held by the reader: shown only." on a greyed control, and what the
+// page's notes say of its greyed settings.
+constexpr int kControlNote = 19954;
+constexpr int kPageNote = 19994;
+
+QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
+
+// A text as shown, without the joiners that keep Japanese phrases whole.
+QString Shown(QString text) { return text.remove(QChar(u'\u2060')); }
+
+// A sample model's window in `language`, its maintenance and hidden pages
+// released, on its shipped defaults (with `edits` to its definition first).
+struct ModelWindow {
+  ModelWindow(const std::string& model, const char* language = "en_US.UTF-8",
+              const std::vector<std::vector<const char*>>& edits = {}) {
+    for (const auto& e : edits)
+      plat::WriteProfileString(rig.folder.Path() + "/ini/" + model + ".ini", e[0], e[1], e[2]);
+    sample.emplace(rig, testing::SampleCase{model, language});
+    started = !rig.Start(model).has_value();
+    if (!started) return;
+    rig.window->show();
+    sample->Release();
+  }
+  testing::WindowRig rig;
+  std::optional<testing::SampleWindow> sample;
+  bool started = false;
+};
+
+bool GreyedAsNotHeld(const QWidget* w) {
+  return !w->isEnabled() && w->toolTip() == Res(kControlNote);
+}
+
+struct ChoiceCase {
+  const char* model;
+  PageId page;
+  int choice;
+  std::vector<int> released;  // greyed as not held until the choice is made
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << c.model << " page " << static_cast<int>(c.page) << " choice " << c.choice;
+}
+
+class HeldGreying : public ::testing::TestWithParam<ChoiceCase> {};
+
+// A choice that makes a setting held releases it on the page at once, not
+// only after the page is left and shown again.
+TEST_P(HeldGreying, FollowsTheChoiceOnThePage) {
+  const ChoiceCase& c = GetParam();
+  ModelWindow m(c.model);
+  ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
+  FramePage* page = m.rig.ShowPage(c.page);
+  ASSERT_NE(page, nullptr);
+  for (int id : c.released) EXPECT_TRUE(GreyedAsNotHeld(page->Control(id))) << id;
+  page->Button(c.choice)->click();
+  for (int id : c.released) {
+    const QWidget* control = page->Control(id);
+    EXPECT_TRUE(control->isEnabled()) << id;
+    EXPECT_TRUE(control->isVisibleTo(page)) << id;
+    EXPECT_TRUE(control->toolTip().isEmpty()) << id;
+  }
+}
+
+const ChoiceCase kChoices[] = {
+    // "Connect to optional Bluetooth device": the security radios.
+    {"LM41B10", PageId::Serial, 5232, {5220, 5221}},
+    {"LM43B10", PageId::Serial, 5232, {5220, 5221}},
+    // A manual DPM read mode: its four fixed conditions.
+    {"WP53R10", PageId::DpmRdMd, 1310, {1314, 1315, 1316, 1317}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Models, HeldGreying, ::testing::ValuesIn(kChoices),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& info) {
+                           return std::string(info.param.model) + "_" + std::to_string(info.index);
+                         });
+
+struct NoteCase {
+  const char* model;
+  PageId page;
+  bool said;  // a greyed control shows: the page says why
+  const char* language;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+  *os << c.model << " page " << static_cast<int>(c.page) << " " << c.language;
+}
+
+class HeldNote : public ::testing::TestWithParam<NoteCase> {};
+
+// The reason stands first in the note box, above the page's own note; a
+// page without a note box shows it below its controls, inside the page and
+// clear of every control, in either language.
+TEST_P(HeldNote, SaysWhyWhereThePageShowsNotes) {
+  const NoteCase& c = GetParam();
+  ModelWindow m(c.model, c.language);
+  ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
+  FramePage* page = m.rig.ShowPage(c.page);
+  ASSERT_NE(page, nullptr);
+  QApplication::processEvents();
+  if (const QPlainTextEdit* box = page->NoteBox()) {
+    EXPECT_EQ(Shown(box->toPlainText()).startsWith(Res(kPageNote)), c.said)
+        << box->toPlainText().toStdString();
+    EXPECT_EQ(page->Text(ctl::kNoteBox).find(LoadResString(kPageNote)), std::string::npos)
+        << "the page's own note is its own";
+    return;
+  }
+  const auto* note = page->findChild<QLabel*>(QStringLiteral("heldNote"));
+  ASSERT_EQ(note && note->isVisibleTo(page), c.said);
+  if (!c.said) return;
+  EXPECT_EQ(Shown(note->text()), Res(kPageNote));
+  EXPECT_TRUE(page->rect().contains(note->geometry())) << "inside the page";
+  EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "its text whole";
+  for (const QWidget* w : page->findChildren<QWidget*>()) {
+    if (w == note || w->parentWidget() != page || !w->isVisibleTo(page)) continue;
+    EXPECT_FALSE(w->geometry().intersects(note->geometry())) << w->objectName().toStdString();
+  }
+}
+
+std::vector<NoteCase> NoteCases() {
+  const NoteCase shown[] = {
+      {"NVR45U07", PageId::Upcean, true},     // eight settings beyond the short block
+      {"LM41B10", PageId::Keyboard, true},    // the Bluetooth-HID page, all grey
+      {"LM41B10", PageId::Serial, false},     // greyed only where the page hides
+      {"NVR45U07", PageId::ScannerId, true},  // no note box: below the controls
+      {"FJ78R10", PageId::HeadTerm, false},   // its greyed keyboard forms hidden
+  };
+  std::vector<NoteCase> out;
+  for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"})
+    for (NoteCase c : shown) {
+      c.language = language;
+      out.push_back(c);
+    }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HeldNote, ::testing::ValuesIn(NoteCases()),
+                         [](const ::testing::TestParamInfo<NoteCase>& info) {
+                           return std::string(info.param.model) + "_" +
+                                  std::to_string(static_cast<int>(info.param.page)) + "_" +
+                                  (info.param.language[0] == 'j' ? "Japanese" : "English");
+                         });
+
+struct SubjectCase {
+  const char* model;
+  bool lcd;  // the definition offers codes displayed on a LCD
+};
+
+void PrintTo(const SubjectCase& c, std::ostream* os) {
+  *os << c.model << (c.lcd ? " with LCD" : "");
+}
+
+class ReadingSubject : public ::testing::TestWithParam<SubjectCase> {};
+
+// Where the illumination LED decides the subject, the page still shows only
+// the subjects the model's definition offers.
+TEST_P(ReadingSubject, ShowsOnlyTheSubjectsTheDefinitionOffers) {
+  const SubjectCase& c = GetParam();
+  std::vector<std::vector<const char*>> edits;
+  if (c.lcd) edits.push_back({"READTARGET", "LCD", "ON"});
+  ModelWindow m(c.model, "en_US.UTF-8", edits);
+  ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
+  FramePage* page = m.rig.ShowPage(PageId::ReadTarget);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Shown(1072), c.lcd);
+  EXPECT_TRUE(page->Shown(1045));
+  EXPECT_TRUE(page->Shown(1046));
+}
+
+const SubjectCase kSubjects[] = {
+    {"NVR41R08", false}, {"NVR45U07", false}, {"NVB45B07", false}, {"NVR41R08", true}};
+
+INSTANTIATE_TEST_SUITE_P(Models, ReadingSubject, ::testing::ValuesIn(kSubjects),
+                         [](const ::testing::TestParamInfo<SubjectCase>& info) {
+                           return std::string(info.param.model) + (info.param.lcd ? "_Lcd" : "");
+                         });
+
+}  // namespace
+}  // namespace tarnel
