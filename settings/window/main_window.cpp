@@ -141,6 +141,8 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   caption_ = new QLabel(this);
   caption_->setObjectName("pageCaption");
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
+  connect(tree_, &QTreeWidget::itemSelectionChanged, this,
+          &CPrjTarnelDlg::KeepHighlightOnCurrentItem);
 
   wait_ = new CDlgWaitMsg(english_, this);
   dialogHelp_ = std::make_unique<DialogHelpKey>(

@@ -349,6 +349,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   void EndWindow(int result);
   void Teardown();
   void OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before);
+  void KeepHighlightOnCurrentItem();
   void MirrorTree();
   void RemirrorKeepingSelection();
   // "Write new scanner firmware" in its menu, where the model offers it.

@@ -365,6 +365,13 @@ void CPrjTarnelDlg::OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* 
   ActivateTreePage();
 }
 
+// A click or key selects its item after the current one has changed; where
+// the shown page refused the change, the highlight comes back to its item.
+void CPrjTarnelDlg::KeepHighlightOnCurrentItem() {
+  QTreeWidgetItem* current = tree_->currentItem();
+  if (current && !current->isSelected()) tree_->setCurrentItem(current);
+}
+
 void CPrjTarnelDlg::ActivateTreePage() {
   QTreeWidgetItem* item = tree_->currentItem();
   if (!item) return;

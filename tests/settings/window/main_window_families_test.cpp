@@ -1,0 +1,111 @@
+// The main window as every family runs it: the tree's highlight after a
+// page refuses to be left.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+#include <string>
+
+#include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/framework/page_id.h"
+#include "tests/settings/window/sample_windows.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+using testing::SampleCase;
+using testing::SampleWindow;
+using testing::WindowRig;
+
+void ClickItem(QTreeWidget* tree, QTreeWidgetItem* item) {
+  tree->scrollToItem(item);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+}
+
+// A page with a value it refuses, and another page the user goes for.
+struct RefusedLeave {
+  const char* model;
+  PageId shown, other;
+  std::function<void(FramePage&)> refuse, putRight;
+};
+
+// However the user goes for another page while the shown one refuses to be
+// left, the tree's highlight stays on the shown page's item; put right, the
+// click goes through.
+TEST(MainWindowFamilies, ARefusedLeaveKeepsTheHighlightOnTheShownPage) {
+  const auto text = [](int id, const char* value) {
+    return [id, value](FramePage& page) { page.Box(id)->setText(value); };
+  };
+  const auto digits = [](int minId, int maxId) {
+    return [minId, maxId](FramePage& page) {
+      page.Box(maxId)->setText("2");
+      page.Box(minId)->setText("5");
+    };
+  };
+  const RefusedLeave cases[] = {
+      {"NVR41R08", PageId::Code128, PageId::Ean128, digits(ctl::kMinDigits, ctl::kMaxDigits),
+       text(ctl::kMinDigits, "1")},
+      // The horizontal versions' boxes.
+      {"LM41B10", PageId::RMQRCode, PageId::Pdf, digits(1508, 1510), text(1508, "1")},
+      {"SQB15B07", PageId::Code128, PageId::Ean128, digits(ctl::kMinDigits, ctl::kMaxDigits),
+       text(ctl::kMinDigits, "1")},
+      // The reader's Bluetooth link as master, to an address too short.
+      {"LM41B10", PageId::Serial, PageId::QrCode,
+       [](FramePage& page) {
+         page.Button(bt_link::kToDevice)->click();
+         page.Button(bt_link::kMaster)->click();
+         qobject_cast<QComboBox*>(page.Control(bt_link::kDeviceList))
+             ->setCurrentIndex(bt_link::kAddressRow);
+         page.Box(bt_link::kTargetBox)->setText("12AB");
+       },
+       text(bt_link::kTargetBox, "12AB34CD56EF")},
+  };
+  for (const RefusedLeave& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " page " + std::to_string(static_cast<int>(c.shown)));
+    WindowRig rig;
+    SampleWindow sample(rig, SampleCase{c.model, "en_US.UTF-8"});
+    ASSERT_FALSE(rig.Start(c.model).has_value());
+    CPrjTarnelDlg& w = *rig.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTreeWidget* tree = w.Tree();
+    QTreeWidgetItem* shownItem = w.FindPageTreeItem(c.shown);
+    QTreeWidgetItem* otherItem = w.FindPageTreeItem(c.other);
+    ASSERT_NE(shownItem, nullptr);
+    ASSERT_NE(otherItem, nullptr);
+    const std::function<void()> goes[] = {
+        [&] { ClickItem(tree, otherItem); },
+        [&] {
+          tree->setFocus();
+          QTest::keyClick(tree, Qt::Key_Down);
+        },
+    };
+    for (const auto& go : goes) {
+      FramePage* page = rig.ShowPage(c.shown);
+      ASSERT_NE(page, nullptr);
+      c.refuse(*page);
+      rig.messages.shown.clear();
+      go();
+      QApplication::processEvents();
+      EXPECT_FALSE(rig.messages.shown.empty());
+      EXPECT_EQ(w.CurrentPage(), page);
+      EXPECT_EQ(tree->currentItem(), shownItem);
+      EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{shownItem});
+      c.putRight(*page);
+    }
+    ClickItem(tree, otherItem);
+    EXPECT_EQ(w.CurrentPage()->Id(), c.other);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{otherItem});
+  }
+}
+
+}  // namespace
+}  // namespace tarnel
