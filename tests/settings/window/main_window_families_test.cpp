@@ -1,13 +1,16 @@
 // The main window as every family runs it: the tree's highlight after a
-// page refuses to be left.
+// page refuses to be left, and the window's opening size on its screen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/framework/page_id.h"
+#include "settings/window/window_widths.h"
 #include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/window_rig.h"
 
@@ -27,7 +31,9 @@ using testing::WindowRig;
 
 void ClickItem(QTreeWidget* tree, QTreeWidgetItem* item) {
   tree->scrollToItem(item);
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+  // Long names reach past the tree's edge: the click goes where the item shows.
+  const QRect shown = tree->visualItemRect(item) & tree->viewport()->rect();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, shown.center());
 }
 
 // A page with a value it refuses, and another page the user goes for.
@@ -105,6 +111,47 @@ TEST(MainWindowFamilies, ARefusedLeaveKeepsTheHighlightOnTheShownPage) {
     EXPECT_EQ(w.CurrentPage()->Id(), c.other);
     EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{otherItem});
   }
+}
+
+// On any screen the window opens inside the screen's free area, the tree
+// and the page frame side by side within it. Where the screen is short of
+// what the tree's names and the widest page ask, the tree yields first: a
+// page that does not show whole stands beside a tree at its least width.
+TEST(MainWindowFamilies, TheWindowOpensInsideItsScreenAndTheTreeYieldsFirst) {
+  // The second screen stands right of a first one.
+  const QRect screens[] = {{0, 0, 800, 600}, {1280, 0, 1024, 768}};
+  for (const QRect& screen : screens)
+    for (char family : {'D', 'A', 'B'})
+      for (const SampleCase& c : testing::SampleCasesOf(family)) {
+        SCOPED_TRACE(c.model + " " + testing::LanguageName(c) + " on " +
+                     std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        WindowRig rig;
+        rig.env.screenArea = screen;
+        SampleWindow sample(rig, c);
+        ASSERT_FALSE(rig.Start(c.model).has_value());
+        CPrjTarnelDlg& w = *rig.window;
+        w.show();
+        QApplication::processEvents();
+        const QRect outline = w.frameGeometry();
+        EXPECT_TRUE(screen.contains(outline))
+            << "the window with its frame: " << outline.width() << "x" << outline.height() << " at "
+            << outline.x() << "," << outline.y();
+        const QRect tree = w.Tree()->geometry(), frame = w.PageFrame()->geometry();
+        EXPECT_GE(tree.width(), kLeastTreeWidth);
+        EXPECT_LT(tree.right(), frame.left());
+        EXPECT_LT(frame.right(), w.width());
+        if (c.model != testing::SampleModels(family).front()) continue;
+        const QWidget* view = w.PageScroll()->viewport();
+        for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+          if (!(*it)->parent() || !w.HasPage((*it)->data(0, Qt::UserRole).toInt())) continue;
+          w.SelectTreeItem(*it);
+          const int need = w.CurrentPage()->NeededSize().width();
+          if (need > view->width())
+            EXPECT_EQ(w.Tree()->width(), kLeastTreeWidth)
+                << (*it)->text(0).toStdString() << " needs " << need << ", the page area is "
+                << view->width();
+        }
+      }
 }
 
 }  // namespace
