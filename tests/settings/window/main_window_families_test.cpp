@@ -1,5 +1,6 @@
 // The main window as every family runs it: the tree's highlight after a
-// page refuses to be left, and the window's opening size on its screen.
+// page refuses to be left, the window's opening size on its screen, and
+// the specific settings the Bluetooth page opens.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -7,17 +8,25 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
 #include <string>
 
+#include "settings/link/tools/link_texts.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/framework/page_id.h"
+#include "settings/pages/interface/bluetooth_page_ids.h"
+#include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/window_widths.h"
 #include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/window_rig.h"
@@ -152,6 +161,43 @@ TEST(MainWindowFamilies, TheWindowOpensInsideItsScreenAndTheTreeYieldsFirst) {
                 << view->width();
         }
       }
+}
+
+// SPECIFIC SETTINGS of a reader on its default destination show what
+// applies there and a note why the rest does not: the note shows whole
+// without empty lines below it, and the dialog ends below what it shows.
+TEST(MainWindowFamilies, SpecificSettingsAreAsTallAsWhatTheyShow) {
+  for (const char* model : {"NVB45B07", "SQB15B07"})
+    for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
+      SCOPED_TRACE(std::string(model) + " " + language);
+      WindowRig rig;
+      SampleWindow sample(rig, SampleCase{model, language});
+      ASSERT_FALSE(rig.Start(model).has_value());
+      FramePage* page = rig.ShowPage(PageId::Bluetooth);
+      ASSERT_NE(page, nullptr);
+      bool shown = false;
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CDlgBluetoothSP*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        QApplication::processEvents();  // as the user sees it
+        auto* note = Control<QPlainTextEdit>(dialog, 1190);
+        auto* ok = Control<QPushButton>(dialog, 1);
+        EXPECT_FALSE(dialog->Explanation().isEmpty());
+        QTextCursor end(note->document());
+        end.movePosition(QTextCursor::End);
+        const int last = note->cursorRect(end).bottom(), line = note->fontMetrics().lineSpacing();
+        EXPECT_EQ(note->verticalScrollBar()->maximum(), 0);
+        EXPECT_LE(last, note->viewport()->height());
+        EXPECT_LT(note->viewport()->height() - last, line)
+            << "the note box is " << note->height() << " high";
+        EXPECT_LT(ok->y() - note->geometry().bottom(), line);
+        EXPECT_LT(dialog->height() - ok->geometry().bottom(), line) << dialog->height();
+        dialog->reject();
+      });
+      page->Button(bt_page::kSpecific)->click();
+      EXPECT_TRUE(shown);
+    }
 }
 
 }  // namespace
