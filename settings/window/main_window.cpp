@@ -143,6 +143,8 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   caption_ = new QLabel(this);
   caption_->setObjectName("pageCaption");
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CPrjTarnelDlg::OnTreeCurrentChanged);
+  connect(tree_, &QTreeWidget::itemSelectionChanged, this,
+          &CPrjTarnelDlg::KeepHighlightOnCurrentItem);
 
   wait_ = new CDlgWaitMsg(english_, this);
   dialogHelp_ = std::make_unique<DialogHelpKey>(
@@ -161,16 +163,18 @@ CPrjTarnelDlg::CPrjTarnelDlg(const FamilyKit& kit, const FamilyWindowKit& window
   SetMenuTexts();
   plat::SetDialogFont(this, english_);
 
-  // Centred on the primary screen's free area, large enough for the pages;
-  // the size handler then lays out.
-  const QRect screen = QGuiApplication::primaryScreen()
-                           ? QGuiApplication::primaryScreen()->availableGeometry()
-                           : QRect(0, 0, 1024, 768);
-  setMinimumSize(800, 573);
-  const QSize size = OpeningSize(screen);
-  openingWidth_ = size.width();
-  setGeometry(screen.x() + (screen.width() - size.width()) / 2,
-              screen.y() + (screen.height() - size.height()) / 2, size.width(), size.height());
+  // Centred on the free area of its screen, large enough for the pages
+  // where the screen allows; the size handler then lays out.
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  screenArea_ =
+      env_.screenArea.value_or(primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768));
+  setMinimumSize(std::min(kLeastWindowWidth, screenArea_.width()),
+                 std::min(kLeastWindowHeight, screenArea_.height() - kTitleBarHeight));
+  widestPage_ = WidestPage();
+  const QSize size = OpeningSize(screenArea_);
+  setGeometry(screenArea_.x() + (screenArea_.width() - size.width()) / 2,
+              screenArea_.y() + (screenArea_.height() - size.height()) / 2, size.width(),
+              size.height());
   Library().mainWindow = this;
 }
 

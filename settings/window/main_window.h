@@ -36,6 +36,7 @@
 #include "settings/window/family_window.h"
 #include "settings/window/family_window_kit.h"
 #include "settings/window/window_environment.h"
+#include "settings/window/window_widths.h"
 
 class QAction;
 class QGroupBox;
@@ -284,7 +285,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   const std::string& DataFolder() const override { return dataFolder_; }
   QString PageCaption() const;
   // The size the window opens at: its page area as large as the family's
-  // largest page needs in the window's language, within `available`.
+  // largest page needs in the window's language beside a tree as wide as
+  // its names ask, within `available` (a screen narrower than the window's
+  // least width takes the width from the tree first).
   QSize OpeningSize(const QRect& available) const;
   int CategoryCount() const { return static_cast<int>(treeModel_.items.size()); }
   const PageTree& TreeModel() const override { return treeModel_; }
@@ -323,6 +326,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -358,15 +362,22 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   void EndWindow(int result);
   void Teardown();
   void OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* before);
+  void KeepHighlightOnCurrentItem();
   void MirrorTree();
   void RemirrorKeepingSelection();
   // "Write new scanner firmware" in its menu, where the model offers it.
   void AddNewFirmwareItem();
   // The tree as wide as its widest name needs, folded or not (never
   // narrower than the family's), the page frame beside it and the window
-  // wide enough for both.
+  // wide enough for both, as far as its screen allows.
   void FitTreeToItsNames();
+  // The window and its frame (as far as the platform tells it) inside the
+  // free area of its screen, smaller where it must.
+  void KeepInsideScreen();
   int WidestTreeName() const;
+  // The family's largest page in the window's dialog font.
+  QSize WidestPage() const;
+  WidthNeeds Widths() const;
   // Menu and tool bars, tree, page frame and status bar in the window's size.
   void ArrangeChildren();
   // The object of a page number itself (no charger alternate); null when
@@ -527,8 +538,11 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   bool comClose_ = true;
   std::string defaultBluetoothPin_ = kDefaultBluetoothPinSetting;
   bool dragging_ = false;
-  int treeWidth_ = 0;     // the family's width until the tree's names need more
-  int openingWidth_ = 0;  // the width the window opened at, before the tree grew
+  static constexpr int kTitleBarHeight = 30;  // the window manager's, above the window
+  static constexpr int kLeastWindowWidth = 800, kLeastWindowHeight = 573;
+  int treeNames_ = 0;  // the width the tree's names take; 0 before the first tree
+  QSize widestPage_;
+  QRect screenArea_;  // the free area of the screen the window opens on
   bool ended_ = false;
   bool tornDown_ = false;
   bool reverting_ = false;

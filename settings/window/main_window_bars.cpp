@@ -240,10 +240,30 @@ void CPrjTarnelDlg::resizeEvent(QResizeEvent* event) {
   ArrangeChildren();
 }
 
+// Only a shown window knows its frame.
+void CPrjTarnelDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  KeepInsideScreen();
+}
+
+void CPrjTarnelDlg::KeepInsideScreen() {
+  const QRect frame = frameGeometry();
+  QRect placed = geometry();
+  const QRect room = screenArea_.marginsRemoved(
+      QMargins(placed.left() - frame.left(), placed.top() - frame.top(),
+               frame.right() - placed.right(), frame.bottom() - placed.bottom()));
+  setMinimumSize(minimumSize().boundedTo(room.size()));
+  placed.setSize(placed.size().boundedTo(room.size()));
+  placed.moveLeft(
+      std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())));
+  placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
+  if (placed != geometry()) setGeometry(placed);
+}
+
 // What the family's largest page takes, from the pages' declared sizes and
 // controls in the window's dialog font: the controls' extent, and a note box
 // below them with room for a few lines.
-QSize CPrjTarnelDlg::OpeningSize(const QRect& available) const {
+QSize CPrjTarnelDlg::WidestPage() const {
   const QFont font = plat::DialogFont(english_);
   const plat::DialogUnits du(font);
   const int line = QFontMetrics(font).height();
@@ -263,20 +283,28 @@ QSize CPrjTarnelDlg::OpeningSize(const QRect& available) const {
     if (note) bottom = HeightWithNote(bottom, line, 1) + line;
     page = page.expandedTo(QSize(right, bottom));
   }
-  // The page area lies inside the frame, below the caption, beside the tree.
-  const int statusHeight = std::max(kStatusHeight, statusBar_->sizeHint().height());
+  return page;
+}
+
+// The page area lies inside the frame, below the caption, beside the tree.
+WidthNeeds CPrjTarnelDlg::Widths() const {
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  // A tree its names have widened moves the frame right by as much.
-  const int wider = std::max(0, treeWidth_ - windowKit_.treeWidth);
-  const int width = windowKit_.frameX + wider + 15 + page.width() + bar;
-  const int height =
-      menuBar_->sizeHint().height() + 30 + PageCaptionHeight() + 5 + page.height() + statusHeight;
+  return {.familyTree = windowKit_.treeWidth,
+          .names = treeNames_,
+          .lead = windowKit_.frameX - windowKit_.treeWidth,
+          .frame = 15 + widestPage_.width() + bar,
+          .familyWindow = windowKit_.windowWidth,
+          .least = kLeastWindowWidth};
+}
+
+QSize CPrjTarnelDlg::OpeningSize(const QRect& available) const {
+  const int statusHeight = std::max(kStatusHeight, statusBar_->sizeHint().height());
+  const int height = menuBar_->sizeHint().height() + 30 + PageCaptionHeight() + 5 +
+                     widestPage_.height() + statusHeight;
   // Within the free area, less the window manager's title bar.
-  const int titleBar = 30;
-  return QSize(std::clamp(std::max(width, windowKit_.windowWidth), minimumWidth(),
-                          std::max(minimumWidth(), available.width())),
+  return QSize(FitWidths(Widths(), available.width()).window,
                std::clamp(height, minimumHeight(),
-                          std::max(minimumHeight(), available.height() - titleBar)));
+                          std::max(minimumHeight(), available.height() - kTitleBarHeight)));
 }
 
 void CPrjTarnelDlg::ArrangeChildren() {
@@ -294,7 +322,8 @@ void CPrjTarnelDlg::ArrangeChildren() {
   statusParts_[2]->setFixedWidth(static_cast<int>(w * 4.0 / 5) - static_cast<int>(w * 3.5 / 5));
   const int top = menuHeight + 30;
   const int bottom = height() - statusHeight;
-  const int treeWidth = std::max(treeWidth_, windowKit_.treeWidth);
+  // Only a window narrower than its least width takes it from the tree.
+  const int treeWidth = FitWidths(Widths(), width()).tree;
   const int frameX = windowKit_.frameX + (treeWidth - windowKit_.treeWidth);
   tree_->setGeometry(6, top, treeWidth, bottom - top);
   pageFrame_->setGeometry(frameX, top, width() - 5 - frameX, bottom - top);

@@ -240,16 +240,23 @@ int CPrjTarnelDlg::WidestTreeName() const {
 void CPrjTarnelDlg::FitTreeToItsNames() {
   const int bar = tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_);
   const int need = WidestTreeName() + 2 * tree_->frameWidth() + bar;
-  const int width = std::max(windowKit_.treeWidth, need);
-  if (width == treeWidth_) return;
-  treeWidth_ = width;
-  // The window's least and first widths grow by what the tree takes more.
-  const int wider = treeWidth_ - windowKit_.treeWidth;
-  setMinimumWidth(800 + wider);
-  if (this->width() < openingWidth_ + wider)
-    resize(openingWidth_ + wider, height());
-  else
+  if (need == treeNames_) return;
+  treeNames_ = need;
+  // The window's least and first widths grow by what the tree takes more,
+  // as far as its screen allows: still unshown it stays centred, shown it
+  // stays on the screen.
+  const WindowWidths fit = FitWidths(Widths(), std::max(screenArea_.width(), width()));
+  setMinimumWidth(fit.least);
+  const int wanted = fit.window;
+  if (width() >= wanted) {
     ArrangeChildren();
+    return;
+  }
+  QRect placed = geometry();
+  placed.setWidth(wanted);
+  if (!isVisible()) placed.moveLeft(screenArea_.x() + (screenArea_.width() - wanted) / 2);
+  setGeometry(placed);
+  if (isVisible()) KeepInsideScreen();
 }
 
 QTreeWidgetItem* CPrjTarnelDlg::FindPageTreeItem(int index) const {
@@ -363,6 +370,13 @@ void CPrjTarnelDlg::OnTreeCurrentChanged(QTreeWidgetItem* now, QTreeWidgetItem* 
     return;
   }
   ActivateTreePage();
+}
+
+// A click or key selects its item after the current one has changed; where
+// the shown page refused the change, the highlight comes back to its item.
+void CPrjTarnelDlg::KeepHighlightOnCurrentItem() {
+  QTreeWidgetItem* current = tree_->currentItem();
+  if (current && !current->isSelected()) tree_->setCurrentItem(current);
 }
 
 void CPrjTarnelDlg::ActivateTreePage() {

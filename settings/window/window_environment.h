@@ -2,6 +2,7 @@
 // What the main window reaches outside itself, gathered so that tests can
 // stand in for each part: message boxes, the model-selection library, the
 // program and data folders, and the commands later parts of the library add.
+#include <QRect>
 #include <functional>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ struct WindowEnvironment {
   std::function<void(const std::string& path)> openDocument;
   // Opening a help file; null: QDesktopServices.
   std::function<bool(const std::string& path)> openHelpFile;
+  // The free area of the screen the window opens on; none: the primary
+  // screen's.
+  std::optional<QRect> screenArea;
 };
 
 }  // namespace tarnel

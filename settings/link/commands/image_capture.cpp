@@ -7,6 +7,7 @@
 #include "settings/core/strings/tools_ids.h"
 #include "settings/link/commands/picture_link.h"
 #include "settings/link/commands/picture_size.h"
+#include "settings/link/open_failure_text.h"
 #include "settings/link/xmodem_progress.h"
 
 namespace tarnel {
@@ -34,7 +35,7 @@ bool ImageCapture::Start(const std::string& path, const CaptureChoice& choice) {
   PORT_CONFIG cfg;
   FillCommParams(&cfg, commData_, interfaceType_);
   if (!link_.OpenPersistentPort(cfg.port)) {
-    Fail(picture_link::OpenFailureText(link_));
+    Fail(OpenFailureText(link_));
     dialog_.SetRunning(false);
     return false;
   }
@@ -57,7 +58,7 @@ bool ImageCapture::CaptureImage(const std::string& path, const CaptureChoice& ch
   PORT_CONFIG cfg;
   FillCommParams(&cfg, commData_, interfaceType_);
   link_.ClearAbort();
-  if (!picture_link::OpenLine(link_, cfg)) return Fail(picture_link::OpenFailureText(link_));
+  if (!picture_link::OpenLine(link_, cfg)) return Fail(OpenFailureText(link_));
   const PictureToolRules& rules = link_.FamilyRules().tools;
   if (!picture_link::Handshake(link_, cfg, rules.separateHandshake, versionReply_)) {
     Fail(picture_link::HandshakeFailureText(interfaceType_));

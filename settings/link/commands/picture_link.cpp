@@ -9,10 +9,6 @@
 
 namespace tarnel::picture_link {
 
-int OpenFailureText(const CSerialComm& link) {
-  return link.HidMode() ? ids::kScannerNotFound : ids::kInvalidPort;
-}
-
 bool OpenLine(CSerialComm& link, const PORT_CONFIG& cfg) {
   if (link.IsPortOpen()) link.Close();
   if (!link.Open(cfg.port)) return false;

@@ -18,8 +18,6 @@ inline constexpr unsigned kReplyBytes = 8000;
 inline constexpr uint32_t kVerWaitMs = 2000;
 inline constexpr uint32_t kSettleMs = 100;
 
-// ERROR 12153 in HID mode, else 10030.
-int OpenFailureText(const CSerialComm& link);
 // Closes the link when open, opens `cfg.port` and sets its line; false (the
 // link closed) when either fails. Shows no message.
 bool OpenLine(CSerialComm& link, const PORT_CONFIG& cfg);

@@ -8,6 +8,7 @@
 #include "settings/link/commands/image_capture_rules.h"
 #include "settings/link/commands/picture_link.h"
 #include "settings/link/commands/picture_size.h"
+#include "settings/link/open_failure_text.h"
 
 namespace tarnel {
 
@@ -42,7 +43,7 @@ bool ScanTest::Start() {
   dialog_.SetRunning(true);
   bool ok = false;
   if (!link_.OpenPersistentPort(cfg.port)) {
-    Fail(ids::kInvalidPort);
+    Fail(OpenFailureText(link_));
   } else {
     ok = RunScanTest();
     if (!ok && link_.IsPortOpen()) {
@@ -64,7 +65,7 @@ bool ScanTest::RunScanTest() {
   PORT_CONFIG cfg;
   FillCommParams(&cfg, commData_, interfaceType_);
   link_.ClearAbort();
-  if (!picture_link::OpenLine(link_, cfg)) return Fail(ids::kInvalidPort);
+  if (!picture_link::OpenLine(link_, cfg)) return Fail(OpenFailureText(link_));
   if (!picture_link::Handshake(link_, cfg, true)) {
     Fail(picture_link::HandshakeFailureText(interfaceType_));
     link_.Close();

@@ -15,8 +15,8 @@
 #include "platform/qt/qt_services.h"
 #include "platform/text_codec.h"
 #include "settings/core/strings/link_ids.h"
-#include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/tools_ids.h"
+#include "settings/link/open_failure_text.h"
 #include "settings/link/tools/link_texts.h"
 
 namespace tarnel {
@@ -119,8 +119,8 @@ void CDlgTerminal::SetUp() {
     if (!OpenLink()) {
       plat::QtMessageBox fallback(this);
       plat::IMessageBox& box = messages_ ? *messages_ : fallback;
-      box.Show(plat::MsgKind::Error, LoadResString(ids::kInvalidPort), plat::MsgButtons::Ok,
-               ids::kInvalidPort);
+      const int text = OpenFailureText(*link_);
+      box.Show(plat::MsgKind::Error, LoadResString(text), plat::MsgButtons::Ok, text);
       return;
     }
     text_ = std::make_unique<TerminalText>(settings_.HeadTerm.terminator);

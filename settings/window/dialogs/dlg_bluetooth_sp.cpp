@@ -1,5 +1,6 @@
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtMath>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -127,6 +132,8 @@ CDlgBluetoothSP::CDlgBluetoothSP(plat::IMessageBox& messages, bool localNameOffe
   explanation_ = new QPlainTextEdit(this);
   SetControlId(explanation_, 1190);
   explanation_->setReadOnly(true);
+  // It is always as tall as its text.
+  explanation_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* ok = new QPushButton(LoadResQString(ids::kOk), this);
   SetControlId(ok, 1);
   auto* cancel = new QPushButton(LoadResQString(ids::kToolCancel), this);
@@ -159,6 +166,9 @@ CDlgBluetoothSP::CDlgBluetoothSP(plat::IMessageBox& messages, bool localNameOffe
                              classOfDevice_->button(1), wait_->button(0), wait_->button(1),
                              wait_->button(2), wait_->button(3)})
     connect(b, &QAbstractButton::clicked, explanation_, &QPlainTextEdit::clear);
+  connect(explanation_, &QPlainTextEdit::textChanged, this, [this] {
+    if (loaded_ && isVisible()) FitExplanation(false);
+  });
   connect(printLabel_, &QPushButton::clicked, this, &CDlgBluetoothSP::OnPrintLabel);
   connect(preview_, &QPushButton::clicked, this, &CDlgBluetoothSP::OnPreview);
   connect(ok, &QPushButton::clicked, this, &CDlgBluetoothSP::OnOk);
@@ -194,7 +204,26 @@ void CDlgBluetoothSP::showEvent(QShowEvent* event) {
   loaded_ = true;
   EnableByModel();
   LoadControls();
+  FitExplanation(true);
   if (DestinationAsked() && !ValidDestination()) destinationEdit_->setFocus();
+}
+
+void CDlgBluetoothSP::FitExplanation(bool shrink) {
+  // The box's document is laid out at the box's width, line by line.
+  QTextDocument* document = explanation_->document();
+  qreal lines = 0;
+  if (!explanation_->toPlainText().isEmpty())
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+      lines += document->documentLayout()->blockBoundingRect(block).height();
+  const int need =
+      lines > 0 ? qCeil(lines + 2 * document->documentMargin()) + 2 * explanation_->frameWidth()
+                : 0;
+  const int have = explanation_->isHidden() ? 0 : explanation_->height();
+  if (need == have || (!shrink && need < have)) return;
+  explanation_->setFixedHeight(std::max(need, 0));
+  explanation_->setVisible(need > 0);
+  layout()->activate();
+  resize(width(), layout()->sizeHint().height());
 }
 
 // A central reader's destination is checked only where the user can type

@@ -73,6 +73,10 @@ class CDlgBluetoothSP : public QDialog {
   void OnPeripheral();
   void OnDestinationRow();
   void Explain(int textId);
+  // The note box as tall as its text, gone without one; the dialog as tall
+  // as what it shows. While shown the box only grows, so that a click does
+  // not make the dialog jump back and forth.
+  void FitExplanation(bool shrink);
   bool ValidDestination();
   bool DestinationAsked() const;
   int DestinationLimit() const;

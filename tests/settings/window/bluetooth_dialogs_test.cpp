@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <cstring>
 
 #include "settings/core/strings/tools_ids.h"
@@ -40,6 +43,31 @@ T* Get(QWidget* dialog, int id) {
   T* w = Control<T>(dialog, id);
   EXPECT_NE(w, nullptr) << "control " << id;
   return w;
+}
+
+// The note box shows its text whole and no more: without a note there is
+// no box, and each explanation a click brings shows whole.
+TEST(BluetoothSpecificTest, TheNoteBoxFollowsItsText) {
+  plat::RecordingMessageBox messages;
+  CDlgBluetoothSP dlg(messages, true, false);
+  dlg.SetBluetoothData(Block(1));
+  dlg.show();
+  QApplication::processEvents();
+  auto* note = Get<QPlainTextEdit>(&dlg, 1190);
+  EXPECT_TRUE(dlg.Explanation().isEmpty());
+  EXPECT_FALSE(note->isVisible());
+  const int height = dlg.height();
+  for (int radio : {1256, 1255}) {
+    Get<QAbstractButton>(&dlg, radio)->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(dlg.Explanation().isEmpty()) << radio;
+    EXPECT_TRUE(note->isVisible());
+    QTextCursor end(note->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_LE(note->cursorRect(end).bottom(), note->viewport()->height()) << radio;
+    EXPECT_LE(note->geometry().bottom(), dlg.height()) << radio;
+  }
+  EXPECT_GT(dlg.height(), height);
 }
 
 TEST(BluetoothSpecificTest, RowsLoadAndOkStoresTheEditedFields) {

@@ -520,6 +520,9 @@ TEST_F(FamilyAWindow, AdapterSwitchOpensAndFoldsTheAdapterPages) {
 // built page shown, in both languages: texts fit and nothing overlaps.
 TEST_F(FamilyAWindow, WindowFitsItsPagesInBothLanguages) {
   const QByteArray lang = qgetenv("LANG");
+  // A screen with room for the window at its least size: on a narrower one
+  // the tree gives up width for the pages.
+  rig.env.screenArea = QRect(0, 0, 1280, 1024);
   for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
     qputenv("LANG", language);
     CPrjTarnelDlg& w = Start("RV52B10");

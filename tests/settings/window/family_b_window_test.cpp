@@ -429,6 +429,9 @@ TEST_F(FamilyBWindow, NewFirmwareItemFollowsTheModelsKey) {
 // model shown, in both languages: texts fit and nothing overlaps.
 TEST_F(FamilyBWindow, WindowFitsItsPagesInBothLanguages) {
   const QByteArray lang = qgetenv("LANG");
+  // A screen with room for the window at its least size: on a narrower one
+  // the tree gives up width for the pages.
+  rig.env.screenArea = QRect(0, 0, 1280, 1024);
   for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"})
     for (const char* model : {"SQB15B07", "SQB12U07"}) {
       SCOPED_TRACE(std::string(language) + " " + model);

@@ -747,6 +747,9 @@ TEST_F(MainWindowTest, AKitWithoutPagesStartsWithAnEmptyTree) {
 // languages: texts fit and nothing overlaps.
 TEST_F(MainWindowTest, WindowAndItsPagesFitTheirTextsInBothLanguages) {
   const QByteArray lang = qgetenv("LANG");
+  // A screen with room for the whole window: on a narrower one the tree
+  // gives up width for the pages.
+  env.screenArea = QRect(0, 0, 1280, 1024);
   for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
     qputenv("LANG", language);
     auto w = Start("NVR45U07");

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <QTextEdit>
@@ -110,6 +109,9 @@ void TypeInto(QLineEdit* box, const char* text) {
 class SampleWalk : public ::testing::TestWithParam<SampleCase> {
  protected:
   void SetUp() override {
+    // A screen as large as the window asks for: on a narrower one the tree
+    // gives up width for the pages.
+    rig.env.screenArea = QRect(0, 0, 10000, 10000);
     sample_.emplace(rig, GetParam());
     family_ = &sample_->Family();
   }
@@ -222,10 +224,7 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
     CPrjTarnelDlg& w = *rig.window;
     // The window opens within the screen; on a screen as large as it asks
     // for, every page shows whole without scrolling.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE(w.width(), std::max(screen.width(), w.minimumWidth()));
-    EXPECT_LE(w.height(), std::max(screen.height(), w.minimumHeight()));
-    w.resize(w.OpeningSize(QRect(0, 0, 10000, 10000)));
+    EXPECT_TRUE(rig.env.screenArea->contains(w.geometry()));
     w.show();
     QApplication::setActiveWindow(&w);
     const QWidget* view = w.findChild<QScrollArea*>(QStringLiteral("pageScroll"))->viewport();
