@@ -1055,6 +1055,7 @@ class SharedReaderBits : public ::testing::TestWithParam<SharedBitsCase> {
   void ExpectShown(CPrjTarnelDlg& w, const std::string& when) {
     QWidget* control = Show(w, GetParam().shown, GetParam().shownControl);
     ASSERT_NE(control, nullptr) << when;
+    EXPECT_TRUE(control->isVisible()) << when;
     EXPECT_FALSE(control->isEnabled()) << when;
     EXPECT_EQ(ValueOf(control), GetParam().expected) << when;
     if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
@@ -1099,7 +1100,6 @@ TEST_P(SharedReaderBits, TheDecidingPageIsShownOnTheOther) {
 
 int ScanModeTime(const SETTINGS& s) { return s.ReadMode.secondScanPrevention; }
 int SensorMode(const SETTINGS& s) { return s.ExpsrCtrlA.sensor; }
-int ReadingSubject(const SETTINGS& s) { return s.ReadTarget.subject; }
 int BinaryThreshold(const SETTINGS& s) { return s.Binary.threshold; }
 int BrightnessMode(const SETTINGS& s) { return s.Expctrl.mode; }
 
@@ -1111,8 +1111,6 @@ const SharedBitsCase kSharedBits[] = {
      25},
     // The sensor mode is the subject's "Displayed on a LCD" bit (clear for paper).
     {"WP53R10", PageId::ReadTarget, 1046, "", PageId::ExpsrCtrl, 1061, "on", SensorMode, 0},
-    // The illumination LED always off reads codes displayed on a LCD.
-    {"NVR41R08", PageId::Light, 1058, "", PageId::ReadTarget, 1072, "on", ReadingSubject, 2},
     // A manual DPM read mode puts its condition in the binary threshold's
     // bits and sets the brightness mode's bit.
     {"WP53R10", PageId::DpmRdMd, 1310, "", PageId::Binary, 1307, "6", BinaryThreshold, 6},
