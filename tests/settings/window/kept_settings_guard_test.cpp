@@ -1030,6 +1030,7 @@ struct SharedBitsCase {
   const char* expected;              // what the greyed control shows
   int (*recorded)(const SETTINGS&);  // the following setting in the record
   int recordedValue;
+  int reveal = 0;  // a click on the shown page that shows the control (0: shown already)
 };
 
 void PrintTo(const SharedBitsCase& c, std::ostream* os) {
@@ -1055,6 +1056,7 @@ class SharedReaderBits : public ::testing::TestWithParam<SharedBitsCase> {
   void ExpectShown(CPrjTarnelDlg& w, const std::string& when) {
     QWidget* control = Show(w, GetParam().shown, GetParam().shownControl);
     ASSERT_NE(control, nullptr) << when;
+    if (GetParam().reveal) w.CurrentPage()->Button(GetParam().reveal)->click();
     EXPECT_TRUE(control->isVisible()) << when;
     EXPECT_FALSE(control->isEnabled()) << when;
     EXPECT_EQ(ValueOf(control), GetParam().expected) << when;
@@ -1113,7 +1115,8 @@ const SharedBitsCase kSharedBits[] = {
     {"WP53R10", PageId::ReadTarget, 1046, "", PageId::ExpsrCtrl, 1061, "on", SensorMode, 0},
     // A manual DPM read mode puts its condition in the binary threshold's
     // bits and sets the brightness mode's bit.
-    {"WP53R10", PageId::DpmRdMd, 1310, "", PageId::Binary, 1307, "6", BinaryThreshold, 6},
+    // The threshold shows with the binary conversion's manual mode.
+    {"WP53R10", PageId::DpmRdMd, 1310, "", PageId::Binary, 1307, "6", BinaryThreshold, 6, 1310},
     {"WP53R10", PageId::DpmRdMd, 1310, "", PageId::Expctrl, 1007, "on", BrightnessMode, 1},
 };
 
