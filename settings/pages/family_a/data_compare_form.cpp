@@ -46,6 +46,11 @@ int ModeNote(PageContext& ctx, int mode) {
 
 bool RangeRule(PageContext& ctx) { return DataCompareHolds(ctx, a_rule::kRangeRule); }
 
+// Outside the verification-mode series both modes compare with a preset.
+bool PresetInTwoPoint(PageContext& ctx) {
+  return !DataCompareHolds(ctx, a_rule::kVerificationMode);
+}
+
 bool NeedsPresetData(PageContext& ctx, bool nPoint) {
   if (!DataCompareHolds(ctx, a_rule::kKeyboardPreset)) return true;
   return nPoint && KeyboardUse(ctx.host.CurrentSettings());
@@ -68,7 +73,7 @@ class PresetGroupsA : public Binding {
     const bool preset = c.Checked(kDataComparePresetOn);
     // Only the verification-mode series trade the preset for the retry in
     // 2-point mode; the others never show the retry.
-    if (!DataCompareHolds(ctx, a_rule::kVerificationMode)) {
+    if (PresetInTwoPoint(ctx)) {
       ShowControls(c, kDataComparePresetSwitch, state);
       ShowControls(c, kDataComparePresetControls, state && preset);
       ShowControls(c, kDataCompareRetryControls, false);
@@ -123,7 +128,8 @@ const DataCompareForm& FamilyADataCompareForm() {
                                        .rangeFollowsChoice = false,
                                        .rangeOnClear = &RangeRule,
                                        .needsPresetData = &NeedsPresetData,
-                                       .ticksPresetOnNPoint = &KeyboardPresetUse};
+                                       .ticksPresetOnNPoint = &KeyboardPresetUse,
+                                       .presetInTwoPoint = &PresetInTwoPoint};
   return form;
 }
 
