@@ -258,6 +258,15 @@ INSTANTIATE_TEST_SUITE_P(Traced, KeptChanges,
                                            KeptCase{"SQB16B07", 76, {}}),
                          CaseName);
 
+// The trigger page's error on a failed read, in a continuous mode: the
+// reader keeps it in the bits of the output data page's hidden unscanned-code
+// flag, which the file writes after it.
+const std::vector<Change> kErrorOnFail = {{1172, ""}, {1007, ""}};
+INSTANTIATE_TEST_SUITE_P(SharedBits, KeptChanges,
+                         ::testing::Values(KeptCase{"FJ78R10", 38, kErrorOnFail},
+                                           KeptCase{"SQB12U07", 37, kErrorOnFail}),
+                         CaseName);
+
 // Through its cradle a family-D reader sends the keyboard header and
 // terminator in the adapter's replacement strings: the adapter page shows
 // the header and terminator page's choice there, greyed with a note, and
