@@ -50,7 +50,8 @@ struct KeptCase {
   int page;
   std::vector<Change> changes;
   const char* language = "en_US.UTF-8";  // the LANG the windows start under
-  int side = 0;  // an interface page shown first, whose side the page then shows
+  int side = 0;                   // an interface page shown first, whose side the page then shows
+  std::vector<int> notHeld = {};  // controls the changes leave shown and greyed with the note
 };
 
 std::string CaseName(const ::testing::TestParamInfo<KeptCase>& info) {
@@ -204,6 +205,31 @@ TEST_P(KeptChanges, AChangeSurvivesSaveAsAndOpenOrIsNotOffered) {
     EXPECT_EQ(StateOf(again->Control(id)), state)
         << "control " << id << " of page " << c.page << " comes back changed";
 }
+
+// A setting the model's block has no place for is shown greyed, with the
+// note, wherever the changes (radios chosen) show it.
+class NotHeldControls : public KeptChanges {};
+
+TEST_P(NotHeldControls, AreGreyedWithTheNote) {
+  const KeptCase& c = GetParam();
+  FramePage* page = Open(c.page);
+  ASSERT_NE(page, nullptr);
+  for (const Change& change : c.changes) MoveOn(page->Control(change.id));
+  const QString note = QString::fromStdString(LoadResString(kNotHeldNote));
+  for (int id : c.notHeld) {
+    QWidget* w = page->Control(id);
+    ASSERT_NE(w, nullptr) << id;
+    EXPECT_TRUE(w->isVisibleTo(page)) << id;
+    EXPECT_FALSE(w->isEnabled()) << id;
+    EXPECT_EQ(w->toolTip(), note) << id;
+  }
+}
+
+// SQB10R07's block ends before the user-defined header and terminator.
+INSTANTIATE_TEST_SUITE_P(ShortBlock, NotHeldControls,
+                         ::testing::Values(KeptCase{
+                             "SQB10R07", 49, {}, "en_US.UTF-8", 0, {1018, 1020}}),
+                         CaseName);
 
 // The add-on check level, the first add-on entry's type and digit.
 const std::vector<Change> kAddon = {{1002, ""}, {1230, ""}, {5045, "3"}};

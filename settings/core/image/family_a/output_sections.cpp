@@ -185,9 +185,9 @@ constexpr ValueMap kDigits4Map{kDigits4Pairs, kLeave, 0};
 
 const Row kHeadTermMarkRowsA[12] = {
     Custom(18, 0x21, HeadTermFlagsRow).param(0),
-    Custom(503, 0xFF, UserCharsRow).span(4).param(0),
+    Custom(503, 0xFF, UserCharsRow, F(HeadTerm.headerChars[0].code)).span(4).param(0),
     Custom(18, 0x1E, HeadTermFlagsRow).param(1),
-    Custom(507, 0xFF, UserCharsRow).span(4).param(1),
+    Custom(507, 0xFF, UserCharsRow, F(HeadTerm.terminatorChars[0].code)).span(4).param(1),
     Custom(512, 0, MarkTableRow).owning(OwnMarkTable).when(TARNEL_IS1(Markdig.availUserselect)),
     Custom(7, 0x07, MarkTypeRow, F(Markdig.markType)).domain(0, 2),
     Bits(7, 0x10, F(Markdig.markSend)),
