@@ -225,11 +225,15 @@ TEST_P(NotHeldControls, AreGreyedWithTheNote) {
   }
 }
 
-// SQB10R07's block ends before the user-defined header and terminator.
-INSTANTIATE_TEST_SUITE_P(ShortBlock, NotHeldControls,
-                         ::testing::Values(KeptCase{
-                             "SQB10R07", 49, {}, "en_US.UTF-8", 0, {1018, 1020}}),
-                         CaseName);
+// SQB10R07's block ends before the user-defined header and terminator and
+// before most of the data-editing rule.
+INSTANTIATE_TEST_SUITE_P(
+    ShortBlock, NotHeldControls,
+    ::testing::Values(
+        KeptCase{"SQB10R07", 49, {}, "en_US.UTF-8", 0, {1018, 1020}},
+        KeptCase{"SQB10R07", 56, {{1048, ""}}, "en_US.UTF-8", 0, {1002, 1191, 1185, 1044}},
+        KeptCase{"SQB10R07", 56, {{1050, ""}}, "en_US.UTF-8", 0, {1031, 1032, 1033, 1012, 1005}}),
+    CaseName);
 
 // The add-on check level, the first add-on entry's type and digit.
 const std::vector<Change> kAddon = {{1002, ""}, {1230, ""}, {5045, "3"}};
