@@ -101,6 +101,11 @@ struct FamilyProfile {
   // families A and B answer no.
   bool headingSpecialChars = true;
 
+  // Keyboard output: does a Bluetooth link send as a keyboard (its HID
+  // profile) on a model without the keyboard interface too? Default no;
+  // family B answers yes.
+  bool bluetoothKeyboardWithoutKey = false;
+
   // Application configuration: does the file carry [BLUETOOTH] COM_CLOSE
   // (read, written) and [CONFIGURATION] INTERFACE? Default yes; family A
   // answers no to all three, family B no to the interface.

@@ -43,6 +43,7 @@ const FamilyProfile& FamilyBProfile() {
       .sspKeepsImageSecurity = false,
       .defaultConnectKind = 4,  // "NOCHG"
       .headingSpecialChars = false,
+      .bluetoothKeyboardWithoutKey = true,
       .readsComClose = true,
       .writesComClose = true,
       .writesConfigInterface = false,

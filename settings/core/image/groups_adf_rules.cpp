@@ -235,7 +235,9 @@ const Row kAdfRuleRows[] = {
     Custom(434, 0xFF, ConvertNoneRow).span(2),
     Bits(433, 0x03, F(Adf.outputFormat)).domain(0, 2),
     Mapped(480, 0x0F, kBlockCountMap, F(Adf.blockCount)).when(TARNEL_IS1(Adf.availSeparateCnt)),
-    Custom(481, 0xFF, BlockPositionsRow).span(8).when(TARNEL_IS1(Adf.availSeparatePos)),
+    Custom(481, 0xFF, BlockPositionsRow, F(Adf.blockPositions[0]))
+        .span(8)
+        .when(TARNEL_IS1(Adf.availSeparatePos)),
     Bits(489, 0x0F, F(Adf.outputOrder[0])).when(kOutOrder),
     Bits(489, 0xF0, F(Adf.outputOrder[1])).when(kOutOrder),
     Bits(490, 0x0F, F(Adf.outputOrder[2])).when(kOutOrder),

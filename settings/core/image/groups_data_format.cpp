@@ -184,9 +184,9 @@ constexpr DirGateFn kCradleForm = +[](const SETTINGS& s, int dir) {
 
 const Row kHeaderTerminatorRows[] = {
     Custom(18, 0x21, HeaderFlagsRow),
-    Custom(503, 0xFF, FixedCharsRow).span(4).param(0),
+    Custom(503, 0xFF, FixedCharsRow, F(HeadTerm.headerChars[0].code)).span(4).param(0),
     Custom(18, 0x1E, TerminatorFlagsRow),
-    Custom(507, 0xFF, FixedCharsRow).span(4).param(1),
+    Custom(507, 0xFF, FixedCharsRow, F(HeadTerm.terminatorChars[0].code)).span(4).param(1),
     KeyboardNibble(0).whenDir(kKeyForm),
     Custom(768, 0xFF, KeyboardCharsRow).span(4).param(0).whenDir(kKeyForm),
     KeyboardNibble(1).whenDir(kKeyForm),

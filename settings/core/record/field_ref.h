@@ -87,11 +87,26 @@ constexpr AvailRef AvailAt() {
   return [](const SETTINGS& s) { return ((s.*GroupMember).*ArrayMember)[I] != 0; };
 }
 
-// A character-cell string of the record.
+// A character-cell string of the record. Where a field is asked (which
+// fields the model's block holds), the string goes by its first cell's code,
+// as the rows that write the string name it.
 struct CellsRef {
   CHAR_CELL* (*cells)(SETTINGS&) = nullptr;
   int count = 0;
+  FieldRef first;
 };
+
+namespace detail {
+// A single cell is a string of one.
+template <auto GroupMember, auto CellsMember>
+CHAR_CELL* CellsOf(SETTINGS& s) {
+  auto& cells = (s.*GroupMember).*CellsMember;
+  if constexpr (std::is_array_v<std::remove_reference_t<decltype(cells)>>)
+    return cells;
+  else
+    return &cells;
+}
+}  // namespace detail
 
 template <auto GroupMember, auto CellsMember>
 constexpr CellsRef Cells() {
@@ -99,13 +114,14 @@ constexpr CellsRef Cells() {
                 "a page edits value fields of its group only");
   using Array =
       std::remove_reference_t<decltype(std::declval<SETTINGS&>().*GroupMember.*CellsMember)>;
-  if constexpr (std::is_array_v<Array>) {
-    return CellsRef{[](SETTINGS& s) -> CHAR_CELL* { return (s.*GroupMember).*CellsMember; },
-                    static_cast<int>(std::extent_v<Array>)};
-  } else {
-    // A single cell is a string of one.
-    return CellsRef{[](SETTINGS& s) -> CHAR_CELL* { return &((s.*GroupMember).*CellsMember); }, 1};
-  }
+  constexpr int count = std::is_array_v<Array> ? static_cast<int>(std::extent_v<Array>) : 1;
+  using detail::CellsOf;
+  return CellsRef{
+      &CellsOf<GroupMember, CellsMember>, count,
+      FieldRef{[](const SETTINGS& s) -> int {
+                 return CellsOf<GroupMember, CellsMember>(const_cast<SETTINGS&>(s))->code;
+               },
+               [](SETTINGS& s, int v) { CellsOf<GroupMember, CellsMember>(s)->code = v; }}};
 }
 
 // A text field of the record (a NUL-terminated character array).

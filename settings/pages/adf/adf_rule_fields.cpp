@@ -30,6 +30,9 @@ class CodeTypeBinding : public Binding {
  public:
   explicit CodeTypeBinding(CodeNamesFn names) : names_(names ? names : &CodeTypeNames) {}
   std::vector<int> Controls() const override { return {adf_ctl::kCodeType}; }
+  std::vector<FieldRef> Fields() const override {
+    return {Field<&SETTINGS::Adf, &AdfValues::condCode>()};
+  }
   void Texts(int, PageContext& ctx) const override {
     Kept& kept = Of(ctx.controls);
     const int at = ctx.controls.Index(adf_ctl::kCodeType);
@@ -161,7 +164,13 @@ class BlockNumbersBinding : public Binding {
 
 class ConversionBinding : public Binding {
  public:
-  std::vector<int> Controls() const override { return {adf_ctl::kGrid}; }
+  std::vector<int> Controls() const override {
+    return {adf_ctl::kGrid, adf_ctl::kSelect, adf_ctl::kClear};
+  }
+  // The count goes with the pairs it counts.
+  std::vector<FieldRef> Fields() const override {
+    return {Field<&SETTINGS::Adf, &AdfValues::searchCount>()};
+  }
   std::vector<int> TextIds() const override { return {kTextSearchHeading, kTextReplaceHeading}; }
   void Texts(int, PageContext& ctx) const override {
     if (ConversionCells* cells = KeptCells(ctx.controls)) ShowCells(*cells, ctx);
@@ -205,6 +214,10 @@ class SeparatePositionsBinding : public Binding {
   std::vector<int> Controls() const override {
     return {adf_ctl::kSeparate.begin(), adf_ctl::kSeparate.end()};
   }
+  // The row that writes the four boundaries goes by the first.
+  std::vector<FieldRef> Fields() const override {
+    return {FieldAt<&SETTINGS::Adf, &AdfValues::blockPositions, 0>()};
+  }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     Loaded loaded;
     for (int i = 0; i < 4; ++i) {
@@ -240,6 +253,14 @@ class OutputOrderBinding : public Binding {
     std::vector<int> ids(adf_ctl::kOrder.begin(), adf_ctl::kOrder.end());
     ids.push_back(adf_ctl::kBlockCount);
     return ids;
+  }
+  std::vector<FieldRef> Fields() const override {
+    using A = AdfValues;
+    return {FieldAt<&SETTINGS::Adf, &A::outputOrder, 0>(),
+            FieldAt<&SETTINGS::Adf, &A::outputOrder, 1>(),
+            FieldAt<&SETTINGS::Adf, &A::outputOrder, 2>(),
+            FieldAt<&SETTINGS::Adf, &A::outputOrder, 3>(),
+            FieldAt<&SETTINGS::Adf, &A::outputOrder, 4>()};
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     OrderState state;

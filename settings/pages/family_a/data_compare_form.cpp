@@ -3,8 +3,8 @@
 // preset only where the series asks for it, the range hidden (not greyed)
 // while a preset decides it, and the preset tied to the keyboard interface
 // on the keyboard-preset series.
+#include "settings/core/checks/keyboard_output.h"
 #include "settings/core/model/family_a/family_a_rules.h"
-#include "settings/core/record/record_roles.h"
 #include "settings/pages/family_a/page_form.h"
 #include "settings/pages/family_a/switch_code_names.h"
 #include "settings/pages/framework/bindings/combo.h"
@@ -29,14 +29,15 @@ constexpr int kDataCompareRangeControls[] = {1293, 1285, 1286};
 
 bool DataCompareHolds(PageContext& ctx, std::string_view rule) { return ctx.host.Model().In(rule); }
 
-// The reader sends as a keyboard, where the preset works differently.
-bool KeyboardUse(const SETTINGS& s) {
-  const int link = roles::LinkType(s);
-  return s.Head.availKey && (link == 0 || link == 2) && roles::InterfaceKind(s) == 1;
+// The reader sends as a keyboard, where the preset works differently: as
+// the family's window decides it.
+bool KeyboardUse(PageContext& ctx, const SETTINGS& s) {
+  return KeyboardOutput(ctx.host.Profile(), s);
 }
 
 bool KeyboardPresetUse(PageContext& ctx) {
-  return DataCompareHolds(ctx, a_rule::kKeyboardPreset) && KeyboardUse(ctx.host.CurrentSettings());
+  return DataCompareHolds(ctx, a_rule::kKeyboardPreset) &&
+         KeyboardUse(ctx, ctx.host.CurrentSettings());
 }
 
 int ModeNote(PageContext& ctx, int mode) {
@@ -46,9 +47,14 @@ int ModeNote(PageContext& ctx, int mode) {
 
 bool RangeRule(PageContext& ctx) { return DataCompareHolds(ctx, a_rule::kRangeRule); }
 
+// Outside the verification-mode series both modes compare with a preset.
+bool PresetInTwoPoint(PageContext& ctx) {
+  return !DataCompareHolds(ctx, a_rule::kVerificationMode);
+}
+
 bool NeedsPresetData(PageContext& ctx, bool nPoint) {
   if (!DataCompareHolds(ctx, a_rule::kKeyboardPreset)) return true;
-  return nPoint && KeyboardUse(ctx.host.CurrentSettings());
+  return nPoint && KeyboardUse(ctx, ctx.host.CurrentSettings());
 }
 
 // Which of the preset, retry and range groups show, after the landed rules.
@@ -68,7 +74,7 @@ class PresetGroupsA : public Binding {
     const bool preset = c.Checked(kDataComparePresetOn);
     // Only the verification-mode series trade the preset for the retry in
     // 2-point mode; the others never show the retry.
-    if (!DataCompareHolds(ctx, a_rule::kVerificationMode)) {
+    if (PresetInTwoPoint(ctx)) {
       ShowControls(c, kDataComparePresetSwitch, state);
       ShowControls(c, kDataComparePresetControls, state && preset);
       ShowControls(c, kDataCompareRetryControls, false);
@@ -76,7 +82,8 @@ class PresetGroupsA : public Binding {
     ShowControls(c, kDataCompareRangeControls, state && !(preset && !twoPoint));
     for (int id : kDataCompareRangeControls) c.SetEnabled(id, passed.Datacmp.availTarget != 0);
     if (DataCompareHolds(ctx, a_rule::kKeyboardPreset))
-      c.SetEnabled(kDataComparePresetOn, passed.Datacmp.availPresetRegi && !KeyboardUse(current));
+      c.SetEnabled(kDataComparePresetOn,
+                   passed.Datacmp.availPresetRegi && !KeyboardUse(ctx, current));
   }
 };
 
@@ -123,7 +130,8 @@ const DataCompareForm& FamilyADataCompareForm() {
                                        .rangeFollowsChoice = false,
                                        .rangeOnClear = &RangeRule,
                                        .needsPresetData = &NeedsPresetData,
-                                       .ticksPresetOnNPoint = &KeyboardPresetUse};
+                                       .ticksPresetOnNPoint = &KeyboardPresetUse,
+                                       .presetInTwoPoint = &PresetInTwoPoint};
   return form;
 }
 

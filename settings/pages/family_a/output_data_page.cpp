@@ -1,9 +1,11 @@
 // Output data page: whether data goes out with reading or after it. The
 // unscanned-code transmission is no model's setting on this page: its
-// controls stay hidden and the flag and string pass through unchanged.
+// controls stay hidden, the string passes through unchanged and the flag
+// follows the trigger page's error choice, whose bits it shares.
 #include "settings/pages/framework/bindings/cell_count.h"
 #include "settings/pages/framework/bindings/cells.h"
 #include "settings/pages/framework/bindings/check.h"
+#include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/picked_cells.h"
 #include "settings/pages/framework/bindings/radios.h"
@@ -14,6 +16,15 @@ namespace tarnel {
 namespace {
 
 using K = ControlKind;
+
+constexpr auto kUnscannedOn = Field<&SETTINGS::OutData, &OutDataValues::unscannedOn>();
+
+// The reader keeps the unscanned-code flag in the bits of the trigger
+// page's error on a failed read, and this page's section writes them after
+// the trigger's: the hidden flag follows the trigger page's choice, so that
+// both send what the user chose there.
+bool SectionWritten(const SETTINGS& s) { return s.OutData.availRead == 1; }
+int TriggerError(const SETTINGS& s) { return s.Triger.errorOnFail; }
 
 constexpr int kCellBoxes[kUnscannedChars] = {1015, 1016, 1017, 1018, 1019, 1020, 1021};
 
@@ -46,7 +57,7 @@ const PageDeclaration& FamilyAOutputDataPage() {
       .heightDu = 250,
       .controls = OutputDataControls(),
       .bindings = {Radios({1111, 1112}, Field<&SETTINGS::OutData, &OutDataValues::timing>()),
-                   Check(1014, Field<&SETTINGS::OutData, &OutDataValues::unscannedOn>()),
+                   Follows(SectionWritten, kUnscannedOn, TriggerError, Check(1014, kUnscannedOn)),
                    PickedCells({.boxId = kCellBoxes[0],
                                 .selectId = 1185,
                                 .clearId = 1044,

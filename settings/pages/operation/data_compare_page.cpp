@@ -163,7 +163,9 @@ class DataCompareRulesBinding : public Binding {
     if (!c.Kept(kPresetText).has_value()) return;  // nothing loaded yet
     auto& d = s.Datacmp;
     const bool nPoint = kMode.get(s) == 1;
-    d.presetOn = nPoint && c.Checked(kPresetOn) ? 1 : 0;
+    const bool presetMode =
+        nPoint || (kMode.get(s) == 2 && form_.presetInTwoPoint && form_.presetInTwoPoint(ctx));
+    d.presetOn = presetMode && c.Checked(kPresetOn) ? 1 : 0;
     const int* kept = std::any_cast<int>(&c.Kept(kFallback));
     const int code = kept && ChosenCode(ctx) == kAnyCode ? *kept : ChosenCode(ctx);
     d.presetCode = code;

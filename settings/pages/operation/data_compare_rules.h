@@ -25,6 +25,9 @@ struct DataCompareForm {
   bool (*needsPresetData)(PageContext&, bool nPoint) = nullptr;
   // Whether choosing mode 1 ticks the preset.
   bool (*ticksPresetOnNPoint)(PageContext&) = nullptr;
+  // Whether mode 2 shows and keeps the preset as mode 1 does; null: only
+  // mode 1 has a preset.
+  bool (*presetInTwoPoint)(PageContext&) = nullptr;
 };
 
 BindingPtr DataCompareRules(const DataCompareForm& form = {});

@@ -10,6 +10,7 @@
 #include "settings/pages/framework/bindings/cells.h"
 #include "settings/pages/framework/bindings/check.h"
 #include "settings/pages/framework/bindings/combo.h"
+#include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/bindings/format_strip.h"
 #include "settings/pages/framework/bindings/picked_cells.h"
 #include "settings/pages/framework/page_declaration.h"
@@ -26,6 +27,9 @@ constexpr auto kKeyHeaderUser = Field<&SETTINGS::HeadTerm, &HeadTermValues::keyb
 constexpr auto kKeyTerminator = Field<&SETTINGS::HeadTerm, &HeadTermValues::keyboardTerminator>();
 constexpr auto kKeyTerminatorUser =
     Field<&SETTINGS::HeadTerm, &HeadTermValues::keyboardTerminatorUser>();
+
+constexpr auto kHeaderChars = Cells<&SETTINGS::HeadTerm, &HeadTermValues::headerChars>();
+constexpr auto kTerminatorChars = Cells<&SETTINGS::HeadTerm, &HeadTermValues::terminatorChars>();
 
 constexpr int kTerminatorList = 1010;
 constexpr int kNone = 4;  // the "NONE" item of the serial terminator list
@@ -220,21 +224,22 @@ const PageDeclaration& HeaderTerminatorPage() {
         .widthDu = 335,
         .heightDu = 263,
         .controls = {},
-        .bindings =
-            {Combo(1005, kHeader, {10145, 10148}), Check(1018, kHeaderUser),
-             Check(1020, kTerminatorUser), Combo(1003, kKeyHeader, KeyTexts()),
-             Combo(1004, kKeyTerminator, KeyTexts()), Check(1017, kKeyHeaderUser),
-             Check(1019, kKeyTerminatorUser),
-             PickedCells(
-                 Picked(kParts[0], Cells<&SETTINGS::HeadTerm, &HeadTermValues::headerChars>())),
-             PickedCells(
-                 Picked(kParts[1], Cells<&SETTINGS::HeadTerm, &HeadTermValues::terminatorChars>())),
-             PickedCells(Picked(
-                 kParts[2], Cells<&SETTINGS::HeadTerm, &HeadTermValues::keyboardHeaderChars>())),
-             PickedCells(
-                 Picked(kParts[3],
-                        Cells<&SETTINGS::HeadTerm, &HeadTermValues::keyboardTerminatorChars>())),
-             std::make_shared<HeadTermRules>(), FormatStrip()},
+        .bindings = {Combo(1005, kHeader, {10145, 10148}),
+                     // A user-defined string whose characters the block cannot hold
+                     // is not offered.
+                     OfferedWith({kHeaderChars.first}, Check(1018, kHeaderUser)),
+                     OfferedWith({kTerminatorChars.first}, Check(1020, kTerminatorUser)),
+                     Combo(1003, kKeyHeader, KeyTexts()), Combo(1004, kKeyTerminator, KeyTexts()),
+                     Check(1017, kKeyHeaderUser), Check(1019, kKeyTerminatorUser),
+                     PickedCells(Picked(kParts[0], kHeaderChars)),
+                     PickedCells(Picked(kParts[1], kTerminatorChars)),
+                     PickedCells(Picked(
+                         kParts[2],
+                         Cells<&SETTINGS::HeadTerm, &HeadTermValues::keyboardHeaderChars>())),
+                     PickedCells(Picked(
+                         kParts[3],
+                         Cells<&SETTINGS::HeadTerm, &HeadTermValues::keyboardTerminatorChars>())),
+                     std::make_shared<HeadTermRules>(), FormatStrip()},
     };
     // Both forms share one place: header above, terminator below.
     const int titles[4] = {10334, 10340, 10138, 10139};

@@ -232,11 +232,19 @@ class LinesBinding : public Binding {
     ShowHeading(l, ctx);
   }
 
-  // A new symbology starts with no heading and no digits.
-  static void ResetLine(const LineControls& l, PageContext& ctx) {
+  // A new symbology starts with no heading and its whole digit range, shown
+  // as the page keeps it: an empty box would be kept as the range's end.
+  void ResetLine(const LineControls& l, PageContext& ctx) const {
     ClearHeadingCells(l, ctx);
-    ctx.controls.SetText(l.minBox, {});
-    ctx.controls.SetText(l.maxBox, {});
+    const int code = CodeOf(l, ctx);
+    std::string min, max;
+    if (HasDigitRange(code)) {
+      const DigitLimits d = LimitsOf(code, ctx);
+      min = std::to_string(d.lowest);
+      max = std::to_string(d.highest);
+    }
+    ctx.controls.SetText(l.minBox, min);
+    ctx.controls.SetText(l.maxBox, max);
   }
 
   static bool Confirm(int textId, PageContext& ctx) {
@@ -317,7 +325,7 @@ class LinesBinding : public Binding {
 
   // Choosing "Enabled": two lines unless chosen otherwise, and no line keeps
   // a symbology whose reading is off.
-  static void Enabling(PageContext& ctx) {
+  void Enabling(PageContext& ctx) const {
     auto& c = ctx.controls;
     if (!c.Checked(kTwoLines) && !c.Checked(kThreeLines)) c.SetChecked(kTwoLines, true);
     const SETTINGS& current = ctx.host.CurrentSettings();

@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include "settings/core/checks/keyboard_output.h"
+#include "settings/core/family_a/family_a_profile.h"
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/core/record/char_cells.h"
@@ -25,11 +27,10 @@ using P = PageId;
 
 bool KeyboardInterface(const SETTINGS& s) { return family_a::On(s, {"FUNCTION", "KEY"}); }
 
-// Family A's keyboard side: a keyboard-preset series on RS-232C or Bluetooth.
+// Family A's keyboard side: a keyboard-preset series on USB or Bluetooth.
 bool KeyboardSide(FamilyWindow& window) {
-  const int link = roles::LinkType(window.CurrentSettings());
   return window.ModelRules().In(a_rule::kKeyboardPreset, window.ModelSeries()) &&
-         (link == 0 || link == 2);
+         KeyboardSide(FamilyAProfile(), window.CurrentSettings());
 }
 
 }  // namespace

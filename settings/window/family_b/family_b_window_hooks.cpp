@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include "settings/core/checks/keyboard_output.h"
+#include "settings/core/family_b/family_b_profile.h"
 #include "settings/core/record/char_cells.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
@@ -21,13 +23,6 @@ using P = PageId;
 
 bool HasKeyboard(const SETTINGS& s) { return family_a::On(s, {"FUNCTION", "KEY"}); }
 
-// Family B's keyboard side: the USB keyboard of a model with one, or the
-// Bluetooth HID profile.
-bool KeyboardSide(const SETTINGS& s) {
-  const int link = roles::LinkType(s);
-  return (link == kLinkUsb && HasKeyboard(s)) || link == kLinkBluetooth;
-}
-
 }  // namespace
 
 // On a Bluetooth link the interface side is the Bluetooth profile itself;
@@ -40,7 +35,8 @@ void FamilyBWindowHooks::PageActivated(FamilyWindow& window, PageId id,
   if (const auto host = AdapterHostOfPage(id)) roles::AdapterHostInterface(s) = *host;
   if (HasKeyboard(s) && (id == P::Serial || id == P::Keyboard))
     MarkChosen(window, item, {P::Serial, P::Keyboard});
-  GuardKeyboardVerification(window, item, KeyboardSide(s));
+  // The USB keyboard of a model with one, or the Bluetooth HID profile.
+  GuardKeyboardVerification(window, item, KeyboardSide(FamilyBProfile(), s));
   if (AdapterHostOfPage(id)) MarkChosen(window, item, {P::UoSerial, P::UoUsbserial, P::UoUsbhid});
 }
 

@@ -211,6 +211,29 @@ TEST(FamilyADataComparePage, OtherSeriesWordTheModesAndRefuseAnEmptyPresetInBoth
   EXPECT_FALSE(lm.Shown(kPresetOn));
 }
 
+// A preset the page shows and asks data for is the preset it stores: in
+// both modes outside the verification-mode series, which trade it for the
+// retry in 2-point mode.
+TEST(FamilyADataComparePage, AShownPresetIsStoredInEitherMode) {
+  struct Case {
+    const char* series;
+    int mode;
+    bool shown;
+  };
+  for (const Case& c : {Case{"HN57", 1, true}, Case{"HN57", 2, true}, Case{"RV41", 2, true},
+                        Case{"LM52", 1, true}, Case{"LM52", 2, false}}) {
+    CompareRig rig(c.series);
+    rig.host.current.Datacmp.mode = c.mode;
+    rig.host.current.Datacmp.presetOn = 1;
+    rig.host.current.Datacmp.presetCode = kCode128;
+    SetCellText(rig.host.current.Datacmp.presetData[0], "A");
+    rig.host.current.Datacmp.presetData[0].code = 'A';
+    rig.Open();
+    EXPECT_EQ(rig.Shown(kPresetOn), c.shown) << c.series << " " << c.mode;
+    EXPECT_EQ(rig.Stored().Datacmp.presetOn, c.shown ? 1 : 0) << c.series << " " << c.mode;
+  }
+}
+
 TEST(FamilyADataComparePage, TheRangeFollowsAnAnyCodePresetOnlyOnRangeRuleSeries) {
   struct Case {
     const char* series;

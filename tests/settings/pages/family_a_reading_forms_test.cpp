@@ -93,5 +93,29 @@ TEST(FamilyAMultiLinePage, TheCodabarLineBoundFollowsTheModelSet) {
   }
 }
 
+// A Codabar line chosen anew shows the range family A keeps for it.
+TEST(FamilyAMultiLinePage, AChosenCodabarLineShowsItsFamilyRange) {
+  struct Case {
+    const char* series;
+    int startStop;
+    const char* min;
+  };
+  for (const Case& c : {Case{"LM52", 0, "3"}, Case{"WP43", 0, "1"}, Case{"WP43", 1, "3"}}) {
+    testing::FamilyAFormRig rig(PageId::Stacked, c.series);
+    SETTINGS& s = rig.host.current;
+    s.Stacked.availRead = 1;
+    for (auto& b : s.Stacked.availBlockNum) b = 1;
+    s.Stacked.enabled = 1;
+    s.Codabar.availRead = s.Codabar.read = 1;
+    s.Codabar.startStopSend = c.startStop;
+    rig.Open();
+    auto* list = qobject_cast<QComboBox*>(rig.page->Control(1230));
+    list->setCurrentIndex(list->findText("Codabar(NW-7)"));
+    Q_EMIT list->activated(list->currentIndex());
+    EXPECT_EQ(rig.Text(1235), c.min) << c.series << " " << c.startStop;
+    EXPECT_EQ(rig.Text(1236), "99") << c.series << " " << c.startStop;
+  }
+}
+
 }  // namespace
 }  // namespace tarnel

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "settings/core/record/char_cells.h"
 #include "settings/core/strings/family_b_ids.h"
 #include "settings/core/strings/family_b_page_ids.h"
 #include "tests/settings/pages/family_b_page_rig.h"
@@ -376,6 +377,42 @@ TEST_F(FamilyBForm, VerificationCodeTypesByOptionalSymbologies) {
     ASSERT_EQ(list->count(), c.count);
     EXPECT_EQ(list->itemText(0).toStdString(), "Any Code");
     EXPECT_EQ(list->itemText(c.count - 1).toStdString(), c.last);
+  }
+}
+
+// Where the reader sends as a keyboard, data verification compares with a
+// preset: verification mode 1 ticks it and greys it, as the window would
+// otherwise turn the mode off on leaving. Family B's Bluetooth HID profile
+// sends as a keyboard whether or not the model has the keyboard interface.
+TEST_F(FamilyBForm, KeyboardOutputVerifiesWithAPreset) {
+  struct Case {
+    int link, kind;
+    uint8_t key;
+    bool keyboard;
+  } cases[] = {{2, 1, 0, true},    // Bluetooth HID
+               {2, 0, 0, false},   // Bluetooth SPP
+               {0, 1, 1, true},    // the USB keyboard
+               {0, 1, 0, false},   // USB without the keyboard interface
+               {1, 1, 1, false}};  // RS-232C
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.link) + std::to_string(c.kind) + std::to_string(c.key));
+    SETTINGS& s = host.current;
+    s.Datacmp.availMode = s.Datacmp.availPresetRegi = s.Datacmp.availAnyCode = 1;
+    s.Datacmp.availStartPosition = s.Datacmp.availDigit = 1;
+    s.Datacmp.mode = 0;
+    s.Datacmp.presetOn = 0;
+    s.Datacmp.startPosition = s.Datacmp.charCount = 1;
+    ClearCharCells(s.Datacmp.presetData, 99);
+    s.Head.interfaceType = c.link;
+    s.Bluetooth.profile = c.kind;
+    s.Head.availKey = c.key;
+    FramePage& p = Open(PageId::Datacmp);
+    qobject_cast<QComboBox*>(p.Control(1116))->setCurrentIndex(0);  // "Any Code"
+    p.Button(1112)->click();
+    EXPECT_EQ(p.Button(1014)->isChecked(), c.keyboard);
+    EXPECT_EQ(p.Control(1014)->isEnabled(), !c.keyboard);
+    EXPECT_EQ(p.ValidateSettings(), !c.keyboard);
+    EXPECT_EQ(MessageIds(), c.keyboard ? std::vector<int>{10548} : std::vector<int>{});
   }
 }
 

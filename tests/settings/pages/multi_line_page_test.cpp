@@ -293,6 +293,39 @@ TEST_F(MultiLinePage, DigitBoxesAreCheckedWhenLeftWithTheLinesLimits) {
   EXPECT_EQ(host.messages.shown.size(), 1u);
 }
 
+// A newly chosen symbology shows the digit range the page keeps for it,
+// enabled or not: what the boxes show is what is stored and shown again.
+TEST_F(MultiLinePage, AChosenSymbologyShowsTheDigitsThePageKeeps) {
+  struct Case {
+    const char* name;
+    bool enabled;
+    const char *min, *max;
+  };
+  const Case cases[] = {
+      {"Code128", true, "1", "99"},
+      {"Codabar(NW-7)", true, "3", "99"},
+      {"Interleaved 2 of 5(ITF)", true, "4", "99"},
+      {"Standard 2 of 5(STF)", false, "3", "99"},
+  };
+  for (const Case& c : cases) {
+    host.current.Stacked.enabled = 1;
+    host.current.Stacked.thirdLine = 0;
+    host.current.Code128.read = host.current.Code39.read = 1;
+    Line(0, 13, 5, 30);
+    Line(1, 10, 5, 30);
+    Open();
+    Choose(0, c.name);
+    EXPECT_EQ(Text(kMins[0]), c.min) << c.name;
+    EXPECT_EQ(Text(kMaxes[0]), c.max) << c.name;
+    if (!c.enabled) page->Button(kDisabled)->click();
+    EXPECT_TRUE(page->ValidateSettings()) << c.name;
+    const SETTINGS stored = Stored();
+    page->LoadSettings(stored);
+    EXPECT_EQ(Text(kMins[0]), c.min) << c.name;
+    EXPECT_EQ(Text(kMaxes[0]), c.max) << c.name;
+  }
+}
+
 TEST_F(MultiLinePage, ValidationChecksTheLinesInUse) {
   struct Case {
     const char* name;
@@ -412,7 +445,7 @@ TEST_F(MultiLinePage, HeadingIsPickedForTheLinesSymbologyAndAskedBeforeItChanges
   EXPECT_EQ(Text(kHeadings[0][0]), "C");
   Choose(0, "GS1-128");
   EXPECT_EQ(Text(kHeadings[0][0]), "");
-  EXPECT_EQ(Text(kMins[0]), "");
+  EXPECT_EQ(Text(kMins[0]), "1");
   EXPECT_EQ(Stored().Stacked.line[0].heading[0].code, kCellEnd);
 }
 

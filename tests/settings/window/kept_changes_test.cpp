@@ -50,7 +50,8 @@ struct KeptCase {
   int page;
   std::vector<Change> changes;
   const char* language = "en_US.UTF-8";  // the LANG the windows start under
-  int side = 0;  // an interface page shown first, whose side the page then shows
+  int side = 0;                   // an interface page shown first, whose side the page then shows
+  std::vector<int> notHeld = {};  // controls the changes leave shown and greyed with the note
 };
 
 std::string CaseName(const ::testing::TestParamInfo<KeptCase>& info) {
@@ -205,6 +206,35 @@ TEST_P(KeptChanges, AChangeSurvivesSaveAsAndOpenOrIsNotOffered) {
         << "control " << id << " of page " << c.page << " comes back changed";
 }
 
+// A setting the model's block has no place for is shown greyed, with the
+// note, wherever the changes (radios chosen) show it.
+class NotHeldControls : public KeptChanges {};
+
+TEST_P(NotHeldControls, AreGreyedWithTheNote) {
+  const KeptCase& c = GetParam();
+  FramePage* page = Open(c.page);
+  ASSERT_NE(page, nullptr);
+  for (const Change& change : c.changes) MoveOn(page->Control(change.id));
+  const QString note = QString::fromStdString(LoadResString(kNotHeldNote));
+  for (int id : c.notHeld) {
+    QWidget* w = page->Control(id);
+    ASSERT_NE(w, nullptr) << id;
+    EXPECT_TRUE(w->isVisibleTo(page)) << id;
+    EXPECT_FALSE(w->isEnabled()) << id;
+    EXPECT_EQ(w->toolTip(), note) << id;
+  }
+}
+
+// SQB10R07's block ends before the user-defined header and terminator and
+// before most of the data-editing rule.
+INSTANTIATE_TEST_SUITE_P(
+    ShortBlock, NotHeldControls,
+    ::testing::Values(
+        KeptCase{"SQB10R07", 49, {}, "en_US.UTF-8", 0, {1018, 1020}},
+        KeptCase{"SQB10R07", 56, {{1048, ""}}, "en_US.UTF-8", 0, {1002, 1191, 1185, 1044}},
+        KeptCase{"SQB10R07", 56, {{1050, ""}}, "en_US.UTF-8", 0, {1031, 1032, 1033, 1012, 1005}}),
+    CaseName);
+
 // The add-on check level, the first add-on entry's type and digit.
 const std::vector<Change> kAddon = {{1002, ""}, {1230, ""}, {5045, "3"}};
 
@@ -256,6 +286,15 @@ INSTANTIATE_TEST_SUITE_P(Traced, KeptChanges,
                                            KeptCase{"WP53R10", 33, {}}, KeptCase{"WP53R10", 65, {}},
                                            KeptCase{"SQB15B07", 76, {}},
                                            KeptCase{"SQB16B07", 76, {}}),
+                         CaseName);
+
+// The trigger page's error on a failed read, in a continuous mode: the
+// reader keeps it in the bits of the output data page's hidden unscanned-code
+// flag, which the file writes after it.
+const std::vector<Change> kErrorOnFail = {{1172, ""}, {1007, ""}};
+INSTANTIATE_TEST_SUITE_P(SharedBits, KeptChanges,
+                         ::testing::Values(KeptCase{"FJ78R10", 38, kErrorOnFail},
+                                           KeptCase{"SQB12U07", 37, kErrorOnFail}),
                          CaseName);
 
 // Through its cradle a family-D reader sends the keyboard header and

@@ -109,7 +109,9 @@ const Row kAdfRuleRows[] = {
     Custom(434, 0xFF, ConvertNoneRow).span(2),
     Bits(433, 0x03, F(Adf.outputFormat)).domain(0, 2),
     Mapped(480, 0x0F, kBlockCountMap, F(Adf.blockCount)).whenWriting(kSeparateCnt),
-    Custom(481, 0xFF, BlockPositionsRow).span(8).whenWriting(kSeparatePos),
+    Custom(481, 0xFF, BlockPositionsRow, F(Adf.blockPositions[0]))
+        .span(8)
+        .whenWriting(kSeparatePos),
     Bits(489, 0x0F, F(Adf.outputOrder[0])).whenWriting(kOutOrder),
     Bits(489, 0xF0, F(Adf.outputOrder[1])).whenWriting(kOutOrder),
     Bits(490, 0x0F, F(Adf.outputOrder[2])).whenWriting(kOutOrder),

@@ -47,17 +47,20 @@ const Row kImageProcessRows[] = {
 
 // The second pre-processing form: 0 unused, else 1..3 for the sizes. It
 // holds no kind: where the first form is there too, the kind it read stays.
+// Like the first form it keeps the size for the magic key's switching,
+// which byte 62 marks, so that reading it after the first form loses none.
 void ImageFilterRow(CodecRun& run, const Row&) {
   PreProcessValues& p = run.s.PreProcess;
   if (run.writing()) {
     int32_t code = 0;
-    if (p.use != 0) code = (p.size == 1 || p.size == 2) ? p.size + 1 : 1;
+    if (p.use != 0 || run.s.Magickey.mode == kMagicPreProcessSwitch)
+      code = (p.size == 1 || p.size == 2) ? p.size + 1 : 1;
     ImgPut(run, 80, 0x0C, code);
     return;
   }
   if (!run.at(80)) return;
   const int32_t code = ImgGet(run, 80, 0x0C);
-  p.use = code != 0 ? 1 : 0;
+  p.use = ImgGet(run, 62, 0x01) ? 0 : (code != 0 ? 1 : 0);
   if (run.s.ImageProcess.availRead != 1) p.filterType = 0;
   p.size = code == 2 ? 1 : code == 3 ? 2 : 0;
 }

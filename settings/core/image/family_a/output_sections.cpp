@@ -188,9 +188,9 @@ constexpr ValueMap kDigits4Map{kDigits4Pairs, kLeave, 0};
 
 const Row kHeadTermMarkRowsA[12] = {
     Custom(18, 0x21, HeadTermFlagsRow).param(0),
-    Custom(503, 0xFF, UserCharsRow).span(4).param(0),
+    Custom(503, 0xFF, UserCharsRow, F(HeadTerm.headerChars[0].code)).span(4).param(0),
     Custom(18, 0x1E, HeadTermFlagsRow).param(1),
-    Custom(507, 0xFF, UserCharsRow).span(4).param(1),
+    Custom(507, 0xFF, UserCharsRow, F(HeadTerm.terminatorChars[0].code)).span(4).param(1),
     Custom(512, 0, MarkTableRow, F(Markdig.codeMarks[0].code))
         .owning(OwnMarkTable)
         .when(TARNEL_IS1(Markdig.availUserselect)),

@@ -129,7 +129,23 @@ class CheckGuard : public PassThrough {
   bool warnOnly_;
 };
 
+// Controls that mean nothing without other fields go by those fields where
+// the page asks which fields the model's block holds.
+class HeldWith : public PassThrough {
+ public:
+  HeldWith(std::vector<FieldRef> fields, BindingPtr inner)
+      : PassThrough(std::move(inner)), fields_(std::move(fields)) {}
+  std::vector<FieldRef> Fields() const override { return fields_; }
+
+ private:
+  std::vector<FieldRef> fields_;
+};
+
 }  // namespace
+
+BindingPtr OfferedWith(std::vector<FieldRef> fields, BindingPtr inner) {
+  return std::make_shared<HeldWith>(std::move(fields), std::move(inner));
+}
 
 BindingPtr ValidateUnlessChecked(int buttonId, BindingPtr inner) {
   return std::make_shared<UncheckedValidation>(buttonId, std::move(inner), false);

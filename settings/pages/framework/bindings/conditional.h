@@ -52,6 +52,11 @@ BindingPtr FollowsStep(RecordTest when, void (*bring)(SETTINGS&), BindingPtr inn
 // shows what is sent even for a following page never opened.
 void BringFollowersIntoStep(const std::vector<const PageDeclaration*>& pages, SETTINGS& s);
 
+// The inner binding's controls are shown, not offered, where the model's
+// block holds none of `fields`: a choice that means nothing without them
+// (the tick that sends a string the block has no place for).
+BindingPtr OfferedWith(std::vector<FieldRef> fields, BindingPtr inner);
+
 // A store writes a fixed value into the field (with StoreIf: a field that
 // has no meaning while another setting is off).
 BindingPtr StoreConstant(FieldRef field, int value);

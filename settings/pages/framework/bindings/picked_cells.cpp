@@ -22,6 +22,10 @@ class PickedCellsBinding : public Binding {
     ids.insert(ids.end(), d_.cellBoxIds.begin(), d_.cellBoxIds.end());
     return ids;
   }
+  std::vector<FieldRef> Fields() const override {
+    if (!d_.cells.first) return {};
+    return {d_.cells.first};
+  }
   std::vector<int> TextIds() const override {
     std::vector<int> ids{kReplaceQuestion, kDeleteQuestion};
     if (d_.emptyWarningId) ids.push_back(d_.emptyWarningId);

@@ -242,6 +242,26 @@ const EdgeCase kEdgeCases[] = {
        Read(kConvertAImageFilter, image, s);
        EXPECT_EQ(s.PreProcess.filterType, 2);
      }},
+    {"the magic key's pre-processing switching keeps kind and size through both forms; byte "
+     "62 keeps the use off",
+     [] {
+       SETTINGS s = Record();
+       s.PreProcess.use = 0;
+       s.Magickey.mode = 8;
+       s.PreProcess.filterType = 2;
+       s.PreProcess.size = 2;
+       Image image = Write(kConvertAImageProcess, s);
+       image[80] = Write(kConvertAImageFilter, s)[80];
+       image[62] = 0x01;  // as the trigger section marks the switching
+       EXPECT_EQ(image[80] & 0x0C, 0x0C);
+       SETTINGS back = Record();
+       back.PreProcess.use = 1;
+       Read(kConvertAImageProcess, image, back);
+       Read(kConvertAImageFilter, image, back);
+       EXPECT_EQ(back.PreProcess.use, 0);
+       EXPECT_EQ(back.PreProcess.filterType, 2);
+       EXPECT_EQ(back.PreProcess.size, 2);
+     }},
     {"DPM condition codes other than 2, 10, 14 read as condition 2",
      [] {
        for (int code : {0, 6, 7, 15}) {
