@@ -182,26 +182,6 @@ TEST(BindingKinds, EveryKindLoadsAndStoresItsField) {
   EXPECT_EQ(0, std::memcmp(out.Magickey.chars, in.Magickey.chars, sizeof in.Magickey.chars));
 }
 
-// A value outside the slider's range (from a file or a reader) shows at the
-// slider's end; left untouched it is kept, moved it takes the new place.
-TEST(BindingKinds, ASliderKeepsAValueOutsideItsRangeUntilMoved) {
-  FakePageHost host;
-  FramePage page(SamplePage(), host);
-  auto* slider = qobject_cast<QSlider*>(page.Control(kSlider));
-  for (const int loaded : {0, 9}) {
-    SETTINGS in = Zero();
-    in.Keyboard.fastTransfer = loaded;
-    page.LoadSettings(in);
-    EXPECT_EQ(slider->value(), loaded < 1 ? 1 : 5);
-    SETTINGS out = in;
-    page.StoreSettings(&out);
-    EXPECT_EQ(out.Keyboard.fastTransfer, loaded) << "left untouched";
-    slider->setValue(3);
-    page.StoreSettings(&out);
-    EXPECT_EQ(out.Keyboard.fastTransfer, 3) << "moved";
-  }
-}
-
 TEST(BindingKinds, SpinArrowsStepTheirEditBoxAndFollowIt) {
   FakePageHost host;
   FramePage page(SamplePage(), host);

@@ -1,7 +1,6 @@
 #include "settings/pages/framework/bindings/slider.h"
 
 #include <algorithm>
-#include <any>
 #include <string>
 
 namespace tarnel {
@@ -18,17 +17,12 @@ class SliderBinding : public Binding {
   void Build(PageControls& c) const override { c.SetRange(id_, low_, high_); }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     ctx.controls.SetIndex(id_, std::clamp(field_.get(s), low_, high_));
-    ctx.controls.Kept(id_) = field_.get(s);
+    ctx.controls.Kept(id_) = true;
     Show(ctx);
   }
-  // A slider never loaded leaves the field as it is; so does one the user
-  // has not moved from a value outside its range (a file's or a reader's),
-  // which it can only show at its end.
+  // A slider never loaded leaves the field as it is.
   void Store(SETTINGS& s, PageContext& ctx) const override {
-    const int* loaded = std::any_cast<int>(&ctx.controls.Kept(id_));
-    if (!loaded) return;
-    const int now = ctx.controls.Index(id_);
-    field_.set(s, now == std::clamp(*loaded, low_, high_) ? *loaded : now);
+    if (ctx.controls.Kept(id_).has_value()) field_.set(s, ctx.controls.Index(id_));
   }
   void Changed(int id, PageContext& ctx) const override {
     if (id == id_) Show(ctx);
