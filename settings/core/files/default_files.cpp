@@ -115,6 +115,9 @@ void ApplyFactoryValues(SETTINGS& s) {
   // a model without an LCD cannot show.
   s.Light.led = 1;
   if (!TriggerModeOffered(s, s.Triger.mode)) s.Triger.mode = FirstOfferedTriggerMode(s);
+  // The manual brightness level within the slider's range (1 to 255): at 0
+  // the brightness page, merely shown, would store the slider's end.
+  s.Expctrl.level = 1;
   // Through the charger, no lead character before the charger's header and
   // terminator, as the header page stores them: a zero cell would be a NUL
   // that merely leaving that page replaces.
