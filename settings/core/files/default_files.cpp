@@ -118,14 +118,6 @@ void ApplyFactoryValues(SETTINGS& s) {
   // The manual brightness level within the slider's range (1 to 255): at 0
   // the brightness page, merely shown, would store the slider's end.
   s.Expctrl.level = 1;
-  // Through the charger, no lead character before the charger's header and
-  // terminator, as the header page stores them: a zero cell would be a NUL
-  // that merely leaving that page replaces.
-  if (s.Head.interfaceType == 2 && s.Head.attachedCradle != 0 &&
-      s.Bluetooth.connectionDevice == 0) {
-    s.UoHeadTerm.headerLead.code = kCellEmpty;
-    s.UoHeadTerm.terminatorLead.code = kCellEmpty;
-  }
 }
 
 void ApplyFamilyFactoryValues(SETTINGS& s, const FamilyProfile& family) {

@@ -129,10 +129,13 @@ class HeadTermRules : public Binding {
     } else if (const int* kept = std::any_cast<int>(&c.Kept(kTerminatorList))) {
       kTerminator.set(s, *kept);  // a value the model's list does not show
     }
-    // Through the charger, the charger sends the header and terminator.
+    // Through the charger, the charger sends the header and terminator: it
+    // converts them (with no character to search for) where the reader
+    // talks as a keyboard. Where it converts nothing, the search character
+    // is left as it is, so that merely leaving the page changes nothing.
     if (c.Kept(kTerminatorList).has_value() && roles::CradleSubMode(s) != 0) {
-      s.UoHeadTerm.headerLead.code = kCellEmpty;
       const int convert = roles::InterfaceKind(s) == 1 ? 1 : 0;
+      if (convert) s.UoHeadTerm.headerLead.code = kCellEmpty;
       s.UoHeadTerm.headerOn = convert;
       s.UoHeadTerm.terminatorOn = convert;
     }

@@ -649,7 +649,9 @@ TEST(HeaderTerminatorPage, ThroughTheChargerAStoreHandsTheConversionToTheReader)
     rig.page->LoadSettings(rig.host.current);
     SETTINGS stored = rig.host.current;
     rig.page->StoreSettings(&stored);
-    EXPECT_EQ(stored.UoHeadTerm.headerLead.code, kCellEmpty);
+    // Converting, the charger searches for nothing; converting nothing, the
+    // search character is left as it was.
+    EXPECT_EQ(stored.UoHeadTerm.headerLead.code, keyboard ? kCellEmpty : 'X');
     EXPECT_EQ(stored.UoHeadTerm.headerOn, keyboard);
     EXPECT_EQ(stored.UoHeadTerm.terminatorOn, keyboard);
   }
