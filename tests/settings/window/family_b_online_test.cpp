@@ -204,6 +204,48 @@ TEST_F(FamilyBOnline, BluetoothPageChoicesComeBackFromTheReader) {
   EXPECT_TRUE(page->Checked(bt_page::kHid));
 }
 
+// The header and terminator page shows the form of the profile the
+// destination chose, and a header picked there reaches the reader and
+// comes back from it in the same form.
+TEST_F(FamilyBOnline, HeaderFormOfTheDestinationComesBackFromTheReader) {
+  constexpr int kHeadTerm = 49, kSerialHeader = 1005, kKeyboardHeader = 1003;
+  struct Case {
+    int destination;
+    int list;
+  } cases[] = {{bt_page::kPhone, kKeyboardHeader}, {bt_page::kCharger, kSerialHeader}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    BecomeModel("SQB15B07");
+    answerer.disconnect();
+    AnswerBluetoothDialog(false);
+    ASSERT_FALSE(rig.Start("SQB15B07", reader.PortPath()).has_value())
+        << ::testing::PrintToString(rig.Texts());
+    CPrjTarnelDlg& w = *rig.window;
+    FramePage* page = rig.ShowPage(PageId::Bluetooth);
+    ASSERT_NE(page, nullptr);
+    page->Button(bt_page::kChange)->click();
+    page->Button(c.destination)->click();
+    w.SelectTreeItem(w.FindPageTreeItem(kHeadTerm));
+    ASSERT_EQ(w.CurrentPageIndex(), kHeadTerm);
+    EXPECT_TRUE(w.CurrentPage()->Shown(c.list));
+    auto* header = qobject_cast<QComboBox*>(w.CurrentPage()->Control(c.list));
+    ASSERT_NE(header, nullptr);
+    header->setCurrentIndex(1);
+
+    rig.messages.shown.clear();
+    EXPECT_TRUE(w.RunCommand(32785));
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.Texts().front(), "Update completed.");
+    EXPECT_TRUE(w.RunCommand(32819));
+    w.SelectTreeItem(w.FindPageTreeItem(kHeadTerm));
+    ASSERT_EQ(w.CurrentPageIndex(), kHeadTerm);
+    EXPECT_TRUE(w.CurrentPage()->Shown(c.list)) << "the form after Load set data";
+    header = qobject_cast<QComboBox*>(w.CurrentPage()->Control(c.list));
+    EXPECT_EQ(header->currentIndex(), 1) << "the header picked comes back";
+    rig.window.reset();
+  }
+}
+
 // Over each link: send and read back on the reader of the model, and the
 // firmware update from the menu.
 class FamilyBOnlineLink : public FamilyBOnline,
