@@ -16,6 +16,8 @@
 #include "platform/ini_profile.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/record_roles.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/protocol/control_bytes.h"
@@ -313,6 +315,34 @@ TEST_F(FamilyDReadBack, UserDefinedHeaderAndTerminatorComeBackOnEachWayToTheHost
     EXPECT_EQ(way.keyboard ? read.keyboardTerminatorUser : read.terminatorUser, 1);
     EXPECT_EQ(Sent(way.keyboard ? read.keyboardHeaderChars : read.headerChars), "7");
     EXPECT_EQ(Sent(way.keyboard ? read.keyboardTerminatorChars : read.terminatorChars), "7");
+  }
+}
+
+// Through the cradle as a keyboard the adapter's strings carry the keyboard
+// form's header and terminator: the send asks whether to go on without a
+// substitution character exactly when the form sends none ("NONE"), whatever
+// the last read held.
+TEST_F(FamilyDReadBack, SubstitutionQuestionFollowsTheKeyboardFormSent) {
+  StartOn("NVB41BC07");
+  if (HasFatalFailure()) return;
+  FramePage* page = HeadTermAfter(PageId::Keyboard);
+  ASSERT_NE(page, nullptr);
+  for (int check : kUserChecks[1])
+    if (page->Checked(check)) page->Button(check)->click();
+  for (int preset : {0, 1, 0, 2}) {
+    SCOPED_TRACE(preset);
+    for (int list : kLists[1])
+      qobject_cast<QComboBox*>(page->Control(list))->setCurrentIndex(preset);
+    rig.messages.answers.assign(1, plat::MsgAnswer::Yes);
+    Send();
+    const std::vector<std::string> texts = rig.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), LoadResString(ids::kAdapterSubstitution)),
+              preset == 0 ? 1 : 0)
+        << ::testing::PrintToString(texts);
+    rig.messages.answers.clear();
+    Read();
+    Show(PageId::HeadTerm);
+    page = rig.window->CurrentPage();
   }
 }
 
