@@ -287,57 +287,6 @@ TEST_F(FamilyAOnline, WaitWindowCautionsByTheModelsLink) {
   }
 }
 
-// The serial page's Bluetooth values, sent with "Update set data" to the
-// simulated reader of a family-A Bluetooth model, stand in its block.
-TEST_F(FamilyAOnline, SerialPageValuesReachTheReader) {
-  sim::ModelReader model;
-  std::string error;
-  ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), "LM41B10", model, error)) << error;
-  // The Bluetooth link at the line the connection dialog offers first.
-  sim::PtyReader bt(ReaderDevice::Kind::Reader, sim::LineSettings{115200, 8, 'N', 1});
-  ASSERT_TRUE(bt.StartDevice());
-  bt.WithDevice([&](ReaderDevice& d) {
-    sim::BecomeModel(model, d);
-    d.SetOwnLine({"115200", "8", "1", "NONE"});
-    return 0;
-  });
-  sim::PacedClock btClock{bt};
-  rig.env.clock = &btClock;
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget()))
-      dialog->accept();
-  });
-  timer.start();
-  ASSERT_FALSE(rig.Start("LM41B10", bt.PortPath()).has_value())
-      << ::testing::PrintToString(rig.Texts());
-  timer.stop();
-  CPrjTarnelDlg& w = *rig.window;
-  SETTINGS& s = w.CurrentSettings();
-  s.Bluetooth.connectMethod = 1;
-  s.Bluetooth.connectKind = 1;
-  std::strcpy(s.Bluetooth.connectData, "12ab34cd56ef");
-  w.SelectTreeItem(w.FindPageTreeItem(PageId::Serial));
-  w.LoadPage(w.CurrentPageIndex());
-  FramePage* page = w.CurrentPage();
-  ASSERT_NE(page, nullptr);
-  page->Button(5236)->click();  // data packaging towards the host
-  auto* autoOff = static_cast<QComboBox*>(page->Control(bt_link::kAutoOffList));
-  autoOff->setCurrentIndex(127);  // 640 minutes
-  emit autoOff->activated(127);
-  ASSERT_TRUE(w.RunCommand(32785)) << ::testing::PrintToString(rig.Texts());
-  bt.WithDevice([](ReaderDevice& d) {
-    EXPECT_EQ(d.image[17] & 0xE8, 0xC8) << "packaging to the host";
-    EXPECT_EQ(d.image[30] & 0x33, 0x11) << "master by address";
-    EXPECT_EQ(d.image[31], 128) << "640 minutes";
-    EXPECT_EQ(std::string(d.image.begin() + 368, d.image.begin() + 380), "12AB34CD56EF");
-    return 0;
-  });
-  rig.window.reset();
-  bt.StopDevice();
-}
-
 // A family-A Bluetooth reader on a pseudo-terminal of its own, and windows
 // started online on it.
 class FamilyABluetoothOnline : public FamilyAOnline {
@@ -382,6 +331,33 @@ class FamilyABluetoothOnline : public FamilyAOnline {
   sim::PtyReader bt{ReaderDevice::Kind::Reader, sim::LineSettings{115200, 8, 'N', 1}};
   sim::PacedClock btClock{bt};
 };
+
+// The serial page's Bluetooth values, sent with "Update set data" to the
+// simulated reader of a family-A Bluetooth model, stand in its block.
+TEST_F(FamilyABluetoothOnline, SerialPageValuesReachTheReader) {
+  if (!BecomeBluetoothModel("LM41B10")) return;
+  ASSERT_NE(StartOnSerialPage("LM41B10"), nullptr);
+  CPrjTarnelDlg& w = *rig.window;
+  SETTINGS& s = w.CurrentSettings();
+  s.Bluetooth.connectMethod = 1;
+  s.Bluetooth.connectKind = 1;
+  std::strcpy(s.Bluetooth.connectData, "12ab34cd56ef");
+  w.LoadPage(w.CurrentPageIndex());
+  FramePage* page = w.CurrentPage();
+  ASSERT_NE(page, nullptr);
+  page->Button(5236)->click();  // data packaging towards the host
+  auto* autoOff = static_cast<QComboBox*>(page->Control(bt_link::kAutoOffList));
+  autoOff->setCurrentIndex(127);  // 640 minutes
+  emit autoOff->activated(127);
+  ASSERT_TRUE(w.RunCommand(32785)) << ::testing::PrintToString(rig.Texts());
+  bt.WithDevice([](ReaderDevice& d) {
+    EXPECT_EQ(d.image[17] & 0xE8, 0xC8) << "packaging to the host";
+    EXPECT_EQ(d.image[30] & 0x33, 0x11) << "master by address";
+    EXPECT_EQ(d.image[31], 128) << "640 minutes";
+    EXPECT_EQ(std::string(d.image.begin() + 368, d.image.begin() + 380), "12AB34CD56EF");
+    return 0;
+  });
+}
 
 // The connection the serial page sends comes back in a new window's "Load
 // set data" as far as the block tells it: a master and its device (on a

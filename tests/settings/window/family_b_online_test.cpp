@@ -86,6 +86,19 @@ class FamilyBOnline : public testing::FamilyOnlineTest {
     answerer.start();
   }
 
+  // The Bluetooth page of a window online on the Bluetooth sample, set to
+  // change the reader's Bluetooth settings; null after a failure.
+  FramePage* ChangeOnBluetoothPage() {
+    BecomeModel("SQB15B07");
+    answerer.disconnect();
+    AnswerBluetoothDialog(false);
+    const std::optional<int> end = rig.Start("SQB15B07", reader.PortPath());
+    EXPECT_FALSE(end.has_value()) << ::testing::PrintToString(rig.Texts());
+    FramePage* page = end ? nullptr : rig.ShowPage(PageId::Bluetooth);
+    if (page) page->Button(bt_page::kChange)->click();
+    return page;
+  }
+
   QTimer answerer;
   int dialogs = 0;
   bool portOpenAtDialog = false;
@@ -170,14 +183,9 @@ TEST_F(FamilyBOnline, UnknownReaderGoesBackToModelSelection) {
 // read keeps the link ("Do not change", which the page's note explains), and
 // "Change" shows the destination and profile that were sent.
 TEST_F(FamilyBOnline, BluetoothPageChoicesComeBackFromTheReader) {
-  BecomeModel("SQB15B07");
-  AnswerBluetoothDialog(false);
-  ASSERT_FALSE(rig.Start("SQB15B07", reader.PortPath()).has_value())
-      << ::testing::PrintToString(rig.Texts());
-  CPrjTarnelDlg& w = *rig.window;
-  FramePage* page = rig.ShowPage(PageId::Bluetooth);
+  FramePage* page = ChangeOnBluetoothPage();
   ASSERT_NE(page, nullptr);
-  page->Button(bt_page::kChange)->click();
+  CPrjTarnelDlg& w = *rig.window;
   page->Button(bt_page::kWindows)->click();
   page->Button(bt_page::kHid)->click();
   ASSERT_TRUE(page->Checked(bt_page::kWindows));
@@ -215,15 +223,9 @@ TEST_F(FamilyBOnline, HeaderFormOfTheDestinationComesBackFromTheReader) {
   } cases[] = {{bt_page::kPhone, kKeyboardHeader}, {bt_page::kCharger, kSerialHeader}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destination);
-    BecomeModel("SQB15B07");
-    answerer.disconnect();
-    AnswerBluetoothDialog(false);
-    ASSERT_FALSE(rig.Start("SQB15B07", reader.PortPath()).has_value())
-        << ::testing::PrintToString(rig.Texts());
-    CPrjTarnelDlg& w = *rig.window;
-    FramePage* page = rig.ShowPage(PageId::Bluetooth);
+    FramePage* page = ChangeOnBluetoothPage();
     ASSERT_NE(page, nullptr);
-    page->Button(bt_page::kChange)->click();
+    CPrjTarnelDlg& w = *rig.window;
     page->Button(c.destination)->click();
     w.SelectTreeItem(w.FindPageTreeItem(kHeadTerm));
     ASSERT_EQ(w.CurrentPageIndex(), kHeadTerm);
