@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "settings/core/checks/adapter_support.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/files/model_ident.h"
 #include "settings/core/files/setting_file_text.h"
-#include "settings/core/record/record_roles.h"
+#include "settings/core/image/image_family.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -27,7 +28,6 @@
 namespace tarnel {
 namespace {
 
-constexpr int kAdapterUsbHid = 3;
 constexpr int kNoPurpose = 2;        // the Setting Information caption names no file kind
 constexpr int kDisplayHeight = 573;  // the display dialog's height
 constexpr int kPreviewWidth = 900;
@@ -76,12 +76,13 @@ bool CPrjTarnelDlg::RunLabelPrintDialog() {
   return device && RunPrintDialog(*device, true);
 }
 
+// Asked of the record as the block will carry it: through the charger the
+// adapter's strings are the keyboard form's.
 bool CPrjTarnelDlg::AdapterSubstitutionMissing() const {
-  const SETTINGS& s = current_;
-  const auto& term = s.UoHeadTerm;
-  return roles::AdapterHostInterface(s) == kAdapterUsbHid &&
-         ((term.headerOn && term.headerCount <= 0) ||
-          (term.terminatorOn && term.terminatorCount <= 0));
+  auto sent = std::make_unique<SETTINGS>(current_);
+  if (const ImageFamily* family = ImageEnv().family; family && family->prepareWrite)
+    family->prepareWrite(*sent);
+  return AdapterSubstitutionEmpty(*sent);
 }
 
 // Checks 1 to 5, shared by print, preview and the Word document.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "settings/core/record/record_roles.h"
+
 namespace tarnel {
 namespace {
 
@@ -13,6 +15,13 @@ bool HeaderTerminatorUsesHomeOrEnd(const UoHeadTermValues& t) {
   return IsHomeOrEnd(t.headerLead) || IsHomeOrEnd(t.terminatorLead) ||
          std::any_of(std::begin(t.headerChars), std::end(t.headerChars), IsHomeOrEnd) ||
          std::any_of(std::begin(t.terminatorChars), std::end(t.terminatorChars), IsHomeOrEnd);
+}
+
+constexpr int kAdapterUsbHid = 3;
+
+// The picker pads a string with 255, CLEAR and a read end it with 256.
+bool StringEmpty(const CHAR_CELL* cells) {
+  return cells[0].code == kCellEmpty || cells[0].code == kCellEnd;
 }
 
 constexpr FieldRef kHeaderOn = Field<&SETTINGS::UoHeadTerm, &UoHeadTermValues::headerOn>();
@@ -39,6 +48,13 @@ std::vector<AdapterWarning> FixAdapterUnsupported(SETTINGS& current, const SETTI
     warnings.push_back({11859, 11862});
   }
   return warnings;
+}
+
+bool AdapterSubstitutionEmpty(const SETTINGS& s) {
+  const UoHeadTermValues& t = s.UoHeadTerm;
+  return roles::AdapterHostInterface(s) == kAdapterUsbHid &&
+         ((t.headerOn && StringEmpty(t.headerChars)) ||
+          (t.terminatorOn && StringEmpty(t.terminatorChars)));
 }
 
 }  // namespace tarnel

@@ -29,6 +29,12 @@ std::vector<AdapterWarning> FixAdapterUnsupported(SETTINGS& current, const SETTI
                                                   AdapterModel model,
                                                   const HoldsField& holds = nullptr);
 
+// A switched-on header or terminator substitution of the adapter's USB
+// keyboard with no character to put in: its string starts at its end. The
+// string is asked, not the count a read brought in: a page, or through the
+// charger the keyboard form, changes the string alone.
+bool AdapterSubstitutionEmpty(const SETTINGS& s);
+
 // The UO52 does not take 7 data bits without parity.
 inline bool SevenBitsWithoutParity(int dataBitsIndex, int parityCode) {
   return dataBitsIndex == 0 && parityCode == 0;

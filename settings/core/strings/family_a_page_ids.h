@@ -33,5 +33,7 @@ inline constexpr int kManualForDpmReadMode = 62173;
 // Beside a setting of the interface pages that no byte of the block and no
 // key of the setting file holds.
 inline constexpr int kNotKept = 62146;
+// Beside the connection method, where the block does not tell it.
+inline constexpr int kMethodNotRead = 62147;
 
 }  // namespace tarnel::ids::a

@@ -58,6 +58,11 @@ constexpr plat::StringEntry kRows[] = {
      "<充電器に載せた状態での読み取り>\r\n充電器に載せた状態での読み取りを許可します。"},
     {ids::a::kNotKept, "Kept neither by the reader nor in setting files: shown only.",
      "リーダにも設定ファイルにも保持されないため、表示のみです。"},
+    {ids::a::kMethodNotRead,
+     "The scanner's settings do not tell this connection method: Load set data keeps the "
+     "method shown.",
+     "スキャナの設定からはこの接続方法を判別できません。設定データの読込みでは表示中の接続方法の"
+     "ままです。"},
     {62130, "Perform UO41 settings", "UO41の設定を行う"},
     {11566, "Tiny", "極小"},
     {62131,

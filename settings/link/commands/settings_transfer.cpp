@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settings/core/checks/adapter_support.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
@@ -15,7 +16,6 @@ namespace tarnel {
 
 namespace {
 
-constexpr int kAdapterUsbHid = 3;
 constexpr const char* kStatusConnect = "CONNECT";
 constexpr const char* kStatusOnline = "ONLINE";
 
@@ -90,10 +90,7 @@ void SettingsTransfer::ReleaseLink() {
 
 Status SettingsTransfer::TransmitParameters(int combined, const SendRequest& request) {
   if (combined == 0 && session_.OnBluetooth()) {
-    const auto& term = settings_.UoHeadTerm;
-    if (settings_.UoSerial.hostInterface == kAdapterUsbHid &&
-        ((term.headerOn && term.headerCount <= 0) ||
-         (term.terminatorOn && term.terminatorCount <= 0)) &&
+    if (AdapterSubstitutionEmpty(settings_) &&
         ui_.Message(plat::MsgKind::Confirmation, ids::kAdapterSubstitution, {},
                     plat::MsgButtons::YesNo) != plat::MsgAnswer::Yes)
       return Status::Failed(StatusCode::Cancelled);

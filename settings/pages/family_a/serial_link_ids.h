@@ -13,5 +13,7 @@ inline constexpr int kCharger = 5244;
 // No byte of the block and no key of the setting file holds buffering or
 // reading on the charger: each shows greyed with this note beside it.
 inline constexpr int kBufferNote = 5245, kChargerNote = 5246;
+// Beside the connection method where a read from the reader cannot tell it.
+inline constexpr int kMethodNote = 5248;
 
 }  // namespace tarnel::serial_link

@@ -3,6 +3,7 @@
 // communication mode and the Bluetooth block) in place of the line.
 // Buffering and reading on the charger, which neither the block nor the
 // setting file holds, show greyed with a note saying so.
+#include "settings/core/image/family_a/connection_method.h"
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_a_page_ids.h"
@@ -167,6 +168,18 @@ class InvertedRts : public Binding {
 
 bool SerialAKey(const LinkScope& s, uint8_t SerialAvail::*key) { return s.model.Serial.*key == 1; }
 
+// Whether a read from the reader would show the connection method the page
+// holds: only where the connection it sends could not come from the other.
+bool MethodReadBack(const LinkScope& s) {
+  const PageControls& c = s.controls;
+  const int mode = c.Checked(bt_link::kMaster)     ? 1
+                   : c.Checked(bt_link::kSlave)    ? 3
+                   : c.Checked(bt_link::kNoChange) ? 4
+                                                   : -1;
+  return c.Checked(bt_link::kToDevice) &&
+         BlockTellsDeviceMethod(mode, SerialAKey(s, &SerialAvail::availBluetoothNochange));
+}
+
 BindingPtr OnBluetoothOnly(BindingPtr inner) {
   return StoreIf(OnBluetooth, LoadIf(OnBluetooth, std::move(inner)));
 }
@@ -178,6 +191,7 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
   family_a::LinkTables tables;
   tables.shown = {
       {{bt_link::kMethodGroup, bt_link::kToAdapter, bt_link::kToDevice}, bt},
+      {{serial_link::kMethodNote}, bt, [](const LinkScope& s) { return !MethodReadBack(s); }},
       {{serial_link::kCommGroup, serial_link::kNoAck, serial_link::kAckNak, serial_link::kPackHost},
        bt,
        [](const LinkScope& s) { return SerialAKey(s, &SA::availAcknak); }},
@@ -219,12 +233,12 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
   };
   tables.enabled.insert(tables.enabled.end(), block.enabled.begin(), block.enabled.end());
   std::vector<int> bluetoothOnly{
-      bt_link::kMethodGroup,   bt_link::kToAdapter,        bt_link::kToDevice,
-      serial_link::kCommGroup, serial_link::kNoAck,        serial_link::kAckNak,
-      serial_link::kPackHost,  serial_link::kPackAdapter,  serial_link::kBufferGroup,
-      serial_link::kBufferOff, serial_link::kBufferOn,     serial_link::kStartGroup,
-      serial_link::kStartAuto, serial_link::kStartTrigger, serial_link::kBufferNote,
-      serial_link::kCharger,   serial_link::kChargerNote};
+      bt_link::kMethodGroup,     bt_link::kToAdapter,     bt_link::kToDevice,
+      serial_link::kMethodNote,  serial_link::kCommGroup, serial_link::kNoAck,
+      serial_link::kAckNak,      serial_link::kPackHost,  serial_link::kPackAdapter,
+      serial_link::kBufferGroup, serial_link::kBufferOff, serial_link::kBufferOn,
+      serial_link::kStartGroup,  serial_link::kStartAuto, serial_link::kStartTrigger,
+      serial_link::kBufferNote,  serial_link::kCharger,   serial_link::kChargerNote};
   for (const ControlDecl& c : block.controls) bluetoothOnly.push_back(c.id);
   tables.hidden = {{std::vector<int>(std::begin(kWiredOnly), std::end(kWiredOnly)), bt},
                    {bluetoothOnly, family_a::kWired}};
@@ -247,6 +261,7 @@ PageDeclaration SerialAMake() {
       {{bt_link::kMethodGroup, K::GroupBox, 62101, 0, 0, 200, 34},
        {bt_link::kToAdapter, K::Radio, 62102, 8, 11, 186, 10},
        {bt_link::kToDevice, K::Radio, 62103, 8, 22, 186, 10},
+       {serial_link::kMethodNote, K::Static, ids::a::kMethodNotRead, 204, 2, 128, 32},
        {serial_link::kCommGroup, K::GroupBox, 10142, 0, 38, 200, 58},
        {serial_link::kNoAck, K::Radio, 11103, 8, 49, 186, 10},
        {serial_link::kAckNak, K::Radio, 11104, 8, 60, 186, 10},

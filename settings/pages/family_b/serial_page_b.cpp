@@ -206,6 +206,8 @@ LinkTables Rows() {
   t.shown.push_back({{bt_link::kSpecific}, kBt, Key(&SA::availBluetoothBufclear)});
   t.shown.push_back({{kWakeGroup, kWakeBox}, kUsb, Key(&SA::availRemoteWakeup)});
   t.hidden.push_back({{kWakeGroup, kWakeBox}, kRs232c | kBt});
+  // The security takes the place of family A's note on the method.
+  t.hidden.push_back({{serial_link::kMethodNote}, family_a::kEveryLink});
   return t;
 }
 

@@ -1,7 +1,7 @@
 // Bluetooth keyboard page: a reader that types into its host over Bluetooth
-// (always the keyboard profile): the host it types into, the keyboard
-// settings, the virtual keyboard of iPhone and iPad hosts, the connection
-// waiting time and the transfer buffer on a broken link.
+// (always the keyboard side, over the HID profile): the host it types into,
+// the keyboard settings, the virtual keyboard of iPhone and iPad hosts, the
+// connection waiting time and the transfer buffer on a broken link.
 #include <utility>
 
 #include "settings/core/record/record_roles.h"
@@ -207,6 +207,7 @@ const PageDeclaration& BluetoothKeyboardPage() {
                    {ctl::kNoteBox, ControlKind::NoteBox, 0, 0, 234, 330, 20}},
       .bindings =
           {std::make_shared<DestinationRadios>(),
+           StoreConstant(BluetoothKeyboardF<&B::service>(), 1),
            StoreConstant(BluetoothKeyboardF<&B::profile>(), 1),
            Combo(1531, BluetoothKeyboardF<&B::keyboardType>(),
                  {10165, 10166, 10167, 10168, 10169, 10170, 10171}),

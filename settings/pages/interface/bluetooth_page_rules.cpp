@@ -204,8 +204,10 @@ class Rules : public Binding {
     if (c.Text(ctl::kNoteBox) == LoadResString(kNoteKeep)) BluetoothRulesNote(c, 0);
     // Without iAP an iPhone or iPad host is HID's: a file that stored another
     // profile for it stores the one the page shows.
-    if (!variant_.iap && c.Checked(bt_page::kPhone) && !c.Checked(bt_page::kHid))
+    if (!variant_.iap && c.Checked(bt_page::kPhone) && !c.Checked(bt_page::kHid)) {
       Select(c, bt_page::kHid, {bt_page::kSpp, bt_page::kIap});
+      KeepProfileSide(ctx);
+    }
     ShowBluetoothControls(ctx, true);
     if (s.Bluetooth.connectionDevice == 2 && s.Bluetooth.virtualKeyboard == 1) AutoSenseCheck(ctx);
   }
@@ -235,6 +237,7 @@ class Rules : public Binding {
         if (destination == 0) ChargerChosen(ctx);
         if (destination == 1) WindowsChosen(ctx);
         if (destination == 2) PhoneChosen(ctx);
+        KeepProfileSide(ctx);
         last = destination;
         return;
       }
@@ -242,14 +245,14 @@ class Rules : public Binding {
         if (!checked) return;
         ShowProfileControls(ctx, Profile::Spp);
         BluetoothRulesNote(c, 0);
-        roles::InterfaceKind(ctx.host.CurrentSettings()) = 0;
+        KeepProfileSide(ctx);
         return;
       case bt_page::kHid:
         if (!checked) return;
         ShowProfileControls(ctx, c.Checked(bt_page::kPhone) ? Profile::HidForPhone : Profile::Hid);
         BluetoothRulesNote(c, 0);
         HidCheck(ctx);
-        roles::InterfaceKind(ctx.host.CurrentSettings()) = 1;
+        KeepProfileSide(ctx);
         return;
       case bt_page::kIap:
         if (!checked) return;
@@ -258,7 +261,7 @@ class Rules : public Binding {
                                  : c.Checked(bt_page::kSpp) ? Profile::Spp
                                                             : Profile::Hid);
         BluetoothRulesNote(c, 0);
-        roles::InterfaceKind(ctx.host.CurrentSettings()) = 0;
+        KeepProfileSide(ctx);
         return;
       case bt_page::kNoAck:
       case bt_page::kAckNak:
@@ -345,6 +348,13 @@ class Rules : public Binding {
     const bool pin = On(b.availBluetoothPincode);
     EnableAll(c, kSecurityControls, pin);
     EnableAll(c, kPinControls, pin);
+  }
+
+  // The other pages show the serial or keyboard side of the profile the
+  // page holds, also where a destination chose the profile: it is the side
+  // the reader and the file get.
+  static void KeepProfileSide(PageContext& ctx) {
+    roles::InterfaceKind(ctx.host.CurrentSettings()) = ctx.controls.Checked(bt_page::kHid) ? 1 : 0;
   }
 
   // Everything below the settings choice, shown or hidden.

@@ -64,6 +64,7 @@ TEST(BluetoothKeyboardPage, DestinationRadiosMapTheHostBothWays) {
     rig.host.current.Bluetooth.connectionDevice = c.destination;
     rig.host.current.Bluetooth.windowsAndroid = c.android;
     rig.host.current.Bluetooth.profile = 0;
+    rig.host.current.Bluetooth.service = 0;  // SPP
     rig.page->LoadSettings(rig.host.current);
     const int radios[] = {kWindows, kPhone, kAndroid};
     for (int i = 0; i < 3; ++i)
@@ -71,7 +72,8 @@ TEST(BluetoothKeyboardPage, DestinationRadiosMapTheHostBothWays) {
     const SETTINGS out = rig.Stored();
     EXPECT_EQ(out.Bluetooth.connectionDevice, c.storedDestination) << c.destination;
     EXPECT_EQ(out.Bluetooth.windowsAndroid, c.storedAndroid) << c.destination;
-    EXPECT_EQ(out.Bluetooth.profile, 1);  // always the keyboard profile
+    EXPECT_EQ(out.Bluetooth.profile, 1);  // always the keyboard side
+    EXPECT_EQ(out.Bluetooth.service, 1);  // over the HID profile
   }
 }
 

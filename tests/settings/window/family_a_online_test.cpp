@@ -14,12 +14,14 @@
 #include "platform/ini_profile.h"
 #include "settings/core/config/app_config.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/link/tools/dlg_comm_setting.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/pages/family_a/serial_link_ids.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/library_globals.h"
@@ -289,38 +291,61 @@ TEST_F(FamilyAOnline, WaitWindowCautionsByTheModelsLink) {
   }
 }
 
+// A family-A Bluetooth reader on a pseudo-terminal of its own, and windows
+// started online on it.
+class FamilyABluetoothOnline : public FamilyAOnline {
+ protected:
+  void TearDown() override {
+    FamilyAOnline::TearDown();
+    bt.StopDevice();
+  }
+  // The reader of `model` answering at the line the connection dialog offers.
+  bool BecomeBluetoothModel(const char* model) {
+    sim::ModelReader reader;
+    std::string error;
+    if (!sim::LoadModelReader(rig.folder.Path(), model, reader, error)) {
+      ADD_FAILURE() << error;
+      return false;
+    }
+    if (!bt.StartDevice()) return false;
+    bt.WithDevice([&](ReaderDevice& d) {
+      sim::BecomeModel(reader, d);
+      d.SetOwnLine({"115200", "8", "1", "NONE"});
+      return 0;
+    });
+    rig.env.clock = &btClock;
+    return true;
+  }
+  // A new window online on the reader, showing the serial page.
+  FramePage* StartOnSerialPage(const char* model) {
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget()))
+        dialog->accept();
+    });
+    timer.start();
+    const std::optional<int> end = rig.Start(model, bt.PortPath());
+    timer.stop();
+    EXPECT_FALSE(end.has_value()) << ::testing::PrintToString(rig.Texts());
+    if (end) return nullptr;
+    return rig.ShowPage(PageId::Serial);
+  }
+
+  sim::PtyReader bt{ReaderDevice::Kind::Reader, sim::LineSettings{115200, 8, 'N', 1}};
+  sim::PacedClock btClock{bt};
+};
+
 // The serial page's Bluetooth values, sent with "Update set data" to the
 // simulated reader of a family-A Bluetooth model, stand in its block.
-TEST_F(FamilyAOnline, SerialPageValuesReachTheReader) {
-  sim::ModelReader model;
-  std::string error;
-  ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), "LM41B10", model, error)) << error;
-  // The Bluetooth link at the line the connection dialog offers first.
-  sim::PtyReader bt(ReaderDevice::Kind::Reader, sim::LineSettings{115200, 8, 'N', 1});
-  ASSERT_TRUE(bt.StartDevice());
-  bt.WithDevice([&](ReaderDevice& d) {
-    sim::BecomeModel(model, d);
-    d.SetOwnLine({"115200", "8", "1", "NONE"});
-    return 0;
-  });
-  sim::PacedClock btClock{bt};
-  rig.env.clock = &btClock;
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget()))
-      dialog->accept();
-  });
-  timer.start();
-  ASSERT_FALSE(rig.Start("LM41B10", bt.PortPath()).has_value())
-      << ::testing::PrintToString(rig.Texts());
-  timer.stop();
+TEST_F(FamilyABluetoothOnline, SerialPageValuesReachTheReader) {
+  if (!BecomeBluetoothModel("LM41B10")) return;
+  ASSERT_NE(StartOnSerialPage("LM41B10"), nullptr);
   CPrjTarnelDlg& w = *rig.window;
   SETTINGS& s = w.CurrentSettings();
   s.Bluetooth.connectMethod = 1;
   s.Bluetooth.connectKind = 1;
   std::strcpy(s.Bluetooth.connectData, "12ab34cd56ef");
-  w.SelectTreeItem(w.FindPageTreeItem(PageId::Serial));
   w.LoadPage(w.CurrentPageIndex());
   FramePage* page = w.CurrentPage();
   ASSERT_NE(page, nullptr);
@@ -336,8 +361,71 @@ TEST_F(FamilyAOnline, SerialPageValuesReachTheReader) {
     EXPECT_EQ(std::string(d.image.begin() + 368, d.image.begin() + 380), "12AB34CD56EF");
     return 0;
   });
-  rig.window.reset();
-  bt.StopDevice();
+}
+
+// The connection the serial page sends comes back in a new window's "Load
+// set data" as far as the block tells it: a master and its device (on a
+// model with the no-change capability also a slave) show with "Connect to
+// optional Bluetooth device". Where "Connect to UO41" would send the same
+// block, the note beside the method says the read keeps the method shown.
+TEST_F(FamilyABluetoothOnline, TheConnectionComesBackAsFarAsTheBlockTellsIt) {
+  struct Case {
+    const char* model;
+    int mode;
+    bool noChangeCapability;
+    bool told;
+  } cases[] = {
+      {"RV52B10", bt_link::kMaster, false, true},    {"LM41B10", bt_link::kMaster, false, true},
+      {"LM43B10", bt_link::kMaster, false, true},    {"LM41B10", bt_link::kSlave, false, false},
+      {"LM41B10", bt_link::kNoChange, false, false}, {"RV52B10", bt_link::kSlave, true, true},
+      {"RV52B10", bt_link::kNoChange, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " mode " + std::to_string(c.mode) +
+                 (c.noChangeCapability ? " with no-change" : ""));
+    plat::WriteProfileString(rig.folder.Path() + "/ini/" + c.model + ".ini", "SERIAL",
+                             "BLUETOOTH_NOCHANGE", c.noChangeCapability ? "ON" : "OFF");
+    if (!BecomeBluetoothModel(c.model)) return;
+    FramePage* page = StartOnSerialPage(c.model);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Shown(serial_link::kMethodNote)) << "towards UO41";
+    page->Button(bt_link::kToDevice)->click();
+    page->Button(c.mode)->click();
+    if (c.mode == bt_link::kMaster) {
+      auto* list = qobject_cast<QComboBox*>(page->Control(bt_link::kDeviceList));
+      list->setCurrentIndex(bt_link::kAddressRow);
+      emit list->activated(bt_link::kAddressRow);
+      page->Edit(bt_link::kTargetBox)->SetText("0123456789ab");
+    }
+    EXPECT_EQ(page->Shown(serial_link::kMethodNote), !c.told) << "before the send";
+    rig.messages.shown.clear();
+    ASSERT_TRUE(rig.window->RunCommand(32785));
+    EXPECT_EQ(rig.Texts().front(), "Update completed.") << ::testing::PrintToString(rig.Texts());
+    rig.window.reset();
+
+    page = StartOnSerialPage(c.model);
+    ASSERT_NE(page, nullptr);
+    rig.messages.shown.clear();
+    ASSERT_TRUE(rig.window->RunCommand(32819));
+    EXPECT_EQ(rig.Texts().back(), LoadResString(ids::kCompleted))
+        << ::testing::PrintToString(rig.Texts());
+    page = rig.ShowPage(PageId::Serial);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Checked(bt_link::kToDevice), c.told);
+    EXPECT_EQ(page->Shown(serial_link::kMethodNote), !c.told) << "after the read";
+    if (c.told) {
+      EXPECT_TRUE(page->Shown(c.mode));
+      EXPECT_TRUE(page->Checked(c.mode));
+    }
+    if (c.told && c.mode == bt_link::kMaster) {
+      EXPECT_TRUE(page->Shown(bt_link::kTargetBox));
+      EXPECT_EQ(page->Edit(bt_link::kTargetBox)->GetText(), "0123456789AB");
+      EXPECT_EQ(qobject_cast<QComboBox*>(page->Control(bt_link::kDeviceList))->currentIndex(),
+                bt_link::kAddressRow);
+      EXPECT_TRUE(page->Shown(bt_link::kSecurityOff));
+    }
+    rig.window.reset();
+    bt.StopDevice();
+  }
 }
 
 }  // namespace

@@ -86,6 +86,19 @@ class FamilyBOnline : public testing::FamilyOnlineTest {
     answerer.start();
   }
 
+  // The Bluetooth page of a window online on the Bluetooth sample, set to
+  // change the reader's Bluetooth settings; null after a failure.
+  FramePage* ChangeOnBluetoothPage() {
+    BecomeModel("SQB15B07");
+    answerer.disconnect();
+    AnswerBluetoothDialog(false);
+    const std::optional<int> end = rig.Start("SQB15B07", reader.PortPath());
+    EXPECT_FALSE(end.has_value()) << ::testing::PrintToString(rig.Texts());
+    FramePage* page = end ? nullptr : rig.ShowPage(PageId::Bluetooth);
+    if (page) page->Button(bt_page::kChange)->click();
+    return page;
+  }
+
   QTimer answerer;
   int dialogs = 0;
   bool portOpenAtDialog = false;
@@ -174,14 +187,9 @@ TEST_F(FamilyBOnline, UnknownReaderGoesBackToModelSelection) {
 // read keeps the link ("Do not change", which the page's note explains), and
 // "Change" shows the destination and profile that were sent.
 TEST_F(FamilyBOnline, BluetoothPageChoicesComeBackFromTheReader) {
-  BecomeModel("SQB15B07");
-  AnswerBluetoothDialog(false);
-  ASSERT_FALSE(rig.Start("SQB15B07", reader.PortPath()).has_value())
-      << ::testing::PrintToString(rig.Texts());
-  CPrjTarnelDlg& w = *rig.window;
-  FramePage* page = rig.ShowPage(PageId::Bluetooth);
+  FramePage* page = ChangeOnBluetoothPage();
   ASSERT_NE(page, nullptr);
-  page->Button(bt_page::kChange)->click();
+  CPrjTarnelDlg& w = *rig.window;
   page->Button(bt_page::kWindows)->click();
   page->Button(bt_page::kHid)->click();
   ASSERT_TRUE(page->Checked(bt_page::kWindows));
@@ -206,6 +214,42 @@ TEST_F(FamilyBOnline, BluetoothPageChoicesComeBackFromTheReader) {
   page->Button(bt_page::kChange)->click();
   EXPECT_TRUE(page->Checked(bt_page::kWindows));
   EXPECT_TRUE(page->Checked(bt_page::kHid));
+}
+
+// The header and terminator page shows the form of the profile the
+// destination chose, and a header picked there reaches the reader and
+// comes back from it in the same form.
+TEST_F(FamilyBOnline, HeaderFormOfTheDestinationComesBackFromTheReader) {
+  constexpr int kHeadTerm = 49, kSerialHeader = 1005, kKeyboardHeader = 1003;
+  struct Case {
+    int destination;
+    int list;
+  } cases[] = {{bt_page::kPhone, kKeyboardHeader}, {bt_page::kCharger, kSerialHeader}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    FramePage* page = ChangeOnBluetoothPage();
+    ASSERT_NE(page, nullptr);
+    CPrjTarnelDlg& w = *rig.window;
+    page->Button(c.destination)->click();
+    w.SelectTreeItem(w.FindPageTreeItem(kHeadTerm));
+    ASSERT_EQ(w.CurrentPageIndex(), kHeadTerm);
+    EXPECT_TRUE(w.CurrentPage()->Shown(c.list));
+    auto* header = qobject_cast<QComboBox*>(w.CurrentPage()->Control(c.list));
+    ASSERT_NE(header, nullptr);
+    header->setCurrentIndex(1);
+
+    rig.messages.shown.clear();
+    EXPECT_TRUE(w.RunCommand(32785));
+    ASSERT_FALSE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.Texts().front(), "Update completed.");
+    EXPECT_TRUE(w.RunCommand(32819));
+    w.SelectTreeItem(w.FindPageTreeItem(kHeadTerm));
+    ASSERT_EQ(w.CurrentPageIndex(), kHeadTerm);
+    EXPECT_TRUE(w.CurrentPage()->Shown(c.list)) << "the form after Load set data";
+    header = qobject_cast<QComboBox*>(w.CurrentPage()->Control(c.list));
+    EXPECT_EQ(header->currentIndex(), 1) << "the header picked comes back";
+    rig.window.reset();
+  }
 }
 
 // Over each link: send and read back on the reader of the model, and the

@@ -425,6 +425,69 @@ TEST_F(FamilyBWindow, NewFirmwareItemFollowsTheModelsKey) {
   }
 }
 
+// The header and terminator page shows the form the file will keep as soon
+// as the Bluetooth page's destination or profile changes: a header picked
+// in that form comes back after Save As and Open.
+TEST_F(FamilyBWindow, HeaderPageShowsTheFormTheDestinationKeeps) {
+  constexpr int kHeadTerm = 49, kSerialHeader = 1005, kKeyboardHeader = 1003;
+  struct Case {
+    const char* model;
+    std::vector<int> clicks;  // on the Bluetooth page, after "Change"
+    bool keyboard;
+  } cases[] = {
+      {"SQB15B07", {bt_page::kPhone}, true},
+      {"SQB16B07", {bt_page::kPhone}, true},
+      {"SQB15B07", {bt_page::kWindows, bt_page::kHid}, true},
+      {"SQB15B07", {bt_page::kPhone, bt_page::kWindows}, true},
+      {"SQB15B07", {bt_page::kPhone, bt_page::kCharger}, false},
+      {"SQB16B07", {bt_page::kWindows, bt_page::kHid, bt_page::kSpp}, false},
+      {"SQB16B07", {bt_page::kWindows, bt_page::kHid, bt_page::kCharger}, false},
+  };
+  const std::string path = rig.folder.DataFolder() + "/form.dat";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + ::testing::PrintToString(c.clicks));
+    CPrjTarnelDlg& w = Start(c.model);
+    FramePage* page = rig.ShowPage(PageId::Bluetooth);
+    ASSERT_NE(page, nullptr);
+    page->Button(bt_page::kChange)->click();
+    for (int id : c.clicks) page->Button(id)->click();
+    w.SelectTreeItem(ItemOf(w, kHeadTerm));
+    FramePage* headTerm = w.CurrentPage();
+    ASSERT_EQ(w.CurrentPageIndex(), kHeadTerm);
+    const int list = c.keyboard ? kKeyboardHeader : kSerialHeader;
+    EXPECT_TRUE(headTerm->Shown(list)) << "the form shown after the destination";
+    EXPECT_FALSE(headTerm->Shown(c.keyboard ? kSerialHeader : kKeyboardHeader));
+    auto* header = qobject_cast<QComboBox*>(headTerm->Control(list));
+    ASSERT_NE(header, nullptr);
+    header->setCurrentIndex(1);
+    rig.chosenFiles = {path};
+    ASSERT_TRUE(w.SaveParameterFileAs()) << ::testing::PrintToString(rig.Texts());
+
+    CPrjTarnelDlg& again = Start(c.model);
+    rig.chosenFiles = {path};
+    again.OpenDatFile();
+    again.SelectTreeItem(ItemOf(again, kHeadTerm));
+    headTerm = again.CurrentPage();
+    ASSERT_EQ(again.CurrentPageIndex(), kHeadTerm);
+    EXPECT_TRUE(headTerm->Shown(list)) << "the form after Open";
+    header = qobject_cast<QComboBox*>(headTerm->Control(list));
+    EXPECT_EQ(header->currentIndex(), 1) << "the header picked comes back";
+  }
+  // A record that holds SPP towards an iPhone or iPad is shown (and kept) as HID.
+  CPrjTarnelDlg& w = Start("SQB15B07");
+  ASSERT_NE(BluetoothPage(w,
+                          [](auto& b) {
+                            b.settingsChange = 0;
+                            b.connectionDevice = 2;
+                            b.service = 0;
+                            b.profile = 0;
+                          }),
+            nullptr);
+  w.SelectTreeItem(ItemOf(w, kHeadTerm));
+  ASSERT_EQ(w.CurrentPageIndex(), kHeadTerm);
+  EXPECT_TRUE(w.CurrentPage()->Shown(kKeyboardHeader));
+}
+
 // The window at 800 x 573 with each built page of a Bluetooth and a USB
 // model shown, in both languages: texts fit and nothing overlaps.
 TEST_F(FamilyBWindow, WindowFitsItsPagesInBothLanguages) {

@@ -979,10 +979,12 @@ TEST_P(DefaultRecordRoundTrip, EveryBuiltPageStoresBackWhatItLoaded) {
     if (index == FamilyDPages().Number(PageId::HeadTerm) && roles::CradleSubMode(*before) != 0)
       before->UoHeadTerm = w->CurrentSettings().UoHeadTerm;
     // The Bluetooth keyboard page stands for keyboard output to a PC or a
-    // phone: the keyboard profile, and a PC in place of the charger.
+    // phone: the keyboard side over the HID profile, and a PC in place of the
+    // charger.
     if (index == FamilyDPages().Number(PageId::BluetoothKeyboard)) {
       auto& b = before->Bluetooth;
       b.profile = 1;
+      b.service = 1;
       if (b.connectionDevice == 0) b.connectionDevice = 1;
       if (!b.availDevideWindowsAndroid) b.windowsAndroid = 0;
     }

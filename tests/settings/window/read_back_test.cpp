@@ -6,22 +6,30 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/ini_profile.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/record_roles.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/protocol/control_bytes.h"
+#include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/family_b/family_b_window_kit.h"
+#include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/library_globals.h"
+#include "settings/window/pickers/char_grid.h"
+#include "settings/window/pickers/select_ascii.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/window/family_online_fixture.h"
 #include "tests/settings/window/image_differences.h"
@@ -214,6 +222,128 @@ TEST_F(FamilyBReadBack, UsbNoiseImmunityComesBack) {
   EXPECT_EQ(rig.window->CurrentSettings().SpUsb.antinoise, 1);
   Send();
   EXPECT_EQ(testing::ImageDifferences(ReaderImage(), read), "");
+}
+
+// A family-D Bluetooth reader with its cradle, on each way it reaches its
+// host; the header and terminator page of the way's form.
+class FamilyDReadBack : public ReadBack {
+ protected:
+  static constexpr int kKeyboardGroup = 1159;
+  static constexpr int kLists[2][2] = {{1005, 1010}, {1003, 1004}};  // header, terminator
+  static constexpr int kUserChecks[2][2] = {{1018, 1020}, {1017, 1019}};
+  static constexpr int kSelects[2][2] = {{1034, 1038}, {1026, 1028}};
+  FamilyDReadBack() : ReadBack(FamilyDKit(), FamilyDWindowKit()) {
+    // The charger's reflect menu after a send through the cradle.
+    reflect.setInterval(10);
+    QObject::connect(&reflect, &QTimer::timeout, [] {
+      if (auto* menu = qobject_cast<CDlgCradleReflectMenu*>(QApplication::activeModalWidget()))
+        menu->accept();
+    });
+    reflect.start();
+  }
+  // The header and terminator page after the interface item `way`.
+  FramePage* HeadTermAfter(PageId way) {
+    Show(way);
+    Show(PageId::HeadTerm);
+    return HasFatalFailure() ? nullptr : rig.window->CurrentPage();
+  }
+  // The user-defined header and terminator of the form, each "7" picked as
+  // a user does: the box ticked, SELECT, the character picked, OK, and
+  // "Replace?" answered OK.
+  void PickSevens(FramePage* page, bool keyboard) {
+    QTimer picker;
+    picker.setInterval(10);
+    QObject::connect(&picker, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<CSelectAscii*>(QApplication::activeModalWidget())) {
+        emit dialog->BasicTable()->cellDoubleClicked(7, 3);  // '7'
+        dialog->OnOK();
+      }
+    });
+    picker.start();
+    for (int i = 0; i < 2; ++i) {
+      if (!page->Checked(kUserChecks[keyboard][i])) page->Button(kUserChecks[keyboard][i])->click();
+      rig.messages.answers.clear();
+      rig.messages.QueueAnswer(plat::MsgAnswer::Ok);
+      page->Button(kSelects[keyboard][i])->click();
+    }
+    picker.stop();
+    rig.messages.answers.clear();
+  }
+
+  QTimer reflect;
+};
+
+// The characters of a user-defined string up to its end: what the reader
+// sends.
+std::string Sent(const CHAR_CELL* cells) {
+  std::string out;
+  for (int i = 0; i < 4 && cells[i].code > 0 && cells[i].code < kCellEmpty; ++i)
+    out += static_cast<char>(cells[i].code);
+  return out;
+}
+
+// On each way to the host the page shows that way's form, and a
+// user-defined header and terminator "7" come back from the reader in it:
+// through the cradle as a serial or a keyboard device, and directly as a
+// Bluetooth keyboard.
+TEST_F(FamilyDReadBack, UserDefinedHeaderAndTerminatorComeBackOnEachWayToTheHost) {
+  // Every way offered, the Bluetooth SDK too.
+  plat::WriteProfileString(rig.folder.Path() + "/ini/NVB41BC07.ini", "HOST_CONNECTION",
+                           "DIRECT_BT_SDK", "ON");
+  StartOn("NVB41BC07");
+  if (HasFatalFailure()) return;
+  struct Way {
+    PageId item;
+    bool keyboard;
+  } ways[] = {{PageId::Serial, false},
+              {PageId::Keyboard, true},
+              {PageId::BluetoothKeyboard, true},
+              {PageId::BluetoothSdk, false}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(static_cast<int>(way.item));
+    FramePage* page = HeadTermAfter(way.item);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Shown(kKeyboardGroup), way.keyboard);
+    PickSevens(page, way.keyboard);
+    Send();
+    Read();
+    Show(PageId::HeadTerm);
+    page = rig.window->CurrentPage();
+    EXPECT_EQ(page->Shown(kKeyboardGroup), way.keyboard) << "the form after the read";
+    const HeadTermValues& read = rig.window->CurrentSettings().HeadTerm;
+    EXPECT_EQ(way.keyboard ? read.keyboardHeaderUser : read.headerUser, 1);
+    EXPECT_EQ(way.keyboard ? read.keyboardTerminatorUser : read.terminatorUser, 1);
+    EXPECT_EQ(Sent(way.keyboard ? read.keyboardHeaderChars : read.headerChars), "7");
+    EXPECT_EQ(Sent(way.keyboard ? read.keyboardTerminatorChars : read.terminatorChars), "7");
+  }
+}
+
+// Through the cradle as a keyboard the adapter's strings carry the keyboard
+// form's header and terminator: the send asks whether to go on without a
+// substitution character exactly when the form sends none ("NONE"), whatever
+// the last read held.
+TEST_F(FamilyDReadBack, SubstitutionQuestionFollowsTheKeyboardFormSent) {
+  StartOn("NVB41BC07");
+  if (HasFatalFailure()) return;
+  FramePage* page = HeadTermAfter(PageId::Keyboard);
+  ASSERT_NE(page, nullptr);
+  for (int check : kUserChecks[1])
+    if (page->Checked(check)) page->Button(check)->click();
+  for (int preset : {0, 1, 0, 2}) {
+    SCOPED_TRACE(preset);
+    for (int list : kLists[1])
+      qobject_cast<QComboBox*>(page->Control(list))->setCurrentIndex(preset);
+    rig.messages.answers.assign(1, plat::MsgAnswer::Yes);
+    Send();
+    const std::vector<std::string> texts = rig.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), LoadResString(ids::kAdapterSubstitution)),
+              preset == 0 ? 1 : 0)
+        << ::testing::PrintToString(texts);
+    rig.messages.answers.clear();
+    Read();
+    Show(PageId::HeadTerm);
+    page = rig.window->CurrentPage();
+  }
 }
 
 }  // namespace

@@ -127,9 +127,21 @@ const Rewrite kRewrites[] = {
      }},
 };
 
-// The Bluetooth page's PIN box and its refusals (without and with the
-// letters-and-digits check).
-constexpr int kPinBox = 1016, kPinRefused = 11116, kPinRefusedChecked = 11867;
+// A refused entry is emptied and asked for: no tool may make one up, so the
+// test types one, as the user must. The Bluetooth page's PIN (without and
+// with the letters-and-digits check), and family A's device to connect to
+// as a master, which a block read shows (an address, a local name, an
+// adapter's number).
+struct TypedEntry {
+  int refusal;
+  int box;
+  const char* entry;
+};
+constexpr TypedEntry kTypedEntries[] = {{11116, 1016, "1234"},
+                                        {11867, 1016, "1234"},
+                                        {10964, 5207, "0123456789AB"},
+                                        {10965, 5207, "Reader01"},
+                                        {10969, 5207, "0123456789012345"}};
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -191,14 +203,13 @@ TEST_P(ReadSendGuard, WhatIsReadIsSentBackUnchanged) {
     random[n] = static_cast<uint8_t>((random[n] & ~owned[n]) | (generator() & owned[n]));
   ASSERT_TRUE(ParamImageToSettings(random, w.CurrentSettings(), env));
   w.LoadPage(w.CurrentPageIndex());
-  // A page refuses what is out of its range once, with its default put in.
-  // A refused PIN is emptied and asked for: no tool may make one up, so
-  // the test types one, as the user must.
+  // A page refuses what is out of its range once, with its default put in;
+  // a refused entry is typed.
   for (int attempt = 0; attempt < 3 && !Contains(rig.Texts(), "Update completed."); ++attempt) {
-    if (Contains(rig.Texts(), LoadResString(kPinRefused)) ||
-        Contains(rig.Texts(), LoadResString(kPinRefusedChecked)))
-      if (auto* pin = qobject_cast<QLineEdit*>(w.CurrentPage()->Control(kPinBox)))
-        pin->setText("1234");
+    for (const TypedEntry& typed : kTypedEntries)
+      if (Contains(rig.Texts(), LoadResString(typed.refusal)))
+        if (auto* box = qobject_cast<QLineEdit*>(w.CurrentPage()->Control(typed.box)))
+          box->setText(typed.entry);
     rig.messages.shown.clear();
     ASSERT_TRUE(w.RunCommand(32785));
   }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "settings/core/image/family_a/connection_method.h"
 #include "settings/core/image/family_a/family_a_sections.h"
 #include "settings/core/image/shared_rows.h"
 #include "settings/core/model/family_a/family_a_rules.h"
@@ -96,7 +97,8 @@ void WriteConnection(CodecRun& run) {
   if (mode != kSlave) ImgPut(run, 30, 0x30, kind);
   if (uint8_t* b = run.at(368 + count - 1))
     std::memcpy(b - (count - 1), text, static_cast<size_t>(count));
-  if (s.Serial.availBluetoothNochange == 1 && s.Bluetooth.connectMethod == 0) SetNoChangeFlag(run);
+  if (s.Serial.availBluetoothNochange == 1 && s.Bluetooth.connectMethod == kMethodToAdapter)
+    SetNoChangeFlag(run);
 }
 
 void ReadConnection(CodecRun& run) {
@@ -117,12 +119,16 @@ void ReadConnection(CodecRun& run) {
   if (ImgGet(run, 30, 0x03) == 2) {
     mode = kSlave;
     std::memset(device, 0, kConnectDataChars);
-    return;
+  } else {
+    const std::string_view text(device, TextLength(device, kDestinationChars));
+    if (mode != kAddress && text.size() == kAdapterPrefix.size() + kAdapterTail &&
+        text.starts_with(kAdapterPrefix))
+      mode = kAdapter;
   }
-  const std::string_view text(device, TextLength(device, kDestinationChars));
-  if (mode != kAddress && text.size() == kAdapterPrefix.size() + kAdapterTail &&
-      text.starts_with(kAdapterPrefix))
-    mode = kAdapter;
+  // The method is no byte of the block, but where the block tells it, the
+  // read shows the connection it holds; elsewhere the method stays.
+  if (BlockTellsDeviceMethod(mode, s.Serial.availBluetoothNochange == 1))
+    s.Bluetooth.connectMethod = kMethodToDevice;
 }
 
 void ConnectionRow(CodecRun& run, const Row&) {

@@ -39,6 +39,10 @@ void PrepareCradleFields(SETTINGS& s) {
   if (s.Head.viaCradle) {
     s.Bluetooth.connectionDevice = 0;
     Uo41HostInterface(s) = s.Bluetooth.profile == 1 ? 3 : 2;
+  } else {
+    // Directly, the reader's own link is what it is to the host: HID for a
+    // keyboard, SPP for an application (the SDK).
+    s.Bluetooth.service = s.Bluetooth.profile == 1 ? 1 : 0;
   }
   if (CradleCarriesKeyboardForm(s)) CarryKeyboardForms(s);
 }

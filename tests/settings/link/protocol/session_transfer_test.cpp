@@ -469,7 +469,7 @@ TEST(Transfer, AdapterSubstitutionQuestion) {
     rig->settings->Head.attachedCradle = 1;
     rig->settings->UoSerial.hostInterface = 3;
     rig->settings->UoHeadTerm.headerOn = 1;
-    rig->settings->UoHeadTerm.headerCount = 0;
+    rig->settings->UoHeadTerm.headerChars[0].code = tarnel::kCellEnd;
     return rig;
   };
   {

@@ -157,6 +157,25 @@ const Case kBluetooth[] = {
        s.Serial.availBluetoothNochange = 0;
        EXPECT_EQ(InterfaceSectionsWrite(s, 0xEE)[1025], 0x00);
      }},
+    {"the method reads back where the connection tells it: a master, and with the no-change "
+     "capability a slave, comes from an optional device; else the method stays",
+     [] {
+       struct Told {
+         int mode, method, capability;
+         bool toDevice;
+       };
+       for (const Told t : {Told{0, 1, 0, true}, Told{1, 1, 0, true}, Told{2, 1, 1, true},
+                            Told{3, 1, 1, true}, Told{3, 1, 0, false}, Told{3, 0, 0, false},
+                            Told{4, 1, 0, false}, Told{3, 0, 1, false}, Told{4, 1, 1, false}}) {
+         SETTINGS s = Bt(t.mode, t.mode == 0 ? "0011223344AB" : "00A0BCDEF1F2", t.method);
+         s.Serial.availBluetoothNochange = static_cast<uint8_t>(t.capability);
+         SETTINGS back = s;
+         back.Bluetooth.connectMethod = 0;
+         InterfaceSectionsRead(InterfaceSectionsWrite(s), back);
+         EXPECT_EQ(back.Bluetooth.connectMethod, t.toDevice ? 1 : 0)
+             << "mode " << t.mode << " method " << t.method << " capability " << t.capability;
+       }
+     }},
     {"the no-change area starts at 353 (L of 22 or less), 465 (L 30), 1025 (L 65, to 1039)",
      [] {
        for (auto [lines, first] :
