@@ -1,6 +1,7 @@
 #include "settings/pages/family_a/bluetooth_link_block.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -158,7 +159,12 @@ class Connection : public Binding {
     }
     if (id == kPrint || id == kPreview) RunLabel(id == kPreview, ctx);
   }
+  // An address shows as the reader keeps it, in capitals, once it is typed.
+  void FocusLeft(int id, PageContext& ctx) const override {
+    if (id == kTargetBox) ShowAddressAsKept(ctx.controls);
+  }
   bool Validate(PageContext& ctx) const override {
+    ShowAddressAsKept(ctx.controls);
     if (!ctx.controls.Shown(kTargetBox) || !ctx.controls.Checked(kMaster)) return true;
     return CheckTarget(ctx);
   }
@@ -169,6 +175,13 @@ class Connection : public Binding {
   }
 
  private:
+  static void ShowAddressAsKept(PageControls& c) {
+    if (c.Index(kDeviceList) != kAddressRow) return;
+    const std::string text = c.Edit(kTargetBox)->GetText();
+    std::string upper = text;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (upper != text) c.Edit(kTargetBox)->SetText(upper);
+  }
   static void ShowNote(int textId, PageContext& ctx) {
     ctx.controls.SetText(ctl::kNoteBox, LoadResString(textId));
   }

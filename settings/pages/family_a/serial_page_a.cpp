@@ -176,8 +176,12 @@ bool MethodReadBack(const LinkScope& s) {
                    : c.Checked(bt_link::kSlave)    ? 3
                    : c.Checked(bt_link::kNoChange) ? 4
                                                    : -1;
+  // A PIN sent with security on tells it too.
+  const bool pinSent =
+      c.Checked(bt_link::kSecurityOn) && SerialAKey(s, &SerialAvail::availBluetoothPincode);
   return c.Checked(bt_link::kToDevice) &&
-         BlockTellsDeviceMethod(mode, SerialAKey(s, &SerialAvail::availBluetoothNochange));
+         (pinSent ||
+          BlockTellsDeviceMethod(mode, SerialAKey(s, &SerialAvail::availBluetoothNochange)));
 }
 
 BindingPtr OnBluetoothOnly(BindingPtr inner) {

@@ -113,6 +113,9 @@ const ReadStep kReadSteps[] = {
     {PageId::Bluetooth, bt_page::kKeep, bt_page::kChange,
      "a read over Bluetooth holds \"Do not change\" so that the next send keeps the link; the "
      "page's note says so, and that \"Change\" shows the settings as read"},
+    {PageId::Serial, bt_link::kToAdapter, bt_link::kToDevice,
+     "where both connection methods send the same block, the note beside the method says that "
+     "the reader's settings do not tell it and that a read keeps the method shown"},
 };
 
 // --- what the guard types ------------------------------------------------------
@@ -684,7 +687,8 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         const std::string text = typed->text(page, r);
         if (box->text().toStdString() == text) return {};
         Type(w, box, text);
-        return {true, [] {}, "\"" + text + "\""};
+        // A page may show the text as it keeps it (an address in capitals).
+        return {true, [] {}, ""};
       }
       case ControlKind::Button: {
         if (!OpensPicker(c)) return {};

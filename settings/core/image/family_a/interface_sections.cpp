@@ -175,6 +175,13 @@ void PinRow(CodecRun& run, const Row&) {
   std::memset(pin, 0, kPinCodeChars);
   if (!hasPin) return;
   for (int i = 0; i < 8 && b[i] != 0; ++i) pin[i] = static_cast<char>(b[i]);
+  // A PIN's length goes out only with security on towards an optional
+  // device: where the block holds one, it tells both (setting files keep
+  // them as keys of their own).
+  if (run.image[468] != 0) {
+    s.Bluetooth.security = 1;
+    s.Bluetooth.connectMethod = kMethodToDevice;
+  }
 }
 
 // Bluetooth HID: sub-kind 1 sends profile code 2; reading takes bit 0x02.

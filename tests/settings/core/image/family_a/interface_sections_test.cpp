@@ -215,9 +215,12 @@ const Case kBluetooth[] = {
        Image image = InterfaceSectionsWrite(s, 0xEE);
        EXPECT_EQ(image[468], 5);
        EXPECT_EQ(Text(image, 469, 8), std::string("98765\0\0\0", 8));
-       SETTINGS back = Bt(1, "");
+       SETTINGS back = Bt(3, "", 0);
+       back.Bluetooth.security = 0;
        InterfaceSectionsRead(image, back);
        EXPECT_STREQ(back.Bluetooth.pinCode, "98765");
+       EXPECT_EQ(back.Bluetooth.security, 1) << "the length tells security on";
+       EXPECT_EQ(back.Bluetooth.connectMethod, 1) << "and an optional device";
        s.Bluetooth.connectMethod = 0;
        ParamImageEnv env = AEnv();
        env.defaultPin = "4321";
