@@ -436,6 +436,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     rig.env.clock = &clock;
     rig.choice = SendChoice{true, false};  // the settings without the script
     file_ = rig.folder.DataFolder() + "/guard.dat";
+    adfFile_ = rig.folder.DataFolder() + "/guard.adf";
   }
   void TearDown() override {
     sample_.reset();
@@ -715,8 +716,9 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
       int options = 1;
       Change change = Set(w, page, c, options);
       if (std::getenv("GUARD_TRACE") && change.changed)
-        std::cout << "trace: page " << w.CurrentPageIndex() << " control " << c.id << " -> "
-                  << ValueOf(change.shows ? change.shows : page.Control(c.id)) << "\n";
+        std::cout << "trace: round " << round_ << " page " << w.CurrentPageIndex() << " control "
+                  << c.id << " -> " << ValueOf(change.shows ? change.shows : page.Control(c.id))
+                  << "\n";
       rounds_ = std::max(rounds_, options);
       if (change.changed && !change.expected.empty() && rig.messages.shown.empty()) {
         const std::string now = ValueOf(change.shows ? change.shows : page.Control(c.id));
@@ -827,13 +829,19 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     });
   }
 
+  // Opens the setting file, and in the ADF script mode the script file after it.
   bool OpenFile(CPrjTarnelDlg& w) {
     rig.messages.shown.clear();
-    rig.chosenFiles = {file_};
+    rig.chosenFiles = {file_, adfFile_};
     w.RunCommand(32773);
-    EXPECT_EQ(rig.Texts(), std::vector<std::string>{LoadResString(ids::kCompleted)})
-        << Case() << ": open";
-    return rig.Texts() == std::vector<std::string>{LoadResString(ids::kCompleted)};
+    rig.chosenFiles.clear();
+    const std::vector<std::string> texts = rig.Texts();
+    const bool completed =
+        !texts.empty() && std::all_of(texts.begin(), texts.end(), [](const std::string& t) {
+          return t == LoadResString(ids::kCompleted);
+        });
+    EXPECT_TRUE(completed) << Case() << ": open " << Texts();
+    return completed;
   }
 
   // One round: every page set in a fresh offline window, saved, and both
@@ -884,9 +892,13 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     }
     for (const std::string& picker : answers.refused)
       ADD_FAILURE() << Case() << ": the picker " << picker << " refused the guard's character";
+    // Save As keeps the settings and, in the ADF script mode, the script file.
     rig.messages.shown.clear();
-    rig.chosenFiles = {file_};
+    rig.chosenFiles = {file_, adfFile_};
+    rig.choice = SendChoice{true, true};
     w->RunCommand(32772);
+    rig.choice = SendChoice{true, false};
+    rig.chosenFiles.clear();
     // A question on the way (answered yes) is the user's to answer.
     ASSERT_FALSE(rig.Texts().empty()) << Case() << ": Save As";
     ASSERT_EQ(rig.Texts().back(), LoadResString(ids::kCompleted))
@@ -951,7 +963,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   sim::PtyReader reader;
   sim::PacedClock clock{reader};
   QTimer bluetoothAnswer;
-  std::string file_;
+  std::string file_, adfFile_;
   bool readerStarted_ = false;
   int round_ = 0;
   int checkIndex_ = 0;  // the check boxes of the page met so far in the round
