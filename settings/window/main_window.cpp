@@ -44,7 +44,7 @@
 #include "settings/pages/page_set.h"
 #include "settings/window/controls/frame_band_style.h"
 #include "settings/window/controls/frame_inside_fill.h"
-#include "settings/window/controls/scroll_bar_picture_style.h"
+#include "settings/pages/framework/scroll_bar_picture_style.h"
 #include "settings/window/controls/tree_column_fit.h"
 #include "settings/window/dialog_help_key.h"
 #include "settings/window/dialogs/dlg_splash.h"

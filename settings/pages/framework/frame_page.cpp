@@ -26,6 +26,7 @@
 #include "settings/pages/framework/group_frame_style.h"
 #include "settings/pages/framework/line_edit_field.h"
 #include "settings/pages/framework/number_entry.h"
+#include "settings/pages/framework/scroll_bar_picture_style.h"
 #include "settings/pages/framework/step_pictures.h"
 
 namespace tarnel {
@@ -158,6 +159,9 @@ void FramePage::Build() {
         auto* n = new QPlainTextEdit(this);
         n->setReadOnly(true);
         n->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Drawn afresh, the always-shown bar cost about half a millisecond of
+        // every switch to a page with notes.
+        n->verticalScrollBar()->setStyle(ScrollBarPictureStyle::Shared());
         w = n;
         break;
       }

@@ -1,6 +1,6 @@
 // The window's scroll bars drawn from their kept pictures look exactly as
 // the bars drawn afresh, also after moving, resizing and state changes.
-#include "settings/window/controls/scroll_bar_picture_style.h"
+#include "settings/pages/framework/scroll_bar_picture_style.h"
 
 #include <gtest/gtest.h>
 

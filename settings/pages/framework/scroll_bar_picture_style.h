@@ -1,5 +1,5 @@
 #pragma once
-// The window's tall scroll bars (the page tree's, the page area's) drawn
+// The window's tall scroll bars (the page tree's, the page area's, a page's note box) drawn
 // from a kept picture of each look they had lately. Drawn afresh, a bar the
 // height of the window cost about a millisecond of every page switch that
 // showed or moved it; the picture is the same bar, pixel for pixel.

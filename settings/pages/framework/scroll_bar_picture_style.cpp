@@ -1,4 +1,4 @@
-#include "settings/window/controls/scroll_bar_picture_style.h"
+#include "settings/pages/framework/scroll_bar_picture_style.h"
 
 #include <QApplication>
 #include <QPainter>
