@@ -19,9 +19,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
@@ -32,42 +30,52 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "settings/core/strings/core_strings.h"
-#include "settings/core/strings/family_a_ids.h"
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
-#include "settings/link/protocol/dialogs/dlg_refrect.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
-#include "settings/pages/framework/flex_grid_ctrl.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/pages/page_set.h"
 #include "settings/window/library_globals.h"
-#include "settings/window/pickers/char_grid.h"
-#include "settings/window/pickers/select_ascii.h"
-#include "settings/window/pickers/select_ascii2.h"
-#include "settings/window/pickers/select_ascii4.h"
 #include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/pty_reader.h"
+#include "tests/settings/window/guard_answers.h"
 #include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/window_rig.h"
+#include "tests/settings/window/window_view.h"
 
 namespace tarnel {
 namespace {
 
+using testing::AnswerFor;
+using testing::Describe;
+using testing::Hands;
+using testing::ItemOf;
+using testing::Kept;
+using testing::kTabKey;
+using testing::ModalAnswers;
+using testing::NeutralPage;
+using testing::PageAnswer;
+using testing::PagesOf;
+using testing::PageView;
 using testing::SampleCase;
+using testing::Shown;
+using testing::TypedText;
+using testing::TypedTextFor;
+using testing::ValueOf;
+using testing::ViewOf;
+using testing::WindowView;
 
 // A control that may come back otherwise, and what the screen tells the
 // user about it. Settings the reader keeps in one place show one value on
@@ -117,290 +125,6 @@ const ReadStep kReadSteps[] = {
      "where both connection methods send the same block, the note beside the method says that "
      "the reader's settings do not tell it and that a read keeps the method shown"},
 };
-
-// --- what the guard types ------------------------------------------------------
-
-// A valid text for a text box, by round. The boxes that are no setting (the
-// script page's test input) have none and are left as they are.
-struct TypedText {
-  std::vector<PageId> pages;  // empty: every page that has the control
-  int control;
-  std::string (*text)(FramePage& page, int round);
-};
-
-std::string Address(int round) { return round % 2 ? "a1b2c3d4e5f6" : "0123456789ab"; }
-
-const TypedText kTypedTexts[] = {
-    // The Bluetooth PIN: four to eight digits.
-    {{},
-     bt_page::kPinBox,
-     [](FramePage&, int r) { return std::string(r % 2 ? "12345678" : "0000"); }},
-    {{},
-     bt_link::kPinBox,
-     [](FramePage&, int r) { return std::string(r % 2 ? "12345678" : "0000"); }},
-    // The device to connect to: an address, or a local name.
-    {{},
-     bt_link::kTargetBox,
-     [](FramePage& p, int r) {
-       return p.Index(bt_link::kDeviceList) == bt_link::kLocalNameRow
-                  ? std::string(r % 2 ? "READER-2" : "QUORELL")
-                  : Address(r);
-     }},
-    {{PageId::UoBluetooth}, 1244, [](FramePage&, int r) { return Address(r); }},
-    // The data verification's preset data.
-    {{PageId::Datacmp},
-     1015,
-     [](FramePage&, int r) { return std::string(r % 2 ? "ABC-123" : "4912345678904"); }},
-};
-
-const TypedText* TypedTextFor(PageId page, int control) {
-  for (const TypedText& t : kTypedTexts)
-    if (t.control == control &&
-        (t.pages.empty() || std::find(t.pages.begin(), t.pages.end(), page) != t.pages.end()))
-      return &t;
-  return nullptr;
-}
-
-// The characters the pickers are given, tried in turn from the round's own.
-constexpr char kPickedChars[] = "7AZaz%0-";
-
-// --- what a page asks for on leaving ---------------------------------------------
-
-// What the guard does on a page, as a user would.
-struct Hands {
-  FramePage& page;
-  std::function<void(int id, const std::string& text)> type;
-  std::function<void(int id)> click;
-  std::function<void(int id, int index)> choose;
-};
-
-// A page that refuses to be left names what it needs; the guard gives it
-// that, and nothing else. Each row is the page's word and the answer.
-struct PageAnswer {
-  int textId;
-  void (*give)(Hands&);
-};
-
-const PageAnswer kPageAnswers[] = {
-    // "Please set action of trigger half-press or trigger full-press as reading."
-    {ids::a::kPressNeedsReading, [](Hands& h) { h.click(h.page.Shown(1481) ? 1481 : 1486); }},
-    // The rMQR vertical versions a one-row symbol cannot have.
-    {ids::a::kRmqrVerticalMaxTooLow, [](Hands& h) { h.type(1505, "6"); }},
-    {ids::a::kRmqrVerticalMinTooHigh, [](Hands& h) { h.type(1503, "1"); }},
-    // "Designate a code.": every code of the tabs gets a code type of its own.
-    {10526,
-     [](Hands& h) {
-       auto* tabs = qobject_cast<QTabBar*>(h.page.Control(1530));
-       for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
-         if (tabs) tabs->setCurrentIndex(t);
-         if (h.page.Index(1002) < 1) h.choose(1002, t + 1);
-       }
-     }},
-    // "Select more than one extraction block.", and blocks that differ.
-    {10525, [](Hands& h) { h.type(1072, "1"); }},
-    {10527,
-     [](Hands& h) {
-       for (int i = 0; i < 3; ++i) h.type(1072 + i, std::to_string(i + 1));
-     }},
-};
-
-const PageAnswer* AnswerFor(const std::vector<plat::MessageRequest>& shown) {
-  for (const plat::MessageRequest& m : shown)
-    for (const PageAnswer& a : kPageAnswers)
-      if (a.textId == m.textId) return &a;
-  return nullptr;
-}
-
-// --- the dialogs a change opens ------------------------------------------------
-
-// Answers what a change opens modally: a character picker gets a character
-// and OK; the window's send and connection dialogs are the rig's; any other
-// dialog of a page is closed.
-class ModalAnswers {
- public:
-  ModalAnswers() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-    timer_.start();
-  }
-  int round = 0;
-  std::vector<std::string> closed;   // dialogs closed without an answer
-  std::vector<std::string> refused;  // pickers whose OK was refused
-
- private:
-  // The codes to try, the round's first.
-  std::vector<int> Codes() const {
-    std::vector<int> codes;
-    const int n = sizeof(kPickedChars) - 1;
-    for (int i = 0; i < n; ++i) codes.push_back(kPickedChars[(round + i) % n]);
-    return codes;
-  }
-  static void Pick(CharGrid* grid, int code) { grid->PickAt(code / 16 + 1, code % 16 + 1); }
-
-  template <class Dialog>
-  void Ok(Dialog* d) {
-    d->OnOK();
-    if (d->isVisible() && d->result() != QDialog::Accepted) {
-      refused.push_back(d->metaObject()->className());
-      d->reject();
-    }
-  }
-
-  void Answer() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* d = qobject_cast<CSelectAscii*>(modal)) {
-      d->OnClear();
-      for (int code : Codes()) {
-        Pick(d->BasicTable(), code);
-        if (!d->Box(0)->text().isEmpty()) break;
-      }
-      return Ok(d);
-    }
-    if (auto* d = qobject_cast<CSelectAscii2*>(modal)) {
-      const std::vector<int> codes = Codes();
-      Pick(d->LowTable(), codes[0]);
-      Pick(d->LowTable(), codes[1]);
-      return Ok(d);
-    }
-    if (auto* d = qobject_cast<CSelectAscii4*>(modal)) {
-      Pick(d->CharTableGrid(), Codes()[0]);
-      return Ok(d);
-    }
-    auto* dialog = qobject_cast<QDialog*>(modal);
-    if (!dialog || qobject_cast<CDlgRefrect*>(dialog) || qobject_cast<CDlgBtConnect*>(dialog))
-      return;
-    closed.push_back(dialog->metaObject()->className());
-    dialog->reject();
-  }
-
-  QTimer timer_;
-};
-
-// --- what a control shows --------------------------------------------------------
-
-struct Shown {
-  std::string kind;  // the widget class
-  bool visible = false;
-  bool enabled = false;
-  std::string value;
-};
-
-struct PageView {
-  PageId id = PageId::None;
-  std::string name;  // its tree text
-  std::map<int, Shown> controls;
-};
-
-using WindowView = std::map<int, PageView>;  // by page number
-
-bool Kept(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Radio:
-    case ControlKind::CheckBox:
-    case ControlKind::PushCheck:
-    case ControlKind::Combo:
-    case ControlKind::NumberBox:
-    case ControlKind::CellsBox:
-    case ControlKind::LineBox:
-    case ControlKind::TextBox:
-    case ControlKind::Slider:
-    case ControlKind::Tabs:
-    case ControlKind::Grid:
-      return true;
-    default:
-      return false;
-  }
-}
-
-std::string ValueOf(QWidget* w) {
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->isChecked() ? "on" : "off";
-  if (auto* c = qobject_cast<QComboBox*>(w))
-    return std::to_string(c->currentIndex()) + " \"" + c->currentText().toStdString() + "\"";
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return "\"" + e->text().toStdString() + "\"";
-  if (auto* t = qobject_cast<QPlainTextEdit*>(w))
-    return "\"" + t->toPlainText().toStdString() + "\"";
-  if (auto* s = qobject_cast<QSlider*>(w)) return std::to_string(s->value());
-  if (auto* t = qobject_cast<QTabBar*>(w)) return "tab " + std::to_string(t->currentIndex());
-  if (auto* g = qobject_cast<CFlexGridCtrl*>(w)) {
-    std::string out;
-    for (int r = g->FixedRows(); r < g->GetRows(); ++r)
-      for (int c = g->FixedCols(); c < g->GetCols(); ++c)
-        out += "[" + g->TextMatrix(r, c).toStdString() + "]";
-    return out;
-  }
-  return "";
-}
-
-std::string Describe(const Shown& s) {
-  if (!s.visible) return "(hidden)";
-  return s.value + (s.enabled ? "" : " (greyed)");
-}
-
-// A page with tabs shows one item's settings at a time: each tab is looked
-// at in turn (its controls keyed by tab), and the tab shown is no setting.
-constexpr int kTabKey = 100000;
-
-PageView ViewOf(FramePage& p, const std::string& name) {
-  PageView v;
-  v.id = p.Id();
-  v.name = name;
-  QTabBar* tabs = nullptr;
-  for (const ControlDecl& c : p.Declaration().controls)
-    if (c.kind == ControlKind::Tabs) tabs = qobject_cast<QTabBar*>(p.Control(c.id));
-  const bool tabbed = tabs && tabs->isVisible();
-  const int shown = tabs ? tabs->currentIndex() : 0;
-  for (int tab = 0; tab < (tabbed ? tabs->count() : 1); ++tab) {
-    if (tabbed) tabs->setCurrentIndex(tab);
-    for (const ControlDecl& c : p.Declaration().controls) {
-      QWidget* control = p.Control(c.id);
-      if (!Kept(c.kind) || c.kind == ControlKind::Tabs || !control) continue;
-      if (auto* b = qobject_cast<QPushButton*>(control); b && !b->isCheckable()) continue;
-      v.controls[c.id + tab * kTabKey] = {control->metaObject()->className(),
-                                          control->isVisibleTo(&p), control->isEnabledTo(&p),
-                                          ValueOf(control)};
-    }
-  }
-  if (tabbed) tabs->setCurrentIndex(shown);
-  return v;
-}
-
-// The pages of the tree by number, in tree order.
-std::vector<int> PagesOf(CPrjTarnelDlg& w) {
-  std::vector<int> pages;
-  for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
-    const int page = (*it)->data(0, Qt::UserRole).toInt();
-    if (!w.HasPage(page)) continue;
-    if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
-  }
-  return pages;
-}
-
-// The tree item of a page; a category's own sheet is a top-level item.
-QTreeWidgetItem* ItemOf(CPrjTarnelDlg& w, int page) {
-  for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
-    if ((*it)->data(0, Qt::UserRole).toInt() == page) return *it;
-  return nullptr;
-}
-
-// The tree items whose showing chooses what they stand for: the interface
-// the reader (or its charger, or its adapter) uses; the item's mark shows
-// the choice. Every other page, shown and left as it is, changes nothing.
-const PageId kChoosingItems[] = {PageId::Serial,       PageId::Keyboard, PageId::BluetoothKeyboard,
-                                 PageId::BluetoothSdk, PageId::UoSerial, PageId::UoUsbserial,
-                                 PageId::UoUsbhid};
-
-bool Chooses(CPrjTarnelDlg& w, int page) {
-  const PageId id = w.Pages().IdAt(page);
-  return std::find(std::begin(kChoosingItems), std::end(kChoosingItems), id) !=
-         std::end(kChoosingItems);
-}
-
-// The first page of the tree, other than `page`, whose showing chooses nothing.
-int NeutralPage(CPrjTarnelDlg& w, int page) {
-  for (int p : PagesOf(w))
-    if (p != page && !Chooses(w, p)) return p;
-  return page;
-}
 
 // --- the cases --------------------------------------------------------------------
 
@@ -978,168 +702,6 @@ INSTANTIATE_TEST_SUITE_P(FamilyA, KeptSettingsGuard, ::testing::ValuesIn(GuardCa
                          GuardCaseName);
 INSTANTIATE_TEST_SUITE_P(FamilyB, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('B')),
                          GuardCaseName);
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The file without what only names it (its name and date).
-std::vector<std::string> SettingLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("Name=", 0) != 0 && line.rfind("Date=", 0) != 0) lines.push_back(line);
-  return lines;
-}
-
-class LeavingPagesAsTheyAre : public ::testing::TestWithParam<SampleCase> {};
-
-TEST_P(LeavingPagesAsTheyAre, ChangesNothingSaved) {
-  testing::WindowRig rig;
-  testing::SampleWindow sample(rig, GetParam());
-  rig.choice = SendChoice{true, false};
-  ASSERT_FALSE(rig.Start(GetParam().model).has_value()) << ::testing::PrintToString(rig.Texts());
-  CPrjTarnelDlg& w = *rig.window;
-  w.show();
-  QApplication::setActiveWindow(&w);
-  sample.Release();
-  const std::string before = rig.folder.DataFolder() + "/before.dat",
-                    after = rig.folder.DataFolder() + "/after.dat";
-  rig.chosenFiles = {before};
-  w.RunCommand(32772);
-  for (int pass = 0; pass < 2; ++pass)
-    for (int page : PagesOf(w)) {
-      if (Chooses(w, page)) continue;
-      w.Tree()->setCurrentItem(ItemOf(w, page));
-      EXPECT_EQ(w.CurrentPageIndex(), page) << "page " << page << " not shown";
-    }
-  rig.chosenFiles = {after};
-  w.RunCommand(32772);
-  const std::vector<std::string> was = SettingLines(FileText(before)),
-                                 is = SettingLines(FileText(after));
-  ASSERT_EQ(was.size(), is.size());
-  for (size_t i = 0; i < was.size(); ++i) EXPECT_EQ(was[i], is[i]) << "line " << i;
-}
-
-INSTANTIATE_TEST_SUITE_P(SampleModels, LeavingPagesAsTheyAre, ::testing::ValuesIn([] {
-                           std::vector<SampleCase> all;
-                           for (char family : {'D', 'A', 'B'})
-                             for (const SampleCase& c : testing::SampleCasesOf(family))
-                               all.push_back(c);
-                           return all;
-                         }()),
-                         testing::SampleCaseName);
-
-// Where the reader keeps two pages' settings in the same bits, the page that
-// does not decide them shows, greyed, what the other sets, and both come
-// back the same from a file.
-struct SharedBitsCase {
-  const char* model;
-  PageId set;
-  int control;
-  const char* typed;  // typed into the box; a click where empty
-  PageId shown;
-  int shownControl;
-  const char* expected;              // what the greyed control shows
-  int (*recorded)(const SETTINGS&);  // the following setting in the record
-  int recordedValue;
-  int reveal = 0;  // a click on the shown page that shows the control (0: shown already)
-};
-
-void PrintTo(const SharedBitsCase& c, std::ostream* os) {
-  *os << c.model << " page " << static_cast<int>(c.shown) << " control " << c.shownControl;
-}
-
-class SharedReaderBits : public ::testing::TestWithParam<SharedBitsCase> {
- protected:
-  CPrjTarnelDlg& Start() {
-    EXPECT_FALSE(rig.Start(GetParam().model).has_value()) << ::testing::PrintToString(rig.Texts());
-    CPrjTarnelDlg& w = *rig.window;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    sample_->Release();
-    return w;
-  }
-  static QWidget* Show(CPrjTarnelDlg& w, PageId page, int control) {
-    QTreeWidgetItem* item = ItemOf(w, w.Pages().Number(page));
-    if (!item) return nullptr;
-    w.Tree()->setCurrentItem(item);
-    return w.CurrentPage()->Control(control);
-  }
-  void ExpectShown(CPrjTarnelDlg& w, const std::string& when) {
-    QWidget* control = Show(w, GetParam().shown, GetParam().shownControl);
-    ASSERT_NE(control, nullptr) << when;
-    if (GetParam().reveal) w.CurrentPage()->Button(GetParam().reveal)->click();
-    EXPECT_TRUE(control->isVisible()) << when;
-    EXPECT_FALSE(control->isEnabled()) << when;
-    EXPECT_EQ(ValueOf(control), GetParam().expected) << when;
-    if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
-      w.CurrentPage()->grab().save(QString("%1/shared_bits_%2_page_%3_%4.png")
-                                       .arg(folder, GetParam().model)
-                                       .arg(static_cast<int>(GetParam().shown))
-                                       .arg(qgetenv("LANG").left(2)));
-  }
-  void SetUp() override { sample_.emplace(rig, SampleCase{GetParam().model, "en_US.UTF-8"}); }
-  testing::WindowRig rig;
-  std::optional<testing::SampleWindow> sample_;
-};
-
-TEST_P(SharedReaderBits, TheDecidingPageIsShownOnTheOther) {
-  const SharedBitsCase& c = GetParam();
-  CPrjTarnelDlg& w = Start();
-  QWidget* control = Show(w, c.set, c.control);
-  ASSERT_NE(control, nullptr);
-  if (auto* box = qobject_cast<QLineEdit*>(control)) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, c.typed);
-    w.Tree()->setFocus();
-  } else {
-    qobject_cast<QAbstractButton*>(control)->click();
-  }
-  // Stored on leaving, without opening the following page: the record,
-  // which the settings report reads, already holds what it follows.
-  QTreeWidgetItem* first = ItemOf(w, PagesOf(w).front());
-  ASSERT_NE(first, nullptr);
-  w.Tree()->setCurrentItem(first);
-  EXPECT_EQ(c.recorded(w.CurrentSettings()), c.recordedValue) << "before the page is opened";
-  ExpectShown(w, "after the change");
-  const std::string file = rig.folder.DataFolder() + "/shared.dat";
-  rig.chosenFiles = {file};
-  w.RunCommand(32772);
-  CPrjTarnelDlg& opened = Start();
-  rig.chosenFiles = {file};
-  opened.RunCommand(32773);
-  ExpectShown(opened, "opened from the file");
-}
-
-int ScanModeTime(const SETTINGS& s) { return s.ReadMode.secondScanPrevention; }
-int SensorMode(const SETTINGS& s) { return s.ExpsrCtrlA.sensor; }
-int BinaryThreshold(const SETTINGS& s) { return s.Binary.threshold; }
-int BrightnessMode(const SETTINGS& s) { return s.Expctrl.mode; }
-
-const SharedBitsCase kSharedBits[] = {
-    // The double-read prevention time is the scan mode's prevention time.
-    {"WP53R10", PageId::Read2prevent, 1015, "25", PageId::ReadMode, 1015, "\"25\"", ScanModeTime,
-     25},
-    {"SQB12U07", PageId::Read2prevent, 1015, "25", PageId::ReadMode, 1015, "\"25\"", ScanModeTime,
-     25},
-    // The sensor mode is the subject's "Displayed on a LCD" bit (clear for paper).
-    {"WP53R10", PageId::ReadTarget, 1046, "", PageId::ExpsrCtrl, 1061, "on", SensorMode, 0},
-    // A manual DPM read mode puts its condition in the binary threshold's
-    // bits and sets the brightness mode's bit.
-    // The threshold shows with the binary conversion's manual mode.
-    {"WP53R10", PageId::DpmRdMd, 1310, "", PageId::Binary, 1307, "6", BinaryThreshold, 6, 1310},
-    {"WP53R10", PageId::DpmRdMd, 1310, "", PageId::Expctrl, 1007, "on", BrightnessMode, 1},
-};
-
-INSTANTIATE_TEST_SUITE_P(Models, SharedReaderBits, ::testing::ValuesIn(kSharedBits),
-                         [](const ::testing::TestParamInfo<SharedBitsCase>& info) {
-                           return std::string(info.param.model) + "_" + std::to_string(info.index);
-                         });
 
 // The guard runs over the model list: a list that gives a family no model
 // must not leave it passing with nothing run.

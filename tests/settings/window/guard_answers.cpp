@@ -1,0 +1,141 @@
+#include "tests/settings/window/guard_answers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTabBar>
+#include <algorithm>
+
+#include "settings/core/strings/family_a_ids.h"
+#include "settings/link/protocol/dialogs/dlg_refrect.h"
+#include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/pages/interface/bluetooth_page_ids.h"
+#include "settings/window/pickers/char_grid.h"
+#include "settings/window/pickers/select_ascii.h"
+#include "settings/window/pickers/select_ascii2.h"
+#include "settings/window/pickers/select_ascii4.h"
+
+namespace tarnel::testing {
+namespace {
+
+std::string Address(int round) { return round % 2 ? "a1b2c3d4e5f6" : "0123456789ab"; }
+
+const TypedText kTypedTexts[] = {
+    // The Bluetooth PIN: four to eight digits.
+    {{},
+     bt_page::kPinBox,
+     [](FramePage&, int r) { return std::string(r % 2 ? "12345678" : "0000"); }},
+    {{},
+     bt_link::kPinBox,
+     [](FramePage&, int r) { return std::string(r % 2 ? "12345678" : "0000"); }},
+    // The device to connect to: an address, or a local name.
+    {{},
+     bt_link::kTargetBox,
+     [](FramePage& p, int r) {
+       return p.Index(bt_link::kDeviceList) == bt_link::kLocalNameRow
+                  ? std::string(r % 2 ? "READER-2" : "QUORELL")
+                  : Address(r);
+     }},
+    {{PageId::UoBluetooth}, 1244, [](FramePage&, int r) { return Address(r); }},
+    // The data verification's preset data.
+    {{PageId::Datacmp},
+     1015,
+     [](FramePage&, int r) { return std::string(r % 2 ? "ABC-123" : "4912345678904"); }},
+};
+
+// The characters the pickers are given, tried in turn from the round's own.
+constexpr char kPickedChars[] = "7AZaz%0-";
+
+const PageAnswer kPageAnswers[] = {
+    // "Please set action of trigger half-press or trigger full-press as reading."
+    {ids::a::kPressNeedsReading, [](Hands& h) { h.click(h.page.Shown(1481) ? 1481 : 1486); }},
+    // The rMQR vertical versions a one-row symbol cannot have.
+    {ids::a::kRmqrVerticalMaxTooLow, [](Hands& h) { h.type(1505, "6"); }},
+    {ids::a::kRmqrVerticalMinTooHigh, [](Hands& h) { h.type(1503, "1"); }},
+    // "Designate a code.": every code of the tabs gets a code type of its own.
+    {10526,
+     [](Hands& h) {
+       auto* tabs = qobject_cast<QTabBar*>(h.page.Control(1530));
+       for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
+         if (tabs) tabs->setCurrentIndex(t);
+         if (h.page.Index(1002) < 1) h.choose(1002, t + 1);
+       }
+     }},
+    // "Select more than one extraction block.", and blocks that differ.
+    {10525, [](Hands& h) { h.type(1072, "1"); }},
+    {10527,
+     [](Hands& h) {
+       for (int i = 0; i < 3; ++i) h.type(1072 + i, std::to_string(i + 1));
+     }},
+};
+
+// The codes to try, the round's first.
+std::vector<int> Codes(int round) {
+  std::vector<int> codes;
+  const int n = sizeof(kPickedChars) - 1;
+  for (int i = 0; i < n; ++i) codes.push_back(kPickedChars[(round + i) % n]);
+  return codes;
+}
+void Pick(CharGrid* grid, int code) { grid->PickAt(code / 16 + 1, code % 16 + 1); }
+
+// OK, and the picker's name where it stays open.
+template <class Dialog>
+void Ok(Dialog* d, std::vector<std::string>& refused) {
+  d->OnOK();
+  if (d->isVisible() && d->result() != QDialog::Accepted) {
+    refused.push_back(d->metaObject()->className());
+    d->reject();
+  }
+}
+
+}  // namespace
+
+const TypedText* TypedTextFor(PageId page, int control) {
+  for (const TypedText& t : kTypedTexts)
+    if (t.control == control &&
+        (t.pages.empty() || std::find(t.pages.begin(), t.pages.end(), page) != t.pages.end()))
+      return &t;
+  return nullptr;
+}
+
+const PageAnswer* AnswerFor(const std::vector<plat::MessageRequest>& shown) {
+  for (const plat::MessageRequest& m : shown)
+    for (const PageAnswer& a : kPageAnswers)
+      if (a.textId == m.textId) return &a;
+  return nullptr;
+}
+
+ModalAnswers::ModalAnswers() {
+  timer_.setInterval(10);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+  timer_.start();
+}
+
+void ModalAnswers::Answer() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (auto* d = qobject_cast<CSelectAscii*>(modal)) {
+    d->OnClear();
+    for (int code : Codes(round)) {
+      Pick(d->BasicTable(), code);
+      if (!d->Box(0)->text().isEmpty()) break;
+    }
+    return Ok(d, refused);
+  }
+  if (auto* d = qobject_cast<CSelectAscii2*>(modal)) {
+    const std::vector<int> codes = Codes(round);
+    Pick(d->LowTable(), codes[0]);
+    Pick(d->LowTable(), codes[1]);
+    return Ok(d, refused);
+  }
+  if (auto* d = qobject_cast<CSelectAscii4*>(modal)) {
+    Pick(d->CharTableGrid(), Codes(round)[0]);
+    return Ok(d, refused);
+  }
+  auto* dialog = qobject_cast<QDialog*>(modal);
+  if (!dialog || qobject_cast<CDlgRefrect*>(dialog) || qobject_cast<CDlgBtConnect*>(dialog)) return;
+  closed.push_back(dialog->metaObject()->className());
+  dialog->reject();
+}
+
+}  // namespace tarnel::testing

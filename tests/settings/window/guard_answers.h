@@ -1,0 +1,58 @@
+#pragma once
+// How the kept-settings guard answers what the pages ask, as a user would:
+// the texts it types, what a page that refuses to be left is given, and the
+// dialogs a change opens (a character picker gets a character and OK).
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/window_services.h"
+#include "settings/pages/framework/frame_page.h"
+
+namespace tarnel::testing {
+
+// A valid text for a text box, by round. The boxes that are no setting (the
+// script page's test input) have none and are left as they are.
+struct TypedText {
+  std::vector<PageId> pages;  // empty: every page that has the control
+  int control;
+  std::string (*text)(FramePage& page, int round);
+};
+
+const TypedText* TypedTextFor(PageId page, int control);
+
+// What the guard does on a page, as a user would.
+struct Hands {
+  FramePage& page;
+  std::function<void(int id, const std::string& text)> type;
+  std::function<void(int id)> click;
+  std::function<void(int id, int index)> choose;
+};
+
+// A page that refuses to be left names what it needs; the guard gives it
+// that, and nothing else. Each row is the page's word and the answer.
+struct PageAnswer {
+  int textId;
+  void (*give)(Hands&);
+};
+
+// The answer to the first of the shown texts that has one; nullptr if none.
+const PageAnswer* AnswerFor(const std::vector<plat::MessageRequest>& shown);
+
+// Answers what a change opens modally: a character picker gets a character
+// and OK; the window's send and connection dialogs are the rig's; any other
+// dialog of a page is closed.
+class ModalAnswers {
+ public:
+  ModalAnswers();
+  int round = 0;
+  std::vector<std::string> closed;   // dialogs closed without an answer
+  std::vector<std::string> refused;  // pickers whose OK was refused
+
+ private:
+  void Answer();
+  QTimer timer_;
+};
+
+}  // namespace tarnel::testing

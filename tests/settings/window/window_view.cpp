@@ -1,0 +1,125 @@
+#include "tests/settings/window/window_view.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+
+#include "settings/pages/framework/flex_grid_ctrl.h"
+#include "settings/pages/page_set.h"
+
+namespace tarnel::testing {
+
+bool Kept(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Radio:
+    case ControlKind::CheckBox:
+    case ControlKind::PushCheck:
+    case ControlKind::Combo:
+    case ControlKind::NumberBox:
+    case ControlKind::CellsBox:
+    case ControlKind::LineBox:
+    case ControlKind::TextBox:
+    case ControlKind::Slider:
+    case ControlKind::Tabs:
+    case ControlKind::Grid:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string ValueOf(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->isChecked() ? "on" : "off";
+  if (auto* c = qobject_cast<QComboBox*>(w))
+    return std::to_string(c->currentIndex()) + " \"" + c->currentText().toStdString() + "\"";
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return "\"" + e->text().toStdString() + "\"";
+  if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+    return "\"" + t->toPlainText().toStdString() + "\"";
+  if (auto* s = qobject_cast<QSlider*>(w)) return std::to_string(s->value());
+  if (auto* t = qobject_cast<QTabBar*>(w)) return "tab " + std::to_string(t->currentIndex());
+  if (auto* g = qobject_cast<CFlexGridCtrl*>(w)) {
+    std::string out;
+    for (int r = g->FixedRows(); r < g->GetRows(); ++r)
+      for (int c = g->FixedCols(); c < g->GetCols(); ++c)
+        out += "[" + g->TextMatrix(r, c).toStdString() + "]";
+    return out;
+  }
+  return "";
+}
+
+std::string Describe(const Shown& s) {
+  if (!s.visible) return "(hidden)";
+  return s.value + (s.enabled ? "" : " (greyed)");
+}
+
+PageView ViewOf(FramePage& p, const std::string& name) {
+  PageView v;
+  v.id = p.Id();
+  v.name = name;
+  QTabBar* tabs = nullptr;
+  for (const ControlDecl& c : p.Declaration().controls)
+    if (c.kind == ControlKind::Tabs) tabs = qobject_cast<QTabBar*>(p.Control(c.id));
+  const bool tabbed = tabs && tabs->isVisible();
+  const int shown = tabs ? tabs->currentIndex() : 0;
+  for (int tab = 0; tab < (tabbed ? tabs->count() : 1); ++tab) {
+    if (tabbed) tabs->setCurrentIndex(tab);
+    for (const ControlDecl& c : p.Declaration().controls) {
+      QWidget* control = p.Control(c.id);
+      if (!Kept(c.kind) || c.kind == ControlKind::Tabs || !control) continue;
+      if (auto* b = qobject_cast<QPushButton*>(control); b && !b->isCheckable()) continue;
+      v.controls[c.id + tab * kTabKey] = {control->metaObject()->className(),
+                                          control->isVisibleTo(&p), control->isEnabledTo(&p),
+                                          ValueOf(control)};
+    }
+  }
+  if (tabbed) tabs->setCurrentIndex(shown);
+  return v;
+}
+
+std::vector<int> PagesOf(CPrjTarnelDlg& w) {
+  std::vector<int> pages;
+  for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+    const int page = (*it)->data(0, Qt::UserRole).toInt();
+    if (!w.HasPage(page)) continue;
+    if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+  }
+  return pages;
+}
+
+QTreeWidgetItem* ItemOf(CPrjTarnelDlg& w, int page) {
+  for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
+    if ((*it)->data(0, Qt::UserRole).toInt() == page) return *it;
+  return nullptr;
+}
+
+// The tree items whose showing chooses what they stand for: the interface
+// the reader (or its charger, or its adapter) uses; the item's mark shows
+// the choice. Every other page, shown and left as it is, changes nothing.
+namespace {
+
+const PageId kChoosingItems[] = {PageId::Serial,       PageId::Keyboard, PageId::BluetoothKeyboard,
+                                 PageId::BluetoothSdk, PageId::UoSerial, PageId::UoUsbserial,
+                                 PageId::UoUsbhid};
+
+}  // namespace
+
+bool Chooses(CPrjTarnelDlg& w, int page) {
+  const PageId id = w.Pages().IdAt(page);
+  return std::find(std::begin(kChoosingItems), std::end(kChoosingItems), id) !=
+         std::end(kChoosingItems);
+}
+
+int NeutralPage(CPrjTarnelDlg& w, int page) {
+  for (int p : PagesOf(w))
+    if (p != page && !Chooses(w, p)) return p;
+  return page;
+}
+
+}  // namespace tarnel::testing

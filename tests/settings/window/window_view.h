@@ -1,0 +1,54 @@
+#pragma once
+// What a settings window shows, page by page, as a user sees it: each kept
+// control's value, and whether it is shown and greyed. Window tests compare
+// such views taken before and after a road (a file, the reader).
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "settings/pages/framework/frame_page.h"
+#include "settings/window/main_window.h"
+
+class QTreeWidgetItem;
+
+namespace tarnel::testing {
+
+struct Shown {
+  std::string kind;  // the widget class
+  bool visible = false;
+  bool enabled = false;
+  std::string value;
+};
+
+struct PageView {
+  PageId id = PageId::None;
+  std::string name;  // its tree text
+  std::map<int, Shown> controls;
+};
+
+using WindowView = std::map<int, PageView>;  // by page number
+
+// Whether a control of this kind holds a setting.
+bool Kept(ControlKind kind);
+std::string ValueOf(QWidget* w);
+std::string Describe(const Shown& s);
+
+// A page with tabs shows one item's settings at a time: each tab is looked
+// at in turn (its controls keyed by tab), and the tab shown is no setting.
+constexpr int kTabKey = 100000;
+
+PageView ViewOf(FramePage& p, const std::string& name);
+
+// The pages of the tree by number, in tree order.
+std::vector<int> PagesOf(CPrjTarnelDlg& w);
+// The tree item of a page; a category's own sheet is a top-level item.
+QTreeWidgetItem* ItemOf(CPrjTarnelDlg& w, int page);
+
+// Whether showing the page chooses what its tree item stands for (the
+// interface the reader, its charger or its adapter uses).
+bool Chooses(CPrjTarnelDlg& w, int page);
+// The first page of the tree, other than `page`, whose showing chooses nothing.
+int NeutralPage(CPrjTarnelDlg& w, int page);
+
+}  // namespace tarnel::testing
