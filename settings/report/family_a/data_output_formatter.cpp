@@ -157,7 +157,10 @@ int ReportDataOutput(SettingsReport& report, const SETTINGS& cur, const SETTINGS
   HeaderTerminator(run);
   run.Check();
   run.Headed(ReportCodeIdA);
-  if (On(cur.ScannerId.availScanMode)) run.Headed(ReportScannerId);
+  if (On(cur.ScannerId.availScanMode)) {
+    run.Headed(ReportScannerId);
+    run.Check();
+  }
   if (On(cur.Fmtstacked.availStformat)) run.Heading(10757);
   run.Rows(MultiLineOutputRows());
   run.Check();
