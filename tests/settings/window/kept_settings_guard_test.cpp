@@ -43,6 +43,7 @@
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/pages/family_a/serial_link_ids.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/pages/page_set.h"
@@ -114,14 +115,17 @@ struct ReadStep {
   PageId page;
   int whileChecked;  // the step applies while this radio is on
   int click;         // and where the user had chosen this one
+  // and where this note showed as the user left the page (0: the page's own
+  // note always says it): a choice the read can tell needs no step.
+  int note;
   const char* told;
 };
 
 const ReadStep kReadSteps[] = {
-    {PageId::Bluetooth, bt_page::kKeep, bt_page::kChange,
+    {PageId::Bluetooth, bt_page::kKeep, bt_page::kChange, 0,
      "a read over Bluetooth holds \"Do not change\" so that the next send keeps the link; the "
      "page's note says so, and that \"Change\" shows the settings as read"},
-    {PageId::Serial, bt_link::kToAdapter, bt_link::kToDevice,
+    {PageId::Serial, bt_link::kToAdapter, bt_link::kToDevice, serial_link::kMethodNote,
      "where both connection methods send the same block, the note beside the method says that "
      "the reader's settings do not tell it and that a read keeps the method shown"},
 };
@@ -628,6 +632,14 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     ASSERT_EQ(rig.Texts().back(), LoadResString(ids::kCompleted))
         << Case() << ": Save As " << Texts();
     const WindowView saved = View(*w);
+    // The read steps whose note the saved window shows.
+    std::set<PageId> told;
+    for (const ReadStep& step : kReadSteps) {
+      const int number = w->Pages().Number(step.page);
+      if (!step.note || !w->HasPage(number) || !ItemOf(*w, number) || !Visit(*w, number)) continue;
+      if (QWidget* note = w->CurrentPage()->Control(step.note); note && note->isVisible())
+        told.insert(step.page);
+    }
 
     // The file opened in a new window.
     w = Start();
@@ -660,7 +672,8 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         const int number = w->Pages().Number(step.page);
         const auto was = saved.find(number);
         if (was == saved.end() || !was->second.controls.count(step.click) ||
-            was->second.controls.at(step.click).value != "on")
+            was->second.controls.at(step.click).value != "on" ||
+            (step.note && !told.count(step.page)))
           continue;
         if (!w->HasPage(number) || !ItemOf(*w, number) || !Visit(*w, number)) continue;
         if (w->CurrentPage()->Checked(step.whileChecked))
