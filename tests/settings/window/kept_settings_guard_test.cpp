@@ -60,6 +60,7 @@ namespace tarnel {
 namespace {
 
 using testing::AnswerFor;
+using testing::Chooses;
 using testing::Describe;
 using testing::Hands;
 using testing::ItemOf;
@@ -617,6 +618,18 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         ASSERT_TRUE(Visit(*w, *next)) << Case();
         if (next == now.end()) break;
       }
+    }
+    // The interface the reader uses is the tree item last shown of those
+    // that choose it: each round ends on another, so every interface goes
+    // through the file and the reader with what its pages show.
+    {
+      std::vector<int> choosing;
+      for (int page : PagesOf(*w))
+        if (Chooses(*w, page)) choosing.push_back(page);
+      if (!choosing.empty()) ASSERT_TRUE(Visit(*w, choosing[round_ % choosing.size()])) << Case();
+      if (std::getenv("GUARD_TRACE") && !choosing.empty())
+        std::cout << "trace: round " << round_ << " ends on page " << w->CurrentPageIndex()
+                  << " of " << choosing.size() << " interface items\n";
     }
     for (const std::string& picker : answers.refused)
       ADD_FAILURE() << Case() << ": the picker " << picker << " refused the guard's character";
