@@ -155,8 +155,7 @@ class UserMarkButtons : public Binding {
  public:
   std::vector<int> Controls() const override { return {kCodeMarkSelect, kCodeMarkClear}; }
   std::vector<FieldRef> Fields() const override {
-    return {{[](const SETTINGS& s) -> int { return s.Markdig.codeMarks[0].code; },
-             [](SETTINGS& s, int v) { s.Markdig.codeMarks[0].code = v; }}};
+    return {Cells<&SETTINGS::Markdig, &MarkdigValues::codeMarks>().first};
   }
 };
 

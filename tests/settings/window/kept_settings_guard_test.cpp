@@ -616,7 +616,6 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
           break;
         }
         ASSERT_TRUE(Visit(*w, *next)) << Case();
-        if (next == now.end()) break;
       }
     }
     // The interface the reader uses is the tree item last shown of those
@@ -631,6 +630,8 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         std::cout << "trace: round " << round_ << " ends on page " << w->CurrentPageIndex()
                   << " of " << choosing.size() << " interface items\n";
     }
+    for (const std::string& dialog : answers.closed)
+      ADD_FAILURE() << Case() << ": the guard had no answer for the dialog " << dialog;
     for (const std::string& picker : answers.refused)
       ADD_FAILURE() << Case() << ": the picker " << picker << " refused the guard's character";
     // Save As keeps the settings and, in the ADF script mode, the script file.

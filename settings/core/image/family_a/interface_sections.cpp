@@ -159,7 +159,7 @@ void PinRow(CodecRun& run, const Row&) {
   b = run.image + 469;
   if (run.writing()) {
     if (!hasPin) return;
-    if (s.Bluetooth.security == 1 && s.Bluetooth.connectMethod == 1) {
+    if (s.Bluetooth.security == 1 && s.Bluetooth.connectMethod == kMethodToDevice) {
       const int n = TextLength(pin, 8);
       run.image[468] = static_cast<uint8_t>(n);
       for (int i = 0; i < 8; ++i) b[i] = i < n ? static_cast<uint8_t>(pin[i]) : 0;

@@ -9,9 +9,10 @@ namespace tarnel {
 // silently takes its field's model default, an out-of-range one with the
 // range warning. The page check checks the box holding the focus, then the
 // pair (both boxes within pairLow to pairHigh; a lower value above the upper
-// one stays as typed with the pair warning, and the page is not left). Where the page names fixed
-// values for its boxes, a box left with a refused entry takes those, and the page check takes them
-// when the model default lies outside the box's range.
+// one stays as typed with the pair warning, and the page is not left).
+// Where the page names fixed values for its boxes, a box left with a refused
+// entry takes those, and the page check takes them when the model default
+// lies outside the box's range.
 struct OrderedPairDecl {
   int lowerId, upperId;
   FieldRef lower, upper;
