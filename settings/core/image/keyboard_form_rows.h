@@ -31,5 +31,18 @@ constexpr Row KeyboardNibble(int which) {
 }
 // Four user-defined characters; reading fills them up to the first 0 byte.
 void KeyboardCharsRow(CodecRun& run, const Row& row);
+// The header's (which 0) or terminator's (1) four user characters at
+// `byte`, naming the cells, so that a model whose block has no place for
+// them shows them as not kept.
+constexpr Row KeyboardChars(int which, uint16_t byte) {
+  if (which == 0)
+    return Custom(byte, 0xFF, KeyboardCharsRow, TARNEL_FIELD(HeadTerm.keyboardHeaderChars[0].code))
+        .span(4)
+        .param(0);
+  return Custom(byte, 0xFF, KeyboardCharsRow,
+                TARNEL_FIELD(HeadTerm.keyboardTerminatorChars[0].code))
+      .span(4)
+      .param(1);
+}
 
 }  // namespace tarnel

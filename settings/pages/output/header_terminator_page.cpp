@@ -30,6 +30,9 @@ constexpr auto kKeyTerminatorUser =
 
 constexpr auto kHeaderChars = Cells<&SETTINGS::HeadTerm, &HeadTermValues::headerChars>();
 constexpr auto kTerminatorChars = Cells<&SETTINGS::HeadTerm, &HeadTermValues::terminatorChars>();
+constexpr auto kKeyHeaderChars = Cells<&SETTINGS::HeadTerm, &HeadTermValues::keyboardHeaderChars>();
+constexpr auto kKeyTerminatorChars =
+    Cells<&SETTINGS::HeadTerm, &HeadTermValues::keyboardTerminatorChars>();
 
 constexpr int kTerminatorList = 1010;
 constexpr int kNone = 4;  // the "NONE" item of the serial terminator list
@@ -233,15 +236,12 @@ const PageDeclaration& HeaderTerminatorPage() {
                      OfferedWith({kHeaderChars.first}, Check(1018, kHeaderUser)),
                      OfferedWith({kTerminatorChars.first}, Check(1020, kTerminatorUser)),
                      Combo(1003, kKeyHeader, KeyTexts()), Combo(1004, kKeyTerminator, KeyTexts()),
-                     Check(1017, kKeyHeaderUser), Check(1019, kKeyTerminatorUser),
+                     OfferedWith({kKeyHeaderChars.first}, Check(1017, kKeyHeaderUser)),
+                     OfferedWith({kKeyTerminatorChars.first}, Check(1019, kKeyTerminatorUser)),
                      PickedCells(Picked(kParts[0], kHeaderChars)),
                      PickedCells(Picked(kParts[1], kTerminatorChars)),
-                     PickedCells(Picked(
-                         kParts[2],
-                         Cells<&SETTINGS::HeadTerm, &HeadTermValues::keyboardHeaderChars>())),
-                     PickedCells(Picked(
-                         kParts[3],
-                         Cells<&SETTINGS::HeadTerm, &HeadTermValues::keyboardTerminatorChars>())),
+                     PickedCells(Picked(kParts[2], kKeyHeaderChars)),
+                     PickedCells(Picked(kParts[3], kKeyTerminatorChars)),
                      std::make_shared<HeadTermRules>(), FormatStrip()},
     };
     // Both forms share one place: header above, terminator below.

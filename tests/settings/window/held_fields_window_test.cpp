@@ -199,5 +199,51 @@ INSTANTIATE_TEST_SUITE_P(Models, ReadingSubject, ::testing::ValuesIn(kSubjects),
                            return std::string(info.param.model) + (info.param.lcd ? "_Lcd" : "");
                          });
 
+struct OfferedCase {
+  const char* model;
+  PageId item;  // the interface item shown first (None: as the model starts)
+  PageId page;
+  int control;
+  bool offered;
+};
+
+void PrintTo(const OfferedCase& c, std::ostream* os) {
+  *os << c.model << " page " << static_cast<int>(c.page) << " control " << c.control;
+}
+
+class HeldPlace : public ::testing::TestWithParam<OfferedCase> {};
+
+// A choice the block has no place for is greyed as not held, before it is
+// made: where another setting's bytes would take what it sends.
+TEST_P(HeldPlace, AChoiceWithoutAPlaceIsNotOffered) {
+  const OfferedCase& c = GetParam();
+  ModelWindow m(c.model);
+  ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
+  if (c.item != PageId::None) ASSERT_NE(m.rig.ShowPage(c.item), nullptr);
+  FramePage* page = m.rig.ShowPage(c.page);
+  ASSERT_NE(page, nullptr);
+  const QWidget* control = page->Control(c.control);
+  ASSERT_NE(control, nullptr);
+  EXPECT_TRUE(control->isVisibleTo(page));
+  if (c.offered)
+    EXPECT_TRUE(control->isEnabled() && control->toolTip().isEmpty());
+  else
+    EXPECT_TRUE(GreyedAsNotHeld(control));
+}
+
+const OfferedCase kPlaces[] = {
+    // Over Bluetooth the destination text fills the bytes of the keyboard
+    // header's and terminator's user characters; over USB they are theirs.
+    {"LM43B10", PageId::Keyboard, PageId::HeadTerm, 1017, false},
+    {"LM43B10", PageId::Keyboard, PageId::HeadTerm, 1019, false},
+    {"LM52U10", PageId::Keyboard, PageId::HeadTerm, 1017, true},
+    {"LM52U10", PageId::Keyboard, PageId::HeadTerm, 1019, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Models, HeldPlace, ::testing::ValuesIn(kPlaces),
+                         [](const ::testing::TestParamInfo<OfferedCase>& info) {
+                           return std::string(info.param.model) + "_" + std::to_string(info.index);
+                         });
+
 }  // namespace
 }  // namespace tarnel

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "settings/core/image/family_a/family_a_sections.h"
+#include "settings/core/image/image_vocab.h"
 #include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
@@ -26,7 +27,27 @@ constexpr RunGateFn kPacketInterval = [](const CodecRun& run) {
 };
 const Row kPacketIntervalRows[] = {
     Bits(776, 0x07, F(PacketInterval.interval)).whenRun(kPacketInterval).domain(0, 6)};
-const Rows kKeyboardParts[] = {Rows(kUsbKeyboardRows).subspan(4), kPacketIntervalRows};
+
+// Over Bluetooth the connection's destination text fills bytes 368 to 383:
+// the user characters have a place there only where the model moves them
+// to 768 (REGISTER_POSI_HEX300). Elsewhere they are neither written nor
+// read, and reading leaves the cells empty.
+bool UserCharsPlaced(const CodecRun& run) {
+  return run.library().Head.interfaceType != 2 || run.s.Serial.availRegisterPosiHex300 == 1;
+}
+void NoUserCharsRow(CodecRun& run, const Row&) {
+  ClearCells(run.s.HeadTerm.keyboardHeaderChars, 4, kCellEmpty);
+  ClearCells(run.s.HeadTerm.keyboardTerminatorChars, 4, kCellEmpty);
+}
+const Row kUserCharsRows[] = {
+    kUsbKeyboardRows[7].whenRun(UserCharsPlaced),
+    kUsbKeyboardRows[8].whenRun(UserCharsPlaced),
+    Custom(0, 0, NoUserCharsRow).readOnly().whenRun(+[](const CodecRun& run) {
+      return !UserCharsPlaced(run);
+    }),
+};
+const Rows kKeyboardParts[] = {Rows(kUsbKeyboardRows).subspan(4, 3), kUserCharsRows,
+                               Rows(kUsbKeyboardRows).subspan(9), kPacketIntervalRows};
 
 // Code 39: the minimum number of digits is read as it stands.
 const Row kCode39MinDigitsRows[] = {Bits(152, 0xFF, F(Code39.minDigits))};

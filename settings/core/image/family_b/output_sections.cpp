@@ -27,8 +27,8 @@ constexpr RunGateFn kOverBluetooth = [](const CodecRun& run) {
 const Row kBluetoothHeadTermRows[] = {
     KeyboardNibble(0).whenRun(kOverBluetooth),
     KeyboardNibble(1).whenRun(kOverBluetooth),
-    Custom(768, 0xFF, KeyboardCharsRow).span(4).param(0).whenRun(kOverBluetooth),
-    Custom(772, 0xFF, KeyboardCharsRow).span(4).param(1).whenRun(kOverBluetooth),
+    KeyboardChars(0, 768).whenRun(kOverBluetooth),
+    KeyboardChars(1, 772).whenRun(kOverBluetooth),
 };
 
 // Family B's marks: family A's layout without the rMQR slot.

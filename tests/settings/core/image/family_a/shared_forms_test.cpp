@@ -47,7 +47,7 @@ TEST(FamilyASharedForms, DropOnlyTheirRows) {
   const Case cases[] = {
       {kConvertAUpcEan, kConvertUpcEan, 86, 0x10, 0},
       {kConvertAUoUsbHid, kConvertUoUsbHid, 410, 0x01, 0},
-      {kConvertAKeyboard, kConvertUsbKeyboard, 38, 0x04, 1},
+      {kConvertAKeyboard, kConvertUsbKeyboard, 38, 0x04, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form.name);
@@ -77,6 +77,33 @@ TEST(FamilyASharedForms, Cases) {
     SETTINGS s = FullyEnabledA(0);
     s.Keyboard.fastTransfer = 1;
     EXPECT_EQ(SharedWrite(s, 0)[38] & 0x04, 0);
+  }
+  {
+    SCOPED_TRACE(
+        "over Bluetooth the destination fills 368-383: the keyboard user characters "
+        "go to 768 with REGISTER_POSI_HEX300 only, else neither out nor in");
+    SETTINGS s = FullyEnabledA(2);
+    s.Serial.availRegisterPosiHex300 = 0;
+    s.Bluetooth.connectMethod = 1;
+    s.Bluetooth.connectKind = 1;
+    std::memcpy(s.Bluetooth.connectData, "0123456789AB", 13);
+    s.HeadTerm.keyboardHeaderUser = 1;
+    const int32_t header[4] = {'H', 'D', kCellEnd, kCellEnd};
+    for (int i = 0; i < 4; ++i) s.HeadTerm.keyboardHeaderChars[i].code = header[i];
+    Image image = SharedWrite(s, 0xEE);
+    EXPECT_EQ(std::string(image.begin() + 368, image.begin() + 380), "0123456789AB");
+    EXPECT_EQ(image[768], 0xEE);
+    SETTINGS back = s;
+    SharedRead(image, back);
+    EXPECT_EQ(back.HeadTerm.keyboardHeaderUser, 1);
+    EXPECT_EQ(back.HeadTerm.keyboardHeaderChars[0].code, kCellEmpty) << "not the destination's";
+    s.Serial.availRegisterPosiHex300 = 1;
+    image = SharedWrite(s, 0xEE);
+    EXPECT_EQ(image[768], 'H');
+    EXPECT_EQ(image[769], 'D');
+    back.Serial.availRegisterPosiHex300 = 1;
+    SharedRead(image, back);
+    EXPECT_EQ(back.HeadTerm.keyboardHeaderChars[0].code, 'H');
   }
   {
     SCOPED_TRACE("unmatched key: byte 71 with pre-processing, byte 70 without");
