@@ -261,7 +261,8 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   plat::IMessageBox& Messages() override { return *messages_; }
   bool English() const override { return english_; }
   PageModel Model() const override;
-  BlockHeldFields HeldFields(FramePage& page, std::span<const FieldRef> asked) override;
+  BlockHeldFields HeldFields(FramePage& page, std::span<const FieldRef> asked,
+                             std::span<const FieldChoice> choices) override;
   const FamilyProfile& Profile() const override { return kit_.profile; }
   std::optional<std::vector<CHAR_CELL>> PickCells(const CellPickRequest& request) override;
   AdapterModel ChosenAdapter() const override;

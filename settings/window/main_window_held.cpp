@@ -33,8 +33,9 @@ const SETTINGS& CPrjTarnelDlg::ShownRecord(FramePage& asking) {
   return *shown_;
 }
 
-BlockHeldFields CPrjTarnelDlg::HeldFields(FramePage& page, std::span<const FieldRef> asked) {
-  return HeldProbe(ShownRecord(page)).Answers(asked);
+BlockHeldFields CPrjTarnelDlg::HeldFields(FramePage& page, std::span<const FieldRef> asked,
+                                          std::span<const FieldChoice> choices) {
+  return HeldProbe(ShownRecord(page)).Answers(asked, choices);
 }
 
 }  // namespace tarnel

@@ -23,6 +23,11 @@ bool BlockHeldFields::HoldsAt(size_t offset) const {
   return !std::binary_search(lost_.begin(), lost_.end(), offset);
 }
 
+bool BlockHeldFields::HoldsChoice(const FieldChoice& choice) const {
+  return !choice.field || !std::binary_search(lostChoices_.begin(), lostChoices_.end(),
+                                              std::pair{FieldOffset(choice.field), choice.value});
+}
+
 size_t FieldOffset(FieldRef field) {
   // The setter of each field is one function: its place is found once.
   static std::map<void (*)(SETTINGS&, int), size_t> known;

@@ -19,6 +19,15 @@ namespace tarnel {
 struct ImageFamily;
 struct ParamImageEnv;
 
+// One value of a setting that a control stands for (a radio of a list):
+// held where the block written with it differs from the block written with
+// each of `others`, the setting's other values.
+struct FieldChoice {
+  FieldRef field;
+  int value = 0;
+  std::vector<int> others;
+};
+
 class BlockHeldFields {
  public:
   // Holds every field: no model, or a window that does not ask.
@@ -32,12 +41,17 @@ class BlockHeldFields {
   // block; a field no row names is left to its page.
   bool Holds(FieldRef field) const;
   bool HoldsAt(size_t offset) const;
+  // False only for a choice asked of the probe that the block cannot tell.
+  bool HoldsChoice(const FieldChoice& choice) const;
 
  private:
   friend class HeldFieldsProbe;
-  explicit BlockHeldFields(std::vector<size_t> lost) : lost_(std::move(lost)) {}
+  explicit BlockHeldFields(std::vector<size_t> lost,
+                           std::vector<std::pair<size_t, int>> lostChoices = {})
+      : lost_(std::move(lost)), lostChoices_(std::move(lostChoices)) {}
 
   std::vector<size_t> lost_;  // where each lost field starts in SETTINGS, in order
+  std::vector<std::pair<size_t, int>> lostChoices_;  // field offset and value, in order
 };
 
 // Where the field lies in the record (the first byte its setter writes).

@@ -64,6 +64,7 @@ void HeldFieldsProbe::Use(const SETTINGS& record, const ParamImageEnv& env) {
   if (namedFor_ != env.family) NameFields();
   TraceWrite();
   answer_.assign(sizeof(SETTINGS), 0);
+  choices_.clear();
 }
 
 bool HeldFieldsProbe::SameModel(const ParamImageEnv& env) const {
@@ -97,6 +98,7 @@ void HeldFieldsProbe::TakeModel(const ParamImageEnv& env) {
   base_.assign(size, 0);
   image_.assign(size, 0);
   probe_.assign(size, 0);
+  chosen_.assign(size, 0);
 }
 
 void HeldFieldsProbe::NameFields() {
@@ -143,13 +145,43 @@ bool HeldFieldsProbe::HoldsAt(size_t offset) {
   return answer == 1;
 }
 
-BlockHeldFields HeldFieldsProbe::Answers(std::span<const FieldRef> fields) {
+void HeldFieldsProbe::WriteWith(FieldRef field, int value, std::vector<uint8_t>& out) {
+  field.set(*work_, value);
+  WriteParamImageFromBase(base_, out, *work_, *env_);
+  *work_ = *record_;
+}
+
+bool HeldFieldsProbe::HoldsChoice(const FieldChoice& choice) {
+  if (!env_ || !choice.field) return true;
+  const std::pair key{FieldOffset(choice.field), choice.value};
+  if (const auto found = choices_.find(key); found != choices_.end()) return found->second;
+  WriteWith(choice.field, choice.value, chosen_);
+  bool held = true;
+  for (int other : choice.others) {
+    if (other == choice.value) continue;
+    WriteWith(choice.field, other, probe_);
+    if (std::equal(probe_.begin(), probe_.begin() + blockBytes_, chosen_.begin())) {
+      held = false;
+      break;
+    }
+  }
+  choices_.emplace(key, held);
+  return held;
+}
+
+BlockHeldFields HeldFieldsProbe::Answers(std::span<const FieldRef> fields,
+                                         std::span<const FieldChoice> choices) {
   std::vector<size_t> lost;
   for (FieldRef f : fields)
     if (!Holds(f)) lost.push_back(FieldOffset(f));
   std::sort(lost.begin(), lost.end());
   lost.erase(std::unique(lost.begin(), lost.end()), lost.end());
-  return BlockHeldFields(std::move(lost));
+  std::vector<std::pair<size_t, int>> lostChoices;
+  for (const FieldChoice& c : choices)
+    if (!HoldsChoice(c)) lostChoices.emplace_back(FieldOffset(c.field), c.value);
+  std::sort(lostChoices.begin(), lostChoices.end());
+  lostChoices.erase(std::unique(lostChoices.begin(), lostChoices.end()), lostChoices.end());
+  return BlockHeldFields(std::move(lost), std::move(lostChoices));
 }
 
 BlockHeldFields HeldFieldsProbe::AllAnswers() {

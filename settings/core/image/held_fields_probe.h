@@ -7,6 +7,7 @@
 // often as it likes and pays only when either changes.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,8 +36,12 @@ class HeldFieldsProbe {
 
   bool Holds(FieldRef field);
   bool HoldsAt(size_t offset);
-  // The answers for `fields`, or for every field a row names.
-  BlockHeldFields Answers(std::span<const FieldRef> fields);
+  // Whether the block tells the choice from the setting's other values: the
+  // block is written with each of them and compared.
+  bool HoldsChoice(const FieldChoice& choice);
+  // The answers for `fields` and `choices`, or for every field a row names.
+  BlockHeldFields Answers(std::span<const FieldRef> fields,
+                          std::span<const FieldChoice> choices = {});
   BlockHeldFields AllAnswers();
 
  private:
@@ -46,6 +51,8 @@ class HeldFieldsProbe {
   void TraceWrite();
   // True when the block stays as it was with the field changed.
   bool Probe(size_t offset);
+  // The block written with the field at `value` into `out`.
+  void WriteWith(FieldRef field, int value, std::vector<uint8_t>& out);
 
   std::vector<const ImageFamily*> others_;
   // The model as last used, with copies of what its environment points to.
@@ -57,7 +64,8 @@ class HeldFieldsProbe {
   std::vector<uint8_t> named_;               // per record byte: some row's field starts here
   std::vector<uint8_t> held_;    // per record byte: a row writes its field inside the block
   std::vector<uint8_t> answer_;  // per record byte: 0 not asked yet, 1 held, 2 lost
-  std::vector<uint8_t> base_, image_, probe_;
+  std::map<std::pair<size_t, int>, bool> choices_;  // by field offset and value: held
+  std::vector<uint8_t> base_, image_, probe_, chosen_;
   int blockBytes_ = 0;
 };
 

@@ -30,6 +30,8 @@ inline constexpr int kSetOnDoubleReadPage = 62170;
 inline constexpr int kSetByReadingSubject = 62171;
 inline constexpr int kSetByDpmCondition = 62172;
 inline constexpr int kManualForDpmReadMode = 62173;
+// The code ID page's reason for its greyed settings on the older models.
+inline constexpr int kMarksKeptByScanner = 62180;
 // Beside a setting of the interface pages that no byte of the block and no
 // key of the setting file holds.
 inline constexpr int kNotKept = 62146;

@@ -115,6 +115,9 @@ constexpr plat::StringEntry kRows[] = {
     {ids::a::kManualForDpmReadMode,
      "The reader keeps this with the DPM read mode: \"Manual\" while that is \"Manual\".",
      "DPM読取モードと共通の設定です。DPM読取モードが「手動」のときは「手動」になります。"},
+    {ids::a::kMarksKeptByScanner,
+     "The greyed settings are shown only: the scanner keeps the code ID marks it already holds.",
+     "グレー表示の設定は表示のみです。スキャナは保持しているコードIDマークのままです。"},
     {11511, "High resolution mode", "高解像度モード"},
     {ids::a::kBarcodeReaderModeNote,
      "<Barcode reader mode enabled>\r\nThe time required to read a barcode can be reduced in "

@@ -5,8 +5,10 @@
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_a_ids.h"
+#include "settings/core/strings/family_a_page_ids.h"
 #include "settings/pages/family_a/code_mark_lists.h"
 #include "settings/pages/family_a/page_form.h"
+#include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/output/code_mark_dialogs.h"
 
@@ -87,14 +89,28 @@ family_a::PageDelta MarkDelta() {
       {{kCodeMarkATypeRadios[3]},
        Gate({kCodeMarkATypeRadios[3]}, FourthTypeShown(), GateMode::Hide)},
   };
-  d.added = {std::make_shared<MarkCaptions>()};
+  // The older models' tables have no code for the user-defined type: the
+  // reader would get the first type instead.
+  constexpr auto kType = Field<&SETTINGS::Markdig, &MarkdigValues::markType>();
+  d.added = {std::make_shared<MarkCaptions>(),
+             OfferedAsChoice({kCodeMarkATypeRadios[4]}, kType, 4, {0, 1, 2, 3})};
   return d;
+}
+
+// On the older models the user's marks are not offered: the reader keeps the
+// marks it holds.
+int HeldNote(const PageModel& m) {
+  return m.In(a_rule::kCodeMarkNewType) ? 0 : ids::a::kMarksKeptByScanner;
 }
 
 }  // namespace
 
 const PageDeclaration& FamilyACodeMarkPage() {
-  static const PageDeclaration page = family_a::Form(CodeMarkPage(), MarkDelta());
+  static const PageDeclaration page = [] {
+    PageDeclaration p = family_a::Form(CodeMarkPage(), MarkDelta());
+    p.heldNote = HeldNote;
+    return p;
+  }();
   return page;
 }
 

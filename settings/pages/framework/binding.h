@@ -39,6 +39,9 @@ class Binding {
   // The record fields its controls edit: where the model's block holds none
   // of them, the page greys the controls.
   virtual std::vector<FieldRef> Fields() const { return {}; }
+  // The values its controls stand for: where the block cannot tell them
+  // from the setting's other values, the page greys the controls.
+  virtual std::vector<FieldChoice> Choices() const { return {}; }
   // Buttons of which at most one is checked (radios of one field).
   virtual std::vector<std::vector<int>> ExclusiveGroups() const { return {}; }
   // Once, after the controls exist: ranges and fixed contents.

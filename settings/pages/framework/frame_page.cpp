@@ -528,13 +528,18 @@ void FramePage::GreyUnheld() {
   if (!passed_) return;
   const std::vector<std::vector<FieldRef>>& fields = BindingFields();
   std::set<int> unheld;
-  if (!askedFields_.empty()) {
-    const BlockHeldFields held = host_.HeldFields(*this, askedFields_);
+  if (!askedFields_.empty() || !askedChoices_.empty()) {
+    const BlockHeldFields held = host_.HeldFields(*this, askedFields_, askedChoices_);
     for (size_t i = 0; i < fields.size(); ++i) {
       const std::vector<FieldRef>& own = fields[i];
-      if (own.empty() ||
-          std::any_of(own.begin(), own.end(), [&](FieldRef f) { return held.Holds(f); }))
-        continue;
+      const bool fieldsLost = !own.empty() && std::none_of(own.begin(), own.end(), [&](FieldRef f) {
+        return held.Holds(f);
+      });
+      const std::vector<FieldChoice>& choices = bindingChoices_[i];
+      const bool choicesLost =
+          !choices.empty() && std::none_of(choices.begin(), choices.end(),
+                                           [&](const auto& c) { return held.HoldsChoice(c); });
+      if (!fieldsLost && !choicesLost) continue;
       for (int id : declaration_.bindings[i]->Controls()) unheld.insert(id);
     }
   }
@@ -567,13 +572,18 @@ const std::vector<std::vector<FieldRef>>& FramePage::BindingFields() {
       bindingFields_->push_back(b->Fields());
       askedFields_.insert(askedFields_.end(), bindingFields_->back().begin(),
                           bindingFields_->back().end());
+      bindingChoices_.push_back(b->Choices());
+      askedChoices_.insert(askedChoices_.end(), bindingChoices_.back().begin(),
+                           bindingChoices_.back().end());
     }
   }
   return *bindingFields_;
 }
 
 void FramePage::ShowNotes() {
-  const std::string reason = heldNoteShown_ ? LoadResString(kNotHeldPageNote) : std::string();
+  const int own = declaration_.heldNote ? declaration_.heldNote(host_.Model()) : 0;
+  const std::string reason =
+      heldNoteShown_ ? LoadResString(own ? own : kNotHeldPageNote) : std::string();
   if (QPlainTextEdit* box = NoteBox()) {
     const std::string text =
         reason.empty() || pageNote_.empty() ? reason + pageNote_ : reason + "\n" + pageNote_;
@@ -664,9 +674,14 @@ QSize FramePage::NeededSize() const {
   QRect used;
   for (const QObject* child : children()) {
     const auto* w = qobject_cast<const QWidget*>(child);
-    if (w && w != note && !w->isHidden() && !w->isWindow()) used |= w->geometry();
+    if (w && w != note && w != heldNote_ && !w->isHidden() && !w->isWindow())
+      used |= w->geometry();
   }
+  // The not-held reason spans whatever width the page has: it asks for its
+  // height only.
   int bottom = used.bottom() + 1;
+  if (heldNote_ && !heldNote_->isHidden())
+    bottom = std::max(bottom, heldNote_->y() + heldNote_->heightForWidth(heldNote_->width()));
   if (note && !note->isHidden())
     bottom =
         std::max(bottom, HeightWithNote(controlsBottom_, note->fontMetrics().height(),

@@ -120,7 +120,8 @@ class FramePage : public QWidget, public PageControls {
   // Greys the controls whose fields the model's block cannot hold, and
   // says so in the page's notes.
   void GreyUnheld();
-  // The fields of each binding, in the declaration's order, and all of them.
+  // The fields of each binding, in the declaration's order, and all of them
+  // (with the choices likewise).
   const std::vector<std::vector<FieldRef>>& BindingFields();
   // The note box shows the page's own note, after the reason for the
   // greying while a greyed control shows; a page without a note box shows
@@ -133,10 +134,12 @@ class FramePage : public QWidget, public PageControls {
   std::map<int, std::any> kept_;
   std::set<int> unheld_;  // controls greyed because the block holds none of their fields
   std::optional<std::vector<std::vector<FieldRef>>> bindingFields_;
-  std::vector<FieldRef> askedFields_;  // every binding's fields
-  std::string pageNote_;               // what the bindings put in the note box
-  bool heldNoteShown_ = false;         // a shown control is greyed as not held
-  QLabel* heldNote_ = nullptr;         // the reason, where the page has no note box
+  std::vector<FieldRef> askedFields_;                     // every binding's fields
+  std::vector<std::vector<FieldChoice>> bindingChoices_;  // made with bindingFields_
+  std::vector<FieldChoice> askedChoices_;                 // every binding's choices
+  std::string pageNote_;                                  // what the bindings put in the note box
+  bool heldNoteShown_ = false;                            // a shown control is greyed as not held
+  QLabel* heldNote_ = nullptr;  // the reason, where the page has no note box
   bool loaded_ = false;
   std::shared_ptr<const SETTINGS> passed_;  // the last record the window enabled by
   int controlsBottom_ = 0;                  // the lowest pixel of the controls above the note box

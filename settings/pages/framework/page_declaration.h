@@ -20,6 +20,8 @@
 
 namespace tarnel {
 
+struct PageModel;
+
 // Control ids shared by the symbology pages.
 namespace ctl {
 inline constexpr int kReadingGroup = 1139;
@@ -121,6 +123,9 @@ struct PageDeclaration {
   // at once.
   std::vector<int> storeOnClick;
   DigitRecheck recheck;
+  // The text id of the reason the page gives for its greyed not-held
+  // settings, by model; null or 0: the general one.
+  int (*heldNote)(const PageModel&) = nullptr;
   // The serial line combos (speed, data bits, parity, stop bits) that a found
   // line preselects.
   std::vector<int> lineCombos;

@@ -46,10 +46,11 @@ class IPageHost {
   virtual bool English() const = 0;
   // The applied model, its product rules and the window switches.
   virtual PageModel Model() const = 0;
-  // Which of `asked` the model's parameter block holds for the record as
-  // `page` shows it: the current record, with the shown page's controls
-  // stored into it.
-  virtual BlockHeldFields HeldFields(FramePage& /*page*/, std::span<const FieldRef> /*asked*/) {
+  // Which of `asked` and `choices` the model's parameter block holds for
+  // the record as `page` shows it: the current record, with the shown
+  // page's controls stored into it.
+  virtual BlockHeldFields HeldFields(FramePage& /*page*/, std::span<const FieldRef> /*asked*/,
+                                     std::span<const FieldChoice> /*choices*/) {
     return {};
   }
   // The family of the library that holds the page (character rules, keys).

@@ -214,7 +214,8 @@ void PrintTo(const OfferedCase& c, std::ostream* os) {
 class HeldPlace : public ::testing::TestWithParam<OfferedCase> {};
 
 // A choice the block has no place for is greyed as not held, before it is
-// made: where another setting's bytes would take what it sends.
+// made: where another setting's bytes would take what it sends, or the
+// reader's table has no code for it.
 TEST_P(HeldPlace, AChoiceWithoutAPlaceIsNotOffered) {
   const OfferedCase& c = GetParam();
   ModelWindow m(c.model);
@@ -238,12 +239,34 @@ const OfferedCase kPlaces[] = {
     {"LM43B10", PageId::Keyboard, PageId::HeadTerm, 1019, false},
     {"LM52U10", PageId::Keyboard, PageId::HeadTerm, 1017, true},
     {"LM52U10", PageId::Keyboard, PageId::HeadTerm, 1019, true},
+    // The older models' tables have no user-defined code ID mark type.
+    {"RV41R09", PageId::None, PageId::Markdig, 1040, false},
+    {"RV41R12", PageId::None, PageId::Markdig, 1040, false},
+    {"RV41U16", PageId::None, PageId::Markdig, 1040, false},
+    {"HN57R10", PageId::None, PageId::Markdig, 1040, false},
+    {"LM41B10", PageId::None, PageId::Markdig, 1040, true},
+    {"WP52U10", PageId::None, PageId::Markdig, 1040, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Models, HeldPlace, ::testing::ValuesIn(kPlaces),
                          [](const ::testing::TestParamInfo<OfferedCase>& info) {
                            return std::string(info.param.model) + "_" + std::to_string(info.index);
                          });
+
+// On the older family-A models the code ID page says that the scanner keeps
+// the marks it holds, in either language.
+TEST(HeldPlaceNote, TheOlderModelsCodeIdPageSaysTheScannerKeepsItsMarks) {
+  constexpr int kMarksKept = 62180;
+  for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
+    ModelWindow m("RV41R09", language);
+    ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
+    FramePage* page = m.rig.ShowPage(PageId::Markdig);
+    ASSERT_NE(page, nullptr);
+    const auto* note = page->findChild<QLabel*>(QStringLiteral("heldNote"));
+    ASSERT_TRUE(note && note->isVisibleTo(page)) << language;
+    EXPECT_EQ(Shown(note->text()), Res(kMarksKept)) << language;
+  }
+}
 
 }  // namespace
 }  // namespace tarnel

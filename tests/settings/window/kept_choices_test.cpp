@@ -224,12 +224,12 @@ constexpr const char* kJapanese = "ja_JP.UTF-8";
 const std::vector<Choice> kUserMarks = {{PageId::Markdig, kUserDefined}};
 
 // The user-defined code ID mark type, with marks picked where the block
-// holds them.
+// holds them. (The older family-A models' tables have no code for the type:
+// their page does not offer it.)
 INSTANTIATE_TEST_SUITE_P(
     CodeIdMark, KeptChoices,
-    ::testing::Values(ChoiceCase{"RV41R12", kEnglish, kUserMarks, Marks::Picked},
-                      ChoiceCase{"RV41U16", kJapanese, kUserMarks, Marks::NotOffered},
-                      ChoiceCase{"HN57R10", kEnglish, kUserMarks, Marks::NotOffered},
+    ::testing::Values(ChoiceCase{"NVR41R08", kEnglish, kUserMarks, Marks::Picked},
+                      ChoiceCase{"LM41B10", kEnglish, kUserMarks, Marks::NotOffered},
                       ChoiceCase{"LM52U10", kJapanese, kUserMarks, Marks::NotOffered}),
     CaseName);
 

@@ -158,11 +158,14 @@ void OwnMarkTable(uint8_t* owned, int size, const ParamImageEnv&) {
 
 // The reader's codes of the mark types by model group K, and of the other
 // models' types: their second and fourth both show the AIM marks and go
-// out as AIM (read back as the second), their user-defined type is the
-// same code as group K's. Reading takes the first type of a code; a code
-// no type has is kept as the type.
+// out as AIM (read back as the second). The other models' tables have no
+// user-defined code: that type goes out as the first (their page greys it),
+// and group K's user-defined code read back shows as that type. Reading
+// takes the first type of a code; a code no type has is kept as the type.
 constexpr int32_t kMarkCodesK[] = {0, 1, 5, 2, 7};
-constexpr int32_t kMarkCodesOther[] = {0, 2, 1, 2, 7};
+constexpr int32_t kMarkCodesOther[] = {0, 2, 1, 2};
+constexpr int32_t kUserMarkType = 4;
+constexpr int32_t kUserMarkCode = 7;
 
 void MarkTypeRow(CodecRun& run, const Row&) {
   int32_t& type = run.s.Markdig.markType;
@@ -176,7 +179,7 @@ void MarkTypeRow(CodecRun& run, const Row&) {
   }
   if (!run.at(7)) return;
   const int32_t code = ImgGet(run, 7, 0x07);
-  type = code;
+  type = code == kUserMarkCode ? kUserMarkType : code;
   for (size_t t = codes.size(); t-- > 0;)
     if (codes[t] == code) type = static_cast<int32_t>(t);
 }

@@ -141,7 +141,25 @@ class HeldWith : public PassThrough {
   std::vector<FieldRef> fields_;
 };
 
+class HeldAsChoice : public Binding {
+ public:
+  HeldAsChoice(std::vector<int> controls, FieldChoice choice)
+      : controls_(std::move(controls)), choice_(std::move(choice)) {}
+  std::vector<int> Controls() const override { return controls_; }
+  std::vector<FieldChoice> Choices() const override { return {choice_}; }
+
+ private:
+  std::vector<int> controls_;
+  FieldChoice choice_;
+};
+
 }  // namespace
+
+BindingPtr OfferedAsChoice(std::vector<int> controls, FieldRef field, int value,
+                           std::vector<int> others) {
+  return std::make_shared<HeldAsChoice>(std::move(controls),
+                                        FieldChoice{field, value, std::move(others)});
+}
 
 BindingPtr OfferedWith(std::vector<FieldRef> fields, BindingPtr inner) {
   return std::make_shared<HeldWith>(std::move(fields), std::move(inner));

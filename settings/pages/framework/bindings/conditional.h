@@ -56,6 +56,11 @@ void BringFollowersIntoStep(const std::vector<const PageDeclaration*>& pages, SE
 // block holds none of `fields`: a choice that means nothing without them
 // (the tick that sends a string the block has no place for).
 BindingPtr OfferedWith(std::vector<FieldRef> fields, BindingPtr inner);
+// The controls (one radio of a setting's list) are shown, not offered, where
+// the model's block cannot tell `value` of the field from its `others`: the
+// reader would get one of those instead.
+BindingPtr OfferedAsChoice(std::vector<int> controls, FieldRef field, int value,
+                           std::vector<int> others);
 
 // A store writes a fixed value into the field (with StoreIf: a field that
 // has no meaning while another setting is off).

@@ -15,6 +15,7 @@ class PassThrough : public Binding {
   std::vector<int> Controls() const override { return inner_->Controls(); }
   std::vector<int> TextIds() const override { return inner_->TextIds(); }
   std::vector<FieldRef> Fields() const override { return inner_->Fields(); }
+  std::vector<FieldChoice> Choices() const override { return inner_->Choices(); }
   std::vector<std::vector<int>> ExclusiveGroups() const override {
     return inner_->ExclusiveGroups();
   }

@@ -125,6 +125,32 @@ INSTANTIATE_TEST_SUITE_P(Families, HeldFieldsProbeTest, ::testing::Bool(), [](co
   return std::string(info.param ? "Settling" : "Plain");
 });
 
+// A family whose mode list has a value the block cannot tell from another.
+constexpr MapPair kModePairs[] = {{0, 0}, {1, 2}, {2, 1}};
+constexpr ValueMap kModeMap{kModePairs, kLeave, 0};
+constexpr Row kSharedRows[] = {
+    Mapped(18, 0x03, kModeMap, TARNEL_FIELD(Triger.mode)),
+    Bits(20, 0x01, TARNEL_FIELD(Triger.oneShot)),
+    Bits(20, 0xFF, TARNEL_FIELD(Triger.sensitivity)),
+};
+constexpr Converter kShared{"Shared", kSharedRows};
+constexpr Step kSharedPlan[] = {{&kShared}};
+constexpr FieldRef kMode = Field<&SETTINGS::Triger, &TrigerValues::mode>();
+
+TEST(HeldFieldsProbe, AChoiceIsHeldWhereTheBlockTellsItFromTheOthers) {
+  const ImageFamily family{4, kSharedPlan};
+  HeldFieldsProbe probe;
+  SETTINGS s{};
+  probe.Use(s, SmallEnv(family));
+  // The fourth value has no code: it goes out as the first.
+  EXPECT_FALSE(probe.HoldsChoice({kMode, 3, {0, 1, 2}}));
+  EXPECT_TRUE(probe.HoldsChoice({kMode, 2, {0, 1, 3}}));
+  const FieldChoice asked[] = {{kMode, 3, {0, 1, 2}}, {kMode, 1, {0, 2, 3}}};
+  const BlockHeldFields held = probe.Answers({}, asked);
+  EXPECT_FALSE(held.HoldsChoice(asked[0]));
+  EXPECT_TRUE(held.HoldsChoice(asked[1]));
+}
+
 // The probes flip a field's bit and put it back: a write must leave the
 // record it writes as it was. Each family's plan, every setting available.
 TEST(HeldFieldsProbe, AWriteLeavesTheRecordAsItWas) {

@@ -601,10 +601,12 @@ TEST(FamilyASectionGoldens, ReadingControlSection) {
 }
 TEST(FamilyASectionGoldens, AdfRuleSection) { RunTable(kAdfRule, std::size(kAdfRule)); }
 
-// Every code ID mark type a model's page offers goes out as the reader's
-// code for it and reads back as the same type. The older models' fourth
-// type shows the AIM marks their second type shows: it goes out as AIM and
-// reads back as the second type (the page does not offer it).
+// Every code ID mark type goes out as the reader's code for it and reads
+// back as the same type. The older models' fourth type shows the AIM marks
+// their second type shows: it goes out as AIM and reads back as the second
+// type (the page does not offer it). Their tables have no user-defined code:
+// that type goes out as the first (the page greys it), and a user-defined
+// code in a block shows as that type.
 TEST(FamilyAMarkTypes, EachTypeGoesOutAsItsCodeAndComesBack) {
   const struct {
     const char* series;
@@ -613,20 +615,23 @@ TEST(FamilyAMarkTypes, EachTypeGoesOutAsItsCodeAndComesBack) {
   } cases[] = {
       {"LM43", {0, 1, 5, 2, 7}, {0, 1, 2, 3, 4}}, {"LM52", {0, 1, 5, 2, 7}, {0, 1, 2, 3, 4}},
       {"WP52", {0, 1, 5, 2, 7}, {0, 1, 2, 3, 4}}, {"RV52", {0, 1, 5, 2, 7}, {0, 1, 2, 3, 4}},
-      {"RV41", {0, 2, 1, 2, 7}, {0, 1, 2, 1, 4}}, {"RV46", {0, 2, 1, 2, 7}, {0, 1, 2, 1, 4}},
-      {"HN57", {0, 2, 1, 2, 7}, {0, 1, 2, 1, 4}}, {"WP43", {0, 2, 1, 2, 7}, {0, 1, 2, 1, 4}},
+      {"RV41", {0, 2, 1, 2, 0}, {0, 1, 2, 1, 0}}, {"RV46", {0, 2, 1, 2, 0}, {0, 1, 2, 1, 0}},
+      {"HN57", {0, 2, 1, 2, 0}, {0, 1, 2, 1, 0}}, {"WP43", {0, 2, 1, 2, 0}, {0, 1, 2, 1, 0}},
   };
   for (const auto& c : cases)
     for (int type = 0; type < 5; ++type) {
       SCOPED_TRACE(::testing::Message() << c.series << " type " << type);
       SETTINGS s = Fresh();
       s.Markdig.markType = type;
-      const Image image = Write(kConvertADataFormat, s, c.series);
+      Image image = Write(kConvertADataFormat, s, c.series);
       EXPECT_EQ(image[7] & 0x07, c.codes[type]);
       SETTINGS back = Fresh();
       back.Markdig.markType = -1;
       Read(kConvertADataFormat, image, back, c.series);
       EXPECT_EQ(back.Markdig.markType, c.back[type]);
+      image[7] = static_cast<uint8_t>((image[7] & ~0x07) | 7);
+      Read(kConvertADataFormat, image, back, c.series);
+      EXPECT_EQ(back.Markdig.markType, 4);
     }
 }
 
