@@ -65,6 +65,7 @@ void HeldFieldsProbe::Use(const SETTINGS& record, const ParamImageEnv& env) {
   TraceWrite();
   answer_.assign(sizeof(SETTINGS), 0);
   choices_.clear();
+  rowChanges_.reset();
 }
 
 bool HeldFieldsProbe::SameModel(const ParamImageEnv& env) const {
@@ -189,6 +190,41 @@ BlockHeldFields HeldFieldsProbe::AllAnswers() {
   for (size_t i = 0; i < named_.size() && env_; ++i)
     if (!HoldsAt(i)) lost.push_back(i);
   return BlockHeldFields(std::move(lost));
+}
+
+std::vector<RowBits> HeldFieldsProbe::Moved(const SETTINGS& changed) {
+  if (!env_) return {};
+  if (!moved_) moved_ = std::make_unique<SETTINGS>();
+  // A library record in the environment is the record written.
+  const auto write = [this](const SETTINGS& record, uint8_t fill, RowChanges& out) {
+    *moved_ = record;
+    ParamImageEnv env = *env_;
+    if (env.libraryRecord) env.libraryRecord = moved_.get();
+    const std::vector<uint8_t> base(base_.size(), fill);
+    out.Write(base, *moved_, env, blockBytes_);
+  };
+  constexpr uint8_t kFills[2] = {0x00, 0xFF};
+  if (!rowChanges_) {
+    rowChanges_.emplace();
+    for (int i = 0; i < 2; ++i) write(*record_, kFills[i], (*rowChanges_)[i]);
+  }
+  std::vector<RowBits> out;
+  RowChanges other;
+  for (int i = 0; i < 2; ++i) {
+    write(changed, kFills[i], other);
+    for (const RowBits& b : RowChanges::Moved((*rowChanges_)[i], other)) {
+      const auto same = std::find_if(out.begin(), out.end(), [&b](const RowBits& o) {
+        return o.row == b.row && o.occurrence == b.occurrence && o.byte == b.byte;
+      });
+      if (same == out.end()) {
+        out.push_back(b);
+      } else {
+        same->bits |= b.bits;
+        same->overwritten |= b.overwritten;
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace tarnel

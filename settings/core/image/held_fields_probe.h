@@ -5,6 +5,7 @@
 // first question: its bit flipped, the block written again and compared.
 // The answers stay while the record and the model do, so a window asks as
 // often as it likes and pays only when either changes.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include "settings/core/image/block_held_fields.h"
 #include "settings/core/image/param_image_env.h"
+#include "settings/core/image/row_changes.h"
 
 namespace tarnel {
 
@@ -43,6 +45,12 @@ class HeldFieldsProbe {
   BlockHeldFields Answers(std::span<const FieldRef> fields,
                           std::span<const FieldChoice> choices = {});
   BlockHeldFields AllAnswers();
+  // The block bits a change of the record in use to `changed` moves, by the
+  // row that writes them: both written over a blank and over a filled block,
+  // and each row's change compared, so that bits a later row writes again
+  // still count for the row that wrote them first, and that later row is
+  // named as writing them over.
+  std::vector<RowBits> Moved(const SETTINGS& changed);
 
  private:
   bool SameModel(const ParamImageEnv& env) const;
@@ -66,6 +74,10 @@ class HeldFieldsProbe {
   std::vector<uint8_t> answer_;  // per record byte: 0 not asked yet, 1 held, 2 lost
   std::map<std::pair<size_t, int>, bool> choices_;  // by field offset and value: held
   std::vector<uint8_t> base_, image_, probe_, chosen_;
+  // The record's own write row by row, over a blank and a filled block;
+  // made on the first question of Moved.
+  std::optional<std::array<RowChanges, 2>> rowChanges_;
+  std::unique_ptr<SETTINGS> moved_;
   int blockBytes_ = 0;
 };
 

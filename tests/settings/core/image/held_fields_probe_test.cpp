@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Families, HeldFieldsProbeTest, ::testing::Bool(), [](co
   return std::string(info.param ? "Settling" : "Plain");
 });
 
-// A family whose mode list has a value the block cannot tell from another.
+// A family whose mode list has a value the block cannot tell from another,
+// and whose byte 20 one row writes and a later row writes again whole.
 constexpr MapPair kModePairs[] = {{0, 0}, {1, 2}, {2, 1}};
 constexpr ValueMap kModeMap{kModePairs, kLeave, 0};
 constexpr Row kSharedRows[] = {
@@ -149,6 +150,33 @@ TEST(HeldFieldsProbe, AChoiceIsHeldWhereTheBlockTellsItFromTheOthers) {
   const BlockHeldFields held = probe.Answers({}, asked);
   EXPECT_FALSE(held.HoldsChoice(asked[0]));
   EXPECT_TRUE(held.HoldsChoice(asked[1]));
+}
+
+// The bits a change moves count for the row that wrote them, also where a
+// later row writes the byte again and the block ends as it was; that row
+// is named as writing them over.
+TEST(HeldFieldsProbe, MovedBitsNameTheRowThatWroteThem) {
+  const ImageFamily family{4, kSharedPlan};
+  HeldFieldsProbe probe;
+  SETTINGS s{};
+  probe.Use(s, SmallEnv(family));
+  SETTINGS oneShot = s;
+  oneShot.Triger.oneShot = 1;
+  const std::vector<RowBits> moved = probe.Moved(oneShot);
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_EQ(moved[0], (RowBits{&kSharedRows[1], 0, 20, 0x01, 0}));
+  EXPECT_EQ(moved[1], (RowBits{&kSharedRows[2], 0, 20, 0, 0x01})) << "written over";
+  std::vector<uint8_t> base(family.ImageSize(), 0), before(base), after(base);
+  WriteParamImageFromBase(base, before, s, SmallEnv(family));
+  WriteParamImageFromBase(base, after, oneShot, SmallEnv(family));
+  EXPECT_EQ(before, after) << "the later row decides the byte";
+
+  SETTINGS sensitivity = s;
+  sensitivity.Triger.sensitivity = 5;
+  const std::vector<RowBits> own = probe.Moved(sensitivity);
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_EQ(own[0], (RowBits{&kSharedRows[2], 0, 20, 0x05, 0}));
+  EXPECT_TRUE(probe.Moved(s).empty());
 }
 
 // The probes flip a field's bit and put it back: a write must leave the
