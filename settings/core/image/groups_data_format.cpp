@@ -177,9 +177,15 @@ constexpr DirGateFn kKeyForm = +[](const SETTINGS& s, int dir) {
   if (s.Head.attachedCradle != 0) return dir == kDirWrite || s.Bluetooth.connectionDevice != 0;
   return s.Head.interfaceType == 2;
 };
-// Adapter copy: with a cradle; on reading only when the destination is the charger.
+// Adapter copy: with a cradle; on reading only when the destination is the
+// charger. A model with the adapter writes the adapter's own strings over
+// these bytes later: the copy is written only where the charger carries the
+// keyboard form in them (the destination is the charger), not into bytes
+// that another page's strings decide.
 constexpr DirGateFn kCradleForm = +[](const SETTINGS& s, int dir) {
-  return s.Head.attachedCradle != 0 && (dir == kDirWrite || s.Bluetooth.connectionDevice == 0);
+  if (s.Head.attachedCradle == 0) return false;
+  if (dir == kDirWrite && s.Head.availUo == 0) return true;
+  return s.Bluetooth.connectionDevice == 0;
 };
 
 const Row kHeaderTerminatorRows[] = {
