@@ -69,59 +69,31 @@ void SetText(char* to, size_t size, const char* text) {
 
 // Family A: the optional device by address, by local name or as slave; the
 // adapter.
+void LinkA(SETTINGS& s, int method, int kind, const char* text) {
+  s.Bluetooth.connectMethod = method;
+  s.Bluetooth.connectKind = kind;
+  SetText(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData, text);
+}
 const LinkChoice kLinkChoicesA[] = {
-    {"master to an address",
-     [](SETTINGS& s) {
-       s.Bluetooth.connectMethod = 1;
-       s.Bluetooth.connectKind = 1;
-       SetText(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData, "0123456789AB");
-     }},
-    {"master to a local name",
-     [](SETTINGS& s) {
-       s.Bluetooth.connectMethod = 1;
-       s.Bluetooth.connectKind = 2;
-       SetText(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData, "READER-9ABCDEFGH");
-     }},
-    {"slave",
-     [](SETTINGS& s) {
-       s.Bluetooth.connectMethod = 1;
-       s.Bluetooth.connectKind = 3;
-       SetText(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData, "");
-     }},
-    {"the adapter",
-     [](SETTINGS& s) {
-       s.Bluetooth.connectMethod = 0;
-       s.Bluetooth.connectKind = 0;
-       SetText(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData, "UO41--123456");
-     }},
+    {"master to an address", [](SETTINGS& s) { LinkA(s, 1, 1, "0123456789AB"); }},
+    {"master to a local name", [](SETTINGS& s) { LinkA(s, 1, 2, "READER-9ABCDEFGH"); }},
+    {"slave", [](SETTINGS& s) { LinkA(s, 1, 3, ""); }},
+    {"the adapter", [](SETTINGS& s) { LinkA(s, 0, 0, "UO41--123456"); }},
 };
 
 // Families D and B: a PC or Android device as central to an address or a
 // local name, or as peripheral; an iPhone or iPad; the charger.
-void ToDevice(SETTINGS& s, int device) {
+void ToDevice(SETTINGS& s, int device, int role = 0, int kind = 0, const char* text = "") {
   s.Bluetooth.settingsChange = 0;
   s.Bluetooth.connectionDevice = device;
+  s.Bluetooth.linkRole = role;
+  s.Bluetooth.destinationKind = kind;
+  SetText(s.Bluetooth.destination, sizeof s.Bluetooth.destination, text);
 }
 const LinkChoice kLinkChoicesDB[] = {
-    {"central to an address",
-     [](SETTINGS& s) {
-       ToDevice(s, 1);
-       s.Bluetooth.linkRole = 0;
-       s.Bluetooth.destinationKind = 0;
-       SetText(s.Bluetooth.destination, sizeof s.Bluetooth.destination, "0123456789AB");
-     }},
-    {"central to a local name",
-     [](SETTINGS& s) {
-       ToDevice(s, 1);
-       s.Bluetooth.linkRole = 0;
-       s.Bluetooth.destinationKind = 1;
-       SetText(s.Bluetooth.destination, sizeof s.Bluetooth.destination, "READER-9ABCDEFGH");
-     }},
-    {"peripheral",
-     [](SETTINGS& s) {
-       ToDevice(s, 1);
-       s.Bluetooth.linkRole = 1;
-     }},
+    {"central to an address", [](SETTINGS& s) { ToDevice(s, 1, 0, 0, "0123456789AB"); }},
+    {"central to a local name", [](SETTINGS& s) { ToDevice(s, 1, 0, 1, "READER-9ABCDEFGH"); }},
+    {"peripheral", [](SETTINGS& s) { ToDevice(s, 1, 1); }},
     {"an iPhone or iPad", [](SETTINGS& s) { ToDevice(s, 2); }},
     {"the charger", [](SETTINGS& s) { ToDevice(s, 0); }},
 };
