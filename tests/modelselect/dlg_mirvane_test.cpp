@@ -20,6 +20,7 @@
 #include <functional>
 #include <set>
 
+#include "launch_data/model_list.h"
 #include "modelselect/mirvane_strings.h"
 #include "modelselect/tile_widget.h"
 #include "tests/launcher/test_support.h"
@@ -388,6 +389,50 @@ TEST_F(MirvaneTest, ConfigurationInterfaceFollowsEveryChoice) {
     }
     msel::SetMirvaneLanguage(plat::Language::English);
   }
+}
+
+// The shipped model list: under each interface tile of each series, every
+// product and every version it offers opens a model of that interface.
+TEST_F(MirvaneTest, EveryVersionUnderAnInterfaceIsAModelOfIt) {
+  msel::MirvaneInputs in;
+  in.mode = 0;
+  in.folder = std::getenv("QUORELL_BIN_DIR");
+  in.systemPorts = [] { return std::vector<std::string>{"/dev/ttyS0"}; };
+  std::vector<MTYPE_DATA> shipped;
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(in.folder), shipped));
+  CDlgMirvane d(in, messages_);
+  ASSERT_TRUE(d.Prepare());
+  d.show();
+  auto* list = Child<QListWidget>(d, "productList");
+  auto* versions = Child<QComboBox>(d, "versionList");
+  const char* kinds[] = {"R", "U", "B"};
+  int opened = 0;
+  for (int page = 1; page <= 2; ++page) {
+    if (page == 2) Child<QPushButton>(d, "nextPage")->click();
+    for (int id = 100 + 12 * (page - 1); id < 100 + 12 * page; ++id) {
+      auto* tile = d.findChild<msel::CTileWidget*>(("tile_" + std::to_string(id)).c_str());
+      if (!tile) break;
+      QTest::mouseClick(tile, Qt::LeftButton);
+      for (int iface : {1016, 1018, 1017}) {
+        if (!Tile(d, iface)->isVisible()) continue;
+        QTest::mouseClick(Tile(d, iface), Qt::LeftButton);
+        const char* kind = kinds[d.SelectedInterface()];
+        for (int row = 0; row < list->count(); ++row) {
+          list->setCurrentRow(row);
+          for (int v = 0; v < versions->count(); ++v) {
+            versions->setCurrentIndex(v);
+            SCOPED_TRACE(d.ChosenProduct().toStdString() + " " + d.ChosenVersion().toStdString());
+            Child<QPushButton>(d, "ok")->click();
+            EXPECT_EQ(launch::Text(d.Record().model.interfaceKind), kind)
+                << launch::Text(d.Record().model.modelName);
+            ++opened;
+            d.show();  // OK ended it: on to the next choice
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(opened, static_cast<int>(shipped.size())) << "every kept row is offered once";
 }
 
 TEST_F(MirvaneTest, ModesAndOffline) {
