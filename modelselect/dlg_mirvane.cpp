@@ -155,6 +155,8 @@ void CDlgMirvane::BuildControls() {
   connect(prevPage_, &QPushButton::clicked, this, [this] { OnPage(-1); });
   connect(nextPage_, &QPushButton::clicked, this, [this] { OnPage(+1); });
   connect(productList_, &QListWidget::itemSelectionChanged, this, &CDlgMirvane::OnListSelection);
+  // A version the user picks (by mouse, arrow key or wheel) is a new model.
+  connect(versionList_, &QComboBox::activated, this, &CDlgMirvane::ModelChoiceChanged);
 
   for (QWidget* w : {static_cast<QWidget*>(seriesGroup_), static_cast<QWidget*>(ifaceGroup_),
                      static_cast<QWidget*>(productList_), static_cast<QWidget*>(versionList_),
@@ -269,8 +271,7 @@ void CDlgMirvane::FirstShow() {
   Repaint();
   UpdatePage();
   ShowInterfaceTiles();
-  ShowConfigInterface();
-  EnablePortList();
+  ModelChoiceChanged();
 }
 
 void CDlgMirvane::ProductChange() {
@@ -364,6 +365,14 @@ void CDlgMirvane::ShowConfigInterface() {
 
 void CDlgMirvane::EnablePortList() { portList_->setEnabled(usbCom_->isChecked()); }
 
+// Every change of series, interface, product or version ends here: the
+// configuration interface is offered by the model now chosen, never by the
+// one before it.
+void CDlgMirvane::ModelChoiceChanged() {
+  ShowConfigInterface();
+  EnablePortList();
+}
+
 void CDlgMirvane::UpdatePage() {
   const int count = catalog_.PageCount();
   pageLabel_->setText(QStringLiteral("%1/%2").arg(page_).arg(count));
@@ -399,8 +408,7 @@ void CDlgMirvane::OnSeriesTile(int id) {
   ShowInterfaceTiles();
   SelectFirstProduct();
   FillModelList();
-  ShowConfigInterface();
-  EnablePortList();
+  ModelChoiceChanged();
   seriesGroup_->setFocus();
 }
 
@@ -410,6 +418,7 @@ void CDlgMirvane::OnInterfaceTile(int id) {
   Repaint();
   SelectFirstProduct();
   FillModelList();
+  ModelChoiceChanged();
   ifaceGroup_->setFocus();
 }
 
@@ -422,8 +431,7 @@ void CDlgMirvane::OnPage(int delta) {
   ShowInterfaceTiles();
   SelectFirstProduct();
   FillModelList();
-  ShowConfigInterface();
-  EnablePortList();
+  ModelChoiceChanged();
   UpdatePage();
 }
 
@@ -432,6 +440,7 @@ void CDlgMirvane::OnListSelection() {
   if (!item || !item->isSelected()) return;
   allProducts_->setCurrentIndex(allProducts_->findText(item->text(), Qt::MatchExactly));
   ProductChange();
+  ModelChoiceChanged();
 }
 
 void CDlgMirvane::OnOffline() {
@@ -476,8 +485,7 @@ void CDlgMirvane::OnOnline() {
 void CDlgMirvane::reject() { done(kEndCancel); }
 
 void CDlgMirvane::AfterArrowKey() {
-  ShowConfigInterface();
-  EnablePortList();
+  ModelChoiceChanged();
   UpdatePage();
 }
 

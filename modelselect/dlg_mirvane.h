@@ -84,6 +84,8 @@ class CDlgMirvane : public QDialog {
   void FillModelList();
   void ShowConfigInterface();
   void EnablePortList();
+  // The configuration interface and the port list of the model now chosen.
+  void ModelChoiceChanged();
   void UpdatePage();
   void Repaint();
   bool HandleKey(QObject* watched, int key);

@@ -205,6 +205,20 @@ std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
   return out;
 }
 
+std::vector<std::string> IniDocument::StrayLines() const {
+  std::vector<std::string> out;
+  bool inSection = false;
+  for (const auto& l : lines_) {
+    if (SectionName(l.text)) {
+      inSection = true;
+      continue;
+    }
+    if (TrimView(l.text).empty() || IsComment(l.text) || (inSection && KeyOf(l.text))) continue;
+    out.push_back(l.text);
+  }
+  return out;
+}
+
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   std::string line = std::string(key) + "=" + std::string(value);
   int s = FindSection(section);

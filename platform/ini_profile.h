@@ -29,6 +29,9 @@ class IniDocument {
   bool HasSection(std::string_view section) const;
   std::vector<std::string> SectionNames() const;
   std::vector<std::string> KeyNames(std::string_view section) const;
+  // Lines no look-up ever reads: neither blank, a comment, a section header
+  // nor a key line under a section.
+  std::vector<std::string> StrayLines() const;
   // The keys of one section indexed once, for readers of many keys.
   IniSectionIndex Section(std::string_view section) const;
 

@@ -73,15 +73,16 @@ struct FamilyProfile {
   // stop, the reading subject turns preprocessing off)? Default yes;
   // families A and B answer no.
   bool checksDefinitionKeys = true;
-  // Does a definition file that is there but cannot be read as one (empty,
-  // not text, no section) stop the model, not applied? It is reported in
-  // every family. Default yes; families A and B answer no: it reads as a
-  // file without keys that names only the link of the model's row.
-  bool damagedDefinitionStopsModel = true;
-  // Is a missing definition file reported (the model still starts on every
-  // default)? Default yes; families A and B answer no: a missing file reads
-  // as a damaged one does, nothing shown.
+  // Is a missing definition file reported? Default yes; families A and B
+  // answer no. Either way the model starts as on a damaged definition, on
+  // every default and the link of its row.
   bool missingDefinitionReported = true;
+  // Does a Bluetooth reader without a cradle offer the keyboard interface
+  // ([FUNCTION] KEY) on its own link, under a tree item of its own? Default
+  // no: family D's Bluetooth readers type through their cradle or their HID
+  // page, so a start without the definition leaves the key off there, as on
+  // RS-232C. Families A and B answer yes.
+  bool keyboardOnBluetoothLink = false;
 
   // Setting files: does a model with SSP security keep the security of its
   // image over the file's? Default no; family A answers yes.

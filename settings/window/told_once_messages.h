@@ -1,7 +1,7 @@
 #pragma once
 // The boxes of one model's application, with what the user was told before
 // left out: a start applies its model more than once (for the link, then
-// for the reader found), and a damaged definition is told once.
+// for the reader found), and a damaged or missing definition is told once.
 #include <set>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,11 +17,14 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
+#include "launch_data/model_list.h"
 #include "modelselect/mirvane_strings.h"
 #include "modelselect/tile_widget.h"
 #include "tests/launcher/test_support.h"
+#include "tests/support/layout_fit.h"
 
 namespace {
 
@@ -278,14 +282,157 @@ TEST_F(MirvaneTest, ConfigurationInterfaceOnlyForRowsThatOfferIt) {
   QTest::mouseClick(Child<QRadioButton>(*d, "usbCom"), Qt::LeftButton);
   EXPECT_TRUE(ports->isEnabled());
 
+  // RS-232C: NVR41-R has no choice, and hands back USB-COM.
   QTest::mouseClick(Child<QRadioButton>(*d, "usbKeyboard"), Qt::LeftButton);
-  QTest::mouseClick(Tile(*d, 1016), Qt::LeftButton);  // RS-232C: NVR41-R has no choice
+  QTest::mouseClick(Tile(*d, 1016), Qt::LeftButton);
   EXPECT_EQ(d->ChosenProduct(), "NVR41-R");
-  QTest::mouseClick(Tile(*d, 100), Qt::LeftButton);
   EXPECT_FALSE(group->isVisible());
   EXPECT_TRUE(Child<QRadioButton>(*d, "usbCom")->isChecked());
   EXPECT_TRUE(ports->isEnabled());
   EXPECT_EQ(Child<QGroupBox>(*d, "portGroup")->y(), 310);
+  Child<QPushButton>(*d, "online")->click();
+  EXPECT_EQ(launch::Text(d->Record().configInterface), "C");
+}
+
+// The configuration interface is that of the product and version now
+// chosen, however they were chosen: a series, an interface, a row of the
+// list or a version, by mouse or by key; in English and in Japanese, with
+// every text in its place.
+TEST_F(MirvaneTest, ConfigurationInterfaceFollowsEveryChoice) {
+  const std::vector<ModelRow> rows = {
+      {"NVR41-R", "R", "NVR4R07"},      {"NVR45-U", "U", "NVR4U08"},  // version 08 has no choice
+      {"NVR45-U", "U", "NVR4U07", "Y"}, {"NVR46-U", "U", "NVR4U07"}, {"NVB41-BC", "B"},
+      {"ZE41-U", "U", "ZE41N10", "Y"},
+  };
+  for (plat::Language language : {plat::Language::English, plat::Language::Japanese}) {
+    SCOPED_TRACE(language == plat::Language::English ? "English" : "Japanese");
+    msel::SetMirvaneLanguage(language);
+    auto d = Open(rows, "NVB41-BC", 0);
+    QApplication::setActiveWindow(d.get());
+    auto* list = Child<QListWidget>(*d, "productList");
+    auto* versions = Child<QComboBox>(*d, "versionList");
+    const auto clickRow = [&](const char* product) {
+      return [&, product] {
+        const auto found = list->findItems(product, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << product;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found[0]).center());
+      };
+    };
+    const auto click = [&](int tile) {
+      return [&, tile] { QTest::mouseClick(Tile(*d, tile), Qt::LeftButton); };
+    };
+    const auto key = [&](const char* widget, Qt::Key k) {
+      return [&, widget, k] {
+        Child<QWidget>(*d, widget)->setFocus();
+        Key(*d, widget, k);
+      };
+    };
+    const auto pickVersion = [&](const char* version) {
+      return [&, version] {
+        versions->showPopup();
+        QAbstractItemView* view = versions->view();
+        const QModelIndex index = view->model()->index(versions->findText(version), 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+      };
+    };
+    const struct Step {
+      const char* what;
+      std::function<void()> act;
+      const char* product;
+      const char* version;
+      bool offered;
+    } steps[] = {
+        {"series NVRx", click(100), "NVR41-R", "07", false},
+        {"USB tile", click(1018), "NVR45-U", "07", true},
+        {"RS-232C tile", click(1016), "NVR41-R", "07", false},
+        {"interface Right", key("interfaceGroup", Qt::Key_Right), "NVR45-U", "07", true},
+        {"row NVR46-U", clickRow("NVR46-U"), "NVR46-U", "07", false},
+        {"row NVR45-U", clickRow("NVR45-U"), "NVR45-U", "07", true},
+        {"list Down", key("productList", Qt::Key_Down), "NVR46-U", "07", false},
+        {"list Up", key("productList", Qt::Key_Up), "NVR45-U", "07", true},
+        {"version Up", key("versionList", Qt::Key_Up), "NVR45-U", "08", false},
+        {"version Down", key("versionList", Qt::Key_Down), "NVR45-U", "07", true},
+        {"version 08 clicked", pickVersion("08"), "NVR45-U", "08", false},
+        {"version 07 clicked", pickVersion("07"), "NVR45-U", "07", true},
+        {"interface Left", key("interfaceGroup", Qt::Key_Left), "NVR41-R", "07", false},
+        {"series Right, Right",
+         [&] {
+           key("seriesGroup", Qt::Key_Right)();
+           key("seriesGroup", Qt::Key_Right)();
+         },
+         "ZE41-U", "10", true},
+        {"series Left", key("seriesGroup", Qt::Key_Left), "NVB41-BC", "07", false},
+        {"series ZE4x", click(102), "ZE41-U", "10", true},
+        {"series NVBx", click(101), "NVB41-BC", "07", false},
+    };
+    auto* group = Child<QGroupBox>(*d, "configGroup");
+    auto* keyboard = Child<QRadioButton>(*d, "usbKeyboard");
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.act();
+      ASSERT_EQ(d->ChosenProduct(), step.product);
+      ASSERT_EQ(d->ChosenVersion(), step.version);
+      EXPECT_EQ(group->isVisible(), step.offered);
+      EXPECT_EQ(keyboard->isVisible(), step.offered);
+      EXPECT_EQ(Child<QGroupBox>(*d, "portGroup")->y(), step.offered ? 370 : 310);
+      EXPECT_EQ(testing_support::LayoutProblems(*d), std::vector<std::string>{});
+      // A model without the choice hands back USB-COM, whatever was picked
+      // for the model before it.
+      if (step.offered) {
+        QTest::mouseClick(keyboard, Qt::LeftButton);
+        EXPECT_FALSE(Child<QComboBox>(*d, "portList")->isEnabled());
+      } else {
+        EXPECT_TRUE(Child<QRadioButton>(*d, "usbCom")->isChecked());
+        EXPECT_TRUE(Child<QComboBox>(*d, "portList")->isEnabled());
+      }
+    }
+    msel::SetMirvaneLanguage(plat::Language::English);
+  }
+}
+
+// The shipped model list: under each interface tile of each series, every
+// product and every version it offers opens a model of that interface.
+TEST_F(MirvaneTest, EveryVersionUnderAnInterfaceIsAModelOfIt) {
+  msel::MirvaneInputs in;
+  in.mode = 0;
+  in.folder = std::getenv("QUORELL_BIN_DIR");
+  in.systemPorts = [] { return std::vector<std::string>{"/dev/ttyS0"}; };
+  std::vector<MTYPE_DATA> shipped;
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(in.folder), shipped));
+  CDlgMirvane d(in, messages_);
+  ASSERT_TRUE(d.Prepare());
+  d.show();
+  auto* list = Child<QListWidget>(d, "productList");
+  auto* versions = Child<QComboBox>(d, "versionList");
+  const char* kinds[] = {"R", "U", "B"};
+  int opened = 0;
+  for (int page = 1; page <= 2; ++page) {
+    if (page == 2) Child<QPushButton>(d, "nextPage")->click();
+    for (int id = 100 + 12 * (page - 1); id < 100 + 12 * page; ++id) {
+      auto* tile = d.findChild<msel::CTileWidget*>(("tile_" + std::to_string(id)).c_str());
+      if (!tile) break;
+      QTest::mouseClick(tile, Qt::LeftButton);
+      for (int iface : {1016, 1018, 1017}) {
+        if (!Tile(d, iface)->isVisible()) continue;
+        QTest::mouseClick(Tile(d, iface), Qt::LeftButton);
+        const char* kind = kinds[d.SelectedInterface()];
+        for (int row = 0; row < list->count(); ++row) {
+          list->setCurrentRow(row);
+          for (int v = 0; v < versions->count(); ++v) {
+            versions->setCurrentIndex(v);
+            SCOPED_TRACE(d.ChosenProduct().toStdString() + " " + d.ChosenVersion().toStdString());
+            Child<QPushButton>(d, "ok")->click();
+            EXPECT_EQ(launch::Text(d.Record().model.interfaceKind), kind)
+                << launch::Text(d.Record().model.modelName);
+            ++opened;
+            d.show();  // OK ended it: on to the next choice
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(opened, static_cast<int>(shipped.size())) << "every kept row is offered once";
 }
 
 TEST_F(MirvaneTest, ModesAndOffline) {

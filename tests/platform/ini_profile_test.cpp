@@ -63,6 +63,16 @@ TEST(IniProfile, ReadsLikeWindowsProfiles) {
   EXPECT_EQ(doc.GetInt("Main", "Absent", 7), 7);
 }
 
+// The lines no look-up reads: before every section, or neither a section,
+// a comment nor a key line.
+TEST(IniProfile, StrayLinesAreTheOnesNoLookUpReads) {
+  EXPECT_TRUE(plat::IniDocument::Parse(kSample).StrayLines().empty());
+  const auto doc = plat::IniDocument::Parse(
+      "Early=1\r\n; note\r\n\r\n[Main]\r\nKey=v\r\nKey without sign\r\n [Cut\r\n"
+      "  ; indented note\r\n\t\r\n[Other]\r\n=no key\r\n");
+  EXPECT_EQ(doc.StrayLines(), (std::vector<std::string>{"Early=1", "Key without sign", " [Cut"}));
+}
+
 TEST(IniProfile, WritesKeepEveryOtherLine) {
   auto doc = plat::IniDocument::Parse(kSample);
   doc.Set("MAIN", "port", "COM9");
@@ -204,7 +214,7 @@ TEST(Files, AtomicWriteLeavesOtherFilesTemporariesAlone) {
   const std::string& dir = temp.Path();
   ASSERT_TRUE(plat::MakeFolders(dir));
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
-  const std::set<std::string> others = {".notes.tmp-backup", ".b.ini.tmp-Zz99Yy",
+  const std::set<std::string> others = {".notes.tmp-backup",  ".b.ini.tmp-Zz99Yy",
                                         ".xa.dat.tmp-Ab12Cd", ".a.dat.tmp-Ab12C~",
                                         ".a.dat.tmp-Ab12Cde", ".a.dat.tmp-Ab12C"};
   for (const std::string& name : others) {

@@ -22,8 +22,8 @@ const FamilyProfile& FamilyAProfile() {
       .hasPassportCodeType = false,
       .foldMagicKeyOnRequest = true,
       .checksDefinitionKeys = false,
-      .damagedDefinitionStopsModel = false,
       .missingDefinitionReported = false,
+      .keyboardOnBluetoothLink = true,
       .sspKeepsImageSecurity = true,
       .sendsFileConnection = true,
       .defaultConnectKind = 4,  // "NOCHG": the reader keeps its own connection

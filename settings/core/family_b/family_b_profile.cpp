@@ -38,8 +38,8 @@ const FamilyProfile& FamilyBProfile() {
       .hasPassportCodeType = false,
       .foldMagicKeyOnRequest = true,
       .checksDefinitionKeys = false,
-      .damagedDefinitionStopsModel = false,
       .missingDefinitionReported = false,
+      .keyboardOnBluetoothLink = true,
       .sspKeepsImageSecurity = false,
       .defaultConnectKind = 4,  // "NOCHG"
       .headingSpecialChars = false,

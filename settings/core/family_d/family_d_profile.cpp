@@ -22,7 +22,6 @@ const FamilyProfile& FamilyDProfile() {
       .hasPassportCodeType = true,
       .foldMagicKeyOnRequest = false,
       .checksDefinitionKeys = true,
-      .damagedDefinitionStopsModel = true,
       .sspKeepsImageSecurity = false,
       .defaultConnectKind = 1,  // "ADDR", what a reader assumes: its pages never set the connection
       .headingSpecialChars = true,

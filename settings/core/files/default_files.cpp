@@ -15,6 +15,7 @@
 #include "settings/core/files/setting_file_save.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/definition_damage.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/core/record/init_settings.h"
@@ -132,6 +133,9 @@ std::string BuildModelDefaults(const FileFamily& family, const ModelRow& row,
                                const plat::IniDocument& definition, ModelDefaults& out) {
   const std::string& model = row.modelName;
   const FamilyProfile& profile = *family.profile;
+  // The window would refuse a damaged definition: its defaults are no model's.
+  if (const std::string damage = DefinitionDamage(definition, profile); !damage.empty())
+    return "the definition of " + model + " is damaged: " + damage;
   out.lines = DefaultFileLineCount(family, row);
   out.settings = std::make_unique<SETTINGS>();
   SETTINGS& settings = *out.settings;

@@ -16,22 +16,28 @@ namespace tarnel {
 namespace {
 
 // A definition that says no more than the model list does: the row's link,
-// and no keyboard interface on a serial line, where the tree has no name
+// and no keyboard interface on a link where the family's tree has no name
 // for one.
 struct LinkDefinition {
   std::string_view kind;
-  const char* text;
+  const char* word;
+  bool (*keyboard)(const FamilyProfile&);  // the keyboard interface is named there
 };
+bool Never(const FamilyProfile&) { return false; }
+bool Always(const FamilyProfile&) { return true; }
+bool WhereOffered(const FamilyProfile& family) { return family.keyboardOnBluetoothLink; }
 constexpr LinkDefinition kLinkDefinitions[] = {
-    {"R", "[SERIALTYPE]\nTYPE=RS-232C\n[FUNCTION]\nKEY=OFF\n"},
-    {"U", "[SERIALTYPE]\nTYPE=USB\n"},
-    {"B", "[SERIALTYPE]\nTYPE=BLUETOOTH\n"},
+    {"R", "RS-232C", Never},
+    {"U", "USB", Always},
+    {"B", "BLUETOOTH", WhereOffered},
 };
 
-plat::IniDocument LinkOnlyDefinition(const ModelRow& row) {
+plat::IniDocument LinkOnlyDefinition(const ModelRow& row, const FamilyProfile& family) {
+  const LinkDefinition* link = &kLinkDefinitions[0];
   for (const LinkDefinition& d : kLinkDefinitions)
-    if (d.kind == row.interfaceKind) return plat::IniDocument::Parse(d.text);
-  return plat::IniDocument::Parse(kLinkDefinitions[0].text);
+    if (d.kind == row.interfaceKind) link = &d;
+  return plat::IniDocument::Parse(std::string("[SERIALTYPE]\nTYPE=") + link->word + "\n" +
+                                  (link->keyboard(family) ? "" : "[FUNCTION]\nKEY=OFF\n"));
 }
 
 }  // namespace
@@ -50,31 +56,27 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   const ModelRow& row = *context.row;
   const std::string modelName = row.modelName;
 
-  // A missing definition (reported where the family says so) leaves its
-  // defaults; it does not stop the model unless the caller requires one. A
-  // file that is not a definition stops it where the family says so (already
-  // reported): its defaults would only lead to default files that do not fit.
-  bool unreadable = false;
+  // A definition that is missing or damaged (each reported where the family
+  // says so) says no more than the model list does: every default on the
+  // row's link, so the default file and the pages are that link's. It stops
+  // the model only for a caller that requires one.
   *state.wide = ModelWideValues{};
   const bool read = LoadModelDefinition(context.ui, *state.current, *state.wide, modelName, family,
-                                        &unreadable, context.dataFolder);
-  // A family that goes on without a damaged definition keeps the link the
-  // model list names: the model's default file and its pages are that link's.
-  if (!read && !family.damagedDefinitionStopsModel)
-    ApplyModelDefinition(context.ui, LinkOnlyDefinition(row), *state.current, *state.wide, family);
+                                        nullptr, context.dataFolder);
+  if (!read)
+    ApplyModelDefinition(context.ui, LinkOnlyDefinition(row, family), *state.current, *state.wide,
+                         family);
   state.wide->seriesName = row.productName;
-  if ((unreadable && family.damagedDefinitionStopsModel) || (!read && state.definitionRequired))
-    return ModelApplyResult::Failed;
+  if (!read && state.definitionRequired) return ModelApplyResult::Failed;
   // What the default file cannot carry keeps the reader's factory value.
   ApplyFamilyFactoryValues(*state.current, family);
 
-  // A family that goes on without a missing or damaged definition starts
-  // the model on every default, script support included: a model
-  // that has no default script file (its definition would have said it
-  // takes no script) keeps the record's initial script settings, with an
-  // empty script.
-  const bool scriptFileOptional = !read && !family.damagedDefinitionStopsModel &&
-                                  !plat::IsRegularFile(DefaultFilePath(context, modelName, ".adf"));
+  // A model that starts without its definition starts on every default,
+  // script support included: one that has no default script file (its
+  // definition would have said it takes no script) keeps the record's
+  // initial script settings, with an empty script.
+  const bool scriptFileOptional =
+      !read && !plat::IsRegularFile(DefaultFilePath(context, modelName, ".adf"));
   if (state.current->Head.availPellux == 1) {
     int scriptLines = 0;
     if (!scriptFileOptional && !LoadDefaultAdfFile(context, modelName, *state.info,

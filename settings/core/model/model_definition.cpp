@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "settings/core/model/definition_damage.h"
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/model/profile_index.h"
 #include "settings/core/strings/core_strings.h"
@@ -83,24 +84,27 @@ std::string ModelDefinitionPath(std::string_view modelName, std::string_view fol
 
 namespace {
 
-// The text of a definition file, or nothing when it is not one: a file that
-// cannot be read, is empty, holds a NUL byte (not text) or has no section.
-std::optional<std::string> DefinitionText(const std::string& path) {
+// The definition in a file, or nothing when the file is not a whole one: it
+// cannot be read, is empty, holds a NUL byte (not text), has no section, or
+// is damaged (a line, name or value the family cannot take).
+std::optional<plat::IniDocument> WholeDefinition(const std::string& path,
+                                                 const FamilyProfile& family) {
   std::string text;
   if (!plat::ReadWholeFile(path, text) || text.empty() || text.find('\0') != std::string::npos)
     return std::nullopt;
-  if (plat::IniDocument::Parse(text).SectionNames().empty()) return std::nullopt;
-  return text;
+  plat::IniDocument doc = plat::IniDocument::Parse(text);
+  if (doc.SectionNames().empty() || !DefinitionDamage(doc, family).empty()) return std::nullopt;
+  return doc;
 }
 
 }  // namespace
 
 bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWideValues& wide,
-                         std::string_view modelName, const FamilyProfile& family, bool* unreadable,
+                         std::string_view modelName, const FamilyProfile& family, bool* damaged,
                          std::string_view folder) {
-  if (unreadable) *unreadable = false;
+  if (damaged) *damaged = false;
   const std::string path = ModelDefinitionPath(modelName, folder);
-  std::optional<std::string> text;
+  std::optional<plat::IniDocument> doc;
   if (path.empty()) {
     ShowResMessage(ui, plat::MsgKind::Error, ids::kModelNameInvalid,
                    FormatResString(ids::kModelNameInvalid, {std::string(modelName)}));
@@ -108,14 +112,13 @@ bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWide
     if (family.missingDefinitionReported)
       ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionMissing,
                      FormatResString(ids::kModelDefinitionMissing, {path}));
-  } else if (text = DefinitionText(path); !text) {
-    if (unreadable) *unreadable = true;
+  } else if (doc = WholeDefinition(path, family); !doc) {
+    if (damaged) *damaged = true;
     ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionUnreadable,
                    FormatResString(ids::kModelDefinitionUnreadable, {path}));
   }
-  const plat::IniDocument doc = text ? plat::IniDocument::Parse(*text) : plat::IniDocument{};
-  ApplyModelDefinition(ui, doc, record, wide, family);
-  return text.has_value();
+  ApplyModelDefinition(ui, doc ? *doc : plat::IniDocument{}, record, wide, family);
+  return doc.has_value();
 }
 
 }  // namespace tarnel

@@ -26,13 +26,13 @@ std::string ModelDefinitionPath(std::string_view modelName, std::string_view fol
 
 // Reads the model's file with the family's key set into `record` and the
 // model-wide values `wide`. A model name that cannot name a file, a missing file,
-// or a file that cannot be read as a definition (unreadable, empty, not text,
-// no section) gives false; the record then holds every default. Each is
-// reported, except a missing file in a family that reads it as one without
-// keys. `unreadable` (optional) tells a file that is no definition from the
-// other cases.
+// or a file that is not a whole definition (unreadable, empty, not text, no
+// section, or damaged: see DefinitionDamage) gives false; the record then
+// holds every default. Each is reported, except a missing file in a family
+// that reads it as one without keys. `damaged` (optional) tells a file that
+// is there but no whole definition from the other cases.
 bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWideValues& wide,
                          std::string_view modelName, const FamilyProfile& family,
-                         bool* unreadable = nullptr, std::string_view folder = {});
+                         bool* damaged = nullptr, std::string_view folder = {});
 
 }  // namespace tarnel

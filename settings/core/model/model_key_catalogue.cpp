@@ -1,5 +1,6 @@
 #include "settings/core/model/model_key_catalogue.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -53,7 +54,34 @@ void SetSoundDevice(SETTINGS&, ModelWideValues& w, std::string_view text, int) {
   w.SoundDeviceWord[2] = LoadResString(speaker ? ids::kSpeakerLower : ids::kBeeperLower);
 }
 
+// The value sets of the keys.
+constexpr std::string_view kOnOffWords[] = {kOn, kOff};
+constexpr std::string_view kOkNgWords[] = {"OK", "NG"};
+constexpr ValueSet kOnOff{ValueForm::Words, kOnOffWords};
+constexpr ValueSet kOkNg{ValueForm::Words, kOkNgWords};
+constexpr std::string_view kLinkWords[] = {"RS-232C", "USB", "BLUETOOTH"};
+constexpr ValueSet kLink{ValueForm::Words, kLinkWords};
+constexpr std::string_view kImageSizeWords[] = {"VGA", "WVGA", "SVGA"};
+constexpr ValueSet kImageSize{ValueForm::Words, kImageSizeWords};
+// The other families know no SVGA.
+constexpr ValueSet kImageSizeAB{ValueForm::Words, std::span(kImageSizeWords).first(2)};
+constexpr ValueSet kNumber{ValueForm::Number};
+constexpr ValueSet kName{ValueForm::Name};
+
 }  // namespace
+
+bool ValueFits(const ModelKey& row, std::string_view text) {
+  const ValueSet& set = row.values ? *row.values : row.kind == KeyKind::OkSwitch ? kOkNg : kOnOff;
+  switch (set.form) {
+    case ValueForm::Words:
+      return std::find(set.words.begin(), set.words.end(), text) != set.words.end();
+    case ValueForm::Number:
+      return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    case ValueForm::Name:
+      return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+  }
+  return false;
+}
 
 int InterfaceTypeOfWord(std::string_view word) {
   if (word == "USB") return 0;
@@ -105,10 +133,11 @@ namespace {
   }
 #define OK(section, key, path, families) \
   ModelKey { section, key, "OK", KeyKind::OkSwitch, #path, BYTES(path), nullptr, families }
-#define TX(section, key, def, field, families, ...)                                                \
-  ModelKey {                                                                                       \
-    section, key, def, KeyKind::Text, field, ByteField{nullptr, 0},                                \
-        [](SETTINGS& s, ModelWideValues& w, std::string_view text, int) { __VA_ARGS__; }, families \
+#define TX(section, key, def, values, field, families, ...)                               \
+  ModelKey {                                                                              \
+    section, key, def, KeyKind::Text, field, ByteField{nullptr, 0},                       \
+        [](SETTINGS& s, ModelWideValues& w, std::string_view text, int) { __VA_ARGS__; }, \
+        families, 0, nullptr, &values                                                     \
   }
 
 constexpr uint8_t kFamiliesAB = kFamilyA | kFamilyB;
@@ -122,7 +151,10 @@ const ModelKey kCatalogue[] = {
      "Head.machineName",
      {nullptr, 0},
      SetMachineName,
-     kFamilyD},
+     kFamilyD,
+     0,
+     nullptr,
+     &kName},
     {"SCANNERTYPE",
      "MACHINENAME",
      kNoText,
@@ -130,23 +162,27 @@ const ModelKey kCatalogue[] = {
      "Head.machineName",
      {nullptr, 0},
      SetMachineNameB,
-     kFamilyB},
-    TX("SCANNERTYPE", "REWRITE", kNoText, "Head.rewriteName", kFamilyD,
+     kFamilyB,
+     0,
+     nullptr,
+     &kName},
+    TX("SCANNERTYPE", "REWRITE", kNoText, kName, "Head.rewriteName", kFamilyD,
        CopyName(s.Head.rewriteName, OrDefault(text, "WP62"))),
-    TX("SCANNERTYPE", "REWRITE", kNoText, "Head.rewriteName", kFamilyB,
+    TX("SCANNERTYPE", "REWRITE", kNoText, kName, "Head.rewriteName", kFamilyB,
        CopyName(s.Head.rewriteName, OrDefault(text, "LM52").substr(0, kRewriteCharsB))),
-    TX("SCANNERTYPE", "CRADLE_NAME", kNoText, "Head.cradleName", kFamilyD,
+    TX("SCANNERTYPE", "CRADLE_NAME", kNoText, kName, "Head.cradleName", kFamilyD,
        CopyName(s.Head.cradleName, text)),
-    TX("SCANNERTYPE", "CRADLE_REWRITE_NAME", kNoText, "Head.cradleRewriteName", kFamilyD,
+    TX("SCANNERTYPE", "CRADLE_REWRITE_NAME", kNoText, kName, "Head.cradleRewriteName", kFamilyD,
        CopyName(s.Head.cradleRewriteName, text)),
-    TX("SCANNERTYPE", "CRADLE_BTMODULE_NAME", kNoText, "Head.cradleBtModuleName", kFamilyD,
+    TX("SCANNERTYPE", "CRADLE_BTMODULE_NAME", kNoText, kName, "Head.cradleBtModuleName", kFamilyD,
        CopyName(s.Head.cradleBtModuleName, text)),
-    TX("SCANNERTYPE", "CRADLE_BTMODULE_REWRITE_NAME", kNoText, "Head.cradleBtModuleRewriteName",
-       kFamilyD, CopyName(s.Head.cradleBtModuleRewriteName, text)),
-    TX("SCANNERTYPE", "HELP", kNoText, "Head.helpName", kFamilyD,
+    TX("SCANNERTYPE", "CRADLE_BTMODULE_REWRITE_NAME", kNoText, kName,
+       "Head.cradleBtModuleRewriteName", kFamilyD,
+       CopyName(s.Head.cradleBtModuleRewriteName, text)),
+    TX("SCANNERTYPE", "HELP", kNoText, kName, "Head.helpName", kFamilyD,
        CopyName(s.Head.helpName, OrDefault(text, "WP62"))),
     // Link, reader protocol, image and sound.
-    TX("SERIALTYPE", "TYPE", "RS-232C", "Head.interfaceType", kAllFamilies,
+    TX("SERIALTYPE", "TYPE", "RS-232C", kLink, "Head.interfaceType", kAllFamilies,
        s.Head.interfaceType = InterfaceTypeOfWord(text)),
     SW("SERIALTYPE", "ATTACHED_CRADLE", kOff, Head.attachedCradle, kFamilyD),
     {"SCANNER_COMM",
@@ -158,21 +194,24 @@ const ModelKey kCatalogue[] = {
      [](SETTINGS& s, ModelWideValues&, std::string_view, int number) {
        s.Head.scannerCommMode = number;
      },
-     kAllFamilies},
+     kAllFamilies,
+     0,
+     nullptr,
+     &kNumber},
     OK("SCANNER_COMM", "PARA", Head.availScannerCommPara, kAllFamilies),
     OK("SCANNER_COMM", "ID", Head.availScannerCommId, kAllFamilies),
-    TX("IMG_SIZE", "TYPE", "VGA", "Head.imageSizeType", kFamilyD,
+    TX("IMG_SIZE", "TYPE", "VGA", kImageSize, "Head.imageSizeType", kFamilyD,
        s.Head.imageSizeType = ImageSizeTypeOfWord(text)),
     // "WVGA" is the only size word of the other families.
-    TX("IMG_SIZE", "TYPE", "VGA", "Head.imageSizeType", kFamiliesAB,
+    TX("IMG_SIZE", "TYPE", "VGA", kImageSizeAB, "Head.imageSizeType", kFamiliesAB,
        s.Head.imageSizeType = text == "WVGA" ? 1 : 0),
-    TX("SOUND_DL", "SIZE", kNoText, "SoundDL.maxFileSize", kAllFamilies,
+    TX("SOUND_DL", "SIZE", kNoText, kNumber, "SoundDL.maxFileSize", kAllFamilies,
        s.SoundDL.maxFileSize = LeadingDecimal(text)),
     // Values of the library outside the record.
-    TX("FUNCTION", "COMPRESSQR", kOff, "CompressSettingCodes", kFamilyD,
+    TX("FUNCTION", "COMPRESSQR", kOff, kOnOff, "CompressSettingCodes", kFamilyD,
        w.CompressSettingCodes = text == kOn),
-    TX("FUNCTION", "PY62SPMODE", kOff, "Py62SpMode", kFamilyD, w.Py62SpMode = text == kOn),
-    TX("FUNCTION", "PY62CSMODE", kOff, "Py62CsMode", kFamilyD, w.Py62CsMode = text == kOn),
+    TX("FUNCTION", "PY62SPMODE", kOff, kOnOff, "Py62SpMode", kFamilyD, w.Py62SpMode = text == kOn),
+    TX("FUNCTION", "PY62CSMODE", kOff, kOnOff, "Py62CsMode", kFamilyD, w.Py62CsMode = text == kOn),
     {"BEEPER/LED/VIBRATOR",
      "SPEAKERON",
      kOff,
@@ -180,7 +219,10 @@ const ModelKey kCatalogue[] = {
      "SoundDeviceWord",
      {nullptr, 0},
      SetSoundDevice,
-     kFamilyD},
+     kFamilyD,
+     0,
+     nullptr,
+     &kOnOff},
     // Availability switches, section by section in reading order.
     SW("HOST_CONNECTION", "VIA_CRADLE_USB_COM", kOff, Head.availViaCradleUsbCom, kFamilyD),
     SW("HOST_CONNECTION", "VIA_CRADLE_USB_HID", kOff, Head.availViaCradleUsbHid, kFamilyD),
@@ -743,7 +785,7 @@ const ModelKey kCatalogue[] = {
     SW("IMAGEPROCESS", "READ", kOff, ImageProcess.availRead, kFamiliesAB),
     SW("IMAGEPROCESS", "IMGPROC2", kOff, ImageProcess.availImgproc2, kFamiliesAB),
     SW("IMAGEPROCESS", "AVEFILT", kOff, ImageProcess.availAvefilt, kFamiliesAB),
-    TX("IMAGEPROCESS", "SELECT", kOff, "ImageProcess.select", kFamiliesAB,
+    TX("IMAGEPROCESS", "SELECT", kOff, kOnOff, "ImageProcess.select", kFamiliesAB,
        s.ImageProcess.select = text == kOn ? 1 : 0),
     SW("FILTER", "READ", kOn, Filter.availRead, kFamiliesAB),
     ModelKey{"AD_CHANGE", "READ", kOn, KeyKind::Switch, "ADChange.availRead",

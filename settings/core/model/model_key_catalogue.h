@@ -18,6 +18,19 @@ enum class KeyKind : uint8_t {
   Integer,   // profile integer, stored by the row's own rule
 };
 
+// The texts a key's value may be. The reader takes any other text as one of
+// them (a switch as off, a link word as RS-232C), so a value outside its set
+// marks a definition as damaged rather than as another model.
+enum class ValueForm : uint8_t {
+  Words,   // exactly one of the set's words
+  Number,  // decimal digits, or nothing (the key's default)
+  Name,    // printable ASCII characters, or nothing
+};
+struct ValueSet {
+  ValueForm form;
+  std::span<const std::string_view> words = {};
+};
+
 // One availability byte, or a run of bytes that all receive the same value.
 struct ByteField {
   uint8_t* (*get)(SETTINGS&);
@@ -36,6 +49,8 @@ struct ModelKey {
   // Families that take `otherDefault` in place of `defaultText`.
   uint8_t otherDefaultFamilies = 0;
   const char* otherDefault = nullptr;
+  // Null: the set of the kind (ON/OFF for a switch, OK/NG for an OK switch).
+  const ValueSet* values = nullptr;
 };
 
 std::span<const ModelKey> ModelKeyCatalogue();
@@ -44,6 +59,9 @@ std::span<const ModelKey> ModelKeyCatalogue();
 inline const char* DefaultTextOf(const ModelKey& row, uint8_t familyBit) {
   return (row.otherDefaultFamilies & familyBit) ? row.otherDefault : row.defaultText;
 }
+
+// True when the text is in the set of the row's values.
+bool ValueFits(const ModelKey& row, std::string_view text);
 
 // Keys that set a value of the library rather than a record field.
 inline bool IsLibraryWide(const ModelKey& row) {

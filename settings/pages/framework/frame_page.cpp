@@ -610,6 +610,8 @@ void FramePage::PlaceHeldNote() {
 }
 
 // The check of the box holding the focus first, then every binding's own.
+// A binding greyed as not held is not checked: refusing its value would
+// keep the user on a page with nothing to correct.
 bool FramePage::ValidateSettings() {
   validating_ = true;
   struct Reset {
@@ -617,10 +619,15 @@ bool FramePage::ValidateSettings() {
     ~Reset() { flag = false; }
   } reset{validating_};
   PageContext ctx{*this, host_, declaration_.id};
+  const auto unheld = [this](const BindingPtr& b) {
+    const std::vector<int> ids = b->Controls();
+    return !ids.empty() &&
+           std::all_of(ids.begin(), ids.end(), [this](int id) { return unheld_.count(id) > 0; });
+  };
   for (const BindingPtr& b : declaration_.bindings)
-    if (!b->ValidateFocused(ctx)) return false;
+    if (!unheld(b) && !b->ValidateFocused(ctx)) return false;
   for (const BindingPtr& b : declaration_.bindings)
-    if (!b->Validate(ctx)) return false;
+    if (!unheld(b) && !b->Validate(ctx)) return false;
   return OnValidate();
 }
 

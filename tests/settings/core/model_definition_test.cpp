@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "settings/core/family_d/family_d_profile.h"
+#include "settings/core/model/definition_damage.h"
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/model/profile_index.h"
 #include "settings/core/record/init_settings.h"
@@ -356,6 +357,89 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionByFamily) {
       EXPECT_EQ(unreadable, !missing);
       EXPECT_EQ(box.shown.size(), !missing || family == Family::D ? 1u : 0u);
     }
+  }
+  plat::SetProgramFolderForTests("");
+}
+
+// A file that writes a key's default out is whole: every key's set holds the
+// default the key takes in each family that reads it.
+TEST_F(ModelDefinition, EveryValueSetHoldsItsKeysDefault) {
+  for (const ModelKey& row : ModelKeyCatalogue())
+    for (uint8_t bit : {kFamilyD, kFamilyA, kFamilyB})
+      if (row.families & bit)
+        EXPECT_TRUE(ValueFits(row, DefaultTextOf(row, bit))) << row.section << " " << row.key;
+}
+
+// A file that reads but holds a line, a name or a value its family cannot
+// take is damaged: told as a file that is no definition, and read as none.
+// What the profile functions read alike is whole.
+TEST_F(ModelDefinition, DamagedByALineANameOrAValue) {
+  auto dir = testing::MakeScratchFolder();
+  plat::SetProgramFolderForTests(dir.string());
+  const struct {
+    Family family;
+    const char* what;
+    std::string text;
+    bool damaged;
+  } cases[] = {
+      {Family::D, "link word", "[SERIALTYPE]\nTYPE=U5B\n", true},
+      {Family::A, "link word in lower case", "[SERIALTYPE]\nTYPE=usb\n", true},
+      {Family::B, "link word left out", "[SERIALTYPE]\nTYPE=\n", true},
+      {Family::D, "switch", "[SERIALTYPE]\nTYPE=USB\n[FUNCTION]\nKEY=On\n", true},
+      {Family::A, "switch left out", "[SERIALTYPE]\nTYPE=USB\n[FUNCTION]\nKEY=\n", true},
+      {Family::B, "OK switch", "[SCANNER_COMM]\nPARA=YES\n", true},
+      {Family::D, "image size", "[IMG_SIZE]\nTYPE=XGA\n", true},
+      {Family::A, "image size of family D", "[IMG_SIZE]\nTYPE=SVGA\n", true},
+      {Family::B, "number", "[SOUND_DL]\nSIZE=64k\n", true},
+      {Family::D, "integer", "[SCANNER_COMM]\nMODE=l\n", true},
+      {Family::D, "name with a control byte",
+       "[SCANNERTYPE]\nMACHINENAME=NV\x01"
+       "41\n",
+       true},
+      {Family::B, "name with a garbled byte",
+       "[SCANNERTYPE]\nMACHINENAME=SQ\xB5"
+       "12\n",
+       true},
+      {Family::D, "garbled section",
+       "[SERIALTYPE]\nTYPE=USB\n[SER\xA9"
+       "AL]\nBPS=ON\n",
+       true},
+      {Family::A, "garbled key",
+       "[SERIALTYPE]\nTY\xD0"
+       "E=USB\n",
+       true},
+      {Family::B, "garbled '='", "[SERIALTYPE]\nTYPE\xA1USB\n", true},
+      {Family::D, "section without ']'", "[SERIALTYPE]\nTYPE=USB\n[FUNCTION\nKEY=ON\n", true},
+      {Family::A, "key before every section", "TYPE=USB\n[SERIALTYPE]\nTYPE=USB\n", true},
+      {Family::D, "words, numbers, names and comments",
+       "; \xE3\x82\xB3\xE3\x83\xA1\xE3\x83\xB3\xE3\x83\x88\r\n\r\n[SERIALTYPE]\r\nTYPE = "
+       "\"USB\"\r\n"
+       "[SOUND_DL]\r\nSIZE=\r\n[SCANNERTYPE]\r\nMACHINENAME=NV 41\r\n[FUNCTION]\r\nKEY=OFF\r\n",
+       false},
+      {Family::A, "a key of another family, in its own words",
+       "[SERIALTYPE]\nTYPE=BLUETOOTH\n[FUNCTION]\nPY62CSMODE=maybe\n", false},
+      {Family::B, "names in any case",
+       "[serialtype]\ntype=BLUETOOTH\n[Scanner_Comm]\nMode=0\nID=NG\n", false},
+  };
+  for (const auto& c : cases) {
+    const FamilyProfile& profile = KitOf(c.family).profile;
+    SCOPED_TRACE(std::string(c.what) + " in family " + profile.letter);
+    testing::WriteText(dir / "ini" / "BAD.ini", c.text);
+    EXPECT_EQ(DefinitionDamage(plat::IniDocument::Parse(c.text), profile).empty(), !c.damaged);
+    box.shown.clear();
+    SETTINGS s;
+    InitSettings(s, profile);
+    bool damaged = !c.damaged;
+    EXPECT_EQ(LoadModelDefinition(ui, s, wide, "BAD", profile, &damaged), !c.damaged);
+    EXPECT_EQ(damaged, c.damaged);
+    if (!c.damaged) {
+      EXPECT_TRUE(box.shown.empty());
+      continue;
+    }
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text.rfind("The model definition file cannot be read as one.", 0), 0u);
+    EXPECT_NE(box.shown[0].text.find("BAD.ini"), std::string::npos);
+    EXPECT_EQ(s.Head.interfaceType, 1) << "every default, none of the file's values";
   }
   plat::SetProgramFolderForTests("");
 }

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/family_a/family_a_profile.h"
+#include "settings/core/model/definition_damage.h"
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_key_catalogue.h"
@@ -108,6 +109,7 @@ TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
     ASSERT_TRUE(plat::ReadWholeFile(path, text));
     const auto doc = plat::IniDocument::Parse(text);
     const FamilyProfile& family = KitOf(model.family).profile;
+    EXPECT_EQ(DefinitionDamage(doc, family), "");
 
     std::set<std::string> seen;
     for (const auto& [section, key] : KeysOf(text)) {

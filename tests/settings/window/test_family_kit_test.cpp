@@ -110,7 +110,8 @@ TEST(TestFamilyKit, TheTreeBuilderLaysOutItsCategoryWithTheSharedAndTheOwnPage) 
 // default file in the family's format, and its launch record (of the
 // family's series, so that its product rule holds).
 START_DATA TestModelLaunch(const std::string& folder) {
-  EXPECT_TRUE(plat::WriteFileAtomically(folder + "/ini/TST1.ini", "[HEAD]\r\nNAME=TST-1\r\n"));
+  EXPECT_TRUE(plat::WriteFileAtomically(folder + "/ini/TST1.ini",
+                                        "[SCANNERTYPE]\r\nMACHINENAME=TST-1\r\n"));
   SETTING_FILE_INFO info;
   info.datName = "TST1.dat";
   info.datVersion = "1.00";
@@ -120,8 +121,7 @@ START_DATA TestModelLaunch(const std::string& folder) {
   info.identPart2 = "2020";
   info.modelPart = "T100";
   const std::vector<uint8_t> image(TestFamilyFileFormat().ImageBytes(), 0);
-  EXPECT_TRUE(
-      WriteDatFile(folder + "/DefaultFiles/TST1.dat", info, image, TestFamilyFileFormat()));
+  EXPECT_TRUE(WriteDatFile(folder + "/DefaultFiles/TST1.dat", info, image, TestFamilyFileFormat()));
   START_DATA s{};
   launch::SetText(s.port, "/dev/ttyS0");
   launch::SetText(s.modelName, "TST1");

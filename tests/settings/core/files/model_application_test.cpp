@@ -177,23 +177,40 @@ TEST_F(ModelApplication, MissingDefaultFileLeavesTheReferenceCleared) {
   EXPECT_EQ(w.current->Head.interfaceType, 0) << "the definition was read";
 }
 
-// A definition that is no definition stops the model with its own message,
-// not with the default-file failure its defaults would lead to.
-TEST_F(ModelApplication, DefinitionThatIsNoDefinitionIsReportedAsSuch) {
+// A family-D definition that is no definition, damaged or gone is told (a
+// gone one by its own message) and the model opens on the link of its row:
+// not as an RS-232C reader, and not stopped.
+TEST_F(ModelApplication, DefinitionThatIsNoneOpensOnTheLinkOfTheRow) {
   tarnel_test::TempFolder dir;
   std::filesystem::copy(plat::JoinPath(BinFolder(), "ini"), dir.Path() / "ini");
   std::filesystem::copy(plat::JoinPath(BinFolder(), "DefaultFiles"), dir.Path() / "DefaultFiles");
-  std::ofstream(dir.Path() / "ini/NVR41R08.ini", std::ios::trunc);
   plat::SetProgramFolderForTests(dir.Path().string());
   const MTYPE_DATA* row = nullptr;
   for (const auto& r : rows)
-    if (std::string(r.modelName) == "NVR41R08") row = &r;
+    if (std::string(r.modelName) == "NVR45U07") row = &r;
   ASSERT_NE(row, nullptr);
-  Window w;
-  EXPECT_EQ(ApplyModelData(ContextFor(*row, box, w), w.state), ModelApplyResult::Failed);
-  ASSERT_EQ(box.shown.size(), 1u);
-  EXPECT_EQ(box.shown[0].text.rfind("The model definition file cannot be read as one.", 0), 0u)
-      << box.shown[0].text;
+  const auto path = dir.Path() / "ini/NVR45U07.ini";
+  const struct {
+    const char* what;
+    const char* text;  // nullptr: the file is gone
+    const char* told;
+  } cases[] = {{"empty", "", "The model definition file cannot be read as one."},
+               {"a wrong value", "[SERIALTYPE]\r\nTYPE=U5B\r\n",
+                "The model definition file cannot be read as one."},
+               {"missing", nullptr, "The model definition file is not found."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.text)
+      std::ofstream(path, std::ios::trunc) << c.text;
+    else
+      std::filesystem::remove(path);
+    box.shown.clear();
+    Window w;
+    EXPECT_EQ(ApplyModelData(ContextFor(*row, box, w), w.state), ModelApplyResult::Applied);
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text.rfind(c.told, 0), 0u) << box.shown[0].text;
+    EXPECT_EQ(w.current->Head.interfaceType, 0) << "USB, as the model list says";
+  }
   plat::SetProgramFolderForTests(BinFolder());
 }
 

@@ -1,0 +1,224 @@
+// A model definition that is damaged, or missing, in every family: the
+// window says so once and opens the model on the link of its model-list row,
+// at the start and through Set → Options, with every tree item named.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "launch_data/family_letter.h"
+#include "platform/files.h"
+#include "settings/core/files/default_files.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_ids.h"
+#include "settings/kit/launch_rows.h"
+#include "settings/kit/row_default_files.h"
+#include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/window/library_globals.h"
+#include "tests/settings/window/model_launch.h"
+#include "tests/settings/window/sample_windows.h"
+#include "tests/settings/window/window_rig.h"
+#include "tests/support/damaged_definitions.h"
+
+namespace tarnel {
+namespace {
+
+using testing::WindowRig;
+
+// One damage done to a shipped definition file: its text changed, or the
+// file gone (nullopt).
+using Damage = std::function<std::optional<std::string>(std::string)>;
+
+Damage Replace(std::string from, std::string to) {
+  return [from, to](std::string text) -> std::optional<std::string> {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  };
+}
+// Bytes of the text after `anchor` flipped into others, none of them NUL.
+Damage Garble(std::string anchor, std::vector<int> offsets) {
+  return [anchor, offsets](std::string text) -> std::optional<std::string> {
+    const size_t at = text.find(anchor);
+    EXPECT_NE(at, std::string::npos) << anchor;
+    if (at == std::string::npos) return text;
+    for (int offset : offsets) text[at + offset] = static_cast<char>(text[at + offset] ^ 0x9C);
+    return text;
+  };
+}
+Damage WholeText(std::string replacement) {
+  return [replacement](std::string) -> std::optional<std::string> { return replacement; };
+}
+Damage Removed() {
+  return [](std::string) -> std::optional<std::string> { return std::nullopt; };
+}
+
+struct DamageCase {
+  const char* model;
+  const char* what;
+  Damage damage;
+};
+
+// The shipped definitions, damaged as a user finds them: one character,
+// garbled bytes in a value, a name or a line's '=', a switch in lower case,
+// the forms that are no definition at all, and a file that is gone.
+std::vector<DamageCase> Cases() {
+  std::vector<DamageCase> cases = {
+      {"NVR45U07", "one character", Replace("TYPE=USB", "TYPE=U5B")},
+      {"SQB12U07", "one character", Replace("TYPE=USB", "TYPE=U5B")},
+      {"LM52U10", "one character", Replace("TYPE=USB", "TYPE=U5B")},
+      {"LM41B10", "garbled value", Garble("TYPE=BLUETOOTH", {7, 9})},
+      {"NVB45B07", "garbled section", Garble("[SERIALTYPE]", {4, 5})},
+      {"SQB15B07", "garbled '='", Garble("TYPE=BLUETOOTH", {4})},
+      {"RV41U16", "garbled key", Garble("TYPE=USB", {1})},
+      {"NVR41R08", "switch in lower case",
+       Replace("VIA_CRADLE_USB_COM=ON", "VIA_CRADLE_USB_COM=on")},
+      {"WP53R10", "switch misspelt", Replace("MODE=OFF", "MODE=0FF")},
+      {"NVB41BC07", "missing", Removed()},
+      {"WP52U10", "missing", Removed()},
+      {"SQB16B07", "missing", Removed()},
+  };
+  // Empty, UTF-16 and without a section, one family each.
+  const char* wholeFileModels[] = {"NVR41R07", "RV41R09", "SQB10R07"};
+  int i = 0;
+  for (const auto& [form, text] : testing::DamagedDefinitionForms())
+    cases.push_back({wholeFileModels[i++], form, WholeText(text)});
+  return cases;
+}
+
+class DamagedDefinitionWindow : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    language_ = qgetenv("LANG");
+    qputenv("LANG", GetParam());
+    // Options on a Bluetooth row asks for its line: left as it was.
+    bluetoothAnswerer_.setInterval(10);
+    QObject::connect(&bluetoothAnswerer_, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<CDlgBtConnect*>(QApplication::activeModalWidget()))
+        dialog->reject();
+    });
+    bluetoothAnswerer_.start();
+  }
+  void TearDown() override {
+    rig.window.reset();
+    qputenv("LANG", language_);
+  }
+  std::string PathOf(const std::string& model) const {
+    return rig.folder.Path() + "/ini/" + model + ".ini";
+  }
+  void Damage(const DamageCase& c) {
+    // The default files as the build writes them beside the program.
+    const DefaultFilesResult written = WriteRowDefaultFiles(
+        ModelRowOf(testing::RowOf(rig.folder.Path(), c.model)),
+        plat::IniDocument::Load(PathOf(c.model)), rig.folder.Path() + "/DefaultFiles");
+    ASSERT_TRUE(written.ok) << written.error;
+    std::string text;
+    ASSERT_TRUE(plat::ReadWholeFile(PathOf(c.model), text));
+    if (const std::optional<std::string> damaged = c.damage(text))
+      ASSERT_TRUE(plat::WriteFileAtomically(PathOf(c.model), *damaged));
+    else
+      std::filesystem::remove(PathOf(c.model));
+  }
+  // What the model's first application tells: the damaged file, or the
+  // missing one where the family tells it.
+  std::vector<std::string> Told(const DamageCase& c) const {
+    const char family = launch::FamilyLetterOf(testing::RowOf(rig.folder.Path(), c.model));
+    if (plat::IsRegularFile(PathOf(c.model)))
+      return {FormatResString(ids::kModelDefinitionUnreadable, {PathOf(c.model)})};
+    if (family == 'D') return {FormatResString(ids::kModelDefinitionMissing, {PathOf(c.model)})};
+    return {};
+  }
+  // The window shows the model on the link of its row, each tree item named
+  // and opening a page with a caption and no list without a choice.
+  void ExpectOpenOnItsLink(const std::string& model) {
+    CPrjTarnelDlg& w = *rig.window;
+    const MTYPE_DATA row = testing::RowOf(rig.folder.Path(), model);
+    const std::string_view kind = launch::Text(row.interfaceKind);
+    EXPECT_EQ(w.CurrentSettings().Head.interfaceType, kind == "U" ? 0 : kind == "B" ? 2 : 1);
+    EXPECT_EQ(launch::Str(Library().working.model.modelName), model);
+    rig.messages.shown.clear();
+    int pages = 0;
+    QString left;
+    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+      const QString name = (*it)->text(0);
+      EXPECT_FALSE(name.trimmed().isEmpty())
+          << "page " << (*it)->data(0, Qt::UserRole).toInt() << " without a name";
+      if (!(*it)->parent()) continue;
+      ++pages;
+      w.SelectTreeItem(*it);
+      // Its defaults let every page go.
+      ASSERT_TRUE(rig.messages.shown.empty())
+          << "leaving " << left.toStdString() << ": " << ::testing::PrintToString(rig.Texts());
+      left = name;
+      EXPECT_FALSE(w.PageCaption().trimmed().isEmpty()) << name.toStdString();
+      FramePage* page = w.CurrentPage();
+      if (!page) continue;
+      for (QComboBox* box : page->findChildren<QComboBox*>())
+        EXPECT_TRUE(!box->isVisibleTo(page) || box->currentIndex() >= 0)
+            << name.toStdString() << " list " << box->property("controlId").toInt();
+    }
+    EXPECT_GT(pages, 10);
+  }
+
+  WindowRig rig;
+  QByteArray language_;
+  QTimer bluetoothAnswerer_;
+};
+
+// Each family's damaged models: the first starts the window, the others are
+// chosen in it through Set → Options, then each once more, told no more.
+TEST_P(DamagedDefinitionWindow, ToldOnceAndOpenOnTheLinkOfTheRow) {
+  std::map<char, std::vector<DamageCase>> byFamily;
+  for (DamageCase& c : Cases()) {
+    Damage(c);
+    byFamily[launch::FamilyLetterOf(testing::RowOf(rig.folder.Path(), c.model))].push_back(c);
+  }
+  for (const auto& [family, cases] : byFamily) {
+    SCOPED_TRACE(std::string("family ") + family);
+    const testing::FamilyWindow& kits = testing::FamilyWindowOf(family);
+    rig.kit = &kits.kit();
+    rig.windowKit = &kits.windowKit();
+    std::string chosen;
+    rig.env.selectModel = [&](int32_t, int32_t, START_DATA, START_DATA* out, int32_t) {
+      *out = testing::LaunchFor(rig.folder.Path(), chosen);
+      return 1;
+    };
+    // Each model twice: the second time, nothing more is told.
+    for (size_t i = 0; i < 2 * cases.size(); ++i) {
+      const DamageCase& c = cases[i % cases.size()];
+      const bool again = i >= cases.size();
+      SCOPED_TRACE(std::string(c.model) + " " + c.what +
+                   (i == 0  ? " at the start"
+                    : again ? " through Options again"
+                            : " through Options"));
+      rig.messages.shown.clear();
+      if (i == 0) {
+        ASSERT_FALSE(rig.Start(c.model).has_value()) << ::testing::PrintToString(rig.Texts());
+      } else {
+        chosen = c.model;
+        rig.window->RunCommand(32780);
+      }
+      EXPECT_EQ(rig.Texts(), again ? std::vector<std::string>{} : Told(c));
+      ExpectOpenOnItsLink(c.model);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DamagedDefinitionWindow,
+                         ::testing::Values("en_US.UTF-8", "ja_JP.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param[0] == 'j' ? "Japanese" : "English");
+                         });
+
+}  // namespace
+}  // namespace tarnel
