@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "platform/ini_profile.h"
@@ -249,6 +250,31 @@ TEST_F(FilesTest, BluetoothDataCannotBreakTheFilesLines) {
   ASSERT_TRUE(plat::ReadWholeFile(Path("bt.dat"), text));
   EXPECT_EQ(text.find("\n[COMM]"), std::string::npos);
   EXPECT_NE(text.find("[BLUETOOTH]"), std::string::npos);
+}
+
+// Save As onto a symbolic link writes the file it links to and keeps the
+// link; a later Save goes the same way, and the link opens to the values.
+TEST_F(FilesTest, SaveAsOntoASymbolicLinkWritesTheLinkedFile) {
+  namespace fs = std::filesystem;
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  ASSERT_TRUE(plat::MakeFolders(Path("kept")));
+  ASSERT_TRUE(plat::WriteFileAtomically(Path("kept/target.dat"), "an older file"));
+  fs::create_symlink("kept/target.dat", Path("link.dat"));
+  w.CurrentSettings().Code93.minDigits = 8;
+  rig.chosenFiles = {Path("link.dat")};
+  ASSERT_TRUE(w.SaveParameterFileAs());
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_TRUE(fs::is_symlink(Path("link.dat")));
+  w.CurrentSettings().Code93.minDigits = 9;
+  ASSERT_TRUE(w.SaveParameterFile());
+  EXPECT_TRUE(fs::is_symlink(Path("link.dat")));
+
+  CPrjTarnelDlg& v = Start("NVR45U07");
+  rig.messages.shown.clear();
+  rig.chosenFiles = {Path("kept/target.dat")};
+  v.RunCommand(32773);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_EQ(v.CurrentSettings().Code93.minDigits, 9);
 }
 
 TEST_F(FilesTest, ClosingWritesTheConfigurationAndKeepsItsOtherKeys) {
