@@ -26,10 +26,7 @@ bool Report(const plat::UiServices& ui, bool written) {
 std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s) {
   if (s.Head.interfaceType != kBluetoothInterface) return nullptr;
   auto keys = std::make_unique<BluetoothFileKeys>();
-  const int kind = s.Bluetooth.connectKind;
-  keys->connectKeyword = kind >= 0 && kind < static_cast<int>(std::size(kConnectKeywords))
-                             ? kConnectKeywords[kind]
-                             : "";
+  keys->connectKeyword = KeywordOfConnectKind(s.Bluetooth.connectKind);
   keys->connectData.assign(s.Bluetooth.connectData,
                            strnlen(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData));
   return keys;

@@ -150,23 +150,10 @@ bool ReadDataLine(const plat::IniSectionIndex& parameters, std::string_view key,
   return true;
 }
 
-int ConnectKindOfKeyword(std::string_view keyword) {
-  for (size_t i = 0; i < std::size(kConnectKeywords); ++i)
-    if (keyword == kConnectKeywords[i]) return static_cast<int>(i);
-  return -1;
-}
-
 void WriteBluetoothSection(ProfileTextWriter& out, const BluetoothFileKeys& keys) {
   out.Section("BLUETOOTH");
   out.Key("CONNECT", keys.connectKeyword);
   out.Key("DATA", keys.connectData);
-}
-
-BluetoothFileRead ReadBluetoothSection(const plat::IniDocument& doc) {
-  BluetoothFileRead read;
-  read.connectKind = ConnectKindOfKeyword(doc.GetString("BLUETOOTH", "CONNECT", "ADDR"));
-  read.connectData = doc.GetString("BLUETOOTH", "DATA");
-  return read;
 }
 
 }  // namespace tarnel

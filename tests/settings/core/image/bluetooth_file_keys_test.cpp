@@ -179,6 +179,10 @@ const KeyCase kKeyCases[] = {
     {{{"CONNECT", "NAME"}, {"DATA", "0123456789ABCDEFG"}}, Taken::Never},
     {{{"CONNECT", "NAME"}, {"DATA", "reader\x7F"}}, Taken::Never},
     {{{"CONNECT", "UO41"}, {"DATA", "UO41--123456"}}, Taken::Always},
+    {{{"CONNECT", "UO41"}, {"DATA", "0123456789012345"}}, Taken::Always},
+    // No adapter named: as the agent wrote it, and as earlier saves wrote that.
+    {{{"CONNECT", "UO41"}, {"DATA", ""}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "UO41"}, {"DATA", "UO41--"}}, Taken::WhereConnectionNotSent},
     {{{"CONNECT", "UO41"}, {"DATA", "UO41--12345X"}}, Taken::Never},
     {{{"CONNECT", "UO41"}, {"DATA", std::string(5000, '0')}}, Taken::Never},
 };
