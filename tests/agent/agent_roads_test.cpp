@@ -26,6 +26,7 @@
 #include "tests/agent/agent_fixture.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/report/listing_test_support.h"
+#include "tests/support/reopen_check.h"
 
 namespace voskel::testing {
 namespace {
@@ -197,6 +198,46 @@ TEST(AgentRoads, BluetoothFileLackingALinkKeyIsRefused) {
       EXPECT_EQ(rig.agent->UpdateScannerConfiguration(lacking), kConfigFileRefused);
       EXPECT_EQ(rig.DeviceImage(), held);
     }
+  }
+}
+
+// The road of one sample model as its settings library opens and saves
+// files, with its default files in the rig's folder.
+tarnel::testing::ModelFileRoad LibraryRoad(const tarnel::FamilyKit& kit, const ModelAgent& rig,
+                                           const char* model) {
+  return tarnel::testing::ModelFileRoad(
+      kit, tarnel::ModelRowOf(rig.record.row),
+      plat::IniDocument::Load(plat::JoinPath(BinFolder(), std::string("ini/") + model + ".ini")),
+      rig.Path("library"));
+}
+
+// Every file the agent writes from a reader opens in the agent and in the
+// family's library, and the library's Save As of it opens again with the
+// same settings and goes back through the agent.
+TEST(AgentRoads, EveryFileTheAgentWritesOpensAndSavesAgain) {
+  using tarnel::testing::SettingFileKind;
+  for (const Road& road : kRoads) {
+    SCOPED_TRACE(road.model);
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    auto library = LibraryRoad(road.kit(), rig, road.model);
+    ASSERT_EQ(library.Fault(), "");
+    const std::string dat = rig.Path("reader.dat"), adf = rig.Path("reader.adf");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+    tarnel::testing::OpenedFile opened;
+    std::vector<std::string> shown;
+    ASSERT_TRUE(library.Open(SettingFileKind::Parameters, dat, opened, &shown))
+        << ::testing::PrintToString(shown);
+    EXPECT_EQ(tarnel::testing::ReopenFault(library, SettingFileKind::Parameters, dat), "");
+    EXPECT_EQ(rig.agent->UpdateScannerConfiguration(dat + ".saved"), kOk);
+    EXPECT_EQ(rig.agent->UpdateScannerConfiguration(dat), kOk);
+
+    if (!plat::IsRegularFile(library.DefaultFile(SettingFileKind::Script))) continue;
+    ASSERT_EQ(rig.agent->GetAdfDatFromScanner(adf), kOk);
+    ASSERT_TRUE(library.Open(SettingFileKind::Script, adf, opened, &shown))
+        << ::testing::PrintToString(shown);
+    EXPECT_EQ(tarnel::testing::ReopenFault(library, SettingFileKind::Script, adf), "");
+    EXPECT_EQ(rig.agent->UpdateScannerPellux(adf + ".saved"), kOk);
   }
 }
 

@@ -32,6 +32,15 @@ std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s) {
   return keys;
 }
 
+void TakeSettingsIntoInfo(const SETTINGS& s, SETTING_FILE_INFO& info) {
+  info.presetFile =
+      std::string(s.Datacmp.presetFile, strnlen(s.Datacmp.presetFile, sizeof s.Datacmp.presetFile));
+  info.prefixCount = s.Psfix.prefixCount;
+  info.suffixCount = s.Psfix.suffixCount;
+  info.connectMethod = s.Bluetooth.connectMethod;
+  info.security = s.Bluetooth.security;
+}
+
 bool SaveDatFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,
                  std::span<const uint8_t> image, const SETTINGS& settings,
                  const SettingFileFormat& format) {

@@ -16,11 +16,14 @@ std::string ConvertCommentLineEnds(std::string_view text, bool toFile) {
   std::string out;
   out.reserve(text.size() + 8);
   if (!toFile) {
-    for (char c : text) {
-      if (c == '\x10')
+    // A lone CR (a file edited elsewhere) is a line break as the writer
+    // takes it: read as CR LF, the comment saves and reads back the same.
+    for (size_t i = 0; i < text.size(); ++i) {
+      const bool loneCr = text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
+      if (text[i] == '\x10' || loneCr)
         out += "\r\n";
       else
-        out += c;
+        out += text[i];
     }
     return out;
   }

@@ -16,7 +16,8 @@ namespace tarnel {
 
 // Comments hold CR LF line breaks in memory and the byte 0x10 per break in
 // the file. Writing turns every line break (CR LF, and a lone LF or CR too,
-// so no break can split the value) into 0x10; reading turns 0x10 into CR LF.
+// so no break can split the value) into 0x10; reading turns 0x10, and a lone
+// CR, into CR LF.
 std::string ConvertCommentLineEnds(std::string_view text, bool toFile);
 
 // "%02X" per byte.
