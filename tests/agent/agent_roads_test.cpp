@@ -325,6 +325,9 @@ TEST(AgentRoads, AFilesKeysDecideItsLinkOnEveryRoad) {
       {"a local name", "NAME", "READER-9", false, "READER-9"},
       {"address over erased lines", "ADDR", "A1B2C3D4E5F6", true,
        "A1B2C3D4E5F6" + std::string(4, '\xFF')},
+      // The erased destination goes out under the no-change flag, which the
+      // reader takes instead of any destination.
+      {"no change over erased lines", "NOCHG", "", true, std::string(16, '\xFF')},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
