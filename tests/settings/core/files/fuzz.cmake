@@ -13,7 +13,8 @@ quorell_add_fuzzer(fuzz_dat_reader
 if(QUORELL_FUZZERS)
   target_compile_definitions(fuzz_dat_reader PRIVATE QUORELL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 endif()
-quorell_fuzz_budget(fuzz_dat_reader 30)
+# Each input opens, saves and opens again: fewer executions a second.
+quorell_fuzz_budget(fuzz_dat_reader 30 RUNS 5000)
 # The readers' first byte picks the family's file format (1: family D, 0:
 # families A and B); each family's default files under its own.
 quorell_fuzz_seeds(fuzz_dat_reader PREFIX 01 FILES @DEFAULT_FILES@/[NP]*.dat)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,12 +34,17 @@ struct Roads {
   std::vector<std::unique_ptr<ModelFileRoad>> all;
 };
 
+// The run's folder, removed when the run ends.
+std::string g_folder;
+void RemoveFolder() { std::filesystem::remove_all(g_folder); }
+
 Roads& SampleRoads() {
   static Roads roads = [] {
     Roads made;
     char folder[] = "/tmp/fuzz_dat_reader.XXXXXX";
     if (!::mkdtemp(folder)) std::abort();
-    made.folder = folder;
+    made.folder = g_folder = folder;
+    std::atexit(RemoveFolder);
     std::vector<MTYPE_DATA> rows;
     if (!launch::ReadModelList(launch::ModelListPath(QUORELL_TEST_DATA_DIR), rows)) std::abort();
     for (const MTYPE_DATA& r : rows) {
