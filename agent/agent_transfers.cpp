@@ -128,8 +128,11 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   if (!ops.IdentifyReader(&reader)) return LeaveEndClose(ops, kConfigIdentifyFailed);
   READER_INFO file{};
   int length = 0;
-  switch (ReadConfigDat(settingFile, paramImage_, &length, file, ConfigFileFormatOf(reader),
-                        ReaderBluetoothKeys(places_.programFolder, reader, state_.interfaceKind))) {
+  const tarnel::BluetoothKeys keys =
+      ReaderBluetoothKeys(places_.programFolder, reader, state_.interfaceKind);
+  tarnel::FileLinkKeys link;
+  switch (ReadConfigDat(settingFile, paramImage_, &length, file, ConfigFileFormatOf(reader), keys,
+                        &link)) {
     case kFileRead:
       break;
     case kFileMissing:
@@ -138,9 +141,15 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
       return LeaveEndClose(ops, kConfigFileRefused);
   }
   configLength_ = length;
+  if (!SameModel(reader, file)) return CloseWith(kConfigOtherModel);
+  // A Bluetooth model's file sends the link its keys state, as its library
+  // sends it after opening the file.
+  if (keys.required &&
+      !PutFileLinkOverImage(places_.programFolder, reader,
+                            ModelConfigLines(places_.programFolder, reader), link, paramImage_))
+    return LeaveEndClose(ops, kConfigFileRefused);
   // The cradle takes the mark from the image; the caller's file stays.
   if (state_.autoReflect) MarkAutoReflect(paramImage_, configLength_);
-  if (!SameModel(reader, file)) return CloseWith(kConfigOtherModel);
   if (!ops.EnterSettingMode()) return CloseWith(kConfigModeRefused);
   int offset = 0;
   for (; offset < configLength_; offset += kDataLineBytes) {

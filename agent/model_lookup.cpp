@@ -15,6 +15,8 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/files/dat_file.h"
+#include "settings/core/files/file_link_keys.h"
+#include "settings/core/files/param_image_reader.h"
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/files/setting_file_text.h"
 #include "settings/core/image/image_family.h"
@@ -62,20 +64,34 @@ int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader
 
 namespace {
 
-// The settings of the reader's model before its image: the family's
-// defaults with the model's definition applied; null without either.
-std::unique_ptr<tarnel::SETTINGS> ModelSettings(const std::string& programFolder,
-                                                const READER_INFO& reader) {
+// The reader's model before its image: the family's defaults with the
+// model's definition applied.
+struct ModelState {
+  tarnel::SETTINGS settings;
+  tarnel::ModelWideValues wide;
+};
+
+// Null without the family or the model's definition.
+std::unique_ptr<ModelState> ModelSettings(const std::string& programFolder,
+                                          const READER_INFO& reader) {
   const tarnel::FamilyKit* kit = KitOfReader(reader);
   const std::string definition =
       tarnel::ModelDefinitionPath(FieldView(reader.modelName), programFolder);
   if (!kit || definition.empty() || !plat::IsRegularFile(definition)) return nullptr;
-  auto settings = std::make_unique<tarnel::SETTINGS>();
-  tarnel::ModelWideValues wide;
-  if (!tarnel::InitSettings(*settings, kit->profile)) return nullptr;
-  tarnel::ApplyModelDefinition({}, plat::IniDocument::Load(definition), *settings, wide,
-                               kit->profile);
-  return settings;
+  auto model = std::make_unique<ModelState>();
+  if (!tarnel::InitSettings(model->settings, kit->profile)) return nullptr;
+  tarnel::ApplyModelDefinition({}, plat::IniDocument::Load(definition), model->settings,
+                               model->wide, kit->profile);
+  return model;
+}
+
+tarnel::BlockModel BlockModelOf(const tarnel::FamilyKit& kit, const ModelState& model,
+                                int modelLines) {
+  return {kit.profile, kit.image, modelLines, model.wide, model.settings};
+}
+
+std::span<uint8_t> FamilyBlock(const tarnel::FamilyKit& kit, std::span<uint8_t> image) {
+  return image.first(std::min(image.size(), static_cast<size_t>(kit.profile.ParamImageSize())));
 }
 
 }  // namespace
@@ -83,30 +99,54 @@ std::unique_ptr<tarnel::SETTINGS> ModelSettings(const std::string& programFolder
 bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& reader,
                           std::span<const uint8_t> image, int modelLines,
                           BluetoothFileValues& out) {
-  const std::unique_ptr<tarnel::SETTINGS> settings = ModelSettings(programFolder, reader);
-  if (!settings) return false;
+  const std::unique_ptr<ModelState> model = ModelSettings(programFolder, reader);
+  if (!model) return false;
   const tarnel::FamilyKit& kit = *KitOfReader(reader);
+  tarnel::SETTINGS& s = model->settings;
   const size_t bytes = std::min(image.size(), static_cast<size_t>(kit.profile.ParamImageSize()));
-  if (!tarnel::ParamImageToSettings(image.first(bytes), *settings,
-                                    tarnel::ParamImageEnv(kit.image, modelLines)))
+  if (!tarnel::ParamImageToSettings(
+          image.first(bytes), s,
+          tarnel::ModelImageEnv(kit.image, modelLines, model->wide, nullptr)))
     return false;
-  const tarnel::SETTINGS& s = *settings;
+  const tarnel::BluetoothKeys keys = tarnel::BluetoothKeysRequiredBy(kit.profile, s);
+  out.connectMethod = s.Bluetooth.connectMethod;
   out.security = s.Bluetooth.security;
-  const int kind = s.Bluetooth.connectKind;
-  out.connectKeyword = kind >= 0 && kind < static_cast<int>(std::size(tarnel::kConnectKeywords))
-                           ? tarnel::kConnectKeywords[kind]
-                           : "";
+  if (!tarnel::TakesLinkNumbers(out.connectMethod, out.security, keys)) return false;
+  out.connectKeyword = tarnel::KeywordOfConnectKind(s.Bluetooth.connectKind);
   out.connectData.assign(s.Bluetooth.connectData,
                          strnlen(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData));
+  // Where the family's block holds no connection, or holds none its
+  // library takes, the file asks for no change: the reader keeps its own.
+  if (!keys.connectionSent ||
+      !tarnel::TakesConnectionKeys(out.connectKeyword, out.connectData, keys)) {
+    out.connectKeyword = tarnel::kNoChangeKeyword;
+    out.connectData.clear();
+  }
   return true;
+}
+
+bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& reader,
+                          int modelLines, const tarnel::FileLinkKeys& keys,
+                          std::span<uint8_t> image) {
+  const tarnel::FamilyKit* kit = KitOfReader(reader);
+  if (!kit) return false;
+  // Without the model's definition its library starts on the family's
+  // defaults, and so does this.
+  std::unique_ptr<ModelState> model = ModelSettings(programFolder, reader);
+  if (!model) {
+    model = std::make_unique<ModelState>();
+    if (!tarnel::InitSettings(model->settings, kit->profile)) return false;
+  }
+  return tarnel::PutLinkKeysOverBlock(BlockModelOf(*kit, *model, modelLines), keys,
+                                      FamilyBlock(*kit, image));
 }
 
 tarnel::BluetoothKeys ReaderBluetoothKeys(const std::string& programFolder,
                                           const READER_INFO& reader, int interfaceKind) {
   const tarnel::FamilyKit* kit = KitOfReader(reader);
-  const std::unique_ptr<tarnel::SETTINGS> settings = ModelSettings(programFolder, reader);
+  const std::unique_ptr<ModelState> model = ModelSettings(programFolder, reader);
   tarnel::BluetoothKeys keys;
-  if (settings) keys = tarnel::BluetoothKeysRequiredBy(kit->profile, *settings);
+  if (model) keys = tarnel::BluetoothKeysRequiredBy(kit->profile, model->settings);
   if (keys.required || !IsBluetoothFile(reader, interfaceKind)) return keys;
   // Without the model's definition: what the family could offer at most.
   keys.required = true;

@@ -10,6 +10,7 @@
 #include "agent/reader_info.h"
 #include "agent/setting_files.h"
 #include "settings/core/files/bluetooth_keys_check.h"
+#include "settings/core/files/file_link_keys.h"
 
 namespace voskel {
 
@@ -31,12 +32,22 @@ char LookupFamilyLetter(const std::string& programFolder, std::string_view ident
 // Its library refuses a file with more lines than this.
 int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader);
 
-// The Bluetooth keys of a setting file as the reader's settings library
-// writes them for the settings the reader's image holds: the model's
-// definition applied, then the family's image codec. False when the model's
-// definition or the codec cannot read the image.
+// The Bluetooth keys of a setting file for the settings the reader's image
+// holds (the model's definition applied, then the family's image codec),
+// as its settings library takes them: a connection that library would
+// refuse, or one the family's image does not hold, becomes "NOCHG" with no
+// DATA. False when the model's definition or the codec cannot read the
+// image, or its method or security is none a file holds.
 bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& reader,
                           std::span<const uint8_t> image, int modelLines, BluetoothFileValues& out);
+
+// A Bluetooth model's file sends the link its keys state, as its settings
+// library's Open takes them over its Data lines (PutLinkKeysOverBlock) for
+// the reader's model; `image` holds the file's Data lines. False when the
+// family's library could not send the file.
+bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& reader,
+                          int modelLines, const tarnel::FileLinkKeys& keys,
+                          std::span<uint8_t> image);
 
 // What the reader's settings library requires of the Bluetooth keys of a
 // file for the reader's model (the family's rule over the model's

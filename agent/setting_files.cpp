@@ -73,7 +73,7 @@ void SetHeader(plat::IniDocument& doc, const std::string& path) {
 
 // What a Bluetooth file says of the link where the reader's image was not
 // read: no connection asked for (the reader keeps its own), security off.
-BluetoothFileValues NoConnectionChange() { return {0, "NOCHG", ""}; }
+BluetoothFileValues NoConnectionChange() { return {0, tarnel::kNoChangeKeyword, "", 0}; }
 
 void SetConnection(plat::IniDocument& doc, const BluetoothFileValues& values) {
   doc.Set("BLUETOOTH", "CONNECT", values.connectKeyword);
@@ -164,7 +164,7 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
   // takes its Security over the image's.
   if (IsBluetoothFile(reader, interfaceKind)) {
     const BluetoothFileValues values = bluetooth ? *bluetooth : NoConnectionChange();
-    doc.Set(kParameters, "ConnectMethod", "0");
+    doc.SetInt(kParameters, "ConnectMethod", values.connectMethod);
     doc.SetInt(kParameters, "Security", values.security);
     SetConnection(doc, values);
   }
@@ -173,7 +173,7 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
 
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
                   READER_INFO& record, const tarnel::SettingFileFormat& format,
-                  const tarnel::BluetoothKeys& keys) {
+                  const tarnel::BluetoothKeys& keys, tarnel::FileLinkKeys* link) {
   std::fill(image.begin(), image.end(), 0);
   if (!plat::IsRegularFile(path)) return kFileMissing;
   std::string text;
@@ -181,6 +181,7 @@ int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length
   const plat::IniDocument doc = plat::IniDocument::Parse(text);
   if (!ModelFrom(doc, record)) return kFileRefused;
   if (!tarnel::TakesBluetoothKeys(doc, text, true, keys)) return kFileRefused;
+  if (link) *link = tarnel::LinkKeysOf(doc);
   const plat::IniSectionIndex params = doc.Section(kParameters);
   const int count = params.GetInt("Count", format.maxLines);
   if (count < 0 || count > format.maxLines ||

@@ -12,6 +12,7 @@
 #include "settings/core/family_profile.h"
 #include "settings/core/files/adf_block_layout.h"
 #include "settings/core/files/bluetooth_keys_check.h"
+#include "settings/core/files/file_link_keys.h"
 #include "settings/core/files/setting_file_format.h"
 
 namespace tarnel {
@@ -45,12 +46,13 @@ std::string AgentModelText(const READER_INFO& reader);
 // version; false when the rest does not fit the record.
 bool SplitModelText(std::string_view plain, READER_INFO& record);
 
-// The Bluetooth keys of a Bluetooth model's file: the security and the
-// [BLUETOOTH] connection its reader's image holds.
+// The Bluetooth keys of a Bluetooth model's file: the security, the
+// [BLUETOOTH] connection and the connection method its reader's image holds.
 struct BluetoothFileValues {
   int security = 0;
   std::string connectKeyword;
   std::string connectData;
+  int connectMethod = 0;
 };
 
 // A file for a Bluetooth model (its row's letter "B") or read over a
@@ -60,11 +62,11 @@ bool IsBluetoothFile(const READER_INFO& reader, int interfaceKind);
 // Writes Data1..DataN (N = length / 16, at most the lines of the reader's
 // family image and, when above 0, `modelLines`) from `image`, the
 // interface-"B" marker line while the file has a line left for it, Count and
-// the header keys, and for a Bluetooth file (IsBluetoothFile) ConnectMethod
-// 0, Security and the [BLUETOOTH] keys: `bluetooth`'s, as its family's
-// library reads them, else security 0 and "NOCHG" with no DATA (the reader
-// keeps its connection); other keys of an existing file stay. Written whole or not
-// at all: false leaves the old file.
+// the header keys, and for a Bluetooth file (IsBluetoothFile) ConnectMethod,
+// Security and the [BLUETOOTH] keys: `bluetooth`'s (ImageBluetoothValues),
+// else method 0, security 0 and "NOCHG" with no DATA (the reader keeps its
+// connection); other keys of an existing file stay. Written whole or not at
+// all: false leaves the old file.
 bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int length,
                     const READER_INFO& reader, int interfaceKind, int modelLines = 0,
                     const BluetoothFileValues* bluetooth = nullptr);
@@ -72,10 +74,11 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
 // and the record's code, column 8 and parameter version. A Count beyond the
 // lines of `format` (the connected reader's family) refuses the file, and
 // so do Bluetooth keys that `keys` (the reader's, ReaderBluetoothKeys) does
-// not take, as the reader's settings library refuses them.
+// not take, as the reader's settings library refuses them. `link`
+// (optional) receives the file's link keys.
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
                   READER_INFO& record, const tarnel::SettingFileFormat& format,
-                  const tarnel::BluetoothKeys& keys = {});
+                  const tarnel::BluetoothKeys& keys = {}, tarnel::FileLinkKeys* link = nullptr);
 
 // The ADF block the reader sent (its order), written in file order; a
 // Bluetooth file (IsBluetoothFile) also gets the [BLUETOOTH] keys, "NOCHG"

@@ -96,9 +96,30 @@ bool IsReadOnlyTarget(const std::string& path) {
   return !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+// The file a path names: a symbolic link followed, link by link, to the file
+// it stands for (which may not exist yet), so that a save replaces that file
+// and the link stays; "" for a chain of links that does not end.
+std::string FileBehindLinks(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as the system's own path resolution
+  std::string at = path;
+  for (int hops = 0; hops <= kMostLinks; ++hops) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4095) + 1, '\0');
+    const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<size_t>(n) >= target.size()) return {};
+    target.resize(static_cast<size_t>(n));
+    // A relative target starts from the folder that holds the link.
+    const std::string folder = FolderOf(at);
+    at = target.front() == '/' ? target : JoinPath(folder.empty() ? "." : folder, target);
+  }
+  return {};
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::string& linkOrFile, std::string_view bytes) {
+  const std::string path = FileBehindLinks(linkOrFile);
   if (path.empty() || IsReadOnlyTarget(path)) return false;
   std::string folder = FolderOf(path);
   if (folder.empty()) folder = ".";

@@ -8,7 +8,9 @@ namespace plat {
 
 bool ReadWholeFile(const std::string& path, std::string& out);
 // Writes to a temporary file in the same folder and renames it over the
-// target: readers see the old file or the complete new one, never half.
+// target: readers see the old file or the complete new one, never half. A
+// symbolic link is written through: the file it links to is the target,
+// and the link stays.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);  // file or folder

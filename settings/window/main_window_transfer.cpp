@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "settings/core/files/model_application.h"
 #include "settings/core/files/param_image_reader.h"
+#include "settings/core/files/setting_file_save.h"
 #include "settings/core/image/held_fields_probe.h"
 #include "settings/core/record/preset_file.h"
 #include "settings/core/record/record_roles.h"
@@ -174,13 +175,7 @@ bool CPrjTarnelDlg::BuildParamImage() {
     ReportError(ids::kParameterConvertFailed);
     return false;
   }
-  info_.presetFile =
-      std::string(current_.Datacmp.presetFile,
-                  strnlen(current_.Datacmp.presetFile, sizeof current_.Datacmp.presetFile));
-  info_.prefixCount = current_.Psfix.prefixCount;
-  info_.suffixCount = current_.Psfix.suffixCount;
-  info_.connectMethod = current_.Bluetooth.connectMethod;
-  info_.security = current_.Bluetooth.security;
+  TakeSettingsIntoInfo(current_, info_);
   return true;
 }
 

@@ -4,6 +4,8 @@
 // opened as that library opens a user's file, and written back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "tests/agent/agent_fixture.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/report/listing_test_support.h"
+#include "tests/support/reopen_check.h"
 
 namespace voskel::testing {
 namespace {
@@ -195,6 +198,160 @@ TEST(AgentRoads, BluetoothFileLackingALinkKeyIsRefused) {
       EXPECT_EQ(rig.agent->UpdateScannerConfiguration(lacking), kConfigFileRefused);
       EXPECT_EQ(rig.DeviceImage(), held);
     }
+  }
+}
+
+// The road of one sample model as its settings library opens and saves
+// files, with its default files in the rig's folder.
+tarnel::testing::ModelFileRoad LibraryRoad(const tarnel::FamilyKit& kit, const ModelAgent& rig,
+                                           const char* model) {
+  return tarnel::testing::ModelFileRoad(
+      kit, tarnel::ModelRowOf(rig.record.row),
+      plat::IniDocument::Load(plat::JoinPath(BinFolder(), std::string("ini/") + model + ".ini")),
+      rig.Path("library"));
+}
+
+// Every file the agent writes from a reader opens in the agent and in the
+// family's library, and the library's Save As of it opens again with the
+// same settings and goes back through the agent.
+TEST(AgentRoads, EveryFileTheAgentWritesOpensAndSavesAgain) {
+  using tarnel::testing::SettingFileKind;
+  for (const Road& road : kRoads) {
+    SCOPED_TRACE(road.model);
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    auto library = LibraryRoad(road.kit(), rig, road.model);
+    ASSERT_EQ(library.Fault(), "");
+    const std::string dat = rig.Path("reader.dat"), adf = rig.Path("reader.adf");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+    tarnel::testing::OpenedFile opened;
+    std::vector<std::string> shown;
+    ASSERT_TRUE(library.Open(SettingFileKind::Parameters, dat, opened, &shown))
+        << ::testing::PrintToString(shown);
+    EXPECT_EQ(tarnel::testing::ReopenFault(library, SettingFileKind::Parameters, dat), "");
+    EXPECT_EQ(rig.agent->UpdateScannerConfiguration(dat + ".saved"), kOk);
+    EXPECT_EQ(rig.agent->UpdateScannerConfiguration(dat), kOk);
+
+    if (!plat::IsRegularFile(library.DefaultFile(SettingFileKind::Script))) continue;
+    ASSERT_EQ(rig.agent->GetAdfDatFromScanner(adf), kOk);
+    ASSERT_TRUE(library.Open(SettingFileKind::Script, adf, opened, &shown))
+        << ::testing::PrintToString(shown);
+    EXPECT_EQ(tarnel::testing::ReopenFault(library, SettingFileKind::Script, adf), "");
+    EXPECT_EQ(rig.agent->UpdateScannerPellux(adf + ".saved"), kOk);
+  }
+}
+
+// The reader's image with its Bluetooth connection set as the family's
+// codec writes it.
+std::vector<uint8_t> WithConnection(const Road& road, const ModelAgent& rig,
+                                    std::vector<uint8_t> image, int kind, const char* data) {
+  const tarnel::FamilyKit& kit = road.kit();
+  const tarnel::ParamImageEnv env(kit.image, rig.record.lineCount);
+  auto s = std::make_unique<tarnel::SETTINGS>(*rig.record.settings);
+  EXPECT_TRUE(tarnel::ParamImageToSettings(image, *s, env));
+  s->Bluetooth.connectMethod = 1;
+  s->Bluetooth.connectKind = kind;
+  std::memset(s->Bluetooth.connectData, 0, sizeof s->Bluetooth.connectData);
+  std::strcpy(s->Bluetooth.connectData, data);
+  std::vector<uint8_t> out(image.size());
+  EXPECT_TRUE(tarnel::WriteParamImageFromBase(image, out, *s, env));
+  return out;
+}
+
+std::string Destination(const std::vector<uint8_t>& image) {
+  return std::string(image.begin() + 368, image.begin() + 384);
+}
+
+constexpr int kConnectByAddress = 1;
+
+// A family-A reader whose block names an address it does not hold (the
+// destination erased): the agent's file asks for no connection change, as
+// a file its library and the agent itself take; the families whose block
+// holds no connection write the same. A destination that holds its address
+// (bytes after it left from a longer one) is kept.
+TEST(AgentRoads, AnImageWithoutAUsableDestinationGivesNoChange) {
+  for (const Road& road : kRoads) {
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    if (rig.record.settings->Head.interfaceType != 2) continue;
+    SCOPED_TRACE(road.model);
+    const bool familyA = road.kit().profile.family == tarnel::Family::A;
+    std::vector<uint8_t> image = rig.DeviceImage();
+    if (familyA) {
+      image = WithConnection(road, rig, image, kConnectByAddress, "0123456789AB");
+      std::fill(image.begin() + 368, image.begin() + 384, 0xFF);
+    }
+    rig.SetDeviceImage(image);
+    const std::string dat = rig.Path("reader.dat");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+    const plat::IniDocument doc = plat::IniDocument::Load(dat);
+    EXPECT_EQ(doc.GetString("BLUETOOTH", "CONNECT"), "NOCHG");
+    EXPECT_EQ(doc.GetString("BLUETOOTH", "DATA"), "");
+    EXPECT_TRUE(OpenInLibrary(road.kit(), rig.record, dat));
+    EXPECT_EQ(rig.agent->UpdateScannerConfiguration(dat), kOk);
+
+    if (!familyA) continue;
+    image = WithConnection(road, rig, rig.DeviceImage(), 2, "LONGER-NAME-0123");
+    rig.SetDeviceImage(WithConnection(road, rig, image, kConnectByAddress, "0123456789AB"));
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+    EXPECT_EQ(plat::IniDocument::Load(dat).GetString("BLUETOOTH", "CONNECT"), "ADDR");
+    EXPECT_EQ(plat::IniDocument::Load(dat).GetString("BLUETOOTH", "DATA"), "0123456789AB");
+    EXPECT_TRUE(OpenInLibrary(road.kit(), rig.record, dat));
+  }
+}
+
+// A family-A file whose readable [BLUETOOTH] keys were edited by hand, or
+// whose Data lines name a destination no reader holds: the agent sends the
+// keys' link, as the family's library sends it after opening the file.
+TEST(AgentRoads, AFilesKeysDecideItsLinkOnEveryRoad) {
+  const Road& road = kRoads[4];
+  ASSERT_STREQ(road.model, "LM41B10");
+  ModelAgent rig(road.model);
+  ASSERT_TRUE(rig.Ready());
+  const tarnel::FamilyKit& kit = road.kit();
+  rig.SetDeviceImage(
+      WithConnection(road, rig, rig.DeviceImage(), kConnectByAddress, "0123456789AB"));
+  const std::string dat = rig.Path("reader.dat"), edited = rig.Path("edited.dat");
+  ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+  ASSERT_EQ(plat::IniDocument::Load(dat).GetString("BLUETOOTH", "DATA"), "0123456789AB");
+  const struct {
+    const char* name;
+    const char* connect;
+    const char* data;
+    bool erasedLines;  // the Data lines' destination erased
+    std::string sent;  // bytes 368 to 383 the reader gets
+  } cases[] = {
+      {"another address", "ADDR", "A1B2C3D4E5F6", false, "A1B2C3D4E5F6"},
+      {"a local name", "NAME", "READER-9", false, "READER-9"},
+      {"address over erased lines", "ADDR", "A1B2C3D4E5F6", true,
+       "A1B2C3D4E5F6" + std::string(4, '\xFF')},
+      // The erased destination goes out under the no-change flag, which the
+      // reader takes instead of any destination.
+      {"no change over erased lines", "NOCHG", "", true, std::string(16, '\xFF')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::IniDocument doc = plat::IniDocument::Load(dat);
+    doc.Set("BLUETOOTH", "CONNECT", c.connect);
+    doc.Set("BLUETOOTH", "DATA", c.data);
+    if (c.erasedLines) doc.Set("PARAMETERS", "Data24", std::string(32, 'F'));
+    ASSERT_TRUE(doc.Save(edited));
+
+    const auto opened = OpenInLibrary(kit, rig.record, edited);
+    ASSERT_TRUE(opened);
+    EXPECT_STREQ(opened->current->Bluetooth.connectData, c.data);
+    std::vector<uint8_t> librarySends(opened->image.size());
+    ASSERT_TRUE(tarnel::BuildOutputImage(kit.image, opened->info.lineCount, opened->wide,
+                                         opened->image, librarySends, *opened->current, nullptr));
+
+    rig.SetDeviceImage(std::vector<uint8_t>(kit.ParamImageSize(), 0xAA));
+    ASSERT_EQ(rig.agent->UpdateScannerConfiguration(edited), kOk);
+    const std::vector<uint8_t> agentSent = rig.DeviceImage();
+    EXPECT_EQ(Destination(agentSent).substr(0, c.sent.size()), c.sent);
+    const size_t used = static_cast<size_t>(opened->info.lineCount) * 16;
+    EXPECT_EQ(std::vector<uint8_t>(agentSent.begin(), agentSent.begin() + used),
+              std::vector<uint8_t>(librarySends.begin(), librarySends.begin() + used))
+        << "both roads send the same block";
   }
 }
 

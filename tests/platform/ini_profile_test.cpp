@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "tests/support/temp_folder.h"
@@ -174,6 +176,59 @@ TEST(Files, AtomicWriteRefusesReadOnlyTargets) {
   EXPECT_FALSE(plat::WriteFileAtomically(dir + "/folder", "x"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
   fs::permissions(path, fs::perms(0644));
+}
+
+// A save onto a symbolic link replaces the file the link stands for, as
+// atomically as any other (its temporary beside that file), and keeps the
+// link: absolute, relative, chained, or to a file not there yet. A loop of
+// links is refused.
+TEST(Files, AtomicWriteGoesThroughSymbolicLinks) {
+  namespace fs = std::filesystem;
+  const quorell_test::TempFolder temp("quorell-atomic-links");
+  const std::string& dir = temp.Path();
+  ASSERT_TRUE(plat::MakeFolders(dir + "/links") && plat::MakeFolders(dir + "/files"));
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link, what it names
+    const char* file;                                        // the file written
+    bool existing;
+  } cases[] = {
+      {"absolute", {{"links/a.dat", dir + "/files/a.dat"}}, "files/a.dat", true},
+      {"relative", {{"links/r.dat", "../files/r.dat"}}, "files/r.dat", true},
+      {"chained",
+       {{"links/c.dat", "c2.dat"}, {"links/c2.dat", "../files/c.dat"}},
+       "files/c.dat",
+       true},
+      {"to a new file", {{"links/n.dat", "../files/n.dat"}}, "files/n.dat", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = dir + "/" + c.file;
+    if (c.existing) {
+      ASSERT_TRUE(plat::WriteFileAtomically(file, "a long old content"));
+      fs::permissions(file, fs::perms(0640));
+    }
+    for (const auto& [link, names] : c.links) fs::create_symlink(names, dir + "/" + link);
+    const std::string link = dir + "/" + c.links.front().first;
+    ASSERT_TRUE(plat::WriteFileAtomically(link, "new"));
+    for (const auto& [each, names] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(dir + "/" + each)) << each;
+      EXPECT_EQ(fs::read_symlink(dir + "/" + each).string(), names);
+    }
+    std::string back;
+    ASSERT_TRUE(plat::ReadWholeFile(file, back));
+    EXPECT_EQ(back, "new");
+    if (c.existing) EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0640));
+  }
+  // No temporary left in either folder.
+  for (const char* folder : {"/links", "/files"})
+    for (const auto& e : fs::directory_iterator(dir + folder))
+      EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+
+  fs::create_symlink("loop2", dir + "/links/loop1");
+  fs::create_symlink("loop1", dir + "/links/loop2");
+  EXPECT_FALSE(plat::WriteFileAtomically(dir + "/links/loop1", "x"));
+  EXPECT_TRUE(fs::is_symlink(dir + "/links/loop1"));
 }
 
 // Temporary files of a save that was killed go at the next save into the

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "settings/core/family_profile.h"
-#include "settings/core/files/setting_file_text.h"
+#include "settings/core/files/bluetooth_section.h"
 #include "settings/core/record/settings_record.h"
 
 namespace tarnel {
@@ -21,18 +22,22 @@ bool IsDecimalText(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The number the whole text names, when it lies from 0 to `highest`; a text
-// that would wrap (2147483648, 4294967297) names none.
-bool NamesValueUpTo(const std::optional<std::string>& text, int highest) {
-  if (!text || text->empty() || !std::all_of(text->begin(), text->end(), IsDigit)) return false;
-  long long value = 0;
+// The number the whole text names: digits only; none for a text that would
+// wrap (2147483648, 4294967297 name no value a key holds).
+std::optional<int64_t> NumberOf(const std::optional<std::string>& text) {
+  if (!text || text->empty() || !std::all_of(text->begin(), text->end(), IsDigit))
+    return std::nullopt;
+  int64_t value = 0;
   const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-  return error == std::errc() && end == text->data() + text->size() && value <= highest;
+  if (error != std::errc() || end != text->data() + text->size() || value > INT32_MAX)
+    return std::nullopt;
+  return value;
 }
 
 // The connection kinds of kConnectKeywords.
 enum ConnectKind { kAdapter, kAddress, kName, kSlave, kNoChange };
 
+constexpr std::string_view kAdapterPrefix = "UO41--";
 constexpr size_t kAdapterTail = 6, kAddressDigits = 12, kNameChars = 16;
 // No page sets a longer target, nor does a reader's block carry one.
 constexpr size_t kDataChars = 16;
@@ -63,9 +68,38 @@ bool DataFitsKind(std::string_view data, int kind) {
   }
 }
 
+// The adapter's number: DATA after the prefix of an adapter's text.
+std::string_view AdapterNumber(std::string_view data) {
+  return data.starts_with(kAdapterPrefix) ? data.substr(kAdapterPrefix.size()) : data;
+}
+
+// Where the readers do not take the file's connection, the family's own
+// files name no target, and an adapter's DATA may be its bare prefix.
+bool NamesNoTarget(std::string_view data, int kind) {
+  return data.empty() || (kind == kAdapter && AdapterNumber(data).empty());
+}
+
 constexpr int32_t kBluetoothInterface = 2;
 
 }  // namespace
+
+std::string AdapterTextOf(std::string_view data) {
+  if (AdapterNumber(data).empty()) return {};
+  const size_t tail = std::min(data.size(), kAdapterTail);
+  return std::string(kAdapterPrefix) + std::string(data.substr(data.size() - tail));
+}
+
+bool TakesConnectionKeys(std::string_view keyword, std::string_view data,
+                         const BluetoothKeys& keys) {
+  const int kind = ConnectKindOfKeyword(keyword);
+  if (kind < 0) return false;
+  return DataFitsKind(data, kind) || (!keys.connectionSent && NamesNoTarget(data, kind));
+}
+
+bool TakesLinkNumbers(int64_t connectMethod, int64_t security, const BluetoothKeys& keys) {
+  return connectMethod >= 0 && connectMethod <= 1 && security >= 0 &&
+         security <= keys.highestSecurity;
+}
 
 // Where the image's security is kept the pages offer a third choice.
 BluetoothKeys BluetoothKeysRequiredBy(const FamilyProfile& family, const SETTINGS& s) {
@@ -91,15 +125,13 @@ bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
                         const BluetoothKeys& keys) {
   if (!keys.required) return true;
   if (!HoldsBluetoothKeys(doc, text, parameterFile)) return false;
-  if (parameterFile && (!NamesValueUpTo(doc.Find("PARAMETERS", "ConnectMethod"), 1) ||
-                        !NamesValueUpTo(doc.Find("PARAMETERS", "Security"), keys.highestSecurity)))
-    return false;
-  const int kind = ConnectKindOfKeyword(doc.GetString("BLUETOOTH", "CONNECT"));
-  if (kind < 0) return false;
-  // Where the readers do not take the file's connection, the family's own
-  // files name no target; any other DATA was made for the keyword.
-  const std::string data = doc.GetString("BLUETOOTH", "DATA");
-  return DataFitsKind(data, kind) || (!keys.connectionSent && data.empty());
+  if (parameterFile) {
+    const auto method = NumberOf(doc.Find("PARAMETERS", "ConnectMethod"));
+    const auto security = NumberOf(doc.Find("PARAMETERS", "Security"));
+    if (!method || !security || !TakesLinkNumbers(*method, *security, keys)) return false;
+  }
+  return TakesConnectionKeys(doc.GetString("BLUETOOTH", "CONNECT"),
+                             doc.GetString("BLUETOOTH", "DATA"), keys);
 }
 
 }  // namespace tarnel

@@ -2,6 +2,8 @@
 // Whether a Bluetooth model's setting file still holds its link keys: the
 // check both the settings libraries and the agent library make before they
 // take a file.
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/ini_profile.h"
@@ -38,11 +40,24 @@ BluetoothKeys BluetoothKeysRequiredBy(const FamilyProfile& family, const SETTING
 // never set (method 0, no target, security off).
 bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile);
 
+// The device text an adapter's DATA gives the settings: "UO41--" and the
+// last six characters of its number. DATA without a number (empty, or the
+// bare "UO41--" that earlier saves wrote for an empty one) names no
+// adapter: the text stays empty.
+std::string AdapterTextOf(std::string_view data);
+
+// Whether `keys` take a [BLUETOOTH] connection: a listed CONNECT keyword
+// with a DATA of at most 16 characters that fits it (or, where the
+// connection is not sent, one that names no target).
+bool TakesConnectionKeys(std::string_view keyword, std::string_view data,
+                         const BluetoothKeys& keys);
+// Whether `keys` take ConnectMethod and Security: 0 or 1, and 0 to
+// `keys.highestSecurity`.
+bool TakesLinkNumbers(int64_t connectMethod, int64_t security, const BluetoothKeys& keys);
+
 // A file the settings libraries take: without `keys.required` any; else
 // whole (HoldsBluetoothKeys) with ConnectMethod 0 or 1, Security 0 to
-// `keys.highestSecurity`, a listed CONNECT keyword and a DATA of at most 16
-// characters that fits the keyword (or, where the connection is not sent,
-// none).
+// `keys.highestSecurity` and a connection TakesConnectionKeys takes.
 bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile,
                         const BluetoothKeys& keys);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "settings/core/files/file_link_keys.h"
 #include "settings/core/files/model_ident.h"
 
 namespace tarnel {
@@ -91,9 +92,10 @@ bool ReadDatText(std::string_view text, std::string_view path, SETTING_FILE_INFO
     if (!ReadDataLine(parameters, "DATA" + std::to_string(k), line)) return false;
   }
   if (!TakesBluetoothKeys(doc, text, true, keys)) return false;
-  info.connectMethod = parameters.GetInt("ConnectMethod", 0);
-  info.security = parameters.GetInt("Security", 0);
-  if (bluetooth) *bluetooth = ReadBluetoothSection(doc);
+  const FileLinkKeys link = LinkKeysOf(doc);
+  info.connectMethod = link.connectMethod;
+  info.security = link.security;
+  if (bluetooth) *bluetooth = link.connection;
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "settings/core/files/adf_file.h"
 #include "settings/core/files/bluetooth_keys_check.h"
 #include "settings/core/files/dat_file.h"
+#include "settings/core/files/file_link_keys.h"
 #include "settings/core/files/files_strings.h"
 #include "settings/core/files/image_completion.h"
 #include "settings/core/files/model_ident.h"
@@ -45,24 +46,6 @@ void ApplyPresetAndAffixes(const SETTING_FILE_INFO& info, SETTINGS& s) {
   SetText(s.Datacmp.presetFile, info.presetFile);
   s.Psfix.prefixCount = info.prefixCount;
   s.Psfix.suffixCount = info.suffixCount;
-}
-
-// Where the family says so, a model with the SSP security capability keeps
-// the security read from the image; elsewhere the file's value wins.
-void ApplyConnection(const FamilyProfile& family, SETTING_FILE_INFO& info, SETTINGS& s) {
-  s.Bluetooth.connectMethod = info.connectMethod;
-  if (family.sspKeepsImageSecurity && s.Serial.availBluetoothSecurityssp == 1)
-    info.security = s.Bluetooth.security;
-  else
-    s.Bluetooth.security = info.security;
-}
-
-// [BLUETOOTH] CONNECT and DATA of a user file.
-void ApplyBluetoothKeys(const BluetoothFileRead& bt, SETTINGS& s) {
-  if (bt.connectKind >= 0) s.Bluetooth.connectKind = bt.connectKind;
-  std::string data = bt.connectData;
-  if (s.Bluetooth.connectKind == 0) data = "UO41--" + std::string(LastChars(data, 6));
-  SetText(s.Bluetooth.connectData, data);
 }
 
 bool Convert(const SettingFileContext& context, std::span<const uint8_t> image, int modelLines,
@@ -139,7 +122,7 @@ bool LoadDefaultDatFile(const SettingFileContext& context, std::string_view mode
     return false;
   }
   ApplyKeyboardLanguage(*working);
-  ApplyConnection(*context.family.profile, temp, *working);
+  ApplyLinkNumbers(*context.family.profile, temp, *working);
 
   // A default file does not count as the user's file.
   temp.datName.clear();
@@ -188,8 +171,8 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
     ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }
-  ApplyBluetoothKeys(bt, *working);
-  ApplyConnection(*context.family.profile, temp, *working);
+  ApplyConnectionKeys(bt, *working);
+  ApplyLinkNumbers(*context.family.profile, temp, *working);
 
   temp.lineCount = info.lineCount;  // the model's line count stays
   temp.identPart1 = identCode1;
@@ -260,7 +243,7 @@ bool LoadAdfFile(const SettingFileContext& context, const std::string& path,
     ShowFilesMessage(context.ui, ids::kConfigFileLoadFailed);
     return false;
   }
-  ApplyBluetoothKeys(bt, *working);
+  ApplyConnectionKeys(bt, *working);
 
   temp.identPart1 = row.identCode1;
   temp.identPart2 = row.identCode2;

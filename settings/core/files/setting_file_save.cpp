@@ -26,13 +26,19 @@ bool Report(const plat::UiServices& ui, bool written) {
 std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s) {
   if (s.Head.interfaceType != kBluetoothInterface) return nullptr;
   auto keys = std::make_unique<BluetoothFileKeys>();
-  const int kind = s.Bluetooth.connectKind;
-  keys->connectKeyword = kind >= 0 && kind < static_cast<int>(std::size(kConnectKeywords))
-                             ? kConnectKeywords[kind]
-                             : "";
+  keys->connectKeyword = KeywordOfConnectKind(s.Bluetooth.connectKind);
   keys->connectData.assign(s.Bluetooth.connectData,
                            strnlen(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData));
   return keys;
+}
+
+void TakeSettingsIntoInfo(const SETTINGS& s, SETTING_FILE_INFO& info) {
+  info.presetFile =
+      std::string(s.Datacmp.presetFile, strnlen(s.Datacmp.presetFile, sizeof s.Datacmp.presetFile));
+  info.prefixCount = s.Psfix.prefixCount;
+  info.suffixCount = s.Psfix.suffixCount;
+  info.connectMethod = s.Bluetooth.connectMethod;
+  info.security = s.Bluetooth.security;
 }
 
 bool SaveDatFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,

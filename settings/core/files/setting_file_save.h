@@ -21,6 +21,11 @@ namespace tarnel {
 // Bluetooth model's file without them is refused).
 std::unique_ptr<BluetoothFileKeys> BluetoothKeysOf(const SETTINGS& s);
 
+// What a parameter save takes from the settings into the information
+// record beside the image: the preset file, the affix counts, the
+// connection method and the security.
+void TakeSettingsIntoInfo(const SETTINGS& s, SETTING_FILE_INFO& info);
+
 bool SaveDatFile(const plat::UiServices& ui, const std::string& path, SETTING_FILE_INFO& info,
                  std::span<const uint8_t> image, const SETTINGS& settings,
                  const SettingFileFormat& format);

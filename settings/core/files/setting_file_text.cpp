@@ -16,11 +16,14 @@ std::string ConvertCommentLineEnds(std::string_view text, bool toFile) {
   std::string out;
   out.reserve(text.size() + 8);
   if (!toFile) {
-    for (char c : text) {
-      if (c == '\x10')
+    // A lone CR (a file edited elsewhere) is a line break as the writer
+    // takes it: read as CR LF, the comment saves and reads back the same.
+    for (size_t i = 0; i < text.size(); ++i) {
+      const bool loneCr = text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
+      if (text[i] == '\x10' || loneCr)
         out += "\r\n";
       else
-        out += c;
+        out += text[i];
     }
     return out;
   }
@@ -150,23 +153,10 @@ bool ReadDataLine(const plat::IniSectionIndex& parameters, std::string_view key,
   return true;
 }
 
-int ConnectKindOfKeyword(std::string_view keyword) {
-  for (size_t i = 0; i < std::size(kConnectKeywords); ++i)
-    if (keyword == kConnectKeywords[i]) return static_cast<int>(i);
-  return -1;
-}
-
 void WriteBluetoothSection(ProfileTextWriter& out, const BluetoothFileKeys& keys) {
   out.Section("BLUETOOTH");
   out.Key("CONNECT", keys.connectKeyword);
   out.Key("DATA", keys.connectData);
-}
-
-BluetoothFileRead ReadBluetoothSection(const plat::IniDocument& doc) {
-  BluetoothFileRead read;
-  read.connectKind = ConnectKindOfKeyword(doc.GetString("BLUETOOTH", "CONNECT", "ADDR"));
-  read.connectData = doc.GetString("BLUETOOTH", "DATA");
-  return read;
 }
 
 }  // namespace tarnel

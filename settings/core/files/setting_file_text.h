@@ -9,13 +9,15 @@
 
 #include "platform/ini_profile.h"
 #include "settings/core/files/bluetooth_keys_check.h"
+#include "settings/core/files/bluetooth_section.h"
 #include "settings/core/files/setting_file_info.h"
 
 namespace tarnel {
 
 // Comments hold CR LF line breaks in memory and the byte 0x10 per break in
 // the file. Writing turns every line break (CR LF, and a lone LF or CR too,
-// so no break can split the value) into 0x10; reading turns 0x10 into CR LF.
+// so no break can split the value) into 0x10; reading turns 0x10, and a lone
+// CR, into CR LF.
 std::string ConvertCommentLineEnds(std::string_view text, bool toFile);
 
 // "%02X" per byte.
@@ -68,23 +70,11 @@ bool IsHexText(std::string_view text);
 bool ReadDataLine(const plat::IniSectionIndex& parameters, std::string_view key,
                   std::span<uint8_t, 16> out);
 
-// The adapter keywords of [BLUETOOTH] CONNECT, by Bluetooth.connectKind.
-inline constexpr const char* kConnectKeywords[] = {"UO41", "ADDR", "NAME", "SLAVE", "NOCHG"};
-// Index of a keyword (exact match), -1 for any other text.
-int ConnectKindOfKeyword(std::string_view keyword);
-
 // [BLUETOOTH] keys that a save writes for a Bluetooth link.
 struct BluetoothFileKeys {
   std::string connectKeyword;
   std::string connectData;
 };
 void WriteBluetoothSection(ProfileTextWriter& out, const BluetoothFileKeys& keys);
-
-// What a reader found under [BLUETOOTH].
-struct BluetoothFileRead {
-  int connectKind = -1;  // -1: keyword outside the list (setting unchanged)
-  std::string connectData;
-};
-BluetoothFileRead ReadBluetoothSection(const plat::IniDocument& doc);
 
 }  // namespace tarnel

@@ -11,12 +11,15 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "platform/ini_profile.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/setting_file_format.h"
+#include "settings/kit/family_kit.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
+#include "settings/window/family_b/family_b_window_kit.h"
 #include "settings/window/file_dialog_filter.h"
 #include "settings/window/library_globals.h"
 #include "tests/settings/window/window_rig.h"
@@ -249,6 +252,76 @@ TEST_F(FilesTest, BluetoothDataCannotBreakTheFilesLines) {
   ASSERT_TRUE(plat::ReadWholeFile(Path("bt.dat"), text));
   EXPECT_EQ(text.find("\n[COMM]"), std::string::npos);
   EXPECT_NE(text.find("[BLUETOOTH]"), std::string::npos);
+}
+
+// Save As onto a symbolic link writes the file it links to and keeps the
+// link; a later Save goes the same way, and the link opens to the values.
+TEST_F(FilesTest, SaveAsOntoASymbolicLinkWritesTheLinkedFile) {
+  namespace fs = std::filesystem;
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  ASSERT_TRUE(plat::MakeFolders(Path("kept")));
+  ASSERT_TRUE(plat::WriteFileAtomically(Path("kept/target.dat"), "an older file"));
+  fs::create_symlink("kept/target.dat", Path("link.dat"));
+  w.CurrentSettings().Code93.minDigits = 8;
+  rig.chosenFiles = {Path("link.dat")};
+  ASSERT_TRUE(w.SaveParameterFileAs());
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_TRUE(fs::is_symlink(Path("link.dat")));
+  w.CurrentSettings().Code93.minDigits = 9;
+  ASSERT_TRUE(w.SaveParameterFile());
+  EXPECT_TRUE(fs::is_symlink(Path("link.dat")));
+
+  CPrjTarnelDlg& v = Start("NVR45U07");
+  rig.messages.shown.clear();
+  rig.chosenFiles = {Path("kept/target.dat")};
+  v.RunCommand(32773);
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  EXPECT_EQ(v.CurrentSettings().Code93.minDigits, 9);
+}
+
+// A Bluetooth model's file naming the adapter without its number (as the
+// agent wrote it for families whose block holds no connection) opens, and
+// its Save As writes a file that opens again with the same connection.
+TEST(FilesOfBluetoothModels, AnAdapterWithoutItsNumberSavesToAFileThatOpens) {
+  const struct {
+    const char* model;
+    const FamilyKit& kit;
+    const FamilyWindowKit& windowKit;
+  } models[] = {{"NVB45B07", FamilyDKit(), FamilyDWindowKit()},
+                {"SQB15B07", FamilyBKit(), FamilyBWindowKit()},
+                {"SQB16B07", FamilyBKit(), FamilyBWindowKit()}};
+  for (const auto& m : models) {
+    SCOPED_TRACE(m.model);
+    WindowRig rig;
+    rig.kit = &m.kit;
+    rig.windowKit = &m.windowKit;
+    ASSERT_FALSE(rig.Start(m.model).has_value()) << ::testing::PrintToString(rig.Texts());
+    CPrjTarnelDlg& w = *rig.window;
+    const std::string user = rig.folder.DataFolder() + "/user.dat";
+    const std::string saved = rig.folder.DataFolder() + "/saved.dat";
+    for (const char* data : {"", "UO41--"}) {
+      SCOPED_TRACE(std::string("DATA=") + data);
+      plat::IniDocument doc =
+          plat::IniDocument::Load(rig.folder.Path() + "/DefaultFiles/" + m.model + ".dat");
+      doc.Set("BLUETOOTH", "CONNECT", "UO41");
+      doc.Set("BLUETOOTH", "DATA", data);
+      ASSERT_TRUE(doc.Save(user));
+      // The adapter without a number, both when opened and when opened again.
+      const auto opensToNoNumber = [&](const std::string& path) {
+        rig.messages.shown.clear();
+        rig.chosenFiles = {path};
+        w.RunCommand(32773);
+        EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"}) << path;
+        EXPECT_EQ(w.CurrentSettings().Bluetooth.connectKind, 0);
+        EXPECT_STREQ(w.CurrentSettings().Bluetooth.connectData, "");
+      };
+      opensToNoNumber(user);
+      rig.chosenFiles = {saved};
+      ASSERT_TRUE(w.SaveParameterFileAs());
+      EXPECT_EQ(plat::IniDocument::Load(saved).GetString("BLUETOOTH", "DATA"), "");
+      opensToNoNumber(saved);
+    }
+  }
 }
 
 TEST_F(FilesTest, ClosingWritesTheConfigurationAndKeepsItsOtherKeys) {

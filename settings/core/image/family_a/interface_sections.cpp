@@ -22,6 +22,7 @@ using Rows = std::span<const Row>;
 constexpr int kDestinationChars = 16;
 constexpr std::string_view kAdapterPrefix = "UO41--";
 constexpr int kAdapterTail = 6;
+constexpr int kAddressChars = 12;
 constexpr uint8_t kNoChangeFlag = 0x80;
 
 enum ConnectMode { kAdapter, kAddress, kName, kSlave, kNoChange };
@@ -119,10 +120,13 @@ void ReadConnection(CodecRun& run) {
   if (ImgGet(run, 30, 0x03) == 2) {
     mode = kSlave;
     std::memset(device, 0, kConnectDataChars);
+  } else if (mode == kAddress) {
+    // An address is the twelve characters it sends; what follows them was
+    // left by an earlier, longer target.
+    std::memset(device + kAddressChars, 0, kConnectDataChars - kAddressChars);
   } else {
     const std::string_view text(device, TextLength(device, kDestinationChars));
-    if (mode != kAddress && text.size() == kAdapterPrefix.size() + kAdapterTail &&
-        text.starts_with(kAdapterPrefix))
+    if (text.size() == kAdapterPrefix.size() + kAdapterTail && text.starts_with(kAdapterPrefix))
       mode = kAdapter;
   }
   // The method is no byte of the block, but where the block tells it, the

@@ -338,6 +338,11 @@ TEST(CommentLineEnds, EveryLineBreakBecomesOneByteAndComesBackAsCrLf) {
                                    false),
             "a\r\nb");
   EXPECT_EQ(ConvertCommentLineEnds("plain", false), "plain");
+  // A lone CR that an edit elsewhere left is a break, as the writer takes it:
+  // read, written and read again, the comment stays.
+  const std::string read = ConvertCommentLineEnds("a\rb\r\nc\r", false);
+  EXPECT_EQ(read, "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(ConvertCommentLineEnds(ConvertCommentLineEnds(read, true), false), read);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 // link the user never set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -20,6 +22,7 @@
 #include "tests/settings/core/files/temp_folder.h"
 #include "tests/support/family_samples.h"
 #include "tests/support/kit_of.h"
+#include "tests/support/reopen_check.h"
 
 namespace tarnel::testing {
 namespace {
@@ -179,6 +182,10 @@ const KeyCase kKeyCases[] = {
     {{{"CONNECT", "NAME"}, {"DATA", "0123456789ABCDEFG"}}, Taken::Never},
     {{{"CONNECT", "NAME"}, {"DATA", "reader\x7F"}}, Taken::Never},
     {{{"CONNECT", "UO41"}, {"DATA", "UO41--123456"}}, Taken::Always},
+    {{{"CONNECT", "UO41"}, {"DATA", "0123456789012345"}}, Taken::Always},
+    // No adapter named: as the agent wrote it, and as earlier saves wrote that.
+    {{{"CONNECT", "UO41"}, {"DATA", ""}}, Taken::WhereConnectionNotSent},
+    {{{"CONNECT", "UO41"}, {"DATA", "UO41--"}}, Taken::WhereConnectionNotSent},
     {{{"CONNECT", "UO41"}, {"DATA", "UO41--12345X"}}, Taken::Never},
     {{{"CONNECT", "UO41"}, {"DATA", std::string(5000, '0')}}, Taken::Never},
 };
@@ -197,12 +204,20 @@ std::string CaseText(const KeyCase& c) {
   return text;
 }
 
+// A file taken is one its Save As writes again: every key case either
+// refused, or taken with a save that opens to the same settings; for the
+// script file too, whose keys are the same.
 TEST_P(BluetoothFileKeys, AKeyOutsideThePagesValuesIsRefused) {
   const FamilyProfile& family = KitOf(GetParam()).profile;
   for (const FamilySample* sample : BluetoothSamples()) {
     SCOPED_TRACE(sample->Name());
     Loader loader(*sample, GetParam());
     ASSERT_TRUE(loader.written);
+    ModelFileRoad road(KitOf(GetParam()), sample->row, DefinitionOf(sample->row),
+                       loader.dir.Path().string());
+    ASSERT_EQ(road.Fault(), "");
+    std::string script;
+    plat::ReadWholeFile(road.DefaultFile(SettingFileKind::Script), script);
     const std::string whole = UserFileText(loader.DefaultText());
     const bool thirdSecurity =
         family.sspKeepsImageSecurity && sample->Settings().Serial.availBluetoothSecurityssp == 1;
@@ -216,10 +231,22 @@ TEST_P(BluetoothFileKeys, AKeyOutsideThePagesValuesIsRefused) {
       EXPECT_EQ(loader.Load(text), taken);
       if (taken) {
         EXPECT_EQ(loader.Shown(), std::vector<std::string>{});
+        EXPECT_EQ(ReopenFault(road, SettingFileKind::Parameters, loader.dir.File("user.dat")), "");
       } else {
         EXPECT_EQ(loader.Shown(), std::vector<std::string>{"Configuration file load is failed."});
         EXPECT_EQ(loader.info.datName, "") << "none of the file is taken";
       }
+      const bool connectionOnly = std::all_of(c.keys.begin(), c.keys.end(), [](const auto& key) {
+        return std::string_view(key.first) == "CONNECT" || std::string_view(key.first) == "DATA";
+      });
+      if (script.empty() || !connectionOnly) continue;
+      std::string scriptText = script;
+      for (const auto& [key, value] : c.keys) scriptText = WithKey(scriptText, key, value);
+      const std::string path = loader.dir.File("user.adf");
+      ASSERT_TRUE(plat::WriteFileAtomically(path, scriptText));
+      OpenedFile opened;
+      EXPECT_EQ(road.Open(SettingFileKind::Script, path, opened), taken) << "the script file";
+      EXPECT_EQ(ReopenFault(road, SettingFileKind::Script, path), "");
     }
   }
 }

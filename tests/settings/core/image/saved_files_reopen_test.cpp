@@ -1,0 +1,93 @@
+// Every file a settings library opens saves to a file that opens again with
+// the same settings: each sample model's default files, and the variants of
+// them that the readers take, opened as the user's, saved as Save As saves
+// them and opened again.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+
+#include "platform/files.h"
+#include "tests/settings/core/files/temp_folder.h"
+#include "tests/support/family_samples.h"
+#include "tests/support/kit_of.h"
+#include "tests/support/reopen_check.h"
+
+namespace tarnel::testing {
+namespace {
+
+class SavedFilesReopen : public ::testing::TestWithParam<Family> {};
+
+// The file with the value of `key` in `section` passed through `edit`.
+std::string WithValue(std::string text, const std::string& section, const std::string& key,
+                      const std::function<std::string(std::string)>& edit) {
+  const size_t at = text.find("\n" + key + "=", text.find("[" + section + "]")) + key.size() + 2;
+  const size_t end = text.find("\r\n", at);
+  return text.replace(at, end - at, edit(text.substr(at, end - at)));
+}
+
+// What the readers take of a file written elsewhere, each a variant of the
+// model's own file.
+const struct {
+  const char* what;
+  std::function<std::string(std::string)> variant;
+} kTakenVariants[] = {
+    {"as written", [](std::string text) { return text; }},
+    {"a 33rd character on a data line",
+     [](std::string text) {
+       return WithValue(text, "PARAMETERS", "Data1", [](std::string v) { return v + "x"; });
+     }},
+    {"lower-case digits",
+     [](std::string text) {
+       return WithValue(text, "PARAMETERS", "Data2", [](std::string v) {
+         for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+         return v;
+       });
+     }},
+    {"a comment of lines",
+     [](std::string text) {
+       return WithValue(text, "FILEINFO", "Comment",
+                        [](std::string v) { return v + "\x10two\rthree"; });
+     }},
+    {"a quoted version",
+     [](std::string text) {
+       return WithValue(text, "FILEINFO", "Version",
+                        [](std::string) { return std::string("\"2.50\""); });
+     }},
+};
+
+TEST_P(SavedFilesReopen, EverySamplesDefaultFiles) {
+  const FamilyKit& kit = KitOf(GetParam());
+  const auto& samples = FamilySamples(kit.profile.letter);
+  ASSERT_FALSE(samples.empty());
+  for (const FamilySample& sample : samples) {
+    SCOPED_TRACE(sample.Name());
+    tarnel_test::TempFolder dir;
+    ModelFileRoad road(kit, sample.row, DefinitionOf(sample.row), dir.Path().string());
+    ASSERT_EQ(road.Fault(), "");
+    for (const SettingFileKind kind : {SettingFileKind::Parameters, SettingFileKind::Script}) {
+      const std::string defaults = road.DefaultFile(kind);
+      if (kind == SettingFileKind::Script && !plat::IsRegularFile(defaults)) continue;
+      std::string text;
+      ASSERT_TRUE(plat::ReadWholeFile(defaults, text));
+      const std::string user = dir.File(kind == SettingFileKind::Script ? "user.adf" : "user.dat");
+      for (const auto& v : kTakenVariants) {
+        SCOPED_TRACE(v.what);
+        ASSERT_TRUE(plat::WriteFileAtomically(user, v.variant(text)));
+        OpenedFile opened;
+        std::vector<std::string> shown;
+        ASSERT_TRUE(road.Open(kind, user, opened, &shown)) << ::testing::PrintToString(shown);
+        EXPECT_EQ(ReopenFault(road, kind, user), "");
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SavedFilesReopen,
+                         ::testing::Values(Family::D, Family::A, Family::B), [](const auto& info) {
+                           return std::string(1, KitOf(info.param).profile.letter);
+                         });
+
+}  // namespace
+}  // namespace tarnel::testing
