@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/string_table.h"
+#include "settings/core/files/adf_block_layout.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/adf/script_page_ids.h"
 #include "settings/pages/adf/script_text.h"
@@ -228,10 +229,12 @@ class ScriptFieldsBinding : public Binding {
     accepted = text;
   }
 
+  // The script is cut to what a setting file keeps of it, which is less
+  // than the record holds: a longer one could never be saved.
   void CheckScriptLength(PageContext& ctx) const {
     PageControls& c = ctx.controls;
-    constexpr std::size_t kMaxBytes = sizeof(PelluxValues::script) - 1;
-    script_text::Fit fit = script_text::FitRecord(Typed(c, script_ctl::kScript), kMaxBytes);
+    script_text::Fit fit =
+        script_text::FitRecord(Typed(c, script_ctl::kScript), kAdfFileScriptMaxBytes);
     if (fit.fits) return;
     Error(ctx, kTextScriptTooLong);
     c.Edit(script_ctl::kScript)->SetText(fit.text);

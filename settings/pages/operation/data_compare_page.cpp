@@ -174,9 +174,11 @@ class DataCompareRulesBinding : public Binding {
     const std::string& path = PresetPath(c);
     std::memset(d.presetFile, 0, sizeof d.presetFile);
     std::memcpy(d.presetFile, path.data(), std::min(path.size(), sizeof d.presetFile - 1));
-    // A preset that names its code type compares the code type too.
+    // A preset that names its code type compares the code type too. The
+    // range follows the code type the list shows, as the radios do: "Any
+    // Code" shown for a record without one is "Any Code" here as well.
     if (nPoint && d.presetOn && (!form_.rangeFromPreset || form_.rangeFromPreset(ctx))) {
-      kRange.set(s, code == kAnyCode ? 1 : 0);
+      kRange.set(s, ChosenCode(ctx) == kAnyCode ? 1 : 0);
       if (form_.rangeFromPreset) SetRange(ctx);
     }
   }

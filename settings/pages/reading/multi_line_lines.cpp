@@ -121,6 +121,25 @@ class LinesBinding : public Binding {
     if (id == kEnabled && ctx.controls.Checked(kEnabled)) Enabling(ctx);
   }
 
+  // A line's digit boxes take the range of its symbology, each side within
+  // the other (the page's check refuses a minimum above the maximum).
+  std::optional<NumberRange> RangeOf(int id, PageContext& ctx) const override {
+    for (const LineControls& l : kLines) {
+      if (id != l.minBox && id != l.maxBox) continue;
+      const int code = CodeOf(l, ctx);
+      if (!HasDigitRange(code) || code == kAnyCode) return std::nullopt;
+      const DigitLimits d = LimitsOf(code, ctx);
+      NumberRange r{d.lowest, d.highest, 0};
+      const std::string other = ctx.controls.Text(id == l.minBox ? l.maxBox : l.minBox);
+      if (!other.empty()) {
+        const int partner = std::clamp(std::atoi(other.c_str()), r.low, r.high);
+        (id == l.minBox ? r.high : r.low) = partner;
+      }
+      return r;
+    }
+    return std::nullopt;
+  }
+
   void FocusLeft(int id, PageContext& ctx) const override {
     for (const LineControls& l : kLines) {
       if (id == l.list) CodeLeft(l, ctx);

@@ -175,6 +175,23 @@ TEST_F(DataComparePageTest, WithPresetRegistrationTheCodeTypeDecidesTheRange) {
   EXPECT_FALSE(Shown(1155));
 }
 
+// A record without a code type shows "Any Code", and keeps having none
+// until the user chooses; the range a registered preset decides follows
+// what the list shows, in the radios and in the record alike.
+TEST_F(DataComparePageTest, AShownAnyCodeDecidesTheRangeOfARecordWithoutACodeType) {
+  host.current.Datacmp.mode = 1;
+  Open();
+  ASSERT_EQ(Codes()->currentText(), "Any Code");
+  page->Button(1014)->click();
+  EXPECT_TRUE(page->Button(1286)->isChecked());
+  SETTINGS s = Stored();
+  EXPECT_EQ(s.Datacmp.presetCode, -1);
+  EXPECT_EQ(s.Datacmp.range, 1);
+  host.current = s;
+  Open();
+  EXPECT_TRUE(page->Button(1286)->isChecked());
+}
+
 TEST_F(DataComparePageTest, TypedPresetDataIsCheckedAgainstTheCodeType) {
   host.current.Datacmp.mode = 1;
   host.current.Datacmp.presetOn = 1;

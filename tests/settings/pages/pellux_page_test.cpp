@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "settings/core/files/adf_block_codec.h"
+#include "settings/core/files/adf_block_layout.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/pages/adf/frame_pellux.h"
 #include "settings/pages/adf/script_page_ids.h"
@@ -157,15 +159,20 @@ TEST_F(PelluxPageTest, ARefusedWidthBringsBackTheLastAcceptedText) {
   EXPECT_EQ(Messages(), (std::vector<int>{11163, 11164}));
 }
 
-TEST_F(PelluxPageTest, AScriptLongerThanItsFieldIsCut) {
-  Box(kScript)->setPlainText(QString(39999, 'a'));
+// The page takes what a setting file keeps: a longer script, which the
+// record could hold, could never be saved.
+TEST_F(PelluxPageTest, AScriptLongerThanASettingFileKeepsIsCut) {
+  constexpr int kKept = static_cast<int>(kAdfFileScriptMaxBytes);
+  Box(kScript)->setPlainText(QString(kKept, 'a'));
   EXPECT_TRUE(host.messages.shown.empty());
-  Box(kScript)->setPlainText(QString(40000, 'a'));
+  Box(kScript)->setPlainText(QString(kKept + 1, 'a'));
   EXPECT_EQ(Messages(), std::vector<int>{11167});
-  EXPECT_EQ(Box(kScript)->toPlainText().size(), 39999);
+  EXPECT_EQ(Box(kScript)->toPlainText().size(), kKept);
   SETTINGS stored = host.current;
   page->StoreSettings(&stored);
-  EXPECT_EQ(std::strlen(stored.Pellux.script), 39999u);
+  EXPECT_EQ(std::strlen(stored.Pellux.script), static_cast<size_t>(kKept));
+  auto form = std::make_unique<ADF_FILE_IMAGE>();
+  EXPECT_TRUE(SettingsToAdfFileImage({}, stored, *form));
 }
 
 TEST_F(PelluxPageTest, TheButtonsAskTheWindow) {

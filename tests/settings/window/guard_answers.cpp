@@ -3,18 +3,25 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QTabBar>
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 
+#include "settings/core/files/adf_block_layout.h"
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/link/protocol/dialogs/dlg_refrect.h"
 #include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/pages/adf/script_page_ids.h"
+#include "settings/pages/adf/script_text.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/window/pickers/char_grid.h"
 #include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii2.h"
 #include "settings/window/pickers/select_ascii4.h"
+#include "tests/settings/window/guard_dialogs.h"
 
 namespace tarnel::testing {
 namespace {
@@ -34,14 +41,55 @@ const TypedText kTypedTexts[] = {
      bt_link::kTargetBox,
      [](FramePage& p, int r) {
        return p.Index(bt_link::kDeviceList) == bt_link::kLocalNameRow
-                  ? std::string(r % 2 ? "READER-2" : "QUORELL")
+                  ? std::string(r / 2 % 2 ? "READER-2" : "QUORELL-READER-1")  // 16: full
                   : Address(r);
      }},
     {{PageId::UoBluetooth}, 1244, [](FramePage&, int r) { return Address(r); }},
     // The data verification's preset data.
     {{PageId::Datacmp},
      1015,
-     [](FramePage&, int r) { return std::string(r % 2 ? "ABC-123" : "4912345678904"); }},
+     [](FramePage&, int r) {
+       if (r % 2) return std::string("ABC-123");
+       if (r % 4) return std::string("4912345678904");
+       std::string full;  // the 99 characters the preset holds
+       while (full.size() < 99) full += std::to_string(full.size() % 10);
+       return full;
+     }},
+    // The ADF script page: the field widths, the other separators and the
+    // script, at their full length in rounds 0, 1, 4, 5, ... (as the
+    // pickers' strings), short in the others.
+    {{PageId::Pellux},
+     script_ctl::kWidths,
+     [](FramePage&, int r) {
+       if (r / 2 % 2) return std::string("8,16,0");
+       std::string widths = "8192";  // fifty of the widest
+       for (int i = 1; i < script_text::kMaxWidths; ++i) widths += ",8192";
+       return widths;
+     }},
+    {{PageId::Pellux},
+     script_ctl::kOthers,
+     [](FramePage& p, int r) {
+       // Full in rounds 0, 3, 4, 7, ...: the split by separators comes in
+       // other rounds than the split by widths.
+       if ((r + 1) / 2 % 2) return std::string(";");
+       // As many double-byte characters as the ticked boxes leave.
+       int left = script_text::kMaxSeparators;
+       for (int id : {script_ctl::kComma, script_ctl::kSpace, script_ctl::kTab, script_ctl::kGs})
+         left -= p.Checked(id) ? 1 : 0;
+       return script_text::FirstCharacters("：；＃＄％＆＠！？・", left);
+     }},
+    {{PageId::Pellux},
+     script_ctl::kScript,
+     [](FramePage&, int r) {
+       if (r / 2 % 2) return std::string("[=1,A1]\n[F1]\n;読取り");
+       // Lines up to the last byte a setting file keeps (each line end is
+       // two), or up to what the record holds, which the page cuts.
+       std::string script;
+       const size_t bytes = r % 2 ? kAdfFileScriptMaxBytes : sizeof(PelluxValues::script) - 1;
+       while (script_text::RecordBytes(script + "[F1]\n") <= bytes) script += "[F1]\n";
+       while (script_text::RecordBytes(script + "A") <= bytes) script += "A";
+       return script;
+     }},
 };
 
 // The characters the pickers are given, tried in turn from the round's own.
@@ -113,12 +161,44 @@ ModalAnswers::ModalAnswers() {
 }
 
 void ModalAnswers::Answer() {
+  // What an answer does may run the event loop: the timer waits for it.
+  if (answering_) return;
+  answering_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{answering_};
   QWidget* modal = QApplication::activeModalWidget();
+  if (auto* d = qobject_cast<QDialog*>(modal); d && IsSettingsDialog(d)) {
+    if (viewing) {
+      *viewing = ViewOfDialog(*d);
+      viewing = nullptr;
+      d->reject();
+    } else if (!SetDialog(*d, round, set)) {
+      refused.push_back(d->metaObject()->className());
+    }
+    return;
+  }
   if (auto* d = qobject_cast<CSelectAscii*>(modal)) {
+    // The string at its full length in rounds 0, 1, 4, 5, ... (so that
+    // each check box of the page meets it both ticked and cleared), one
+    // character in the others; each box clicked before its pick, as a user
+    // does.
     d->OnClear();
-    for (int code : Codes(round)) {
-      Pick(d->BasicTable(), code);
-      if (!d->Box(0)->text().isEmpty()) break;
+    const int length = round / 2 % 2 ? 1 : d->Model().Capacity();
+    for (int box = 0; box < length; ++box) {
+      QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+      QApplication::sendEvent(d->Box(box), &focus);
+      for (int code : Codes(round + box)) {
+        Pick(d->BasicTable(), code);
+        if (!d->Box(box)->text().isEmpty()) break;
+      }
+    }
+    if (std::getenv("GUARD_TRACE")) {
+      std::string picked;
+      for (int box = 0; box < d->Model().Capacity(); ++box)
+        picked += "[" + d->Box(box)->text().toStdString() + "]";
+      std::cout << "trace: picked " << picked << "\n";
     }
     return Ok(d, refused);
   }

@@ -4,11 +4,13 @@
 // dialogs a change opens (a character picker gets a character and OK).
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/window_services.h"
 #include "settings/pages/framework/frame_page.h"
+#include "tests/settings/window/window_view.h"
 
 namespace tarnel::testing {
 
@@ -40,19 +42,26 @@ struct PageAnswer {
 // The answer to the first of the shown texts that has one; nullptr if none.
 const PageAnswer* AnswerFor(const std::vector<plat::MessageRequest>& shown);
 
-// Answers what a change opens modally: a character picker gets a character
-// and OK; the window's send and connection dialogs are the rig's; any other
-// dialog of a page is closed.
+// Answers what a change opens modally: a character picker gets characters
+// and OK; a dialog of settings behind a page's button gets every control
+// set (guard_dialogs.h) and OK, or is looked at and closed while `viewing`
+// is set; the window's send and connection dialogs are the rig's; any
+// other dialog of a page is closed.
 class ModalAnswers {
  public:
   ModalAnswers();
   int round = 0;
   std::vector<std::string> closed;   // dialogs closed without an answer
-  std::vector<std::string> refused;  // pickers whose OK was refused
+  std::vector<std::string> refused;  // pickers and dialogs whose OK was refused
+  // Set: the next settings dialog is looked at into it and closed.
+  std::map<std::string, Shown>* viewing = nullptr;
+  // What the last settings dialog showed just before its OK.
+  std::map<std::string, Shown> set;
 
  private:
   void Answer();
   QTimer timer_;
+  bool answering_ = false;
 };
 
 }  // namespace tarnel::testing

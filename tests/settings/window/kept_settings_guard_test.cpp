@@ -4,22 +4,29 @@
 // shown control is set as a user would set it, over several rounds. Round r
 // gives each control its option r: each radio of a group in turn; a list's
 // first, next, middle and last entry; a number box's low end, middle and
-// high end; a slider's ends and middle; a check box ticked and cleared; a
-// text box a valid text; a character string a character through the
-// picker. Each round compares three states, values as well as what is shown
-// and greyed: what was set (read when the page is left), the window after
-// Save As, and the window the file opens in, or that "Load set data" fills
-// after "Update set data" sent the file to the simulated reader. A page that
-// refuses what the guard gives it fails the guard. A control may differ
-// only where the exception table names it with what the user is told on
-// screen.
+// high end; a slider's ends and middle; a check box ticked and cleared (and
+// one that a change of the round made usable, whenever it is); a text box a
+// valid text, a character string its characters through the picker, at
+// their full length in some rounds; the settings behind a page's buttons in
+// their dialog. A control must show what was set, unless the page said
+// something. Each round then compares, values as well as what is shown and
+// greyed (the dialogs behind the buttons opened too): what was set (read
+// when the page is left), the window just before Save As, the window after
+// it, the window the file opens in, and the window that "Load set data"
+// fills after "Update set data" sent the file to the simulated reader; where
+// the model's rule has the read ask no block, the reader's block is compared
+// with the file's image instead. A page that refuses what the guard gives
+// it fails the guard. A control may differ only where a table names it with
+// what the user is told on screen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
@@ -35,13 +42,21 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "settings/core/files/dat_file.h"
+#include "settings/core/files/setting_file_format.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/core/strings/window_ids.h"
+#include "settings/kit/family_kit.h"
+#include "settings/link/protocol/reader_identity.h"
 #include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/pages/adf/adf_rule_ids.h"
+#include "settings/pages/adf/script_page_ids.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/family_a/serial_link_ids.h"
 #include "settings/pages/framework/frame_page.h"
@@ -52,6 +67,7 @@
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/window/guard_answers.h"
+#include "tests/settings/window/guard_dialogs.h"
 #include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/window_rig.h"
 #include "tests/settings/window/window_view.h"
@@ -68,6 +84,7 @@ using testing::Kept;
 using testing::kTabKey;
 using testing::ModalAnswers;
 using testing::NeutralPage;
+using testing::OpensSettingsDialog;
 using testing::PageAnswer;
 using testing::PagesOf;
 using testing::PageView;
@@ -91,17 +108,47 @@ struct KeptException {
 };
 
 const KeptException kExceptions[] = {
-    {{PageId::Serial, PageId::Keyboard},
-     5226,
-     "the Bluetooth block's \"Specific Settings\" box only shows the specific settings (its "
-     "tick says they are for skilled technicians); every page opens with it clear"},
-    {{PageId::Serial, PageId::Keyboard}, 5227, "shown only while \"Specific Settings\" is ticked"},
     {{PageId::ChargerSheet},
      1026,
      "the adapter buttons choose which adapter pages open and store nothing; every window opens "
      "with neither pressed"},
     {{PageId::ChargerSheet}, 1027, "the other adapter button"},
 };
+
+// What "Load set data" does not bring from the reader, and what it tells
+// the user about it: those controls keep what the window held.
+struct NotRead {
+  PageId page;
+  std::vector<int> controls;
+  int told;
+};
+
+const NotRead kNotRead[] = {
+    // "This function does not read ADF script settings."
+    {PageId::Pellux,
+     {script_ctl::kByWidths, script_ctl::kWidths, script_ctl::kBySeparators, script_ctl::kComma,
+      script_ctl::kSpace, script_ctl::kTab, script_ctl::kGs, script_ctl::kOthers,
+      script_ctl::kChars, script_ctl::kBytes, script_ctl::kScript},
+     ids::kAdfNotRead},
+};
+
+// Lists that keep an order without gaps: an entry chosen after an empty
+// list moves up to the first empty one.
+struct OrderLists {
+  PageId page;
+  std::vector<int> lists;
+};
+
+const OrderLists kOrderLists[] = {
+    {PageId::Adf, {adf_ctl::kOrder.begin(), adf_ctl::kOrder.end()}},
+};
+
+const OrderLists* OrderListsFor(PageId page, int control) {
+  for (const OrderLists& o : kOrderLists)
+    if (o.page == page && std::find(o.lists.begin(), o.lists.end(), control) != o.lists.end())
+      return &o;
+  return nullptr;
+}
 
 const KeptException* ExceptionFor(PageId page, int control) {
   for (const KeptException& e : kExceptions)
@@ -212,6 +259,9 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     }
     const int left = w.CurrentPageIndex();
     rig.messages.shown.clear();
+    // A click on the tree gives it the focus first.
+    QApplication::setActiveWindow(&w);
+    w.Tree()->setFocus(Qt::MouseFocusReason);
     w.Tree()->setCurrentItem(item);
     if (w.CurrentPageIndex() == page) return true;
     ADD_FAILURE() << Where(w, left) << " refuses to be left for page " << page << ": " << Texts();
@@ -307,8 +357,22 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   void Type(CPrjTarnelDlg& w, QLineEdit* box, const std::string& text) {
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
-    QTest::keyClicks(box, QString::fromStdString(text));
+    // A character without a key of its own comes as an input method gives it.
+    for (const QChar ch : QString::fromStdString(text))
+      if (ch.unicode() < 0x80)
+        QTest::keyClick(box, ch.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     w.Tree()->setFocus(Qt::MouseFocusReason);  // the box is left: its check runs
+  }
+
+  // Pasted over what the box holds, as a user puts in a long text.
+  void Paste(CPrjTarnelDlg& w, QPlainTextEdit* box, const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    w.Tree()->setFocus(Qt::MouseFocusReason);
   }
 
   // A button that opens the character picker for the string beside it.
@@ -325,6 +389,9 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     std::function<void()> undo = [] {};
     std::string expected;
     QWidget* shows = nullptr;  // the control that shows it, where not the one changed
+    bool anyCase = false;      // letters may show in either case
+    // What the page shows of it, where not the value of `shows`.
+    std::function<std::string()> shown;
   };
 
   // Gives control `c` its option of the round; counts its options in
@@ -339,8 +406,10 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         if (!b || !b->isCheckable()) return {};
         options = 2;
         // Every other box of the page in a round, so that a page that
-        // needs one of its boxes ticked keeps one.
-        if ((r + checkIndex_++) % 2) return {};  // as the page holds it
+        // needs one of its boxes ticked keeps one; a box that only a change
+        // of this round made usable is changed whenever it is.
+        const bool madeUsable = !usableAtStart_.count(b);
+        if ((r + checkIndex_++) % 2 && !madeUsable) return {};  // as the page holds it
         const std::string expected = b->isChecked() ? "off" : "on";
         b->click();
         return {true, [b] { b->click(); }, expected};
@@ -352,6 +421,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         const QList<QAbstractButton*> buttons = group->buttons();
         options = static_cast<int>(buttons.size());
         QAbstractButton* before = group->checkedButton();
+
         // The round's radio, or the next usable one where it is hidden or greyed.
         for (qsizetype step = 0; step < buttons.size(); ++step) {
           QAbstractButton* b = buttons[(r + step) % buttons.size()];
@@ -375,10 +445,29 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         if (entry == box->currentIndex()) return {};
         box->setFocus(Qt::TabFocusReason);
         box->setCurrentIndex(entry);
+        const std::string expected =
+            std::to_string(entry) + " \"" + box->itemText(entry).toStdString() + "\"";
         emit box->activated(entry);
         w.Tree()->setFocus(Qt::MouseFocusReason);
-        // A list may hand its entry on to another (an order of blocks).
-        return {true, [] {}, ""};
+        // A list of an order without gaps shows the entry in the first list
+        // that was empty; the entry it held goes to the list that had the
+        // chosen one.
+        if (const OrderLists* order = OrderListsFor(page.Id(), c.id)) {
+          const QString chosen = box->itemText(entry);
+          return {true,
+                  [] {},
+                  expected,
+                  nullptr,
+                  false,
+                  [&page, box, order, chosen, expected] {
+                    for (int id : order->lists)
+                      if (auto* list = qobject_cast<QComboBox*>(page.Control(id));
+                          list && list->isVisible() && list->currentText() == chosen)
+                        return expected;
+                    return ValueOf(box);
+                  }};
+        }
+        return {true, [] {}, expected};
       }
       case ControlKind::NumberBox: {
         auto* box = qobject_cast<QLineEdit*>(control);
@@ -389,8 +478,8 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         const std::string& value = values[r % values.size()];
         if (box->text().toStdString() == value) return {};
         Type(w, box, value);
-        // A page may round what is typed (to its step): it shows what it keeps.
-        return {true, [] {}, ""};
+        // Within the range and on its step: the box keeps it.
+        return {true, [] {}, "\"" + value + "\""};
       }
       case ControlKind::Slider: {
         auto* s = qobject_cast<QSlider*>(control);
@@ -409,22 +498,38 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         t->setCurrentIndex(r % t->count());
         return {true, [] {}, "tab " + std::to_string(r % t->count())};
       }
-      case ControlKind::LineBox: {
-        auto* box = qobject_cast<QLineEdit*>(control);
+      case ControlKind::LineBox:
+      case ControlKind::TextBox: {
+        auto* line = qobject_cast<QLineEdit*>(control);
+        auto* lines = qobject_cast<QPlainTextEdit*>(control);
         const TypedText* typed = TypedTextFor(page.Id(), c.id);
-        if (!box || box->isReadOnly() || !typed) return {};
+        if (!typed || (line ? line->isReadOnly() : !lines || lines->isReadOnly())) return {};
         options = 2;
         const std::string text = typed->text(page, r);
-        if (box->text().toStdString() == text) return {};
-        Type(w, box, text);
+        if (ValueOf(control) == "\"" + text + "\"") return {};
+        line ? Type(w, line, text) : Paste(w, lines, text);
         // A page may show the text as it keeps it (an address in capitals).
-        return {true, [] {}, ""};
+        return {true, [] {}, "\"" + text + "\"", nullptr, true};
       }
       case ControlKind::Button: {
-        if (!OpensPicker(c)) return {};
+        const bool dialog = OpensSettingsDialog(page.Id(), c.id);
+        if (!OpensPicker(c) && !dialog) return {};
         auto* b = qobject_cast<QAbstractButton*>(control);
         options = 1;
+        const size_t refused = answers_->refused.size();
+        answers_->set.clear();
         b->click();
+        // The dialog opened again shows what was set in it.
+        if (dialog && answers_->refused.size() == refused) {
+          const std::map<std::string, Shown> set = answers_->set, now = LookBehind(page, c.id);
+          for (const auto& [id, was] : set) {
+            const auto it = now.find(id);
+            const std::string is = it == now.end() ? "(gone)" : Describe(it->second);
+            EXPECT_EQ(Describe(was), is)
+                << Where(w, w.CurrentPageIndex()) << ", the dialog of button " << c.id
+                << ", control " << id << " did not take it";
+          }
+        }
         return {true, [] {}, ""};
       }
       default:
@@ -438,6 +543,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   // too. What each change leaves is checked right after it.
   void SetEveryControl(CPrjTarnelDlg& w, FramePage& page) {
     checkIndex_ = 0;
+    usableAtStart_ = Usable(page);
     std::set<int> done;
     std::vector<const ControlDecl*> later;
     const auto apply = [&](const ControlDecl& c) {
@@ -445,13 +551,28 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
       int options = 1;
       Change change = Set(w, page, c, options);
       if (std::getenv("GUARD_TRACE") && change.changed)
-        std::cout << "trace: round " << round_ << " page " << w.CurrentPageIndex() << " control "
-                  << c.id << " -> " << ValueOf(change.shows ? change.shows : page.Control(c.id))
-                  << "\n";
+        std::cout << "trace: round " << round_ << " page " << w.CurrentPageIndex() << " ("
+                  << page.Declaration().className << ") control " << c.id << " -> "
+                  << ValueOf(change.shows ? change.shows : page.Control(c.id)) << "\n";
       rounds_ = std::max(rounds_, options);
+      // A string's boxes and a grid change through their pickers.
+      if ((Kept(c.kind) && c.kind != ControlKind::CellsBox && c.kind != ControlKind::Grid) ||
+          OpensPicker(c)) {
+        const auto key = std::make_pair(std::string(page.Declaration().className), c.id);
+        if (change.changed)
+          changedControls_.insert(key);
+        else
+          seenControls_.insert(key);
+      }
       if (change.changed && !change.expected.empty() && rig.messages.shown.empty()) {
-        const std::string now = ValueOf(change.shows ? change.shows : page.Control(c.id));
-        EXPECT_EQ(now, change.expected)
+        std::string now = change.shown ? change.shown()
+                                       : ValueOf(change.shows ? change.shows : page.Control(c.id));
+        std::string expected = change.expected;
+        if (change.anyCase)
+          for (std::string* t : {&now, &expected})
+            std::transform(t->begin(), t->end(), t->begin(),
+                           [](unsigned char ch) { return std::toupper(ch); });
+        EXPECT_EQ(testing::Shortened(now), testing::Shortened(expected))
             << Where(w, w.CurrentPageIndex()) << ", control " << c.id << " did not take it";
       }
       return change;
@@ -495,19 +616,62 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
 
   // --- the comparison ---------------------------------------------------------
 
-  // Every page as it shows when visited.
-  WindowView View(CPrjTarnelDlg& w) {
+  // The shown page as the user sees it, with what the dialogs behind its
+  // buttons show.
+  PageView Look(CPrjTarnelDlg& w, int page) {
+    FramePage& p = *w.CurrentPage();
+    PageView view = ViewOf(p, ItemOf(w, page)->text(0).toStdString());
+    for (const ControlDecl& c : p.Declaration().controls)
+      if (OpensSettingsDialog(p.Id(), c.id))
+        for (const auto& [id, shown] : LookBehind(p, c.id))
+          view.behind["button " + std::to_string(c.id) + ", control " + id] = shown;
+    return view;
+  }
+
+  // What the dialog behind button `button` shows, where the user can open it.
+  std::map<std::string, Shown> LookBehind(FramePage& page, int button) {
+    std::map<std::string, Shown> seen;
+    QAbstractButton* b = page.Button(button);
+    if (!b || !b->isVisible() || !b->isEnabled()) return seen;
+    answers_->viewing = &seen;
+    b->click();
+    answers_->viewing = nullptr;
+    if (std::getenv("GUARD_TRACE"))
+      std::cout << "trace: round " << round_ << " the dialog of " << page.Declaration().className
+                << " button " << button << " shows " << seen.size() << " controls\n";
+    return seen;
+  }
+
+  // Every page as it shows when visited; then page `back` (the first of the
+  // tree where 0) is shown again, so that the interface item shown last is
+  // the one it was.
+  WindowView View(CPrjTarnelDlg& w, int back = 0) {
     WindowView view;
     const std::vector<int> pages = PagesOf(w);
     for (int page : pages) {
       if (!Visit(w, page)) continue;
-      view[page] = ViewOf(*w.CurrentPage(), ItemOf(w, page)->text(0).toStdString());
+      view[page] = Look(w, page);
     }
-    if (!pages.empty()) Visit(w, pages.front());
+    if (back)
+      Visit(w, back);
+    else if (!pages.empty())
+      Visit(w, pages.front());
     return view;
   }
 
-  void Compare(const WindowView& kept, const WindowView& back, const std::string& road) {
+  // `told`: what the road said; a control it says it does not bring is
+  // not compared.
+  void Compare(const WindowView& kept, const WindowView& back, const std::string& road,
+               const std::vector<plat::MessageRequest>& told = {}) {
+    const auto notBrought = [&](PageId page, int control) {
+      for (const NotRead& n : kNotRead)
+        if (n.page == page &&
+            std::find(n.controls.begin(), n.controls.end(), control) != n.controls.end() &&
+            std::any_of(told.begin(), told.end(),
+                        [&](const plat::MessageRequest& m) { return m.textId == n.told; }))
+          return true;
+      return false;
+    };
     for (const auto& [number, page] : kept) {
       const std::string where =
           Case() + ", " + road + ", page " + std::to_string(number) + " \"" + page.name + "\"";
@@ -521,10 +685,19 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         const Shown& now = it == other->second.controls.end() ? Shown{} : it->second;
         if (!shown.visible && !now.visible) continue;
         const std::string was = Describe(shown), is = Describe(now);
-        if (was == is || ExceptionFor(page.id, id % kTabKey)) continue;
+        if (was == is || ExceptionFor(page.id, id % kTabKey) || notBrought(page.id, id % kTabKey))
+          continue;
         ADD_FAILURE() << where << ", " << shown.kind << " " << id % kTabKey
                       << (id >= kTabKey ? " (tab " + std::to_string(id / kTabKey) + ")" : "")
                       << ": " << was << ", then " << is;
+      }
+      for (const auto& [id, shown] : page.behind) {
+        const auto it = other->second.behind.find(id);
+        const std::string was = Describe(shown), is = it == other->second.behind.end()
+                                                          ? "(not opened)"
+                                                          : Describe(it->second);
+        if (was != is)
+          ADD_FAILURE() << where << ", the dialog of " << id << ": " << was << ", then " << is;
       }
     }
   }
@@ -552,6 +725,47 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     return true;
   }
 
+  // Whether "Load set data" asks the reader for its block, by the model's
+  // rule: the family's step after the identification queries, for the
+  // reader's replies, and the model's parameter query.
+  bool ReadAsksBlock(CPrjTarnelDlg& w) {
+    ReaderIdentity identity;
+    reader.WithDevice([&](sim::ReaderDevice& d) {
+      identity.identCode1 = d.identity.model;
+      identity.identCode2 = d.identity.code;
+      identity.paramVersion = d.identity.version;
+      return 0;
+    });
+    const ProtocolRules& rules = rig.kit->protocol;
+    const bool step = !rules.takesIdentityStep || rules.takesIdentityStep(identity);
+    return step && w.CurrentSettings().Head.availScannerCommPara;
+  }
+
+  // What "Update set data" left in the reader: the lines of the saved
+  // file's image, byte for byte.
+  void CompareSentBlock() {
+    const SettingFileFormat& format = rig.kit->fileFormat;
+    std::vector<uint8_t> image(format.ImageBytes(), 0);
+    SETTING_FILE_INFO info;
+    ASSERT_TRUE(ReadDatFile(file_, info, image, false, format)) << Case() << ": the saved file";
+    const std::vector<uint8_t> held =
+        reader.WithDevice([](sim::ReaderDevice& d) { return d.image; });
+    const size_t bytes = std::min(static_cast<size_t>(info.lineCount) * kParamLineBytes,
+                                  std::min(image.size(), held.size()));
+    EXPECT_GT(bytes, 0u) << Case();
+    std::ostringstream differing;
+    int count = 0;
+    for (size_t at = 0; at < bytes; ++at)
+      if (held[at] != image[at] && ++count <= 16)
+        differing << " " << at << ": " << int(image[at]) << " -> " << int(held[at]) << ";";
+    if (std::getenv("GUARD_TRACE"))
+      std::cout << "trace: round " << round_ << " the reader's " << bytes
+                << " bytes compared with the file's image\n";
+    EXPECT_EQ(count, 0) << Case() << ", after Save As, then sent: the reader's block differs from "
+                        << "the saved file's image in " << count
+                        << " bytes (file -> reader):" << differing.str();
+  }
+
   int BlockRequests() {
     return reader.WithDevice([](sim::ReaderDevice& d) {
       return static_cast<int>(std::count(d.frames.begin(), d.frames.end(), "PARA"));
@@ -576,8 +790,8 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   // One round: every page set in a fresh offline window, saved, and both
   // roads compared.
   void Round() {
-    ModalAnswers answers;
-    answers.round = round_;
+    answers_.emplace();
+    answers_->round = round_;
     CPrjTarnelDlg* w = Start();
     ASSERT_NE(w, nullptr);
     const std::vector<int> pages = PagesOf(*w);
@@ -593,9 +807,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         changed.insert(page);
         SetEveryControl(*w, *w->CurrentPage());
         // What was set: the page as it shows when it is left.
-        const auto capture = [&] {
-          set[page] = ViewOf(*w->CurrentPage(), ItemOf(*w, page)->text(0).toStdString());
-        };
+        const auto capture = [&] { set[page] = Look(*w, page); };
         const std::vector<int> now = PagesOf(*w);
         const auto next =
             std::find_if(now.begin(), now.end(), [&](int p) { return !changed.count(p); });
@@ -607,9 +819,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
           w->RunCommand(32782);
           ASSERT_TRUE(Visit(*w, neutral)) << Case();
         } else if (Visit(*w, page)) {
-          Compare({{page, set[page]}},
-                  {{page, ViewOf(*w->CurrentPage(), ItemOf(*w, page)->text(0).toStdString())}},
-                  "set, then left and shown again");
+          Compare({{page, set[page]}}, {{page, Look(*w, page)}}, "set, then left and shown again");
         }
         if (next == now.end()) {
           ASSERT_TRUE(Visit(*w, neutral)) << Case();
@@ -621,19 +831,25 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     // The interface the reader uses is the tree item last shown of those
     // that choose it: each round ends on another, so every interface goes
     // through the file and the reader with what its pages show.
+    int chosen = 0;
     {
       std::vector<int> choosing;
       for (int page : PagesOf(*w))
         if (Chooses(*w, page)) choosing.push_back(page);
-      if (!choosing.empty()) ASSERT_TRUE(Visit(*w, choosing[round_ % choosing.size()])) << Case();
+      if (!choosing.empty()) chosen = choosing[round_ % choosing.size()];
       if (std::getenv("GUARD_TRACE") && !choosing.empty())
-        std::cout << "trace: round " << round_ << " ends on page " << w->CurrentPageIndex()
-                  << " of " << choosing.size() << " interface items\n";
+        std::cout << "trace: round " << round_ << " ends on page " << chosen << " of "
+                  << choosing.size() << " interface items\n";
     }
-    for (const std::string& dialog : answers.closed)
+    for (const std::string& dialog : answers_->closed)
       ADD_FAILURE() << Case() << ": the guard had no answer for the dialog " << dialog;
-    for (const std::string& picker : answers.refused)
-      ADD_FAILURE() << Case() << ": the picker " << picker << " refused the guard's character";
+    for (const std::string& dialog : answers_->refused)
+      ADD_FAILURE() << Case() << ": " << dialog << " refused what the guard set in it";
+    // The window as the user sees it before Save As: every page looked at,
+    // the round's interface item last. Save As changes nothing of it, and
+    // the file and the reader give it back.
+    const WindowView shown = View(*w, chosen);
+    ASSERT_TRUE(!chosen || w->CurrentPageIndex() == chosen) << Case();
     // Save As keeps the settings and, in the ADF script mode, the script file.
     rig.messages.shown.clear();
     rig.chosenFiles = {file_, adfFile_};
@@ -645,7 +861,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     ASSERT_FALSE(rig.Texts().empty()) << Case() << ": Save As";
     ASSERT_EQ(rig.Texts().back(), LoadResString(ids::kCompleted))
         << Case() << ": Save As " << Texts();
-    const WindowView saved = View(*w);
+    Compare(shown, View(*w), "before and after Save As");
     // The read steps whose note the saved window shows.
     std::set<PageId> told;
     for (const ReadStep& step : kReadSteps) {
@@ -658,7 +874,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     // The file opened in a new window.
     w = Start();
     ASSERT_NE(w, nullptr);
-    if (OpenFile(*w)) Compare(saved, View(*w), "after Save As, then opened");
+    if (OpenFile(*w)) Compare(shown, View(*w), "before Save As, then opened");
 
     // The file sent to the reader from an online window, and read by another.
     ASSERT_TRUE(StartReader());
@@ -674,27 +890,29 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     ASSERT_NE(w, nullptr);
     rig.messages.shown.clear();
     const int asked = BlockRequests();
+    const bool asks = ReadAsksBlock(*w);
     w->RunCommand(32819);
+    const std::vector<plat::MessageRequest> said = rig.messages.shown;
     ASSERT_FALSE(rig.Texts().empty()) << Case() << ": Load set data";
     ASSERT_EQ(rig.Texts().back(), LoadResString(ids::kCompleted)) << Case() << ": " << Texts();
-    // A family-A reader outside the extra identification step is not asked
-    // for its block: its read converts what the window holds, and the file
-    // road above is its road.
-    if (BlockRequests() > asked) {
-      for (const ReadStep& step : kReadSteps) {
-        // Only where the user had chosen what the step clicks.
-        const int number = w->Pages().Number(step.page);
-        const auto was = saved.find(number);
-        if (was == saved.end() || !was->second.controls.count(step.click) ||
-            was->second.controls.at(step.click).value != "on" ||
-            (step.note && !told.count(step.page)))
-          continue;
-        if (!w->HasPage(number) || !ItemOf(*w, number) || !Visit(*w, number)) continue;
-        if (w->CurrentPage()->Checked(step.whileChecked))
-          if (QAbstractButton* b = w->CurrentPage()->Button(step.click)) b->click();
-      }
-      Compare(saved, View(*w), "after Save As, then sent and read");
+    EXPECT_EQ(BlockRequests() > asked, asks)
+        << Case() << ": Load set data, against the model's rule for asking the block";
+    // A reader not asked for its block: the read converts what the window
+    // holds, so what the reader holds is compared with the file instead.
+    if (!asks) return CompareSentBlock();
+    for (const ReadStep& step : kReadSteps) {
+      // Only where the user had chosen what the step clicks.
+      const int number = w->Pages().Number(step.page);
+      const auto was = shown.find(number);
+      if (was == shown.end() || !was->second.controls.count(step.click) ||
+          was->second.controls.at(step.click).value != "on" ||
+          (step.note && !told.count(step.page)))
+        continue;
+      if (!w->HasPage(number) || !ItemOf(*w, number) || !Visit(*w, number)) continue;
+      if (w->CurrentPage()->Checked(step.whileChecked))
+        if (QAbstractButton* b = w->CurrentPage()->Button(step.click)) b->click();
     }
+    Compare(shown, View(*w), "before Save As, then sent and read", said);
   }
 
   void Run() {
@@ -707,6 +925,10 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     std::cout << Case() << ": " << seconds << " s, " << rounds_ << " rounds in all\n";
+    if (std::getenv("GUARD_TRACE"))
+      for (const auto& key : seenControls_)
+        if (!changedControls_.count(key))
+          std::cout << "trace: never changed: " << key.first << " control " << key.second << "\n";
   }
 
   testing::WindowRig rig;
@@ -717,8 +939,12 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   std::string file_, adfFile_;
   bool readerStarted_ = false;
   int round_ = 0;
-  int checkIndex_ = 0;  // the check boxes of the page met so far in the round
-  int rounds_ = 1;      // the most options a control of the model has
+  std::optional<ModalAnswers> answers_;  // the round's
+  int checkIndex_ = 0;                   // the check boxes of the page met so far in the round
+  std::set<QWidget*> usableAtStart_;     // the page's controls usable before the round set any
+  int rounds_ = 1;                       // the most options a control of the model has
+  // The controls met usable, and those changed, in this case's rounds.
+  std::set<std::pair<std::string, int>> seenControls_, changedControls_;
 };
 
 TEST_P(KeptSettingsGuard, EveryOptionSetComesBackThroughTheFileAndTheReader) { Run(); }

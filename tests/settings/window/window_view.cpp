@@ -10,7 +10,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <functional>
 
+#include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
 #include "settings/pages/page_set.h"
 
@@ -54,12 +56,40 @@ std::string ValueOf(QWidget* w) {
   return "";
 }
 
-std::string Describe(const Shown& s) {
-  if (!s.visible) return "(hidden)";
-  return s.value + (s.enabled ? "" : " (greyed)");
+std::string Shortened(const std::string& value) {
+  constexpr size_t kLong = 240;
+  if (value.size() <= kLong) return value;
+  return value.substr(0, 120) + "...(" + std::to_string(value.size()) + " characters, hash " +
+         std::to_string(std::hash<std::string>{}(value) % 1000000007) + ")..." +
+         value.substr(value.size() - 60);
 }
 
+std::string Describe(const Shown& s) {
+  if (!s.visible) return "(hidden)";
+  return Shortened(s.value) + (s.enabled ? "" : " (greyed)");
+}
+
+namespace {
+
+// Switches that only show more of a page, never stored: a view ticks them
+// first, as a user who looks at everything does.
+struct ShowingSwitch {
+  PageId page;
+  int control;
+};
+
+const ShowingSwitch kShowingSwitches[] = {
+    {PageId::Serial, bt_link::kSpecific},  // family A's "Specific Settings"
+    {PageId::Keyboard, bt_link::kSpecific},
+};
+
+}  // namespace
+
 PageView ViewOf(FramePage& p, const std::string& name) {
+  for (const ShowingSwitch& s : kShowingSwitches)
+    if (QAbstractButton* b = s.page == p.Id() ? p.Button(s.control) : nullptr;
+        b && b->isCheckable() && !b->isChecked() && b->isVisibleTo(&p) && b->isEnabledTo(&p))
+      b->click();
   PageView v;
   v.id = p.Id();
   v.name = name;

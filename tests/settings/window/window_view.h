@@ -25,6 +25,8 @@ struct PageView {
   PageId id = PageId::None;
   std::string name;  // its tree text
   std::map<int, Shown> controls;
+  // What the dialogs its buttons open show, by button and dialog control.
+  std::map<std::string, Shown> behind;
 };
 
 using WindowView = std::map<int, PageView>;  // by page number
@@ -32,6 +34,8 @@ using WindowView = std::map<int, PageView>;  // by page number
 // Whether a control of this kind holds a setting.
 bool Kept(ControlKind kind);
 std::string ValueOf(QWidget* w);
+// A long value cut to its ends, its length and a hash of the whole.
+std::string Shortened(const std::string& value);
 std::string Describe(const Shown& s);
 
 // A page with tabs shows one item's settings at a time: each tab is looked
