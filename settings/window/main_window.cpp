@@ -260,6 +260,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   current_ = current;
   reference_ = reference;
   outputImage_ = std::move(output);
+  written_.reset();
   baseImage_ = std::move(base);
   outputAdf_ = std::move(outputAdf);
   baseAdf_ = std::move(baseAdf);

@@ -460,8 +460,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
 
   // Records and images of the applied model.
   SETTINGS current_{};
-  SETTINGS reference_{};             // the model-default copy
-  std::unique_ptr<SETTINGS> shown_;  // the record as the shown page would store it
+  SETTINGS reference_{};               // the model-default copy
+  std::unique_ptr<SETTINGS> shown_;    // the record as the shown page would store it
+  std::unique_ptr<SETTINGS> written_;  // the record as the last output image carries it
   // What the block holds, kept while the record and the model stay.
   std::unique_ptr<HeldFieldsProbe> held_;
   std::vector<uint8_t> outputImage_;
