@@ -333,6 +333,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
 
  private:
   void CreatePages();
+  void DropPages();
   // The dialogs and window steps the pages ask for by name.
   void RegisterPageDialogs();
   bool EditBluetoothSpecific(BluetoothBlock& block);
