@@ -242,5 +242,12 @@ INSTANTIATE_TEST_SUITE_P(KeyboardBesideScript, KeptChoices,
                                            ChoiceCase{"WP52U10", kJapanese, kUtf8WithScript}),
                          CaseName);
 
+// The operation after a Bluetooth cut, offered by the trigger page's own
+// definition key while the cut is enabled.
+INSTANTIATE_TEST_SUITE_P(AfterBluetoothCut, KeptChoices,
+                         ::testing::Values(ChoiceCase{
+                             "SQB15B07", kEnglish, {{PageId::Triger, 1024}, {PageId::Triger, 1028}}}),
+                         CaseName);
+
 }  // namespace
 }  // namespace tarnel
