@@ -498,6 +498,22 @@ const EdgeCase kDataFormat[] = {
        EXPECT_EQ(CountCellsBeforeEnd(back.Psfix.suffix, 8), 2);
        EXPECT_EQ(back.Psfix.suffix[1].code, 'B');
      }},
+    {"a full prefix and suffix with their transmission off come back whole: no zero follows",
+     [] {
+       SETTINGS s = FullyEnabledRecord();
+       s.Psfix.prefixOn = 0;
+       s.Psfix.suffixOn = 0;
+       SetText(s.Psfix.prefix, 8, "ABCDEFGH");
+       SetText(s.Psfix.suffix, 8, "IJKLMNOP");
+       s.Psfix.prefixCount = 8;
+       s.Psfix.suffixCount = 8;
+       Image image = Write(s, 0xEE);
+       EXPECT_EQ(image[8], 0);
+       SETTINGS back = FullyEnabledRecord();
+       Read(image, back);
+       EXPECT_EQ(CountCellsBeforeEnd(back.Psfix.prefix, 8), 8);
+       EXPECT_EQ(CountCellsBeforeEnd(back.Psfix.suffix, 8), 8);
+     }},
     {"cradle USB header preset 5 writes 0D 0A FF FF and reads back as preset 5",
      [] {
        SETTINGS s = FullyEnabledRecord(2);
