@@ -6,7 +6,8 @@ quorell_family_sources(tarnel_image settings/core/image/family_b
   dispatch_plan.cpp
   interface_sections.cpp
   output_sections.cpp
-  reading_sections.cpp)
+  reading_sections.cpp
+  trigger_section.cpp)
 quorell_family_sources(tarnel_commands settings/link/commands/family_b
   firmware_strategy_b.cpp)
 quorell_family_sources(tarnel_page_declarations settings/pages/family_b

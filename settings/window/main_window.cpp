@@ -188,6 +188,18 @@ void CPrjTarnelDlg::CreatePages() {
   pages_.assign(static_cast<size_t>(std::max(0, Pages().HighestNumber()) + 1), nullptr);
 }
 
+// The pages go with the model they were built for: what they kept of it
+// (greying, hidden rows, answers of their own) must not reach the next one,
+// whose pages are built again when first shown, as at a fresh start.
+void CPrjTarnelDlg::DropPages() {
+  for (FramePage*& page : pages_) {
+    if (!page) continue;
+    page->hide();
+    page->deleteLater();  // the call may come from the page's own handler
+    page = nullptr;
+  }
+}
+
 void CPrjTarnelDlg::ReportError(int textId) {
   messages_->Show(plat::MsgKind::Error, LoadResString(textId), plat::MsgButtons::Ok, textId);
 }
@@ -254,12 +266,13 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   }
   // The shown page belongs to the old model: it must not be stored into the
   // new model's records.
-  if (currentPage_) currentPage_->hide();
   currentPage_ = nullptr;
   currentIndex_ = 0;
+  DropPages();
   current_ = current;
   reference_ = reference;
   outputImage_ = std::move(output);
+  written_.reset();
   baseImage_ = std::move(base);
   outputAdf_ = std::move(outputAdf);
   baseAdf_ = std::move(baseAdf);

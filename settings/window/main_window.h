@@ -334,6 +334,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
 
  private:
   void CreatePages();
+  void DropPages();
   // The dialogs and window steps the pages ask for by name.
   void RegisterPageDialogs();
   bool EditBluetoothSpecific(BluetoothBlock& block);
@@ -461,8 +462,9 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
 
   // Records and images of the applied model.
   SETTINGS current_{};
-  SETTINGS reference_{};             // the model-default copy
-  std::unique_ptr<SETTINGS> shown_;  // the record as the shown page would store it
+  SETTINGS reference_{};               // the model-default copy
+  std::unique_ptr<SETTINGS> shown_;    // the record as the shown page would store it
+  std::unique_ptr<SETTINGS> written_;  // the record as the last output image carries it
   // What the block holds, kept while the record and the model stay.
   std::unique_ptr<HeldFieldsProbe> held_;
   std::vector<uint8_t> outputImage_;

@@ -147,6 +147,7 @@ void CPrjTarnelDlg::OnUpdateSetData() {
   request.paramImage = outputImage_;
   request.paramLength = paramLength_;
   request.adapterHint = AdapterHintShown();
+  request.written = written_.get();
   transfer_->UpdateSetData(request);
 }
 
@@ -157,13 +158,17 @@ void CPrjTarnelDlg::TransmitAdfScript() {
   transfer_->UpdateAdf();
 }
 
-// A refused conversion leaves the output image as it was.
+// A refused conversion leaves the output image as it was. The fields the
+// family settles for the block (a charger as the destination, the strings a
+// charger carries) are settled in a copy: the pages keep what the user set.
 bool CPrjTarnelDlg::WriteSettingsIntoImage() {
   std::vector<uint8_t> built = outputImage_;
+  auto written = std::make_unique<SETTINGS>(current_);
   if (!BuildOutputImage(kit_.image, paramLength_ / kParamLineBytes, modelValues_, baseImage_, built,
-                        current_, defaultBluetoothPin_.c_str(), Hooks().SavedSpecialUsb(*this)))
+                        *written, defaultBluetoothPin_.c_str(), Hooks().SavedSpecialUsb(*this)))
     return false;
   outputImage_ = std::move(built);
+  written_ = std::move(written);
   return true;
 }
 

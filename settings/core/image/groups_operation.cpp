@@ -7,6 +7,7 @@
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
 #include "settings/core/image/operation_rows.h"
+#include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
 
@@ -157,6 +158,17 @@ const Row kTriggerRows[] = {
         .when(TARNEL_GATE(s.Triger.availTslevel == 1 || s.Triger.availHtlevel == 1)),
     Bits(900, 0x10, F(Triger.touchSwitch)).when(TARNEL_IS1(Triger.availTsmode)),
 };
+
+}  // namespace
+
+// The trigger page offers the operation after a Bluetooth cut by its own key,
+// the magic key page by the magic key's: the block holds it under either.
+const Row kTriggerAfterCutRows[] = {Bits(28, 0x07, F(Magickey.btAfterDisconnect))
+                                        .when(TARNEL_IS1(Triger.availBluetoothAfteroperation))};
+
+namespace {
+
+const std::span<const Row> kTriggerParts[] = {kTriggerAfterCutRows};
 
 constexpr MapPair kCodeLevelPairs[] = {{0, 3}, {1, 2}, {2, 1}, {1, 0}};
 constexpr ValueMap kCodeLevelMap{kCodeLevelPairs, kLeave, 0};
@@ -336,7 +348,7 @@ void MagicCharsRow(CodecRun& run, const Row&) {
   for (int i = run.image[346]; i < 10; ++i) ClearCells(&cells[i], 1, kCellEnd);
 }
 
-const Converter kConvertTrigger{"ConvertTrigger", kTriggerRows};
+const Converter kConvertTrigger{"ConvertTrigger", kTriggerRows, kTriggerParts};
 const Converter kConvertCodeLevel{"ConvertCodeLevel", kCodeLevelRows};
 const Converter kConvertMagicKey{"ConvertMagicKey", kMagicKeyRows};
 const Converter kConvertBuzzerLedVibrator{"ConvertBuzzerLedVibrator", kBuzzerLedVibratorRows};

@@ -19,6 +19,7 @@ extern const Row kSpUsbRows[18];
 extern const Row kDecodeLevelRows[5];
 extern const Row kDecodeOptionRows[14];
 extern const Row kDecodeCountRows[2];
+extern const Row kTriggerAfterCutRows[1];
 
 // Point scanning at byte 71 bits 0x0C and the second mode at byte 74 bit
 // 0x40; aux 1 writes byte 74 on every model, aux 0 only with the second mode.

@@ -135,7 +135,13 @@ constexpr plat::StringEntry kRows[] = {
      "The greyed settings are not held by the reader: they are shown only, and neither sent "
      "nor saved.",
      "グレー表示の設定はリーダに保持されません。表示のみで、送信も保存もされません。"},
-    // Under a setting the reader keeps in the bits of another page's setting.
+    // Under a setting the reader keeps in the bits of another page's setting
+    // (the second where the model offers no subject of codes on a LCD alone).
+    {19960,
+     "The reader keeps this with the illumination LED: set it there (always off or automatic: "
+     "a LCD and paper, always on: paper).",
+     "照明LEDと共通の設定です。照明LEDのページで設定してください（常時消灯・自動: LCDと紙、"
+     "常時点灯: 紙）。"},
     {19981,
      "The reader keeps this with the illumination LED: set it there (always off: a LCD, "
      "automatic: both, always on: paper).",

@@ -65,7 +65,7 @@ Status SettingsTransfer::UpdateSetData(const SendRequest& request) {
       result = TransmitParameters(0, request);
     }
   }
-  ReleaseLink();
+  ReleaseLink(Sent(request));
   return result;
 }
 
@@ -75,13 +75,17 @@ Status SettingsTransfer::UpdateAdf() {
     return opened;
   }
   const Status result = TransmitAdf(0);
-  ReleaseLink();
+  ReleaseLink(settings_);
   return result;
 }
 
-// The link is kept only while the settings ask the reader to keep it.
-void SettingsTransfer::ReleaseLink() {
-  if (settings_.Bluetooth.settingsChange == 1)
+const SETTINGS& SettingsTransfer::Sent(const SendRequest& request) const {
+  return request.written ? *request.written : settings_;
+}
+
+// The link is kept only while the settings sent ask the reader to keep it.
+void SettingsTransfer::ReleaseLink(const SETTINGS& sent) {
+  if (sent.Bluetooth.settingsChange == 1)
     session_.Link().DisconnectIfAutoClose();
   else
     session_.Link().Disconnect();
@@ -90,7 +94,7 @@ void SettingsTransfer::ReleaseLink() {
 
 Status SettingsTransfer::TransmitParameters(int combined, const SendRequest& request) {
   if (combined == 0 && session_.OnBluetooth()) {
-    if (AdapterSubstitutionEmpty(settings_) &&
+    if (AdapterSubstitutionEmpty(Sent(request)) &&
         ui_.Message(plat::MsgKind::Confirmation, ids::kAdapterSubstitution, {},
                     plat::MsgButtons::YesNo) != plat::MsgAnswer::Yes)
       return Status::Failed(StatusCode::Cancelled);

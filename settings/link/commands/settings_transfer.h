@@ -25,6 +25,9 @@ struct SendRequest {
   bool adapterHint = false;
   // A send that is a step of a longer command leaves the end to it.
   bool announceCompletion = true;
+  // The record as the image carries it (the fields the family settles for
+  // the block); null where that is the settings themselves.
+  const SETTINGS* written = nullptr;
 };
 
 class SettingsTransfer {
@@ -74,7 +77,8 @@ class SettingsTransfer {
   void AfterSend(const MTYPE_DATA& identified, const Status& result);
   void EndTransfer();
   void UpdateLaunchBaudFromSettings();
-  void ReleaseLink();
+  const SETTINGS& Sent(const SendRequest& request) const;
+  void ReleaseLink(const SETTINGS& sent);
 
   ReaderSession& session_;
   const SETTINGS& settings_;

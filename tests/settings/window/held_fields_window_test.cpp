@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -174,21 +175,74 @@ void PrintTo(const SubjectCase& c, std::ostream* os) {
   *os << c.model << (c.lcd ? " with LCD" : "");
 }
 
-class ReadingSubject : public ::testing::TestWithParam<SubjectCase> {};
+// The case's model, with the LCD subject offered where the case says so.
+class ReadingSubject : public ::testing::TestWithParam<SubjectCase> {
+ protected:
+  static std::vector<std::vector<const char*>> Edits(const SubjectCase& c) {
+    if (!c.lcd) return {};
+    return {{"READTARGET", "LCD", "ON"}};
+  }
+};
 
 // Where the illumination LED decides the subject, the page still shows only
 // the subjects the model's definition offers.
 TEST_P(ReadingSubject, ShowsOnlyTheSubjectsTheDefinitionOffers) {
   const SubjectCase& c = GetParam();
-  std::vector<std::vector<const char*>> edits;
-  if (c.lcd) edits.push_back({"READTARGET", "LCD", "ON"});
-  ModelWindow m(c.model, "en_US.UTF-8", edits);
+  ModelWindow m(c.model, "en_US.UTF-8", Edits(c));
   ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
   FramePage* page = m.rig.ShowPage(PageId::ReadTarget);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->Shown(1072), c.lcd);
   EXPECT_TRUE(page->Shown(1045));
   EXPECT_TRUE(page->Shown(1046));
+}
+
+constexpr int kSubjectRadios[] = {1045, 1046, 1072};
+constexpr int kLedRadios[] = {1058, 1059, 1060};
+constexpr int kLedNote = 1394;
+
+// The subject radio the page shows chosen; 0 for none, -1 for more than one.
+int ChosenSubject(FramePage& page) {
+  int chosen = 0;
+  for (int id : kSubjectRadios)
+    if (page.Shown(id) && page.Checked(id)) chosen = chosen ? -1 : id;
+  return chosen;
+}
+
+// Whatever the illumination LED is set to, the page shows one subject it
+// offers, and the same after Save As and Open: where the LED decides, the
+// subject its choice reads (an LED always off reads a LCD, or, where no LCD
+// subject is offered, a LCD and paper), with the note that says so.
+TEST_P(ReadingSubject, ShowsAndKeepsASubjectItOffersForEveryLedChoice) {
+  const SubjectCase& c = GetParam();
+  ModelWindow m(c.model, "en_US.UTF-8", Edits(c));
+  ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
+  for (size_t led = 0; led < std::size(kLedRadios); ++led) {
+    SCOPED_TRACE("LED radio " + std::to_string(kLedRadios[led]));
+    FramePage* light = m.rig.ShowPage(PageId::Light);
+    ASSERT_NE(light, nullptr);
+    if (!light->Shown(kLedRadios[led]) || !light->Control(kLedRadios[led])->isEnabled()) continue;
+    light->Button(kLedRadios[led])->click();
+    FramePage* page = m.rig.ShowPage(PageId::ReadTarget);
+    ASSERT_NE(page, nullptr);
+    const int chosen = ChosenSubject(*page);
+    EXPECT_GT(chosen, 0);
+    if (page->Shown(kLedNote)) {
+      const int read[] = {c.lcd ? 1072 : 1045, 1045, 1046};
+      EXPECT_EQ(chosen, read[led]);
+      EXPECT_EQ(page->Text(kLedNote), LoadResString(c.lcd ? 19981 : 19960));
+    }
+    const std::string path = m.rig.folder.DataFolder() + "/subject.dat";
+    m.rig.chosenFiles = {path};
+    ASSERT_TRUE(m.rig.window->SaveParameterFileAs());
+    ASSERT_FALSE(m.rig.Start(c.model).has_value());
+    m.sample->Release();
+    m.rig.chosenFiles = {path};
+    m.rig.window->OpenDatFile();
+    page = m.rig.ShowPage(PageId::ReadTarget);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ChosenSubject(*page), chosen) << "after Save As and Open";
+  }
 }
 
 const SubjectCase kSubjects[] = {

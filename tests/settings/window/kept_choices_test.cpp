@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
 #include <iostream>
@@ -19,9 +21,12 @@
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/vocab/keyboard_layouts.h"
+#include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
 #include "settings/pages/framework/frame_page.h"
+#include "settings/window/pickers/char_grid.h"
+#include "settings/window/pickers/select_ascii.h"
 #include "settings/window/pickers/select_ascii4.h"
 #include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/model_reader.h"
@@ -43,6 +48,16 @@ struct Choice {
   int entryText = 0;
 };
 
+// A character string picked at its full length ("A", "B", ... one per box
+// of the picker), shown in the page's box; `cleared` a tick left clear (the
+// string kept but not sent).
+struct Picked {
+  PageId page;
+  int select, box;
+  int length;
+  int cleared = 0;
+};
+
 // The code ID marks: picked into the grid (the second preset), or not
 // offered where the block has no mark table.
 enum class Marks { Untouched, Picked, NotOffered };
@@ -52,12 +67,14 @@ struct ChoiceCase {
   const char* language;
   std::vector<Choice> choices;
   Marks marks = Marks::Untouched;
+  std::vector<Picked> picked = {};
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.model << " " << c.language; }
 
 std::string StateOf(const QWidget* w) {
   if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->isChecked() ? "on" : "off";
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
   if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
   // The mark grid, a line per row: the code and its mark.
   std::string rows;
@@ -82,6 +99,18 @@ class KeptChoices : public ::testing::TestWithParam<ChoiceCase> {
     QObject::connect(&dialogAnswerer, &QTimer::timeout, [this] {
       QWidget* dialog = QApplication::activeModalWidget();
       if (auto* bluetooth = qobject_cast<CDlgBtConnect*>(dialog)) bluetooth->accept();
+      // Through the charger the send offers to pass the settings on: not here.
+      if (auto* menu = qobject_cast<CDlgCradleReflectMenu*>(dialog)) menu->reject();
+      if (auto* picker = qobject_cast<CSelectAscii*>(dialog)) {
+        picker->OnClear();
+        for (int i = 0; i < pickedLength_; ++i) {
+          QFocusEvent into(QEvent::FocusIn);  // the box the next pick fills
+          QApplication::sendEvent(picker->Box(i), &into);
+          const int code = 'A' + i;
+          picker->BasicTable()->PickAt(code / 16 + 1, code % 16 + 1);
+        }
+        picker->OnOK();
+      }
       if (auto* picker = qobject_cast<CSelectAscii4*>(dialog)) {
         rig.messages.QueueAnswer(plat::MsgAnswer::Yes);  // replace the marks
         picker->OnBasicMarks(true);
@@ -131,6 +160,7 @@ class KeptChoices : public ::testing::TestWithParam<ChoiceCase> {
     std::map<std::string, std::string> out;
     std::vector<std::pair<PageId, int>> controls;
     for (const Choice& c : GetParam().choices) controls.push_back({c.page, c.control});
+    for (const Picked& p : GetParam().picked) controls.push_back({p.page, p.box});
     if (GetParam().marks == Marks::Picked) controls.push_back({PageId::Markdig, kMarkGrid});
     for (const auto& [id, control] : controls) {
       FramePage* page = Show(id);
@@ -156,6 +186,7 @@ class KeptChoices : public ::testing::TestWithParam<ChoiceCase> {
   }
 
   testing::WindowRig rig;
+  int pickedLength_ = 0;
   std::optional<testing::SampleWindow> sample_;
   sim::PtyReader reader;
   sim::PacedClock clock{reader};
@@ -182,6 +213,15 @@ TEST_P(KeptChoices, ComeBackFromTheFileAndFromTheReader) {
       qobject_cast<QAbstractButton*>(select)->click();
       ASSERT_NE(StateOf(page->Control(kMarkGrid)), before) << "no marks picked";
     }
+  }
+  for (const Picked& p : c.picked) {
+    FramePage* page = Show(p.page);
+    ASSERT_NE(page, nullptr);
+    pickedLength_ = p.length;
+    qobject_cast<QAbstractButton*>(page->Control(p.select))->click();
+    ASSERT_EQ(page->Text(p.box).size(), static_cast<size_t>(p.length)) << "picked " << p.box;
+    if (p.cleared && page->Checked(p.cleared))
+      qobject_cast<QAbstractButton*>(page->Control(p.cleared))->click();
   }
   const std::map<std::string, std::string> chosen = Shown();
 
@@ -241,6 +281,36 @@ INSTANTIATE_TEST_SUITE_P(KeyboardBesideScript, KeptChoices,
                          ::testing::Values(ChoiceCase{"RV41U10", kEnglish, kUtf8WithScript},
                                            ChoiceCase{"WP52U10", kJapanese, kUtf8WithScript}),
                          CaseName);
+
+// The operation after a Bluetooth cut, offered by the trigger page's own
+// definition key while the cut is enabled.
+INSTANTIATE_TEST_SUITE_P(
+    AfterBluetoothCut, KeptChoices,
+    ::testing::Values(ChoiceCase{
+        "SQB15B07", kEnglish, {{PageId::Triger, 1024}, {PageId::Triger, 1028}}}),
+    CaseName);
+
+// Prefix and suffix at their full eight characters with their transmission
+// off: the block keeps them behind a count of 0, with no zero byte after them.
+const std::vector<Picked> kFullAffixes = {{PageId::Psfix, 1026, 1092, 8, 1091},
+                                          {PageId::Psfix, 1029, 1093, 8, 1028}};
+INSTANTIATE_TEST_SUITE_P(FullAffixesNotSent, KeptChoices,
+                         ::testing::Values(ChoiceCase{"NVR41R08", kEnglish, {}, {}, kFullAffixes},
+                                           ChoiceCase{"NVB41BC07", kJapanese, {}, {}, kFullAffixes},
+                                           ChoiceCase{"WP53R10", kEnglish, {}, {}, kFullAffixes},
+                                           ChoiceCase{"SQB15B07", kJapanese, {}, {}, kFullAffixes}),
+                         CaseName);
+
+// User-defined headers and terminators at their full four characters (no
+// family-B sample offers them).
+const std::vector<Choice> kUserHeadTerm = {{PageId::HeadTerm, 1018}, {PageId::HeadTerm, 1020}};
+const std::vector<Picked> kFullHeadTerm = {{PageId::HeadTerm, 1034, 1024, 4},
+                                           {PageId::HeadTerm, 1038, 1025, 4}};
+INSTANTIATE_TEST_SUITE_P(
+    FullHeadTerm, KeptChoices,
+    ::testing::Values(ChoiceCase{"NVR41R08", kEnglish, kUserHeadTerm, {}, kFullHeadTerm},
+                      ChoiceCase{"RV41R12", kJapanese, kUserHeadTerm, {}, kFullHeadTerm}),
+    CaseName);
 
 }  // namespace
 }  // namespace tarnel

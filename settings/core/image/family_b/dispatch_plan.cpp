@@ -1,5 +1,5 @@
 // Family B's dispatcher: family A's plan, step for step, with family B's
-// forms of nine sections put in by the name of the family-A section they
+// forms of ten sections put in by the name of the family-A section they
 // replace. A replacement keeps the family-A step's gates, except the USB
 // keyboard: it runs once, under its own gate, where family A first runs its
 // keyboard, and family A's second keyboard step goes. The reconnect bit
@@ -54,6 +54,7 @@ const std::vector<PlanChanges::Change>& Changes() {
       C::Edit("ConvertReadTargetSection", Put<&ConvertBReadingSubject>),
       C::Edit("ConvertMarkerPosSection", Put<&ConvertBPointScanning>),
       C::Edit("ConvertSpUsbSection", Put<&ConvertBSpUsb>),
+      C::Edit("ConvertTriggerSection", Put<&ConvertBTrigger>),
       // The Bluetooth page's link, not family A's connection modes.
       C::Edit("ConvertBluetoothSection", Put<&ConvertBBluetooth>),
   };

@@ -1,5 +1,5 @@
 #pragma once
-// Family B's forms of nine family-A sections. Each is a row table in the
+// Family B's forms of ten family-A sections. Each is a row table in the
 // shared row language, built on first use because it reuses rows of family
 // A's and the shared tables around the rows it replaces.
 #include "settings/core/image/codec_rows.h"
@@ -16,6 +16,9 @@ const Converter& ConvertBDecode();
 const Converter& ConvertBExposure();
 const Converter& ConvertBReadingSubject();
 const Converter& ConvertBPointScanning();
+
+// Operation.
+const Converter& ConvertBTrigger();
 
 // Data output and data comparison.
 const Converter& ConvertBDataOutput();

@@ -434,6 +434,22 @@ const EdgeCase kOperation[] = {
        s.Blv.vibrator = 2;
        EXPECT_EQ(Write(s, 0x02)[51] & 0x07, 0x05);
      }},
+    {"the operation after a Bluetooth cut is held under either key that offers it",
+     [] {
+       for (const bool triggerKey : {true, false}) {
+         SCOPED_TRACE(triggerKey ? "the trigger's key" : "the magic key's");
+         SETTINGS s = FullyEnabledRecord(2);
+         s.Triger.availBluetoothAfteroperation = triggerKey ? 1 : 0;
+         s.Magickey.availBluetoothAfteroperation = triggerKey ? 0 : 1;
+         s.Magickey.availBluetoothSlavemodetransition = 0;
+         s.Magickey.btAfterDisconnect = 1;
+         Image image = Write(s, 0xF8);
+         EXPECT_EQ(image[28], 0xF9);
+         s.Magickey.btAfterDisconnect = 0;
+         Read(image, s);
+         EXPECT_EQ(s.Magickey.btAfterDisconnect, 1);
+       }
+     }},
     {"output time 95 writes 9 and reads back as 90",
      [] {
        SETTINGS s = FullyEnabledRecord();
@@ -481,6 +497,22 @@ const EdgeCase kDataFormat[] = {
        EXPECT_EQ(back.Psfix.suffixOn, 0);
        EXPECT_EQ(CountCellsBeforeEnd(back.Psfix.suffix, 8), 2);
        EXPECT_EQ(back.Psfix.suffix[1].code, 'B');
+     }},
+    {"a full prefix and suffix with their transmission off come back whole: no zero follows",
+     [] {
+       SETTINGS s = FullyEnabledRecord();
+       s.Psfix.prefixOn = 0;
+       s.Psfix.suffixOn = 0;
+       SetText(s.Psfix.prefix, 8, "ABCDEFGH");
+       SetText(s.Psfix.suffix, 8, "IJKLMNOP");
+       s.Psfix.prefixCount = 8;
+       s.Psfix.suffixCount = 8;
+       Image image = Write(s, 0xEE);
+       EXPECT_EQ(image[8], 0);
+       SETTINGS back = FullyEnabledRecord();
+       Read(image, back);
+       EXPECT_EQ(CountCellsBeforeEnd(back.Psfix.prefix, 8), 8);
+       EXPECT_EQ(CountCellsBeforeEnd(back.Psfix.suffix, 8), 8);
      }},
     {"cradle USB header preset 5 writes 0D 0A FF FF and reads back as preset 5",
      [] {

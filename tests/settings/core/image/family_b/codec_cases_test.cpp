@@ -35,6 +35,30 @@ std::string Dump(const Image& image) {
 TEST(FamilyBCodecCases, OneTable) {
   const auto none = [](auto&) {};
   const Case cases[] = {
+      // The trigger page offers the operation after a Bluetooth cut by
+      // family B's own key; the magic key's is none of family B's.
+      {"the operation after a Bluetooth cut writes byte 28 under the trigger's key", 65,
+       [](SETTINGS& s) {
+         s.Triger.availBluetoothAfteroperation = 1;
+         s.Magickey.availBluetoothAfteroperation = 0;
+         s.Magickey.btAfterDisconnect = 1;
+       },
+       [](Image& i) { i[28] = 0xF8; }, kDirWrite,
+       [](const Image& i, const SETTINGS&) { return i[28] == 0xF9; }},
+      {"byte 28 reads the operation after a Bluetooth cut under the trigger's key", 65,
+       [](SETTINGS& s) {
+         s.Triger.availBluetoothAfteroperation = 1;
+         s.Magickey.btAfterDisconnect = 0;
+       },
+       [](Image& i) { i[28] = 0x01; }, kDirRead,
+       [](const Image&, const SETTINGS& s) { return s.Magickey.btAfterDisconnect == 1; }},
+      {"without the trigger's key byte 28 is left", 65,
+       [](SETTINGS& s) {
+         s.Triger.availBluetoothAfteroperation = 0;
+         s.Magickey.btAfterDisconnect = 1;
+       },
+       [](Image& i) { i[28] = 0xF8; }, kDirWrite,
+       [](const Image& i, const SETTINGS&) { return i[28] == 0xF8; }},
       {"code type -1 writes 0 to byte 172", 65, [](SETTINGS& s) { s.Datacmp.presetCode = -1; },
        [](Image& i) { i[172] = 0x51; }, kDirWrite,
        [](const Image& i, const SETTINGS&) { return i[172] == 0; }},

@@ -1,5 +1,5 @@
 // Family B's plan is family A's, step for step, with family B's forms of
-// nine sections in the places of the sections they replace.
+// ten sections in the places of the sections they replace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,7 @@ TEST(FamilyBPlan, FamilyAsStepsWithFamilyBFormsInPlace) {
   EXPECT_EQ(&FamilyBImage(), &FamilyBImage());
   EXPECT_EQ(FamilyBImage().ImageSize(), 1040);
   EXPECT_TRUE(FamilyBImage().refusesOtherLineCounts);
-  EXPECT_EQ(FamilyBReplacedSections().size(), 9u);
+  EXPECT_EQ(FamilyBReplacedSections().size(), 10u);
   const auto a = FamilyAImage().plan;
   const auto b = FamilyBImage().plan;
   size_t j = 0, replacedSteps = 0;
@@ -54,7 +54,7 @@ TEST(FamilyBPlan, FamilyAsStepsWithFamilyBFormsInPlace) {
     ++j;
   }
   EXPECT_EQ(j, b.size());
-  EXPECT_EQ(replacedSteps, 9u);
+  EXPECT_EQ(replacedSteps, 10u);
   EXPECT_EQ(skipped, std::vector<std::string>{"ConvertKeyboardSection"});
 }
 
