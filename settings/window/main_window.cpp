@@ -278,6 +278,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   hiddenPages_ = false;
   extendedOptions_ = false;
   secondServiceOptions_ = false;
+  settingsRead_ = false;
   if (!windowKit_.maintenanceOutlivesModel) {
     newFirmwareItemAdded_ = false;
     secretMode_ = false;
@@ -328,6 +329,7 @@ PageModel CPrjTarnelDlg::Model() const {
   model.secondServiceOptions = secondServiceOptions_;
   model.extraPages = hiddenPages_;
   model.soundWord = modelValues_.SoundDeviceWord[0];
+  model.settingsRead = settingsRead_;
   return model;
 }
 

@@ -482,6 +482,7 @@ bool CPrjTarnelDlg::IsModeCombinationAllowed(const SETTINGS* s, int readingMode,
 void CPrjTarnelDlg::OnDefaultAll() {
   CurrentPageAccepted();  // its warning, if any; the defaults replace the page
   current_ = reference_;
+  settingsRead_ = false;
   outputImage_ = baseImage_;
   LoadPage(currentIndex_);
   ResetOwnLoadPages(Pages(), *this);
