@@ -592,6 +592,15 @@ int HeldNoteRoom(const QFont& font, int widthDu) {
   return FillHeldNote(note, widthDu);
 }
 
+int FramePage::UnbrokenWidth(int id) const {
+  auto* l = qobject_cast<QLabel*>(Control(id));
+  if (!l || !l->wordWrap() || l->text().isEmpty()) return 0;
+  // The frame and margins besides the line, and a pixel each side to spare.
+  const int px = plat::WidestPhrase(l->text(), l->fontMetrics()) + l->width() - LineWidth(l) + 2;
+  const int base = plat::DialogUnits(font()).BaseX();
+  return (4 * px + base - 1) / base;
+}
+
 // The reason stands above the controls, where the page opens, before the
 // page's own notes; the controls move down to make room for it. A choice on
 // the page that ends the greying leaves the room until the page is settled

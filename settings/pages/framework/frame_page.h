@@ -90,6 +90,7 @@ class FramePage : public QWidget, public PageControls {
   bool Shown(int id) const override;
   bool Enabled(int id) const override;
   void Place(int id, int x, int y, int w, int h) override;
+  int UnbrokenWidth(int id) const override;
   bool HasFocus(int id) const override;
   void Focus(int id) override;
   // Gives the focus to a widget outside the page without checking the box
