@@ -94,4 +94,18 @@ QString PhraseWrapped(const QString& text, const QFontMetrics& metrics, int line
   return out;
 }
 
+int WidestPhrase(const QString& text, const QFontMetrics& metrics) {
+  const QString joined = PhraseWrapped(QString(text).remove(QChar(kWordJoiner)));
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, joined);
+  int widest = 0;
+  qsizetype start = 0;
+  for (qsizetype end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
+    // A line ends before the blanks that end its last run.
+    const QString run = joined.mid(start, end - start).trimmed();
+    widest = std::max(widest, metrics.horizontalAdvance(run));
+    start = end;
+  }
+  return widest;
+}
+
 }  // namespace plat

@@ -21,4 +21,9 @@ QString PhraseWrapped(const QString& text);
 // than a line is left free to break inside, as it must to be shown whole.
 QString PhraseWrapped(const QString& text, const QFontMetrics& metrics, int lineWidth);
 
+// The width of the widest run of `text` a line does not break inside (a
+// word, a phrase): the narrowest line that shows the text without breaking
+// a word.
+int WidestPhrase(const QString& text, const QFontMetrics& metrics);
+
 }  // namespace plat

@@ -15,7 +15,7 @@ bool IsHexDigit(char c) {
 
 }  // namespace
 
-CodeBytes AddressLabelCode(std::string_view address, bool upperCase) {
+CodeBytes AddressLabelCode(std::string_view address) {
   CodeBytes code;
   if (address.size() != kAddressLength ||
       !std::all_of(address.begin(), address.end(), IsHexDigit)) {
@@ -24,7 +24,7 @@ CodeBytes AddressLabelCode(std::string_view address, bool upperCase) {
   }
   std::string text = "%% ADDR";
   for (char c : address)
-    text.push_back(upperCase && c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c);
+    text.push_back(c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c);
   text += " %%";
   code.bytes.assign(text.begin(), text.end());
   return code;

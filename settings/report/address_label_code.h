@@ -9,8 +9,9 @@ namespace tarnel {
 
 inline constexpr size_t kAddressLabelCodeLength = 22;
 
-// The printed label takes a to f in upper case; the preview encodes the text
-// as typed. An address that is not 12 hexadecimal characters gives no code.
-CodeBytes AddressLabelCode(std::string_view address, bool upperCase);
+// The one text of the label, printed, previewed and copied alike: a to f
+// in upper case. An address that is not 12 hexadecimal characters gives no
+// code.
+CodeBytes AddressLabelCode(std::string_view address);
 
 }  // namespace tarnel

@@ -44,7 +44,7 @@ int ConnectLabelDestinationError(std::string_view destination, int kind) {
 }
 
 std::vector<uint8_t> ConnectLabelCode(std::string_view destination, int kind) {
-  if (kind == kLabelAddress) return AddressLabelCode(destination, true).bytes;
+  if (kind == kLabelAddress) return AddressLabelCode(destination).bytes;
   std::vector<uint8_t> code(kLabelNameBytes, kLabelNamePad);
   std::copy_n(destination.begin(), std::min(destination.size(), kLabelNameBytes), code.begin());
   return code;

@@ -219,15 +219,16 @@ int ReportPrefixSuffix(SettingsReport& report, const SETTINGS& cur, const SETTIN
   return report.ReportRows(kPsfixRows, cur, ref, context, x, y);
 }
 
+// Only the adapter's serial and keyboard sides list their framing: on any
+// other host interface, as without either key, not even the heading stands.
 int ReportHeadTerm(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,
                    ReportContext& context, int x, int y) {
-  // Without either key the reader adds neither: no heading either.
-  if (!HeaderShown(cur) && !TerminatorShown(cur)) return y;
-  y = report.ReportLine(LoadResString(11035), x, y, context);
   const bool keyboard = roles::AdapterHostInterface(cur) == 3;
-  for (const FramingItem& item : FramingItemsOf(cur))
-    y = WriteFramingItem(report, cur, ref, context, x, y, item, keyboard, {}, {});
-  return y;
+  return report.ReportUnder(LoadResString(11035), x, y, context, [&](int at) {
+    for (const FramingItem& item : FramingItemsOf(cur))
+      at = WriteFramingItem(report, cur, ref, context, x, at, item, keyboard, {}, {});
+    return at;
+  });
 }
 
 int ReportFramingItem(SettingsReport& report, const SETTINGS& cur, const SETTINGS& ref,

@@ -1,19 +1,26 @@
 #include "settings/report/settings_report.h"
 
-#include <algorithm>
-
 #include "settings/core/record/char_cell_text.h"
 #include "settings/core/strings/core_strings.h"
 
 namespace tarnel {
 
+int SettingsReport::WriteWaitingHeadings(int y, ReportContext& context) {
+  std::vector<WaitingHeading> headings;
+  headings.swap(waiting_);
+  for (const WaitingHeading& h : headings) y = target_.Line(h.text, h.x, y, context);
+  return y;
+}
+
 int SettingsReport::ReportLine(std::string_view text, int x, int y, ReportContext& context) {
+  y = WriteWaitingHeadings(y, context);
   notChangedLast_ = false;
   return target_.Line(text, x, y, context);
 }
 
 int SettingsReport::ReportItem(std::string_view label, std::string_view value, int x, int y,
                                ReportContext& context) {
+  y = WriteWaitingHeadings(y, context);
   ++itemsWritten_;
   notChangedLast_ = false;
   return target_.Item(label, value, x, y, context);
@@ -28,6 +35,7 @@ int SettingsReport::ReportNotChanged(int itemsAtHeading, int x, int y, ReportCon
   if (!variant_.changesOnlyWhenAsked || context.listAll == 1 || itemsWritten_ != itemsAtHeading ||
       notChangedLast_)
     return y;
+  y = WriteWaitingHeadings(y, context);
   y = target_.Row("  " + LoadResString(10403), x, y, context);
   notChangedLast_ = true;
   return y;
@@ -42,6 +50,7 @@ std::span<const ReportCategory> ReportCategoriesOf(const ReportVariant& variant,
 
 int SettingsReport::ReportMultiLineItem(std::string_view label, std::string_view text, int x, int y,
                                         ReportContext& context) {
+  y = WriteWaitingHeadings(y, context);
   ++itemsWritten_;
   notChangedLast_ = false;
   return target_.MultiLineItem(label, text, x, y, context);
@@ -82,13 +91,8 @@ int SettingsReport::ReportRows(std::span<const ReportRow> rows, const SETTINGS& 
 int SettingsReport::ReportRowsUnder(std::string_view heading, std::span<const ReportRow> rows,
                                     const SETTINGS& cur, const SETTINGS& ref,
                                     ReportContext& context, int x, int y) {
-  const ReportScope scope = ScopeOf(cur, ref);
-  const bool listed = std::any_of(rows.begin(), rows.end(), [&](const ReportRow& row) {
-    return ListedMark(row, scope, cur, ref, context).has_value();
-  });
-  if (!listed) return y;
-  y = ReportLine(heading, x, y, context);
-  return ReportRows(rows, cur, ref, context, x, y);
+  return ReportUnder(heading, x, y, context,
+                     [&](int at) { return ReportRows(rows, cur, ref, context, x, at); });
 }
 
 int SettingsReport::ReportAllSettings(const SETTINGS& cur, const SETTINGS& ref,

@@ -4,10 +4,12 @@
 // category formatters (category_formatters.h) in the order the family's
 // report variant gives. The main window forwards its report commands here;
 // the headless exports use it without any window.
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/core/family_profile.h"
 #include "settings/core/record/settings_record.h"
@@ -47,8 +49,18 @@ class SettingsReport {
   // Lists the rows whose conditions hold, each with its change mark.
   int ReportRows(std::span<const ReportRow> rows, const SETTINGS& cur, const SETTINGS& ref,
                  ReportContext& context, int x, int y);
-  // The heading and the rows under it, or nothing when no row is listed: a
-  // heading is not left standing alone.
+  // A heading over what `write(y)` lists, or nothing when it lists no row:
+  // a heading is not left standing alone. The heading waits for the first
+  // line written under it. Gives the y after the rows.
+  template <typename Write>
+  int ReportUnder(std::string_view heading, int x, int y, ReportContext& context, Write&& write) {
+    const size_t depth = waiting_.size();
+    waiting_.push_back({std::string(heading), x});
+    y = write(y);
+    waiting_.resize(std::min(waiting_.size(), depth));
+    return y;
+  }
+  // The heading and the rows under it, or nothing when no row is listed.
   int ReportRowsUnder(std::string_view heading, std::span<const ReportRow> rows,
                       const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                       int y);
@@ -68,6 +80,14 @@ class SettingsReport {
                                         const SETTINGS& cur, const SETTINGS& ref,
                                         const ReportContext& context) const;
 
+  // The waiting headings written before the line at y; the y after them.
+  int WriteWaitingHeadings(int y, ReportContext& context);
+
+  struct WaitingHeading {
+    std::string text;
+    int x;
+  };
+  std::vector<WaitingHeading> waiting_;  // outermost first
   ReportTarget& target_;
   const FamilyProfile& family_;
   const ReportVariant& variant_;

@@ -291,6 +291,7 @@ bool CPrjTarnelDlg::ApplyModel(int flag) {
   hiddenPages_ = false;
   extendedOptions_ = false;
   secondServiceOptions_ = false;
+  settingsRead_ = false;
   if (!windowKit_.maintenanceOutlivesModel) {
     newFirmwareItemAdded_ = false;
     secretMode_ = false;
@@ -341,6 +342,7 @@ PageModel CPrjTarnelDlg::Model() const {
   model.secondServiceOptions = secondServiceOptions_;
   model.extraPages = hiddenPages_;
   model.soundWord = modelValues_.SoundDeviceWord[0];
+  model.settingsRead = settingsRead_;
   return model;
 }
 

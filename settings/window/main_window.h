@@ -532,6 +532,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   bool hiddenPages_ = false;
   bool extendedOptions_ = false;       // the service-options switch (Ctrl+F1)
   bool secondServiceOptions_ = false;  // shows the trigger's presentation mode
+  bool settingsRead_ = false;          // the settings shown came from "Load set data"
   bool newFirmwareItemAdded_ = false;
   bool secretMode_ = false;    // the maintenance command was given
   bool adapterSetup_ = false;  // the settings also go on to an adapter

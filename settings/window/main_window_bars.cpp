@@ -261,8 +261,9 @@ void CPrjTarnelDlg::KeepInsideScreen() {
 }
 
 // What the family's largest page takes, from the pages' declared sizes and
-// controls in the window's dialog font: the controls' extent, and a note box
-// below them with room for a few lines.
+// controls in the window's dialog font: the controls' extent, a note box
+// below them with room for a few lines, and above them the reason for
+// greyed settings.
 QSize CPrjTarnelDlg::WidestPage() const {
   const QFont font = plat::DialogFont(english_);
   const plat::DialogUnits du(font);
@@ -281,6 +282,8 @@ QSize CPrjTarnelDlg::WidestPage() const {
     }
     // A line to spare where labels grow to their texts.
     if (note) bottom = HeightWithNote(bottom, line, 1) + line;
+    // Above the controls, the reason where settings are greyed.
+    bottom += HeldNoteRoom(font, p->widthDu);
     page = page.expandedTo(QSize(right, bottom));
   }
   return page;

@@ -125,6 +125,7 @@ void CPrjTarnelDlg::OpenDatFile() {
   std::vector<uint8_t> image = baseImage_;
   if (!LoadDatFile(FileContextFor(Library().working.model), path, info, image, *settings)) return;
   current_ = *settings;
+  settingsRead_ = false;
   info_ = std::move(info);
   outputImage_ = image;
   baseImage_ = std::move(image);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
@@ -108,7 +109,12 @@ void CPrjTarnelDlg::LoadPage(int index) {
 bool CPrjTarnelDlg::LoadPageFromSettings(SETTINGS settings, int index) {
   const PageDeclaration* declaration = Pages().Find(Pages().IdAt(index));
   if (!declaration || declaration->ownLoad) return true;
-  if (FramePage* page = GetPage(index)) page->LoadSettings(settings);
+  FramePage* page = GetPage(index);
+  if (!page) return true;
+  page->LoadSettings(settings);
+  // The shown page may need other room now (its reason for greyed settings
+  // came or went).
+  if (page == currentPage_) PositionPage();
   return true;
 }
 
@@ -405,11 +411,17 @@ void CPrjTarnelDlg::ActivateTreePage() {
 
 bool CPrjTarnelDlg::ShowPage(FramePage* page) {
   if (!page) return false;
-  if (currentPage_ && currentPage_ != page) currentPage_->hide();
+  const bool another = currentPage_ != page;
+  if (currentPage_ && another) currentPage_->hide();
   currentPage_ = page;
   page->show();
   page->raise();
   PositionPage();
+  // Another page opens at its top, where it says what it holds back.
+  if (another) {
+    pageScroll_->verticalScrollBar()->setValue(0);
+    pageScroll_->horizontalScrollBar()->setValue(0);
+  }
   return true;
 }
 
@@ -482,6 +494,7 @@ bool CPrjTarnelDlg::IsModeCombinationAllowed(const SETTINGS* s, int readingMode,
 void CPrjTarnelDlg::OnDefaultAll() {
   CurrentPageAccepted();  // its warning, if any; the defaults replace the page
   current_ = reference_;
+  settingsRead_ = false;
   outputImage_ = baseImage_;
   LoadPage(currentIndex_);
   ResetOwnLoadPages(Pages(), *this);

@@ -196,6 +196,7 @@ void CPrjTarnelDlg::OnLoadSetData() {
   auto loaded = std::make_unique<SETTINGS>(current_);
   if (!transfer_->LoadSetData(image, *loaded, ImageEnv())) return;
   current_ = *loaded;
+  settingsRead_ = true;
   if (windowKit_.readBecomesBaseImage) baseImage_ = image;
   outputImage_ = std::move(image);
   if (current_.Adf.mode == kAdfModeScript)

@@ -9,10 +9,15 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
 #include <algorithm>
 #include <optional>
+
+#include "platform/qt/phrase_wrap.h"
 
 namespace testing_support {
 namespace {
@@ -70,6 +75,24 @@ void CheckText(const QWidget* w, std::vector<std::string>& out) {
     for (const QString& line : g->title().split(QLatin1Char('\n')))
       need = std::max(need, g->fontMetrics().horizontalAdvance(line) + 16);
     if (need > size.width()) report("title width", need, size.width());
+    return;
+  }
+  // A grid's rows hold a line of their font: a lower row cuts the bottom of
+  // its text ("(", "g", the Japanese face's descent).
+  if (auto* t = qobject_cast<const QTableView*>(w)) {
+    const QAbstractItemModel* model = t->model();
+    const int line = t->fontMetrics().height();
+    for (int r = 0; model && r < model->rowCount(); ++r) {
+      if (t->isRowHidden(r) || t->rowHeight(r) >= line) continue;
+      for (int c = 0; c < model->columnCount(); ++c) {
+        const QString text = model->index(r, c).data().toString();
+        if (text.isEmpty()) continue;
+        out.push_back(Name(w) + ": row " + std::to_string(r) + " \"" + text.toStdString() +
+                      "\" height needs " + std::to_string(line) + ", has " +
+                      std::to_string(t->rowHeight(r)));
+        break;
+      }
+    }
     return;
   }
   // A tree shows its names whole, without scrolling sideways (the names of
@@ -136,6 +159,50 @@ void CheckDrawnText(const QLabel* l, const std::vector<const QWidget*>& siblings
   out.push_back(problem);
 }
 
+// A wrapping label breaks a Japanese word (a phrase the window keeps on one
+// line) only where that word is wider than the widget holding the label:
+// where the holder has room for it, the label is to be made wide enough.
+// Latin words do not break; a line too narrow for one is cut (above).
+void CheckBrokenWords(const QLabel* l, std::vector<std::string>& out) {
+  const std::optional<DrawnText> drawn = TextOf(l);
+  if (!drawn || !l->wordWrap() || !l->parentWidget()) return;
+  const QString shown = QString(l->text()).replace(QLatin1Char('\n'), QChar::LineSeparator);
+  const QString plain = QString(shown).remove(QChar(plat::kWordJoiner));
+  // Where the words end, in the text without the joiners.
+  const QString joined = plat::PhraseWrapped(plain);
+  std::vector<qsizetype> ends;
+  QTextBoundaryFinder words(QTextBoundaryFinder::Line, joined);
+  for (qsizetype at = words.toNextBoundary(); at > 0; at = words.toNextBoundary())
+    ends.push_back(at - joined.left(at).count(QChar(plat::kWordJoiner)));
+  // Where the label's lines end, as it draws them.
+  QTextLayout layout(shown, l->font());
+  QTextOption option(l->alignment());
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  std::vector<qsizetype> lineStarts;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(drawn->box.width());
+    lineStarts.push_back(line.textStart());
+  }
+  layout.endLayout();
+  for (size_t i = 1; i < lineStarts.size(); ++i) {
+    const qsizetype at = lineStarts[i] - shown.left(lineStarts[i]).count(QChar(plat::kWordJoiner));
+    const auto end = std::lower_bound(ends.begin(), ends.end(), at);
+    if (end == ends.end() || *end == at) continue;
+    const qsizetype start = end == ends.begin() ? 0 : *(end - 1);
+    const QString word = plain.mid(start, *end - start).trimmed();
+    const bool japanese = std::any_of(word.begin(), word.end(), [](QChar c) {
+      return c.script() == QChar::Script_Hiragana || c.script() == QChar::Script_Katakana ||
+             c.script() == QChar::Script_Han;
+    });
+    const int need = l->fontMetrics().horizontalAdvance(word);
+    if (japanese && need <= l->parentWidget()->width())
+      out.push_back(Name(l) + ": breaks \"" + word.toStdString() + "\" (" + std::to_string(need) +
+                    " wide) in a line of " + std::to_string(drawn->box.width()));
+  }
+}
+
 void CheckSiblings(const QWidget* parent, std::vector<std::string>& out) {
   std::vector<const QWidget*> kids;
   for (QObject* o : parent->children())
@@ -163,7 +230,10 @@ void CheckSiblings(const QWidget* parent, std::vector<std::string>& out) {
     if (!inside.contains(w->geometry()))
       out.push_back(Name(w) + " reaches past the edge of " + Name(parent));
     CheckText(w, out);
-    if (auto* l = qobject_cast<const QLabel*>(w)) CheckDrawnText(l, kids, out);
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+      CheckDrawnText(l, kids, out);
+      CheckBrokenWords(l, out);
+    }
     // Controls laid out inside a composite control are its own business.
     const bool container = qobject_cast<const QGroupBox*>(w) ||
                            qobject_cast<const QStatusBar*>(w) ||

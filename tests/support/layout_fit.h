@@ -6,7 +6,8 @@
 // unfolded names without scrolling sideways, every control lies inside the
 // widget that holds it, no two sibling controls overlap unless one is a
 // group box holding the other, and what a group box holds sits inside its
-// frame, below its title.
+// frame, below its title; a grid's rows hold a line of their font, and a
+// label breaks no Japanese word that the widget holding it has room for.
 #include <QWidget>
 #include <string>
 #include <vector>

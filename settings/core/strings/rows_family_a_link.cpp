@@ -56,8 +56,8 @@ constexpr plat::StringEntry kRows[] = {
     {62145,
      "<Reading with Scanner Mounted on charger>\r\nPermit Reading with Scanner Mounted on charger",
      "<充電器に載せた状態での読み取り>\r\n充電器に載せた状態での読み取りを許可します。"},
-    {ids::a::kNotKept, "Kept neither by the reader nor in setting files: shown only.",
-     "リーダにも設定ファイルにも保持されないため、表示のみです。"},
+    {ids::a::kNotKept, "Kept neither by the scanner nor in setting files: shown only.",
+     "スキャナにも設定ファイルにも保持されないため、表示のみです。"},
     {ids::a::kMethodNotRead,
      "The scanner's settings do not tell this connection method: Load set data keeps the "
      "method shown.",

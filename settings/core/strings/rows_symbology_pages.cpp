@@ -129,16 +129,16 @@ constexpr plat::StringEntry kRows[] = {
     {11411, "Back-up prohibited", "バックアップ禁止"},
     {11412, "Back-up permitted", "バックアップ許可"},
     // Under a setting that the reader's parameters do not carry.
-    {19954, "Not held by the reader: shown only.", "リーダに保持されない設定です。"},
+    {19954, "Not held by the scanner: shown only.", "スキャナに保持されない設定です。"},
     // Where a page's notes are, while one of its settings is greyed so.
     {19994,
-     "The greyed settings are not held by the reader: they are shown only, and neither sent "
+     "The greyed settings are not held by the scanner: they are shown only, and neither sent "
      "nor saved.",
-     "グレー表示の設定はリーダに保持されません。表示のみで、送信も保存もされません。"},
-    // Under a setting the reader keeps in the bits of another page's setting
+     "グレー表示の設定はスキャナに保持されません。表示のみで、送信も保存もされません。"},
+    // Under a setting the scanner keeps in the bits of another page's setting
     // (the second where the model offers no subject of codes on a LCD alone).
     {19960,
-     "The reader keeps this with the illumination LED: set it there (always off or automatic: "
+     "The scanner keeps this with the illumination LED: set it there (always off or automatic: "
      "a LCD and paper, always on: paper).",
      "照明LEDと共通の設定です。照明LEDのページで設定してください（常時消灯・自動: LCDと紙、"
      "常時点灯: 紙）。"},

@@ -83,10 +83,17 @@ QString CDlgTerminal::StatusText(int part) const {
   return part >= 0 && part < 4 ? parts_[part]->text() : QString();
 }
 
+int CDlgTerminal::exec() {
+  if (!setUp_ && link_ && !SetUp()) return QDialog::Rejected;
+  return QDialog::exec();
+}
+
 void CDlgTerminal::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Without session data there is nothing to open (a layout check).
-  if (!setUp_ && link_) SetUp();
+  // Without session data there is nothing to open (a layout check); shown
+  // without exec, a port that does not open closes the window again.
+  if (!setUp_ && link_ && !SetUp())
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
   view_->setFocus();
 }
 
@@ -112,7 +119,7 @@ bool CDlgTerminal::OpenLink() {
                           parity.toStdString(), "NONE");
 }
 
-void CDlgTerminal::SetUp() {
+bool CDlgTerminal::SetUp() {
   setUp_ = true;
   if (!KeyboardMode()) {
     view_->setReadOnly(true);
@@ -121,13 +128,14 @@ void CDlgTerminal::SetUp() {
       plat::IMessageBox& box = messages_ ? *messages_ : fallback;
       const int text = OpenFailureText(*link_);
       box.Show(plat::MsgKind::Error, LoadResString(text), plat::MsgButtons::Ok, text);
-      return;
+      return false;
     }
     text_ = std::make_unique<TerminalText>(settings_.HeadTerm.terminator);
     link_->Purge();
   }
   SetTitleAndStatus();
   StartReceiving();
+  return true;
 }
 
 void CDlgTerminal::SetTitleAndStatus() {

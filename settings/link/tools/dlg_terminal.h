@@ -34,8 +34,11 @@ class CDlgTerminal : public QDialog {
   void SetSessionData(const START_DATA& start, const SETTINGS* settings, CSerialComm* link);
   // Where its error box goes; the system box when not set.
   void SetMessageBox(plat::IMessageBox* messages) { messages_ = messages; }
-  // Opens the port and starts reading (done when the window is first shown).
-  void SetUp();
+  // Opens the port and starts reading; false, told to the user, when the
+  // port did not open. Run before the window shows: a link that did not open
+  // opens no terminal.
+  bool SetUp();
+  int exec() override;
   // The menu's "Close": the kept-open Bluetooth port is dropped too.
   void OnMenuClose();
 

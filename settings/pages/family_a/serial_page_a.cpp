@@ -195,7 +195,10 @@ family_a::LinkTables LinkRows(const bt_link::Fragment& block) {
   family_a::LinkTables tables;
   tables.shown = {
       {{bt_link::kMethodGroup, bt_link::kToAdapter, bt_link::kToDevice}, bt},
-      {{serial_link::kMethodNote}, bt, [](const LinkScope& s) { return !MethodReadBack(s); }},
+      // Said after a read that could not tell the method, not before one.
+      {{serial_link::kMethodNote},
+       bt,
+       [](const LinkScope& s) { return s.applied.settingsRead && !MethodReadBack(s); }},
       {{serial_link::kCommGroup, serial_link::kNoAck, serial_link::kAckNak, serial_link::kPackHost},
        bt,
        [](const LinkScope& s) { return SerialAKey(s, &SA::availAcknak); }},

@@ -1,5 +1,6 @@
 #include "settings/pages/framework/flex_grid_ctrl.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -214,12 +215,15 @@ void CFlexGridCtrl::Refresh() {
   QFont f = fontName_.isEmpty() ? QFont() : QFont(fontName_);
   f.setPixelSize(std::max(1, static_cast<int>(fontSize_) * logicalDpiY() / 72));
   setFont(f);
-  verticalHeader()->setDefaultSectionSize(heights_[0]);
+  // A row holds a line of its font whatever height was asked: a face with
+  // deep descenders (the Japanese one) would lose the bottom of "(", "y".
+  const int h = std::max(heights_[0], QFontMetrics(f).height());
+  verticalHeader()->setDefaultSectionSize(h);
   clear();
   setRowCount(rows_);
   setColumnCount(cols_);
   for (int r = 0; r < rows_; ++r) {
-    setRowHeight(r, heights_[0]);
+    setRowHeight(r, h);
     for (int c = 0; c < cols_; ++c) setItem(r, c, new QTableWidgetItem(Cell(r, c)));
   }
   ApplyColWidths();
@@ -247,7 +251,6 @@ void CFlexGridCtrl::Refresh() {
     }
     // Vertical: the same over the rows below the fixed ones.
     const int fixedR = std::max(fixedRows_, 0);
-    const int h = heights_[0];
     const int roomV = height() - h * fixedR - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int u = fixedR + 1;
     sum = 0;

@@ -34,10 +34,12 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// "Not held by the reader: shown only."
+// "Not held by the scanner: shown only."
 constexpr int kNotHeldNote = 19954;
-// The same said of the page's greyed settings, where its notes are.
+// The same said of the page's greyed settings, above all else on the page.
 constexpr int kNotHeldPageNote = 19994;
+// The room around the reason above the controls.
+constexpr int kHeldNoteMargin = 5;
 
 // The width the lines of a wrapped label take.
 int LineWidth(const QLabel* l) { return l->contentsRect().width() - 2 * l->margin(); }
@@ -348,10 +350,7 @@ std::string FramePage::Text(int id) const {
 }
 
 void FramePage::SetText(int id, const std::string& text) {
-  if (id == ctl::kNoteBox && NoteBox()) {
-    pageNote_ = text;
-    return ShowNotes();
-  }
+  if (id == ctl::kNoteBox && NoteBox()) pageNote_ = text;
   SetCaption(Control(id), Q(text));
 }
 
@@ -396,8 +395,8 @@ void FramePage::Place(int id, int x, int y, int w, int h) {
   if (!c) return;
   const plat::DialogUnits du(font());
   const int width = c->width();
-  c->setGeometry(x < 0 ? c->x() : du.X(x), y < 0 ? c->y() : du.Y(y), w < 0 ? c->width() : du.X(w),
-                 h < 0 ? c->height() : du.Y(h));
+  c->setGeometry(x < 0 ? c->x() : du.X(x), y < 0 ? c->y() : du.Y(y) + contentTop_,
+                 w < 0 ? c->width() : du.X(w), h < 0 ? c->height() : du.Y(h));
   // A wrapped label's phrases were joined for the width it had.
   if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap() && l->width() != width)
     SetCaption(l, QString(l->text()).remove(QChar(plat::kWordJoiner)));
@@ -480,7 +479,7 @@ void FramePage::LoadSettings(SETTINGS settings) {
   loaded_ = true;
   OnLoad(settings);
   RunGates();
-  GreyUnheld();
+  GreyUnheld(true);
 }
 
 void FramePage::SetTexts(int linkType) {
@@ -489,6 +488,7 @@ void FramePage::SetTexts(int linkType) {
   PageContext ctx{*this, host_, declaration_.id};
   for (const BindingPtr& b : declaration_.bindings) b->Texts(linkType, ctx);
   OnTexts(linkType);
+  ShowHeldNote(true);
 }
 
 void FramePage::EnableByModel(const SETTINGS* settings) {
@@ -499,7 +499,7 @@ void FramePage::EnableByModel(std::shared_ptr<const SETTINGS> settings) {
   passed_ = std::move(settings);
   RunGates();
   OnEnable(*passed_);
-  GreyUnheld();
+  GreyUnheld(true);
 }
 
 void FramePage::RunGates() {
@@ -517,14 +517,14 @@ void FramePage::ControlChanged(int id) {
   if (std::find(now.begin(), now.end(), id) != now.end()) StoreSettings(&host_.CurrentSettings());
   RunGates();
   OnChanged(id);
-  GreyUnheld();
+  GreyUnheld(false);
 }
 
 // A setting the reader and the setting file have no place for is shown, not
 // offered: a change there would be neither sent nor kept. The block is asked
 // about the record as the page shows it, so a choice that makes a setting
 // held releases it at once.
-void FramePage::GreyUnheld() {
+void FramePage::GreyUnheld(bool settle) {
   if (!passed_) return;
   const std::vector<std::vector<FieldRef>>& fields = BindingFields();
   std::set<int> unheld;
@@ -558,11 +558,9 @@ void FramePage::GreyUnheld() {
     SetEnabled(id, false);
     SetToolTip(id, note);
   }
-  const bool shown =
+  heldNoteShown_ =
       std::any_of(unheld_.begin(), unheld_.end(), [this](int id) { return Shown(id); });
-  if (shown == heldNoteShown_) return;
-  heldNoteShown_ = shown;
-  ShowNotes();
+  ShowHeldNote(settle);
 }
 
 const std::vector<std::vector<FieldRef>>& FramePage::BindingFields() {
@@ -580,16 +578,43 @@ const std::vector<std::vector<FieldRef>>& FramePage::BindingFields() {
   return *bindingFields_;
 }
 
-void FramePage::ShowNotes() {
-  const int own = declaration_.heldNote ? declaration_.heldNote(host_.Model()) : 0;
-  const std::string reason =
-      heldNoteShown_ ? LoadResString(own ? own : kNotHeldPageNote) : std::string();
-  if (QPlainTextEdit* box = NoteBox()) {
-    const std::string text =
-        reason.empty() || pageNote_.empty() ? reason + pageNote_ : reason + "\n" + pageNote_;
-    return SetCaption(box, Q(text));
-  }
-  // Made the first time it has something to say.
+namespace {
+
+// As wide as the page is declared, whatever width the window gives it: the
+// room above the controls does not change with the window. The room it
+// takes.
+int FillHeldNote(QLabel& note, int pageWidthDu, int textId = kNotHeldPageNote) {
+  const int width = std::max(0, plat::DialogUnits(note.font()).X(pageWidthDu) - 10);
+  note.setText(plat::PhraseWrapped(Q(LoadResString(textId)), note.fontMetrics(), width));
+  const int height = note.heightForWidth(width);
+  note.setGeometry(5, kHeldNoteMargin, width, height);
+  return height + 2 * kHeldNoteMargin;
+}
+
+}  // namespace
+
+int HeldNoteRoom(const QFont& font, int widthDu) {
+  QLabel note;
+  note.setFont(font);
+  note.setWordWrap(true);
+  return FillHeldNote(note, widthDu);
+}
+
+int FramePage::UnbrokenWidth(int id) const {
+  auto* l = qobject_cast<QLabel*>(Control(id));
+  if (!l || !l->wordWrap() || l->text().isEmpty()) return 0;
+  // The frame and margins besides the line, and a pixel each side to spare.
+  const int px = plat::WidestPhrase(l->text(), l->fontMetrics()) + l->width() - LineWidth(l) + 2;
+  const int base = plat::DialogUnits(font()).BaseX();
+  return (4 * px + base - 1) / base;
+}
+
+// The reason stands above the controls, where the page opens, before the
+// page's own notes; the controls move down to make room for it. A choice on
+// the page that ends the greying leaves the room until the page is settled
+// again (loaded, enabled, retitled): the controls do not jump under the
+// pointer.
+void FramePage::ShowHeldNote(bool settle) {
   if (!heldNote_ && !heldNoteShown_) return;
   if (!heldNote_) {
     heldNote_ = new QLabel(this);
@@ -597,16 +622,22 @@ void FramePage::ShowNotes() {
     heldNote_->setWordWrap(true);
     heldNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
-  heldNote_->setText(plat::PhraseWrapped(Q(reason)));
   heldNote_->setVisible(heldNoteShown_);
-  PlaceHeldNote();
+  if (!heldNoteShown_) {
+    if (settle) MoveControlsDown(0);
+    return;
+  }
+  // A page may give its own reason for some models.
+  const int own = declaration_.heldNote ? declaration_.heldNote(host_.Model()) : 0;
+  const int room = FillHeldNote(*heldNote_, declaration_.widthDu, own ? own : kNotHeldPageNote);
+  if (settle || room > contentTop_) MoveControlsDown(room);
 }
 
-// Below the lowest control, across the page.
-void FramePage::PlaceHeldNote() {
-  if (!heldNote_) return;
-  const int width = std::max(0, this->width() - 10);
-  heldNote_->setGeometry(5, controlsBottom_ + 6, width, heldNote_->heightForWidth(width));
+void FramePage::MoveControlsDown(int top) {
+  const int by = top - contentTop_;
+  if (by == 0) return;
+  contentTop_ = top;
+  for (const auto& [id, w] : controls_) w->move(w->x(), w->y() + by);
 }
 
 // The check of the box holding the focus first, then every binding's own.
@@ -663,11 +694,10 @@ void FramePage::keyPressEvent(QKeyEvent* event) {
 
 // The note box fills the page below the 385-pixel control area, or below
 // the lowest control where a larger font has pushed the controls further.
-int FramePage::NoteTop() const { return std::max(385, controlsBottom_ + 6); }
+int FramePage::NoteTop() const { return std::max(385, controlsBottom_ + 6) + contentTop_; }
 
 void FramePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  PlaceHeldNote();
   if (QWidget* note = Control(ctl::kNoteBox)) {
     const int top = NoteTop();
     note->setGeometry(5, top, std::max(0, width() - 10), std::max(0, height() - top - 5));
@@ -681,8 +711,7 @@ QSize FramePage::NeededSize() const {
   QRect used;
   for (const QObject* child : children()) {
     const auto* w = qobject_cast<const QWidget*>(child);
-    if (w && w != note && w != heldNote_ && !w->isHidden() && !w->isWindow())
-      used |= w->geometry();
+    if (w && w != note && w != heldNote_ && !w->isHidden() && !w->isWindow()) used |= w->geometry();
   }
   // The not-held reason spans whatever width the page has: it asks for its
   // height only.
@@ -692,7 +721,8 @@ QSize FramePage::NeededSize() const {
   if (note && !note->isHidden())
     bottom =
         std::max(bottom, HeightWithNote(controlsBottom_, note->fontMetrics().height(),
-                                        static_cast<const QPlainTextEdit*>(note)->frameWidth()));
+                                        static_cast<const QPlainTextEdit*>(note)->frameWidth()) +
+                             contentTop_);
   return {used.right() + 1, bottom};
 }
 

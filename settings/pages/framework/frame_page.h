@@ -25,6 +25,10 @@ namespace tarnel {
 // `controlsBottom`, below them the note box with room for a few lines.
 int HeightWithNote(int controlsBottom, int noteLineHeight, int noteFrame);
 
+// The room the reason for greyed settings takes above the controls of a
+// page `widthDu` wide in `font`, where the page shows it.
+int HeldNoteRoom(const QFont& font, int widthDu);
+
 class FramePage : public QWidget, public PageControls {
   Q_OBJECT
 
@@ -86,6 +90,7 @@ class FramePage : public QWidget, public PageControls {
   bool Shown(int id) const override;
   bool Enabled(int id) const override;
   void Place(int id, int x, int y, int w, int h) override;
+  int UnbrokenWidth(int id) const override;
   bool HasFocus(int id) const override;
   void Focus(int id) override;
   // Gives the focus to a widget outside the page without checking the box
@@ -118,16 +123,17 @@ class FramePage : public QWidget, public PageControls {
   void ControlChanged(int id);
   void RunGates();
   // Greys the controls whose fields the model's block cannot hold, and
-  // says so in the page's notes.
-  void GreyUnheld();
+  // says so above them; `settle`: the page is being loaded or enabled, not
+  // changed by the user.
+  void GreyUnheld(bool settle);
   // The fields of each binding, in the declaration's order, and all of them
   // (with the choices likewise).
   const std::vector<std::vector<FieldRef>>& BindingFields();
-  // The note box shows the page's own note, after the reason for the
-  // greying while a greyed control shows; a page without a note box shows
-  // the reason below its controls.
-  void ShowNotes();
-  void PlaceHeldNote();
+  // The reason for the greying, above the controls while a greyed control
+  // shows.
+  void ShowHeldNote(bool settle);
+  // Every control `top` pixels below its declared place.
+  void MoveControlsDown(int top);
 
   const PageDeclaration& declaration_;
   std::map<int, QWidget*> controls_;
@@ -139,7 +145,8 @@ class FramePage : public QWidget, public PageControls {
   std::vector<FieldChoice> askedChoices_;                 // every binding's choices
   std::string pageNote_;                                  // what the bindings put in the note box
   bool heldNoteShown_ = false;                            // a shown control is greyed as not held
-  QLabel* heldNote_ = nullptr;  // the reason, where the page has no note box
+  QLabel* heldNote_ = nullptr;                            // the reason, above the controls
+  int contentTop_ = 0;  // how far the controls stand below their places
   bool loaded_ = false;
   std::shared_ptr<const SETTINGS> passed_;  // the last record the window enabled by
   int controlsBottom_ = 0;                  // the lowest pixel of the controls above the note box

@@ -54,6 +54,9 @@ class PageControls {
   virtual bool Enabled(int id) const { return Has(id); }
   // Moves a control (dialog units; a negative value keeps that one).
   virtual void Place(int /*id*/, int /*x*/, int /*y*/, int /*w*/ = -1, int /*h*/ = -1) {}
+  // The least width (dialog units) a wrapping label shows its caption in
+  // without breaking a word; 0 where that is not known.
+  virtual int UnbrokenWidth(int /*id*/) const { return 0; }
   virtual bool HasFocus(int id) const = 0;
   virtual void Focus(int id) = 0;
   // An edit box as the core field checks see it.

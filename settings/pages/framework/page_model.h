@@ -22,6 +22,9 @@ struct PageModel {
   bool extraPages = false;
   // The model's sound device in running text ("Speaker" or "Beeper").
   std::string_view soundWord;
+  // The settings shown came from the last read from the reader ("Load set
+  // data"), not from the defaults or a file.
+  bool settingsRead = false;
 
   std::string_view Series() const { return row ? std::string_view(row->productName) : ""; }
   // True when the series' product rule is the one named.

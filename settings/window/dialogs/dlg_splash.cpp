@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/module_version.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/phrase_wrap.h"
 #include "platform/qt/qt_services.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/window_ids.h"
@@ -60,9 +61,11 @@ CDlgSplash::CDlgSplash(bool english, const std::string& programFolder,
   // A data folder named by tarnelpath.ini means a product of another label.
   if (plat::FileExists(plat::JoinPath(plat::JoinPath(programFolder, "ini"), "tarnelpath.ini")))
     logo_->hide();
-  notice_->setText(QString::fromStdString(LoadResString(ids::kLegalNotice)));
   product->setFont(QFont(QStringLiteral("Arial"), 24));
   notice_->setFont(QFont(QStringLiteral("Arial"), 10));
+  // Its Japanese sentence wraps between phrases, not inside a word.
+  notice_->setText(plat::PhraseWrapped(QString::fromStdString(LoadResString(ids::kLegalNotice)),
+                                       notice_->fontMetrics(), notice_->contentsRect().width()));
   list_->setFont(QFont(QStringLiteral("Arial"), 10));
   list_->setHeaderLabels({QString::fromStdString(LoadResString(ids::kModuleFileColumn)),
                           QString::fromStdString(LoadResString(ids::kModuleVersionColumn))});

@@ -325,7 +325,7 @@ void PrintedReport::PrintPageFooter(int pageNumber) {
   painter.setFont(before);
 }
 
-int PrintedReport::PrintReportHeader(ReportContext& context, int x, int y) {
+int PrintedReport::PrintReportHeader(ReportContext& context, int x, int y, FileLines fileLines) {
   QPainter& painter = page_.Painter();
   const QFont before = painter.font();
   const int dpi = page_.DotsPerInch();
@@ -341,9 +341,11 @@ int PrintedReport::PrintReportHeader(ReportContext& context, int x, int y) {
   auto row = [&](const std::string& text) { y = PrintWrappedText(Q(text), x, y, &context, true); };
   row(LoadResString(ids::kHeaderModel) + model.substr(0, cut));
   row(LoadResString(ids::kHeaderParamVersion) + model.substr(cut));
-  row(LoadResString(ids::kHeaderFileName) + (context.twoColumn ? info.datName : info.adfName));
-  row(LoadResString(ids::kHeaderVersion) +
-      (context.adfDocument ? info.adfVersion : info.datVersion));
+  const std::string& name = context.twoColumn ? info.datName : info.adfName;
+  const std::string& version = context.adfDocument ? info.adfVersion : info.datVersion;
+  const bool always = fileLines == FileLines::Always;
+  if (always || !name.empty()) row(LoadResString(ids::kHeaderFileName) + name);
+  if (always || !version.empty()) row(LoadResString(ids::kHeaderVersion) + version);
   row(LoadResString(ids::kHeaderDate) + info.date);
 
   const QString label = Q(LoadResString(ids::kHeaderComment));

@@ -51,7 +51,10 @@ class PrintedReport : public ReportTarget {
   int NewReportPage(ReportContext& context);
   void PrintPageFooter(int pageNumber);
   void DrawColumnSeparator(int columnTop);
-  int PrintReportHeader(ReportContext& context, int x, int y);
+  // Which of the file lines (FILE NAME, VERSION) the header prints.
+  enum class FileLines { Always, WhenFilled };
+  int PrintReportHeader(ReportContext& context, int x, int y,
+                        FileLines fileLines = FileLines::Always);
 
   // The font the report rows use (selected again after a page break).
   void SetReportFont(const QFont& font);

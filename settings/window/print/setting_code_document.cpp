@@ -187,7 +187,8 @@ bool SettingCodeDocument::PrintConnectLabelPage(ReportContext& context,
   PrintPage& page = out_.Page();
   int x = std::max(0, out_.Dots(5.0) - page.OffsetX());
   int y = std::max(0, out_.Dots(6.0) - page.OffsetY());
-  y = out_.PrintReportHeader(context, x, y) + out_.Dots(5.0);
+  // The label names no setting file: the empty file lines are left out.
+  y = out_.PrintReportHeader(context, x, y, PrintedReport::FileLines::WhenFilled) + out_.Dots(5.0);
   out_.SetReportFont(PrintFont(PrintFontUse::Label, page.DotsPerInch(), out_.English()));
   out_.SelectReportFont();
   x += out_.TwoBlanksWidth();
@@ -197,7 +198,7 @@ bool SettingCodeDocument::PrintConnectLabelPage(ReportContext& context,
                                                     : "UO41=";
   y = out_.PlainLine(name + labelText, x, y);
   if (kind == LabelKind::Address) {
-    const CodeBytes code = AddressLabelCode(labelText, true);
+    const CodeBytes code = AddressLabelCode(labelText);
     if (code.ok())
       DrawSettingQrCodes(code.bytes, x, y, context, true);
     else
@@ -216,7 +217,7 @@ int SettingCodeDocument::RenderConnectLabelPreview(const ReportContext& context,
   out_.SelectReportFont();
   const int x = std::max(0, out_.Dots(5.0) - page.OffsetX()) + out_.TwoBlanksWidth();
   int y = std::max(0, out_.Dots(6.0) - page.OffsetY()) + static_cast<int>(0.5 * out_.Dots(14.0));
-  const CodeBytes code = AddressLabelCode(address, false);
+  const CodeBytes code = AddressLabelCode(address);
   if (!code.ok()) {
     ShowError(code.errorId, code.errorArg);
     return y;

@@ -45,7 +45,7 @@ class SettingCodeDocument {
   int RenderSettingQrPage(const ReportContext& context, PreviewMode mode);
   // The connection label page with its footer.
   bool PrintConnectLabelPage(ReportContext& context, const std::string& labelText, LabelKind kind);
-  // The address code of the preview, as typed; the y below it.
+  // The address code of the preview, as the label prints it; the y below it.
   int RenderConnectLabelPreview(const ReportContext& context, const std::string& address);
 
   bool ScriptTooLongForCodes() const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTimer>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -54,7 +55,18 @@ TEST(ReaderToolsOpenFailure, EachToolSaysWhatTheLinkLacks) {
          CDlgTerminal dialog;
          dialog.SetMessageBox(&rig.messages);
          dialog.SetSessionData(rig.start, rig.settings.get(), &rig.link);
-         dialog.show();
+         // Nothing opens over a link that did not open.
+         int opened = 0;
+         QTimer watch;
+         watch.setInterval(0);
+         QObject::connect(&watch, &QTimer::timeout, [&] {
+           if (!dialog.isVisible()) return;
+           ++opened;
+           dialog.reject();
+         });
+         watch.start();
+         EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+         EXPECT_EQ(opened, 0);
        }},
       {"scan test",
        [](ToolRig& rig) {

@@ -6,11 +6,18 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_services.h"
+#include "tests/support/layout_fit.h"
 
 namespace tarnel {
 namespace {
@@ -92,6 +99,41 @@ TEST(FlexGridCtrl, UnitsFollowTheScreenAndAlignmentCodesFoldIn) {
   EXPECT_EQ(CFlexGridCtrl::AlignmentOf(4), Qt::AlignHCenter | Qt::AlignVCenter);
   EXPECT_EQ(CFlexGridCtrl::AlignmentOf(12), CFlexGridCtrl::AlignmentOf(0));
   EXPECT_EQ(CFlexGridCtrl::AlignmentOf(8), Qt::AlignRight | Qt::AlignBottom);
+}
+
+// A row holds a line of the grid's face whatever height it was given: the
+// Japanese face reaches further below the line than the 9-point rows of the
+// unit rule, and "(分離)" or "(PARAF)" lost their bottoms. The layout check
+// tells a row too low for its text.
+TEST(FlexGridCtrl, RowsHoldALineOfTheirFace) {
+  for (const bool english : {true, false}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    QWidget holder;
+    holder.resize(400, 300);
+    auto* g = new CFlexGridCtrl(&holder);
+    g->setGeometry(10, 10, 300, 200);
+    g->SetFontName(plat::DialogFont(english).family());
+    g->SetTextMatrix(0, 0, QStringLiteral("CODE"));
+    g->SetTextMatrix(1, 0, QStringLiteral("EAN-13, EAN-8 2桁アドオン付き(分離)"));
+    g->SetTextMatrix(2, 0, QStringLiteral("Code 32 (PARAF)"));
+    for (const int units : {-1, 100}) {  // the unit rule's height, and a low one asked for
+      if (units > 0) g->SetRowHeight(-1, units);
+      g->Refresh();
+      const int line = QFontMetrics(g->font()).height();
+      for (int r = 0; r < 3; ++r) EXPECT_GE(g->rowHeight(r), line) << units << " row " << r;
+      EXPECT_EQ(testing_support::LayoutProblems(holder), std::vector<std::string>{}) << units;
+    }
+  }
+  QWidget holder;
+  auto* low = new QTableWidget(1, 1, &holder);
+  low->setItem(0, 0, new QTableWidgetItem(QStringLiteral("(分離)")));
+  low->verticalHeader()->setMinimumSectionSize(1);
+  low->setRowHeight(0, QFontMetrics(low->font()).height() - 2);
+  low->setGeometry(0, 0, 100, 50);
+  holder.resize(120, 60);
+  const std::vector<std::string> problems = testing_support::LayoutProblems(holder);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("row 0 \"(分離)\" height needs"), std::string::npos) << problems[0];
 }
 
 TEST(FlexGridCtrl, ScrollingKeepsTheFixedRowAndColumnsInPlace) {

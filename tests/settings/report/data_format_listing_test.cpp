@@ -525,19 +525,20 @@ TEST(HeadTermListing, TheAdapterChoosesTheForm) {
          r.HeadTerm.keyboardTerminator = 3;
        },
        {"HEADER/TERMINATOR", "*\tTerminator\t"}},
-      {"RS-232C reader with a keyboard adapter: heading only",
+      // No form lists an item: no heading stands alone.
+      {"RS-232C reader with a keyboard adapter: nothing",
        [](SETTINGS& c, SETTINGS&) {
          HeadTermKeys(c);
          roles::AdapterHostInterface(c) = 3;
          c.Head.interfaceType = 1;
        },
-       {"HEADER/TERMINATOR"}},
-      {"RS-232C adapter: heading only",
+       {}},
+      {"RS-232C adapter: nothing",
        [](SETTINGS& c, SETTINGS&) {
          HeadTermKeys(c);
          roles::AdapterHostInterface(c) = 0;
        },
-       {"HEADER/TERMINATOR"}},
+       {}},
   };
   RunCases(&ReportHeadTerm, cases);
 }

@@ -204,20 +204,18 @@ TEST(SettingCodeFrames, FixedCodes) {
 
   struct Case {
     std::string address;
-    bool upper;
     std::string code;  // empty: refused
   } cases[] = {
-      {"0012abCDef9A", true, "%% ADDR0012ABCDEF9A %%"},
-      {"0012abCDef9A", false, "%% ADDR0012abCDef9A %%"},
-      {"001122334455", true, "%% ADDR001122334455 %%"},
-      {"0012abCDef9", true, ""},    // 11 characters
-      {"0012abCDef9A0", true, ""},  // 13
-      {"0012abCDeg9A", true, ""},   // not hexadecimal
-      {"00:12:ab:CD", true, ""},
-      {"", false, ""},
+      {"0012abCDef9A", "%% ADDR0012ABCDEF9A %%"},
+      {"001122334455", "%% ADDR001122334455 %%"},
+      {"0012abCDef9", ""},    // 11 characters
+      {"0012abCDef9A0", ""},  // 13
+      {"0012abCDeg9A", ""},   // not hexadecimal
+      {"00:12:ab:CD", ""},
+      {"", ""},
   };
   for (const Case& c : cases) {
-    const CodeBytes code = AddressLabelCode(c.address, c.upper);
+    const CodeBytes code = AddressLabelCode(c.address);
     EXPECT_EQ(std::string(code.bytes.begin(), code.bytes.end()), c.code) << c.address;
     if (c.code.empty())
       EXPECT_EQ(code.errorId, ids::kAddressNotTwelveHex) << c.address;

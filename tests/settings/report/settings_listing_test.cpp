@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -500,6 +501,64 @@ TEST(SampleListings, MatchTheirGoldenFiles) {
     const std::string text = SettingsReportText(job, *model->current, *model->reference);
     if (std::getenv("QUORELL_WRITE_GOLDEN")) plat::WriteFileAtomically(folder + c.file, text);
     EXPECT_EQ(text, tarnel_test::ReadWholeFile(folder + c.file));
+  }
+}
+
+// What a formatter wrote, in order: L a line, I an item, R a heading's row.
+class WriterKinds : public ReportTarget {
+ public:
+  int Line(std::string_view, int, int y, ReportContext&) override { return Put('L', y); }
+  int Row(std::string_view, int, int y, ReportContext&) override { return Put('R', y); }
+  int Item(std::string_view, std::string_view, int, int y, ReportContext&) override {
+    return Put('I', y);
+  }
+  int MultiLineItem(std::string_view, std::string_view, int, int y, ReportContext&) override {
+    return Put('I', y);
+  }
+  std::string kinds;
+
+ private:
+  int Put(char kind, int y) {
+    kinds += kind;
+    return y;
+  }
+};
+
+// Every heading of family D's listing stands over a listed row: a category
+// writes nothing, or items under its heading, on every sample model and
+// every host interface of its adapter. (A line after an item may continue
+// the item's label.) The one line of the charger's USB-COM link is no
+// heading: it names the host link, which has no settings to list.
+TEST(SampleListings, EveryHeadingStandsOverARow) {
+  const ReportVariant& variant = FamilyDReport();
+  for (const char* name :
+       {"NVR41R07", "NVR41R08", "NVR45U07", "NVB41BC07", "NVB45B07", "PY620R07"}) {
+    auto model = tarnel_test::ApplySampleModel(name);
+    for (int host = 0; host <= 3; ++host) {
+      SETTINGS& cur = *model->current;
+      cur.UoSerial.hostInterface = host;
+      ReportFlags flags;
+      flags.soundDevice = model->wide.SoundDeviceWord[0];
+      WriterKinds target;
+      SettingsReport report(target, FamilyDProfile(), variant, flags);
+      const ReportScope scope = report.ScopeOf(cur, *model->reference);
+      std::vector<std::pair<std::string, ReportFormatter>> run;
+      if (const ReportFormatter interface = variant.interfaceOf(scope);
+          interface && interface != &ReportChargerUsbCom)
+        run.emplace_back("interface", interface);
+      for (const ReportCategory& category : variant.categories)
+        if (category.formatter && (!category.shown || category.shown(scope)))
+          run.emplace_back(category.headingId ? LoadResString(category.headingId) : "untitled",
+                           category.formatter);
+      for (const auto& [heading, formatter] : run) {
+        target.kinds.clear();
+        ReportContext context;
+        formatter(report, cur, *model->reference, context, 0, 0);
+        const std::string& k = target.kinds;
+        EXPECT_TRUE(k.empty() || k.find_first_of("IR") != std::string::npos)
+            << name << ", adapter host interface " << host << ": " << heading << " wrote " << k;
+      }
+    }
   }
 }
 

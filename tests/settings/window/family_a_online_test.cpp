@@ -367,7 +367,8 @@ TEST_F(FamilyABluetoothOnline, SerialPageValuesReachTheReader) {
 // set data" as far as the block tells it: a master and its device (on a
 // model with the no-change capability also a slave) show with "Connect to
 // optional Bluetooth device". Where "Connect to UO41" would send the same
-// block, the note beside the method says the read keeps the method shown.
+// block, the note beside the method says after the read that it keeps the
+// method shown; before any read there is nothing to say.
 TEST_F(FamilyABluetoothOnline, TheConnectionComesBackAsFarAsTheBlockTellsIt) {
   struct Case {
     const char* model;
@@ -387,7 +388,7 @@ TEST_F(FamilyABluetoothOnline, TheConnectionComesBackAsFarAsTheBlockTellsIt) {
     if (!BecomeBluetoothModel(c.model)) return;
     FramePage* page = StartOnSerialPage(c.model);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->Shown(serial_link::kMethodNote)) << "towards UO41";
+    EXPECT_FALSE(page->Shown(serial_link::kMethodNote)) << "towards UO41, before a read";
     page->Button(bt_link::kToDevice)->click();
     page->Button(c.mode)->click();
     if (c.mode == bt_link::kMaster) {
@@ -396,7 +397,7 @@ TEST_F(FamilyABluetoothOnline, TheConnectionComesBackAsFarAsTheBlockTellsIt) {
       emit list->activated(bt_link::kAddressRow);
       page->Edit(bt_link::kTargetBox)->SetText("0123456789ab");
     }
-    EXPECT_EQ(page->Shown(serial_link::kMethodNote), !c.told) << "before the send";
+    EXPECT_FALSE(page->Shown(serial_link::kMethodNote)) << "before the send";
     rig.messages.shown.clear();
     ASSERT_TRUE(rig.window->RunCommand(32785));
     EXPECT_EQ(rig.Texts().front(), "Update completed.") << ::testing::PrintToString(rig.Texts());
@@ -426,6 +427,42 @@ TEST_F(FamilyABluetoothOnline, TheConnectionComesBackAsFarAsTheBlockTellsIt) {
     rig.window.reset();
     bt.StopDevice();
   }
+}
+
+// The note that a read kept the method shown follows a read that could not
+// tell it: not an offline start, nor an online one, nor an opened file.
+TEST_F(FamilyABluetoothOnline, TheMethodNoteFollowsOnlyARead) {
+  const std::string file = rig.folder.DataFolder() + "/towards_uo41.dat";
+  // The serial page after `command` completed; nullptr (with a failure) else.
+  const auto after = [&](int command) -> FramePage* {
+    rig.chosenFiles = {file};
+    rig.messages.shown.clear();
+    EXPECT_TRUE(rig.window->RunCommand(command)) << command;
+    const std::vector<std::string> texts = rig.Texts();
+    if (texts.empty() || texts.back() != LoadResString(ids::kCompleted)) {
+      ADD_FAILURE() << command << ": " << ::testing::PrintToString(texts);
+      return nullptr;
+    }
+    return rig.ShowPage(PageId::Serial);
+  };
+  ASSERT_FALSE(rig.Start("LM41B10").has_value()) << ::testing::PrintToString(rig.Texts());
+  FramePage* page = rig.ShowPage(PageId::Serial);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->Checked(bt_link::kToAdapter));
+  EXPECT_FALSE(page->Shown(serial_link::kMethodNote)) << "offline";
+  ASSERT_NE(after(32772), nullptr);  // Save As
+  rig.window.reset();
+
+  if (!BecomeBluetoothModel("LM41B10")) return;
+  page = StartOnSerialPage("LM41B10");
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->Shown(serial_link::kMethodNote)) << "online, before a read";
+  page = after(32819);  // Load set data
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->Shown(serial_link::kMethodNote)) << "after the read";
+  page = after(32773);  // Open
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->Shown(serial_link::kMethodNote)) << "after opening a file";
 }
 
 }  // namespace

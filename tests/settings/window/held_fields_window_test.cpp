@@ -1,6 +1,6 @@
 // A setting the model's block does not hold is greyed, "shown only": the
-// greying follows what the page shows at once, the page says why where its
-// notes are (visible without hovering), and a choice the model's definition
+// greying follows what the page shows at once, the page says why first,
+// where it opens (visible without hovering), and a choice the model's definition
 // does not offer is not shown at all.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTreeWidget>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -24,8 +27,8 @@
 namespace tarnel {
 namespace {
 
-// "Not held by the reader: shown only." on a greyed control, and what the
-// page's notes say of its greyed settings.
+// "Not held by the scanner: shown only." on a greyed control, and what the
+// page says of its greyed settings.
 constexpr int kControlNote = 19954;
 constexpr int kPageNote = 19994;
 
@@ -78,6 +81,7 @@ TEST_P(HeldGreying, FollowsTheChoiceOnThePage) {
   FramePage* page = m.rig.ShowPage(c.page);
   ASSERT_NE(page, nullptr);
   for (int id : c.released) EXPECT_TRUE(GreyedAsNotHeld(page->Control(id))) << id;
+  const QPoint chosenAt = page->Control(c.choice)->pos();
   page->Button(c.choice)->click();
   for (int id : c.released) {
     const QWidget* control = page->Control(id);
@@ -85,6 +89,7 @@ TEST_P(HeldGreying, FollowsTheChoiceOnThePage) {
     EXPECT_TRUE(control->isVisibleTo(page)) << id;
     EXPECT_TRUE(control->toolTip().isEmpty()) << id;
   }
+  EXPECT_EQ(page->Control(c.choice)->pos(), chosenAt) << "the page moved under the pointer";
 }
 
 const ChoiceCase kChoices[] = {
@@ -100,71 +105,69 @@ INSTANTIATE_TEST_SUITE_P(Models, HeldGreying, ::testing::ValuesIn(kChoices),
                            return std::string(info.param.model) + "_" + std::to_string(info.index);
                          });
 
-struct NoteCase {
-  const char* model;
-  PageId page;
-  bool said;  // a greyed control shows: the page says why
-  const char* language;
-};
+class HeldNote : public ::testing::TestWithParam<testing::SampleCase> {};
 
-void PrintTo(const NoteCase& c, std::ostream* os) {
-  *os << c.model << " page " << static_cast<int>(c.page) << " " << c.language;
-}
-
-class HeldNote : public ::testing::TestWithParam<NoteCase> {};
-
-// The reason stands first in the note box, above the page's own note; a
-// page without a note box shows it below its controls, inside the page and
-// clear of every control, in either language.
-TEST_P(HeldNote, SaysWhyWhereThePageShowsNotes) {
-  const NoteCase& c = GetParam();
-  ModelWindow m(c.model, c.language);
-  ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
-  FramePage* page = m.rig.ShowPage(c.page);
-  ASSERT_NE(page, nullptr);
-  QApplication::processEvents();
-  if (const QPlainTextEdit* box = page->NoteBox()) {
-    EXPECT_EQ(Shown(box->toPlainText()).startsWith(Res(kPageNote)), c.said)
-        << box->toPlainText().toStdString();
-    EXPECT_EQ(page->Text(ctl::kNoteBox).find(LoadResString(kPageNote)), std::string::npos)
-        << "the page's own note is its own";
-    return;
-  }
-  const auto* note = page->findChild<QLabel*>(QStringLiteral("heldNote"));
-  ASSERT_EQ(note && note->isVisibleTo(page), c.said);
-  if (!c.said) return;
-  EXPECT_EQ(Shown(note->text()), Res(kPageNote));
-  EXPECT_TRUE(page->rect().contains(note->geometry())) << "inside the page";
-  EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "its text whole";
-  for (const QWidget* w : page->findChildren<QWidget*>()) {
-    if (w == note || w->parentWidget() != page || !w->isVisibleTo(page)) continue;
-    EXPECT_FALSE(w->geometry().intersects(note->geometry())) << w->objectName().toStdString();
-  }
-}
-
-std::vector<NoteCase> NoteCases() {
-  const NoteCase shown[] = {
-      {"NVR45U07", PageId::Upcean, true},     // eight settings beyond the short block
-      {"LM41B10", PageId::Keyboard, true},    // the Bluetooth-HID page, all grey
-      {"LM41B10", PageId::Serial, false},     // greyed only where the page hides
-      {"NVR45U07", PageId::ScannerId, true},  // no note box: below the controls
-      {"FJ78R10", PageId::HeadTerm, false},   // its greyed keyboard forms hidden
-  };
-  std::vector<NoteCase> out;
-  for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"})
-    for (NoteCase c : shown) {
-      c.language = language;
-      out.push_back(c);
+// Every page of every sample model that greys a setting its block does not
+// hold says why where it opens on a 1366 x 768 screen, without scrolling,
+// above everything else it shows (its own notes too); a page that greys
+// nothing shown says nothing.
+TEST_P(HeldNote, SaysWhyFirstWithoutScrolling) {
+  testing::WindowRig rig;
+  rig.env.screenArea = QRect(0, 0, 1366, 768);
+  testing::SampleWindow sample(rig, GetParam());
+  ASSERT_FALSE(rig.Start(GetParam().model).has_value()) << ::testing::PrintToString(rig.Texts());
+  CPrjTarnelDlg& w = *rig.window;
+  w.show();
+  sample.Release();
+  const QWidget* view = w.PageScroll()->viewport();
+  int said = 0;
+  for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+    if (!w.HasPage((*it)->data(0, Qt::UserRole).toInt())) continue;
+    w.SelectTreeItem(*it);
+    QApplication::processEvents();
+    FramePage* page = w.CurrentPage();
+    ASSERT_NE(page, nullptr);
+    const std::string where = (*it)->text(0).toStdString();
+    SCOPED_TRACE(where);
+    bool greyed = false;
+    for (const QWidget* c : page->findChildren<QWidget*>())
+      if (c->parentWidget() == page && c->isVisibleTo(page) && GreyedAsNotHeld(c)) greyed = true;
+    const auto* note = page->findChild<QLabel*>(QStringLiteral("heldNote"));
+    const bool shown = note && note->isVisibleTo(page);
+    ASSERT_EQ(shown, greyed);
+    if (!shown) continue;
+    ++said;
+    EXPECT_EQ(Shown(note->text()), Res(kPageNote));
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "its text whole";
+    const QRect seen(note->mapTo(view, QPoint(0, 0)), note->size());
+    EXPECT_TRUE(view->rect().contains(seen))
+        << "the note at " << seen.x() << "," << seen.y() << " " << seen.width() << "x"
+        << seen.height() << ", the page area " << view->width() << "x" << view->height();
+    for (const QWidget* c : page->findChildren<QWidget*>()) {
+      if (c == note || c->parentWidget() != page || !c->isVisibleTo(page)) continue;
+      EXPECT_GT(c->y(), note->geometry().bottom())
+          << "before the note: " << c->objectName().toStdString();
     }
+    if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
+      w.grab().save(QStringLiteral("%1/held_%2_%3_%4.png")
+                        .arg(folder, QString::fromStdString(GetParam().model),
+                             testing::LanguageName(GetParam()))
+                        .arg((*it)->data(0, Qt::UserRole).toInt()));
+  }
+  // Samples of each family that grey settings of their own on some pages.
+  const std::string model = GetParam().model;
+  if (model == "NVR45U07" || model == "LM41B10" || model == "SQB10R07") EXPECT_GT(said, 0);
+}
+
+std::vector<testing::SampleCase> AllSampleCases() {
+  std::vector<testing::SampleCase> out;
+  for (char family : {'D', 'A', 'B'})
+    for (const testing::SampleCase& c : testing::SampleCasesOf(family)) out.push_back(c);
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, HeldNote, ::testing::ValuesIn(NoteCases()),
-                         [](const ::testing::TestParamInfo<NoteCase>& info) {
-                           return std::string(info.param.model) + "_" +
-                                  std::to_string(static_cast<int>(info.param.page)) + "_" +
-                                  (info.param.language[0] == 'j' ? "Japanese" : "English");
-                         });
+INSTANTIATE_TEST_SUITE_P(Samples, HeldNote, ::testing::ValuesIn(AllSampleCases()),
+                         testing::SampleCaseName);
 
 struct SubjectCase {
   const char* model;

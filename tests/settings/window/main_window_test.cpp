@@ -30,6 +30,9 @@
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/protocol_ids.h"
+#include "settings/link/hid_link.h"
+#include "settings/link/tools/dlg_terminal.h"
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
 #include "settings/pages/adf/script_text.h"
 #include "settings/pages/family_d/family_d_pages.h"
@@ -41,6 +44,7 @@
 #include "settings/window/pickers/char_grid.h"
 #include "settings/window/pickers/select_ascii4.h"
 #include "settings/window/start_function.h"
+#include "tests/settings/link/fake_hid_backend.h"
 #include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/program_folder.h"
 #include "tests/support/layout_fit.h"
@@ -147,6 +151,44 @@ TEST_F(MainWindowTest, InterfaceLetterChoosesTheHidLink) {
     ASSERT_FALSE(w->StartUp().has_value());
     EXPECT_EQ(w->Link().HidMode(), std::string_view(letter) != "C") << '"' << letter << '"';
   }
+}
+
+// A communication check whose link does not open says why and opens no
+// terminal: on the USB-HID link without a reader, and on a serial port that
+// is not there.
+TEST_F(MainWindowTest, TheCommunicationCheckOpensOnlyOverALinkThatOpened) {
+  testing::FakeHidBackend noReader;
+  SetHidBackendForTests(&noReader);
+  struct Case {
+    const char* model;
+    const char* letter;  // the configuration interface
+    int told;
+  } cases[] = {{"NVR45U07", "H", ids::kScannerNotFound}, {"NVR41R08", "C", ids::kInvalidPort}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    Library().launch = LaunchFor(folder.Path(), c.model, "/nonexistent/tty");
+    launch::SetText(Library().launch.configInterface, c.letter);
+    Library().offline = 1;
+    auto w = std::make_unique<CPrjTarnelDlg>(FamilyDKit(), FamilyDWindowKit(), env);
+    ASSERT_FALSE(w->StartUp().has_value());
+    messages.shown.clear();
+    int opened = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* terminal = qobject_cast<CDlgTerminal*>(QApplication::activeModalWidget())) {
+        ++opened;
+        terminal->reject();
+      }
+    });
+    watch.start();
+    w->RunCommand(32784);
+    watch.stop();
+    EXPECT_EQ(opened, 0) << "a terminal over a link that did not open";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].textId, c.told);
+  }
+  SetHidBackendForTests(nullptr);
 }
 
 TEST_F(MainWindowTest, EnterAndEscNeverCloseTheWindowNorAPage) {

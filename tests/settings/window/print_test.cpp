@@ -130,6 +130,15 @@ class PrintTest : public ::testing::Test {
     return std::string(frame.bytes.begin(), frame.bytes.end());
   }
 
+  // What the code of preview `index` reads as.
+  std::string PreviewCode(size_t index) {
+    const fs::path picture = dir / ("preview" + std::to_string(index) + ".png");
+    const QImage& shown = previews.at(index);
+    EXPECT_TRUE(shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .save(QString::fromStdString(picture.string())));
+    return testing::PictureCodes(picture);
+  }
+
   WindowRig rig;
   fs::path dir = fs::path(rig.folder.DataFolder()) / "print";
   fs::path pdf = (fs::create_directories(dir), dir / "document.pdf");
@@ -518,6 +527,13 @@ ReportContext LabelContext() {
   return context;
 }
 
+// How often `part` stands in `text`.
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 TEST_F(PrintTest, AddressLabelPrintsTheAddressAndItsCodeInUpperCase) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
   printDialogs = 0;
@@ -529,6 +545,9 @@ TEST_F(PrintTest, AddressLabelPrintsTheAddressAndItsCodeInUpperCase) {
         "BLACK-AND-WHITE INVERTED CODES", "Address=00a0b1c2d3e4", "Page 1"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   EXPECT_EQ(text.find("old script"), std::string::npos);
+  // The label names no file: no empty FILE NAME or VERSION line.
+  EXPECT_EQ(text.find("FILE NAME"), std::string::npos) << text;
+  EXPECT_EQ(Occurrences(text, "VERSION :"), 1u) << "PARAMETER VERSION only\n" << text;
   const std::vector<std::string> codes = PdfCodes(pdf);
   ASSERT_EQ(codes.size(), 1u);
   EXPECT_EQ(codes[0], "%% ADDR00A0B1C2D3E4 %%");
@@ -628,6 +647,7 @@ TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
     printDialogs = 0;
     rig.messages.shown.clear();
     pressed.clear();
+    previews.clear();
     Start(c.model).show();
     FramePage* page = rig.ShowPage(PageId::Bluetooth);
     ASSERT_NE(page, nullptr);
@@ -647,6 +667,8 @@ TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
       if (central && kind && destination) {
         kind->setCurrentIndex(0);
         destination->setText("00a0b1c2d3e4");
+        if (QAbstractButton* preview = reach(Control<QAbstractButton>(specific, 1031), 1031))
+          preview->click();
         QTimer::singleShot(0, [&] {
           QWidget* label = QApplication::activeModalWidget();
           labelShown = label && label != specific;
@@ -678,19 +700,18 @@ TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
     const std::vector<std::string> codes = PdfCodes(pdf);
     ASSERT_EQ(codes.size(), 1u);
     EXPECT_EQ(codes[0], "%% ADDR00A0B1C2D3E4 %%");
+    // The preview shows the label that prints.
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(PreviewCode(0), codes[0]);
   }
 }
 
-TEST_F(PrintTest, LabelPreviewEncodesTheAddressAsTyped) {
+TEST_F(PrintTest, LabelPreviewShowsTheCodeTheLabelPrints) {
   CPrjTarnelDlg& w = Start("NVB41BC07");
   w.PreviewConnectLabel("00a0b1c2d3e4");
   ASSERT_EQ(previews.size(), 1u);
   EXPECT_EQ(previewTitle, "");
-  const fs::path picture = dir / "label.png";
-  ASSERT_TRUE(previews[0]
-                  .scaled(previews[0].size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                  .save(QString::fromStdString(picture.string())));
-  EXPECT_EQ(testing::PictureCodes(picture), "%% ADDR00a0b1c2d3e4 %%");
+  EXPECT_EQ(PreviewCode(0), "%% ADDR00A0B1C2D3E4 %%");
   EXPECT_EQ(printDialogs, 0);
 }
 

@@ -201,7 +201,9 @@ TEST(SmallDialogs, VersionDialogHasACaptionAndACloseButton) {
     EXPECT_EQ(heads->text(1).toStdString(), english ? "Version" : "バージョン");
     const auto* notice = splash.findChild<QLabel*>("1202");
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->text().contains(QStringLiteral("著作権法")), !english)
+    // (Without the joiners that keep its Japanese phrases whole.)
+    EXPECT_EQ(QString(notice->text()).remove(QChar(0x2060)).contains(QStringLiteral("著作権法")),
+              !english)
         << notice->text().toStdString();
     EXPECT_FALSE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(splash.windowFlags() & Qt::WindowTitleHint);

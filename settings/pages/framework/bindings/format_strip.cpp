@@ -1,6 +1,8 @@
 #include "settings/pages/framework/bindings/format_strip.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "settings/core/record/record_roles.h"
 #include "settings/core/strings/core_strings.h"
@@ -49,29 +51,75 @@ class FormatStripBinding : public Binding {
   void Build(PageControls& c) const override { Lay(c, false); }
   void Texts(int, PageContext& ctx) const override {
     for (const CellPlace& c : kCells) ctx.controls.SetText(c.id, LoadResString(c.textId));
+    Lay(ctx.controls, ctx.controls.Shown(strip::kScannerId));
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     const bool markFirst = s.Markdig.markPosition == 0;
     ctx.controls.SetText(strip::kFirst, LoadResString(markFirst ? kCodeMarkText : kPrefixText));
     ctx.controls.SetText(strip::kSecond, LoadResString(markFirst ? kPrefixText : kCodeMarkText));
   }
+  // Run after every change on the page too: the prefix and the code ID
+  // mark change places with the mark's position.
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
-    Lay(ctx.controls, passed.ScannerId.availScanMode != 0);
     ctx.controls.SetVisible(
         strip::kBcc, passed.Markdig.availBccTrans != 0 && roles::InterfaceKind(current) == 0);
+    Lay(ctx.controls, passed.ScannerId.availScanMode != 0);
   }
 
  private:
+  struct Slot {
+    int id, x, w;
+    int need;  // the width its longest word takes
+  };
+
   static void Lay(PageControls& c, bool scannerId) {
+    std::vector<Slot> slots;
     for (const CellPlace& cell : kCells) {
       if (cell.id == strip::kScannerId) {
         c.SetVisible(strip::kScannerId, scannerId);
         if (!scannerId) continue;
       }
-      const int x = scannerId ? cell.xScan : cell.x;
-      const int w = scannerId ? cell.wScan : cell.w;
-      c.Place(cell.id, x, -1, w, -1);
+      // A hidden cell gives all its room.
+      slots.push_back({cell.id, scannerId ? cell.xScan : cell.x, scannerId ? cell.wScan : cell.w,
+                       c.Shown(cell.id) ? c.UnbrokenWidth(cell.id) : 0});
     }
+    Widen(slots);
+    for (const Slot& s : slots) c.Place(s.id, s.x, -1, s.w, -1);
+  }
+
+  // A cell narrower than its longest word (a Japanese word is longer than
+  // the English one) takes the width from the cells with room to spare, so
+  // that no word breaks where the strip has room for it; the strip keeps
+  // its width and the gaps between its cells. Where it has not, the cells
+  // keep their widths.
+  static void Widen(std::vector<Slot>& slots) {
+    int more = 0, spare = 0;
+    for (const Slot& s : slots) {
+      more += std::max(0, s.need - s.w);
+      spare += std::max(0, s.w - s.need);
+    }
+    if (more == 0 || spare < more) return;
+    std::vector<int> gaps;
+    for (size_t i = 0; i + 1 < slots.size(); ++i)
+      gaps.push_back(slots[i + 1].x - slots[i].x - slots[i].w);
+    int taken = 0;
+    for (Slot& s : slots) {
+      if (s.need > s.w) {
+        s.w = s.need;
+      } else {
+        const int take = (s.w - s.need) * more / spare;
+        s.w -= take;
+        taken += take;
+      }
+    }
+    // What the shares rounded off, a unit at a time.
+    for (size_t i = 0; taken < more; i = (i + 1) % slots.size())
+      if (slots[i].w > slots[i].need) {
+        --slots[i].w;
+        ++taken;
+      }
+    for (size_t i = 0; i + 1 < slots.size(); ++i)
+      slots[i + 1].x = slots[i].x + slots[i].w + gaps[i];
   }
 };
 
