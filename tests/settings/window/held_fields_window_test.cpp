@@ -137,7 +137,10 @@ TEST_P(HeldNote, SaysWhyFirstWithoutScrolling) {
     ASSERT_EQ(shown, greyed);
     if (!shown) continue;
     ++said;
-    EXPECT_EQ(Shown(note->text()), Res(kPageNote));
+    // A page may give its own reason on some models.
+    const PageDeclaration& d = page->Declaration();
+    const int own = d.heldNote ? d.heldNote(w.Model()) : 0;
+    EXPECT_EQ(Shown(note->text()), Res(own ? own : kPageNote));
     EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "its text whole";
     const QRect seen(note->mapTo(view, QPoint(0, 0)), note->size());
     EXPECT_TRUE(view->rect().contains(seen))
