@@ -163,8 +163,8 @@ struct ReadStep {
   PageId page;
   int whileChecked;  // the step applies while this radio is on
   int click;         // and where the user had chosen this one
-  // and where this note showed as the user left the page (0: the page's own
-  // note always says it): a choice the read can tell needs no step.
+  // and where this note shows after the read (0: the page's own note always
+  // says it): a choice the read can tell needs no step.
   int note;
   const char* told;
 };
@@ -862,14 +862,6 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     ASSERT_EQ(rig.Texts().back(), LoadResString(ids::kCompleted))
         << Case() << ": Save As " << Texts();
     Compare(shown, View(*w), "before and after Save As");
-    // The read steps whose note the saved window shows.
-    std::set<PageId> told;
-    for (const ReadStep& step : kReadSteps) {
-      const int number = w->Pages().Number(step.page);
-      if (!step.note || !w->HasPage(number) || !ItemOf(*w, number) || !Visit(*w, number)) continue;
-      if (QWidget* note = w->CurrentPage()->Control(step.note); note && note->isVisible())
-        told.insert(step.page);
-    }
 
     // The file opened in a new window.
     w = Start();
@@ -905,10 +897,13 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
       const int number = w->Pages().Number(step.page);
       const auto was = shown.find(number);
       if (was == shown.end() || !was->second.controls.count(step.click) ||
-          was->second.controls.at(step.click).value != "on" ||
-          (step.note && !told.count(step.page)))
+          was->second.controls.at(step.click).value != "on")
         continue;
       if (!w->HasPage(number) || !ItemOf(*w, number) || !Visit(*w, number)) continue;
+      if (step.note) {
+        const QWidget* note = w->CurrentPage()->Control(step.note);
+        if (!note || !note->isVisible()) continue;
+      }
       if (w->CurrentPage()->Checked(step.whileChecked))
         if (QAbstractButton* b = w->CurrentPage()->Button(step.click)) b->click();
     }
