@@ -156,7 +156,7 @@ constexpr plat::StringEntry kRows[] = {
     {19972,
      "\"Do not change\" keeps the reader's Bluetooth settings, and so the link. Settings read "
      "over Bluetooth come with this choice; \"Change\" shows them as read and sends them.",
-     "「変更しない」はリーダのBluetooth設定を保持し、接続を保ちます。Bluetoothで読み込んだ設定は"
+     "「変更しない」はスキャナのBluetooth設定を保持し、接続を保ちます。Bluetoothで読み込んだ設定は"
      "この選択になります。「変更する」を選ぶと読み込んだ値を表示し、送信します。"},
     {11969,
      "When iAP is selected, the following settings are invalid.\r\n - Header / Terminator\r\n - "

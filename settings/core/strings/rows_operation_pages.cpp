@@ -75,7 +75,7 @@ constexpr plat::StringEntry kRows[] = {
      "待機中も通常の電流で動作します。"},
     {10572, "The reader saves power while waiting.", "待機中は省電力で動作します。"},
     {11029, "The reader switches itself off after this many minutes without use (5 to 640).",
-     "使用しない状態がこの時間(5～640分)続くと、リーダの電源が切れます。"},
+     "使用しない状態がこの時間(5～640分)続くと、スキャナの電源が切れます。"},
     // Output signal.
     {11944, "Signal output time", "信号出力時間"},
     {11943, "The signal is output for this time after a successful reading (10 to 2550 ms).",
@@ -86,7 +86,7 @@ constexpr plat::StringEntry kRows[] = {
     {11899, "The battery level is shown while a magic key is pressed.",
      "マジックキーを押している間、バッテリ残量を表示します。"},
     {19950, "The reader checks the battery level and warns when the batteries run low.",
-     "リーダが電池残量をチェックし、残量が少なくなると知らせます。"},
+     "スキャナが電池残量をチェックし、残量が少なくなると知らせます。"},
     {19951, "Choose this with alkaline batteries: the battery level is judged for them.",
      "アルカリ乾電池を使うときに選択します。電池残量をアルカリ乾電池として判定します。"},
     {19952, "Choose this with Ni-MH batteries: the battery level is judged for them.",

@@ -143,7 +143,7 @@ constexpr plat::StringEntry kRows[] = {
      "照明LEDと共通の設定です。照明LEDのページで設定してください（常時消灯・自動: LCDと紙、"
      "常時点灯: 紙）。"},
     {19981,
-     "The reader keeps this with the illumination LED: set it there (always off: a LCD, "
+     "The scanner keeps this with the illumination LED: set it there (always off: a LCD, "
      "automatic: both, always on: paper).",
      "照明LEDと共通の設定です。照明LEDのページで設定してください（常時消灯: LCD、自動: 両方、"
      "常時点灯: 紙）。"},
