@@ -153,8 +153,15 @@ constexpr plat::StringEntry kRows[] = {
      "Bluetooth設定を変更します。\r\n現在の通信設定のままにする場合は、選択を解除してください。"},
     {11761, "Keeps the Bluetooth settings. \r\nChanges by the Quorell 2D become invalid.",
      "Bluetooth設定を保持します。\r\nQuorell 2Dによる変更は無効になります。"},
+    // Beside the host of the Bluetooth keyboard of a model with a charger:
+    // the block has one destination, which the charger's interfaces take.
+    {19961,
+     "The scanner keeps one destination: while an interface through the charger is the one "
+     "chosen, it saves and sends the charger instead of this host.",
+     "スキャナが保持する接続先は一つです。充電器経由のインタフェースを選んでいる間は、"
+     "このホストではなく充電器を保存・送信します。"},
     {19972,
-     "\"Do not change\" keeps the reader's Bluetooth settings, and so the link. Settings read "
+     "\"Do not change\" keeps the scanner's Bluetooth settings, and so the link. Settings read "
      "over Bluetooth come with this choice; \"Change\" shows them as read and sends them.",
      "「変更しない」はスキャナのBluetooth設定を保持し、接続を保ちます。Bluetoothで読み込んだ設定は"
      "この選択になります。「変更する」を選ぶと読み込んだ値を表示し、送信します。"},

@@ -25,6 +25,8 @@ constexpr auto kAndroidHost = Field<&SETTINGS::Bluetooth, &B::windowsAndroid>();
 
 constexpr int kWindows = 1527, kPhone = 1528, kAndroid = 1006;
 constexpr int kBluetoothKeyboardManual = 1537, kAuto = 1536;
+// Says that the charger's interfaces take the destination.
+constexpr int kOneDestinationNote = 60001;
 
 // Separate Windows and Android hosts (a third destination radio).
 bool Split(const SETTINGS& s) { return s.Bluetooth.availDevideWindowsAndroid != 0; }
@@ -199,6 +201,7 @@ const PageDeclaration& BluetoothKeyboardPage() {
                    {1561, ControlKind::Radio, 11758, 176, 150, 74, 10},
                    {1562, ControlKind::Radio, 11759, 252, 150, 74, 10},
                    {1564, ControlKind::GroupBox, 10959, 168, 166, 164, 22},
+                   {kOneDestinationNote, ControlKind::Static, 19961, 170, 191, 162, 27},
                    {1565, ControlKind::Radio, 0, 174, 176, 38, 10},
                    {1566, ControlKind::Radio, 0, 213, 176, 38, 10},
                    {1567, ControlKind::Radio, 0, 252, 176, 38, 10},

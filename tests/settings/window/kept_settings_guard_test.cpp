@@ -115,6 +115,22 @@ const KeptException kExceptions[] = {
     {{PageId::ChargerSheet}, 1027, "the other adapter button"},
 };
 
+// Settings the block keeps in the place of the interface itself: they come
+// back only where their page is the interface saved, as the note on their
+// page says.
+struct KeptWithInterface {
+  PageId page;
+  std::vector<int> controls;
+  int note;
+};
+
+const KeptWithInterface kKeptWithInterface[] = {
+    // "The scanner keeps one destination: while an interface through the
+    // charger is the one chosen, it saves and sends the charger instead of
+    // this host."
+    {PageId::BluetoothKeyboard, {1527, 1528, 1006}, 60001},
+};
+
 // What "Load set data" does not bring from the reader, and what it tells
 // the user about it: those controls keep what the window held.
 struct NotRead {
@@ -672,6 +688,15 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
           return true;
       return false;
     };
+    // Only once the page said so, and only where another interface was saved.
+    const auto keptWithAnother = [&](int number, int control) {
+      for (const KeptWithInterface& k : kKeptWithInterface)
+        if (k.page == kept.at(number).id && number != savedInterface_ &&
+            toldWithInterface_.count(number) &&
+            std::find(k.controls.begin(), k.controls.end(), control) != k.controls.end())
+          return true;
+      return false;
+    };
     for (const auto& [number, page] : kept) {
       const std::string where =
           Case() + ", " + road + ", page " + std::to_string(number) + " \"" + page.name + "\"";
@@ -685,7 +710,8 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         const Shown& now = it == other->second.controls.end() ? Shown{} : it->second;
         if (!shown.visible && !now.visible) continue;
         const std::string was = Describe(shown), is = Describe(now);
-        if (was == is || ExceptionFor(page.id, id % kTabKey) || notBrought(page.id, id % kTabKey))
+        if (was == is || ExceptionFor(page.id, id % kTabKey) || notBrought(page.id, id % kTabKey) ||
+            keptWithAnother(number, id % kTabKey))
           continue;
         ADD_FAILURE() << where << ", " << shown.kind << " " << id % kTabKey
                       << (id >= kTabKey ? " (tab " + std::to_string(id / kTabKey) + ")" : "")
@@ -850,6 +876,14 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     // the file and the reader give it back.
     const WindowView shown = View(*w, chosen);
     ASSERT_TRUE(!chosen || w->CurrentPageIndex() == chosen) << Case();
+    savedInterface_ = chosen;
+    toldWithInterface_.clear();
+    for (const KeptWithInterface& k : kKeptWithInterface) {
+      const int number = w->Pages().Number(k.page);
+      const FramePage* page = w->HasPage(number) ? w->GetPage(number) : nullptr;
+      const QWidget* note = page ? page->Control(k.note) : nullptr;
+      if (note && note->isVisibleTo(page)) toldWithInterface_.insert(number);
+    }
     // Save As keeps the settings and, in the ADF script mode, the script file.
     rig.messages.shown.clear();
     rig.chosenFiles = {file_, adfFile_};
@@ -938,6 +972,8 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   int checkIndex_ = 0;                   // the check boxes of the page met so far in the round
   std::set<QWidget*> usableAtStart_;     // the page's controls usable before the round set any
   int rounds_ = 1;                       // the most options a control of the model has
+  int savedInterface_ = 0;               // the interface item the round saved with
+  std::set<int> toldWithInterface_;      // pages whose note says what their interface keeps
   // The controls met usable, and those changed, in this case's rounds.
   std::set<std::pair<std::string, int>> seenControls_, changedControls_;
 };

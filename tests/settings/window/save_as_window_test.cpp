@@ -60,7 +60,7 @@ TEST(SaveAsWindow, LeavesEverySettingAsThePagesLeftIt) {
   }
 }
 
-constexpr int kWindowsHost = 1527, kPhoneHost = 1528;
+constexpr int kWindowsHost = 1527, kPhoneHost = 1528, kOneDestinationNote = 60001;
 
 // The reported road: the keyboard host iPhone/iPad, then the charger's
 // USB-COM chosen and saved. Coming back to the Bluetooth keyboard finds the
@@ -71,6 +71,11 @@ TEST(SaveAsWindow, TheBluetoothKeyboardHostOutlivesASaveThroughTheCharger) {
   ASSERT_FALSE(rig.Start("NVB41BC07").has_value());
   FramePage* keyboard = rig.ShowPage(PageId::BluetoothKeyboard);
   ASSERT_NE(keyboard, nullptr);
+  // The page says that the charger's interfaces take the one destination
+  // the scanner keeps.
+  const QWidget* note = keyboard->Control(kOneDestinationNote);
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisibleTo(keyboard));
   keyboard->Button(kPhoneHost)->click();
   for (PageId other : {PageId::Serial, PageId::Keyboard}) {
     SCOPED_TRACE(static_cast<int>(other));
