@@ -711,13 +711,9 @@ QSize FramePage::NeededSize() const {
   QRect used;
   for (const QObject* child : children()) {
     const auto* w = qobject_cast<const QWidget*>(child);
-    if (w && w != note && w != heldNote_ && !w->isHidden() && !w->isWindow()) used |= w->geometry();
+    if (w && w != note && !w->isHidden() && !w->isWindow()) used |= w->geometry();
   }
-  // The not-held reason spans whatever width the page has: it asks for its
-  // height only.
   int bottom = used.bottom() + 1;
-  if (heldNote_ && !heldNote_->isHidden())
-    bottom = std::max(bottom, heldNote_->y() + heldNote_->heightForWidth(heldNote_->width()));
   if (note && !note->isHidden())
     bottom =
         std::max(bottom, HeightWithNote(controlsBottom_, note->fontMetrics().height(),
