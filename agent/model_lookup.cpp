@@ -17,10 +17,10 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/file_link_keys.h"
 #include "settings/core/files/param_image_reader.h"
+#include "settings/core/files/reader_block_read.h"
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/files/setting_file_text.h"
 #include "settings/core/image/image_family.h"
-#include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/kit/family_kit.h"
@@ -104,24 +104,25 @@ bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& r
   const tarnel::FamilyKit& kit = *KitOfReader(reader);
   tarnel::SETTINGS& s = model->settings;
   const size_t bytes = std::min(image.size(), static_cast<size_t>(kit.profile.ParamImageSize()));
-  if (!tarnel::ParamImageToSettings(
-          image.first(bytes), s,
-          tarnel::ModelImageEnv(kit.image, modelLines, model->wide, nullptr)))
+  // Read as the family's library reads it from the reader.
+  if (!tarnel::ReaderBlockToSettings(
+          image.first(bytes), s, tarnel::ModelImageEnv(kit.image, modelLines, model->wide, nullptr),
+          kit.profile))
     return false;
   const tarnel::BluetoothKeys keys = tarnel::BluetoothKeysRequiredBy(kit.profile, s);
   out.connectMethod = s.Bluetooth.connectMethod;
   out.security = s.Bluetooth.security;
   if (!tarnel::TakesLinkNumbers(out.connectMethod, out.security, keys)) return false;
+  // Where the family's block holds no connection the file asks for no
+  // change: the reader keeps its own.
+  if (!keys.connectionSent) {
+    out.connectKeyword = tarnel::kNoChangeKeyword;
+    out.connectData.clear();
+    return true;
+  }
   out.connectKeyword = tarnel::KeywordOfConnectKind(s.Bluetooth.connectKind);
   out.connectData.assign(s.Bluetooth.connectData,
                          strnlen(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData));
-  // Where the family's block holds no connection, or holds none its
-  // library takes, the file asks for no change: the reader keeps its own.
-  if (!keys.connectionSent ||
-      !tarnel::TakesConnectionKeys(out.connectKeyword, out.connectData, keys)) {
-    out.connectKeyword = tarnel::kNoChangeKeyword;
-    out.connectData.clear();
-  }
   return true;
 }
 

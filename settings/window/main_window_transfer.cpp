@@ -189,7 +189,7 @@ void CPrjTarnelDlg::OnLoadSetData() {
   ReaderWork work(*this);
   std::vector<uint8_t> image = outputImage_;
   auto loaded = std::make_unique<SETTINGS>(current_);
-  if (!transfer_->LoadSetData(image, *loaded, ImageEnv())) return;
+  if (!transfer_->LoadSetData(image, *loaded, ImageEnv(), kit_.profile)) return;
   current_ = *loaded;
   if (windowKit_.readBecomesBaseImage) baseImage_ = image;
   outputImage_ = std::move(image);
