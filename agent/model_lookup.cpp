@@ -32,6 +32,19 @@ std::string_view LastTwo(std::string_view text) {
   return text.size() <= 2 ? text : text.substr(text.size() - 2);
 }
 
+// The row's model definition where it is whole for the row's family; a
+// family without a settings library here takes one that any family takes
+// whole. A damaged file gives none, as a missing one does.
+std::optional<plat::IniDocument> RowDefinition(const std::string& folder, const MTYPE_DATA& row) {
+  const std::string path = tarnel::ModelDefinitionPath(launch::Text(row.modelName), folder);
+  if (path.empty()) return std::nullopt;
+  if (const tarnel::FamilyKit* kit = tarnel::KitOfLetter(launch::FamilyLetterOf(row)))
+    return tarnel::WholeDefinition(path, kit->profile);
+  for (const tarnel::FamilyKit* kit : tarnel::AllKits())
+    if (auto definition = tarnel::WholeDefinition(path, kit->profile)) return definition;
+  return std::nullopt;
+}
+
 std::optional<MTYPE_DATA> FirstMatch(const std::string& folder, std::string_view identification) {
   std::string text;
   const std::string path = launch::ModelListPath(folder);
@@ -71,17 +84,18 @@ struct ModelState {
   tarnel::ModelWideValues wide;
 };
 
-// Null without the family or the model's definition.
+// Null without the family or the model's whole definition: a damaged one
+// says no more than a missing one.
 std::unique_ptr<ModelState> ModelSettings(const std::string& programFolder,
                                           const READER_INFO& reader) {
   const tarnel::FamilyKit* kit = KitOfReader(reader);
-  const std::string definition =
-      tarnel::ModelDefinitionPath(FieldView(reader.modelName), programFolder);
-  if (!kit || definition.empty() || !plat::IsRegularFile(definition)) return nullptr;
+  const std::string path = tarnel::ModelDefinitionPath(FieldView(reader.modelName), programFolder);
+  if (!kit || path.empty()) return nullptr;
+  const std::optional<plat::IniDocument> definition = tarnel::WholeDefinition(path, kit->profile);
+  if (!definition) return nullptr;
   auto model = std::make_unique<ModelState>();
   if (!tarnel::InitSettings(model->settings, kit->profile)) return nullptr;
-  tarnel::ApplyModelDefinition({}, plat::IniDocument::Load(definition), model->settings,
-                               model->wide, kit->profile);
+  tarnel::ApplyModelDefinition({}, *definition, model->settings, model->wide, kit->profile);
   return model;
 }
 
@@ -178,12 +192,9 @@ bool LookupModelRecord(const std::string& programFolder, std::string_view identi
 
   // A model name from the list names a file only when it cannot leave the folder.
   std::string rewrite, machine;
-  const std::string_view model = launch::Text(row->modelName);
-  if (plat::IsSafePathComponent(model)) {
-    const plat::IniDocument definition = plat::IniDocument::Load(
-        plat::JoinPath(plat::JoinPath(programFolder, "ini"), std::string(model) + ".ini"));
-    rewrite = definition.GetString("SCANNERTYPE", "REWRITE").substr(0, 63);
-    machine = definition.GetString("SCANNERTYPE", "MACHINENAME").substr(0, 63);
+  if (const auto definition = RowDefinition(programFolder, *row)) {
+    rewrite = definition->GetString("SCANNERTYPE", "REWRITE").substr(0, 63);
+    machine = definition->GetString("SCANNERTYPE", "MACHINENAME").substr(0, 63);
   }
   const std::string_view reported = FieldView(record.reportedModel);
   if (machine.empty()) machine = std::string(reported);
