@@ -60,7 +60,7 @@ void CPrjTarnelDlg::CreateSession() {
   session_ = std::make_unique<ReaderSession>(*link_, current_, PortSourceOf(Library().working), ui_,
                                              SessionRulesOf(kit_, Library().working));
   commandUi_ = std::make_unique<WindowCommandUi>(*this, ui_);
-  const ModelSource models = ModelSource::FromFolder(programFolder_);
+  const ModelSource models = ModelSource::FromFolder(programFolder_, ProfileOfLetter);
   transfer_ = std::make_unique<SettingsTransfer>(*session_, current_, Library().working, reader_,
                                                  *commandUi_, models);
   identification_ = std::make_unique<ReaderIdentification>(

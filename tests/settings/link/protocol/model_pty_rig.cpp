@@ -119,7 +119,7 @@ ModelPtyRig::ModelPtyRig(const std::string& model, uint32_t clockStepMs,
                                                     services, tarnel::SessionRulesOf(*kit, launch));
   transfer = std::make_unique<tarnel::SettingsTransfer>(
       *session, settings, launch, state, *host,
-      tarnel::ModelSource::FromFolder(plat::ProgramFolder()));
+      tarnel::ModelSource::FromFolder(plat::ProgramFolder(), tarnel::ProfileOfLetter));
 }
 
 ModelPtyRig::~ModelPtyRig() {
