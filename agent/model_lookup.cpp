@@ -142,7 +142,7 @@ bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& r
 
 bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& reader,
                           int modelLines, const tarnel::FileLinkKeys& keys,
-                          std::span<uint8_t> image) {
+                          const std::string& defaultPin, std::span<uint8_t> image) {
   const tarnel::FamilyKit* kit = KitOfReader(reader);
   if (!kit) return false;
   // Without the model's definition its library starts on the family's
@@ -152,8 +152,9 @@ bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& r
     model = std::make_unique<ModelState>();
     if (!tarnel::InitSettings(model->settings, kit->profile)) return false;
   }
-  return tarnel::PutLinkKeysOverBlock(BlockModelOf(*kit, *model, modelLines), keys,
-                                      FamilyBlock(*kit, image));
+  tarnel::BlockModel block = BlockModelOf(*kit, *model, modelLines);
+  block.defaultPin = defaultPin.c_str();
+  return tarnel::PutLinkKeysOverBlock(block, keys, FamilyBlock(*kit, image));
 }
 
 tarnel::BluetoothKeys ReaderBluetoothKeys(const std::string& programFolder,

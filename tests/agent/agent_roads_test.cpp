@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "platform/window_services.h"
+#include "settings/core/config/app_config.h"
 #include "settings/core/files/model_application.h"
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/files/setting_file_load.h"
@@ -55,8 +56,10 @@ const Road kRoads[] = {
 class ModelAgent {
  public:
   // `programFolder` holds the model list, definitions and default files the
-  // agent reads (the build's own by default).
-  explicit ModelAgent(const std::string& model, const std::string& programFolder = BinFolder()) {
+  // agent reads (the build's own by default); `dataFolder` the settings
+  // libraries' data folder.
+  explicit ModelAgent(const std::string& model, const std::string& programFolder = BinFolder(),
+                      const std::string& dataFolder = {}) {
     std::string error;
     loaded = sim::LoadModelReader(BinFolder(), model, record, error);
     EXPECT_TRUE(loaded) << error;
@@ -72,7 +75,7 @@ class ModelAgent {
     config.logPath = plat::JoinPath(folder.Path(), "Voskel.log");
     agent = std::make_unique<Agent>(
         config,
-        Agent::Places{programFolder, plat::JoinPath(folder.Path(), "usb"), BinFolder()},
+        Agent::Places{programFolder, plat::JoinPath(folder.Path(), "usb"), BinFolder(), dataFolder},
         nullptr);
     SetCommIF(agent->State(), 1);
     SetLineConfiguration(agent->State(), "38400", "8", "1", "NONE");
@@ -459,6 +462,47 @@ TEST(AgentRoads, ADamagedDefinitionReadsAsAMissingOne) {
       EXPECT_EQ(OutcomeOn(road, program), missing);
     }
   }
+}
+
+// The PIN a reader gets when a file's keys turn its security off is the one
+// the libraries' configuration names: the agent and the family's library
+// send the same block of the same file.
+TEST(AgentRoads, AFileTurningSecurityOffSendsTheConfiguredPinOnEveryRoad) {
+  const Road& road = kRoads[4];
+  ASSERT_STREQ(road.model, "LM41B10");
+  tarnel::testing::TempFolder data;
+  const std::string config = tarnel::AppConfigPath(data.Path());
+  ASSERT_TRUE(plat::MakeFolders(plat::FolderOf(config)));
+  ASSERT_TRUE(plat::WriteFileAtomically(config, "[BLUETOOTH]\nDEFAULT_PIN=4711\n"));
+  ModelAgent rig(road.model, BinFolder(), data.Path());
+  ASSERT_TRUE(rig.Ready());
+  const tarnel::FamilyKit& kit = road.kit();
+  // The reader with security on and a PIN of its own.
+  rig.SetDeviceImage(
+      WithConnection(road, rig, rig.DeviceImage(), kConnectByAddress, "0123456789AB", "98765432"));
+  const std::string dat = rig.Path("reader.dat"), edited = rig.Path("edited.dat");
+  ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+  plat::IniDocument doc = plat::IniDocument::Load(dat);
+  ASSERT_EQ(doc.GetString("PARAMETERS", "Security"), "1");
+  doc.Set("PARAMETERS", "Security", "0");
+  ASSERT_TRUE(doc.Save(edited));
+
+  const auto opened = OpenInLibrary(kit, rig.record, edited);
+  ASSERT_TRUE(opened);
+  std::vector<uint8_t> librarySends(opened->image.size());
+  ASSERT_TRUE(tarnel::BuildOutputImage(
+      kit.image, opened->info.lineCount, opened->wide, opened->image, librarySends,
+      *opened->current,
+      tarnel::LoadAppConfig(config, true, kit.profile).defaultBluetoothPin.c_str()));
+  ASSERT_EQ(std::string(librarySends.begin() + 469, librarySends.begin() + 477),
+            std::string("4711") + std::string(4, '\0'));
+
+  ASSERT_EQ(rig.agent->UpdateScannerConfiguration(edited), kOk);
+  const std::vector<uint8_t> agentSent = rig.DeviceImage();
+  const size_t used = static_cast<size_t>(opened->info.lineCount) * 16;
+  EXPECT_EQ(std::vector<uint8_t>(agentSent.begin(), agentSent.begin() + used),
+            std::vector<uint8_t>(librarySends.begin(), librarySends.begin() + used))
+      << "both roads send the same block";
 }
 
 }  // namespace
