@@ -21,6 +21,9 @@ class Agent {
     std::string programFolder;  // its ini/ holds the model list
     std::string usbDeviceRoot;  // the system's list of USB devices
     std::string libraryFolder;  // the agent's own folder, with the settings libraries
+    // The settings libraries' data folder: its ini/tarnelapp.ini holds
+    // their configuration (launch::DataFolderOf the program folder).
+    std::string dataFolder;
   };
   Agent(const AgentConfig& config, Places places, plat::IClock* clock = nullptr);
 

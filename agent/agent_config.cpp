@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/config/app_config.h"
 
 namespace voskel {
 
@@ -12,6 +13,11 @@ std::string WithExtension(const std::string& path, const char* extension) {
   const size_t dot = path.rfind('.');
   const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
   return (hasExtension ? path.substr(0, dot) : path) + extension;
+}
+
+std::string LibrariesConfigPath(const std::string& dataFolder, const std::string& programFolder) {
+  const std::string own = tarnel::AppConfigPath(dataFolder);
+  return !dataFolder.empty() && plat::FileExists(own) ? own : tarnel::AppConfigPath(programFolder);
 }
 
 namespace {

@@ -23,6 +23,10 @@ struct AgentConfig {
   static AgentConfig Load(const std::string& libraryPath);
 };
 
+// The settings libraries' configuration: tarnelapp.ini in their data
+// folder, or while it has none yet the program's copy they start from.
+std::string LibrariesConfigPath(const std::string& dataFolder, const std::string& programFolder);
+
 // The path with its extension replaced (or added).
 std::string WithExtension(const std::string& path, const char* extension);
 

@@ -17,10 +17,10 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/file_link_keys.h"
 #include "settings/core/files/param_image_reader.h"
+#include "settings/core/files/reader_block_read.h"
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/files/setting_file_text.h"
 #include "settings/core/image/image_family.h"
-#include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/kit/family_kit.h"
@@ -30,6 +30,19 @@ namespace {
 
 std::string_view LastTwo(std::string_view text) {
   return text.size() <= 2 ? text : text.substr(text.size() - 2);
+}
+
+// The row's model definition where it is whole for the row's family; a
+// family without a settings library here takes one that any family takes
+// whole. A damaged file gives none, as a missing one does.
+std::optional<plat::IniDocument> RowDefinition(const std::string& folder, const MTYPE_DATA& row) {
+  const std::string path = tarnel::ModelDefinitionPath(launch::Text(row.modelName), folder);
+  if (path.empty()) return std::nullopt;
+  if (const tarnel::FamilyKit* kit = tarnel::KitOfLetter(launch::FamilyLetterOf(row)))
+    return tarnel::WholeDefinition(path, kit->profile);
+  for (const tarnel::FamilyKit* kit : tarnel::AllKits())
+    if (auto definition = tarnel::WholeDefinition(path, kit->profile)) return definition;
+  return std::nullopt;
 }
 
 std::optional<MTYPE_DATA> FirstMatch(const std::string& folder, std::string_view identification) {
@@ -71,17 +84,18 @@ struct ModelState {
   tarnel::ModelWideValues wide;
 };
 
-// Null without the family or the model's definition.
+// Null without the family or the model's whole definition: a damaged one
+// says no more than a missing one.
 std::unique_ptr<ModelState> ModelSettings(const std::string& programFolder,
                                           const READER_INFO& reader) {
   const tarnel::FamilyKit* kit = KitOfReader(reader);
-  const std::string definition =
-      tarnel::ModelDefinitionPath(FieldView(reader.modelName), programFolder);
-  if (!kit || definition.empty() || !plat::IsRegularFile(definition)) return nullptr;
+  const std::string path = tarnel::ModelDefinitionPath(FieldView(reader.modelName), programFolder);
+  if (!kit || path.empty()) return nullptr;
+  const std::optional<plat::IniDocument> definition = tarnel::WholeDefinition(path, kit->profile);
+  if (!definition) return nullptr;
   auto model = std::make_unique<ModelState>();
   if (!tarnel::InitSettings(model->settings, kit->profile)) return nullptr;
-  tarnel::ApplyModelDefinition({}, plat::IniDocument::Load(definition), model->settings,
-                               model->wide, kit->profile);
+  tarnel::ApplyModelDefinition({}, *definition, model->settings, model->wide, kit->profile);
   return model;
 }
 
@@ -104,30 +118,31 @@ bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& r
   const tarnel::FamilyKit& kit = *KitOfReader(reader);
   tarnel::SETTINGS& s = model->settings;
   const size_t bytes = std::min(image.size(), static_cast<size_t>(kit.profile.ParamImageSize()));
-  if (!tarnel::ParamImageToSettings(
-          image.first(bytes), s,
-          tarnel::ModelImageEnv(kit.image, modelLines, model->wide, nullptr)))
+  // Read as the family's library reads it from the reader.
+  if (!tarnel::ReaderBlockToSettings(
+          image.first(bytes), s, tarnel::ModelImageEnv(kit.image, modelLines, model->wide, nullptr),
+          kit.profile))
     return false;
   const tarnel::BluetoothKeys keys = tarnel::BluetoothKeysRequiredBy(kit.profile, s);
   out.connectMethod = s.Bluetooth.connectMethod;
   out.security = s.Bluetooth.security;
   if (!tarnel::TakesLinkNumbers(out.connectMethod, out.security, keys)) return false;
+  // Where the family's block holds no connection the file asks for no
+  // change: the reader keeps its own.
+  if (!keys.connectionSent) {
+    out.connectKeyword = tarnel::kNoChangeKeyword;
+    out.connectData.clear();
+    return true;
+  }
   out.connectKeyword = tarnel::KeywordOfConnectKind(s.Bluetooth.connectKind);
   out.connectData.assign(s.Bluetooth.connectData,
                          strnlen(s.Bluetooth.connectData, sizeof s.Bluetooth.connectData));
-  // Where the family's block holds no connection, or holds none its
-  // library takes, the file asks for no change: the reader keeps its own.
-  if (!keys.connectionSent ||
-      !tarnel::TakesConnectionKeys(out.connectKeyword, out.connectData, keys)) {
-    out.connectKeyword = tarnel::kNoChangeKeyword;
-    out.connectData.clear();
-  }
   return true;
 }
 
 bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& reader,
                           int modelLines, const tarnel::FileLinkKeys& keys,
-                          std::span<uint8_t> image) {
+                          const std::string& defaultPin, std::span<uint8_t> image) {
   const tarnel::FamilyKit* kit = KitOfReader(reader);
   if (!kit) return false;
   // Without the model's definition its library starts on the family's
@@ -137,8 +152,9 @@ bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& r
     model = std::make_unique<ModelState>();
     if (!tarnel::InitSettings(model->settings, kit->profile)) return false;
   }
-  return tarnel::PutLinkKeysOverBlock(BlockModelOf(*kit, *model, modelLines), keys,
-                                      FamilyBlock(*kit, image));
+  tarnel::BlockModel block = BlockModelOf(*kit, *model, modelLines);
+  block.defaultPin = defaultPin.c_str();
+  return tarnel::PutLinkKeysOverBlock(block, keys, FamilyBlock(*kit, image));
 }
 
 tarnel::BluetoothKeys ReaderBluetoothKeys(const std::string& programFolder,
@@ -177,12 +193,9 @@ bool LookupModelRecord(const std::string& programFolder, std::string_view identi
 
   // A model name from the list names a file only when it cannot leave the folder.
   std::string rewrite, machine;
-  const std::string_view model = launch::Text(row->modelName);
-  if (plat::IsSafePathComponent(model)) {
-    const plat::IniDocument definition = plat::IniDocument::Load(
-        plat::JoinPath(plat::JoinPath(programFolder, "ini"), std::string(model) + ".ini"));
-    rewrite = definition.GetString("SCANNERTYPE", "REWRITE").substr(0, 63);
-    machine = definition.GetString("SCANNERTYPE", "MACHINENAME").substr(0, 63);
+  if (const auto definition = RowDefinition(programFolder, *row)) {
+    rewrite = definition->GetString("SCANNERTYPE", "REWRITE").substr(0, 63);
+    machine = definition->GetString("SCANNERTYPE", "MACHINENAME").substr(0, 63);
   }
   const std::string_view reported = FieldView(record.reportedModel);
   if (machine.empty()) machine = std::string(reported);

@@ -43,11 +43,12 @@ bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& r
 
 // A Bluetooth model's file sends the link its keys state, as its settings
 // library's Open takes them over its Data lines (PutLinkKeysOverBlock) for
-// the reader's model; `image` holds the file's Data lines. False when the
+// the reader's model; `image` holds the file's Data lines, `defaultPin` the
+// PIN its library configures for a security turned off. False when the
 // family's library could not send the file.
 bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& reader,
                           int modelLines, const tarnel::FileLinkKeys& keys,
-                          std::span<uint8_t> image);
+                          const std::string& defaultPin, std::span<uint8_t> image);
 
 // What the reader's settings library requires of the Bluetooth keys of a
 // file for the reader's model (the family's rule over the model's

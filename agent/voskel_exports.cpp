@@ -14,6 +14,7 @@
 #include "agent/agent_xmodem.h"
 #include "agent/cradle_check.h"
 #include "agent/voskel.h"
+#include "launcher/start_config.h"
 #include "platform/files.h"
 
 #define VOSKEL_EXPORT extern "C" __attribute__((visibility("default")))
@@ -40,7 +41,8 @@ struct Library {
   Library()
       : config(voskel::AgentConfig::Load(LibraryPath())),
         agent(config, Agent::Places{plat::ProgramFolder(), voskel::kUsbDeviceRoot,
-                                    plat::FolderOf(LibraryPath())}) {
+                                    plat::FolderOf(LibraryPath()),
+                                    launch::DataFolderOf(plat::ProgramFolder())}) {
     if (config.hidTrace) tarnel::SetHidTraceHook(&TraceToStderr);
   }
 };

@@ -50,10 +50,13 @@ std::string AppConfigPath(const std::string& dataFolder) {
   return plat::JoinPath(plat::JoinPath(dataFolder, "ini"), "tarnelapp.ini");
 }
 
+std::string DataFolderOf(const std::string& programFolder) {
+  return plat::JoinPath(plat::MakerDataRoot(), DataFolderName(programFolder));
+}
+
 std::string PrepareDataFolder(const std::string& programFolder) {
-  std::string root = plat::MakerDataRoot();
-  plat::MakeFolders(root);
-  std::string dataFolder = plat::JoinPath(root, DataFolderName(programFolder));
+  plat::MakeFolders(plat::MakerDataRoot());
+  std::string dataFolder = DataFolderOf(programFolder);
   plat::MakeFolders(dataFolder);
   plat::MakeFolders(plat::JoinPath(dataFolder, "SettingFiles"));
   plat::MakeFolders(plat::JoinPath(dataFolder, "ini"));

@@ -20,6 +20,10 @@ std::string DataFolderName(const std::string& programFolder);
 // neutral picture).
 bool PathFileNamesFolder(const std::string& programFolder);
 
+// <maker folder>/<name>, the data folder of the program in `programFolder`,
+// whether or not it exists yet.
+std::string DataFolderOf(const std::string& programFolder);
+
 // Creates <maker folder>/<name> with SettingFiles and ini, and copies the
 // shipped tarnelapp.ini there unless the user already has one. Returns the
 // data folder; failures to create are not fatal (defaults apply later).

@@ -15,4 +15,9 @@ const FamilyKit* KitOfLetter(char letter) {
   return nullptr;
 }
 
+const FamilyProfile* ProfileOfLetter(char letter) {
+  const FamilyKit* kit = KitOfLetter(letter);
+  return kit ? &kit->profile : nullptr;
+}
+
 }  // namespace tarnel

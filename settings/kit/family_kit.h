@@ -59,5 +59,7 @@ std::span<const FamilyKit* const> AllKits();
 // The kit of a family letter ('D', 'A', 'B'); null for a letter no library
 // here runs.
 const FamilyKit* KitOfLetter(char letter);
+// The profile of KitOfLetter's kit; null where it gives none.
+const FamilyProfile* ProfileOfLetter(char letter);
 
 }  // namespace tarnel

@@ -216,7 +216,7 @@ std::optional<int> CPrjTarnelDlg::StartUp() {
   Hooks().ChooseLinkKind(*this, Library().launch);
 
   std::vector<MTYPE_DATA> models;
-  if (const int fault = ModelSource::FromFolder(programFolder_).ReadList(models)) {
+  if (const int fault = ModelSource::FromFolder(programFolder_, ProfileOfLetter).ReadList(models)) {
     ReportError(fault);
     return kResultOk;
   }

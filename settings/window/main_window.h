@@ -540,7 +540,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   bool helpSuppressAltF1_ = false;
   bool loadSetDataAllowed_ = false;
   bool comClose_ = true;
-  std::string defaultBluetoothPin_ = kDefaultBluetoothPinSetting;
+  std::string defaultBluetoothPin_ = kDefaultBluetoothPin;
   bool dragging_ = false;
   static constexpr int kTitleBarHeight = 30;  // the window manager's, above the window
   static constexpr int kLeastWindowWidth = 800, kLeastWindowHeight = 573;

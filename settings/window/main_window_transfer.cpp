@@ -60,7 +60,7 @@ void CPrjTarnelDlg::CreateSession() {
   session_ = std::make_unique<ReaderSession>(*link_, current_, PortSourceOf(Library().working), ui_,
                                              SessionRulesOf(kit_, Library().working));
   commandUi_ = std::make_unique<WindowCommandUi>(*this, ui_);
-  const ModelSource models = ModelSource::FromFolder(programFolder_);
+  const ModelSource models = ModelSource::FromFolder(programFolder_, ProfileOfLetter);
   transfer_ = std::make_unique<SettingsTransfer>(*session_, current_, Library().working, reader_,
                                                  *commandUi_, models);
   identification_ = std::make_unique<ReaderIdentification>(
@@ -194,7 +194,7 @@ void CPrjTarnelDlg::OnLoadSetData() {
   ReaderWork work(*this);
   std::vector<uint8_t> image = outputImage_;
   auto loaded = std::make_unique<SETTINGS>(current_);
-  if (!transfer_->LoadSetData(image, *loaded, ImageEnv())) return;
+  if (!transfer_->LoadSetData(image, *loaded, ImageEnv(), kit_.profile)) return;
   current_ = *loaded;
   settingsRead_ = true;
   if (windowKit_.readBecomesBaseImage) baseImage_ = image;

@@ -139,7 +139,7 @@ void CPrjTarnelDlg::WriteReaderSettingsDocument() {
 
   std::vector<uint8_t> image = outputImage_;
   auto loaded = std::make_unique<SETTINGS>(current_);
-  if (!transfer_->LoadSetData(image, *loaded, ImageEnv(), true)) return;
+  if (!transfer_->LoadSetData(image, *loaded, ImageEnv(), kit_.profile, true)) return;
   current_ = *loaded;
   outputImage_ = image;
   info_.presetFile =

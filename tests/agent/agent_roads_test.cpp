@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,13 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "platform/window_services.h"
+#include "settings/core/config/app_config.h"
 #include "settings/core/files/model_application.h"
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/definition_damage.h"
 #include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
 #include "tests/agent/agent_fixture.h"
@@ -52,7 +55,11 @@ const Road kRoads[] = {
 // busy machine.
 class ModelAgent {
  public:
-  explicit ModelAgent(const std::string& model) {
+  // `programFolder` holds the model list, definitions and default files the
+  // agent reads (the build's own by default); `dataFolder` the settings
+  // libraries' data folder.
+  explicit ModelAgent(const std::string& model, const std::string& programFolder = BinFolder(),
+                      const std::string& dataFolder = {}) {
     std::string error;
     loaded = sim::LoadModelReader(BinFolder(), model, record, error);
     EXPECT_TRUE(loaded) << error;
@@ -67,7 +74,8 @@ class ModelAgent {
     config.logEnabled = true;
     config.logPath = plat::JoinPath(folder.Path(), "Voskel.log");
     agent = std::make_unique<Agent>(
-        config, Agent::Places{BinFolder(), plat::JoinPath(folder.Path(), "usb"), BinFolder()},
+        config,
+        Agent::Places{programFolder, plat::JoinPath(folder.Path(), "usb"), BinFolder(), dataFolder},
         nullptr);
     SetCommIF(agent->State(), 1);
     SetLineConfiguration(agent->State(), "38400", "8", "1", "NONE");
@@ -242,9 +250,10 @@ TEST(AgentRoads, EveryFileTheAgentWritesOpensAndSavesAgain) {
 }
 
 // The reader's image with its Bluetooth connection set as the family's
-// codec writes it.
+// codec writes it; with `pin`, its security on with that PIN.
 std::vector<uint8_t> WithConnection(const Road& road, const ModelAgent& rig,
-                                    std::vector<uint8_t> image, int kind, const char* data) {
+                                    std::vector<uint8_t> image, int kind, const char* data,
+                                    const char* pin = nullptr) {
   const tarnel::FamilyKit& kit = road.kit();
   const tarnel::ParamImageEnv env(kit.image, rig.record.lineCount);
   auto s = std::make_unique<tarnel::SETTINGS>(*rig.record.settings);
@@ -253,6 +262,11 @@ std::vector<uint8_t> WithConnection(const Road& road, const ModelAgent& rig,
   s->Bluetooth.connectKind = kind;
   std::memset(s->Bluetooth.connectData, 0, sizeof s->Bluetooth.connectData);
   std::strcpy(s->Bluetooth.connectData, data);
+  if (pin) {
+    s->Bluetooth.security = 1;
+    std::memset(s->Bluetooth.pinCode, 0, sizeof s->Bluetooth.pinCode);
+    std::strcpy(s->Bluetooth.pinCode, pin);
+  }
   std::vector<uint8_t> out(image.size());
   EXPECT_TRUE(tarnel::WriteParamImageFromBase(image, out, *s, env));
   return out;
@@ -353,6 +367,142 @@ TEST(AgentRoads, AFilesKeysDecideItsLinkOnEveryRoad) {
               std::vector<uint8_t>(librarySends.begin(), librarySends.begin() + used))
         << "both roads send the same block";
   }
+}
+
+// A program folder of the test's own: the build's model list, definitions
+// and default files, for a test to damage.
+std::string CopyOfProgramData(const tarnel::testing::TempFolder& folder) {
+  const std::string program = plat::JoinPath(folder.Path(), "program");
+  std::filesystem::create_directories(program);
+  for (const char* part : {"ini", "DefaultFiles"})
+    std::filesystem::copy(plat::JoinPath(BinFolder(), part), plat::JoinPath(program, part),
+                          std::filesystem::copy_options::recursive);
+  return program;
+}
+
+// What the agent gives of a reader: the file it reads (without its date),
+// the machine name it reports, and the block the file sends back.
+struct AgentOutcome {
+  int readCode = -1;
+  std::string file;
+  std::string machineName;
+  int sendCode = -1;
+  std::vector<uint8_t> sent;
+  bool operator==(const AgentOutcome&) const = default;
+};
+
+void PrintTo(const AgentOutcome& o, std::ostream* out) {
+  *out << "read " << o.readCode << ", machine \"" << o.machineName << "\", send " << o.sendCode
+       << "\n"
+       << o.file;
+}
+
+AgentOutcome OutcomeOn(const Road& road, const std::string& program) {
+  AgentOutcome o;
+  ModelAgent rig(road.model, program);
+  EXPECT_TRUE(rig.Ready());
+  if (!rig.Ready()) return o;
+  // Towards a device by address with security on: the link a definition
+  // that misnames the model would keep in the file.
+  rig.SetDeviceImage(
+      WithConnection(road, rig, rig.DeviceImage(), kConnectByAddress, "0123456789AB", "1234"));
+  const std::string dat = rig.Path("reader.dat");
+  o.readCode = rig.agent->GetConfigDatFromScanner(dat);
+  std::string text = tarnel_test::ReadWholeFile(dat);
+  if (const size_t date = text.find("\nDate="); date != std::string::npos)
+    text.erase(date + 1, text.find('\n', date + 1) - date);
+  o.file = text;
+  char id[8] = {}, code[64] = {}, machine[8] = {}, firmware[64] = {};
+  EXPECT_EQ(rig.agent->GetScannerInfo(id, code, machine, firmware), kOk);
+  o.machineName = machine;
+  rig.SetDeviceImage(std::vector<uint8_t>(road.kit().ParamImageSize(), 0xAA));
+  o.sendCode = rig.agent->UpdateScannerConfiguration(dat);
+  o.sent = rig.DeviceImage();
+  return o;
+}
+
+// A model definition with a value outside its set, garbled bytes or a key
+// no model has reads in the agent as a missing one, as in the settings
+// libraries: the same file of the reader, the same machine name, the same
+// block sent back.
+TEST(AgentRoads, ADamagedDefinitionReadsAsAMissingOne) {
+  const struct {
+    const char* name;
+    std::string (*damage)(std::string text);
+  } damages[] = {
+      {"TYPE=U5B",
+       [](std::string t) {
+         const size_t at = t.find("TYPE=BLUETOOTH");
+         return at == std::string::npos ? t : t.replace(at, 14, "TYPE=U5B");
+       }},
+      {"garbled bytes", [](std::string t) { return t.replace(t.size() / 2, 4, "\x8f\x01q~"); }},
+      {"a key no model has",
+       [](std::string t) {
+         const size_t at = t.find("[SERIALTYPE]");
+         return at == std::string::npos ? t : t.insert(at + 12, "\nTPYE=BLUETOOTH");
+       }},
+  };
+  // The Bluetooth models: their files carry what the definition says of the link.
+  for (const Road& road : {kRoads[1], kRoads[4], kRoads[7]}) {
+    SCOPED_TRACE(road.model);
+    tarnel::testing::TempFolder folder;
+    const std::string program = CopyOfProgramData(folder);
+    const std::string definition =
+        plat::JoinPath(program, std::string("ini/") + road.model + ".ini");
+    const std::string whole = tarnel_test::ReadWholeFile(definition);
+    ASSERT_TRUE(std::filesystem::remove(definition));
+    const AgentOutcome missing = OutcomeOn(road, program);
+    EXPECT_EQ(missing.readCode, kOk);
+    for (const auto& d : damages) {
+      SCOPED_TRACE(d.name);
+      const std::string damaged = d.damage(whole);
+      ASSERT_NE(tarnel::DefinitionDamage(plat::IniDocument::Parse(damaged), road.kit().profile),
+                "");
+      ASSERT_TRUE(plat::WriteFileAtomically(definition, damaged));
+      EXPECT_EQ(OutcomeOn(road, program), missing);
+    }
+  }
+}
+
+// The PIN a reader gets when a file's keys turn its security off is the one
+// the libraries' configuration names: the agent and the family's library
+// send the same block of the same file.
+TEST(AgentRoads, AFileTurningSecurityOffSendsTheConfiguredPinOnEveryRoad) {
+  const Road& road = kRoads[4];
+  ASSERT_STREQ(road.model, "LM41B10");
+  tarnel::testing::TempFolder data;
+  const std::string config = tarnel::AppConfigPath(data.Path());
+  ASSERT_TRUE(plat::MakeFolders(plat::FolderOf(config)));
+  ASSERT_TRUE(plat::WriteFileAtomically(config, "[BLUETOOTH]\nDEFAULT_PIN=4711\n"));
+  ModelAgent rig(road.model, BinFolder(), data.Path());
+  ASSERT_TRUE(rig.Ready());
+  const tarnel::FamilyKit& kit = road.kit();
+  // The reader with security on and a PIN of its own.
+  rig.SetDeviceImage(
+      WithConnection(road, rig, rig.DeviceImage(), kConnectByAddress, "0123456789AB", "98765432"));
+  const std::string dat = rig.Path("reader.dat"), edited = rig.Path("edited.dat");
+  ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+  plat::IniDocument doc = plat::IniDocument::Load(dat);
+  ASSERT_EQ(doc.GetString("PARAMETERS", "Security"), "1");
+  doc.Set("PARAMETERS", "Security", "0");
+  ASSERT_TRUE(doc.Save(edited));
+
+  const auto opened = OpenInLibrary(kit, rig.record, edited);
+  ASSERT_TRUE(opened);
+  std::vector<uint8_t> librarySends(opened->image.size());
+  ASSERT_TRUE(tarnel::BuildOutputImage(
+      kit.image, opened->info.lineCount, opened->wide, opened->image, librarySends,
+      *opened->current,
+      tarnel::LoadAppConfig(config, true, kit.profile).defaultBluetoothPin.c_str()));
+  ASSERT_EQ(std::string(librarySends.begin() + 469, librarySends.begin() + 477),
+            std::string("4711") + std::string(4, '\0'));
+
+  ASSERT_EQ(rig.agent->UpdateScannerConfiguration(edited), kOk);
+  const std::vector<uint8_t> agentSent = rig.DeviceImage();
+  const size_t used = static_cast<size_t>(opened->info.lineCount) * 16;
+  EXPECT_EQ(std::vector<uint8_t>(agentSent.begin(), agentSent.begin() + used),
+            std::vector<uint8_t>(librarySends.begin(), librarySends.begin() + used))
+      << "both roads send the same block";
 }
 
 }  // namespace

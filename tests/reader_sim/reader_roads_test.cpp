@@ -18,6 +18,7 @@
 #include "settings/core/model/model_rules.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/tools_ids.h"
+#include "settings/kit/family_kit.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/commands/charger_commands.h"
 #include "settings/link/commands/family_a/assembly_check.h"
@@ -201,7 +202,8 @@ std::string GoOnline(RoadRig& rig) {
   if (!rig.comm.OpenPersistentPort(rig.program.PortPath())) return "the port did not open";
   tarnel::ReaderIdentification identification(
       *rig.session, rig.launch, rig.state, rig.host,
-      tarnel::ModelSource::FromFolder(plat::ProgramFolder()), rig.record.row.family[0]);
+      tarnel::ModelSource::FromFolder(plat::ProgramFolder(), tarnel::ProfileOfLetter),
+      rig.record.row.family[0]);
   const tarnel::IdentifyOutcome online = identification.StartOnline();
   if (rig.comm.IsPortOpen()) rig.comm.Close();
   if (!online.status) return "did not go online: " + rig.LastText();
@@ -246,8 +248,9 @@ std::string RunFamilyAFirmware(RoadRig& rig, const std::string& folder, int upda
   tarnel::PORT_CONFIG line;
   tarnel::FillCommParams(&line, data, rig.LinkType());
   line.port = data.port;
-  tarnel::SettingsTransfer transfer(*rig.session, rig.settings, rig.launch, rig.state, rig.host,
-                                    tarnel::ModelSource::FromFolder(plat::ProgramFolder()));
+  tarnel::SettingsTransfer transfer(
+      *rig.session, rig.settings, rig.launch, rig.state, rig.host,
+      tarnel::ModelSource::FromFolder(plat::ProgramFolder(), tarnel::ProfileOfLetter));
   tarnel::AssemblyCheck check(*rig.session, transfer, rig.host,
                               [&folder](std::span<const uint8_t>) { return folder + "/kept.dat"; });
   tarnel::FirmwareRewrite firmware(*rig.session, rig.settings, rig.launch, rig.state, rig.host);

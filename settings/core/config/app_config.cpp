@@ -25,6 +25,10 @@ std::string ReadTextOrDefault(const plat::IniDocument& ini, const char* section,
 
 bool TrimmedIsOn(const std::string& value) { return plat::TrimProfileValue(value) == "ON"; }
 
+std::string DefaultBluetoothPinOf(const plat::IniDocument& ini) {
+  return ReadTextOrDefault(ini, "BLUETOOTH", "DEFAULT_PIN", kDefaultBluetoothPin);
+}
+
 }  // namespace
 
 std::string AppConfigPath(const std::string& dataFolder) {
@@ -63,13 +67,16 @@ AppConfig LoadAppConfig(const std::string& path, bool english, const FamilyProfi
   c.btDataBitsIndex = ini.GetInt("BLUETOOTH", "DATA", 1);
   c.btStopBitsIndex = ini.GetInt("BLUETOOTH", "STOP", 0);
   if (family.readsComClose) c.comClose = TrimmedIsOn(ReadText(ini, "BLUETOOTH", "COM_CLOSE", "ON"));
-  c.defaultBluetoothPin =
-      ReadTextOrDefault(ini, "BLUETOOTH", "DEFAULT_PIN", kDefaultBluetoothPinSetting);
+  c.defaultBluetoothPin = DefaultBluetoothPinOf(ini);
   c.loadSetData = TrimmedIsOn(ReadText(ini, "MENU", "LOADSETDATA", "OFF"));
   c.configInterface = ReadText(ini, "CONFIGURATION", "INTERFACE", "C");
   c.splashScreen = ReadText(ini, "MENU", "SPLASHSCREEN", "ON") != "OFF";
   c.stringEng = ReadText(ini, "LANGUAGE", "STRING_ENG", "OFF");
   return c;
+}
+
+std::string LoadDefaultBluetoothPin(const std::string& path) {
+  return DefaultBluetoothPinOf(plat::IniDocument::Load(path));
 }
 
 bool SaveAppConfig(const std::string& path, const AppConfig& c, const FamilyProfile& family) {

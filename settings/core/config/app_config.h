@@ -3,6 +3,7 @@
 // connection, the Bluetooth line settings and a few switches.
 #include <string>
 
+#include "settings/core/config/default_pin.h"
 #include "settings/core/family_profile.h"
 
 namespace tarnel {
@@ -13,8 +14,6 @@ inline constexpr const char* kDefaultBaud = "38400";
 // Model configured when the file names none, by the library's English flag.
 inline constexpr const char* kDefaultModelEnglish = "RV41XYS07";
 inline constexpr const char* kDefaultModelJapanese = "RV41XYS06";
-
-inline constexpr char kDefaultBluetoothPinSetting[] = "0000";
 
 struct AppConfig {
   std::string port = kDefaultPort;    // [COMM] PORT
@@ -30,7 +29,7 @@ struct AppConfig {
   bool comClose = true;               // [BLUETOOTH] COM_CLOSE: close a Bluetooth port after use
   // [BLUETOOTH] DEFAULT_PIN: the PIN a reader gets while its security is off
   // (never built into the program, never logged).
-  std::string defaultBluetoothPin = kDefaultBluetoothPinSetting;
+  std::string defaultBluetoothPin = kDefaultBluetoothPin;
   bool loadSetData = false;       // [MENU] LOADSETDATA: offer "Load set data"
   bool splashScreen = true;       // [MENU] SPLASHSCREEN: off only for exactly "OFF"
   std::string stringEng = "OFF";  // [LANGUAGE] STRING_ENG, as read
@@ -43,6 +42,10 @@ bool EnsureAppConfigFile(const std::string& dataFolder);
 
 // A missing file or key gives the defaults; nothing is reported.
 AppConfig LoadAppConfig(const std::string& path, bool english, const FamilyProfile& family);
+// [BLUETOOTH] DEFAULT_PIN of the configuration at `path` as LoadAppConfig
+// reads it (kDefaultBluetoothPin where the file or the key is missing or
+// blank): whoever writes a reader's block takes the PIN from here.
+std::string LoadDefaultBluetoothPin(const std::string& path);
 // Writes the connection keys the family writes, keeping every other line of
 // the file; creates the folder when missing. False when the write failed.
 bool SaveAppConfig(const std::string& path, const AppConfig& config, const FamilyProfile& family);

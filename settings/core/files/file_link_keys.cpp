@@ -50,8 +50,10 @@ bool PutLinkKeysOverBlock(const BlockModel& model, const FileLinkKeys& keys,
   // the file's bytes) against the block written with the keys over it:
   // where they differ, the keys decide.
   std::vector<uint8_t> asRead(block.size()), asKeyed(block.size());
-  (void)BuildOutputImage(model.image, model.modelLines, model.wide, block, asRead, *read, nullptr);
-  if (!BuildOutputImage(model.image, model.modelLines, model.wide, block, asKeyed, *keyed, nullptr))
+  (void)BuildOutputImage(model.image, model.modelLines, model.wide, block, asRead, *read,
+                         model.defaultPin);
+  if (!BuildOutputImage(model.image, model.modelLines, model.wide, block, asKeyed, *keyed,
+                        model.defaultPin))
     return false;
   for (size_t i = 0; i < block.size(); ++i)
     if (asRead[i] != asKeyed[i]) block[i] = asKeyed[i];

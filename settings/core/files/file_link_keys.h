@@ -47,6 +47,9 @@ struct BlockModel {
   int modelLines;  // 0: the family's whole image
   const ModelWideValues& wide;
   const SETTINGS& defaults;  // the model's settings before any block
+  // The configured PIN a reader gets while its security is off
+  // (LoadDefaultBluetoothPin); null: the documented default.
+  const char* defaultPin = nullptr;
 };
 
 // Puts a parameter file's link keys over its block as Open and the next

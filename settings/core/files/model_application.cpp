@@ -1,6 +1,7 @@
 #include "settings/core/files/model_application.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/files.h"
 #include "platform/ini_profile.h"
@@ -98,11 +99,12 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
   return ModelApplyResult::Applied;
 }
 
-int ReadScannerCommMode(std::string_view modelName) {
-  const std::string name = std::string(modelName) + ".ini";
-  if (modelName.empty() || !plat::IsSafePathComponent(name)) return 0;
-  return plat::ReadProfileInt(plat::JoinPath(plat::JoinPath(plat::ProgramFolder(), "ini"), name),
-                              "SCANNER_COMM", "MODE", 0);
+int ReadScannerCommMode(std::string_view modelName, const FamilyProfile& family,
+                        std::string_view folder) {
+  const std::string path = ModelDefinitionPath(modelName, folder);
+  if (modelName.empty() || path.empty()) return 0;
+  const std::optional<plat::IniDocument> definition = WholeDefinition(path, family);
+  return definition ? definition->GetInt("SCANNER_COMM", "MODE", 0) : 0;
 }
 
 }  // namespace tarnel

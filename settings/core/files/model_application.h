@@ -41,8 +41,12 @@ enum class ModelApplyResult {
 // context.row is the launch record's model row.
 ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& state);
 
-// [SCANNER_COMM] MODE of <program folder>/ini/<model>.ini, 0 when the file or
-// the key is missing: 1 asks for the serial line detection before identifying.
-int ReadScannerCommMode(std::string_view modelName);
+// [SCANNER_COMM] MODE of <folder>/ini/<model>.ini (empty `folder`: the
+// program's), 0 when the key or the file is missing, and when the file is
+// no whole definition for `family` (WholeDefinition): a damaged file says
+// no more than a missing one. 1 asks for the serial line detection before
+// identifying.
+int ReadScannerCommMode(std::string_view modelName, const FamilyProfile& family,
+                        std::string_view folder = {});
 
 }  // namespace tarnel

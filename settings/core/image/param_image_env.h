@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "settings/core/config/default_pin.h"
 #include "settings/core/record/group_values.h"
 
 namespace tarnel {
@@ -12,10 +13,6 @@ namespace tarnel {
 struct ImageFamily;
 struct Row;
 struct SETTINGS;
-
-// PIN written when the Bluetooth PIN is disabled; the library passes the
-// configured value, this is only the documented default.
-inline constexpr char kDefaultBluetoothPin[] = "0000";
 
 // Called for every row that a conversion runs, in order (tests only).
 using RowTrace = void (*)(void* context, const Row& row);

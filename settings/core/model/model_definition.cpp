@@ -82,11 +82,6 @@ std::string ModelDefinitionPath(std::string_view modelName, std::string_view fol
   return plat::JoinPath(plat::JoinPath(base, "ini"), file);
 }
 
-namespace {
-
-// The definition in a file, or nothing when the file is not a whole one: it
-// cannot be read, is empty, holds a NUL byte (not text), has no section, or
-// is damaged (a line, name or value the family cannot take).
 std::optional<plat::IniDocument> WholeDefinition(const std::string& path,
                                                  const FamilyProfile& family) {
   std::string text;
@@ -96,8 +91,6 @@ std::optional<plat::IniDocument> WholeDefinition(const std::string& path,
   if (doc.SectionNames().empty() || !DefinitionDamage(doc, family).empty()) return std::nullopt;
   return doc;
 }
-
-}  // namespace
 
 bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWideValues& wide,
                          std::string_view modelName, const FamilyProfile& family, bool* damaged,

@@ -2,6 +2,7 @@
 // Reading a model definition file (<program folder>/ini/<model>.ini) into the
 // settings record: names of the head, link type, image size and one
 // availability byte per switch key.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,13 @@ void ApplyModelDefinition(const plat::UiServices& ui, const plat::IniDocument& d
 // "" when the model name cannot name a file inside the ini folder.
 // `folder` holds ini/ (empty: the program's folder).
 std::string ModelDefinitionPath(std::string_view modelName, std::string_view folder = {});
+
+// The definition in the file at `path`, or nothing when the file is not a
+// whole one: it cannot be read, is empty, holds a NUL byte (not text), has
+// no section, or is damaged (DefinitionDamage). Whoever reads a definition
+// takes nothing from a file that is not whole, as from a missing one.
+std::optional<plat::IniDocument> WholeDefinition(const std::string& path,
+                                                 const FamilyProfile& family);
 
 // Reads the model's file with the family's key set into `record` and the
 // model-wide values `wide`. A model name that cannot name a file, a missing file,

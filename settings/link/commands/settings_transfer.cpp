@@ -5,7 +5,7 @@
 
 #include "settings/core/checks/adapter_support.h"
 #include "settings/core/files/adf_block_codec.h"
-#include "settings/core/image/param_image_codec.h"
+#include "settings/core/files/reader_block_read.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/strings/window_ids.h"
@@ -273,7 +273,8 @@ Status SettingsTransfer::CommitStep(WriteRun&) {
 }
 
 Status SettingsTransfer::LoadSetData(std::vector<uint8_t>& image, SETTINGS& loaded,
-                                     const ParamImageEnv& env, bool readFailureLast) {
+                                     const ParamImageEnv& env, const FamilyProfile& family,
+                                     bool readFailureLast) {
   auto fail = [&](Status status, std::initializer_list<int> texts, bool drop) {
     if (drop) session_.CloseReaderLink();
     for (int id : texts) ui_.Message(plat::MsgKind::Error, id);
@@ -314,7 +315,7 @@ Status SettingsTransfer::LoadSetData(std::vector<uint8_t>& image, SETTINGS& load
   if (ParamVersionOf(readerVersion) != ParamVersionOf(modelVersion))
     return fail(mismatch, {ids::kVersionNotCorresponding, ids::kParameterReadFailed}, true);
 
-  if (!ParamImageToSettings(image, loaded, env))
+  if (!ReaderBlockToSettings(image, loaded, env, family))
     return readFailureLast ? fail(Status::Failed(StatusCode::NotConverted),
                                   {ids::kParameterConvertFailed, ids::kParameterReadFailed}, false)
                            : fail(Status::Failed(StatusCode::NotConverted),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "launch_data/launch_records.h"
+#include "settings/core/family_profile.h"
 #include "settings/core/image/param_image_env.h"
 #include "settings/core/record/settings_record.h"
 #include "settings/link/commands/command_ui.h"
@@ -47,11 +48,12 @@ class SettingsTransfer {
 
   // The reader's parameter image into `loaded`: `image` holds the output
   // image and receives what the reader sent (nothing when the model does not
-  // read it); `loaded` starts as the current settings.
+  // read it); `loaded` starts as the current settings and takes what the
+  // block gives as `family` reads a reader's block (ReaderBlockToSettings).
   // `readFailureLast`: a failed conversion also ends with "Failed in the
   // acquisition of the parameter" (the read-then-Word command).
   Status LoadSetData(std::vector<uint8_t>& image, SETTINGS& loaded, const ParamImageEnv& env,
-                     bool readFailureLast = false);
+                     const FamilyProfile& family, bool readFailureLast = false);
 
   // The ADF block the last TransmitAdf wrote.
   const std::vector<uint8_t>& AdfImage() const { return adfImage_; }

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/kit/family_kit.h"
+#include "settings/kit/launch_rows.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/protocol/control_bytes.h"
 #include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
@@ -33,6 +36,7 @@
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/window/family_online_fixture.h"
 #include "tests/settings/window/image_differences.h"
+#include "tests/support/reopen_check.h"
 
 namespace tarnel {
 namespace {
@@ -99,8 +103,126 @@ class ReadBack : public testing::FamilyOnlineTest {
     EXPECT_EQ(testing::ImageDifferences(ReaderImage(), read), "");
   }
 
+  // A reader whose block names a Bluetooth destination that no setting file
+  // may state (see kDamagedDestinations), each set by `connect` (by name or
+  // by address) as the family's codec writes it and then damaged: "Load set
+  // data" completes, Save As writes a file that opens in the window and
+  // opens again with the same settings, and the file states what
+  // `expectedConnect` says (null: whatever the model's files state).
+  void ReadDamagedDestinationsThenSaveAndOpen(const std::string& model,
+                                              void (*connect)(SETTINGS&, bool byName),
+                                              const char* expectedConnect);
+
   QTimer bluetoothAnswer;
 };
+
+// Destinations at bytes 368 to 383 that a setting file may not state: an
+// erased one, an address with a letter no address has or too short, a name
+// with a control byte or DEL, no name at all, an adapter with a letter in
+// its number.
+const struct DamagedDestination {
+  const char* name;
+  bool byName;
+  std::string bytes;  // 16 bytes
+} kDamagedDestinations[] = {
+    {"erased", false, std::string(16, '\xFF')},
+    {"address with a G", false, "0123456789AG" + std::string(4, '\0')},
+    {"short address", false, "01234" + std::string(11, '\0')},
+    {"address of control bytes", false, std::string(12, '\x01') + std::string(4, '\0')},
+    {"erased name", true, std::string(16, '\xFF')},
+    {"name with a control byte", true,
+     "READ\x01"
+     "ER-9" +
+         std::string(7, '\0')},
+    {"name with DEL", true, "READER\x7F" + std::string(9, '\0')},
+    {"no name", true, std::string(16, '\0')},
+    {"adapter with a letter", true, "UO41--12345X" + std::string(4, '\0')},
+};
+
+void ReadBack::ReadDamagedDestinationsThenSaveAndOpen(const std::string& model,
+                                                      void (*connect)(SETTINGS&, bool byName),
+                                                      const char* expectedConnect) {
+  SCOPED_TRACE(model);
+  StartOn(model);
+  if (HasFatalFailure()) return;
+  CPrjTarnelDlg& w = *rig.window;
+  sim::ModelReader reading;
+  std::string error;
+  ASSERT_TRUE(sim::LoadModelReader(rig.folder.Path(), model, reading, error)) << error;
+  testing::ModelFileRoad road(*rig.kit, ModelRowOf(reading.row),
+                              plat::IniDocument::Load(rig.folder.Path() + "/ini/" + model + ".ini"),
+                              rig.folder.Path() + "/road");
+  ASSERT_EQ(road.Fault(), "");
+  const std::string saved = rig.folder.DataFolder() + "/read.dat";
+  for (const DamagedDestination& d : kDamagedDestinations) {
+    SCOPED_TRACE(d.name);
+    const ParamImageEnv env = w.ImageEnv();
+    std::vector<uint8_t> image = ReaderImage();
+    auto s = std::make_unique<SETTINGS>(w.CurrentSettings());
+    ASSERT_TRUE(ParamImageToSettings(image, *s, env));
+    connect(*s, d.byName);
+    std::vector<uint8_t> out(image.size());
+    ASSERT_TRUE(WriteParamImageFromBase(image, out, *s, env));
+    std::copy(d.bytes.begin(), d.bytes.end(), out.begin() + 368);
+    reader.WithDevice([&](ReaderDevice& device) { return device.image = out, 0; });
+
+    Read();
+    ASSERT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+    const auto read = std::make_unique<SETTINGS>(w.CurrentSettings());
+    const size_t held = read->Bluetooth.destinationKind == 1 ? 16 : 12;
+    if (!expectedConnect)
+      EXPECT_EQ(std::string(read->Bluetooth.destination, held), d.bytes.substr(0, held))
+          << "the block's destination is what the family reads";
+    rig.messages.shown.clear();
+    rig.chosenFiles = {saved};
+    ASSERT_TRUE(w.SaveParameterFileAs()) << ::testing::PrintToString(rig.Texts());
+    const plat::IniDocument file = plat::IniDocument::Load(saved);
+    if (expectedConnect) {
+      EXPECT_EQ(file.GetString("BLUETOOTH", "CONNECT"), expectedConnect);
+      EXPECT_EQ(file.GetString("BLUETOOTH", "DATA"), "");
+    }
+    rig.messages.shown.clear();
+    rig.chosenFiles = {saved};
+    w.RunCommand(32773);
+    EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+    const BluetoothValues& opened = w.CurrentSettings().Bluetooth;
+    EXPECT_EQ(opened.connectKind, read->Bluetooth.connectKind);
+    EXPECT_STREQ(opened.connectData, read->Bluetooth.connectData);
+    EXPECT_EQ(opened.destinationKind, read->Bluetooth.destinationKind);
+    EXPECT_EQ(
+        std::memcmp(opened.destination, read->Bluetooth.destination, sizeof opened.destination), 0);
+    EXPECT_EQ(testing::ReopenFault(road, testing::SettingFileKind::Parameters, saved), "");
+  }
+  rig.window.reset();
+}
+
+// Family A's connection towards a device, by address or by local name.
+void FamilyAConnection(SETTINGS& s, bool byName) {
+  s.Bluetooth.connectMethod = 1;
+  s.Bluetooth.connectKind = byName ? 2 : 1;
+  std::memset(s.Bluetooth.connectData, 0, sizeof s.Bluetooth.connectData);
+  std::strcpy(s.Bluetooth.connectData, byName ? "READER-9" : "0123456789AB");
+}
+
+// Families D and B: central towards a Windows PC or Android device, by
+// address or by local name.
+void CentralConnection(SETTINGS& s, bool byName) {
+  s.Bluetooth.connectionDevice = 1;
+  s.Bluetooth.linkRole = 0;
+  s.Bluetooth.destinationKind = byName ? 1 : 0;
+  std::memset(s.Bluetooth.destination, 0, sizeof s.Bluetooth.destination);
+  std::strcpy(s.Bluetooth.destination, byName ? "READER-9" : "0123456789AB");
+}
+
+// Where family A's block names a destination no file may state, the read
+// asks for no connection change, as the agent's file of the same reader
+// does: the reader keeps its own, and the save opens again.
+TEST_F(ReadBack, FamilyAReadOfAnUnusableDestinationSavesAFileThatOpens) {
+  for (const char* model : {"LM41B10", "LM43B10", "RV52B10"}) {
+    ReadDamagedDestinationsThenSaveAndOpen(model, FamilyAConnection, "NOCHG");
+    if (HasFatalFailure()) return;
+  }
+}
 
 // Each side of the interface (USB-COM or USB keyboard, Bluetooth SPP or
 // HID) and of the adapter's host, read with each of its pages shown.
@@ -212,6 +334,15 @@ class FamilyBReadBack : public ReadBack {
   FamilyBReadBack() : ReadBack(FamilyBKit(), FamilyBWindowKit()) {}
 };
 
+// Families B and D keep the destination in their block only: whatever it
+// holds, the read saves to a file that opens again with it.
+TEST_F(FamilyBReadBack, ReadOfAnUnusableDestinationSavesAFileThatOpens) {
+  for (const char* model : {"SQB15B07", "SQB16B07"}) {
+    ReadDamagedDestinationsThenSaveAndOpen(model, CentralConnection, nullptr);
+    if (HasFatalFailure()) return;
+  }
+}
+
 // Family B keeps its USB noise-immunity level (byte 41, top two bits) in
 // the anti-noise field: a read keeps it, the next send returns it.
 TEST_F(FamilyBReadBack, UsbNoiseImmunityComesBack) {
@@ -272,6 +403,13 @@ class FamilyDReadBack : public ReadBack {
 
   QTimer reflect;
 };
+
+TEST_F(FamilyDReadBack, ReadOfAnUnusableDestinationSavesAFileThatOpens) {
+  for (const char* model : {"NVB45B07", "NVB41BC07"}) {
+    ReadDamagedDestinationsThenSaveAndOpen(model, CentralConnection, nullptr);
+    if (HasFatalFailure()) return;
+  }
+}
 
 // The characters of a user-defined string up to its end: what the reader
 // sends.

@@ -226,16 +226,37 @@ TEST_F(ModelApplication, NoModelLabelAppliesNothing) {
   EXPECT_TRUE(box.shown.empty());
 }
 
+// The line probe's switch: 0 where the file or key is missing (the
+// definition reader's default is 1), and where the file is no whole
+// definition, whatever MODE it names: a damaged file says no more than a
+// missing one, as on the rest of its road.
 TEST(ScannerCommMode, DefaultsToZeroUnlikeTheDefinitionReader) {
   tarnel_test::TempFolder dir;
   std::filesystem::create_directories(dir.Path() / "ini");
-  std::ofstream(dir.Path() / "ini/WITH.ini") << "[SCANNER_COMM]\r\nMODE=1\r\n";
-  std::ofstream(dir.Path() / "ini/WITHOUT.ini") << "[SCANNER_COMM]\r\nPARA=OK\r\n";
+  const struct {
+    const char* model;
+    const char* text;  // null: no file
+    int mode;
+  } cases[] = {
+      {"WITH", "[SCANNER_COMM]\r\nMODE=1\r\n", 1},
+      {"WITHOUT", "[SCANNER_COMM]\r\nPARA=OK\r\n", 0},
+      {"MISSING", nullptr, 0},
+      {"../ini/WITH", nullptr, 0},
+      {"BADLINK", "[SCANNER_COMM]\r\nMODE=1\r\n[SERIALTYPE]\r\nTYPE=U5B\r\n", 0},
+      {"BADMODE", "[SCANNER_COMM]\r\nMODE=1x\r\n", 0},
+      {"STRAY", "[SCANNER_COMM]\r\nMODE=1\r\nq#~\x7f\r\n", 0},
+      {"UNKNOWNKEY", "[SCANNER_COMM]\r\nMODE=1\r\nMDOE=1\r\n", 0},
+  };
+  for (const auto& c : cases)
+    if (c.text) std::ofstream(dir.Path() / "ini" / (std::string(c.model) + ".ini")) << c.text;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    EXPECT_EQ(ReadScannerCommMode(c.model, FamilyDProfile(), dir.Path().string()), c.mode);
+  }
+  // An empty folder names the program's.
   plat::SetProgramFolderForTests(dir.Path().string());
-  EXPECT_EQ(ReadScannerCommMode("WITH"), 1);
-  EXPECT_EQ(ReadScannerCommMode("WITHOUT"), 0);
-  EXPECT_EQ(ReadScannerCommMode("MISSING"), 0);
-  EXPECT_EQ(ReadScannerCommMode("../ini/WITH"), 0);
+  EXPECT_EQ(ReadScannerCommMode("WITH", FamilyDProfile()), 1);
+  EXPECT_EQ(ReadScannerCommMode("BADLINK", FamilyDProfile()), 0);
   plat::SetProgramFolderForTests(BinFolder());
 }
 

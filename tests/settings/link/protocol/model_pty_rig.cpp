@@ -119,7 +119,7 @@ ModelPtyRig::ModelPtyRig(const std::string& model, uint32_t clockStepMs,
                                                     services, tarnel::SessionRulesOf(*kit, launch));
   transfer = std::make_unique<tarnel::SettingsTransfer>(
       *session, settings, launch, state, *host,
-      tarnel::ModelSource::FromFolder(plat::ProgramFolder()));
+      tarnel::ModelSource::FromFolder(plat::ProgramFolder(), tarnel::ProfileOfLetter));
 }
 
 ModelPtyRig::~ModelPtyRig() {
@@ -141,7 +141,7 @@ tarnel::Status ModelPtyRig::Read(std::vector<uint8_t>& image) {
   image.assign(kit->ParamImageSize(), 0);
   auto loaded = std::make_unique<tarnel::SETTINGS>(settings);
   const tarnel::ParamImageEnv env = tarnel::ParamImageEnv(kit->image, record.lineCount);
-  return transfer->LoadSetData(image, *loaded, env);
+  return transfer->LoadSetData(image, *loaded, env, kit->profile);
 }
 
 std::vector<int> ModelPtyRig::MessageIds() const {

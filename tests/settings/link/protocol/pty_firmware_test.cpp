@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/files.h"
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -256,8 +257,8 @@ TEST(PtyReader, CommLogMasksThePinOnlyWhereItTravels) {
   rig.settings->Head.availScannerCommPara = 1;
   std::vector<uint8_t> read(3088, 0);
   auto loaded = std::make_unique<tarnel::SETTINGS>(*rig.settings);
-  ASSERT_TRUE(
-      rig.transfer->LoadSetData(read, *loaded, tarnel::WholeImageEnv(tarnel::FamilyDImage())));
+  ASSERT_TRUE(rig.transfer->LoadSetData(
+      read, *loaded, tarnel::WholeImageEnv(tarnel::FamilyDImage()), tarnel::FamilyDProfile()));
   EXPECT_EQ(read[469], '0');
 
   std::string log;

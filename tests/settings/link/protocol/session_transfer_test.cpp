@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/files/adf_block_codec.h"
 #include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/param_image_codec.h"
@@ -584,8 +585,8 @@ TEST(Transfer, EveryReaderFaultHasItsTypedResult) {
     if (c.load) {
       std::vector<uint8_t> image(3088, 0);
       auto loaded = std::make_unique<tarnel::SETTINGS>(*rig.settings);
-      status =
-          rig.transfer->LoadSetData(image, *loaded, tarnel::WholeImageEnv(tarnel::FamilyDImage()));
+      status = rig.transfer->LoadSetData(
+          image, *loaded, tarnel::WholeImageEnv(tarnel::FamilyDImage()), tarnel::FamilyDProfile());
     } else {
       status = rig.Send();
     }
@@ -602,8 +603,8 @@ TEST(Transfer, LoadSetDataReadsTheReadersImage) {
   rig.settings->Head.availScannerCommPara = 1;
   std::vector<uint8_t> image(3088, 0);
   auto loaded = std::make_unique<tarnel::SETTINGS>(*rig.settings);
-  ASSERT_TRUE(
-      rig.transfer->LoadSetData(image, *loaded, tarnel::WholeImageEnv(tarnel::FamilyDImage())));
+  ASSERT_TRUE(rig.transfer->LoadSetData(
+      image, *loaded, tarnel::WholeImageEnv(tarnel::FamilyDImage()), tarnel::FamilyDProfile()));
   EXPECT_EQ(image[0], rig.device.image[0]);
   EXPECT_EQ(image[3087], rig.device.image[3087]);
   EXPECT_NE(std::find(rig.device.frames.begin(), rig.device.frames.end(), "SETN"),
