@@ -2,6 +2,7 @@
 // mode, black-and-white inverted codes, point scanning, reading subject,
 // high-speed reading, pre-processing, double-read prevention and the
 // maintenance reading settings.
+#include "settings/core/record/reading_subject_rule.h"
 #include "settings/report/category_formatters.h"
 
 namespace tarnel {
@@ -97,9 +98,11 @@ constexpr TextRef kFilterOnOff[] = {Id(11513), Id(11514)};
 constexpr TextRef kFilterSizes[] = {Id(11378), Id(11379), Id(11380)};
 
 const ReportRow kReadingSubjectRows[] = {
+    // Where the LED decides, the subject the reader keeps, not the one the
+    // record held before the LED was changed.
     {.label = Id(11065),
      .rendering = R::Hook,
-     .field = FIELD(ReadTarget, subject),
+     .field = FieldRef{ReadingSubjectKept},
      .hook = ReadingSubject},
     {.label = Id(11321),
      .rendering = R::List,

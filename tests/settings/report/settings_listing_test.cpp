@@ -3,6 +3,7 @@
 // listing, and golden files of the sample models.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -11,8 +12,10 @@
 
 #include "platform/files.h"
 #include "settings/core/family_d/family_d_profile.h"
+#include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/kit/family_kit.h"
 #include "settings/report/category_formatters.h"
 #include "settings/report/family_a/family_a_formatters.h"
 #include "settings/report/family_b/family_b_formatters.h"
@@ -558,6 +561,42 @@ TEST(SampleListings, EveryHeadingStandsOverARow) {
         EXPECT_TRUE(k.empty() || k.find_first_of("IR") != std::string::npos)
             << name << ", adapter host interface " << host << ": " << heading << " wrote " << k;
       }
+    }
+  }
+}
+
+// Where the illumination LED decides the reading subject, the listing shows
+// the subject the reader keeps: after the LED was changed on its page, and
+// after the reader's block was read back (an LED that stays off reads as a
+// display, which this model's definition does not offer).
+TEST(SampleListings, ReadingSubjectIsTheOneTheLedKeeps) {
+  struct Case {
+    int led;
+    const char* subject;
+  };
+  const Case cases[] = {
+      {0, "LCD & paper (including passports)"},
+      {1, "LCD & paper (including passports)"},
+      {2, "Paper (including passports)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.led);
+    auto model = tarnel_test::ApplySampleModel("NVR41R08");
+    SETTINGS& changed = *model->current;
+    ASSERT_EQ(changed.ReadTarget.availLcd, 0);
+    changed.Light.led = c.led;
+    std::vector<uint8_t> block(model->image.size());
+    const ParamImageEnv env(FamilyDKit().image, static_cast<int>(block.size() / 16));
+    ASSERT_TRUE(WriteParamImageFromBase(model->image, block, changed, env));
+    auto read = std::make_unique<SETTINGS>(*model->reference);
+    ASSERT_TRUE(ParamImageToSettings(block, *read, env));
+    for (const SETTINGS* record : {&changed, read.get()}) {
+      const std::vector<std::string> lines =
+          tarnel_test::ListingLines(&ReportReadingSubject, *record, *model->reference);
+      const std::string expected = std::string("\tReading Subject\t") + c.subject;
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                              [&](const std::string& l) { return l.find(expected) != l.npos; }))
+          << (record == &changed ? "as changed: " : "as read: ") << ::testing::PrintToString(lines);
     }
   }
 }
