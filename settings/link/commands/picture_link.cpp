@@ -1,9 +1,9 @@
 #include "settings/link/commands/picture_link.h"
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/window_services.h"
 #include "settings/core/strings/protocol_ids.h"
 
@@ -65,11 +65,9 @@ int HandshakeFailureText(int interfaceType) {
 }
 
 bool WriteWholeFile(const std::string& path, const uint8_t* data, unsigned length) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(data), length);
-  out.close();
-  return !out.fail();
+  // A picture saved over an older one replaces it whole or not at all.
+  return plat::WriteFileAtomically(path,
+                                   std::string_view(reinterpret_cast<const char*>(data), length));
 }
 
 void DrainAfterFailure(CSerialComm& link, const std::string& port) {

@@ -30,7 +30,8 @@ bool Handshake(CSerialComm& link, const PORT_CONFIG& cfg, bool separate,
                std::string_view reply = "Ver");
 // ERROR 11033 on the Bluetooth link, else 10679.
 int HandshakeFailureText(int interfaceType);
-// Every byte to `path`, replacing it; false when it cannot be written whole.
+// Every byte to `path`, replacing it as a whole (through a symbolic link, too);
+// false, with the old file kept, when it cannot be written whole.
 bool WriteWholeFile(const std::string& path, const uint8_t* data, unsigned length);
 // After a failed transfer: the port opened and purged once more, then closed,
 // so that what the reader still sends is dropped.
