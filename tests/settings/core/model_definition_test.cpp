@@ -366,8 +366,9 @@ TEST_F(ModelDefinition, FileThatIsNoDefinitionByFamily) {
 TEST_F(ModelDefinition, EveryValueSetHoldsItsKeysDefault) {
   for (const ModelKey& row : ModelKeyCatalogue())
     for (uint8_t bit : {kFamilyD, kFamilyA, kFamilyB})
-      if (row.families & bit)
+      if (row.families & bit) {
         EXPECT_TRUE(ValueFits(row, DefaultTextOf(row, bit))) << row.section << " " << row.key;
+      }
 }
 
 // A file that reads but holds a line, a name or a value its family cannot

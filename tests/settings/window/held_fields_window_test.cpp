@@ -159,7 +159,9 @@ TEST_P(HeldNote, SaysWhyFirstWithoutScrolling) {
   }
   // Samples of each family that grey settings of their own on some pages.
   const std::string model = GetParam().model;
-  if (model == "NVR45U07" || model == "LM41B10" || model == "SQB10R07") EXPECT_GT(said, 0);
+  if (model == "NVR45U07" || model == "LM41B10" || model == "SQB10R07") {
+    EXPECT_GT(said, 0);
+  }
 }
 
 std::vector<testing::SampleCase> AllSampleCases() {
@@ -280,7 +282,9 @@ TEST_P(HeldPlace, AChoiceWithoutAPlaceIsNotOffered) {
   const OfferedCase& c = GetParam();
   ModelWindow m(c.model);
   ASSERT_TRUE(m.started) << ::testing::PrintToString(m.rig.Texts());
-  if (c.item != PageId::None) ASSERT_NE(m.rig.ShowPage(c.item), nullptr);
+  if (c.item != PageId::None) {
+    ASSERT_NE(m.rig.ShowPage(c.item), nullptr);
+  }
   FramePage* page = m.rig.ShowPage(c.page);
   ASSERT_NE(page, nullptr);
   const QWidget* control = page->Control(c.control);

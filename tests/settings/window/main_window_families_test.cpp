@@ -155,10 +155,11 @@ TEST(MainWindowFamilies, TheWindowOpensInsideItsScreenAndTheTreeYieldsFirst) {
           if (!(*it)->parent() || !w.HasPage((*it)->data(0, Qt::UserRole).toInt())) continue;
           w.SelectTreeItem(*it);
           const int need = w.CurrentPage()->NeededSize().width();
-          if (need > view->width())
+          if (need > view->width()) {
             EXPECT_EQ(w.Tree()->width(), kLeastTreeWidth)
                 << (*it)->text(0).toStdString() << " needs " << need << ", the page area is "
                 << view->width();
+          }
         }
       }
 }

@@ -170,9 +170,10 @@ void ReadBack::ReadDamagedDestinationsThenSaveAndOpen(const std::string& model,
     ASSERT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
     const auto read = std::make_unique<SETTINGS>(w.CurrentSettings());
     const size_t held = read->Bluetooth.destinationKind == 1 ? 16 : 12;
-    if (!expectedConnect)
+    if (!expectedConnect) {
       EXPECT_EQ(std::string(read->Bluetooth.destination, held), d.bytes.substr(0, held))
           << "the block's destination is what the family reads";
+    }
     rig.messages.shown.clear();
     rig.chosenFiles = {saved};
     ASSERT_TRUE(w.SaveParameterFileAs()) << ::testing::PrintToString(rig.Texts());

@@ -36,8 +36,9 @@ TEST(FamilyBPlan, FamilyAsStepsWithFamilyBFormsInPlace) {
       EXPECT_EQ(b[j].converter, step.converter) << j;
       EXPECT_EQ(b[j].gate, step.gate) << step.converter->name;
       // The reconnect bit has a gate of its own (below).
-      if (std::string(step.converter->name) != "ConvertReconnectBit")
+      if (std::string(step.converter->name) != "ConvertReconnectBit") {
         EXPECT_EQ(b[j].libraryGate, step.libraryGate) << step.converter->name;
+      }
       ++j;
       continue;
     }
