@@ -104,7 +104,9 @@ tarnel::BlockModel BlockModelOf(const tarnel::FamilyKit& kit, const ModelState& 
   return {kit.profile, kit.image, modelLines, model.wide, model.settings};
 }
 
-std::span<uint8_t> FamilyBlock(const tarnel::FamilyKit& kit, std::span<uint8_t> image) {
+// The part of an image the family's block takes.
+template <typename Byte>
+std::span<Byte> FamilyBlock(const tarnel::FamilyKit& kit, std::span<Byte> image) {
   return image.first(std::min(image.size(), static_cast<size_t>(kit.profile.ParamImageSize())));
 }
 
@@ -117,11 +119,10 @@ bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& r
   if (!model) return false;
   const tarnel::FamilyKit& kit = *KitOfReader(reader);
   tarnel::SETTINGS& s = model->settings;
-  const size_t bytes = std::min(image.size(), static_cast<size_t>(kit.profile.ParamImageSize()));
   // Read as the family's library reads it from the reader.
   if (!tarnel::ReaderBlockToSettings(
-          image.first(bytes), s, tarnel::ModelImageEnv(kit.image, modelLines, model->wide, nullptr),
-          kit.profile))
+          FamilyBlock(kit, image), s,
+          tarnel::ModelImageEnv(kit.image, modelLines, model->wide, nullptr), kit.profile))
     return false;
   const tarnel::BluetoothKeys keys = tarnel::BluetoothKeysRequiredBy(kit.profile, s);
   out.connectMethod = s.Bluetooth.connectMethod;

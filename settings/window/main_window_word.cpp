@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "settings/core/files/setting_file_save.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
 #include "settings/link/commands/settings_transfer.h"
@@ -142,11 +143,7 @@ void CPrjTarnelDlg::WriteReaderSettingsDocument() {
   if (!transfer_->LoadSetData(image, *loaded, ImageEnv(), kit_.profile, true)) return;
   current_ = *loaded;
   outputImage_ = image;
-  info_.presetFile =
-      std::string(current_.Datacmp.presetFile,
-                  strnlen(current_.Datacmp.presetFile, sizeof current_.Datacmp.presetFile));
-  info_.prefixCount = current_.Psfix.prefixCount;
-  info_.suffixCount = current_.Psfix.suffixCount;
+  TakeSettingsIntoInfo(current_, info_);
   info_.datVersion = dialog.version;
   info_.datComment = dialog.comment;
   LoadPageFromSettings(current_, currentIndex_);

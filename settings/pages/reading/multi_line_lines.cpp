@@ -14,6 +14,7 @@
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/vocab/symbology_list.h"
+#include "settings/pages/framework/bindings/digit_pair.h"
 #include "settings/pages/symbology/symbology_page_of.h"
 
 namespace tarnel::multi_line {
@@ -129,13 +130,7 @@ class LinesBinding : public Binding {
       const int code = CodeOf(l, ctx);
       if (!HasDigitRange(code) || code == kAnyCode) return std::nullopt;
       const DigitLimits d = LimitsOf(code, ctx);
-      NumberRange r{d.lowest, d.highest, 0};
-      const std::string other = ctx.controls.Text(id == l.minBox ? l.maxBox : l.minBox);
-      if (!other.empty()) {
-        const int partner = std::clamp(std::atoi(other.c_str()), r.low, r.high);
-        (id == l.minBox ? r.high : r.low) = partner;
-      }
-      return r;
+      return PairSideRange(ctx.controls, id, l.minBox, l.maxBox, d.lowest, d.highest);
     }
     return std::nullopt;
   }

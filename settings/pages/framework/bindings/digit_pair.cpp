@@ -45,17 +45,9 @@ class DigitPairBinding : public Binding {
     if (!ok) Explain(ctx);
     return ok;
   }
-  // Each side within the other: the pair check refuses a minimum above the
-  // maximum.
   std::optional<NumberRange> RangeOf(int id, PageContext& ctx) const override {
     if (id != d_.minId && id != d_.maxId) return std::nullopt;
-    NumberRange r{Low(ctx), d_.high, 0};
-    const std::string other = ctx.controls.Text(id == d_.minId ? d_.maxId : d_.minId);
-    if (!other.empty()) {
-      const int partner = std::clamp(std::atoi(other.c_str()), r.low, r.high);
-      (id == d_.minId ? r.high : r.low) = partner;
-    }
-    return r;
+    return PairSideRange(ctx.controls, id, d_.minId, d_.maxId, Low(ctx), d_.high);
   }
   std::vector<int> TextIds() const override {
     if (d_.explainTextId) return {d_.explainTextId};
@@ -131,6 +123,17 @@ LowerLimit MultiReadLow(FieldRef reading, int enabledId, int many, int one) {
 
 LowerLimit LowByAvail(AvailRef key, int on, int off) {
   return [key, on, off](const SETTINGS& s, const PageControls&) { return key(s) ? on : off; };
+}
+
+NumberRange PairSideRange(const PageControls& controls, int id, int minId, int maxId, int low,
+                          int high) {
+  NumberRange r{low, high, 0};
+  const std::string other = controls.Text(id == minId ? maxId : minId);
+  if (!other.empty()) {
+    const int partner = std::clamp(std::atoi(other.c_str()), r.low, r.high);
+    (id == minId ? r.high : r.low) = partner;
+  }
+  return r;
 }
 
 BindingPtr DigitPair(DigitPairDecl decl) { return std::make_shared<DigitPairBinding>(decl); }

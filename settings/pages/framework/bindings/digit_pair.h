@@ -40,6 +40,12 @@ struct DigitPairDecl {
 // model defaults.
 BindingPtr DigitPair(DigitPairDecl decl);
 
+// The range of one box of a minimum/maximum pair (`id` is `minId` or
+// `maxId`): `low` to `high`, each side within the other as the other box
+// now reads, since the pair check refuses a minimum above the maximum.
+NumberRange PairSideRange(const PageControls& controls, int id, int minId, int maxId, int low,
+                          int high);
+
 // The pair's boxes as the window's minimum-digit re-check needs them.
 bool RecheckDigitPair(const DigitPairDecl& decl, PageControls& controls, int lower, int defaultMin,
                       int defaultMax);
