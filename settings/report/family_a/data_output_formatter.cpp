@@ -1,8 +1,8 @@
 // Family A's data output: one formatter for the eight categories of what the
 // reader sends (output timing, prefix/suffix, header/terminator, code ID,
 // scanner ID, multi-line format, GTIN, code information), each gated by the
-// model. A "Not Changed." check closes the last heading written, so a
-// category without a check of its own gets its line from the next one.
+// model. Each heading is closed by its "Not Changed." check before the next
+// is written.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/report/category_formatters.h"
 #include "settings/report/family_a/family_a_formatters.h"
+#include "settings/report/heading_groups.h"
 
 namespace tarnel {
 namespace {
@@ -101,32 +102,7 @@ Sides SidesOf(const SETTINGS& s, const ReportVariant& v) {
   return sides;
 }
 
-// One formatter run: the running y and the items written at the last heading.
-struct Run {
-  SettingsReport& report;
-  const SETTINGS& cur;
-  const SETTINGS& ref;
-  ReportContext& context;
-  int x;
-  int y;
-  int headingItems = -1;  // no heading yet: a check writes nothing
-
-  // A category whose formatter writes its own heading first.
-  void Headed(ReportFormatter formatter) {
-    headingItems = report.ItemsWritten();
-    y = formatter(report, cur, ref, context, x, y);
-  }
-  void Heading(int id) {
-    y = report.ReportLine(LoadResString(id), x, y, context);
-    headingItems = report.ItemsWritten();
-  }
-  void Rows(std::span<const ReportRow> rows) {
-    y = report.ReportRows(rows, cur, ref, context, x, y);
-  }
-  void Check() {
-    if (headingItems >= 0) y = report.ReportNotChanged(headingItems, x, y, context);
-  }
-};
+using Run = HeadingGroups;
 
 void HeaderTerminator(Run& run) {
   const Sides sides = SidesOf(run.cur, run.report.Variant());
@@ -148,12 +124,13 @@ int ReportDataOutput(SettingsReport& report, const SETTINGS& cur, const SETTINGS
                      ReportContext& context, int x, int y) {
   Run run{report, cur, ref, context, x, y};
   if (On(cur.OutData.availRead)) {
-    run.Heading(11326);
+    run.Heading(LoadResString(11326));
     run.Rows(kOutputRows);
   }
   if (On(cur.Psfix.availPrefix) || On(cur.Psfix.availSuffix)) run.Headed(ReportPrefixSuffix);
   run.Check();
-  if (On(cur.Markdig.availHeader) || On(cur.Markdig.availTerminator)) run.Heading(11035);
+  if (On(cur.Markdig.availHeader) || On(cur.Markdig.availTerminator))
+    run.Heading(LoadResString(11035));
   HeaderTerminator(run);
   run.Check();
   run.Headed(ReportCodeIdA);
@@ -161,14 +138,14 @@ int ReportDataOutput(SettingsReport& report, const SETTINGS& cur, const SETTINGS
     run.Headed(ReportScannerId);
     run.Check();
   }
-  if (On(cur.Fmtstacked.availStformat)) run.Heading(10757);
+  if (On(cur.Fmtstacked.availStformat)) run.Heading(LoadResString(10757));
   run.Rows(MultiLineOutputRows());
   run.Check();
-  if (On(cur.Gtin.availRead)) run.Heading(11087);
+  if (On(cur.Gtin.availRead)) run.Heading(LoadResString(11087));
   run.Rows(GtinRows());
   run.Check();
   if (On(cur.CodeInfo.availMode) && report.Flags().additionalPages) {
-    run.Heading(report.Variant().codeInformationIds[0]);
+    run.Heading(LoadResString(report.Variant().codeInformationIds[0]));
     run.Rows(kCodeInformationRows);
     run.Check();
   }

@@ -1,7 +1,8 @@
 // Family A's scan-mode category: up to seven groups (scan mode, trigger
 // switch, magic key, beeper and LEDs, illumination, LED lighting, output
-// terminals). After each group the not-changed check of the last heading
-// written; a group without its heading lists its rows under the one before.
+// terminals). Each heading, the dome and ring sub-headings too, is closed by
+// its not-changed check before the next; a group without its heading lists
+// its rows under the one before.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/core/vocab/symbology_list.h"
 #include "settings/report/family_a/family_a_formatters.h"
+#include "settings/report/heading_groups.h"
 
 namespace tarnel {
 namespace {
@@ -373,28 +375,9 @@ const ReportRow kTerminalRows[] = {
     {Id(11367), R::Number, FIELD(OutTerminal, outputDelay)},
 };
 
-// The groups' state: the items counted at the last heading written.
-struct Groups {
-  SettingsReport& report;
-  const SETTINGS& cur;
-  const SETTINGS& ref;
-  ReportContext& context;
-  int x;
-  int y;
-  // No heading of this category yet: the rows above belong to the category
-  // before, and a check has nothing to say about them.
-  int items = -1;
-
-  void Heading(int id) {
-    y = report.ReportLine(TextOf(Id(id)), x, y, context);
-    items = report.ItemsWritten();
-  }
-  void Rows(std::span<const ReportRow> rows) {
-    y = report.ReportRows(rows, cur, ref, context, x, y);
-  }
-  void Check() {
-    if (items >= 0) y = report.ReportNotChanged(items, x, y, context);
-  }
+// Each group heading closed by its check before the next.
+struct Groups : HeadingGroups {
+  void Heading(int id) { HeadingGroups::Heading(TextOf(Id(id))); }
 };
 
 }  // namespace
@@ -410,7 +393,7 @@ int ReportScanModeWith(std::span<const ReportRow> triggerRows, SettingsReport& r
                        const SETTINGS& cur, const SETTINGS& ref, ReportContext& context, int x,
                        int y) {
   const ReportScope s = report.ScopeOf(cur, ref);
-  Groups g{report, cur, ref, context, x, y};
+  Groups g{{report, cur, ref, context, x, y}};
   if (ReadModeOn(s)) g.Heading(11323);
   g.Rows(kScanModeRows);
   g.Check();

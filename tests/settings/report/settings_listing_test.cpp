@@ -4,18 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/report_listing_ids.h"
 #include "settings/kit/family_kit.h"
+#include "settings/kit/launch_rows.h"
 #include "settings/report/category_formatters.h"
 #include "settings/report/family_a/family_a_formatters.h"
 #include "settings/report/family_b/family_b_formatters.h"
@@ -507,62 +511,102 @@ TEST(SampleListings, MatchTheirGoldenFiles) {
   }
 }
 
-// What a formatter wrote, in order: L a line, I an item, R a heading's row.
+// What a report wrote, in order: L a line, I an item, R a heading's row,
+// each with its text.
 class WriterKinds : public ReportTarget {
  public:
-  int Line(std::string_view, int, int y, ReportContext&) override { return Put('L', y); }
-  int Row(std::string_view, int, int y, ReportContext&) override { return Put('R', y); }
-  int Item(std::string_view, std::string_view, int, int y, ReportContext&) override {
-    return Put('I', y);
+  int Line(std::string_view text, int, int y, ReportContext&) override { return Put('L', text, y); }
+  int Row(std::string_view text, int, int y, ReportContext&) override { return Put('R', text, y); }
+  int Item(std::string_view label, std::string_view, int, int y, ReportContext&) override {
+    return Put('I', label, y);
   }
-  int MultiLineItem(std::string_view, std::string_view, int, int y, ReportContext&) override {
-    return Put('I', y);
+  int MultiLineItem(std::string_view label, std::string_view, int, int y, ReportContext&) override {
+    return Put('I', label, y);
   }
-  std::string kinds;
+  std::vector<std::pair<char, std::string>> written;
 
  private:
-  int Put(char kind, int y) {
-    kinds += kind;
+  int Put(char kind, std::string_view text, int y) {
+    written.emplace_back(kind, std::string(text));
     return y;
   }
 };
 
-// Every heading of family D's listing stands over a listed row: a category
-// writes nothing, or items under its heading, on every sample model and
-// every host interface of its adapter. (A line after an item may continue
-// the item's label.) The one line of the charger's USB-COM link is no
-// heading: it names the host link, which has no settings to list.
+// The headings of a report that stand over no row: a heading followed by
+// another heading, or last. What is no heading: an indented line (a row's
+// continuation), a numbered line (the text under a caution), the line that
+// names the chosen interface over its links' headings, and the charger's
+// USB-COM line, which names a host link without settings of its own.
+std::vector<std::string> BareHeadings(const WriterKinds& target) {
+  const std::string interfaceTitle = LoadResString(ids::kRepInterface) + "-";
+  const std::string chargerUsbCom =
+      LoadResString(ids::kRepCharger) + " - " + LoadResString(ids::kRepUsbCom);
+  auto isHeading = [&](const std::string& text) {
+    const bool indented = !text.empty() && text[0] == ' ';
+    const bool numbered =
+        text.size() >= 2 && std::isdigit(static_cast<unsigned char>(text[0])) && text[1] == '.';
+    return !indented && !numbered && text.rfind(interfaceTitle, 0) != 0 && text != chargerUsbCom;
+  };
+  std::vector<std::string> bare;
+  const std::string* open = nullptr;  // a heading with nothing under it yet
+  std::string last;
+  for (const auto& [kind, text] : target.written) {
+    EXPECT_FALSE(kind == 'L' && text.empty()) << "an empty line after \"" << last << "\"";
+    const bool heading = kind == 'L' && isHeading(text);
+    if (heading && open) bare.push_back(*open + " (before " + text + ")");
+    open = heading ? &text : nullptr;
+    last = text;
+  }
+  if (open) bare.push_back(*open + " (last)");
+  return bare;
+}
+
+// Every heading of every family's report stands over a listed row (an item,
+// or "Not Changed." in the changes-only listing): on every sample model of
+// the shipped list, in both languages, listing all items and only the
+// changed ones, with the main window's hidden pages and items released or
+// not, and on every host interface of a communications adapter or charger.
 TEST(SampleListings, EveryHeadingStandsOverARow) {
-  const ReportVariant& variant = FamilyDReport();
-  for (const char* name :
-       {"NVR41R07", "NVR41R08", "NVR45U07", "NVB41BC07", "NVB45B07", "PY620R07"}) {
-    auto model = tarnel_test::ApplySampleModel(name);
-    for (int host = 0; host <= 3; ++host) {
-      SETTINGS& cur = *model->current;
-      cur.UoSerial.hostInterface = host;
-      ReportFlags flags;
-      flags.soundDevice = model->wide.SoundDeviceWord[0];
-      WriterKinds target;
-      SettingsReport report(target, FamilyDProfile(), variant, flags);
-      const ReportScope scope = report.ScopeOf(cur, *model->reference);
-      std::vector<std::pair<std::string, ReportFormatter>> run;
-      if (const ReportFormatter interface = variant.interfaceOf(scope);
-          interface && interface != &ReportChargerUsbCom)
-        run.emplace_back("interface", interface);
-      for (const ReportCategory& category : variant.categories)
-        if (category.formatter && (!category.shown || category.shown(scope)))
-          run.emplace_back(category.headingId ? LoadResString(category.headingId) : "untitled",
-                           category.formatter);
-      for (const auto& [heading, formatter] : run) {
-        target.kinds.clear();
-        ReportContext context;
-        formatter(report, cur, *model->reference, context, 0, 0);
-        const std::string& k = target.kinds;
-        EXPECT_TRUE(k.empty() || k.find_first_of("IR") != std::string::npos)
-            << name << ", adapter host interface " << host << ": " << heading << " wrote " << k;
+  std::vector<MTYPE_DATA> rows;
+  ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(tarnel_test::BinFolder()), rows));
+  int listings = 0;
+  for (const MTYPE_DATA& row : rows) {
+    const std::string name = launch::Str(row.modelName);
+    const FamilyKit* kit = KitOfLetter(ModelRowOf(row).family);
+    ASSERT_NE(kit, nullptr) << name;
+    const ScopedLibraryTexts texts{kit->stringRows};  // as the family's library reads them
+    auto model = tarnel_test::ApplyFamilySampleModel(*kit, name);
+    SETTINGS& cur = *model->current;
+    for (const plat::Language language : {plat::Language::English, plat::Language::Japanese}) {
+      SetLanguage(language);
+      for (int host = 0; host <= 3; ++host) {
+        cur.UoSerial.hostInterface = host;
+        for (const bool released : {false, true}) {
+          for (const int listAll : {0, 1}) {
+            ReportFlags flags;
+            flags.soundDevice = model->wide.SoundDeviceWord[0];
+            flags.seriesName = model->wide.seriesName;
+            flags.modelRules = &kit->modelRules;
+            flags.additionalPages = flags.additionalItems = flags.secretMode = released;
+            if (released) flags.pageInTree = [](int) { return true; };
+            WriterKinds target;
+            SettingsReport report(target, kit->profile, kit->report, flags);
+            ReportContext context;
+            context.listAll = listAll;
+            report.ReportAllSettings(cur, *model->reference, context, 0, 0);
+            ++listings;
+            for (const std::string& heading : BareHeadings(target))
+              ADD_FAILURE() << name << (language == plat::Language::English ? " (en)" : " (ja)")
+                            << ", host interface " << host << (released ? ", released" : "")
+                            << (listAll ? ", all items" : ", changes only") << ": \"" << heading
+                            << "\" stands over no row";
+          }
+        }
       }
     }
   }
+  SetLanguage(plat::Language::English);
+  EXPECT_GT(listings, 100);
 }
 
 // Where the illumination LED decides the reading subject, the listing shows
