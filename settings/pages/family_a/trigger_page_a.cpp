@@ -18,6 +18,7 @@
 #include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/bindings/slider.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/operation/interface_switching_texts.h"
 #include "settings/pages/operation/trigger_page_ids.h"
 
 namespace tarnel {
@@ -128,11 +129,8 @@ class TriggerRulesA : public Binding {
   void Texts(int link, PageContext& ctx) const override {
     const SETTINGS& s = ctx.host.CurrentSettings();
     PageControls& c = ctx.controls;
-    if (link == 2) {
-      if (s.TrigerA.availBluetoothcut) c.SetText(1288, LoadResString(ids::a::kBluetoothCut));
-    } else {
-      c.SetText(1288, LoadResString(s.Triger.availNodriver ? 11735 : 11439));
-    }
+    c.SetText(1288, interface_switching::Title(link, s.TrigerA.availBluetoothcut,
+                                               s.Triger.availNodriver, ids::a::kBluetoothCut));
     c.SetText(1434, LoadResString(s.Triger.availChangeStand ? 11815 : 11643));
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
@@ -244,11 +242,8 @@ class TriggerRulesA : public Binding {
         Note(c, FormatResString(11664, {word}));
         break;
       case kIfEnabled:
-        if (s.Head.interfaceType == 2) {
-          if (s.TrigerA.availBluetoothcut) Note(c, LoadResString(11490));
-        } else {
-          Note(c, FormatResString(s.Triger.availNodriver ? 11736 : 11440, {word}));
-        }
+        Note(c, interface_switching::EnabledNote(s.Head.interfaceType, s.TrigerA.availBluetoothcut,
+                                                 s.Triger.availNodriver, 11490, word));
         break;
       case kIfDisabled:
         Note(c, {});

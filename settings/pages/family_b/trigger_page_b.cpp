@@ -13,6 +13,7 @@
 #include "settings/pages/framework/bindings/gate.h"
 #include "settings/pages/framework/bindings/note.h"
 #include "settings/pages/framework/bindings/radios.h"
+#include "settings/pages/operation/interface_switching_texts.h"
 #include "settings/pages/operation/trigger_page_ids.h"
 
 namespace tarnel {
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kBluetoothLink = 2;
 constexpr int kCutEnabled = 1024;
+constexpr int kCutNote = 11490;
 constexpr int kSwitchingGroup = 1288;
 constexpr int kAfterCutGroup = 1289, kReconnectByTrigger = 1029, kWaitForHost = 1028;
 
@@ -42,17 +44,30 @@ std::vector<CrossRule> AwakeOnBluetooth() {
 }
 
 // On a Bluetooth link the interface-switching group is the trigger's cut of
-// the link, which family B offers by its own key.
+// the link where family B's own key offers it (family A's key is no key of
+// family B's); without it the group stays the switching at power-on. Runs
+// after family A's rules, so that the title and the note of "Enabled" follow
+// family B's key.
 class BluetoothDisconnectionCaption : public Binding {
  public:
   std::vector<int> Controls() const override { return {kSwitchingGroup}; }
-  std::vector<int> TextIds() const override { return {ids::b::kBluetoothDisconnection}; }
+  std::vector<int> TextIds() const override {
+    return {ids::b::kBluetoothDisconnection, 11735, 11439, kCutNote, 11736, 11440, 10119};
+  }
   void Texts(int link, PageContext& ctx) const override {
-    if (link != kBluetoothLink) return;
-    // Family A's key is no key of family B's: its caption never stays.
-    const bool offered = ctx.host.CurrentSettings().Triger.availBluetoothDiscon;
-    ctx.controls.SetText(kSwitchingGroup,
-                         offered ? LoadResString(ids::b::kBluetoothDisconnection) : std::string());
+    const SETTINGS& s = ctx.host.CurrentSettings();
+    ctx.controls.SetText(
+        kSwitchingGroup,
+        interface_switching::Title(link, s.Triger.availBluetoothDiscon, s.Triger.availNodriver,
+                                   ids::b::kBluetoothDisconnection));
+  }
+  void Changed(int id, PageContext& ctx) const override {
+    if (id != kCutEnabled || !ctx.controls.Checked(id)) return;
+    const SETTINGS& s = ctx.host.CurrentSettings();
+    ctx.controls.SetText(
+        ctl::kNoteBox,
+        interface_switching::EnabledNote(s.Head.interfaceType, s.Triger.availBluetoothDiscon,
+                                         s.Triger.availNodriver, kCutNote, LoadResString(10119)));
   }
 };
 

@@ -21,6 +21,7 @@
 #include "settings/pages/framework/bindings/radios.h"
 #include "settings/pages/framework/page_declaration.h"
 #include "settings/pages/operation/code_type_lists.h"
+#include "settings/pages/operation/interface_switching_texts.h"
 #include "settings/pages/operation/magic_key_checks.h"
 #include "settings/pages/operation/switch_code_lists.h"
 #include "settings/pages/symbology/symbology_page_of.h"
@@ -132,12 +133,8 @@ class MagicKeyRules : public Binding {
     c.SetText(kFunctionRadios[kReadyStandby], m.availMagicReadonoffContonly
                                                   ? LoadResString(10524) + LoadResString(10591)
                                                   : LoadResString(11777));
-    // Off Bluetooth the group names the interface switching; on Bluetooth
-    // the cut, where the model has it.
-    if (link != 2)
-      c.SetText(1288, LoadResString(m.availNodriver ? 11735 : 11439));
-    else if (m.availBluetoothDiscon)
-      c.SetText(1288, LoadResString(11487));
+    c.SetText(1288,
+              interface_switching::Title(link, m.availBluetoothDiscon, m.availNodriver, 11487));
   }
 
   void Load(const SETTINGS& s, PageContext& ctx) const override {
@@ -205,14 +202,10 @@ class MagicKeyRules : public Binding {
         }
       SetNote(c, FunctionNote(s, f));
     }
-    if (id == kSwitchEnabled && c.Checked(id)) {
-      if (s.Head.interfaceType == 2) {
-        if (s.Magickey.availBluetoothDiscon) SetNote(c, LoadResString(11855));
-      } else {
-        SetNote(c,
-                FormatResString(s.Magickey.availNodriver ? 11736 : 11440, {LoadResString(10120)}));
-      }
-    }
+    if (id == kSwitchEnabled && c.Checked(id))
+      SetNote(c, interface_switching::EnabledNote(
+                     s.Head.interfaceType, s.Magickey.availBluetoothDiscon,
+                     s.Magickey.availNodriver, 11855, LoadResString(10120)));
     if (id == kSwitchDisabled && c.Checked(id)) SetNote(c, {});
   }
 

@@ -16,6 +16,7 @@
 #include "settings/pages/framework/bindings/slider.h"
 #include "settings/pages/framework/bindings/spin.h"
 #include "settings/pages/framework/page_declaration.h"
+#include "settings/pages/operation/interface_switching_texts.h"
 #include "settings/pages/operation/trigger_page_ids.h"
 
 namespace tarnel {
@@ -94,11 +95,8 @@ class TriggerRules : public Binding {
     c.SetText(1113, LoadResString(ext ? 11910 : 10487));
     c.SetText(1119, LoadResString(ext ? 11343 : 11639));
     c.SetText(1120, LoadResString(ext ? 11909 : 11677));
-    if (link == 2) {
-      if (t.availBluetoothDiscon) c.SetText(1288, LoadResString(11487));
-    } else {
-      c.SetText(1288, LoadResString(t.availNodriver ? 11735 : 11439));
-    }
+    c.SetText(1288,
+              interface_switching::Title(link, t.availBluetoothDiscon, t.availNodriver, 11487));
     c.SetText(1434, LoadResString(t.availChangeStand ? 11815 : 11643));
     c.SetText(1130, LoadResString(t.availHtlevel ? 12144 : 11970));
     c.SetText(1014, LoadResString(t.availHtlevel ? 12145 : 10280));
@@ -201,13 +199,10 @@ class TriggerRules : public Binding {
         id == trigger_page::kStandAutoSwitch)
       RefreshNote(ctx);
     const std::string name = SwitchName(current);
-    if (id == 1024 && c.Checked(1024)) {
-      if (current.Head.interfaceType == 2) {
-        if (current.Triger.availBluetoothDiscon) Note(c, LoadResString(11490));
-      } else {
-        Note(c, FormatResString(current.Triger.availNodriver ? 11736 : 11440, {name}));
-      }
-    }
+    if (id == 1024 && c.Checked(1024))
+      Note(c, interface_switching::EnabledNote(current.Head.interfaceType,
+                                               current.Triger.availBluetoothDiscon,
+                                               current.Triger.availNodriver, 11490, name));
     constexpr std::pair<int, int> kNotes[] = {{1010, 0},     {trigger_page::kPowerOn, 11573},
                                               {1014, 12167}, {1015, 12168},
                                               {1016, 11971}, {1017, 0},

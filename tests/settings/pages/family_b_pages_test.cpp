@@ -149,15 +149,20 @@ TEST_F(FamilyBPage, HandsFreeOnBluetoothWarnsOnce) {
 }
 
 // On a Bluetooth link the interface-switching group is the trigger's cut of
-// the link, captioned by family B's own key (family A's key plays no part).
+// the link where family B's own key offers it (family A's key plays no
+// part); without it the group and its note name the switching at power-on.
 TEST_F(FamilyBPage, TriggerCutGroupIsCaptionedByFamilyBsKey) {
   struct Case {
     uint8_t discon, familyAKey;
     plat::Language language;
     const char* caption;
-  } cases[] = {{1, 0, plat::Language::English, "Bluetooth disconnection"},
-               {1, 0, plat::Language::Japanese, "Bluetooth切断"},
-               {0, 1, plat::Language::English, ""}};
+    const char* noteStart;
+  } cases[] = {
+      {1, 0, plat::Language::English, "Bluetooth disconnection", "The Bluetooth link is cut"},
+      {1, 0, plat::Language::Japanese, "Bluetooth切断", "スキャナのスイッチでBluetooth"},
+      {0, 1, plat::Language::English, "Interface switching when power turned ON",
+       "The interface is chosen again"},
+      {0, 0, plat::Language::Japanese, "電源ON時のインタフェース切替", "電源投入時に"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     SetLanguage(c.language);
@@ -166,11 +171,16 @@ TEST_F(FamilyBPage, TriggerCutGroupIsCaptionedByFamilyBsKey) {
     host.current.Triger.availIfchanged = 1;
     host.current.Triger.availBluetoothDiscon = c.discon;
     host.current.TrigerA.availBluetoothcut = c.familyAKey;
+    host.current.Triger.ifSwitchAtPowerOn = 1;
     FramePage& p = Open(PageId::Triger);
     p.SetTexts(2);
     const auto* group = qobject_cast<const QGroupBox*>(p.Control(1288));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->title().toStdString(), c.caption);
+    p.Button(1024)->click();
+    // Without the joiners the note box puts between Japanese characters.
+    const std::string note = p.NoteBox()->toPlainText().remove(QChar(0x2060)).toStdString();
+    EXPECT_EQ(note.rfind(c.noteStart, 0), 0u) << note;
   }
   SetLanguage(plat::Language::English);
 }

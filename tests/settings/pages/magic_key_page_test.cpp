@@ -228,10 +228,15 @@ TEST_F(MagicKeyPageTest, InterfaceSwitchingCaptionAndNoteFollowTheLinkAndTheMode
   struct Case {
     int interfaceType;
     uint8_t noDriver, discon;
-    int caption, note;  // 0: caption left as it was / note empty
+    int caption, note;
   };
-  const Case cases[] = {
-      {0, 0, 0, 11439, 11440}, {1, 1, 0, 11735, 11736}, {2, 0, 1, 11487, 11855}, {2, 0, 0, 0, 0}};
+  // A Bluetooth link without the cut keeps the switching at power-on: a
+  // choice always says what it chooses.
+  const Case cases[] = {{0, 0, 0, 11439, 11440},
+                        {1, 1, 0, 11735, 11736},
+                        {2, 0, 1, 11487, 11855},
+                        {2, 0, 0, 11439, 11440},
+                        {2, 1, 0, 11735, 11736}};
   for (const Case& c : cases) {
     host.current.Head.interfaceType = c.interfaceType;
     host.current.Magickey.availNodriver = c.noDriver;
@@ -239,11 +244,10 @@ TEST_F(MagicKeyPageTest, InterfaceSwitchingCaptionAndNoteFollowTheLinkAndTheMode
     host.current.Magickey.ifSwitchAtPowerOn = 1;
     Open(c.interfaceType);
     const std::string caption = static_cast<QGroupBox*>(page->Control(1288))->title().toStdString();
-    EXPECT_EQ(caption, c.caption ? FixtureText('D', c.caption) : "") << c.interfaceType;
+    EXPECT_EQ(caption, FixtureText('D', c.caption)) << c.interfaceType;
     page->Button(1024)->click();
     const std::string note =
-        c.note ? plat::FormatMessageText(FixtureText('D', c.note), {FixtureText('D', 10120)})
-               : FixtureText('D', 10661);
+        plat::FormatMessageText(FixtureText('D', c.note), {FixtureText('D', 10120)});
     EXPECT_EQ(Note(), note) << c.interfaceType;
   }
 }

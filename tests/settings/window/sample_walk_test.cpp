@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -162,8 +163,39 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
     return !t.isEmpty() && t != QStringLiteral("-");
   }
 
-  // The page's caption, the titles of its titled groups and the captions of
-  // its radios and check boxes a user sees.
+  // The group that frames a control: the smallest shown group box around it
+  // (the page's controls are its own children, framed by place).
+  static const QGroupBox* FrameOf(const QWidget* control, const QWidget* page) {
+    const QGroupBox* frame = nullptr;
+    for (const QGroupBox* g : page->findChildren<QGroupBox*>()) {
+      if (!g->isVisibleTo(page) || !g->geometry().contains(control->geometry())) continue;
+      if (!frame || frame->geometry().contains(g->geometry())) frame = g;
+    }
+    return frame;
+  }
+
+  // What names a framed choice: the frame's title, a label inside the frame
+  // or standing right above it, or the titled frame it is a part of.
+  static bool NamesTheChoice(const QGroupBox* g, const QWidget* page) {
+    if (Readable(g->title())) return true;
+    const QRect frame = g->geometry();
+    for (const QLabel* l : page->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(page) || !Readable(l->text())) continue;
+      const QRect at = l->geometry();
+      const bool above = at.bottom() <= frame.top() && frame.top() - at.bottom() <= 8 &&
+                         at.left() < frame.right() && at.right() > frame.left();
+      if (frame.contains(at) || above) return true;
+    }
+    const auto groups = page->findChildren<QGroupBox*>();
+    return std::any_of(groups.begin(), groups.end(), [&](const QGroupBox* outer) {
+      return outer != g && outer->isVisibleTo(page) && Readable(outer->title()) &&
+             outer->geometry().contains(frame);
+    });
+  }
+
+  // The page's caption, the titles of its titled groups, a name for every
+  // group that frames a choice (a choice says what it chooses), and the
+  // captions of its radios and check boxes a user sees.
   static void ExpectReadableNames(const QWidget* page, const QString& caption,
                                   const std::string& where) {
     EXPECT_TRUE(Readable(caption))
@@ -173,6 +205,13 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
         EXPECT_TRUE(Readable(g->title())) << where << ": group " << g->objectName().toStdString()
                                           << " is titled \"" << g->title().toStdString() << "\"";
       }
+    std::set<const QGroupBox*> framing;
+    for (const QRadioButton* r : page->findChildren<QRadioButton*>())
+      if (r->isVisibleTo(page))
+        if (const QGroupBox* frame = FrameOf(r, page)) framing.insert(frame);
+    for (const QGroupBox* g : framing)
+      EXPECT_TRUE(NamesTheChoice(g, page))
+          << where << ": group " << g->objectName().toStdString() << " frames a choice untitled";
     for (const QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
       if (!b->isVisibleTo(page)) continue;
       if (!qobject_cast<const QRadioButton*>(b) && !qobject_cast<const QCheckBox*>(b)) continue;
