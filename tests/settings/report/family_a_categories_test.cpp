@@ -517,6 +517,28 @@ TEST_F(FamilyACategories, ScanModeNotChangedFollowsItsOwnHeadings) {
   }
 }
 
+// The dome and ring lights list under headings of their own below the
+// illumination's: with nothing changed each heading says so, none stands
+// bare over the next.
+TEST_F(FamilyACategories, IlluminationSubHeadingsEachStandOverARow) {
+  tarnel_test::TurnCategoryGatesOff(*cur);
+  for (uint8_t* avail :
+       {&cur->Magickey.availMagicKeycontorl, &cur->Blv.availRead, &cur->LightLED.availRead,
+        &cur->OutPut.availRead, &cur->ReadMode.availRead, &cur->Triger.availMode})
+    *avail = 0;
+  cur->Light.availMode = 1;
+  cur->ExpsrCtrlA.led = 1;
+  cur->ProLight.availDoomlight = 1;
+  cur->ProLight.availRinglight = 1;
+  *ref = *cur;
+  const std::vector<std::string> lines = tarnel_test::CrLfLines(Text(ReportScanMode, 0));
+  ASSERT_EQ(lines.size(), 6u) << ::testing::PrintToString(lines);
+  for (size_t i = 0; i < lines.size(); i += 2) {
+    EXPECT_NE(lines[i].rfind("  ", 0), 0u) << lines[i];
+    EXPECT_EQ(lines[i + 1], "  Not Changed.") << lines[i];
+  }
+}
+
 // A changed kind or size alone leaves the pre-processing row unmarked.
 TEST_F(FamilyACategories, PreProcessingMarkFollowsTheUseSwitchAlone) {
   cur->ImageProcess.select = 1;
