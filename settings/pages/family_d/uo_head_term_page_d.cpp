@@ -1,7 +1,8 @@
 // Adapter header and terminator page, family D: a reader that talks through
 // its cradle sends its keyboard header and terminator in the adapter's
 // replacement strings. Those strings then show the header and terminator
-// page's choice, greyed, with a note naming that page.
+// page's choice, greyed, with a note naming that page; the block settles
+// them in its own copy, and the user's strings come back with a direct link.
 #include <algorithm>
 #include <iterator>
 
@@ -43,7 +44,7 @@ const PageDeclaration& FamilyDUoHeadTermPage() {
       const std::vector<int> ids = b->Controls();
       if (!IsReplaceString(ids)) continue;
       carried.insert(carried.end(), ids.begin(), ids.end());
-      b = FollowsStep(CradleCarriesKeyboardForm, CarryKeyboardForms, b);
+      b = ShowsSettled(CradleCarriesKeyboardForm, CarryKeyboardForms, b);
     }
     const GateCondition carriedNow = WhenRecord(CradleCarriesKeyboardForm);
     p.controls.push_back({kCradleNote, ControlKind::Static, kCradleNoteText, 0, 158, 332, 26});
