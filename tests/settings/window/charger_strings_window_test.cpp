@@ -29,6 +29,7 @@ constexpr int kHeaderConversion = 1017;
 constexpr int kSearchSelect = 1026, kReplaceSelect = 1030;
 constexpr int kSearchBox = 1015;
 constexpr int kReplaceBoxes[] = {1016, 1021, 1022, 1023};
+constexpr int kDirectNote = 1207;
 constexpr char kTilde = '~';
 
 // The character picker gets one tilde and OK.
@@ -89,6 +90,8 @@ TEST_P(ChargerStrings, ComeBackWithTheDirectLink) {
   ASSERT_NE(strings, nullptr);
   EXPECT_EQ(ReplaceString(*strings), set);
   EXPECT_TRUE(strings->Control(kReplaceBoxes[0])->isEnabled());
+  // The page says they go with the direct link only.
+  EXPECT_TRUE(strings->Control(kDirectNote)->isVisibleTo(strings));
 
   // The file keeps them and gives them back.
   const std::string path = rig.folder.DataFolder() + "/direct.dat";
