@@ -8,6 +8,7 @@
 #include "settings/core/strings/window_ids.h"
 #include "settings/report/category_formatters.h"
 #include "settings/report/setting_code_frames.h"
+#include "settings/report/setting_document_sections.h"
 #include "settings/report/word_report_target.h"
 
 namespace tarnel {
@@ -112,7 +113,7 @@ bool WordSettingDocument::WriteWordDocument(ReportContext& context, int kind) {
       target.Line(LoadResString(id), 0, 0, context);
   document_.TypeParagraph();
 
-  if (kind == 0 && sources_.current.Head.attachedCradle != 0) {
+  if (DocumentSections(sources_, kind).chargerMenu) {
     document_.SetFont(kWordFace, kReportSize);
     target.Line(LoadResString(ids::kChargerMenuHeading), 0, 0, context);
     target.Line(LoadResString(ids::kReflectMenuText), 0, 0, context);

@@ -152,6 +152,11 @@ constexpr plat::StringEntry kRows[] = {
      "HEADER/TERMINATOR under DATA FORMAT.",
      "クレードル経由では、この文字列でキーボードのヘッダ/ターミネータを送ります。"
      "データフォーマットのヘッダ/ターミネータで設定してください。"},
+    {19986,
+     "While an interface through the charger is the one chosen, these strings carry the keyboard "
+     "header and terminator instead: these are saved and sent with a direct link only.",
+     "充電器経由のインタフェースを選んでいる間は、この文字列でキーボードのヘッダ/ターミネータを"
+     "送ります。この文字列は直接接続のときだけ保存・送信されます。"},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "settings/report/category_formatters.h"
 #include "settings/report/connect_label.h"
 #include "settings/report/setting_code_frames.h"
+#include "settings/report/setting_document_sections.h"
 #include "settings/report/symbol_split.h"
 #include "settings/window/print/painter_symbol_canvas.h"
 
@@ -132,7 +133,8 @@ bool SettingCodeDocument::PrintSettingDocument(ReportContext& context, int kind)
   x += out_.TwoBlanksWidth();
   if (kind == 0) {
     y = PrintParamQrCodes(context, x, y, true);
-    if (sources_.current.Head.viaCradle != 0) y = PrintChargerMenuSection(context, x, y, true);
+    if (DocumentSections(sources_, kind).chargerMenu)
+      y = PrintChargerMenuSection(context, x, y, true);
   } else if (ScriptTooLongForCodes()) {
     Warn(ids::kScriptTooLongForCodes);
   } else {
@@ -157,7 +159,8 @@ int SettingCodeDocument::RenderSettingQrPage(const ReportContext& context, Previ
   switch (mode) {
     case PreviewMode::Param:
       y = PrintParamQrCodes(context, x, y, false);
-      if (sources_.current.Head.viaCradle != 0) y = PrintChargerMenuSection(context, x, y, false);
+      if (DocumentSections(sources_, 0).chargerMenu)
+        y = PrintChargerMenuSection(context, x, y, false);
       break;
     case PreviewMode::Script:
       if (ScriptTooLongForCodes())

@@ -29,9 +29,11 @@ class Guarded : public PassThrough {
   bool guardsStore_;
 };
 
-class FollowingBinding : public PassThrough {
+// Where the test holds, the inner binding shows the record as `bring`
+// leaves it.
+class StepShowing : public PassThrough {
  public:
-  FollowingBinding(RecordTest when, std::function<void(SETTINGS&)> bring, BindingPtr inner)
+  StepShowing(RecordTest when, std::function<void(SETTINGS&)> bring, BindingPtr inner)
       : PassThrough(std::move(inner)), when_(when), bring_(std::move(bring)) {}
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     if (!when_(s)) {
@@ -42,6 +44,16 @@ class FollowingBinding : public PassThrough {
     bring_(*shown);
     inner_->Load(*shown, ctx);
   }
+
+ protected:
+  RecordTest when_;
+  std::function<void(SETTINGS&)> bring_;
+};
+
+// The record keeps what the page shows: the step's values go into it.
+class FollowingBinding : public StepShowing {
+ public:
+  using StepShowing::StepShowing;
   void Store(SETTINGS& s, PageContext& ctx) const override {
     inner_->Store(s, ctx);
     BringIntoStep(s);
@@ -54,10 +66,16 @@ class FollowingBinding : public PassThrough {
   void BringIntoStep(SETTINGS& s) const {
     if (when_(s)) bring_(s);
   }
+};
 
- private:
-  RecordTest when_;
-  std::function<void(SETTINGS&)> bring_;
+// The block settles the values on its way out: while the test holds the
+// record keeps the user's own, for when it no longer does.
+class SettledShowing : public StepShowing {
+ public:
+  using StepShowing::StepShowing;
+  void Store(SETTINGS& s, PageContext& ctx) const override {
+    if (!when_(s)) inner_->Store(s, ctx);
+  }
 };
 
 class ConstantBinding : public Binding {
@@ -199,6 +217,10 @@ BindingPtr Follows(RecordTest when, FieldRef field, int (*value)(const SETTINGS&
 
 BindingPtr FollowsStep(RecordTest when, void (*bring)(SETTINGS&), BindingPtr inner) {
   return std::make_shared<FollowingBinding>(when, bring, std::move(inner));
+}
+
+BindingPtr ShowsSettled(RecordTest when, void (*settle)(SETTINGS&), BindingPtr inner) {
+  return std::make_shared<SettledShowing>(when, settle, std::move(inner));
 }
 
 void BringFollowersIntoStep(const std::vector<const PageDeclaration*>& pages, SETTINGS& s) {

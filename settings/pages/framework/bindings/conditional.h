@@ -46,6 +46,11 @@ BindingPtr Follows(RecordTest when, FieldRef field, int (*value)(const SETTINGS&
 // fields): where the test holds, `bring` puts the record in step, and the
 // inner binding shows and stores what it leaves.
 BindingPtr FollowsStep(RecordTest when, void (*bring)(SETTINGS&), BindingPtr inner);
+// Settings the block settles as a whole on its way out, in a copy of the
+// record (what a charger carries): where the test holds, the inner binding
+// shows what `settle` leaves and stores nothing, so that the record keeps
+// the user's own values for when the test no longer holds.
+BindingPtr ShowsSettled(RecordTest when, void (*settle)(SETTINGS&), BindingPtr inner);
 // Puts every following field of the pages (a Follows binding of a page's
 // list) to the value it follows. The window runs it whenever a page is
 // stored, so that the record, and what reads it (the settings report),

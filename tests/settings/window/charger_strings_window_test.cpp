@@ -1,0 +1,117 @@
+// The adapter's replacement strings of a reader with a charger: while an
+// item through the charger is chosen the charger carries the keyboard
+// header and terminator in them, and the page shows that greyed; choosing
+// the direct link again brings back the strings the user set, on the page,
+// in the file and in the block.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "settings/pages/framework/frame_page.h"
+#include "settings/window/pickers/char_grid.h"
+#include "settings/window/pickers/select_ascii.h"
+#include "tests/settings/window/sample_windows.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+using testing::SampleCase;
+using testing::SampleWindow;
+using testing::WindowRig;
+
+constexpr int kHeaderConversion = 1017;
+constexpr int kSearchSelect = 1026, kReplaceSelect = 1030;
+constexpr int kSearchBox = 1015;
+constexpr int kReplaceBoxes[] = {1016, 1021, 1022, 1023};
+constexpr int kDirectNote = 1207;
+constexpr char kTilde = '~';
+
+// The character picker gets one tilde and OK.
+class TildePicker {
+ public:
+  TildePicker() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      auto* d = qobject_cast<CSelectAscii*>(QApplication::activeModalWidget());
+      if (!d) return;
+      d->OnClear();
+      d->BasicTable()->PickAt(kTilde / 16 + 1, kTilde % 16 + 1);
+      d->OnOK();
+    });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+};
+
+std::vector<std::string> ReplaceString(FramePage& page) {
+  std::vector<std::string> out;
+  for (int id : kReplaceBoxes)
+    out.push_back(qobject_cast<QLineEdit*>(page.Control(id))->text().toStdString());
+  return out;
+}
+
+class ChargerStrings : public ::testing::TestWithParam<PageId> {};
+
+// The reported steps: the Bluetooth keyboard (HOGP), the charger's USB
+// keyboard, a header conversion of "~" to "~"; then an item through the
+// charger and the Bluetooth keyboard again.
+TEST_P(ChargerStrings, ComeBackWithTheDirectLink) {
+  WindowRig rig;
+  SampleWindow sample(rig, SampleCase{"NVB41BC07", "en_US.UTF-8"});
+  ASSERT_FALSE(rig.Start("NVB41BC07").has_value()) << ::testing::PrintToString(rig.Texts());
+  sample.Release();
+  TildePicker picker;
+  ASSERT_NE(rig.ShowPage(PageId::BluetoothKeyboard), nullptr);
+  ASSERT_NE(rig.ShowPage(PageId::UoUsbhid), nullptr);
+  FramePage* strings = rig.ShowPage(PageId::UoHeadTerm);
+  ASSERT_NE(strings, nullptr);
+  if (!strings->Checked(kHeaderConversion)) strings->Button(kHeaderConversion)->click();
+  strings->Button(kSearchSelect)->click();
+  strings->Button(kReplaceSelect)->click();
+  const std::vector<std::string> set = ReplaceString(*strings);
+  ASSERT_EQ(set.front(), "~");
+  ASSERT_EQ(qobject_cast<QLineEdit*>(strings->Control(kSearchBox))->text().toStdString(), "~");
+
+  // Through the charger the item shows the charger's own page.
+  CPrjTarnelDlg& w = *rig.window;
+  w.SelectTreeItem(w.FindPageTreeItem(GetParam()));
+  ASSERT_EQ(w.CurrentPageIndex(), w.Pages().Number(GetParam()));
+  ASSERT_NE(w.CurrentSettings().Head.viaCradle, 0);
+  ASSERT_NE(rig.ShowPage(PageId::BluetoothKeyboard), nullptr);
+  strings = rig.ShowPage(PageId::UoHeadTerm);
+  ASSERT_NE(strings, nullptr);
+  EXPECT_EQ(ReplaceString(*strings), set);
+  EXPECT_TRUE(strings->Control(kReplaceBoxes[0])->isEnabled());
+  // The page says they go with the direct link only.
+  EXPECT_TRUE(strings->Control(kDirectNote)->isVisibleTo(strings));
+
+  // The file keeps them and gives them back.
+  const std::string path = rig.folder.DataFolder() + "/direct.dat";
+  rig.chosenFiles = {path};
+  ASSERT_TRUE(rig.window->SaveParameterFileAs()) << ::testing::PrintToString(rig.Texts());
+  ASSERT_FALSE(rig.Start("NVB41BC07").has_value());
+  rig.messages.shown.clear();
+  rig.chosenFiles = {path};
+  rig.window->OpenDatFile();
+  EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  strings = rig.ShowPage(PageId::UoHeadTerm);
+  ASSERT_NE(strings, nullptr);
+  EXPECT_EQ(ReplaceString(*strings), set);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThroughTheCharger, ChargerStrings,
+                         ::testing::Values(PageId::Keyboard, PageId::Serial), [](const auto& info) {
+                           return info.param == PageId::Keyboard ? std::string("UsbKeyboard")
+                                                                 : std::string("Serial");
+                         });
+
+}  // namespace
+}  // namespace tarnel
