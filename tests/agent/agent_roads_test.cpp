@@ -209,6 +209,61 @@ TEST(AgentRoads, BluetoothFileLackingALinkKeyIsRefused) {
   }
 }
 
+// Whether the family's library opens `path` as a user's file of the model.
+bool LibraryOpens(const tarnel::FamilyKit& kit, const sim::ModelReader& record,
+                  const std::string& path) {
+  auto m = tarnel_test::ApplyFamilySampleModel(kit, launch::Str(record.row.modelName));
+  plat::RecordingMessageBox box;
+  tarnel::SettingFileContext context(kit.Files());
+  context.ui.messages = &box;
+  context.row = tarnel::ModelRowOf(record.row);
+  context.imageToSettings = tarnel::ParamImageReaderFor(kit.image, &m->wide, nullptr);
+  context.dataFolder = BinFolder();
+  return tarnel::LoadDatFile(context, path, m->info, m->image, *m->current);
+}
+
+// The agent's file of the reader with its [PARAMETERS] lines edited: one
+// verdict on every road. A file the family's library refuses, the agent
+// refuses too and sends nothing; no "done" for a send that never happened.
+TEST(AgentRoads, AFileTheLibraryRefusesIsNotSent) {
+  const auto withCount = [](std::string text, const std::string& count) {
+    const size_t at = text.find("\nCount=") + 7;
+    return text.replace(at, text.find('\r', at) - at, count);
+  };
+  const auto withoutKey = [](std::string text, const std::string& key) {
+    const size_t at = text.find("\n" + key + "=") + 1;
+    return text.erase(at, text.find('\n', at) + 1 - at);
+  };
+  for (const Road& road : {kRoads[0], kRoads[2], kRoads[5]}) {
+    SCOPED_TRACE(road.model);
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    const std::string dat = rig.Path("reader.dat"), edited = rig.Path("edited.dat");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+    const std::string whole = tarnel_test::ReadWholeFile(dat);
+    ASSERT_TRUE(LibraryOpens(road.kit(), rig.record, dat));
+    const struct {
+      const char* name;
+      std::string text;
+    } cases[] = {
+        {"Count 0", withCount(whole, "0")},
+        {"Count short of its lines", withCount(whole, "5")},
+        {"Count 1", withCount(whole, "1")},
+        {"Count not a number", withCount(whole, "ten")},
+        {"a missing line", withoutKey(whole, "Data3")},
+    };
+    const std::vector<uint8_t> lost(road.kit().ParamImageSize(), 0xAA);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      ASSERT_TRUE(plat::WriteFileAtomically(edited, c.text));
+      EXPECT_FALSE(LibraryOpens(road.kit(), rig.record, edited));
+      rig.SetDeviceImage(lost);
+      EXPECT_EQ(rig.agent->UpdateScannerConfiguration(edited), kConfigFileRefused);
+      EXPECT_EQ(rig.DeviceImage(), lost) << "nothing reaches the reader";
+    }
+  }
+}
+
 // The road of one sample model as its settings library opens and saves
 // files, with its default files in the rig's folder.
 tarnel::testing::ModelFileRoad LibraryRoad(const tarnel::FamilyKit& kit, const ModelAgent& rig,
