@@ -151,6 +151,8 @@ TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
   }
   EXPECT_GE(cuts, 7);
   EXPECT_EQ(read(whole.substr(0, whole.find("[BLUETOOTH]"))), kFileRefused);
+  // Without its final line break the file is whole.
+  EXPECT_EQ(read(whole.substr(0, whole.size() - 2)), kFileRead);
 
   ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes), 1040, Reader("B"), 2));
   std::string agentFile;
