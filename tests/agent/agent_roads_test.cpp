@@ -424,6 +424,67 @@ TEST(AgentRoads, AFilesKeysDecideItsLinkOnEveryRoad) {
   }
 }
 
+// A Bluetooth reader's file whose Data lines (and, for family A, its
+// [BLUETOOTH] DATA) hold the destination address in lower case: the agent
+// sends it as the family's library sends it after opening the file, in
+// capitals, in every family.
+TEST(AgentRoads, AnAddressGoesToTheReaderInCapitalsOnEveryRoad) {
+  for (const Road& road : {kRoads[1], kRoads[4], kRoads[7]}) {
+    SCOPED_TRACE(road.model);
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    ASSERT_EQ(rig.record.settings->Head.interfaceType, 2);
+    const tarnel::FamilyKit& kit = road.kit();
+    const bool familyA = kit.profile.family == tarnel::Family::A;
+    std::vector<uint8_t> image = rig.DeviceImage();
+    if (familyA) {
+      image = WithConnection(road, rig, image, kConnectByAddress, "00A0B1C2D3E4");
+    } else {
+      const tarnel::ParamImageEnv env(kit.image, rig.record.lineCount);
+      auto s = std::make_unique<tarnel::SETTINGS>(*rig.record.settings);
+      ASSERT_TRUE(tarnel::ParamImageToSettings(image, *s, env));
+      s->Bluetooth.connectionDevice = 1;
+      s->Bluetooth.linkRole = 0;
+      s->Bluetooth.destinationKind = 0;
+      std::memset(s->Bluetooth.destination, 0, sizeof s->Bluetooth.destination);
+      std::strcpy(s->Bluetooth.destination, "00A0B1C2D3E4");
+      std::vector<uint8_t> out(image.size());
+      ASSERT_TRUE(tarnel::WriteParamImageFromBase(image, out, *s, env));
+      image = out;
+    }
+    ASSERT_EQ(Destination(image).substr(0, 12), "00A0B1C2D3E4");
+    rig.SetDeviceImage(image);
+    const std::string dat = rig.Path("reader.dat"), lower = rig.Path("lower.dat");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+
+    // Line 24 holds bytes 368 to 383: the address's letters in lower case.
+    plat::IniDocument doc = plat::IniDocument::Load(dat);
+    std::string line;
+    for (int i = 368; i < 384; ++i) {
+      const char c = static_cast<char>(image[i]);
+      const uint8_t b = static_cast<uint8_t>(i < 380 && c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
+      static constexpr char kDigits[] = "0123456789ABCDEF";
+      line += kDigits[b >> 4];
+      line += kDigits[b & 0x0F];
+    }
+    doc.Set("PARAMETERS", "Data24", line);
+    if (familyA) doc.Set("BLUETOOTH", "DATA", "00a0b1c2d3e4");
+    ASSERT_TRUE(doc.Save(lower));
+
+    const auto opened = OpenInLibrary(kit, rig.record, lower);
+    ASSERT_TRUE(opened);
+    std::vector<uint8_t> librarySends(opened->image.size());
+    ASSERT_TRUE(tarnel::BuildOutputImage(kit.image, opened->info.lineCount, opened->wide,
+                                         opened->image, librarySends, *opened->current, nullptr));
+    EXPECT_EQ(Destination(librarySends).substr(0, 12), "00A0B1C2D3E4");
+
+    rig.SetDeviceImage(std::vector<uint8_t>(kit.ParamImageSize(), 0xAA));
+    ASSERT_EQ(rig.agent->UpdateScannerConfiguration(lower), kOk);
+    EXPECT_EQ(Destination(rig.DeviceImage()), Destination(librarySends))
+        << "both roads send one form";
+  }
+}
+
 // A program folder of the test's own: the build's model list, definitions
 // and default files, for a test to damage.
 std::string CopyOfProgramData(const tarnel::testing::TempFolder& folder) {
