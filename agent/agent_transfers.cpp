@@ -132,8 +132,9 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   const tarnel::BluetoothKeys keys =
       ReaderBluetoothKeys(places_.programFolder, reader, state_.interfaceKind);
   tarnel::FileLinkKeys link;
+  const int modelLines = ModelConfigLines(places_.programFolder, reader);
   switch (ReadConfigDat(settingFile, paramImage_, &length, file, ConfigFileFormatOf(reader), keys,
-                        &link)) {
+                        &link, modelLines)) {
     case kFileRead:
       break;
     case kFileMissing:
@@ -148,9 +149,7 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   if (keys.required) {
     const std::string pin = tarnel::LoadDefaultBluetoothPin(
         LibrariesConfigPath(places_.dataFolder, places_.programFolder));
-    if (!PutFileLinkOverImage(places_.programFolder, reader,
-                              ModelConfigLines(places_.programFolder, reader), link, pin,
-                              paramImage_))
+    if (!PutFileLinkOverImage(places_.programFolder, reader, modelLines, link, pin, paramImage_))
       return LeaveEndClose(ops, kConfigFileRefused);
   }
   // The cradle takes the mark from the image; the caller's file stays.

@@ -11,6 +11,7 @@
 #include "platform/ini_profile.h"
 #include "settings/core/files/bluetooth_keys_check.h"
 #include "settings/core/files/model_scramble.h"
+#include "settings/core/files/parameter_lines.h"
 #include "settings/kit/family_kit.h"
 #include "settings/link/protocol/hex_text.h"
 
@@ -34,6 +35,17 @@ constexpr ByteSpan kAdfEntrySpans[] = {{tarnel::kAdfSeparatorOffset, tarnel::kAd
                                        {tarnel::kAdfFieldCountOffset, tarnel::kAdfFieldCountEnd}};
 
 std::string DataKey(int line) { return "Data" + std::to_string(line); }
+
+// N of a key "DataN" (any case), else 0.
+int DataLineNumber(std::string_view key) {
+  if (key.size() <= 4 || key.size() > 8 || !plat::EqualsNoCase(key.substr(0, 4), "Data")) return 0;
+  int n = 0;
+  for (char c : key.substr(4)) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
 
 std::string HexLine(std::span<const uint8_t> bytes) {
   std::string out;
@@ -160,6 +172,10 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
   if (FieldView(reader.interfaceLetter) == "B" && lines < fileLines)
     doc.Set(kParameters, DataKey(++count), kBluetoothMarker);
   doc.SetInt(kParameters, "Count", count);
+  // Data lines of a longer file written over would make a Count short of its
+  // lines, which every reader of the file refuses.
+  for (const std::string& key : doc.KeyNames(kParameters))
+    if (DataLineNumber(key) > count) doc.RemoveKey(kParameters, key);
   // The family's library reads these keys of a Bluetooth model's file and
   // takes its Security over the image's.
   if (IsBluetoothFile(reader, interfaceKind)) {
@@ -173,7 +189,7 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
 
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
                   READER_INFO& record, const tarnel::SettingFileFormat& format,
-                  const tarnel::BluetoothKeys& keys, tarnel::FileLinkKeys* link) {
+                  const tarnel::BluetoothKeys& keys, tarnel::FileLinkKeys* link, int modelLines) {
   std::fill(image.begin(), image.end(), 0);
   if (!plat::IsRegularFile(path)) return kFileMissing;
   std::string text;
@@ -182,16 +198,9 @@ int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length
   if (!ModelFrom(doc, record)) return kFileRefused;
   if (!tarnel::TakesBluetoothKeys(doc, text, true, keys)) return kFileRefused;
   if (link) *link = tarnel::LinkKeysOf(doc);
-  const plat::IniSectionIndex params = doc.Section(kParameters);
-  const int count = params.GetInt("Count", format.maxLines);
-  if (count < 0 || count > format.maxLines ||
-      static_cast<size_t>(count) * kDataLineBytes > image.size())
-    return kFileRefused;
-  for (int n = 1; n <= count; ++n) {
-    const std::string value = params.GetString("DATA" + std::to_string(n), kMissingLine);
-    if (!ReadDataLine(value, image.data() + static_cast<size_t>(n - 1) * kDataLineBytes))
-      return kFileRefused;
-  }
+  // The settings libraries' own check: a file they refuse is not sent.
+  const int count = tarnel::ReadParameterLines(doc.Section(kParameters), format, modelLines, image);
+  if (count == 0) return kFileRefused;
   *length = count * kDataLineBytes;
   return kFileRead;
 }

@@ -71,14 +71,17 @@ bool WriteConfigDat(const std::string& path, std::span<const uint8_t> image, int
                     const READER_INFO& reader, int interfaceKind, int modelLines = 0,
                     const BluetoothFileValues* bluetooth = nullptr);
 // Fills `image` (cleared first, at least kConfigImageBytes), `length` (Count x 16)
-// and the record's code, column 8 and parameter version. A Count beyond the
-// lines of `format` (the connected reader's family) refuses the file, and
-// so do Bluetooth keys that `keys` (the reader's, ReaderBluetoothKeys) does
-// not take, as the reader's settings library refuses them. `link`
-// (optional) receives the file's link keys.
+// and the record's code, column 8 and parameter version. The file is refused
+// where the reader's settings library refuses it: its lines as
+// tarnel::ReadParameterLines reads them for `format` (the connected reader's
+// family) and `modelLines` (the lines its model uses, ModelConfigLines; 0:
+// the family's image), and Bluetooth keys that `keys` (the reader's,
+// ReaderBluetoothKeys) does not take. `link` (optional) receives the
+// file's link keys.
 int ReadConfigDat(const std::string& path, std::span<uint8_t> image, int* length,
                   READER_INFO& record, const tarnel::SettingFileFormat& format,
-                  const tarnel::BluetoothKeys& keys = {}, tarnel::FileLinkKeys* link = nullptr);
+                  const tarnel::BluetoothKeys& keys = {}, tarnel::FileLinkKeys* link = nullptr,
+                  int modelLines = 0);
 
 // The ADF block the reader sent (its order), written in file order; a
 // Bluetooth file (IsBluetoothFile) also gets the [BLUETOOTH] keys, "NOCHG"

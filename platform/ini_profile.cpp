@@ -221,6 +221,9 @@ std::vector<std::string> IniDocument::StrayLines() const {
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   std::string line = std::string(key) + "=" + std::string(value);
+  // A key written is a whole line: a file that ended without its line break
+  // ends with one after a write, or its last value would read as cut.
+  finalEol_ = true;
   int s = FindSection(section);
   if (s < 0) {
     lines_.push_back({"[" + std::string(section) + "]"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "settings/core/record/bluetooth_address.h"
 #include "settings/core/strings/report_ids.h"
 
 namespace tarnel {
@@ -22,10 +23,7 @@ CodeBytes AddressLabelCode(std::string_view address) {
     code.errorId = ids::kAddressNotTwelveHex;
     return code;
   }
-  std::string text = "%% ADDR";
-  for (char c : address)
-    text.push_back(c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c);
-  text += " %%";
+  const std::string text = "%% ADDR" + AddressInCapitals(address) + " %%";
   code.bytes.assign(text.begin(), text.end());
   return code;
 }

@@ -1,5 +1,6 @@
 // Host interface categories: RS-232C, USB, Bluetooth and the four forms of a
 // reader with a charger cradle.
+#include "settings/core/record/bluetooth_address.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/report_listing_ids.h"
 #include "settings/core/vocab/comm_lists.h"
@@ -131,6 +132,13 @@ std::string TargetLabel(Scope s) {
     default:
       return {};
   }
+}
+
+// The destination as the block carries it: an address in capitals.
+std::string DestinationText(Scope s, int) {
+  const std::string_view text = TARNEL_REPORT_TEXT(Bluetooth, destination)(s.cur);
+  return UserText(s.cur.Bluetooth.destinationKind == 0 ? AddressInCapitals(text)
+                                                       : std::string(text));
 }
 
 std::string SwitchSettingLabel(Scope) {
@@ -324,8 +332,9 @@ const ReportRow kBluetoothRows[] = {
      .field = FIELD(Bluetooth, linkRole),
      .hook = BtLinkRole,
      .shown = [](Scope s) { return BtDevice(s) != 0; }},
-    {.rendering = R::Text,
+    {.rendering = R::Hook,
      .text = TEXT(Bluetooth, destination),
+     .hook = DestinationText,
      .shown = [](Scope s) { return BtDevice(s) != 0 && s.cur.Bluetooth.linkRole == 0; },
      .labelHook = TargetLabel},
     {.label = Id(ids::kRepWaitingTime),

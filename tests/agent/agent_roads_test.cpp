@@ -209,6 +209,61 @@ TEST(AgentRoads, BluetoothFileLackingALinkKeyIsRefused) {
   }
 }
 
+// Whether the family's library opens `path` as a user's file of the model.
+bool LibraryOpens(const tarnel::FamilyKit& kit, const sim::ModelReader& record,
+                  const std::string& path) {
+  auto m = tarnel_test::ApplyFamilySampleModel(kit, launch::Str(record.row.modelName));
+  plat::RecordingMessageBox box;
+  tarnel::SettingFileContext context(kit.Files());
+  context.ui.messages = &box;
+  context.row = tarnel::ModelRowOf(record.row);
+  context.imageToSettings = tarnel::ParamImageReaderFor(kit.image, &m->wide, nullptr);
+  context.dataFolder = BinFolder();
+  return tarnel::LoadDatFile(context, path, m->info, m->image, *m->current);
+}
+
+// The agent's file of the reader with its [PARAMETERS] lines edited: one
+// verdict on every road. A file the family's library refuses, the agent
+// refuses too and sends nothing; no "done" for a send that never happened.
+TEST(AgentRoads, AFileTheLibraryRefusesIsNotSent) {
+  const auto withCount = [](std::string text, const std::string& count) {
+    const size_t at = text.find("\nCount=") + 7;
+    return text.replace(at, text.find('\r', at) - at, count);
+  };
+  const auto withoutKey = [](std::string text, const std::string& key) {
+    const size_t at = text.find("\n" + key + "=") + 1;
+    return text.erase(at, text.find('\n', at) + 1 - at);
+  };
+  for (const Road& road : {kRoads[0], kRoads[2], kRoads[5]}) {
+    SCOPED_TRACE(road.model);
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    const std::string dat = rig.Path("reader.dat"), edited = rig.Path("edited.dat");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+    const std::string whole = tarnel_test::ReadWholeFile(dat);
+    ASSERT_TRUE(LibraryOpens(road.kit(), rig.record, dat));
+    const struct {
+      const char* name;
+      std::string text;
+    } cases[] = {
+        {"Count 0", withCount(whole, "0")},
+        {"Count short of its lines", withCount(whole, "5")},
+        {"Count 1", withCount(whole, "1")},
+        {"Count not a number", withCount(whole, "ten")},
+        {"a missing line", withoutKey(whole, "Data3")},
+    };
+    const std::vector<uint8_t> lost(road.kit().ParamImageSize(), 0xAA);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      ASSERT_TRUE(plat::WriteFileAtomically(edited, c.text));
+      EXPECT_FALSE(LibraryOpens(road.kit(), rig.record, edited));
+      rig.SetDeviceImage(lost);
+      EXPECT_EQ(rig.agent->UpdateScannerConfiguration(edited), kConfigFileRefused);
+      EXPECT_EQ(rig.DeviceImage(), lost) << "nothing reaches the reader";
+    }
+  }
+}
+
 // The road of one sample model as its settings library opens and saves
 // files, with its default files in the rig's folder.
 tarnel::testing::ModelFileRoad LibraryRoad(const tarnel::FamilyKit& kit, const ModelAgent& rig,
@@ -366,6 +421,67 @@ TEST(AgentRoads, AFilesKeysDecideItsLinkOnEveryRoad) {
     EXPECT_EQ(std::vector<uint8_t>(agentSent.begin(), agentSent.begin() + used),
               std::vector<uint8_t>(librarySends.begin(), librarySends.begin() + used))
         << "both roads send the same block";
+  }
+}
+
+// A Bluetooth reader's file whose Data lines (and, for family A, its
+// [BLUETOOTH] DATA) hold the destination address in lower case: the agent
+// sends it as the family's library sends it after opening the file, in
+// capitals, in every family.
+TEST(AgentRoads, AnAddressGoesToTheReaderInCapitalsOnEveryRoad) {
+  for (const Road& road : {kRoads[1], kRoads[4], kRoads[7]}) {
+    SCOPED_TRACE(road.model);
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    ASSERT_EQ(rig.record.settings->Head.interfaceType, 2);
+    const tarnel::FamilyKit& kit = road.kit();
+    const bool familyA = kit.profile.family == tarnel::Family::A;
+    std::vector<uint8_t> image = rig.DeviceImage();
+    if (familyA) {
+      image = WithConnection(road, rig, image, kConnectByAddress, "00A0B1C2D3E4");
+    } else {
+      const tarnel::ParamImageEnv env(kit.image, rig.record.lineCount);
+      auto s = std::make_unique<tarnel::SETTINGS>(*rig.record.settings);
+      ASSERT_TRUE(tarnel::ParamImageToSettings(image, *s, env));
+      s->Bluetooth.connectionDevice = 1;
+      s->Bluetooth.linkRole = 0;
+      s->Bluetooth.destinationKind = 0;
+      std::memset(s->Bluetooth.destination, 0, sizeof s->Bluetooth.destination);
+      std::strcpy(s->Bluetooth.destination, "00A0B1C2D3E4");
+      std::vector<uint8_t> out(image.size());
+      ASSERT_TRUE(tarnel::WriteParamImageFromBase(image, out, *s, env));
+      image = out;
+    }
+    ASSERT_EQ(Destination(image).substr(0, 12), "00A0B1C2D3E4");
+    rig.SetDeviceImage(image);
+    const std::string dat = rig.Path("reader.dat"), lower = rig.Path("lower.dat");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+
+    // Line 24 holds bytes 368 to 383: the address's letters in lower case.
+    plat::IniDocument doc = plat::IniDocument::Load(dat);
+    std::string line;
+    for (int i = 368; i < 384; ++i) {
+      const char c = static_cast<char>(image[i]);
+      const uint8_t b = static_cast<uint8_t>(i < 380 && c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
+      static constexpr char kDigits[] = "0123456789ABCDEF";
+      line += kDigits[b >> 4];
+      line += kDigits[b & 0x0F];
+    }
+    doc.Set("PARAMETERS", "Data24", line);
+    if (familyA) doc.Set("BLUETOOTH", "DATA", "00a0b1c2d3e4");
+    ASSERT_TRUE(doc.Save(lower));
+
+    const auto opened = OpenInLibrary(kit, rig.record, lower);
+    ASSERT_TRUE(opened);
+    std::vector<uint8_t> librarySends(opened->image.size());
+    ASSERT_TRUE(tarnel::BuildOutputImage(kit.image, opened->info.lineCount, opened->wide,
+                                         opened->image, librarySends, *opened->current, nullptr));
+    EXPECT_EQ(Destination(librarySends).substr(0, 12), "00A0B1C2D3E4");
+
+    rig.SetDeviceImage(std::vector<uint8_t>(kit.ParamImageSize(), 0xAA));
+    ASSERT_EQ(rig.agent->UpdateScannerConfiguration(lower), kOk);
+    EXPECT_EQ(Destination(rig.DeviceImage()), Destination(librarySends))
+        << "both roads send one form";
   }
 }
 

@@ -151,6 +151,8 @@ TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
   }
   EXPECT_GE(cuts, 7);
   EXPECT_EQ(read(whole.substr(0, whole.find("[BLUETOOTH]"))), kFileRefused);
+  // Without its final line break the file is whole.
+  EXPECT_EQ(read(whole.substr(0, whole.size() - 2)), kFileRead);
 
   ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes), 1040, Reader("B"), 2));
   std::string agentFile;
@@ -361,15 +363,24 @@ TEST(ConfigFile, BluetoothFileWithoutTheImagesValuesIsWhole) {
   }
 }
 
-TEST(ConfigFile, RewritingKeepsOtherKeys) {
+// Other keys of a file written over stay; its Data lines past the new Count
+// go, or every reader of the file would refuse it as short of its lines.
+TEST(ConfigFile, RewritingKeepsOtherKeysButNoLinesPastItsCount) {
   TempFolder t;
   const std::string path = plat::JoinPath(t.Path(), "k.dat");
-  plat::WriteFileAtomically(path, "[MINE]\r\nKeep=1\r\n[PARAMETERS]\r\nData150=AA\r\n");
+  plat::WriteFileAtomically(
+      path, "[MINE]\r\nKeep=1\r\nData3=BB\r\n[PARAMETERS]\r\nData3=AA\r\ndata150=AA\r\n");
   ASSERT_TRUE(WriteConfigDat(path, Pattern(kConfigImageBytes), 32, Reader(), 0));
   const plat::IniDocument doc = plat::IniDocument::Load(path);
   EXPECT_EQ(doc.GetString("MINE", "Keep"), "1");
-  EXPECT_EQ(doc.GetString("PARAMETERS", "Data150"), "AA");
+  EXPECT_EQ(doc.GetString("MINE", "Data3"), "BB");
+  EXPECT_EQ(doc.Find("PARAMETERS", "Data3"), std::nullopt);
+  EXPECT_EQ(doc.Find("PARAMETERS", "Data150"), std::nullopt);
   EXPECT_EQ(doc.GetInt("PARAMETERS", "Count", -1), 2);
+  std::vector<uint8_t> image(kConfigImageBytes);
+  int length = 0;
+  READER_INFO record{};
+  EXPECT_EQ(ReadConfigDat(path, image, &length, record, tarnel::kFamilyDFileFormat), kFileRead);
 }
 
 TEST(ConfigFile, FailedWriteLeavesTheOldFile) {
@@ -390,8 +401,15 @@ TEST(ConfigFile, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(tarnel::testing::ReadFile(path), "old");
 }
 
+// The agent takes a file's lines as the settings libraries take them (one
+// check): what they refuse is never sent.
 TEST(ConfigFile, ReadAcceptsAndRefuses) {
   const std::string good(32, 'a');
+  const auto lines = [&good](int from, int to) {
+    std::string text;
+    for (int n = from; n <= to; ++n) text += "Data" + std::to_string(n) + "=" + good + "\r\n";
+    return text;
+  };
   const tarnel::SettingFileFormat& d = tarnel::kFamilyDFileFormat;
   const tarnel::SettingFileFormat& ab = tarnel::kFamilyABFileFormat;
   struct Case {
@@ -400,19 +418,27 @@ TEST(ConfigFile, ReadAcceptsAndRefuses) {
     int result;
     int length;
     const tarnel::SettingFileFormat* format = nullptr;  // family D's when null
+    int modelLines = 0;
   } cases[] = {
       {"33 characters", "Count=1\r\nData1=" + good + "Z\r\n", kFileRead, 16},
       {"31 characters", "Count=1\r\nData1=" + good.substr(1) + "\r\n", kFileRefused, 0},
       {"34 characters", "Count=1\r\nData1=" + good + "00\r\n", kFileRefused, 0},
       {"bad digit", "Count=1\r\nData1=" + good.substr(2) + "G0\r\n", kFileRefused, 0},
-      {"Count 193", "Count=193\r\n", kFileRead, 3088},
-      {"Count 194", "Count=194\r\n", kFileRefused, 0},
-      {"Count 0", "Count=0\r\n", kFileRead, 0},
+      {"Count 193", "Count=193\r\n" + lines(1, 193), kFileRead, 3088},
+      {"Count 194", "Count=194\r\n" + lines(1, 194), kFileRefused, 0},
+      {"Count 0", "Count=0\r\n" + lines(1, 2), kFileRefused, 0},
+      {"Count 0 alone", "Count=0\r\n", kFileRefused, 0},
       {"Count negative", "Count=-1\r\n", kFileRefused, 0},
+      {"Count not a number", "Count=two\r\n" + lines(1, 2), kFileRefused, 0},
+      {"a missing line", "Count=3\r\n" + lines(1, 1) + lines(3, 3), kFileRefused, 0},
+      {"Count short of its lines", "Count=2\r\n" + lines(1, 3), kFileRefused, 0},
+      {"lines past the model's left alone", "Count=2\r\n" + lines(1, 3), kFileRead, 32, &d, 2},
+      {"Count above the model's lines", "Count=3\r\n" + lines(1, 3), kFileRefused, 0, &d, 2},
       {"keys ignore case", "COUNT=1\r\nDATA1=" + good + "\r\n", kFileRead, 16},
-      {"Count 65 of a family-A or B reader", "Count=65\r\n", kFileRead, 1040, &ab},
-      {"Count 66 of a family-A or B reader", "Count=66\r\n", kFileRefused, 0, &ab},
-      {"no Count of a family-A or B reader", "", kFileRead, 1040, &ab},
+      {"Count 65 of a family-A or B reader", "Count=65\r\n" + lines(1, 65), kFileRead, 1040, &ab},
+      {"Count 66 of a family-A or B reader", "Count=66\r\n" + lines(1, 66), kFileRefused, 0, &ab},
+      {"no Count of a family-A or B reader", lines(1, 65), kFileRead, 1040, &ab},
+      {"no Count, lines missing", lines(1, 64), kFileRefused, 0, &ab},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -421,19 +447,17 @@ TEST(ConfigFile, ReadAcceptsAndRefuses) {
     std::vector<uint8_t> image(kConfigImageBytes, 0x55);
     int length = -1;
     READER_INFO record{};
-    ASSERT_EQ(ReadConfigDat(path, image, &length, record, c.format ? *c.format : d), c.result);
+    const tarnel::SettingFileFormat& format = c.format ? *c.format : d;
+    ASSERT_EQ(ReadConfigDat(path, image, &length, record, format, {}, nullptr, c.modelLines),
+              c.result);
     if (c.result == kFileRead) {
       EXPECT_EQ(length, c.length);
     }
   }
-  // A missing line reads as FF bytes.
   TempFolder t;
   std::vector<uint8_t> image(kConfigImageBytes);
   int length = 0;
   READER_INFO record{};
-  ASSERT_EQ(ReadConfigDat(WriteConfig(t, "Count=2\r\n"), image, &length, record, d), kFileRead);
-  EXPECT_EQ(image[31], 0xFF);
-  EXPECT_EQ(image[32], 0x00);
   EXPECT_EQ(ReadConfigDat(plat::JoinPath(t.Path(), "none.dat"), image, &length, record, d),
             kFileMissing);
   EXPECT_EQ(ReadConfigDat(WriteConfig(t, "Count=1\r\n", ""), image, &length, record, d),

@@ -87,6 +87,17 @@ TEST(IniProfile, WritesKeepEveryOtherLine) {
   EXPECT_NE(text.find("[Other]\r\nKey=v\r\n[Fresh]\r\nA=b\r\n"), std::string::npos);
 }
 
+// A document read without its final line break keeps it so until a key is
+// written: each key written is a whole line.
+TEST(IniProfile, AWriteEndsTheTextWithALineBreak) {
+  EXPECT_EQ(plat::IniDocument::Parse("[S]\r\nA=1").Text(), "[S]\r\nA=1");
+  for (const char* key : {"A", "B"}) {
+    auto doc = plat::IniDocument::Parse("[S]\r\nA=1");
+    doc.Set("S", key, "");
+    EXPECT_TRUE(doc.Text().ends_with("=\r\n")) << key;
+  }
+}
+
 TEST(IniProfile, FileRoundTripAndMissingFile) {
   const quorell_test::TempFolder temp("quorell-ini-test");
   const std::string& dir = temp.Path();

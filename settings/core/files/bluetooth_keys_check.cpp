@@ -81,6 +81,23 @@ bool NamesNoTarget(std::string_view data, int kind) {
 
 constexpr int32_t kBluetoothInterface = 2;
 
+// A file cut inside its last line shows it where the cut leaves a key
+// without its value (at or before the '='); a last line that holds its
+// value, or a closed section header, was written without a final line
+// break, which is no damage. A cut inside a value shows only where the
+// value's own check finds it short.
+bool LastLineWhole(std::string_view text) {
+  if (text.empty()) return false;
+  if (text.back() == '\n' || text.back() == '\r') return true;
+  const size_t end = text.find_last_of("\r\n");
+  const std::string_view last = text.substr(end == std::string_view::npos ? 0 : end + 1);
+  const std::string line = plat::TrimProfileValue(last);
+  if (line.starts_with('[') && line.ends_with(']')) return true;
+  const size_t equals = last.find('=');
+  return equals != std::string_view::npos &&
+         !plat::TrimProfileValue(last.substr(equals + 1)).empty();
+}
+
 }  // namespace
 
 std::string AdapterTextOf(std::string_view data) {
@@ -117,8 +134,7 @@ bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
       if (!value || !IsDecimalText(*value)) return false;
     }
   }
-  return doc.Find("BLUETOOTH", "CONNECT") && doc.Find("BLUETOOTH", "DATA") && !text.empty() &&
-         (text.back() == '\n' || text.back() == '\r');
+  return doc.Find("BLUETOOTH", "CONNECT") && doc.Find("BLUETOOTH", "DATA") && LastLineWhole(text);
 }
 
 bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile,

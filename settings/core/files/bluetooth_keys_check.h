@@ -34,8 +34,9 @@ BluetoothKeys BluetoothKeysRequiredBy(const FamilyProfile& family, const SETTING
 
 // A Bluetooth model's file is whole, whatever format version it names: a
 // parameter file holds ConnectMethod and Security as numbers, and every file
-// holds [BLUETOOTH] CONNECT and DATA and ends with its last line's line break
-// (a cut inside DATA leaves no other trace). A file that lacks one of them
+// holds [BLUETOOTH] CONNECT and DATA and a whole last line: one that ends
+// with a line break or, without it, still holds its value (a cut right
+// after DATA's '=' leaves no other trace). A file that lacks one of them
 // was cut or damaged: read with defaults it would send a link that the user
 // never set (method 0, no target, security off).
 bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile);

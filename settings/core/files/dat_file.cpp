@@ -7,17 +7,6 @@
 #include "settings/core/files/model_ident.h"
 
 namespace tarnel {
-namespace {
-
-// One to three decimal digits, nothing else.
-bool IsLineCountText(std::string_view text) {
-  if (text.empty() || text.size() > 3) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-}  // namespace
 
 std::string ModelTextOf(const SETTING_FILE_INFO& info) {
   return info.identPart1 + info.identPart2 + info.modelPart;
@@ -74,23 +63,12 @@ bool ReadDatText(std::string_view text, std::string_view path, SETTING_FILE_INFO
   SetFileModelParts(info, header.modelText);
 
   const plat::IniSectionIndex parameters = doc.Section("PARAMETERS");
-  // A missing Count means the whole image; one that is not a plain number of
-  // lines the image has means a damaged file.
-  int count = format.maxLines;
-  if (const auto text = parameters.Find("Count")) {
-    if (!IsLineCountText(*text)) return false;
-    count = plat::ParseProfileInt(*text);
-    if (modelLines > 0 && count > modelLines) return false;
-  }
+  const int count = ReadParameterLines(parameters, format, modelLines, image);
+  if (count == 0) return false;
   info.lineCount = count;
-  if (count < 1 || count > format.maxLines) return false;
   info.presetFile = parameters.GetString("PresetFile");
   info.prefixCount = parameters.GetInt("PrefixCnt", 0);
   info.suffixCount = parameters.GetInt("SuffixCnt", 0);
-  for (int k = 1; k <= count; ++k) {
-    std::span<uint8_t, 16> line(image.data() + (k - 1) * kImageLineBytes, kImageLineBytes);
-    if (!ReadDataLine(parameters, "DATA" + std::to_string(k), line)) return false;
-  }
   if (!TakesBluetoothKeys(doc, text, true, keys)) return false;
   const FileLinkKeys link = LinkKeysOf(doc);
   info.connectMethod = link.connectMethod;

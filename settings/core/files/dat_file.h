@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/core/files/parameter_lines.h"
 #include "settings/core/files/setting_file_format.h"
 #include "settings/core/files/setting_file_info.h"
 #include "settings/core/files/setting_file_text.h"
@@ -29,11 +30,8 @@ std::string DatFileText(const SETTING_FILE_INFO& info, std::span<const uint8_t> 
 // .dat fields, identification parts, line count, preset file, prefix and
 // suffix counts, connection method and security; `bluetooth` (optional)
 // receives the [BLUETOOTH] keys. False on the first failure, with info
-// possibly partly filled. A Count that is not a number from 1 to the
-// image's lines (or to modelLines, when that is above 0) fails, as does a
-// data line with a digit that is not hexadecimal; a missing Count means
-// the whole image. A file whose Bluetooth keys `keys` does not take fails
-// (TakesBluetoothKeys).
+// possibly partly filled: lines ReadParameterLines refuses, or Bluetooth
+// keys `keys` does not take (TakesBluetoothKeys).
 bool ReadDatFile(const std::string& path, SETTING_FILE_INFO& info, std::span<uint8_t> image,
                  bool checkName, const SettingFileFormat& format,
                  BluetoothFileRead* bluetooth = nullptr, int modelLines = 0,

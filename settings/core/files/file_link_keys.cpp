@@ -8,6 +8,7 @@
 #include "settings/core/files/bluetooth_keys_check.h"
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/record/bluetooth_address.h"
 
 namespace tarnel {
 
@@ -57,6 +58,10 @@ bool PutLinkKeysOverBlock(const BlockModel& model, const FileLinkKeys& keys,
     return false;
   for (size_t i = 0; i < block.size(); ++i)
     if (asRead[i] != asKeyed[i]) block[i] = asKeyed[i];
+  // The destination goes as every send writes it (an address in capitals),
+  // not in the form the file holds it.
+  const size_t end = std::min(block.size(), kBlockDestinationOffset + kBlockDestinationBytes);
+  for (size_t i = kBlockDestinationOffset; i < end; ++i) block[i] = asKeyed[i];
   return true;
 }
 

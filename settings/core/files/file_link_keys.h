@@ -55,9 +55,10 @@ struct BlockModel {
 // Puts a parameter file's link keys over its block as Open and the next
 // send do: the block read into the model's settings, the keys applied, and
 // every byte that the keys change in the block written from them taken
-// over. The rest of the block stays as the file holds it. False when the
-// block does not convert or the keys' settings do not write; the library
-// would not send such a file either.
+// over, the destination too as that write gives it (an address in
+// capitals, whatever case the file holds). The rest of the block stays as
+// the file holds it. False when the block does not convert or the keys'
+// settings do not write; the library would not send such a file either.
 bool PutLinkKeysOverBlock(const BlockModel& model, const FileLinkKeys& keys,
                           std::span<uint8_t> block);
 

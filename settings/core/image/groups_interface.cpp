@@ -8,6 +8,7 @@
 #include "settings/core/image/keyboard_form_rows.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/image/shared_rows.h"
+#include "settings/core/record/bluetooth_address.h"
 
 #define F TARNEL_FIELD
 
@@ -288,9 +289,8 @@ void DestinationRow(CodecRun& run, const Row&) {
     const bool address = run.s.Bluetooth.destinationKind == 0;
     const int n = BoundedLength(text, count);
     for (int i = 0; i < count; ++i) {
-      char c = i < n ? text[i] : 0;
-      if (address && c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-      b[i] = static_cast<uint8_t>(c);
+      const char c = i < n ? text[i] : 0;
+      b[i] = static_cast<uint8_t>(address ? AddressChar(c) : c);
     }
     return;
   }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/record/bluetooth_address.h"
 #include "settings/core/strings/family_a_ids.h"
 #include "settings/core/vocab/comm_lists.h"
 #include "settings/report/family_a/family_a_formatters.h"
@@ -32,6 +33,7 @@ int Profile(Scope s) { return s.cur.Bluetooth.profile; }
 // a device of the user's choice; the record itself is left as it was.
 int Method(Scope s) { return s.flags.readerSettingsToWord ? 1 : s.cur.Bluetooth.connectMethod; }
 int Kind(Scope s) { return s.cur.Bluetooth.connectKind; }
+constexpr int kKindAddress = 1;  // the order of the connection keywords
 
 constexpr auto kSpeeds = Literals(kBaudRates8);
 constexpr TextRef kParities[] = {Id(10145), Id(10146), Id(10147)};
@@ -65,6 +67,12 @@ std::string PartnerLabel(Scope s) {
   return ListText(kLabels, Kind(s));
 }
 
+// The partner as the block carries it: an address in capitals.
+std::string PartnerText(Scope s, int) {
+  const std::string_view text = TARNEL_REPORT_TEXT(Bluetooth, connectData)(s.cur);
+  return UserText(Kind(s) == kKindAddress ? AddressInCapitals(text) : std::string(text));
+}
+
 const ReportRow kBluetoothRows[] = {
     {.label = Id(ids::a::kProfileLabel),
      .rendering = R::List,
@@ -82,8 +90,9 @@ const ReportRow kBluetoothRows[] = {
      .field = FIELD(Bluetooth, connectKind),
      .list = kModes,
      .shown = [](Scope s) { return Method(s) == 1; }},
-    {.rendering = R::Text,
+    {.rendering = R::Hook,
      .text = TARNEL_REPORT_TEXT(Bluetooth, connectData),
+     .hook = PartnerText,
      .shown = [](Scope s) { return Method(s) == 1 && Kind(s) >= 0 && Kind(s) <= 2; },
      .labelHook = PartnerLabel},
     {.label = Id(10958),

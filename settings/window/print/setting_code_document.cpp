@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "settings/core/record/bluetooth_address.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/output_ids.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -199,7 +200,9 @@ bool SettingCodeDocument::PrintConnectLabelPage(ReportContext& context,
   const char* name = kind == LabelKind::Address     ? "Address="
                      : kind == LabelKind::LocalName ? "LocalName="
                                                     : "UO41=";
-  y = out_.PlainLine(name + labelText, x, y);
+  // The caption shows the address as its code carries it.
+  y = out_.PlainLine(name + (kind == LabelKind::Address ? AddressInCapitals(labelText) : labelText),
+                     x, y);
   if (kind == LabelKind::Address) {
     const CodeBytes code = AddressLabelCode(labelText);
     if (code.ok())

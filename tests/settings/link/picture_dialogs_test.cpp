@@ -1,6 +1,7 @@
 // The image capture and scan test dialogs, offscreen, against the simulated
 // reader's camera on a pseudo-terminal.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -9,6 +10,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "settings/core/model/model_rules.h"
@@ -231,6 +235,62 @@ TEST(CaptureDialogTest, StartSavesThePictureWholeAndShowsIt) {
   Get<QAbstractButton>(&dlg, 1007)->click();
   Get<QPushButton>(&dlg, 1027)->click();
   EXPECT_EQ(suggested, rig.folder.Path() + "/shot.jpg");
+}
+
+// Files of this process may grow to `bytes` while it lives; a write past
+// that fails (EFBIG) as on a full disk, instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+// A picture saved over an older one replaces it whole or not at all: a save
+// that cannot be written whole (the disk full halfway) says so and leaves
+// the older picture as it was, with nothing of the new one beside it.
+TEST(CaptureDialogTest, APictureThatCannotBeSavedWholeLeavesTheOlderOne) {
+  CameraRig rig;
+  CDlgImgCapture dlg(rig.comm, rig.ui, *rig.settings, rig.folder);
+  dlg.SetCommData(rig.data);
+  const std::string folder = rig.folder.Path() + "/pictures";
+  ASSERT_TRUE(std::filesystem::create_directories(folder));
+  const std::string path = folder + "/shot.bmp";
+  const std::string older(2048, 'o');
+  ASSERT_TRUE(plat::WriteFileAtomically(path, older));
+  dlg.chooseTarget = [&](const std::string&, bool, const std::string&) { return path; };
+  dlg.runPictureWindow = [](CDlgImgDisp&) {};
+  dlg.show();
+  {
+    const FileSizeLimit limit(16 * 1024);
+    Get<QPushButton>(&dlg, 1027)->click();
+  }
+  ASSERT_GT(rig.Made(1).size(), 16u * 1024) << "the picture is larger than the disk's room";
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.messages.shown.back().textId, ids::kToolCaptureFailed);
+  EXPECT_TRUE(testing::ReadFile(path) == older) << "the older picture is kept whole";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "nothing of the new picture is left beside it";
+
+  // With room the next capture replaces it whole.
+  Get<QPushButton>(&dlg, 1027)->click();
+  EXPECT_EQ(rig.messages.shown.back().textId, ids::kToolCaptureSaved);
+  // Each capture makes the thumbnail first, then the picture.
+  EXPECT_TRUE(testing::ReadFile(path) == rig.Made(3));
 }
 
 TEST(CaptureDialogTest, ThumbnailTargetIsRefusedAndACloseWaitsForTheCapture) {

@@ -236,6 +236,19 @@ TEST_F(FamilyACategories, RowsInFamilyAsOwnWords) {
       {"profile", ReportInterfaceA, bluetooth(3), " \tProfile\tSPP"},
       {"local device id", ReportInterfaceA, bluetooth(3),
        " \tLocal device ID\tPeripheral (keyboard)"},
+      // As the block carries it, whatever case a file held.
+      {"an address in capitals", ReportInterfaceA,
+       [&](SETTINGS& s) {
+         bluetooth(1)(s);
+         std::strcpy(s.Bluetooth.connectData, "00a0b1c2d3e4");
+       },
+       " \tAddress\t00A0B1C2D3E4"},
+      {"a local name as it is", ReportInterfaceA,
+       [&](SETTINGS& s) {
+         bluetooth(2)(s);
+         std::strcpy(s.Bluetooth.connectData, "desk-abc");
+       },
+       " \tLocal name\tdesk-abc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

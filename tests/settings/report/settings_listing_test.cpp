@@ -252,6 +252,27 @@ const InterfaceCase kInterfaceCases[] = {
        std::strcpy(s.Bluetooth.destination, "READER-1");
      },
      {" \tMode\tCentral", "*\tLocal name\tREADER-1"}},
+    // An address as the block carries it, whatever case was typed or a file held.
+    {"Bluetooth central to a PC by an address in lower case",
+     &ReportBluetooth,
+     [](SETTINGS& s) {
+       Bt(s);
+       s.Bluetooth.connectionDevice = 1;
+       std::strcpy(s.Bluetooth.destination, "00a0b1c2d3e4");
+     },
+     {" \tMode\tCentral", "*\tAddress\t00A0B1C2D3E4"},
+     {"*\tAddress\t00a0b1c2d3e4"}},
+    {"family B Bluetooth central by an address in lower case",
+     &ReportBluetoothB,
+     [](SETTINGS& s) {
+       Bt(s);
+       s.Bluetooth.connectionDevice = 1;
+       std::strcpy(s.Bluetooth.destination, "00a0b1c2d3e4");
+     },
+     {"*\tAddress\t00A0B1C2D3E4"},
+     {"*\tAddress\t00a0b1c2d3e4"},
+     -1,
+     Family::B},
     {"family B Bluetooth: adapter UO, master and slave",
      &ReportBluetoothB,
      [](SETTINGS& s) {

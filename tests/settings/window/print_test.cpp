@@ -542,8 +542,10 @@ TEST_F(PrintTest, AddressLabelPrintsTheAddressAndItsCodeInUpperCase) {
   const std::string text = PdfText(pdf);
   for (const char* expected :
        {"Bluetooth CONNECT LABEL", "COMMENT: desk 4", "REVERSE CODES : Normal code",
-        "BLACK-AND-WHITE INVERTED CODES", "Address=00a0b1c2d3e4", "Page 1"})
+        "BLACK-AND-WHITE INVERTED CODES", "Address=00A0B1C2D3E4", "Page 1"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  // The caption shows what the code carries, not the case typed.
+  EXPECT_EQ(text.find("00a0b1c2d3e4"), std::string::npos) << text;
   EXPECT_EQ(text.find("old script"), std::string::npos);
   // The label names no file: no empty FILE NAME or VERSION line.
   EXPECT_EQ(text.find("FILE NAME"), std::string::npos) << text;
@@ -590,7 +592,7 @@ TEST_F(PrintTest, TheBluetoothDialogsLabelRequestPrintsInALabelContext) {
   ASSERT_TRUE(w.PrintConnectLabel(request));
   const std::string text = PdfText(pdf);
   for (const char* expected : {"Bluetooth CONNECT LABEL", "COMMENT: desk 4",
-                               "White cells/bars on black background", "Address=00a0b1c2d3e4"})
+                               "White cells/bars on black background", "Address=00A0B1C2D3E4"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   // Printed before any other output, the label still names the model.
   const MTYPE_DATA& row = Library().working.model;
@@ -694,8 +696,9 @@ TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
     EXPECT_EQ(messagesBeforePrintDialog, static_cast<int>(rig.messages.shown.size()));
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = PdfText(pdf);
+    // The caption says what the code under it carries, whatever case was typed.
     for (const char* expected :
-         {"Bluetooth CONNECT LABEL", "COMMENT: desk 4", "Address=00a0b1c2d3e4"})
+         {"Bluetooth CONNECT LABEL", "COMMENT: desk 4", "Address=00A0B1C2D3E4"})
       EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     const std::vector<std::string> codes = PdfCodes(pdf);
     ASSERT_EQ(codes.size(), 1u);

@@ -485,5 +485,23 @@ TEST_F(FamilyDReadBack, SubstitutionQuestionFollowsTheKeyboardFormSent) {
   }
 }
 
+// A send lets go of the link by the record it sends, not by the window's:
+// on a model with the charger the block never asks the reader to keep the
+// link (the record as sent holds no settings change), so "Update set data"
+// closes the port though the window's record asks to keep it and the link
+// is to stay open between commands.
+TEST_F(FamilyDReadBack, TheSendLetsGoOfTheLinkByTheRecordAsSent) {
+  StartOn("NVB41BC07");
+  if (HasFatalFailure()) return;
+  CPrjTarnelDlg& w = *rig.window;
+  w.Link().SetAutoClose(false);
+  // As a file or a reader's block with the bit set gives it.
+  w.CurrentSettings().Bluetooth.settingsChange = 1;
+  Send();
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(w.Link().IsPortOpen());
+  EXPECT_EQ(w.CurrentSettings().Bluetooth.settingsChange, 1) << "the window's record stays";
+}
+
 }  // namespace
 }  // namespace tarnel

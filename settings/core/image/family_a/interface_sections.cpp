@@ -9,6 +9,7 @@
 #include "settings/core/image/family_a/family_a_sections.h"
 #include "settings/core/image/shared_rows.h"
 #include "settings/core/model/family_a/family_a_rules.h"
+#include "settings/core/record/bluetooth_address.h"
 
 #define F TARNEL_FIELD
 
@@ -79,10 +80,7 @@ void WriteConnection(CodecRun& run) {
       std::memcpy(text + kAdapterPrefix.size(), device + deviceLength - kAdapterTail, kAdapterTail);
       break;
     case kAddress:
-      for (int i = 0; i < count && i < deviceLength; ++i) {
-        const char c = device[i];
-        text[i] = (c >= 'a' && c <= 'f') ? static_cast<char>(c - 'a' + 'A') : c;
-      }
+      for (int i = 0; i < count && i < deviceLength; ++i) text[i] = AddressChar(device[i]);
       kind = 1;
       break;
     case kName:

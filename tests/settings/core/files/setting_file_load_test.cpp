@@ -227,6 +227,10 @@ TEST_F(LoadPaths, DamagedUserFilesAreRefused) {
       {"Count 0", "Count=0\r\n" + lines(6, good), false},
       {"Count negative", "Count=-3\r\n" + lines(6, good), false},
       {"Count above the model's lines", "Count=31\r\n" + lines(31, good), false},
+      {"Count short of its lines", "Count=6\r\n" + lines(8, good), false},
+      {"Count 1 of many lines", "Count=1\r\n" + lines(30, good), false},
+      // Left by a longer file written over: not the model's lines.
+      {"lines past the model's", "Count=30\r\n" + lines(32, good), true},
       {"Count above the image", "Count=194\r\n" + lines(6, good), false},
       {"non-hexadecimal digit", "Count=6\r\n" + lines(6, "5A5A5A5A5A5A5A5A5A5A5A5A5A5A5AG1"),
        false},

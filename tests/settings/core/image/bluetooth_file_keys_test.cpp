@@ -135,6 +135,40 @@ TEST_P(BluetoothFileKeys, EveryCutAfterTheLastDataLineIsRefused) {
   }
 }
 
+// A file whose last line ends without its line break is whole: it opens
+// as the file with it does. A cut inside the last line that leaves a key
+// without its value is refused as damaged.
+TEST_P(BluetoothFileKeys, AFileWithoutItsFinalLineBreakOpens) {
+  for (const FamilySample* sample : BluetoothSamples()) {
+    SCOPED_TRACE(sample->Name());
+    Loader loader(*sample, GetParam());
+    ASSERT_TRUE(loader.written);
+    const std::string whole = UserFileText(loader.DefaultText());
+    ASSERT_TRUE(whole.ends_with("DATA=reader-4711\r\n"));
+    const struct {
+      const char* name;
+      std::string text;
+      bool opens;
+    } cases[] = {
+        {"no final line break", whole.substr(0, whole.size() - 2), true},
+        {"no final line feed", whole.substr(0, whole.size() - 1), true},
+        {"blanks after the last value", whole.substr(0, whole.size() - 2) + "  ", true},
+        {"cut right after DATA's '='", whole.substr(0, whole.rfind('=') + 1), false},
+        {"cut inside the key DATA", whole.substr(0, whole.rfind('=') - 1), false},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(loader.Load(c.text), c.opens) << ::testing::PrintToString(loader.Shown());
+      if (c.opens) {
+        EXPECT_EQ(loader.Shown(), std::vector<std::string>{});
+        EXPECT_STREQ(loader.settings->Bluetooth.connectData, "reader-4711");
+      } else {
+        EXPECT_EQ(loader.Shown(), std::vector<std::string>{"Configuration file load is failed."});
+      }
+    }
+  }
+}
+
 // One key of the user's file set to another value (or, without one, its line
 // taken out), and which models take the file then.
 enum class Taken { Always, Never, WithThirdSecurity, WhereConnectionNotSent };

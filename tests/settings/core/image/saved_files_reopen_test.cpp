@@ -84,6 +84,45 @@ TEST_P(SavedFilesReopen, EverySamplesDefaultFiles) {
   }
 }
 
+// A Count cut or edited short of the file's Data lines: read up to Count,
+// the file would open and save other values in the lines after it (or
+// refuse to save them), so every sample refuses it as damaged. Data lines
+// past the model's own (left by a longer file written over) change nothing:
+// that file opens and comes back.
+TEST_P(SavedFilesReopen, ACountShortOfItsDataLinesIsRefused) {
+  const FamilyKit& kit = KitOf(GetParam());
+  for (const FamilySample& sample : FamilySamples(kit.profile.letter)) {
+    SCOPED_TRACE(sample.Name());
+    tarnel_test::TempFolder dir;
+    ModelFileRoad road(kit, sample.row, DefinitionOf(sample.row), dir.Path().string());
+    ASSERT_EQ(road.Fault(), "");
+    std::string text;
+    ASSERT_TRUE(plat::ReadWholeFile(road.DefaultFile(SettingFileKind::Parameters), text));
+    const int lines = std::stoi(text.substr(text.find("\nCount=") + 7));
+    const std::string user = dir.File("user.dat");
+    for (const int count : {1, 2, lines / 2, lines - 1}) {
+      SCOPED_TRACE(count);
+      ASSERT_TRUE(plat::WriteFileAtomically(
+          user, WithValue(text, "PARAMETERS", "Count",
+                          [count](std::string) { return std::to_string(count); })));
+      OpenedFile opened;
+      std::vector<std::string> shown;
+      EXPECT_FALSE(road.Open(SettingFileKind::Parameters, user, opened, &shown));
+      EXPECT_EQ(shown, std::vector<std::string>{"Configuration file load is failed."});
+    }
+    if (lines >= kit.fileFormat.maxLines) continue;
+    std::string longer = text;
+    longer.insert(longer.find("Count="),
+                  "Data" + std::to_string(lines + 1) + "=" + std::string(32, '7') + "\r\n");
+    ASSERT_TRUE(plat::WriteFileAtomically(user, longer));
+    OpenedFile opened;
+    std::vector<std::string> shown;
+    EXPECT_TRUE(road.Open(SettingFileKind::Parameters, user, opened, &shown))
+        << ::testing::PrintToString(shown);
+    EXPECT_EQ(ReopenFault(road, SettingFileKind::Parameters, user), "");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, SavedFilesReopen,
                          ::testing::Values(Family::D, Family::A, Family::B), [](const auto& info) {
                            return std::string(1, KitOf(info.param).profile.letter);
