@@ -676,9 +676,11 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   }
 
   // `told`: what the road said; a control it says it does not bring is
-  // not compared.
+  // not compared. `throughFile`: the road went through the file or the
+  // reader, where a setting kept with its interface comes back only with
+  // it; within one window nothing is excused.
   void Compare(const WindowView& kept, const WindowView& back, const std::string& road,
-               const std::vector<plat::MessageRequest>& told = {}) {
+               bool throughFile, const std::vector<plat::MessageRequest>& told = {}) {
     const auto notBrought = [&](PageId page, int control) {
       for (const NotRead& n : kNotRead)
         if (n.page == page &&
@@ -690,6 +692,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     };
     // Only once the page said so, and only where another interface was saved.
     const auto keptWithAnother = [&](int number, int control) {
+      if (!throughFile) return false;
       for (const KeptWithInterface& k : kKeptWithInterface)
         if (k.page == kept.at(number).id && number != savedInterface_ &&
             toldWithInterface_.count(number) &&
@@ -845,7 +848,8 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
           w->RunCommand(32782);
           ASSERT_TRUE(Visit(*w, neutral)) << Case();
         } else if (Visit(*w, page)) {
-          Compare({{page, set[page]}}, {{page, Look(*w, page)}}, "set, then left and shown again");
+          Compare({{page, set[page]}}, {{page, Look(*w, page)}}, "set, then left and shown again",
+                  false);
         }
         if (next == now.end()) {
           ASSERT_TRUE(Visit(*w, neutral)) << Case();
@@ -895,12 +899,12 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     ASSERT_FALSE(rig.Texts().empty()) << Case() << ": Save As";
     ASSERT_EQ(rig.Texts().back(), LoadResString(ids::kCompleted))
         << Case() << ": Save As " << Texts();
-    Compare(shown, View(*w), "before and after Save As");
+    Compare(shown, View(*w), "before and after Save As", false);
 
     // The file opened in a new window.
     w = Start();
     ASSERT_NE(w, nullptr);
-    if (OpenFile(*w)) Compare(shown, View(*w), "before Save As, then opened");
+    if (OpenFile(*w)) Compare(shown, View(*w), "before Save As, then opened", true);
 
     // The file sent to the reader from an online window, and read by another.
     ASSERT_TRUE(StartReader());
@@ -941,7 +945,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
       if (w->CurrentPage()->Checked(step.whileChecked))
         if (QAbstractButton* b = w->CurrentPage()->Button(step.click)) b->click();
     }
-    Compare(shown, View(*w), "before Save As, then sent and read", said);
+    Compare(shown, View(*w), "before Save As, then sent and read", true, said);
   }
 
   void Run() {
