@@ -1028,8 +1028,27 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     // As a closed dialog may leave it: the window is not the active one,
     // so a click on the tree does not take the focus from the page.
     QApplication::setActiveWindow(nullptr);
+    // The interface first, as a user does, each round another last: the
+    // pages after it are set under the interface each round chooses, out
+    // of step with the lists' options (a list's last entry comes every
+    // third or fourth round).
+    std::vector<int> choosing;
+    for (int page : PagesOf(*w))
+      if (Chooses(*w, page)) choosing.push_back(page);
+    if (!choosing.empty())
+      std::rotate(choosing.begin(),
+                  choosing.begin() + static_cast<long>((round_ + round_ / 4 + 1) % choosing.size()),
+                  choosing.end());
     std::set<int> changed;
-    for (int page = PagesOf(*w).front();;) {
+    for (int page : choosing) {
+      ASSERT_TRUE(Click(*w, page));
+      changed.insert(page);
+      SetEveryControl(*w, *w->CurrentPage());
+    }
+    const std::vector<int> first = PagesOf(*w);
+    const auto unset =
+        std::find_if(first.begin(), first.end(), [&](int p) { return !changed.count(p); });
+    for (int page = unset == first.end() ? first.front() : *unset;;) {
       ASSERT_TRUE(Click(*w, page));
       changed.insert(page);
       SetEveryControl(*w, *w->CurrentPage());
@@ -1085,7 +1104,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
 TEST_P(KeptSettingsGuard, EveryOptionSetComesBackThroughTheFileAndTheReader) { Run(); }
 
 // Nothing holds the user without saying why: every page of one online
-// window set in tree order, every page shown, Save As and "Update set
+// window set in tree order (the interface first), every page shown, Save As and "Update set
 // data", in a window that is not the active one (as a closed dialog may
 // leave it), where the focus stays on the page whatever the tree is given.
 TEST_P(KeptSettingsGuard, NothingIsRefusedWithoutAMessage) { Run(true); }
