@@ -111,6 +111,7 @@ class HeadTermRules : public Binding {
   }
   void Load(const SETTINGS& s, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
+    c.Kept(kReceiveGroup).reset();  // a page shown again may hold once more
     const int t = kTerminator.get(s);
     c.Kept(kTerminatorList) = t;
     const bool none = t >= 4 && t <= 7;
@@ -176,25 +177,18 @@ class HeadTermRules : public Binding {
     for (int id : kReceive) c.SetVisible(id, receive);
   }
   void Changed(int id, PageContext& ctx) const override {
-    const SETTINGS& s = ctx.host.CurrentSettings();
-    // Without the service options the reader still expects a terminator on
-    // what it receives: the user is told which.
-    if (id == kTerminatorList && !ctx.host.Model().serviceOptions &&
-        s.Markdig.availTerminatornoneR && ctx.controls.Index(kTerminatorList) == kNone) {
-      int chosen = 0;
-      for (int i = 0; i < 4; ++i)
-        if (ctx.controls.Checked(kReceive[i])) chosen = i;
-      ShowResMessage(ctx.Ui(), plat::MsgKind::Information, 11201,
-                     FormatResString(11201, {LoadResString(kReceiveTexts[chosen])}));
-    }
+    if (id == kTerminatorList && ReceiveTerminatorUnseen(ctx)) TellReceiveTerminator(ctx);
   }
-  // Leaving the page while "NONE" is chosen without the service options
-  // takes a second try (the box above has told the user what happens): the
-  // focus moves to the page tree, so the next command is not refused again.
+  // Leaving the page while "NONE" is chosen in the focused list is held
+  // once and says why; the next try leaves. That the page has held is kept
+  // with the page, not read from the focus: a window that is not the active
+  // one cannot take the focus away from the list, and would hold the page
+  // on every try.
   bool ValidateFocused(PageContext& ctx) const override {
-    if (ctx.host.Model().serviceOptions || ctx.controls.Index(kTerminatorList) != kNone ||
-        !ctx.controls.HasFocus(kTerminatorList))
+    if (!ReceiveTerminatorUnseen(ctx) || !ctx.controls.HasFocus(kTerminatorList) || HeldOnce(ctx))
       return true;
+    ctx.controls.Kept(kReceiveGroup) = true;
+    TellReceiveTerminator(ctx);
     ctx.host.RunHostCommand(HostCommand::FocusPageTree);
     return false;
   }
@@ -202,6 +196,26 @@ class HeadTermRules : public Binding {
     kTerminator.set(s, shift % 4);
     s.UoHeadTerm.headerLead.code = kCellEmpty;
     s.UoHeadTerm.headerOn = s.UoHeadTerm.terminatorOn = roles::InterfaceKind(s) == 1 ? 1 : 0;
+  }
+
+ private:
+  // Without the service options the receive-terminator radios are hidden,
+  // yet the reader still expects a terminator on what it receives with
+  // "NONE": the user is told which.
+  static bool ReceiveTerminatorUnseen(PageContext& ctx) {
+    return !ctx.host.Model().serviceOptions &&
+           ctx.host.CurrentSettings().Markdig.availTerminatornoneR &&
+           ctx.controls.Index(kTerminatorList) == kNone;
+  }
+  static bool HeldOnce(PageContext& ctx) { return ctx.controls.Kept(kReceiveGroup).has_value(); }
+  // The receive terminator the reader expects with "NONE": the radio's, the
+  // first where none is ticked.
+  static void TellReceiveTerminator(PageContext& ctx) {
+    int chosen = 0;
+    for (int i = 0; i < 4; ++i)
+      if (ctx.controls.Checked(kReceive[i])) chosen = i;
+    ShowResMessage(ctx.Ui(), plat::MsgKind::Information, 11201,
+                   FormatResString(11201, {LoadResString(kReceiveTexts[chosen])}));
   }
 };
 

@@ -570,9 +570,11 @@ TEST(HeaderTerminatorPage, WithoutUserDefinedStringsTheHiddenChoiceStoresZero) {
   }
 }
 
-// "NONE" chosen in the focused list holds the page once and sends the
-// focus to the page tree, so the next try passes.
-TEST(HeaderTerminatorPage, ANoneTerminatorRefusalSendsTheFocusToThePageTree) {
+// "NONE" chosen in the focused list holds the page once, says why and sends
+// the focus to the page tree; the next try passes, even where the focus
+// could not move (a window that is not the active one); the page loaded
+// again holds once more.
+TEST(HeaderTerminatorPage, ANoneTerminatorHoldsThePageOnceAndSaysWhy) {
   HeadTermRig rig;
   rig.host.current.HeadTerm.terminator = 4;
   rig.page->LoadSettings(rig.host.current);
@@ -583,9 +585,18 @@ TEST(HeaderTerminatorPage, ANoneTerminatorRefusalSendsTheFocusToThePageTree) {
   EXPECT_FALSE(rig.page->ValidateSettings());
   ASSERT_EQ(rig.host.commands.size(), 1u);
   EXPECT_EQ(rig.host.commands[0], HostCommand::FocusPageTree);
-  rig.page->Button(1018)->setFocus();
+  ASSERT_EQ(rig.host.messages.shown.size(), 1u);
+  EXPECT_EQ(rig.host.messages.shown[0].textId, 11201);
+  ASSERT_TRUE(rig.page->HasFocus(1010));
   EXPECT_TRUE(rig.page->ValidateSettings());
-  EXPECT_EQ(rig.host.commands.size(), 1u);
+  EXPECT_EQ(rig.host.messages.shown.size(), 1u);
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_FALSE(rig.page->ValidateSettings());
+  EXPECT_EQ(rig.host.messages.shown.size(), 2u);
+  rig.page->Button(1018)->setFocus();
+  rig.page->LoadSettings(rig.host.current);
+  EXPECT_TRUE(rig.page->ValidateSettings());
+  EXPECT_EQ(rig.host.commands.size(), 2u);
 }
 
 // A user-defined header or terminator with no character would send none

@@ -676,9 +676,11 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   }
 
   // `told`: what the road said; a control it says it does not bring is
-  // not compared.
+  // not compared. `throughFile`: the road went through the file or the
+  // reader, where a setting kept with its interface comes back only with
+  // it; within one window nothing is excused.
   void Compare(const WindowView& kept, const WindowView& back, const std::string& road,
-               const std::vector<plat::MessageRequest>& told = {}) {
+               bool throughFile, const std::vector<plat::MessageRequest>& told = {}) {
     const auto notBrought = [&](PageId page, int control) {
       for (const NotRead& n : kNotRead)
         if (n.page == page &&
@@ -690,6 +692,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     };
     // Only once the page said so, and only where another interface was saved.
     const auto keptWithAnother = [&](int number, int control) {
+      if (!throughFile) return false;
       for (const KeptWithInterface& k : kKeptWithInterface)
         if (k.page == kept.at(number).id && number != savedInterface_ &&
             toldWithInterface_.count(number) &&
@@ -845,7 +848,8 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
           w->RunCommand(32782);
           ASSERT_TRUE(Visit(*w, neutral)) << Case();
         } else if (Visit(*w, page)) {
-          Compare({{page, set[page]}}, {{page, Look(*w, page)}}, "set, then left and shown again");
+          Compare({{page, set[page]}}, {{page, Look(*w, page)}}, "set, then left and shown again",
+                  false);
         }
         if (next == now.end()) {
           ASSERT_TRUE(Visit(*w, neutral)) << Case();
@@ -895,12 +899,12 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     ASSERT_FALSE(rig.Texts().empty()) << Case() << ": Save As";
     ASSERT_EQ(rig.Texts().back(), LoadResString(ids::kCompleted))
         << Case() << ": Save As " << Texts();
-    Compare(shown, View(*w), "before and after Save As");
+    Compare(shown, View(*w), "before and after Save As", false);
 
     // The file opened in a new window.
     w = Start();
     ASSERT_NE(w, nullptr);
-    if (OpenFile(*w)) Compare(shown, View(*w), "before Save As, then opened");
+    if (OpenFile(*w)) Compare(shown, View(*w), "before Save As, then opened", true);
 
     // The file sent to the reader from an online window, and read by another.
     ASSERT_TRUE(StartReader());
@@ -941,15 +945,134 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
       if (w->CurrentPage()->Checked(step.whileChecked))
         if (QAbstractButton* b = w->CurrentPage()->Button(step.click)) b->click();
     }
-    Compare(shown, View(*w), "before Save As, then sent and read", said);
+    Compare(shown, View(*w), "before Save As, then sent and read", true, said);
   }
 
-  void Run() {
+  // --- refusals -----------------------------------------------------------
+
+  // Tries `road` (true once it got past the shown page) as a user does: a
+  // try that is refused says why; the page that names what it needs
+  // (kPageAnswers) is given it; otherwise the next try after what was said
+  // gets past the page.
+  bool Tries(CPrjTarnelDlg& w, const std::string& road, const std::function<bool()>& go) {
+    FramePage* left = w.CurrentPage();
+    const int from = w.CurrentPageIndex();
+    bool told = false;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      rig.messages.shown.clear();
+      if (go()) return true;
+      if (rig.messages.shown.empty()) {
+        ADD_FAILURE() << Where(w, from) << ": " << road << " refused without a word"
+                      << (told ? " after what the page said" : "");
+        return false;
+      }
+      const PageAnswer* answer = left ? AnswerFor(rig.messages.shown) : nullptr;
+      if (!answer && told) break;
+      told = true;
+      if (!answer) continue;
+      Hands hands{*left,
+                  [&](int id, const std::string& text) {
+                    if (QLineEdit* box = left->Box(id)) Type(w, box, text);
+                  },
+                  [&](int id) {
+                    if (QAbstractButton* b = left->Button(id)) b->click();
+                  },
+                  [&](int id, int index) {
+                    auto* box = qobject_cast<QComboBox*>(left->Control(id));
+                    if (!box || index >= box->count()) return;
+                    box->setCurrentIndex(index);
+                    emit box->activated(index);
+                  }};
+      answer->give(hands);
+      told = false;
+    }
+    ADD_FAILURE() << Where(w, from) << ": " << road
+                  << " still refused after what it said: " << Texts();
+    return false;
+  }
+
+  // The page's tree item clicked, the window left as it is.
+  bool Click(CPrjTarnelDlg& w, int page) {
+    QTreeWidgetItem* item = ItemOf(w, page);
+    if (!item) {
+      ADD_FAILURE() << Case() << ": page " << page << " has no item in the tree";
+      return false;
+    }
+    return Tries(w, "showing page " + std::to_string(page), [&] {
+      w.Tree()->setFocus(Qt::MouseFocusReason);
+      w.Tree()->setCurrentItem(item);
+      return w.CurrentPageIndex() == page;
+    });
+  }
+
+  // A command whose end shows `done` (the text that says it was done).
+  bool Command(CPrjTarnelDlg& w, const std::string& road, int command, int done) {
+    return Tries(w, road, [&] {
+      rig.chosenFiles = {file_, adfFile_};
+      w.RunCommand(command);
+      rig.chosenFiles.clear();
+      const std::vector<std::string> texts = rig.Texts();
+      return std::find(texts.begin(), texts.end(), LoadResString(done)) != texts.end();
+    });
+  }
+
+  // One round: every page set in tree order in one online window, every
+  // page shown, the settings saved and sent.
+  void RefusalRound() {
+    answers_.emplace();
+    answers_->round = round_;
+    ASSERT_TRUE(StartReader());
+    CPrjTarnelDlg* w = Start(reader.PortPath());
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(PagesOf(*w).empty()) << Case();
+    // As a closed dialog may leave it: the window is not the active one,
+    // so a click on the tree does not take the focus from the page.
+    QApplication::setActiveWindow(nullptr);
+    // The interface first, as a user does, each round another last: the
+    // pages after it are set under the interface each round chooses, out
+    // of step with the lists' options (a list's last entry comes every
+    // third or fourth round).
+    std::vector<int> choosing;
+    for (int page : PagesOf(*w))
+      if (Chooses(*w, page)) choosing.push_back(page);
+    if (!choosing.empty())
+      std::rotate(choosing.begin(),
+                  choosing.begin() + static_cast<long>((round_ + round_ / 4 + 1) % choosing.size()),
+                  choosing.end());
+    std::set<int> changed;
+    for (int page : choosing) {
+      ASSERT_TRUE(Click(*w, page));
+      changed.insert(page);
+      SetEveryControl(*w, *w->CurrentPage());
+    }
+    const std::vector<int> first = PagesOf(*w);
+    const auto unset =
+        std::find_if(first.begin(), first.end(), [&](int p) { return !changed.count(p); });
+    for (int page = unset == first.end() ? first.front() : *unset;;) {
+      ASSERT_TRUE(Click(*w, page));
+      changed.insert(page);
+      SetEveryControl(*w, *w->CurrentPage());
+      // A change may add pages to the tree or take some away.
+      const std::vector<int> now = PagesOf(*w);
+      const auto next =
+          std::find_if(now.begin(), now.end(), [&](int p) { return !changed.count(p); });
+      if (next == now.end()) break;
+      page = *next;
+    }
+    for (int page : PagesOf(*w)) ASSERT_TRUE(Click(*w, page));
+    rig.choice = SendChoice{true, true};
+    ASSERT_TRUE(Command(*w, "Save As", 32772, ids::kCompleted));
+    rig.choice = SendChoice{true, false};
+    ASSERT_TRUE(Command(*w, "Update set data", 32785, ids::kUpdateCompleted));
+  }
+
+  // The kept-settings rounds, or with `refusals` the refusal rounds.
+  void Run(bool refusals = false) {
     const auto begin = std::chrono::steady_clock::now();
     // The first round tells how many the model needs.
     round_ = GetParam().part;
     do {
-      Round();
+      refusals ? RefusalRound() : Round();
     } while (!HasFatalFailure() && (round_ += kParts) < rounds_);
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -979,6 +1102,12 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
 };
 
 TEST_P(KeptSettingsGuard, EveryOptionSetComesBackThroughTheFileAndTheReader) { Run(); }
+
+// Nothing holds the user without saying why: every page of one online
+// window set in tree order (the interface first), every page shown, Save As and "Update set
+// data", in a window that is not the active one (as a closed dialog may
+// leave it), where the focus stays on the page whatever the tree is given.
+TEST_P(KeptSettingsGuard, NothingIsRefusedWithoutAMessage) { Run(true); }
 
 INSTANTIATE_TEST_SUITE_P(FamilyD, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('D')),
                          GuardCaseName);

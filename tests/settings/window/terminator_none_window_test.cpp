@@ -1,0 +1,152 @@
+// A "NONE" terminator chosen in its list holds the header and terminator
+// page once, saying why, and the next try leaves: through the page tree,
+// Save As and Exit, on every sample model, with and without a prefix picked
+// first (the picker's dialog leaves the window without the active focus,
+// so the list keeps it whatever the tree is given).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <string>
+
+#include "settings/pages/framework/frame_page.h"
+#include "settings/window/pickers/char_grid.h"
+#include "settings/window/pickers/select_ascii.h"
+#include "tests/settings/window/sample_windows.h"
+#include "tests/settings/window/window_rig.h"
+
+namespace tarnel {
+namespace {
+
+using testing::SampleCase;
+
+constexpr int kPrefixOn = 1091, kPrefixSelect = 1026, kPrefixBox = 1092;
+constexpr int kTerminatorList = 1010;
+constexpr int kNone = 4;  // the list's "NONE"
+constexpr int kReceiveTerminatorText = 11201;
+constexpr int kSaveAs = 32772, kExit = 32777;
+
+// A character picker shown gets `~` and OK, as the user picks it.
+struct TildePicker {
+  TildePicker() {
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [] {
+      auto* d = qobject_cast<CSelectAscii*>(QApplication::activeModalWidget());
+      if (!d) return;
+      QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+      QApplication::sendEvent(d->Box(0), &focus);
+      d->BasicTable()->PickAt('~' / 16 + 1, '~' % 16 + 1);
+      d->OnOK();
+    });
+    timer.start();
+  }
+  QTimer timer;
+};
+
+class TerminatorNoneWindow : public ::testing::TestWithParam<SampleCase> {
+ protected:
+  // The page's tree item clicked: the tree is given the focus first.
+  static bool Click(CPrjTarnelDlg& w, PageId id) {
+    QTreeWidgetItem* item = w.FindPageTreeItem(id);
+    if (!item) return false;
+    w.Tree()->setFocus(Qt::MouseFocusReason);
+    w.Tree()->setCurrentItem(item);
+    return w.CurrentPage() && w.CurrentPage()->Id() == id;
+  }
+
+  // Leaving by `road` (which says whether it got past the page): a try the
+  // page holds says why, and the next one leaves.
+  void Leave(testing::WindowRig& rig, const std::string& road,
+             const std::function<bool(const std::vector<plat::MessageRequest>&)>& go) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      rig.messages.shown.clear();
+      if (go(rig.messages.shown)) return;
+      EXPECT_EQ(attempt, 0) << road << ": the second try after the message is held as well";
+      bool told = false;
+      for (const plat::MessageRequest& m : rig.messages.shown)
+        told = told || m.textId == kReceiveTerminatorText;
+      EXPECT_TRUE(told) << road << ": held without saying why "
+                        << ::testing::PrintToString(rig.Texts());
+    }
+  }
+
+  // "NONE" chosen in the list, which keeps the focus; false where the
+  // model's list has no "NONE".
+  static bool ChooseNone(CPrjTarnelDlg& w) {
+    if (!Click(w, PageId::HeadTerm)) return false;
+    auto* list = qobject_cast<QComboBox*>(w.CurrentPage()->Control(kTerminatorList));
+    if (!list || list->count() <= kNone || !list->isEnabled()) return false;
+    list->setFocus(Qt::MouseFocusReason);
+    if (list->currentIndex() != kNone) {
+      list->setCurrentIndex(kNone);
+      emit list->activated(kNone);
+    }
+    return true;
+  }
+
+  void Run(bool prefix) {
+    SCOPED_TRACE(prefix ? "with a prefix" : "without a prefix");
+    testing::WindowRig rig;
+    testing::SampleWindow sample(rig, GetParam());
+    ASSERT_FALSE(rig.Start(GetParam().model).has_value()) << ::testing::PrintToString(rig.Texts());
+    CPrjTarnelDlg& w = *rig.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    TildePicker picker;
+    if (prefix) {
+      ASSERT_TRUE(Click(w, PageId::Psfix));
+      FramePage& page = *w.CurrentPage();
+      QAbstractButton* on = page.Button(kPrefixOn);
+      if (!on || !on->isEnabled()) GTEST_SKIP() << "no prefix on this model";
+      if (!on->isChecked()) on->click();
+      page.Button(kPrefixSelect)->click();
+      ASSERT_EQ(page.Box(kPrefixBox)->text().toStdString(), "~");
+    }
+    if (!ChooseNone(w)) GTEST_SKIP() << "no \"NONE\" terminator on this model";
+    const auto away = [&] {
+      Leave(rig, "the page tree", [&](const auto&) { return Click(w, PageId::Psfix); });
+    };
+    away();
+    const std::string file = rig.folder.DataFolder() + "/none.dat";
+    ASSERT_TRUE(ChooseNone(w));
+    Leave(rig, "Save As", [&](const auto&) {
+      const int runs = rig.settingInfoRuns;
+      rig.chosenFiles = {file};
+      w.RunCommand(kSaveAs);
+      rig.chosenFiles.clear();
+      return rig.settingInfoRuns > runs;
+    });
+    // The page shown again may hold once more.
+    away();
+    ASSERT_TRUE(ChooseNone(w));
+    Leave(rig, "Exit, Yes", [&](const auto&) {
+      rig.chosenFiles = {file};
+      w.RunCommand(kExit);
+      rig.chosenFiles.clear();
+      return !w.isVisible();
+    });
+  }
+};
+
+TEST_P(TerminatorNoneWindow, HoldsThePageOnceAndSaysWhy) {
+  Run(false);
+  Run(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, TerminatorNoneWindow, ::testing::ValuesIn([] {
+                           std::vector<SampleCase> all;
+                           for (char family : {'D', 'A', 'B'})
+                             for (const SampleCase& c : testing::SampleCasesOf(family))
+                               all.push_back(c);
+                           return all;
+                         }()),
+                         testing::SampleCaseName);
+
+}  // namespace
+}  // namespace tarnel
