@@ -115,20 +115,28 @@ const KeptException kExceptions[] = {
     {{PageId::ChargerSheet}, 1027, "the other adapter button"},
 };
 
-// Settings the block keeps in the place of the interface itself: they come
-// back only where their page is the interface saved, as the note on their
-// page says.
+// Settings the block keeps in the place of another: they come back only
+// where interface item `keptWith` is the one saved, as the note on their
+// page said where the user looked at it.
 struct KeptWithInterface {
   PageId page;
   std::vector<int> controls;
   int note;
+  PageId keptWith;
 };
 
 const KeptWithInterface kKeptWithInterface[] = {
     // "The scanner keeps one destination: while an interface through the
     // charger is the one chosen, it saves and sends the charger instead of
     // this host."
-    {PageId::BluetoothKeyboard, {1527, 1528, 1006}, 60001},
+    {PageId::BluetoothKeyboard, {1527, 1528, 1006}, 60001, PageId::BluetoothKeyboard},
+    // "While an interface through the charger is the one chosen, these
+    // strings carry the keyboard header and terminator instead: these are
+    // saved and sent with a direct link only."
+    {PageId::UoHeadTerm,
+     {1016, 1020, 1021, 1022, 1023, 1024, 1025, 1034},
+     1207,
+     PageId::BluetoothKeyboard},
 };
 
 // What "Load set data" does not bring from the reader, and what it tells
@@ -661,12 +669,19 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   // Every page as it shows when visited; then page `back` (the first of the
   // tree where 0) is shown again, so that the interface item shown last is
   // the one it was.
-  WindowView View(CPrjTarnelDlg& w, int back = 0) {
+  // `told`: the pages whose note on a setting kept with another interface
+  // showed as the page was looked at.
+  WindowView View(CPrjTarnelDlg& w, int back = 0, std::set<int>* told = nullptr) {
     WindowView view;
     const std::vector<int> pages = PagesOf(w);
     for (int page : pages) {
       if (!Visit(w, page)) continue;
       view[page] = Look(w, page);
+      const FramePage* p = w.CurrentPage();
+      for (const KeptWithInterface& k : kKeptWithInterface)
+        if (const QWidget* note = told && p->Id() == k.page ? p->Control(k.note) : nullptr;
+            note && note->isVisibleTo(p))
+          told->insert(page);
     }
     if (back)
       Visit(w, back);
@@ -694,7 +709,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     const auto keptWithAnother = [&](int number, int control) {
       if (!throughFile) return false;
       for (const KeptWithInterface& k : kKeptWithInterface)
-        if (k.page == kept.at(number).id && number != savedInterface_ &&
+        if (k.page == kept.at(number).id && !keptWithSaved_.count(k.keptWith) &&
             toldWithInterface_.count(number) &&
             std::find(k.controls.begin(), k.controls.end(), control) != k.controls.end())
           return true;
@@ -878,16 +893,12 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     // The window as the user sees it before Save As: every page looked at,
     // the round's interface item last. Save As changes nothing of it, and
     // the file and the reader give it back.
-    const WindowView shown = View(*w, chosen);
-    ASSERT_TRUE(!chosen || w->CurrentPageIndex() == chosen) << Case();
-    savedInterface_ = chosen;
     toldWithInterface_.clear();
-    for (const KeptWithInterface& k : kKeptWithInterface) {
-      const int number = w->Pages().Number(k.page);
-      const FramePage* page = w->HasPage(number) ? w->GetPage(number) : nullptr;
-      const QWidget* note = page ? page->Control(k.note) : nullptr;
-      if (note && note->isVisibleTo(page)) toldWithInterface_.insert(number);
-    }
+    const WindowView shown = View(*w, chosen, &toldWithInterface_);
+    ASSERT_TRUE(!chosen || w->CurrentPageIndex() == chosen) << Case();
+    keptWithSaved_.clear();
+    for (const KeptWithInterface& k : kKeptWithInterface)
+      if (w->Pages().Number(k.keptWith) == chosen) keptWithSaved_.insert(k.keptWith);
     // Save As keeps the settings and, in the ADF script mode, the script file.
     rig.messages.shown.clear();
     rig.chosenFiles = {file_, adfFile_};
@@ -1095,7 +1106,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   int checkIndex_ = 0;                   // the check boxes of the page met so far in the round
   std::set<QWidget*> usableAtStart_;     // the page's controls usable before the round set any
   int rounds_ = 1;                       // the most options a control of the model has
-  int savedInterface_ = 0;               // the interface item the round saved with
+  std::set<PageId> keptWithSaved_;       // the interface items of kKeptWithInterface saved with
   std::set<int> toldWithInterface_;      // pages whose note says what their interface keeps
   // The controls met usable, and those changed, in this case's rounds.
   std::set<std::pair<std::string, int>> seenControls_, changedControls_;
