@@ -30,10 +30,20 @@ bool PutFieldBits(uint8_t* b, uint8_t mask, int32_t value) {
   return ConvertBitField(b, &v, kDirWrite, mask);
 }
 
+namespace {
+// A line count from a file or a model definition is clamped, never trusted.
+int ModelLines(const ParamImageEnv& env) {
+  return std::clamp(env.modelLineCount, 1, std::max(1, env.family->lineCount));
+}
+}  // namespace
+
 int LastLineInfoByte(const ParamImageEnv& env) {
-  // A line count from a file or a model definition is clamped, never trusted.
-  const int lines = std::clamp(env.modelLineCount, 1, std::max(1, env.family->lineCount));
+  const int lines = ModelLines(env);
   return lines > 22 ? kParamLineBytes * lines - 16 : 352;
+}
+
+int ModelBlockBytes(const ParamImageEnv& env) {
+  return std::min(env.family->ImageSize(), ModelLines(env) * kParamLineBytes);
 }
 
 int RowByte(const CodecRun& run, const Row& row) {

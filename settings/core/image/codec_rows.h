@@ -292,6 +292,8 @@ inline bool StepRuns(const CodecRun& run, const Step& step) {
 
 // Line-relative bytes of the model's last parameter line.
 int LastLineInfoByte(const ParamImageEnv& env);
+// The bytes of the image the model's own lines hold.
+int ModelBlockBytes(const ParamImageEnv& env);
 inline int LastLineLineByte(const ParamImageEnv& env) { return LastLineInfoByte(env) + 1; }
 
 }  // namespace tarnel

@@ -67,10 +67,17 @@ const Row kPrefixSuffixRows[] = {
 
 // --- header and terminator --------------------------------------------------------
 
+// A model whose lines end before the user characters (503-510) has the
+// lists only: its reader would send bytes it does not keep.
+bool UserCharsInBlock(const CodecRun& run, int charsByte) {
+  return charsByte + 4 <= ModelBlockBytes(run.env);
+}
+
 void HeaderFlagsRow(CodecRun& run, const Row&) {
   auto& h = run.s.HeadTerm;
+  const bool placed = UserCharsInBlock(run, 503);
   if (run.writing()) {
-    if (h.headerUser == 1) {
+    if (placed && h.headerUser == 1) {
       ImgPut(run, 18, 0x20, 1);
       ImgPut(run, 18, 0x01, 0);
     } else {
@@ -78,22 +85,23 @@ void HeaderFlagsRow(CodecRun& run, const Row&) {
       ImgPut(run, 18, 0x01, h.header);
     }
   } else if (run.at(18)) {
-    h.headerUser = ImgGet(run, 18, 0x20);
+    h.headerUser = placed ? ImgGet(run, 18, 0x20) : 0;
     h.header = ImgGet(run, 18, 0x01);
   }
 }
 
 void TerminatorFlagsRow(CodecRun& run, const Row&) {
   auto& h = run.s.HeadTerm;
+  const bool placed = UserCharsInBlock(run, 507);
   if (run.writing()) {
-    if (h.terminatorUser == 1) {
+    if (placed && h.terminatorUser == 1) {
       ImgPut(run, 18, 0x10, 1);
     } else {
       ImgPut(run, 18, 0x10, 0);
       ImgPut(run, 18, 0x0E, h.terminator);
     }
   } else if (run.at(18)) {
-    h.terminatorUser = ImgGet(run, 18, 0x10);
+    h.terminatorUser = placed ? ImgGet(run, 18, 0x10) : 0;
     h.terminator = ImgGet(run, 18, 0x0E);
   }
 }

@@ -28,6 +28,18 @@ void KeyboardNibbleRow(CodecRun& run, const Row& row) {
   f.preset = (v >= 0 && v < 14) ? v : 0;
 }
 
+void KeyboardPresetNibbleRow(CodecRun& run, const Row& row) {
+  KeyboardForm f = KeyboardFormOf(run.s, row.aux);
+  if (run.writing()) {
+    ImgPut(run, row.byte, row.mask, f.preset >= 0 && f.preset < 14 ? f.preset : 0);
+    return;
+  }
+  if (!run.at(row.byte)) return;
+  const int32_t v = ImgGet(run, row.byte, row.mask);
+  f.user = 0;
+  f.preset = (v >= 0 && v < 14) ? v : 0;
+}
+
 void KeyboardCharsRow(CodecRun& run, const Row& row) {
   KeyboardForm f = KeyboardFormOf(run.s, row.aux);
   const int n = RowByte(run, row);

@@ -29,6 +29,17 @@ constexpr Row KeyboardNibble(int which) {
       .alsoConverting(TARNEL_FIELD(HeadTerm.keyboardTerminatorUser))
       .param(1);
 }
+// The nibble of a form whose user characters have no place in the block:
+// the preset alone. Writing never says user-defined (the reader would send
+// other bytes), reading takes a user-defined nibble as the first preset.
+void KeyboardPresetNibbleRow(CodecRun& run, const Row& row);
+constexpr Row KeyboardPresetNibble(int which) {
+  if (which == 0)
+    return Custom(37, 0xF0, KeyboardPresetNibbleRow, TARNEL_FIELD(HeadTerm.keyboardHeader))
+        .param(0);
+  return Custom(37, 0x0F, KeyboardPresetNibbleRow, TARNEL_FIELD(HeadTerm.keyboardTerminator))
+      .param(1);
+}
 // Four user-defined characters; reading fills them up to the first 0 byte.
 void KeyboardCharsRow(CodecRun& run, const Row& row);
 // The header's (which 0) or terminator's (1) four user characters at

@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "platform/qt/dialog_units.h"
@@ -530,18 +531,25 @@ void FramePage::GreyUnheld(bool settle) {
   std::set<int> unheld;
   if (!askedFields_.empty() || !askedChoices_.empty()) {
     const BlockHeldFields held = host_.HeldFields(*this, askedFields_, askedChoices_);
+    // A control several bindings store (a value the page keeps in step with
+    // another) is greyed only where none of their fields is held: a change
+    // of it is saved as soon as one of them is.
+    std::map<int, bool> fieldsHeld;
     for (size_t i = 0; i < fields.size(); ++i) {
       const std::vector<FieldRef>& own = fields[i];
-      const bool fieldsLost = !own.empty() && std::none_of(own.begin(), own.end(), [&](FieldRef f) {
-        return held.Holds(f);
-      });
+      const bool anyHeld =
+          std::any_of(own.begin(), own.end(), [&](FieldRef f) { return held.Holds(f); });
       const std::vector<FieldChoice>& choices = bindingChoices_[i];
       const bool choicesLost =
           !choices.empty() && std::none_of(choices.begin(), choices.end(),
                                            [&](const auto& c) { return held.HoldsChoice(c); });
-      if (!fieldsLost && !choicesLost) continue;
-      for (int id : declaration_.bindings[i]->Controls()) unheld.insert(id);
+      for (int id : declaration_.bindings[i]->Controls()) {
+        if (choicesLost) unheld.insert(id);
+        if (!own.empty()) fieldsHeld[id] = fieldsHeld[id] || anyHeld;
+      }
     }
+    for (const auto& [id, anyHeld] : fieldsHeld)
+      if (!anyHeld) unheld.insert(id);
   }
   // A control the block holds again goes back to what its gates say.
   bool released = false;

@@ -55,22 +55,26 @@ struct HeadTermForm {
   int32_t& user;
   uint8_t userBit;
   uint8_t choiceMask;
+  int charsByte;  // where its four user characters lie
 };
 HeadTermForm HeadTermOf(SETTINGS& s, int which) {
-  if (which == 0) return {s.HeadTerm.header, s.HeadTerm.headerUser, 0x20, 0x01};
-  return {s.HeadTerm.terminator, s.HeadTerm.terminatorUser, 0x10, 0x0E};
+  if (which == 0) return {s.HeadTerm.header, s.HeadTerm.headerUser, 0x20, 0x01, 503};
+  return {s.HeadTerm.terminator, s.HeadTerm.terminatorUser, 0x10, 0x0E, 507};
 }
 
+// A model whose lines end before the user characters has the list only:
+// its reader would send bytes it does not keep.
 void HeadTermFlagsRow(CodecRun& run, const Row& row) {
   HeadTermForm f = HeadTermOf(run.s, row.aux);
+  const bool placed = f.charsByte + 4 <= ModelBlockBytes(run.env);
   if (run.writing()) {
-    const bool user = f.user == 1;
+    const bool user = placed && f.user == 1;
     ImgPut(run, 18, f.userBit, user ? 1 : 0);
     ImgPut(run, 18, f.choiceMask, user ? 0 : f.choice);
     return;
   }
   if (!run.at(18)) return;
-  f.user = ImgGet(run, 18, f.userBit);
+  f.user = placed ? ImgGet(run, 18, f.userBit) : 0;
   f.choice = f.user ? 0 : ImgGet(run, 18, f.choiceMask);
 }
 

@@ -4,6 +4,7 @@
 
 #include "settings/core/image/family_a/family_a_sections.h"
 #include "settings/core/image/image_vocab.h"
+#include "settings/core/image/keyboard_form_rows.h"
 #include "settings/core/image/shared_rows.h"
 
 #define F TARNEL_FIELD
@@ -31,22 +32,26 @@ const Row kPacketIntervalRows[] = {
 // Over Bluetooth the connection's destination text fills bytes 368 to 383:
 // the user characters have a place there only where the model moves them
 // to 768 (REGISTER_POSI_HEX300). Elsewhere they are neither written nor
-// read, and reading leaves the cells empty.
+// read, reading leaves the cells empty, and the nibbles hold the presets
+// alone.
 bool UserCharsPlaced(const CodecRun& run) {
   return run.library().Head.interfaceType != 2 || run.s.Serial.availRegisterPosiHex300 == 1;
 }
+bool UserCharsLost(const CodecRun& run) { return !UserCharsPlaced(run); }
 void NoUserCharsRow(CodecRun& run, const Row&) {
   ClearCells(run.s.HeadTerm.keyboardHeaderChars, 4, kCellEmpty);
   ClearCells(run.s.HeadTerm.keyboardTerminatorChars, 4, kCellEmpty);
 }
 const Row kUserCharsRows[] = {
+    kUsbKeyboardRows[5].whenRun(UserCharsPlaced),
+    kUsbKeyboardRows[6].whenRun(UserCharsPlaced),
+    KeyboardPresetNibble(0).whenRun(UserCharsLost),
+    KeyboardPresetNibble(1).whenRun(UserCharsLost),
     kUsbKeyboardRows[7].whenRun(UserCharsPlaced),
     kUsbKeyboardRows[8].whenRun(UserCharsPlaced),
-    Custom(0, 0, NoUserCharsRow).readOnly().whenRun(+[](const CodecRun& run) {
-      return !UserCharsPlaced(run);
-    }),
+    Custom(0, 0, NoUserCharsRow).readOnly().whenRun(UserCharsLost),
 };
-const Rows kKeyboardParts[] = {Rows(kUsbKeyboardRows).subspan(4, 3), kUserCharsRows,
+const Rows kKeyboardParts[] = {Rows(kUsbKeyboardRows).subspan(4, 1), kUserCharsRows,
                                Rows(kUsbKeyboardRows).subspan(9), kPacketIntervalRows};
 
 // Code 39: the minimum number of digits is read as it stands.

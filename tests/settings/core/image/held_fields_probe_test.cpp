@@ -125,14 +125,21 @@ INSTANTIATE_TEST_SUITE_P(Families, HeldFieldsProbeTest, ::testing::Bool(), [](co
   return std::string(info.param ? "Settling" : "Plain");
 });
 
+// Writes the presentation into byte 22 as a row function does its own work.
+void PresentationRow(CodecRun& run, const Row&) {
+  if (run.writing()) ImgPut(run, 22, 0x03, run.s.Triger.presentation & 0x03);
+}
+
 // A family whose mode list has a value the block cannot tell from another,
-// and whose byte 20 one row writes and a later row writes again whole.
+// whose byte 20 one row writes and a later row writes again whole, and
+// whose byte 22 a row function writes.
 constexpr MapPair kModePairs[] = {{0, 0}, {1, 2}, {2, 1}};
 constexpr ValueMap kModeMap{kModePairs, kLeave, 0};
 constexpr Row kSharedRows[] = {
     Mapped(18, 0x03, kModeMap, TARNEL_FIELD(Triger.mode)),
     Bits(20, 0x01, TARNEL_FIELD(Triger.oneShot)),
     Bits(20, 0xFF, TARNEL_FIELD(Triger.sensitivity)),
+    Custom(22, 0x03, PresentationRow, TARNEL_FIELD(Triger.presentation)).writeOnly(),
 };
 constexpr Converter kShared{"Shared", kSharedRows};
 constexpr Step kSharedPlan[] = {{&kShared}};
@@ -152,9 +159,9 @@ TEST(HeldFieldsProbe, AChoiceIsHeldWhereTheBlockTellsItFromTheOthers) {
   EXPECT_TRUE(held.HoldsChoice(asked[1]));
 }
 
-// The bits a change moves count for the row that wrote them, also where a
-// later row writes the byte again and the block ends as it was; that row
-// is named as writing them over.
+// The bits a change moves count for the row that wrote them (a row
+// function too), also where a later row writes the byte again and the
+// block ends as it was; that row is named as writing them over.
 TEST(HeldFieldsProbe, MovedBitsNameTheRowThatWroteThem) {
   const ImageFamily family{4, kSharedPlan};
   HeldFieldsProbe probe;
@@ -177,6 +184,13 @@ TEST(HeldFieldsProbe, MovedBitsNameTheRowThatWroteThem) {
   ASSERT_EQ(own.size(), 1u);
   EXPECT_EQ(own[0], (RowBits{&kSharedRows[2], 0, 20, 0x05, 0}));
   EXPECT_TRUE(probe.Moved(s).empty());
+
+  // A row function's bits are its own, not those of the row before it.
+  SETTINGS presentation = s;
+  presentation.Triger.presentation = 2;
+  const std::vector<RowBits> custom = probe.Moved(presentation);
+  ASSERT_EQ(custom.size(), 1u);
+  EXPECT_EQ(custom[0], (RowBits{&kSharedRows[3], 0, 22, 0x02, 0}));
 }
 
 // The probes flip a field's bit and put it back: a write must leave the

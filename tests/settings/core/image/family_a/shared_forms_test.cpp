@@ -47,7 +47,9 @@ TEST(FamilyASharedForms, DropOnlyTheirRows) {
   const Case cases[] = {
       {kConvertAUpcEan, kConvertUpcEan, 86, 0x10, 0},
       {kConvertAUoUsbHid, kConvertUoUsbHid, 410, 0x01, 0},
-      {kConvertAKeyboard, kConvertUsbKeyboard, 38, 0x04, 2},
+      // The packet interval, the read that clears the user characters, and
+      // the nibbles of the presets alone.
+      {kConvertAKeyboard, kConvertUsbKeyboard, 38, 0x04, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form.name);
@@ -81,28 +83,40 @@ TEST(FamilyASharedForms, Cases) {
   {
     SCOPED_TRACE(
         "over Bluetooth the destination fills 368-383: the keyboard user characters "
-        "go to 768 with REGISTER_POSI_HEX300 only, else neither out nor in");
+        "go to 768 with REGISTER_POSI_HEX300 only, else neither out nor in, and the nibble "
+        "never says user-defined");
     SETTINGS s = FullyEnabledA(2);
     s.Serial.availRegisterPosiHex300 = 0;
     s.Bluetooth.connectMethod = 1;
     s.Bluetooth.connectKind = 1;
     std::memcpy(s.Bluetooth.connectData, "0123456789AB", 13);
     s.HeadTerm.keyboardHeaderUser = 1;
+    s.HeadTerm.keyboardHeader = 3;
     const int32_t header[4] = {'H', 'D', kCellEnd, kCellEnd};
     for (int i = 0; i < 4; ++i) s.HeadTerm.keyboardHeaderChars[i].code = header[i];
     Image image = SharedWrite(s, 0xEE);
     EXPECT_EQ(std::string(image.begin() + 368, image.begin() + 380), "0123456789AB");
     EXPECT_EQ(image[768], 0xEE);
+    EXPECT_EQ(image[37] >> 4, 3) << "the preset, not the destination's bytes";
     SETTINGS back = s;
     SharedRead(image, back);
-    EXPECT_EQ(back.HeadTerm.keyboardHeaderUser, 1);
+    EXPECT_EQ(back.HeadTerm.keyboardHeaderUser, 0);
+    EXPECT_EQ(back.HeadTerm.keyboardHeader, 3);
     EXPECT_EQ(back.HeadTerm.keyboardHeaderChars[0].code, kCellEmpty) << "not the destination's";
+    // A block that says user-defined (an earlier release's file, a reader
+    // set so) reads as the first preset: nothing shown that is not sent.
+    image[37] = static_cast<uint8_t>((image[37] & 0x0F) | 0xE0);
+    SharedRead(image, back);
+    EXPECT_EQ(back.HeadTerm.keyboardHeaderUser, 0);
+    EXPECT_EQ(back.HeadTerm.keyboardHeader, 0);
     s.Serial.availRegisterPosiHex300 = 1;
     image = SharedWrite(s, 0xEE);
+    EXPECT_EQ(image[37] >> 4, 14);
     EXPECT_EQ(image[768], 'H');
     EXPECT_EQ(image[769], 'D');
     back.Serial.availRegisterPosiHex300 = 1;
     SharedRead(image, back);
+    EXPECT_EQ(back.HeadTerm.keyboardHeaderUser, 1);
     EXPECT_EQ(back.HeadTerm.keyboardHeaderChars[0].code, 'H');
   }
   {

@@ -1,0 +1,185 @@
+// A control greyed as not held by the scanner is one whose change would
+// not be saved. For every sample model, under each interface item of its
+// tree, on the defaults: every control a page shows greyed with the
+// not-held note is varied through each binding that stores it, as the
+// page would vary it and by its fields' low bits, and the model's block is
+// written with each variation; a block that changes fails.
+// A radio greyed for a value the block cannot tell from the setting's
+// others is the probe's own answer, and not varied here.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTreeWidget>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settings/core/family_profile.h"
+#include "settings/core/image/held_fields_probe.h"
+#include "settings/core/image/param_image_codec.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/pages/framework/bindings/conditional.h"
+#include "settings/pages/framework/frame_page.h"
+#include "settings/pages/page_set.h"
+#include "tests/settings/window/sample_windows.h"
+#include "tests/settings/window/window_rig.h"
+#include "tests/settings/window/window_view.h"
+
+namespace tarnel {
+namespace {
+
+using testing::Chooses;
+using testing::ItemOf;
+using testing::NeutralPage;
+using testing::PagesOf;
+using testing::SampleCase;
+
+// "Not held by the scanner: shown only."
+constexpr int kNotHeldNote = 19954;
+
+// The sample values of a binding tried: its page's first four.
+constexpr int kShifts = 4;
+
+// The model's block as the window would save `record`, over a blank and
+// over a filled image.
+std::vector<uint8_t> SavedBlock(CPrjTarnelDlg& w, const SETTINGS& record) {
+  ParamImageEnv env = w.ImageEnv();
+  auto written = std::make_unique<SETTINGS>(record);
+  env.libraryRecord = written.get();
+  const int size = env.family->ImageSize();
+  const int lines = std::clamp(env.modelLineCount, 1, std::max(1, env.family->lineCount));
+  const int block = std::min(size, lines * kParamLineBytes);
+  std::vector<uint8_t> out;
+  for (uint8_t fill : {0x00, 0xFF}) {
+    const std::vector<uint8_t> base(size, fill);
+    std::vector<uint8_t> image(size, 0);
+    *written = record;
+    WriteParamImageFromBase(base, image, *written, env);
+    out.insert(out.end(), image.begin(), image.begin() + block);
+  }
+  return out;
+}
+
+class TrueGreying : public ::testing::TestWithParam<SampleCase> {
+ protected:
+  void SetUp() override { sample_.emplace(rig, GetParam()); }
+  void TearDown() override { sample_.reset(); }
+
+  bool Visit(CPrjTarnelDlg& w, int page) {
+    QTreeWidgetItem* item = ItemOf(w, page);
+    if (!item) return false;
+    w.Tree()->setCurrentItem(item);
+    return w.CurrentPageIndex() == page;
+  }
+
+  // The controls of the page shown greyed with the not-held note, other
+  // than radios greyed for a value the block cannot tell.
+  std::vector<int> GreyedForFields(CPrjTarnelDlg& w, FramePage& page) {
+    const QString note = QString::fromStdString(LoadResString(kNotHeldNote));
+    std::set<int> choiceGreyed;
+    HeldFieldsProbe& probe = w.HeldProbe(w.CurrentSettings());
+    for (const BindingPtr& b : page.Declaration().bindings) {
+      const std::vector<FieldChoice> choices = b->Choices();
+      if (choices.empty() || std::any_of(choices.begin(), choices.end(),
+                                         [&](const auto& c) { return probe.HoldsChoice(c); }))
+        continue;
+      for (int id : b->Controls()) choiceGreyed.insert(id);
+    }
+    std::vector<int> out;
+    for (const ControlDecl& c : page.Declaration().controls) {
+      const QWidget* control = page.Control(c.id);
+      if (control && control->isVisibleTo(&page) && !control->isEnabled() &&
+          control->toolTip() == note && !choiceGreyed.count(c.id))
+        out.push_back(c.id);
+    }
+    return out;
+  }
+
+  // Each binding that stores the control, varied from the record as the
+  // window holds it; what a variation changes in the saved block.
+  void ExpectNotSaved(CPrjTarnelDlg& w, FramePage& page, int control, const std::string& where) {
+    const auto state = std::make_unique<SETTINGS>(w.CurrentSettings());
+    const std::vector<uint8_t> saved = SavedBlock(w, *state);
+    auto varied = std::make_unique<SETTINGS>();
+    for (const BindingPtr& b : page.Declaration().bindings) {
+      const std::vector<int> ids = b->Controls();
+      const std::vector<FieldRef> fields = b->Fields();
+      if (fields.empty() || std::find(ids.begin(), ids.end(), control) == ids.end()) continue;
+      const auto vary = [&](auto change, const std::string& how) {
+        *varied = *state;
+        change(*varied);
+        BringFollowersIntoStep(w.Pages().pages, *varied);
+        const std::vector<uint8_t> block = SavedBlock(w, *varied);
+        if (block == saved) return true;
+        const size_t at =
+            std::mismatch(block.begin(), block.end(), saved.begin()).first - block.begin();
+        ADD_FAILURE() << GetParam().model << ", " << where << ": control " << control
+                      << " is greyed as not held, but " << how << " changes byte "
+                      << at % (saved.size() / 2) << " of the saved block";
+        return false;
+      };
+      bool true_ = true;
+      for (int shift = 0; shift < kShifts && true_; ++shift)
+        true_ = vary([&](SETTINGS& r) { b->Sample(r, shift); },
+                     "the page's sample value " + std::to_string(shift));
+      for (FieldRef f : fields)
+        for (int flip : {1, 2, 4})
+          if (true_)
+            true_ = vary([&](SETTINGS& r) { f.set(r, f.get(r) ^ flip); },
+                         "its field's bit " + std::to_string(flip));
+    }
+  }
+
+  testing::WindowRig rig;
+  std::optional<testing::SampleWindow> sample_;
+};
+
+TEST_P(TrueGreying, AGreyedControlsChangeIsNotSaved) {
+  ASSERT_FALSE(rig.Start(GetParam().model).has_value()) << ::testing::PrintToString(rig.Texts());
+  CPrjTarnelDlg& w = *rig.window;
+  w.show();
+  QApplication::setActiveWindow(&w);
+  sample_->Release();
+  std::vector<int> items;
+  for (int page : PagesOf(w))
+    if (Chooses(w, page)) items.push_back(page);
+  if (items.empty()) items.push_back(NeutralPage(w, 0));
+  int greyed = 0;
+  for (int item : items) {
+    ASSERT_TRUE(Visit(w, item));
+    const std::string name =
+        "interface item " + std::to_string(item) + " \"" + ItemOf(w, item)->text(0).toStdString();
+    for (int page : PagesOf(w)) {
+      if (Chooses(w, page) && page != item) continue;
+      if (!Visit(w, page)) continue;
+      FramePage& p = *w.CurrentPage();
+      const std::string where = name + "\", page " + std::to_string(page) + " \"" +
+                                ItemOf(w, page)->text(0).toStdString() + "\"";
+      for (int control : GreyedForFields(w, p)) {
+        ++greyed;
+        ExpectNotSaved(w, p, control, where);
+      }
+    }
+    Visit(w, NeutralPage(w, item));
+  }
+  RecordProperty("greyed", greyed);
+}
+
+std::vector<SampleCase> AllSamples() {
+  std::vector<SampleCase> out;
+  for (char family : {'D', 'A', 'B'})
+    for (const std::string& model : testing::SampleModels(family))
+      out.push_back({model, "en_US.UTF-8"});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, TrueGreying, ::testing::ValuesIn(AllSamples()),
+                         [](const ::testing::TestParamInfo<SampleCase>& info) {
+                           return info.param.model;
+                         });
+
+}  // namespace
+}  // namespace tarnel
