@@ -38,10 +38,11 @@ std::string_view LastTwo(std::string_view text) {
 std::optional<plat::IniDocument> RowDefinition(const std::string& folder, const MTYPE_DATA& row) {
   const std::string path = tarnel::ModelDefinitionPath(launch::Text(row.modelName), folder);
   if (path.empty()) return std::nullopt;
+  const std::string_view link = launch::Text(row.interfaceKind);
   if (const tarnel::FamilyKit* kit = tarnel::KitOfLetter(launch::FamilyLetterOf(row)))
-    return tarnel::WholeDefinition(path, kit->profile);
+    return tarnel::WholeDefinition(path, kit->profile, link);
   for (const tarnel::FamilyKit* kit : tarnel::AllKits())
-    if (auto definition = tarnel::WholeDefinition(path, kit->profile)) return definition;
+    if (auto definition = tarnel::WholeDefinition(path, kit->profile, link)) return definition;
   return std::nullopt;
 }
 
@@ -91,7 +92,8 @@ std::unique_ptr<ModelState> ModelSettings(const std::string& programFolder,
   const tarnel::FamilyKit* kit = KitOfReader(reader);
   const std::string path = tarnel::ModelDefinitionPath(FieldView(reader.modelName), programFolder);
   if (!kit || path.empty()) return nullptr;
-  const std::optional<plat::IniDocument> definition = tarnel::WholeDefinition(path, kit->profile);
+  const std::optional<plat::IniDocument> definition =
+      tarnel::WholeDefinition(path, kit->profile, FieldView(reader.interfaceLetter));
   if (!definition) return nullptr;
   auto model = std::make_unique<ModelState>();
   if (!tarnel::InitSettings(model->settings, kit->profile)) return nullptr;

@@ -537,8 +537,9 @@ AgentOutcome OutcomeOn(const Road& road, const std::string& program) {
   return o;
 }
 
-// A model definition with a value outside its set, garbled bytes or a key
-// no model has reads in the agent as a missing one, as in the settings
+// A model definition with a value outside its set, garbled bytes, a key no
+// model has or no link (left to RS-232C, where the model list says
+// Bluetooth) reads in the agent as a missing one, as in the settings
 // libraries: the same file of the reader, the same machine name, the same
 // block sent back.
 TEST(AgentRoads, ADamagedDefinitionReadsAsAMissingOne) {
@@ -557,6 +558,11 @@ TEST(AgentRoads, ADamagedDefinitionReadsAsAMissingOne) {
          const size_t at = t.find("[SERIALTYPE]");
          return at == std::string::npos ? t : t.insert(at + 12, "\nTPYE=BLUETOOTH");
        }},
+      {"without its TYPE line",
+       [](std::string t) {
+         const size_t at = t.find("TYPE=BLUETOOTH\n");
+         return at == std::string::npos ? t : t.erase(at, 15);
+       }},
   };
   // The Bluetooth models: their files carry what the definition says of the link.
   for (const Road& road : {kRoads[1], kRoads[4], kRoads[7]}) {
@@ -572,8 +578,9 @@ TEST(AgentRoads, ADamagedDefinitionReadsAsAMissingOne) {
     for (const auto& d : damages) {
       SCOPED_TRACE(d.name);
       const std::string damaged = d.damage(whole);
-      ASSERT_NE(tarnel::DefinitionDamage(plat::IniDocument::Parse(damaged), road.kit().profile),
-                "");
+      ASSERT_NE(damaged, whole);
+      ASSERT_NE(
+          tarnel::DefinitionDamage(plat::IniDocument::Parse(damaged), road.kit().profile, "B"), "");
       ASSERT_TRUE(plat::WriteFileAtomically(definition, damaged));
       EXPECT_EQ(OutcomeOn(road, program), missing);
     }

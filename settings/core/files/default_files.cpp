@@ -133,8 +133,10 @@ std::string BuildModelDefaults(const FileFamily& family, const ModelRow& row,
                                const plat::IniDocument& definition, ModelDefaults& out) {
   const std::string& model = row.modelName;
   const FamilyProfile& profile = *family.profile;
-  // The window would refuse a damaged definition: its defaults are no model's.
-  if (const std::string damage = DefinitionDamage(definition, profile); !damage.empty())
+  // The window would refuse a damaged definition, or one that says another
+  // link than the model list: its defaults are no model's.
+  if (const std::string damage = DefinitionDamage(definition, profile, row.interfaceKind);
+      !damage.empty())
     return "the definition of " + model + " is damaged: " + damage;
   out.lines = DefaultFileLineCount(family, row);
   out.settings = std::make_unique<SETTINGS>();

@@ -43,10 +43,10 @@ ModelApplyResult ApplyModelData(const SettingFileContext& context, ModelState& s
 
 // [SCANNER_COMM] MODE of <folder>/ini/<model>.ini (empty `folder`: the
 // program's), 0 when the key or the file is missing, and when the file is
-// no whole definition for `family` (WholeDefinition): a damaged file says
-// no more than a missing one. 1 asks for the serial line detection before
-// identifying.
+// no whole definition for `family` (WholeDefinition, against the model
+// list's link letter `listedLink`): a damaged file says no more than a
+// missing one. 1 asks for the serial line detection before identifying.
 int ReadScannerCommMode(std::string_view modelName, const FamilyProfile& family,
-                        std::string_view folder = {});
+                        std::string_view folder = {}, std::string_view listedLink = {});
 
 }  // namespace tarnel

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "settings/core/model/model_key_catalogue.h"
+#include "settings/core/model/model_row.h"
 #include "settings/core/model/profile_index.h"
 
 namespace tarnel {
@@ -29,9 +30,28 @@ const std::unordered_set<std::string>& KnownNames() {
   return names;
 }
 
+// Keys the model list states too, with the value its letter gives.
+struct ListedKey {
+  const char* section;
+  const char* key;
+  const char* (*valueOf)(std::string_view letter);
+};
+constexpr ListedKey kListedKeys[] = {{"SERIALTYPE", "TYPE", LinkWordOf}};
+
+const ListedKey* ListedKeyOf(const ModelKey& row) {
+  for (const ListedKey& k : kListedKeys)
+    if (std::string_view(k.section) == row.section && std::string_view(k.key) == row.key) return &k;
+  return nullptr;
+}
+
+std::string Named(const ModelKey& row, std::string_view value) {
+  return "[" + std::string(row.section) + "] " + row.key + "=" + std::string(value);
+}
+
 }  // namespace
 
-std::string DefinitionDamage(const plat::IniDocument& definition, const FamilyProfile& family) {
+std::string DefinitionDamage(const plat::IniDocument& definition, const FamilyProfile& family,
+                             std::string_view listedLink) {
   if (const auto stray = definition.StrayLines(); !stray.empty())
     return "line \"" + stray.front() + "\"";
   const auto& known = KnownNames();
@@ -44,8 +64,14 @@ std::string DefinitionDamage(const plat::IniDocument& definition, const FamilyPr
   for (const ModelKey& row : ModelKeyCatalogue()) {
     if (!(row.families & family.bit)) continue;
     const std::optional<std::string> value = index.Find(row.section, row.key);
-    if (value && !ValueFits(row, *value))
-      return "[" + std::string(row.section) + "] " + row.key + "=" + *value;
+    if (value && !ValueFits(row, *value)) return Named(row, *value);
+    // The model list and the definition both say what the model is: where
+    // they differ, one of them was damaged.
+    const ListedKey* listed = listedLink.empty() ? nullptr : ListedKeyOf(row);
+    if (!listed) continue;
+    const std::string_view text = value ? std::string_view(*value) : DefaultTextOf(row, family.bit);
+    if (text != listed->valueOf(listedLink))
+      return Named(row, text) + ", where the model list says " + listed->valueOf(listedLink);
   }
   return {};
 }

@@ -83,18 +83,20 @@ std::string ModelDefinitionPath(std::string_view modelName, std::string_view fol
 }
 
 std::optional<plat::IniDocument> WholeDefinition(const std::string& path,
-                                                 const FamilyProfile& family) {
+                                                 const FamilyProfile& family,
+                                                 std::string_view listedLink) {
   std::string text;
   if (!plat::ReadWholeFile(path, text) || text.empty() || text.find('\0') != std::string::npos)
     return std::nullopt;
   plat::IniDocument doc = plat::IniDocument::Parse(text);
-  if (doc.SectionNames().empty() || !DefinitionDamage(doc, family).empty()) return std::nullopt;
+  if (doc.SectionNames().empty() || !DefinitionDamage(doc, family, listedLink).empty())
+    return std::nullopt;
   return doc;
 }
 
 bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWideValues& wide,
                          std::string_view modelName, const FamilyProfile& family, bool* damaged,
-                         std::string_view folder) {
+                         std::string_view folder, std::string_view listedLink) {
   if (damaged) *damaged = false;
   const std::string path = ModelDefinitionPath(modelName, folder);
   std::optional<plat::IniDocument> doc;
@@ -105,13 +107,19 @@ bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWide
     if (family.missingDefinitionReported)
       ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionMissing,
                      FormatResString(ids::kModelDefinitionMissing, {path}));
-  } else if (doc = WholeDefinition(path, family); !doc) {
+  } else if (doc = WholeDefinition(path, family, listedLink); !doc) {
     if (damaged) *damaged = true;
-    ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionUnreadable,
-                   FormatResString(ids::kModelDefinitionUnreadable, {path}));
+    ReportDamagedDefinition(ui, modelName, folder);
   }
   ApplyModelDefinition(ui, doc ? *doc : plat::IniDocument{}, record, wide, family);
   return doc.has_value();
+}
+
+void ReportDamagedDefinition(const plat::UiServices& ui, std::string_view modelName,
+                             std::string_view folder) {
+  const std::string path = ModelDefinitionPath(modelName, folder);
+  ShowResMessage(ui, plat::MsgKind::Error, ids::kModelDefinitionUnreadable,
+                 FormatResString(ids::kModelDefinitionUnreadable, {path}));
 }
 
 }  // namespace tarnel

@@ -27,10 +27,12 @@ std::string ModelDefinitionPath(std::string_view modelName, std::string_view fol
 
 // The definition in the file at `path`, or nothing when the file is not a
 // whole one: it cannot be read, is empty, holds a NUL byte (not text), has
-// no section, or is damaged (DefinitionDamage). Whoever reads a definition
-// takes nothing from a file that is not whole, as from a missing one.
+// no section, or is damaged (DefinitionDamage, against the model list's link
+// letter `listedLink`). Whoever reads a definition takes nothing from a file
+// that is not whole, as from a missing one.
 std::optional<plat::IniDocument> WholeDefinition(const std::string& path,
-                                                 const FamilyProfile& family);
+                                                 const FamilyProfile& family,
+                                                 std::string_view listedLink);
 
 // Reads the model's file with the family's key set into `record` and the
 // model-wide values `wide`. A model name that cannot name a file, a missing file,
@@ -38,9 +40,17 @@ std::optional<plat::IniDocument> WholeDefinition(const std::string& path,
 // section, or damaged: see DefinitionDamage) gives false; the record then
 // holds every default. Each is reported, except a missing file in a family
 // that reads it as one without keys. `damaged` (optional) tells a file that
-// is there but no whole definition from the other cases.
+// is there but no whole definition from the other cases. `listedLink` is the
+// model list's link letter of the model (empty: compared with nothing).
 bool LoadModelDefinition(const plat::UiServices& ui, SETTINGS& record, ModelWideValues& wide,
                          std::string_view modelName, const FamilyProfile& family,
-                         bool* damaged = nullptr, std::string_view folder = {});
+                         bool* damaged = nullptr, std::string_view folder = {},
+                         std::string_view listedLink = {});
+
+// Tells that the model's definition file is there but no whole definition,
+// as LoadModelDefinition does: for a file that reads whole but that the
+// model's default files show to be another.
+void ReportDamagedDefinition(const plat::UiServices& ui, std::string_view modelName,
+                             std::string_view folder = {});
 
 }  // namespace tarnel

@@ -3,6 +3,7 @@
 // the launch record's fixed-field row into this where they start, so the core
 // never depends on the launcher's records.
 #include <string>
+#include <string_view>
 
 namespace tarnel {
 
@@ -19,5 +20,16 @@ struct ModelRow {
   // The link the model list names: "R" RS-232C, "U" USB, "B" Bluetooth.
   std::string interfaceKind;
 };
+
+// The link a model list's letter names: "U" USB, "B" Bluetooth, any other
+// RS-232C ("R").
+inline std::string_view ListedLinkKind(std::string_view letter) {
+  return letter == "U" || letter == "B" ? letter : "R";
+}
+// The [SERIALTYPE] TYPE word of a definition on that link.
+inline const char* LinkWordOf(std::string_view letter) {
+  const std::string_view kind = ListedLinkKind(letter);
+  return kind == "U" ? "USB" : kind == "B" ? "BLUETOOTH" : "RS-232C";
+}
 
 }  // namespace tarnel

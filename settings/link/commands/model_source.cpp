@@ -15,7 +15,9 @@ ModelSource ModelSource::FromFolder(const std::string& folder, FamilyProfileOf p
   // A row of a family no library here runs has no definition to read.
   source.commMode = [folder, profileOf](const MTYPE_DATA& row) {
     const FamilyProfile* family = profileOf(launch::FamilyLetterOf(row));
-    return family ? ReadScannerCommMode(launch::Text(row.modelName), *family, folder) : 0;
+    return family ? ReadScannerCommMode(launch::Text(row.modelName), *family, folder,
+                                        launch::Text(row.interfaceKind))
+                  : 0;
   };
   return source;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "settings/core/model/model_key_catalogue.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/core/record/init_settings.h"
+#include "settings/core/strings/string_ids.h"
 #include "test_support.h"
 #include "tests/support/kit_of.h"
 
@@ -109,7 +111,7 @@ TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
     ASSERT_TRUE(plat::ReadWholeFile(path, text));
     const auto doc = plat::IniDocument::Parse(text);
     const FamilyProfile& family = KitOf(model.family).profile;
-    EXPECT_EQ(DefinitionDamage(doc, family), "");
+    EXPECT_EQ(DefinitionDamage(doc, family, std::string(1, model.interfaceKind)), "");
 
     std::set<std::string> seen;
     for (const auto& [section, key] : KeysOf(text)) {
@@ -149,6 +151,62 @@ TEST_F(SampleDefinitions, EveryModelHasAValidDefinition) {
   EXPECT_EQ(soundModes, (std::set<std::string>{"0", "1"}));
   EXPECT_EQ(adfScripts, (std::set<std::string>{"0", "1"}));
   EXPECT_TRUE(cradleWithNames);
+}
+
+// The model list states each model's link, and so does its definition,
+// written out or left to its default: where the two differ the definition
+// is damaged, told once, and gives none of its values. Every sample, with its
+// TYPE line, its [SERIALTYPE] section or its link word changed.
+TEST_F(SampleDefinitions, EveryKeyTheModelListStatesAgreesOrTheDefinitionIsDamaged) {
+  const std::string folder = testing::MakeScratchFolder().string();
+  const auto remove = [](std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    const size_t end = to.empty() ? std::string::npos : text.find(to, at + from.size());
+    return at == std::string::npos ? text
+                                   : text.erase(at, end == std::string::npos ? end : end - at);
+  };
+  int damaged = 0;
+  for (const auto& model : ReadModelList()) {
+    std::string whole;
+    ASSERT_TRUE(plat::ReadWholeFile(plat::JoinPath(IniFolder(), model.modelName + ".ini"), whole));
+    const std::string listed(1, model.interfaceKind);
+    const std::string word = model.interfaceKind == 'U'   ? "USB"
+                             : model.interfaceKind == 'B' ? "BLUETOOTH"
+                                                          : "RS-232C";
+    const size_t type = whole.find("TYPE=" + word);
+    ASSERT_NE(type, std::string::npos) << model.modelName;
+    const struct {
+      std::string what, text, link;  // the link the text leaves
+    } variants[] = {
+        {"as shipped", whole, word},
+        {"without its TYPE line", remove(whole, "TYPE=" + word, "\n"), "RS-232C"},
+        {"without its [SERIALTYPE] section", remove(whole, "[SERIALTYPE]", "\n["), "RS-232C"},
+        {"TYPE=RS-232C", std::string(whole).replace(type + 5, word.size(), "RS-232C"), "RS-232C"},
+        {"TYPE=USB", std::string(whole).replace(type + 5, word.size(), "USB"), "USB"},
+        {"TYPE=BLUETOOTH", std::string(whole).replace(type + 5, word.size(), "BLUETOOTH"),
+         "BLUETOOTH"},
+    };
+    const FamilyProfile& family = KitOf(model.family).profile;
+    for (const auto& v : variants) {
+      SCOPED_TRACE(model.modelName + " " + v.what);
+      const bool agrees = v.link == word;
+      damaged += !agrees;
+      EXPECT_EQ(DefinitionDamage(plat::IniDocument::Parse(v.text), family, listed).empty(), agrees);
+      testing::WriteText(std::filesystem::path(folder) / "ini" / (model.modelName + ".ini"),
+                         v.text);
+      box.shown.clear();
+      SETTINGS s;
+      ModelWideValues wide;
+      InitSettings(s, family);
+      EXPECT_EQ(LoadModelDefinition(ui, s, wide, model.modelName, family, nullptr, folder, listed),
+                agrees);
+      ASSERT_EQ(box.shown.size(), agrees ? 0u : 1u);
+      if (!agrees) {
+        EXPECT_EQ(box.shown[0].textId, ids::kModelDefinitionUnreadable);
+      }
+    }
+  }
+  EXPECT_GT(damaged, 50);
 }
 
 // Family A's samples: every series its rules test, every branch key on in

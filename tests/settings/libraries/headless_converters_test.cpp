@@ -61,6 +61,40 @@ TEST(HeadlessConverters, AMissingDefinitionFailsInsteadOfListingDefaults) {
   plat::SetProgramFolderForTests("");
 }
 
+// A definition without its link reads as an RS-232C reader's, where the
+// model list names another: damaged, so the converter lists nothing rather
+// than the file as an RS-232C reader's.
+TEST(HeadlessConverters, ADefinitionWithoutItsLinkFailsInsteadOfListingAnotherReader) {
+  const struct {
+    const FamilyKit& (*kit)();
+    const char* model;
+    const char* typeLine;
+  } cases[] = {{&FamilyDKit, "NVB45B07", "TYPE=BLUETOOTH\n"},
+               {&FamilyAKit, "LM52U10", "TYPE=USB\n"},
+               {&FamilyBKit, "SQB12U07", "TYPE=USB\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const quorell_test::TempFolder temp("headless-link");
+    const std::filesystem::path dir = temp.Path();
+    std::filesystem::copy(BinFolder() + "/ini", dir / "ini");
+    std::filesystem::copy(BinFolder() + "/DefaultFiles", dir / "DefaultFiles");
+    plat::SetProgramFolderForTests(dir.string());
+    const ConverterPlace place{dir.string()};
+    const std::string input = (dir / "DefaultFiles" / (std::string(c.model) + ".dat")).string();
+    const std::string text = (dir / "listing.txt").string();
+    EXPECT_TRUE(ConvertSettingFileToText(c.kit(), place, input, text));
+    std::filesystem::remove(text);
+    const std::string definition = (dir / "ini" / (std::string(c.model) + ".ini")).string();
+    std::string whole = ReadWholeFile(definition);
+    const size_t at = whole.find(c.typeLine);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_TRUE(plat::WriteFileAtomically(definition, whole.erase(at, std::strlen(c.typeLine))));
+    EXPECT_FALSE(ConvertSettingFileToText(c.kit(), place, input, text));
+    EXPECT_FALSE(plat::FileExists(text));
+    plat::SetProgramFolderForTests("");
+  }
+}
+
 TEST(FindModelByParameterVersion, Cases) {
   const std::vector<MTYPE_DATA> rows = {
       Row("FIRST", "NVR41R :NV41R08"), Row("OTHER", "NVR41R :NV41R07"), Row("SHORT", "NVR4U07"),

@@ -59,6 +59,16 @@ Damage Garble(std::string anchor, std::vector<int> offsets) {
 Damage WholeText(std::string replacement) {
   return [replacement](std::string) -> std::optional<std::string> { return replacement; };
 }
+// The text from `from` up to (not with) the next `to`.
+Damage Cut(std::string from, std::string to) {
+  return [from, to](std::string text) -> std::optional<std::string> {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at == std::string::npos) return text;
+    const size_t end = text.find(to, at + from.size());
+    return text.erase(at, end == std::string::npos ? end : end - at);
+  };
+}
 Damage Removed() {
   return [](std::string) -> std::optional<std::string> { return std::nullopt; };
 }
@@ -94,6 +104,25 @@ std::vector<DamageCase> Cases() {
   for (const auto& [form, text] : testing::DamagedDefinitionForms())
     cases.push_back({wholeFileModels[i++], form, WholeText(text)});
   return cases;
+}
+
+// Definitions that read whole but say less than their model is: the link
+// the model list names left to its default (RS-232C), or the file cut short
+// before the line that says the model takes no script (its default files
+// then do not fit it); and family D's definitions damaged or gone, each of
+// them on the link pages of its row.
+std::vector<DamageCase> LessSaidCases() {
+  return {
+      {"NVR45U07", "without its TYPE line", Cut("TYPE=USB", "\n")},
+      {"NVB45B07", "without its [SERIALTYPE] section", Cut("[SERIALTYPE]", "\n[")},
+      {"NVR41R08", "a key misspelt", Replace("\nMODE=1", "\nM0DE=1")},
+      {"PY620R07", "missing", Removed()},
+      {"LM52U10", "without its TYPE line", Cut("TYPE=USB", "\n")},
+      {"RV52B10", "without its TYPE line", Cut("TYPE=BLUETOOTH", "\n")},
+      {"WP43R10", "cut short", Cut("[ADF_SCRIPT]", "no end")},
+      {"SQB12U07", "without its TYPE line", Cut("TYPE=USB", "\n")},
+      {"SQB16B07", "without its [SERIALTYPE] section", Cut("[SERIALTYPE]", "\n[")},
+  };
 }
 
 class DamagedDefinitionWindow : public ::testing::TestWithParam<const char*> {
@@ -138,14 +167,36 @@ class DamagedDefinitionWindow : public ::testing::TestWithParam<const char*> {
     if (family == 'D') return {FormatResString(ids::kModelDefinitionMissing, {PathOf(c.model)})};
     return {};
   }
-  // The window shows the model on the link of its row, each tree item named
-  // and opening a page with a caption and no list without a choice.
+  // The window shows the model on the link of its row, each heading over a
+  // page, each tree item named and opening a page with a caption and no list
+  // without a choice; family D's first heading holds the link's page.
   void ExpectOpenOnItsLink(const std::string& model) {
     CPrjTarnelDlg& w = *rig.window;
     const MTYPE_DATA row = testing::RowOf(rig.folder.Path(), model);
     const std::string_view kind = launch::Text(row.interfaceKind);
     EXPECT_EQ(w.CurrentSettings().Head.interfaceType, kind == "U" ? 0 : kind == "B" ? 2 : 1);
     EXPECT_EQ(launch::Str(Library().working.model.modelName), model);
+    for (int i = 0; i < w.Tree()->topLevelItemCount(); ++i) {
+      EXPECT_GT(w.Tree()->topLevelItem(i)->childCount(), 0)
+          << "a heading without a page: " << w.Tree()->topLevelItem(i)->text(0).toStdString();
+    }
+    if (launch::FamilyLetterOf(row) == 'D') {
+      const PageId linkPage = kind == "B" ? PageId::Bluetooth : PageId::Serial;
+      QTreeWidgetItem* item = w.FindPageTreeItem(linkPage);
+      EXPECT_TRUE(item && item->parent() == w.Tree()->topLevelItem(0)) << "no page of its link";
+      // An RS-232C reader's page shows the line its reader talks on.
+      if (item && kind == "R") {
+        w.SelectTreeItem(item);
+        const FramePage* page = w.CurrentPage();
+        auto box = [&](int id) {
+          return page ? qobject_cast<QComboBox*>(page->Control(id)) : nullptr;
+        };
+        auto text = [&](int id) { return box(id) ? box(id)->currentText().toStdString() : "-"; };
+        EXPECT_EQ(text(1028) + " " + text(1030), "38400 8");
+        EXPECT_EQ(box(1029) ? box(1029)->currentIndex() : -1, 0) << "parity NONE";
+        rig.messages.shown.clear();
+      }
+    }
     rig.messages.shown.clear();
     int pages = 0;
     QString left;
@@ -170,48 +221,56 @@ class DamagedDefinitionWindow : public ::testing::TestWithParam<const char*> {
     EXPECT_GT(pages, 10);
   }
 
+  // Each family's damaged models: the first starts the window, the others
+  // are chosen in it through Set → Options, then each once more, told no
+  // more.
+  void ExpectEachToldOnceAndOpenOnItsLink(std::vector<DamageCase> all) {
+    std::map<char, std::vector<DamageCase>> byFamily;
+    for (DamageCase& c : all) {
+      Damage(c);
+      byFamily[launch::FamilyLetterOf(testing::RowOf(rig.folder.Path(), c.model))].push_back(c);
+    }
+    for (const auto& [family, cases] : byFamily) {
+      SCOPED_TRACE(std::string("family ") + family);
+      const testing::FamilyWindow& kits = testing::FamilyWindowOf(family);
+      rig.kit = &kits.kit();
+      rig.windowKit = &kits.windowKit();
+      std::string chosen;
+      rig.env.selectModel = [&](int32_t, int32_t, START_DATA, START_DATA* out, int32_t) {
+        *out = testing::LaunchFor(rig.folder.Path(), chosen);
+        return 1;
+      };
+      for (size_t i = 0; i < 2 * cases.size(); ++i) {
+        const DamageCase& c = cases[i % cases.size()];
+        const bool again = i >= cases.size();
+        SCOPED_TRACE(std::string(c.model) + " " + c.what +
+                     (i == 0  ? " at the start"
+                      : again ? " through Options again"
+                              : " through Options"));
+        rig.messages.shown.clear();
+        if (i == 0) {
+          ASSERT_FALSE(rig.Start(c.model).has_value()) << ::testing::PrintToString(rig.Texts());
+        } else {
+          chosen = c.model;
+          rig.window->RunCommand(32780);
+        }
+        EXPECT_EQ(rig.Texts(), again ? std::vector<std::string>{} : Told(c));
+        ExpectOpenOnItsLink(c.model);
+      }
+    }
+  }
+
   WindowRig rig;
   QByteArray language_;
   QTimer bluetoothAnswerer_;
 };
 
-// Each family's damaged models: the first starts the window, the others are
-// chosen in it through Set → Options, then each once more, told no more.
 TEST_P(DamagedDefinitionWindow, ToldOnceAndOpenOnTheLinkOfTheRow) {
-  std::map<char, std::vector<DamageCase>> byFamily;
-  for (DamageCase& c : Cases()) {
-    Damage(c);
-    byFamily[launch::FamilyLetterOf(testing::RowOf(rig.folder.Path(), c.model))].push_back(c);
-  }
-  for (const auto& [family, cases] : byFamily) {
-    SCOPED_TRACE(std::string("family ") + family);
-    const testing::FamilyWindow& kits = testing::FamilyWindowOf(family);
-    rig.kit = &kits.kit();
-    rig.windowKit = &kits.windowKit();
-    std::string chosen;
-    rig.env.selectModel = [&](int32_t, int32_t, START_DATA, START_DATA* out, int32_t) {
-      *out = testing::LaunchFor(rig.folder.Path(), chosen);
-      return 1;
-    };
-    // Each model twice: the second time, nothing more is told.
-    for (size_t i = 0; i < 2 * cases.size(); ++i) {
-      const DamageCase& c = cases[i % cases.size()];
-      const bool again = i >= cases.size();
-      SCOPED_TRACE(std::string(c.model) + " " + c.what +
-                   (i == 0  ? " at the start"
-                    : again ? " through Options again"
-                            : " through Options"));
-      rig.messages.shown.clear();
-      if (i == 0) {
-        ASSERT_FALSE(rig.Start(c.model).has_value()) << ::testing::PrintToString(rig.Texts());
-      } else {
-        chosen = c.model;
-        rig.window->RunCommand(32780);
-      }
-      EXPECT_EQ(rig.Texts(), again ? std::vector<std::string>{} : Told(c));
-      ExpectOpenOnItsLink(c.model);
-    }
-  }
+  ExpectEachToldOnceAndOpenOnItsLink(Cases());
+}
+
+TEST_P(DamagedDefinitionWindow, ADefinitionSayingLessIsToldOnceAndOpensOnTheLinkOfTheRow) {
+  ExpectEachToldOnceAndOpenOnItsLink(LessSaidCases());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DamagedDefinitionWindow,

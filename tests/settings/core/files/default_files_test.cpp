@@ -255,6 +255,37 @@ TEST(DefaultFiles, TheHeldFieldsFollowTheModelsLinesAndLink) {
   EXPECT_TRUE(BlockHeldFields().Holds(kCountry));
 }
 
+// The build refuses a definition the window would take as damaged: one
+// whose link is not its model-list row's, written out or left to its
+// default, as well as one with a value outside its set.
+TEST(DefaultFiles, RefuseADefinitionDisagreeingWithTheModelList) {
+  const std::vector<MTYPE_DATA> rows = ListedRows();
+  const struct {
+    const char* model;
+    const char* from;
+    const char* to;
+  } cases[] = {{"LM52U10", "TYPE=USB\n", ""},
+               {"NVB45B07", "TYPE=BLUETOOTH", "TYPE=USB"},
+               {"SQB10R07", "TYPE=RS-232C", "TYPE=BLUETOOTH"},
+               {"NVR45U07", "TYPE=USB", "TYPE=U5B"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const MTYPE_DATA& r) { return ModelOf(r) == c.model; });
+    ASSERT_NE(row, rows.end());
+    std::string text = DefaultFilesReadText(
+        plat::JoinPath(DefaultFilesBinFolder(), "ini/" + ModelOf(*row) + ".ini"));
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    ModelDefaults defaults;
+    const std::string error =
+        BuildModelDefaults(KitOfLetter(launch::FamilyLetterOf(*row))->Files(), ModelRowOf(*row),
+                           plat::IniDocument::Parse(text), defaults);
+    EXPECT_NE(error.find("is damaged"), std::string::npos) << error;
+  }
+}
+
 // A row of a family no library here runs gets no files rather than another
 // family's.
 TEST(DefaultFiles, RowOfAFamilyWithoutALibraryIsRefused) {

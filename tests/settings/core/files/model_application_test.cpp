@@ -15,8 +15,11 @@
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/image/image_family.h"
 #include "settings/core/image/param_image_codec.h"
+#include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_wide_values.h"
 #include "settings/core/record/init_settings.h"
+#include "settings/core/strings/core_strings.h"
+#include "settings/core/strings/string_ids.h"
 #include "settings/core/ui/res_message.h"
 #include "settings/kit/launch_rows.h"
 #include "tests/settings/core/files/temp_folder.h"
@@ -211,6 +214,43 @@ TEST_F(ModelApplication, DefinitionThatIsNoneOpensOnTheLinkOfTheRow) {
     EXPECT_EQ(box.shown[0].text.rfind(c.told, 0), 0u) << box.shown[0].text;
     EXPECT_EQ(w.current->Head.interfaceType, 0) << "USB, as the model list says";
   }
+  plat::SetProgramFolderForTests(BinFolder());
+}
+
+// A definition cut short at any line end still reads, saying less than the
+// one its default files were made from: it opens on its own where they fit
+// it, and is told as the damaged definition (never as a failed default file)
+// where they do not, the model then on the link of its row.
+TEST_F(ModelApplication, ACutDefinitionIsToldAsTheDamagedDefinition) {
+  tarnel_test::TempFolder dir;
+  std::filesystem::copy(plat::JoinPath(BinFolder(), "ini"), dir.Path() / "ini");
+  std::filesystem::copy(plat::JoinPath(BinFolder(), "DefaultFiles"), dir.Path() / "DefaultFiles");
+  plat::SetProgramFolderForTests(dir.Path().string());
+  int told = 0;
+  for (const MTYPE_DATA& row : rows) {
+    const std::string model = row.modelName;
+    const std::string path = (dir.Path() / "ini" / (model + ".ini")).string();
+    std::string whole;
+    ASSERT_TRUE(plat::ReadWholeFile(path, whole));
+    for (size_t cut = whole.find('\n'); cut != std::string::npos; cut = whole.find('\n', cut + 1)) {
+      const size_t line = cut == 0 ? 0 : whole.rfind('\n', cut - 1) + 1;
+      SCOPED_TRACE(model + " cut after \"" + whole.substr(line, cut - line) + "\"");
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, cut + 1);
+      box.shown.clear();
+      Window w;
+      ASSERT_EQ(ApplyModelData(ContextFor(row, box, w), w.state), ModelApplyResult::Applied)
+          << (box.shown.empty() ? "" : box.shown[0].text);
+      ASSERT_LE(box.shown.size(), 1u);
+      if (box.shown.empty()) continue;
+      ++told;
+      EXPECT_EQ(box.shown[0].text,
+                FormatResString(ids::kModelDefinitionUnreadable, {ModelDefinitionPath(model)}));
+      const std::string_view link = row.interfaceKind;
+      EXPECT_EQ(w.current->Head.interfaceType, link == "U" ? 0 : link == "B" ? 2 : 1);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+  }
+  EXPECT_GT(told, 0);
   plat::SetProgramFolderForTests(BinFolder());
 }
 
