@@ -77,12 +77,6 @@ struct FamilyProfile {
   // answer no. Either way the model starts as on a damaged definition, on
   // every default and the link of its row.
   bool missingDefinitionReported = true;
-  // Does a Bluetooth reader without a cradle offer the keyboard interface
-  // ([FUNCTION] KEY) on its own link, under a tree item of its own? Default
-  // no: family D's Bluetooth readers type through their cradle or their HID
-  // page, so a start without the definition leaves the key off there, as on
-  // RS-232C. Families A and B answer yes.
-  bool keyboardOnBluetoothLink = false;
 
   // Setting files: does a model with SSP security keep the security of its
   // image over the file's? Default no; family A answers yes.

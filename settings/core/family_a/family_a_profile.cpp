@@ -23,7 +23,6 @@ const FamilyProfile& FamilyAProfile() {
       .foldMagicKeyOnRequest = true,
       .checksDefinitionKeys = false,
       .missingDefinitionReported = false,
-      .keyboardOnBluetoothLink = true,
       .sspKeepsImageSecurity = true,
       .sendsFileConnection = true,
       .defaultConnectKind = 4,  // "NOCHG": the reader keeps its own connection

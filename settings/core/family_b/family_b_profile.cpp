@@ -39,7 +39,6 @@ const FamilyProfile& FamilyBProfile() {
       .foldMagicKeyOnRequest = true,
       .checksDefinitionKeys = false,
       .missingDefinitionReported = false,
-      .keyboardOnBluetoothLink = true,
       .sspKeepsImageSecurity = false,
       .defaultConnectKind = 4,  // "NOCHG"
       .headingSpecialChars = false,
