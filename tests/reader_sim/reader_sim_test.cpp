@@ -20,7 +20,7 @@ namespace {
 // machine's, a quiet one is done at once.
 std::string ReadFrom(int fd, size_t want) {
   std::string got;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeviceWaitMs);
   while (got.size() < want && std::chrono::steady_clock::now() < deadline) {
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 10) <= 0) continue;
@@ -45,7 +45,7 @@ TEST(SimReaderTest, AnswersItsScriptAndNamedFaults) {
   ASSERT_EQ(::write(fd, "ask", 3), 3);
   EXPECT_EQ(ReadFrom(fd, 1), "\x15");
   ASSERT_EQ(::write(fd, "bye", 3), 3);
-  EXPECT_TRUE(reader.WaitFor([&] { return reader.StepsDone() == 3; }, 30000));
+  EXPECT_TRUE(reader.WaitFor([&] { return reader.StepsDone() == 3; }, kDeviceWaitMs));
   EXPECT_EQ(reader.Received(), "PINGaskbye");
   ::close(fd);
 }

@@ -36,7 +36,8 @@ TEST(PtyReader, ALineGivenToTheDeviceHoldsForTheNextBytes) {
   const uint8_t wake[] = {0x16, 0x16, 0x16};
   ASSERT_EQ(tool.Write(wake, sizeof wake, 1000), 3);
   reader.Stall(false);
-  ASSERT_TRUE(reader.WaitFor([&] { return reader.BytesTaken() == 3 && !reader.Behind(); }, 30000));
+  ASSERT_TRUE(
+      reader.WaitFor([&] { return reader.BytesTaken() == 3 && !reader.Behind(); }, kDeviceWaitMs));
   EXPECT_EQ(reader.DroppedBytes(), 3u);
   EXPECT_EQ(reader.BytesWritten(), 0u);
 }
