@@ -65,7 +65,7 @@ TEST_F(ExchangeTest, CradleQueryEndsAtANak) {
   std::string reply;
   EXPECT_FALSE(exchange.QueryCradle("IDF", reply));
   // One try only: the query went out once.
-  EXPECT_TRUE(peer.WaitFor([&] { return peer.StepsDone() == 1; }, 2000));
+  EXPECT_TRUE(peer.WaitFor([&] { return peer.StepsDone() == 1; }, sim::kDeviceWaitMs));
   EXPECT_EQ(peer.Received(), STX + "IDF" + ETX);
   // Bytes before the ACK are not part of the reply.
   peer.SetScript({sim::Answer(STX + "IDF" + ETX, "zz" + ACK + STX + "ID1" + ETX + "tail")});

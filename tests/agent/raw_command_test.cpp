@@ -46,7 +46,8 @@ TEST(RawCommand, FramingsOnTheWireAndTheirReplies) {
 
     // Sent without waiting: the same bytes again.
     EXPECT_EQ(pty.agent->SendCommand("VER", 3), kRawDone);
-    EXPECT_TRUE(pty.reader.WaitFor([&] { return pty.reader.Received() == c.wire + c.wire; }, 2000));
+    EXPECT_TRUE(pty.reader.WaitFor([&] { return pty.reader.Received() == c.wire + c.wire; },
+                                   sim::kDeviceWaitMs));
   }
 }
 
@@ -141,7 +142,8 @@ TEST(RawCommand, VersionGoesWithoutTheLengthPrefix) {
   char version[VOSKEL_VERSION_BUFFER_BYTES] = {};
   EXPECT_TRUE(pty.agent->GetVersion(version));
   pty.clock.SetStep(kClockStepMs);
-  EXPECT_TRUE(pty.reader.WaitFor([&] { return pty.reader.Received().size() >= 5; }, 2000));
+  EXPECT_TRUE(
+      pty.reader.WaitFor([&] { return pty.reader.Received().size() >= 5; }, sim::kDeviceWaitMs));
   EXPECT_EQ(pty.reader.Received(), "\x02VER\x03");
 }
 

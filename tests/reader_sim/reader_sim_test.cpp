@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,10 +16,11 @@
 namespace sim {
 namespace {
 
-// Reads what the device sent until `want` bytes came or a second passed.
+// Reads what the device sent until `want` bytes came; the limit is a loaded
+// machine's, a quiet one is done at once.
 std::string ReadFrom(int fd, size_t want) {
   std::string got;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeviceWaitMs);
   while (got.size() < want && std::chrono::steady_clock::now() < deadline) {
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 10) <= 0) continue;
@@ -43,9 +45,31 @@ TEST(SimReaderTest, AnswersItsScriptAndNamedFaults) {
   ASSERT_EQ(::write(fd, "ask", 3), 3);
   EXPECT_EQ(ReadFrom(fd, 1), "\x15");
   ASSERT_EQ(::write(fd, "bye", 3), 3);
-  EXPECT_TRUE(reader.WaitFor([&] { return reader.StepsDone() == 3; }, 1000));
+  EXPECT_TRUE(reader.WaitFor([&] { return reader.StepsDone() == 3; }, kDeviceWaitMs));
   EXPECT_EQ(reader.Received(), "PINGaskbye");
   ::close(fd);
+}
+
+// Bytes cross a pseudo-terminal through a kernel worker, which a loaded
+// machine may hold back: the device counts as behind while the tool's bytes
+// are on their way to it, and what it wrote is on the tool's side when its
+// write returns. Fresh lines, since one whose bytes happen to land at once
+// shows nothing.
+TEST(SimReaderTest, BytesOnTheirWayAcrossTheLineCount) {
+  for (int i = 0; i < 10; ++i) {
+    SimReader reader;
+    reader.Stall(true);  // only the line holds the tool's bytes
+    ASSERT_TRUE(reader.Start());
+    int fd = ::open(reader.PortPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "ask", 3), 3);
+    EXPECT_TRUE(reader.Behind()) << i;
+    reader.SendNow("answer");
+    int queued = 0;
+    EXPECT_EQ(::ioctl(fd, FIONREAD, &queued), 0);
+    EXPECT_EQ(queued, 6) << i;
+    ::close(fd);
+  }
 }
 
 TEST(SimReaderTest, FaultNamesRoundTrip) {

@@ -9,6 +9,19 @@
 #include <functional>
 
 namespace sim {
+namespace {
+
+// Bytes written to one side of a pseudo-terminal reach the other side's
+// input later, from a kernel worker; a poll on the receiving side waits for
+// them to land. A loaded machine can keep that worker off the processor
+// for longer than a reader's answer time.
+void LandOn(int fd) {
+  if (fd < 0) return;
+  pollfd p{fd, POLLIN, 0};
+  ::poll(&p, 1, 0);
+}
+
+}  // namespace
 
 SimReader::SimReader(LineSettings line) : line_(line) {}
 
@@ -71,7 +84,9 @@ bool SimReader::WaitFor(const std::function<bool()>& pred, int ms) const {
 // A full line waits for the tool to read, as long as the tool holds its
 // port; what a device sends to a closed port is lost, as on a real line (a
 // reader that answers late, after the tool gave up, never waits for a tool
-// that is gone).
+// that is gone). What was written is on the tool's side before the device
+// counts as done with it: a paced clock never runs while an answer is still
+// on its way.
 void SimReader::Write(std::string_view bytes) {
   std::lock_guard lock(writeMutex_);
   size_t done = 0;
@@ -83,13 +98,14 @@ void SimReader::Write(std::string_view bytes) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && errno == EAGAIN) {
-      if (!HeldLocked()) return;
+      if (!HeldLocked()) break;
       pollfd p{pty_.Master(), POLLOUT, 0};
       ::poll(&p, 1, 5);
     } else {
-      return;
+      break;
     }
   }
+  LandOn(pty_.HeldSlave());
 }
 
 bool SimReader::HeldLocked() const {
@@ -98,11 +114,15 @@ bool SimReader::HeldLocked() const {
          exclusive != 0;
 }
 
+// The tool's bytes still on their way count as waiting. The line is read
+// before the busy flag: the device sets the flag before it reads, so bytes
+// gone from the line are seen as work going on until it is done.
 bool SimReader::Behind() const {
-  if (busy_) return true;
   const int master = pty_.Master();
+  LandOn(master);
   int waiting = 0;
-  return master >= 0 && ::ioctl(master, FIONREAD, &waiting) == 0 && waiting > 0;
+  if (master >= 0 && ::ioctl(master, FIONREAD, &waiting) == 0 && waiting > 0) return true;
+  return busy_;
 }
 
 void SimReader::SendNow(std::string_view bytes) { Write(bytes); }

@@ -24,6 +24,11 @@
 
 namespace sim {
 
+// The limit of a test's wait on the device: a quiet machine is done at
+// once, a loaded one may keep the device's thread or the line's kernel
+// worker off the processor for seconds.
+inline constexpr int kDeviceWaitMs = 30000;
+
 class SimReader {
  public:
   explicit SimReader(LineSettings line = {});

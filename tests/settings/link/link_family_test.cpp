@@ -269,7 +269,7 @@ TEST_F(LinkFamilyTest, EndOfTransmissionKeepsAPendingCanIntoTheNextTry) {
       EXPECT_EQ(transfer.XmodemSendEot(), c.acknowledged);
       ASSERT_TRUE(comm.Close());
       reader.WaitFor([&] { return reader.Received().size() >= before.size() + c.sent.size(); },
-                     2000);
+                     sim::kDeviceWaitMs);
       ::usleep(20000);  // anything sent after the end would show now
       EXPECT_EQ(reader.Received().substr(before.size()), c.sent);
     }

@@ -27,7 +27,9 @@ inline std::string ReadFile(const std::string& path) {
   return text;
 }
 
-inline bool Eventually(const std::function<bool()>& pred, int ms = 2000) {
+// A wait for what must come: a quiet machine is done at once, the limit is
+// a loaded one's.
+inline bool Eventually(const std::function<bool()>& pred, int ms = 30000) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (!pred()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -43,7 +45,7 @@ inline void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(30)
 // line discipline moves them in the background, later on a loaded machine).
 template <typename Link>
 void SettleQueued(const Link& link, int bytes) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (link.QueuedInput() < bytes && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

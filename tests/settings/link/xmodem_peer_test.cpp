@@ -126,7 +126,7 @@ class XmodemPeerTest : public ::testing::Test {
   // What the peer got, once it has at least `size` bytes (bytes cross the
   // pseudo-terminal after the call that wrote them returned).
   std::string ReceivedAtLeast(size_t size) {
-    peer.WaitFor([&] { return peer.Received().size() >= size; }, 2000);
+    peer.WaitFor([&] { return peer.Received().size() >= size; }, sim::kDeviceWaitMs);
     return peer.Received();
   }
   std::string Receive(bool* ok) {
@@ -276,7 +276,7 @@ TEST_F(XmodemPeerTest, StopEndsTheTransferWithFiveCans) {
   peer.SendNow("C");
   const std::string file(5000, 's');
   EXPECT_FALSE(link.XmodemSend(reinterpret_cast<const uint8_t*>(file.data()), 5000, false));
-  peer.WaitFor([&] { return Received().ends_with(kFiveCan); }, 2000);
+  peer.WaitFor([&] { return Received().ends_with(kFiveCan); }, sim::kDeviceWaitMs);
   const std::string got = Received();
   ASSERT_GE(got.size(), 5u);
   EXPECT_EQ(got.substr(got.size() - 5), kFiveCan);

@@ -173,7 +173,7 @@ TEST(LostReader, ReaderThatAnsweredTooLateIsFoundByTheNextCommands) {
       EXPECT_FALSE(stall.inRead ? rig.Read(image) : rig.Send());
       resumer.join();
       rig.reader.Stall(false);
-      rig.reader.WaitFor([&] { return rig.LineQuiet(); }, 5000);
+      rig.reader.WaitFor([&] { return rig.LineQuiet(); }, kDeviceWaitMs);
       rig.messages.shown.clear();
       EXPECT_TRUE(rig.Send()) << rig.Texts();
       EXPECT_TRUE(rig.Read(image)) << rig.Texts();

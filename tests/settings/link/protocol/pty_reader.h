@@ -23,6 +23,7 @@ class PtyReader : public SimReader {
   void FollowDeviceLine() {
     std::lock_guard<std::mutex> lock(deviceMutex_);
     followLine_ = true;
+    FollowLine();
   }
   void StopDevice();
   // The reader's answers leave this late after their command, as from a
@@ -35,9 +36,16 @@ class PtyReader : public SimReader {
     stallWhen_ = std::move(when);
   }
   // Runs `f` on the device while its thread keeps off it.
+  // A line `f` gives the device is the one the base judges the next bytes
+  // by, not only from the next tick on (a loaded machine may hold the tick
+  // back past the tool's first frames).
   template <class F>
   auto WithDevice(F f) {
     std::lock_guard<std::mutex> lock(deviceMutex_);
+    struct Follow {
+      PtyReader& reader;
+      ~Follow() { reader.FollowLine(); }
+    } follow{*this};
     return f(device_);
   }
 

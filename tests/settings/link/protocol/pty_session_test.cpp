@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -8,12 +10,37 @@
 #include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
+#include "settings/link/serial_port.h"
 #include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/link/protocol/session_fixture.h"
 
 namespace sim {
 namespace {
+
+// A line the test gives the device is where it listens at once: the tool's
+// first frames are judged by it, not by the line before until the device's
+// next tick, which a loaded machine may hold back past them.
+TEST(PtyReader, ALineGivenToTheDeviceHoldsForTheNextBytes) {
+  PtyReader reader;
+  ASSERT_TRUE(reader.StartDevice());
+  reader.Stall(true);                                          // it neither reads nor ticks
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a tick under way ends
+  reader.FollowDeviceLine();
+  reader.WithDevice([](ReaderDevice& d) { return d.SetOwnLine({"115200", "8", "1", "NONE"}), 0; });
+  EXPECT_EQ(reader.Line().baud, 115200);
+  // A wake-up at the line before is noise to it.
+  tarnel::SerialPort tool;
+  ASSERT_TRUE(tool.Open(reader.PortPath()));
+  ASSERT_TRUE(tool.Configure({"38400", "8", "1", "NONE", "NONE"}));
+  const uint8_t wake[] = {0x16, 0x16, 0x16};
+  ASSERT_EQ(tool.Write(wake, sizeof wake, 1000), 3);
+  reader.Stall(false);
+  ASSERT_TRUE(
+      reader.WaitFor([&] { return reader.BytesTaken() == 3 && !reader.Behind(); }, kDeviceWaitMs));
+  EXPECT_EQ(reader.DroppedBytes(), 3u);
+  EXPECT_EQ(reader.BytesWritten(), 0u);
+}
 
 // The whole "Update set data" over a pseudo-terminal, in real time.
 TEST(PtyReader, UpdateSetDataOverPseudoTerminal) {

@@ -212,7 +212,7 @@ TEST_P(TransferSoak, EveryCommandAfterAStallGoesThrough) {
       resumer.join();
       // What the reader took in meanwhile is answered, and its answers have
       // reached the tool's side, before the next command.
-      reader.WaitFor([&] { return rig.LineQuiet(); }, 5000);
+      reader.WaitFor([&] { return rig.LineQuiet(); }, kDeviceWaitMs);
     }
     bound.Disarm();
     const double seconds = std::chrono::duration<double>(Steady::now() - commandStarted).count();
