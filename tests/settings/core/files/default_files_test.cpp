@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(BesideTheProgram, DefaultFilesOfModel, ::testing::Value
 // reading prevented for a second (also where the block has no byte for it);
 // their Bluetooth readers keep their own connection, where connecting by
 // address would need an address the files cannot name. Family D's files
-// still give the address keyword. Every family's reader starts on the line
-// it leaves the factory on and its simulated reader listens on, 38400 8N1
-// (the file is what the simulated reader holds).
+// still give the address keyword. Every family's RS-232C reader starts on
+// the line it leaves the factory on and its simulated reader listens on,
+// 38400 8N1 (the file is what the simulated reader holds).
 TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
   const auto lineOf = [](const SerialValues& line) {
     const auto at = [](const auto& list, size_t row) {
@@ -146,7 +146,7 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
   };
   std::vector<MTYPE_DATA> rows;
   ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(DefaultFilesBinFolder()), rows));
-  int bluetooth = 0, readers = 0;
+  int bluetooth = 0, readers = 0, serial = 0;
   for (const MTYPE_DATA& row : rows) {
     const std::string model = row.modelName;
     SCOPED_TRACE(model);
@@ -157,7 +157,10 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
                                  defaults),
               "");
     const SETTINGS& s = *defaults.settings;
-    EXPECT_EQ(lineOf(s.Serial), "38400 8 1 NONE");
+    if (s.Head.interfaceType == 1) {
+      ++serial;
+      EXPECT_EQ(lineOf(s.Serial), "38400 8 1 NONE");
+    }
     const bool familyD = launch::FamilyLetterOf(row) == 'D';
     if (s.Head.interfaceType == 2) {
       ++bluetooth;
@@ -193,6 +196,7 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
   }
   EXPECT_GT(bluetooth, 0);
   EXPECT_GT(readers, 0);
+  EXPECT_GT(serial, 0);
 }
 
 // SQB10R07's reader keeps 20 of family B's 65 lines: no section its
