@@ -6,15 +6,9 @@ namespace tarnel {
 // Family A's readers start with the values their pages restore: the A/D
 // conversion's references, the read mode's times (x 100 ms; ms for the
 // delay), the output signal's length and delay; and keep a code from being
-// read twice for a second, also where the block has no byte for it. A serial
-// reader leaves the factory at 38400 8N1, the line every search tries first:
-// a block saying otherwise would show the user a line the reader does not use
-// and send it back.
+// read twice for a second, also where the block has no byte for it. (The
+// line they leave the factory on is every family's.)
 void ApplyFamilyAFactoryValues(SETTINGS& s) {
-  s.Serial.baudIndex = 5;      // "38400" of the 8-row list
-  s.Serial.dataBitsIndex = 1;  // "8"
-  s.Serial.stopBitsIndex = 0;  // "1"
-  s.Serial.parityIndex = 0;    // "NONE"
   if (s.ADChange.upper == 0 && s.ADChange.lower == 0) {
     s.ADChange.upper = 174;
     s.ADChange.lower = 46;

@@ -19,6 +19,7 @@
 #include "settings/core/model/model_definition.h"
 #include "settings/core/model/model_rules.h"
 #include "settings/core/record/init_settings.h"
+#include "settings/core/vocab/comm_lists.h"
 
 namespace tarnel {
 namespace {
@@ -121,7 +122,18 @@ void ApplyFactoryValues(SETTINGS& s) {
   s.Expctrl.level = 1;
 }
 
+void ApplyReaderLine(SETTINGS& s) {
+  constexpr int kBaud = RowIn(kBaudRates8, "38400"), kDataBits = RowIn(kLineDataBits, "8"),
+                kStopBits = RowIn(kLineStopBits, "1"), kParity = RowIn(kLineParities, "NONE");
+  static_assert(kBaud >= 0 && kDataBits >= 0 && kStopBits >= 0 && kParity >= 0);
+  s.Serial.baudIndex = kBaud;
+  s.Serial.dataBitsIndex = kDataBits;
+  s.Serial.stopBitsIndex = kStopBits;
+  s.Serial.parityIndex = kParity;
+}
+
 void ApplyFamilyFactoryValues(SETTINGS& s, const FamilyProfile& family) {
+  ApplyReaderLine(s);
   if (family.factoryValues) family.factoryValues(s);
 }
 

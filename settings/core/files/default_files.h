@@ -26,10 +26,16 @@ int DefaultFileLineCount(const FileFamily& family, const ModelRow& row);
 // so the defaults must lie in the pages' ranges.
 void ApplyFactoryValues(SETTINGS& s);
 
-// The factory values of a family's readers that its pages restore (none
-// where the profile names none). A model starts with them before its
-// default file is read, so that a setting its block has no byte for still
-// holds a value its page accepts.
+// The line every family's serial reader leaves the factory on: 38400 8N1,
+// the line a search tries first and the one a found reader is switched to.
+// A block saying otherwise would show the user a line the reader does not
+// use (on a model whose list starts above it, none at all) and send it back.
+void ApplyReaderLine(SETTINGS& s);
+
+// The factory values of a family's readers: the reader's line, then those
+// its pages restore (none where the profile names none). A model starts
+// with them before its default file is read, so that a setting its block
+// has no byte for still holds a value its page accepts.
 void ApplyFamilyFactoryValues(SETTINGS& s, const FamilyProfile& family);
 
 // A sample model's defaults as its default setting file holds them: the

@@ -29,4 +29,12 @@ inline constexpr std::array<const char*, 2> kLineDataBits = {"7", "8"};
 inline constexpr std::array<const char*, 3> kLineParities = {"NONE", "EVEN", "ODD"};
 inline constexpr std::array<const char*, 2> kLineStopBits = {"1", "2"};
 
+// The index of `row` in `list`; -1 where the list lacks it.
+template <size_t N>
+constexpr int RowIn(const std::array<const char*, N>& list, std::string_view row) {
+  for (size_t i = 0; i < N; ++i)
+    if (std::string_view(list[i]) == row) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace tarnel

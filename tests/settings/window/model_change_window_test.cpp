@@ -1,7 +1,8 @@
 // A change of model in the window (Set -> Options...) leaves the window as a
 // fresh start on the new model would: every page's values, what is shown
 // and what is greyed, the settings and the block that would be saved and
-// sent. Nothing of the old model's pages, answers or greying stays.
+// sent. Nothing of the old model's pages, answers or greying stays, and
+// every list, number box and text box shown holds a value it offers.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -47,14 +48,19 @@ std::vector<Change> Changes() {
   return out;
 }
 
-// Every page of the tree shown in turn, as the user would walk it.
-WindowView Walk(CPrjTarnelDlg& w) {
+// Every page of the tree shown in turn, as the user would walk it; what
+// holds no value it offers is added to `choiceless`.
+WindowView Walk(CPrjTarnelDlg& w, std::vector<std::string>* choiceless = nullptr) {
   WindowView view;
   for (int page : testing::PagesOf(w)) {
     QTreeWidgetItem* item = testing::ItemOf(w, page);
     w.SelectTreeItem(item);
     if (w.CurrentPageIndex() != page || !w.CurrentPage()) continue;
-    view[page] = testing::ViewOf(*w.CurrentPage(), item->text(0).toStdString());
+    const std::string name = item->text(0).toStdString();
+    view[page] = testing::ViewOf(*w.CurrentPage(), name);
+    if (choiceless)
+      for (std::string& problem : testing::WithoutAChoice(*w.CurrentPage(), name))
+        choiceless->push_back(std::move(problem));
   }
   return view;
 }
@@ -126,7 +132,9 @@ TEST_P(ModelChange, LeavesTheWindowAsAFreshStartOnTheNewModel) {
   rig.window->RunCommand(kOptions);
   ASSERT_EQ(launch::Str(Library().working.modelName), c.to);
   target.Release();
-  EXPECT_EQ(ViewDifferences(Walk(*rig.window), fresh), "");
+  std::vector<std::string> choiceless;
+  EXPECT_EQ(ViewDifferences(Walk(*rig.window, &choiceless), fresh), "");
+  EXPECT_EQ(choiceless, std::vector<std::string>{}) << "every shown list has a choice";
   auto changedRecord = std::make_unique<SETTINGS>();
   const std::vector<uint8_t> changedImage = Saved(*changedRecord);
   EXPECT_EQ(changedImage, freshImage) << "the block saved and sent";

@@ -72,6 +72,7 @@ bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::strin
   InitSettings(s, FamilyDProfile());
   if (!LoadModelDefinition({}, s, wide, model, FamilyDProfile())) return false;
   ApplyFactoryValues(s);
+  ApplyFamilyFactoryValues(s, FamilyDProfile());
   std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes(), 0);
   SettingsToParamImage(image, s, WholeImageEnv(FamilyDImage()));
   SETTING_FILE_INFO info;

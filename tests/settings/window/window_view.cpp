@@ -11,6 +11,7 @@
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
@@ -83,16 +84,17 @@ const ShowingSwitch kShowingSwitches[] = {
     {PageId::Keyboard, bt_link::kSpecific},
 };
 
-}  // namespace
-
-PageView ViewOf(FramePage& p, const std::string& name) {
+// The showing switches ticked, as a user who looks at everything does.
+void TickShowingSwitches(FramePage& p) {
   for (const ShowingSwitch& s : kShowingSwitches)
     if (QAbstractButton* b = s.page == p.Id() ? p.Button(s.control) : nullptr;
         b && b->isCheckable() && !b->isChecked() && b->isVisibleTo(&p) && b->isEnabledTo(&p))
       b->click();
-  PageView v;
-  v.id = p.Id();
-  v.name = name;
+}
+
+// `look` run once per tab of a tabbed page (with that tab shown), else once
+// with tab 0; the tab shown before is shown again.
+void ForEachTab(FramePage& p, const std::function<void(int tab)>& look) {
   QTabBar* tabs = nullptr;
   for (const ControlDecl& c : p.Declaration().controls)
     if (c.kind == ControlKind::Tabs) tabs = qobject_cast<QTabBar*>(p.Control(c.id));
@@ -100,6 +102,61 @@ PageView ViewOf(FramePage& p, const std::string& name) {
   const int shown = tabs ? tabs->currentIndex() : 0;
   for (int tab = 0; tab < (tabbed ? tabs->count() : 1); ++tab) {
     if (tabbed) tabs->setCurrentIndex(tab);
+    look(tab);
+  }
+  if (tabbed) tabs->setCurrentIndex(shown);
+}
+
+// What is wrong with the value a shown control holds; empty when it holds
+// one it offers.
+std::string ChoiceProblem(FramePage& p, const ControlDecl& c, QWidget* control) {
+  switch (c.kind) {
+    case ControlKind::Combo: {
+      auto* box = qobject_cast<QComboBox*>(control);
+      if (!box) return {};
+      if (box->count() == 0) return "a list that offers nothing";
+      if (box->currentIndex() < 0) return "a list with none of its entries chosen";
+      return {};
+    }
+    case ControlKind::Tabs: {
+      auto* tabs = qobject_cast<QTabBar*>(control);
+      return tabs && tabs->count() > 0 && tabs->currentIndex() < 0 ? "no tab chosen" : "";
+    }
+    case ControlKind::NumberBox: {
+      auto* box = qobject_cast<QLineEdit*>(control);
+      if (!box) return {};
+      const QString text = box->text();
+      if (text.isEmpty()) return "an empty number box";
+      const std::optional<NumberRange> range = p.RangeOf(c.id);
+      if (!range) return {};
+      bool number = false;
+      const int value = text.toInt(&number);
+      if (!number || value < range->low || value > range->high)
+        return "\"" + text.toStdString() + "\" outside " + std::to_string(range->low) + " to " +
+               std::to_string(range->high);
+      if (range->step > 0 && value % range->step != 0)
+        return "\"" + text.toStdString() + "\" not a multiple of " + std::to_string(range->step);
+      return {};
+    }
+    case ControlKind::LineBox: {
+      auto* box = qobject_cast<QLineEdit*>(control);
+      return box && box->validator() && !box->hasAcceptableInput()
+                 ? "\"" + box->text().toStdString() + "\", a text the box does not take"
+                 : "";
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+PageView ViewOf(FramePage& p, const std::string& name) {
+  TickShowingSwitches(p);
+  PageView v;
+  v.id = p.Id();
+  v.name = name;
+  ForEachTab(p, [&](int tab) {
     for (const ControlDecl& c : p.Declaration().controls) {
       QWidget* control = p.Control(c.id);
       if (!Kept(c.kind) || c.kind == ControlKind::Tabs || !control) continue;
@@ -108,9 +165,23 @@ PageView ViewOf(FramePage& p, const std::string& name) {
                                           control->isVisibleTo(&p), control->isEnabledTo(&p),
                                           ValueOf(control)};
     }
-  }
-  if (tabbed) tabs->setCurrentIndex(shown);
+  });
   return v;
+}
+
+std::vector<std::string> WithoutAChoice(FramePage& p, const std::string& name) {
+  TickShowingSwitches(p);
+  std::vector<std::string> found;
+  ForEachTab(p, [&](int tab) {
+    for (const ControlDecl& c : p.Declaration().controls) {
+      QWidget* control = p.Control(c.id);
+      if (!control || !control->isVisibleTo(&p) || !control->isEnabledTo(&p)) continue;
+      if (const std::string problem = ChoiceProblem(p, c, control); !problem.empty())
+        found.push_back(name + (tab ? ", tab " + std::to_string(tab) : "") + ": control " +
+                        std::to_string(c.id) + " shows " + problem);
+    }
+  });
+  return found;
 }
 
 std::vector<int> PagesOf(CPrjTarnelDlg& w) {
@@ -150,6 +221,25 @@ int NeutralPage(CPrjTarnelDlg& w, int page) {
   for (int p : PagesOf(w))
     if (p != page && !Chooses(w, p)) return p;
   return page;
+}
+
+std::vector<std::string> PagesWithoutAChoice(CPrjTarnelDlg& w) {
+  std::vector<std::string> found;
+  const std::vector<int> pages = PagesOf(w);
+  if (pages.empty()) found.push_back("the tree offers no page");
+  for (int page : pages) {
+    QTreeWidgetItem* item = ItemOf(w, page);
+    w.SelectTreeItem(item);
+    const std::string name =
+        "page " + std::to_string(page) + " \"" + item->text(0).toStdString() + "\"";
+    if (w.CurrentPageIndex() != page || !w.CurrentPage()) {
+      found.push_back(name + " is not shown");
+      continue;
+    }
+    for (std::string& problem : WithoutAChoice(*w.CurrentPage(), name))
+      found.push_back(std::move(problem));
+  }
+  return found;
 }
 
 }  // namespace tarnel::testing

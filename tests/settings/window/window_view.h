@@ -44,6 +44,12 @@ constexpr int kTabKey = 100000;
 
 PageView ViewOf(FramePage& p, const std::string& name);
 
+// Each list, number box or text box the page shows enabled that holds no
+// value it offers (no entry chosen, an empty number, a number outside the
+// box's range, a text its box would not take), one line each; every tab of
+// a tabbed page looked at in turn.
+std::vector<std::string> WithoutAChoice(FramePage& p, const std::string& name);
+
 // The pages of the tree by number, in tree order.
 std::vector<int> PagesOf(CPrjTarnelDlg& w);
 // The tree item of a page; a category's own sheet is a top-level item.
@@ -54,5 +60,9 @@ QTreeWidgetItem* ItemOf(CPrjTarnelDlg& w, int page);
 bool Chooses(CPrjTarnelDlg& w, int page);
 // The first page of the tree, other than `page`, whose showing chooses nothing.
 int NeutralPage(CPrjTarnelDlg& w, int page);
+
+// Every page of the tree shown in turn, as a user walks it, with what
+// WithoutAChoice finds on each.
+std::vector<std::string> PagesWithoutAChoice(CPrjTarnelDlg& w);
 
 }  // namespace tarnel::testing

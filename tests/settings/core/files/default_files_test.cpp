@@ -16,6 +16,7 @@
 #include "settings/core/image/codec_rows.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_rules.h"
+#include "settings/core/vocab/comm_lists.h"
 #include "settings/kit/family_kit.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/kit/row_default_files.h"
@@ -132,11 +133,20 @@ INSTANTIATE_TEST_SUITE_P(BesideTheProgram, DefaultFilesOfModel, ::testing::Value
 // reading prevented for a second (also where the block has no byte for it);
 // their Bluetooth readers keep their own connection, where connecting by
 // address would need an address the files cannot name. Family D's files
-// still give the address keyword.
+// still give the address keyword. Every family's RS-232C reader starts on
+// the line it leaves the factory on and its simulated reader listens on,
+// 38400 8N1 (the file is what the simulated reader holds).
 TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
+  const auto lineOf = [](const SerialValues& line) {
+    const auto at = [](const auto& list, size_t row) {
+      return row < list.size() ? std::string(list[row]) : "row " + std::to_string(row);
+    };
+    return at(kBaudRates8, line.baudIndex) + " " + at(kLineDataBits, line.dataBitsIndex) + " " +
+           at(kLineStopBits, line.stopBitsIndex) + " " + at(kLineParities, line.parityIndex);
+  };
   std::vector<MTYPE_DATA> rows;
   ASSERT_TRUE(launch::ReadModelList(launch::ModelListPath(DefaultFilesBinFolder()), rows));
-  int bluetooth = 0, readers = 0;
+  int bluetooth = 0, readers = 0, serial = 0;
   for (const MTYPE_DATA& row : rows) {
     const std::string model = row.modelName;
     SCOPED_TRACE(model);
@@ -147,6 +157,10 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
                                  defaults),
               "");
     const SETTINGS& s = *defaults.settings;
+    if (s.Head.interfaceType == 1) {
+      ++serial;
+      EXPECT_EQ(lineOf(s.Serial), "38400 8 1 NONE");
+    }
     const bool familyD = launch::FamilyLetterOf(row) == 'D';
     if (s.Head.interfaceType == 2) {
       ++bluetooth;
@@ -182,6 +196,7 @@ TEST(DefaultFiles, HoldValuesTheirPagesAccept) {
   }
   EXPECT_GT(bluetooth, 0);
   EXPECT_GT(readers, 0);
+  EXPECT_GT(serial, 0);
 }
 
 // SQB10R07's reader keeps 20 of family B's 65 lines: no section its
