@@ -8,13 +8,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "settings/pages/framework/frame_page.h"
-#include "settings/window/pickers/char_grid.h"
-#include "settings/window/pickers/select_ascii.h"
+#include "tests/settings/window/picker_answer.h"
 #include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/window_rig.h"
 
@@ -31,25 +29,6 @@ constexpr int kSearchBox = 1015;
 constexpr int kReplaceBoxes[] = {1016, 1021, 1022, 1023};
 constexpr int kDirectNote = 1207;
 constexpr char kTilde = '~';
-
-// The character picker gets one tilde and OK.
-class TildePicker {
- public:
-  TildePicker() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [] {
-      auto* d = qobject_cast<CSelectAscii*>(QApplication::activeModalWidget());
-      if (!d) return;
-      d->OnClear();
-      d->BasicTable()->PickAt(kTilde / 16 + 1, kTilde % 16 + 1);
-      d->OnOK();
-    });
-    timer_.start();
-  }
-
- private:
-  QTimer timer_;
-};
 
 std::vector<std::string> ReplaceString(FramePage& page) {
   std::vector<std::string> out;
@@ -68,7 +47,7 @@ TEST_P(ChargerStrings, ComeBackWithTheDirectLink) {
   SampleWindow sample(rig, SampleCase{"NVB41BC07", "en_US.UTF-8"});
   ASSERT_FALSE(rig.Start("NVB41BC07").has_value()) << ::testing::PrintToString(rig.Texts());
   sample.Release();
-  TildePicker picker;
+  testing::PickerAnswer picker(kTilde);
   ASSERT_NE(rig.ShowPage(PageId::BluetoothKeyboard), nullptr);
   ASSERT_NE(rig.ShowPage(PageId::UoUsbhid), nullptr);
   FramePage* strings = rig.ShowPage(PageId::UoHeadTerm);

@@ -8,16 +8,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
-#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <string>
 
 #include "settings/pages/framework/frame_page.h"
-#include "settings/window/pickers/char_grid.h"
-#include "settings/window/pickers/select_ascii.h"
+#include "tests/settings/window/picker_answer.h"
 #include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/window_rig.h"
 
@@ -31,23 +28,6 @@ constexpr int kTerminatorList = 1010;
 constexpr int kNone = 4;  // the list's "NONE"
 constexpr int kReceiveTerminatorText = 11201;
 constexpr int kSaveAs = 32772, kExit = 32777;
-
-// A character picker shown gets `~` and OK, as the user picks it.
-struct TildePicker {
-  TildePicker() {
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [] {
-      auto* d = qobject_cast<CSelectAscii*>(QApplication::activeModalWidget());
-      if (!d) return;
-      QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-      QApplication::sendEvent(d->Box(0), &focus);
-      d->BasicTable()->PickAt('~' / 16 + 1, '~' % 16 + 1);
-      d->OnOK();
-    });
-    timer.start();
-  }
-  QTimer timer;
-};
 
 class TerminatorNoneWindow : public ::testing::TestWithParam<SampleCase> {
  protected:
@@ -98,7 +78,7 @@ class TerminatorNoneWindow : public ::testing::TestWithParam<SampleCase> {
     CPrjTarnelDlg& w = *rig.window;
     w.show();
     QApplication::setActiveWindow(&w);
-    TildePicker picker;
+    testing::PickerAnswer picker('~');
     if (prefix) {
       ASSERT_TRUE(Click(w, PageId::Psfix));
       FramePage& page = *w.CurrentPage();
