@@ -17,13 +17,11 @@ namespace {
 
 constexpr uint32_t kWakePauseMs = 500;
 
-// The file was made for the connected reader's model: the reader's
-// parameter version up to its first ':' begins the file's.
+// The file was made for the connected reader's model: the model part of the
+// reader's row begins the file's parameter version.
 bool SameModel(const READER_INFO& reader, const READER_INFO& file) {
-  const std::string_view mine = FieldView(reader.paramVersion);
-  const size_t colon = mine.find(':');
-  if (colon == std::string_view::npos) return false;
-  return FieldView(file.paramVersion).substr(0, colon) == mine.substr(0, colon);
+  const std::optional<std::string_view> mine = RowModelPart(FieldView(reader.paramVersion));
+  return mine && FieldView(file.paramVersion).substr(0, mine->size()) == *mine;
 }
 
 int ConvertCode(int libraryResult) {

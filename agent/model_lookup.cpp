@@ -58,10 +58,21 @@ std::optional<MTYPE_DATA> FirstMatch(const std::string& folder, std::string_view
 
 }  // namespace
 
+std::optional<std::string_view> RowModelPart(std::string_view rowVersion) {
+  if (const size_t colon = rowVersion.find(':'); colon != std::string_view::npos)
+    return rowVersion.substr(0, colon);
+  if (rowVersion.size() <= 2) return std::nullopt;
+  return rowVersion.substr(0, rowVersion.size() - 2);
+}
+
 bool IdentificationMatches(std::string_view text, std::string_view rowVersion) {
-  const size_t a = text.find(':'), b = rowVersion.find(':');
-  if (a == std::string_view::npos || b == std::string_view::npos) return false;
-  return text.substr(0, a) == rowVersion.substr(0, b) && LastTwo(text) == LastTwo(rowVersion);
+  // A record filled from the list (or a file of its model) carries the
+  // row's own text, which names that row whatever its form.
+  if (text == rowVersion && text.size() > 2) return true;
+  const size_t colon = text.find(':');
+  const std::optional<std::string_view> rowPart = RowModelPart(rowVersion);
+  if (colon == std::string_view::npos || !rowPart) return false;
+  return text.substr(0, colon) == *rowPart && LastTwo(text) == LastTwo(rowVersion);
 }
 
 int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader) {

@@ -505,5 +505,23 @@ TEST(AgentRoads, AFileTurningSecurityOffSendsTheConfiguredPinOnEveryRoad) {
       << "both roads send the same block";
 }
 
+// A row giving its parameter version in the short form ("NVB4B07", no
+// label) is still the reader's: the agent identifies it, reads it into a
+// file and writes that file back.
+TEST(AgentRoads, ARowInTheShortFormIdentifiesItsReader) {
+  for (const char* model : {"NVB41BC07", "NVR45U07"}) {
+    SCOPED_TRACE(model);
+    ModelAgent rig(model);
+    ASSERT_TRUE(rig.Ready());
+    const std::string dat = rig.Path("reader.dat");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+    const std::vector<uint8_t> held = rig.DeviceImage();
+    rig.SetDeviceImage(std::vector<uint8_t>(held.size(), 0xAA));
+    EXPECT_EQ(rig.agent->UpdateScannerConfiguration(dat), kOk);
+    const size_t used = rig.record.lineCount * 16;
+    EXPECT_TRUE(std::equal(held.begin(), held.begin() + used, rig.DeviceImage().begin()));
+  }
+}
+
 }  // namespace
 }  // namespace voskel::testing
