@@ -142,15 +142,17 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   configLength_ = length;
   if (!SameModel(reader, file)) return CloseWith(kConfigOtherModel);
   // A Bluetooth model's file sends the link its keys state, as its library
-  // sends it after opening the file, with the PIN its library configures.
-  if (keys.required) {
-    const std::string pin = tarnel::LoadDefaultBluetoothPin(
-        LibrariesConfigPath(places_.dataFolder, places_.programFolder));
-    if (!PutFileLinkOverImage(places_.programFolder, reader,
-                              ModelConfigLines(places_.programFolder, reader), link, pin,
-                              paramImage_))
-      return LeaveEndClose(ops, kConfigFileRefused);
-  }
+  // sends it after opening the file, with the PIN its library configures;
+  // the block goes out as that library writes it, so one file configures
+  // the reader alike on both roads.
+  const std::string pin = tarnel::LoadDefaultBluetoothPin(
+      LibrariesConfigPath(places_.dataFolder, places_.programFolder));
+  const int modelLines = ModelConfigLines(places_.programFolder, reader);
+  if (keys.required &&
+      !PutFileLinkOverImage(places_.programFolder, reader, modelLines, link, pin, paramImage_))
+    return LeaveEndClose(ops, kConfigFileRefused);
+  if (!FileImageAsLibrarySends(places_.programFolder, reader, modelLines, pin, paramImage_))
+    return LeaveEndClose(ops, kConfigFileRefused);
   // The cradle takes the mark from the image; the caller's file stays.
   if (state_.autoReflect) MarkAutoReflect(paramImage_, configLength_);
   if (!ops.EnterSettingMode()) return CloseWith(kConfigModeRefused);

@@ -52,6 +52,14 @@ bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& r
 // the reader's model; `image` holds the file's Data lines, `defaultPin` the
 // PIN its library configures for a security turned off. False when the
 // family's library could not send the file.
+// The block a file sends, as the family's library sends it after opening
+// the file: the model's defaults, the file's image read over them and the
+// settings written back over that image (as it is without the model's
+// definition). False when the family's library could not convert it.
+bool FileImageAsLibrarySends(const std::string& programFolder, const READER_INFO& reader,
+                             int modelLines, const std::string& defaultPin,
+                             std::span<uint8_t> image);
+
 bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& reader,
                           int modelLines, const tarnel::FileLinkKeys& keys,
                           const std::string& defaultPin, std::span<uint8_t> image);
