@@ -265,20 +265,29 @@ TEST_F(TransferTest, UpdateSetDataWritesTheModelsLinesAndRetriesANakedSet) {
 // characters (bytes 416 and 424).
 TEST_F(TransferTest, UpdateSetDataSendsAFileAsTheAgentDoes) {
   ASSERT_FALSE(rig.Start("NVB41BC07").has_value());
-  const std::string saved = rig.folder.DataFolder() + "/saved.dat";
-  rig.chosenFiles = {saved};
-  ASSERT_TRUE(W().SaveParameterFileAs()) << ::testing::PrintToString(rig.Texts());
-  std::string text;
-  ASSERT_TRUE(plat::ReadWholeFile(saved, text));
-  const size_t at = text.find("\nData27=");
-  ASSERT_NE(at, std::string::npos);
-  text[at + 9] = 'E';
-  text[at + 8 + 16 + 1] = 'E';
-  const std::string miscounted = rig.folder.DataFolder() + "/miscounted.dat";
-  ASSERT_TRUE(plat::WriteFileAtomically(miscounted, text));
+  // A file saved under each interface item (the direct Bluetooth keyboard,
+  // the charger's USB keyboard and serial), and each with miscounted strings.
+  std::vector<std::string> files;
+  for (const PageId item : {PageId::BluetoothKeyboard, PageId::Keyboard, PageId::Serial}) {
+    W().SelectTreeItem(W().FindPageTreeItem(item));
+    const std::string saved =
+        rig.folder.DataFolder() + "/saved" + std::to_string(files.size()) + ".dat";
+    rig.chosenFiles = {saved};
+    ASSERT_TRUE(W().SaveParameterFileAs()) << ::testing::PrintToString(rig.Texts());
+    std::string text;
+    ASSERT_TRUE(plat::ReadWholeFile(saved, text));
+    const size_t at = text.find("\nData27=");
+    ASSERT_NE(at, std::string::npos);
+    text[at + 9] = 'E';
+    text[at + 8 + 16 + 1] = 'E';
+    const std::string miscounted = saved + ".miscounted.dat";
+    ASSERT_TRUE(plat::WriteFileAtomically(miscounted, text));
+    files.push_back(saved);
+    files.push_back(miscounted);
+  }
   voskel::READER_INFO reader{};
   ASSERT_TRUE(voskel::LookupModelRecord(rig.folder.Path(), "NVB4B07", reader));
-  for (const std::string& file : {saved, miscounted}) {
+  for (const std::string& file : files) {
     SCOPED_TRACE(file);
     rig.messages.shown.clear();
     rig.chosenFiles = {file};
