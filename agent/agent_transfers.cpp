@@ -17,13 +17,11 @@ namespace {
 
 constexpr uint32_t kWakePauseMs = 500;
 
-// The file was made for the connected reader's model: the reader's
-// parameter version up to its first ':' begins the file's.
+// The file was made for the connected reader's model: the model part of the
+// reader's row begins the file's parameter version.
 bool SameModel(const READER_INFO& reader, const READER_INFO& file) {
-  const std::string_view mine = FieldView(reader.paramVersion);
-  const size_t colon = mine.find(':');
-  if (colon == std::string_view::npos) return false;
-  return FieldView(file.paramVersion).substr(0, colon) == mine.substr(0, colon);
+  const std::optional<std::string_view> mine = RowModelPart(FieldView(reader.paramVersion));
+  return mine && FieldView(file.paramVersion).substr(0, mine->size()) == *mine;
 }
 
 int ConvertCode(int libraryResult) {
@@ -145,13 +143,16 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   configLength_ = length;
   if (!SameModel(reader, file)) return CloseWith(kConfigOtherModel);
   // A Bluetooth model's file sends the link its keys state, as its library
-  // sends it after opening the file, with the PIN its library configures.
-  if (keys.required) {
-    const std::string pin = tarnel::LoadDefaultBluetoothPin(
-        LibrariesConfigPath(places_.dataFolder, places_.programFolder));
-    if (!PutFileLinkOverImage(places_.programFolder, reader, modelLines, link, pin, paramImage_))
-      return LeaveEndClose(ops, kConfigFileRefused);
-  }
+  // sends it after opening the file, with the PIN its library configures;
+  // the block goes out as that library writes it, so one file configures
+  // the reader alike on both roads.
+  const std::string pin = tarnel::LoadDefaultBluetoothPin(
+      LibrariesConfigPath(places_.dataFolder, places_.programFolder));
+  if (keys.required &&
+      !PutFileLinkOverImage(places_.programFolder, reader, modelLines, link, pin, paramImage_))
+    return LeaveEndClose(ops, kConfigFileRefused);
+  if (!FileImageAsLibrarySends(places_.programFolder, reader, modelLines, pin, paramImage_))
+    return LeaveEndClose(ops, kConfigFileRefused);
   // The cradle takes the mark from the image; the caller's file stays.
   if (state_.autoReflect) MarkAutoReflect(paramImage_, configLength_);
   if (!ops.EnterSettingMode()) return CloseWith(kConfigModeRefused);

@@ -21,6 +21,7 @@
 #include "settings/core/files/setting_file_load.h"
 #include "settings/core/files/setting_file_text.h"
 #include "settings/core/image/image_family.h"
+#include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/kit/family_kit.h"
@@ -59,10 +60,21 @@ std::optional<MTYPE_DATA> FirstMatch(const std::string& folder, std::string_view
 
 }  // namespace
 
+std::optional<std::string_view> RowModelPart(std::string_view rowVersion) {
+  if (const size_t colon = rowVersion.find(':'); colon != std::string_view::npos)
+    return rowVersion.substr(0, colon);
+  if (rowVersion.size() <= 2) return std::nullopt;
+  return rowVersion.substr(0, rowVersion.size() - 2);
+}
+
 bool IdentificationMatches(std::string_view text, std::string_view rowVersion) {
-  const size_t a = text.find(':'), b = rowVersion.find(':');
-  if (a == std::string_view::npos || b == std::string_view::npos) return false;
-  return text.substr(0, a) == rowVersion.substr(0, b) && LastTwo(text) == LastTwo(rowVersion);
+  // A record filled from the list (or a file of its model) carries the
+  // row's own text, which names that row whatever its form.
+  if (text == rowVersion && text.size() > 2) return true;
+  const size_t colon = text.find(':');
+  const std::optional<std::string_view> rowPart = RowModelPart(rowVersion);
+  if (colon == std::string_view::npos || !rowPart) return false;
+  return text.substr(0, colon) == *rowPart && LastTwo(text) == LastTwo(rowVersion);
 }
 
 int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader) {
@@ -158,6 +170,32 @@ bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& r
   tarnel::BlockModel block = BlockModelOf(*kit, *model, modelLines);
   block.defaultPin = defaultPin.c_str();
   return tarnel::PutLinkKeysOverBlock(block, keys, FamilyBlock(*kit, image));
+}
+
+bool FileImageAsLibrarySends(const std::string& programFolder, const READER_INFO& reader,
+                             int modelLines, const std::string& defaultPin,
+                             std::span<uint8_t> image) {
+  // Without the model's definition nothing tells how to read the block: it
+  // goes as the file holds it.
+  const std::unique_ptr<ModelState> model = ModelSettings(programFolder, reader);
+  if (!model) return true;
+  const tarnel::FamilyKit& kit = *KitOfReader(reader);
+  const std::span<uint8_t> block = FamilyBlock(kit, image);
+  const tarnel::ParamImageEnv env =
+      tarnel::ModelImageEnv(kit.image, modelLines, model->wide, nullptr);
+  // The library opens a file over the model's default file.
+  const tarnel::SettingFileFormat& format = ConfigFileFormatOf(reader);
+  const std::string defaults =
+      tarnel::DefaultFilePath(programFolder, FieldView(reader.modelName), ".dat");
+  tarnel::SETTING_FILE_INFO info;
+  std::vector<uint8_t> defaultImage(format.ImageBytes());
+  if (!defaults.empty() && tarnel::ReadDatFile(defaults, info, defaultImage, true, format))
+    (void)tarnel::ParamImageToSettings(FamilyBlock(kit, std::span(defaultImage)), model->settings,
+                                       env);
+  if (!tarnel::ParamImageToSettings(block, model->settings, env)) return false;
+  const std::vector<uint8_t> base(block.begin(), block.end());
+  return tarnel::BuildOutputImage(kit.image, modelLines, model->wide, base, block, model->settings,
+                                  defaultPin.c_str());
 }
 
 tarnel::BluetoothKeys ReaderBluetoothKeys(const std::string& programFolder,

@@ -3,6 +3,7 @@
 // ini/model.dat and the model definitions ini/<model>.ini in the folder of
 // the calling program.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,9 +15,14 @@
 
 namespace voskel {
 
+// The model part of a row's parameter version: the text before its first
+// ':', or, where the list gives the short form without a label ("NVB4B07"),
+// the text before its two version digits. None for a text of two or fewer.
+std::optional<std::string_view> RowModelPart(std::string_view rowVersion);
+
 // An identification text ("<model part>:<rest>") matches a row's parameter
-// version when both hold ':', their model parts are equal and their last
-// two characters too.
+// version when the text holds ':', its model part is the row's and their
+// last two characters are equal, or when it is the row's own text.
 bool IdentificationMatches(std::string_view text, std::string_view rowVersion);
 
 // Fills `record` whole from the first matching row (the reported model
@@ -46,6 +52,14 @@ bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& r
 // the reader's model; `image` holds the file's Data lines, `defaultPin` the
 // PIN its library configures for a security turned off. False when the
 // family's library could not send the file.
+// The block a file sends, as the family's library sends it after opening
+// the file: the model's defaults, the file's image read over them and the
+// settings written back over that image (as it is without the model's
+// definition). False when the family's library could not convert it.
+bool FileImageAsLibrarySends(const std::string& programFolder, const READER_INFO& reader,
+                             int modelLines, const std::string& defaultPin,
+                             std::span<uint8_t> image);
+
 bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& reader,
                           int modelLines, const tarnel::FileLinkKeys& keys,
                           const std::string& defaultPin, std::span<uint8_t> image);

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/files/bluetooth_keys_check.h"
+#include "settings/core/files/model_ident.h"
 #include "settings/core/files/model_scramble.h"
 #include "settings/core/files/parameter_lines.h"
 #include "settings/kit/family_kit.h"
@@ -118,6 +119,12 @@ std::string AgentModelText(const READER_INFO& reader) {
   // look-ups of both libraries find the file's row; without one, the label
   // is built from the reported name and the interface letter.
   const std::string_view row = FieldView(reader.paramVersion);
+  // A row in the short form names no label: the file carries the row's
+  // identification as the settings libraries write it, which their model
+  // check of a file asks for.
+  if (!row.empty() && row.size() <= tarnel::kShortParamVersionMax &&
+      row.find(':') == std::string_view::npos)
+    return tarnel::BuildModelIdentText({FieldView(reader.code), FieldView(reader.column8), row});
   std::string label;
   if (const size_t colon = row.find(':'); colon != std::string_view::npos) {
     label = std::string(row.substr(0, colon));

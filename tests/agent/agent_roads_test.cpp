@@ -112,7 +112,9 @@ std::unique_ptr<tarnel_test::AppliedModel> OpenInLibrary(const tarnel::FamilyKit
   context.imageToSettings = tarnel::ParamImageReaderFor(kit.image, &m->wide, nullptr);
   context.dataFolder = BinFolder();
   if (!tarnel::LoadDatFile(context, path, m->info, m->image, *m->current)) {
-    ADD_FAILURE() << "the family's library refuses the file";
+    ADD_FAILURE() << "the family's library refuses the file"
+                  << ::testing::PrintToString(box.shown.empty() ? std::string()
+                                                                : box.shown.back().text);
     return nullptr;
   }
   EXPECT_TRUE(box.shown.empty());
@@ -626,6 +628,63 @@ TEST(AgentRoads, AFileTurningSecurityOffSendsTheConfiguredPinOnEveryRoad) {
   EXPECT_EQ(std::vector<uint8_t>(agentSent.begin(), agentSent.begin() + used),
             std::vector<uint8_t>(librarySends.begin(), librarySends.begin() + used))
       << "both roads send the same block";
+}
+
+// A row giving its parameter version in the short form ("NVB4B07", no
+// label) is still the reader's: the agent identifies it, reads it into a
+// file and writes that file back.
+TEST(AgentRoads, ARowInTheShortFormIdentifiesItsReader) {
+  for (const char* model : {"NVB41BC07", "NVR45U07"}) {
+    SCOPED_TRACE(model);
+    ModelAgent rig(model);
+    ASSERT_TRUE(rig.Ready());
+    const std::string dat = rig.Path("reader.dat");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(dat), kOk);
+    const std::vector<uint8_t> held = rig.DeviceImage();
+    rig.SetDeviceImage(std::vector<uint8_t>(held.size(), 0xAA));
+    EXPECT_EQ(rig.agent->UpdateScannerConfiguration(dat), kOk);
+    const size_t used = rig.record.lineCount * 16;
+    EXPECT_TRUE(std::equal(held.begin(), held.begin() + used, rig.DeviceImage().begin()));
+  }
+}
+
+// One file configures the reader alike on both roads: what the agent sends
+// is the block the family's library sends after opening the file (the
+// window's "Update set data"), for the shipped default file, a file the agent
+// wrote and a file whose header and terminator counts disagree with their
+// characters (the library counts them from the characters).
+TEST(AgentRoads, AFileSendsTheBlockItsLibrarySends) {
+  for (const Road& road : {Road{"NVB41BC07", &tarnel::FamilyDKit}, kRoads[1], kRoads[0]}) {
+    SCOPED_TRACE(road.model);
+    ModelAgent rig(road.model);
+    ASSERT_TRUE(rig.Ready());
+    const std::string defaults =
+        plat::JoinPath(BinFolder(), std::string("DefaultFiles/") + road.model + ".dat");
+    const std::string read = rig.Path("reader.dat"), miscounted = rig.Path("miscounted.dat");
+    ASSERT_EQ(rig.agent->GetConfigDatFromScanner(read), kOk);
+    // Byte 416 (the header) and 424 (the terminator) begin line 27 and its
+    // second half: their count bits say 7 characters.
+    std::string text = tarnel_test::ReadWholeFile(defaults);
+    const size_t at = text.find("\nData27=");
+    ASSERT_NE(at, std::string::npos);
+    text[at + 9] = 'E';
+    text[at + 8 + 1 + 16] = 'E';
+    ASSERT_TRUE(plat::WriteFileAtomically(miscounted, text));
+    for (const std::string& file : {defaults, read, miscounted}) {
+      SCOPED_TRACE(file);
+      const tarnel::FamilyKit& kit = road.kit();
+      const auto opened = OpenInLibrary(kit, rig.record, file);
+      ASSERT_TRUE(opened);
+      std::vector<uint8_t> sent(opened->image.size(), 0);
+      ASSERT_TRUE(tarnel::BuildOutputImage(kit.image, opened->info.lineCount, opened->wide,
+                                           opened->image, sent, *opened->current, nullptr));
+      rig.SetDeviceImage(std::vector<uint8_t>(sent.size(), 0xAA));
+      ASSERT_EQ(rig.agent->UpdateScannerConfiguration(file), kOk);
+      const std::vector<uint8_t> held = rig.DeviceImage();
+      const size_t used = static_cast<size_t>(opened->info.lineCount) * 16;
+      for (size_t i = 0; i < used; ++i) EXPECT_EQ(held[i], sent[i]) << "byte " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -255,13 +255,15 @@ TEST_F(HeadlessExports, AgentConvertsThroughTheFamilyLibrary) {
   EXPECT_EQ(Run("Voskel.so", "ConvertAdfDatToTxt", BinFolder() + "/DefaultFiles/RV41U10.adf",
                 folder + "/a.txt"),
             "2\n");
-  // A file without a Model value, one of no known family, one the library refuses.
+  // A file without a Model value; a short-form row's file, whose family the
+  // agent finds and whose converter takes no version without a label; one
+  // the library refuses.
   const std::string noModel = folder + "/nomodel.dat";
   ASSERT_TRUE(plat::WriteFileAtomically(noModel, "[PARAMETERS]\r\nCount=1\r\n"));
   EXPECT_EQ(Run("Voskel.so", "ConvertConfigDatToTxt", noModel, text), "1\n");
   EXPECT_EQ(
       Run("Voskel.so", "ConvertConfigDatToTxt", BinFolder() + "/DefaultFiles/NVR45U07.dat", text),
-      "4\n");
+      "3\n");
   const std::string damaged = WriteUserDatFile();
   std::string content = ReadWholeFile(damaged);
   content.replace(content.find("Data5="), 6, "Data5=0\r\nX=");

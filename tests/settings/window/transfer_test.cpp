@@ -15,10 +15,12 @@
 #include <cstring>
 #include <functional>
 
+#include "agent/model_lookup.h"
 #include "launch_data/model_list.h"
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
+#include "settings/core/files/dat_file.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -255,6 +257,51 @@ TEST_F(TransferTest, UpdateSetDataWritesTheModelsLinesAndRetriesANakedSet) {
   });
   EXPECT_TRUE(W().isEnabled());
   EXPECT_FALSE(W().WaitWindow()->isVisible());
+}
+
+// One file configures the reader alike on both roads: "Update set data"
+// sends an opened file's block as the agent's write sends that file, also
+// where the file's header and terminator counts disagree with their
+// characters (bytes 416 and 424).
+TEST_F(TransferTest, UpdateSetDataSendsAFileAsTheAgentDoes) {
+  ASSERT_FALSE(rig.Start("NVB41BC07").has_value());
+  // A file saved under each interface item (the direct Bluetooth keyboard,
+  // the charger's USB keyboard and serial), and each with miscounted strings.
+  std::vector<std::string> files;
+  for (const PageId item : {PageId::BluetoothKeyboard, PageId::Keyboard, PageId::Serial}) {
+    W().SelectTreeItem(W().FindPageTreeItem(item));
+    const std::string saved =
+        rig.folder.DataFolder() + "/saved" + std::to_string(files.size()) + ".dat";
+    rig.chosenFiles = {saved};
+    ASSERT_TRUE(W().SaveParameterFileAs()) << ::testing::PrintToString(rig.Texts());
+    std::string text;
+    ASSERT_TRUE(plat::ReadWholeFile(saved, text));
+    const size_t at = text.find("\nData27=");
+    ASSERT_NE(at, std::string::npos);
+    text[at + 9] = 'E';
+    text[at + 8 + 16 + 1] = 'E';
+    const std::string miscounted = saved + ".miscounted.dat";
+    ASSERT_TRUE(plat::WriteFileAtomically(miscounted, text));
+    files.push_back(saved);
+    files.push_back(miscounted);
+  }
+  voskel::READER_INFO reader{};
+  ASSERT_TRUE(voskel::LookupModelRecord(rig.folder.Path(), "NVB4B07", reader));
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    rig.messages.shown.clear();
+    rig.chosenFiles = {file};
+    W().OpenDatFile();
+    ASSERT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+    ASSERT_TRUE(W().BuildParamImage());
+    SETTING_FILE_INFO info;
+    std::vector<uint8_t> agent(FamilyDKit().fileFormat.ImageBytes(), 0);
+    ASSERT_TRUE(ReadDatFile(file, info, agent, false, FamilyDKit().fileFormat));
+    ASSERT_TRUE(
+        voskel::FileImageAsLibrarySends(rig.folder.Path(), reader, info.lineCount, "", agent));
+    for (int i = 0; i < info.lineCount * 16; ++i)
+      EXPECT_EQ(W().OutputImage()[i], agent[i]) << "byte " << i;
+  }
 }
 
 TEST_F(TransferTest, CommitAndVersionOutcomesOfASend) {
