@@ -21,15 +21,26 @@ struct ModelRow {
   std::string interfaceKind;
 };
 
+// The links a model list's interface letter names, with the [SERIALTYPE]
+// TYPE word of a definition on each; the first is the one any other letter
+// names.
+struct ListedLink {
+  std::string_view letter;
+  const char* typeWord;
+};
+inline constexpr ListedLink kListedLinks[] = {{"R", "RS-232C"}, {"U", "USB"}, {"B", "BLUETOOTH"}};
+
+inline const ListedLink& ListedLinkOf(std::string_view letter) {
+  for (const ListedLink& link : kListedLinks)
+    if (link.letter == letter) return link;
+  return kListedLinks[0];
+}
 // The link a model list's letter names: "U" USB, "B" Bluetooth, any other
 // RS-232C ("R").
 inline std::string_view ListedLinkKind(std::string_view letter) {
-  return letter == "U" || letter == "B" ? letter : "R";
+  return ListedLinkOf(letter).letter;
 }
 // The [SERIALTYPE] TYPE word of a definition on that link.
-inline const char* LinkWordOf(std::string_view letter) {
-  const std::string_view kind = ListedLinkKind(letter);
-  return kind == "U" ? "USB" : kind == "B" ? "BLUETOOTH" : "RS-232C";
-}
+inline const char* LinkWordOf(std::string_view letter) { return ListedLinkOf(letter).typeWord; }
 
 }  // namespace tarnel

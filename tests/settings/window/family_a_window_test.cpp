@@ -461,7 +461,7 @@ TEST_F(FamilyAWindow, KeyboardSideTurnsDataVerificationOffOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.model) + " " + c.link);
     SetKey(c.model, "FUNCTION", "KEY", "ON");
-    SetKey(c.model, "SERIALTYPE", "TYPE", c.link);
+    ASSERT_TRUE(testing::ProgramFolder::PutOnLink(rig.folder.Path(), c.model, c.link));
     CPrjTarnelDlg& w = Start(c.model);
     rig.messages.shown.clear();
     SETTINGS& s = w.CurrentSettings();

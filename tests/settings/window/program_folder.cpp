@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "launch_data/family_letter.h"
@@ -18,6 +20,7 @@
 #include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/model/model_definition.h"
+#include "settings/core/model/model_row.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/kit/launch_rows.h"
 #include "settings/kit/row_default_files.h"
@@ -64,6 +67,39 @@ ProgramFolder::ProgramFolder() {
 }
 
 ProgramFolder::~ProgramFolder() { QDir(QString::fromStdString(path_)).removeRecursively(); }
+
+bool ProgramFolder::PutOnLink(const std::string& folder, const std::string& model,
+                              const std::string& typeWord) {
+  std::string letter;
+  for (const ListedLink& link : kListedLinks)
+    if (typeWord == link.typeWord) letter = link.letter;
+  if (letter.empty()) return false;
+  const std::string list = folder + "/ini/model.dat";
+  std::string text;
+  if (!plat::ReadWholeFile(list, text)) return false;
+  std::istringstream in(text);
+  std::string out, line;
+  bool found = false;
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+      cells.push_back(line.substr(from, tab - from));
+    cells.push_back(line.substr(from));
+    // Columns: id, family, product, label, model name, in use, two codes,
+    // parameter version, interface, ...
+    if (line.rfind('#', 0) != 0 && cells.size() > 9 && cells[4] == model) {
+      cells[9] = letter;
+      found = true;
+      line.clear();
+      for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];
+    }
+    out += line + "\n";
+  }
+  return found && plat::WriteFileAtomically(list, out) &&
+         plat::WriteProfileString(folder + "/ini/" + model + ".ini", "SERIALTYPE", "TYPE",
+                                  typeWord);
+}
 
 bool ProgramFolder::WriteDefaultFile(const std::string& folder, const std::string& model,
                                      const std::string& paramVersion) {

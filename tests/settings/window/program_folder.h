@@ -14,6 +14,11 @@ class ProgramFolder {
   // Writes DefaultFiles/<model>.dat from the model's definition.
   static bool WriteDefaultFile(const std::string& folder, const std::string& model,
                                const std::string& paramVersion);
+  // Puts a model on another link, as a product of that link would be: its
+  // definition's TYPE word ("RS-232C", "USB", "BLUETOOTH") and the letter of
+  // its model-list row agree.
+  static bool PutOnLink(const std::string& folder, const std::string& model,
+                        const std::string& typeWord);
 
  private:
   std::string path_;

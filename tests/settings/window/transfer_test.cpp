@@ -185,8 +185,7 @@ TEST_F(TransferTest, TheLibraryHandsAReaderOfAnotherFamilyBackToTheLauncher) {
 // A Bluetooth reader without its charger: the connection dialog comes first
 // and its line settings are the ones the reader is woken on.
 TEST_F(TransferTest, BluetoothStartAsksForTheConnectionFirst) {
-  const std::string ini = rig.folder.Path() + "/ini/NVR45U07.ini";
-  plat::WriteProfileString(ini, "SERIALTYPE", "TYPE", "BLUETOOTH");
+  ASSERT_TRUE(testing::ProgramFolder::PutOnLink(rig.folder.Path(), "NVR45U07", "BLUETOOTH"));
   ASSERT_TRUE(testing::ProgramFolder::WriteDefaultFile(rig.folder.Path(), "NVR45U07", "NVR4U07"));
   // A reader that listens at 57600 baud only.
   sim::PtyReader bt(ReaderDevice::Kind::Reader, sim::LineSettings{57600, 8, 'N', 1});
