@@ -99,6 +99,19 @@ class ModelAgent {
   bool started = false;
 };
 
+// Loads `path` into `m` as the family's library opens a user's file over the
+// model's defaults; what it told goes to `box`.
+bool LoadInLibrary(const tarnel::FamilyKit& kit, const sim::ModelReader& record,
+                   const std::string& path, tarnel_test::AppliedModel& m,
+                   plat::RecordingMessageBox& box) {
+  tarnel::SettingFileContext context(kit.Files());
+  context.ui.messages = &box;
+  context.row = tarnel::ModelRowOf(record.row);
+  context.imageToSettings = tarnel::ParamImageReaderFor(kit.image, &m.wide, nullptr);
+  context.dataFolder = BinFolder();
+  return tarnel::LoadDatFile(context, path, m.info, m.image, *m.current);
+}
+
 // Opens `path` as the family's library opens a user's file over the model's
 // defaults; the settings it gives, or null with the failure recorded.
 std::unique_ptr<tarnel_test::AppliedModel> OpenInLibrary(const tarnel::FamilyKit& kit,
@@ -106,12 +119,7 @@ std::unique_ptr<tarnel_test::AppliedModel> OpenInLibrary(const tarnel::FamilyKit
                                                          const std::string& path) {
   auto m = tarnel_test::ApplyFamilySampleModel(kit, launch::Str(record.row.modelName));
   plat::RecordingMessageBox box;
-  tarnel::SettingFileContext context(kit.Files());
-  context.ui.messages = &box;
-  context.row = tarnel::ModelRowOf(record.row);
-  context.imageToSettings = tarnel::ParamImageReaderFor(kit.image, &m->wide, nullptr);
-  context.dataFolder = BinFolder();
-  if (!tarnel::LoadDatFile(context, path, m->info, m->image, *m->current)) {
+  if (!LoadInLibrary(kit, record, path, *m, box)) {
     ADD_FAILURE() << "the family's library refuses the file"
                   << ::testing::PrintToString(box.shown.empty() ? std::string()
                                                                 : box.shown.back().text);
@@ -216,12 +224,7 @@ bool LibraryOpens(const tarnel::FamilyKit& kit, const sim::ModelReader& record,
                   const std::string& path) {
   auto m = tarnel_test::ApplyFamilySampleModel(kit, launch::Str(record.row.modelName));
   plat::RecordingMessageBox box;
-  tarnel::SettingFileContext context(kit.Files());
-  context.ui.messages = &box;
-  context.row = tarnel::ModelRowOf(record.row);
-  context.imageToSettings = tarnel::ParamImageReaderFor(kit.image, &m->wide, nullptr);
-  context.dataFolder = BinFolder();
-  return tarnel::LoadDatFile(context, path, m->info, m->image, *m->current);
+  return LoadInLibrary(kit, record, path, *m, box);
 }
 
 // The agent's file of the reader with its [PARAMETERS] lines edited: one

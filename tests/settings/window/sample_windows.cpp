@@ -55,6 +55,20 @@ std::vector<SampleCase> SampleCasesOf(char family) {
   return out;
 }
 
+std::vector<SampleCase> EverySampleCase() {
+  std::vector<SampleCase> out;
+  for (char family : {'D', 'A', 'B'})
+    for (const SampleCase& c : SampleCasesOf(family)) out.push_back(c);
+  return out;
+}
+
+std::vector<SampleCase> EverySampleInEnglish() {
+  std::vector<SampleCase> out;
+  for (char family : {'D', 'A', 'B'})
+    for (const std::string& model : SampleModels(family)) out.push_back({model, "en_US.UTF-8"});
+  return out;
+}
+
 const char* LanguageName(const SampleCase& c) {
   return c.language[0] == 'j' ? "Japanese" : "English";
 }

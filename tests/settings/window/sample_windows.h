@@ -37,6 +37,9 @@ inline void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.model << "
 
 // Every model of the family in English and in Japanese.
 std::vector<SampleCase> SampleCasesOf(char family);
+// Every model of families D, A and B, in both languages or in English only.
+std::vector<SampleCase> EverySampleCase();
+std::vector<SampleCase> EverySampleInEnglish();
 std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info);
 const char* LanguageName(const SampleCase& c);
 

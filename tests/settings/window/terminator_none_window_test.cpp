@@ -119,14 +119,8 @@ TEST_P(TerminatorNoneWindow, HoldsThePageOnceAndSaysWhy) {
   Run(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleModels, TerminatorNoneWindow, ::testing::ValuesIn([] {
-                           std::vector<SampleCase> all;
-                           for (char family : {'D', 'A', 'B'})
-                             for (const SampleCase& c : testing::SampleCasesOf(family))
-                               all.push_back(c);
-                           return all;
-                         }()),
-                         testing::SampleCaseName);
+INSTANTIATE_TEST_SUITE_P(SampleModels, TerminatorNoneWindow,
+                         ::testing::ValuesIn(testing::EverySampleCase()), testing::SampleCaseName);
 
 }  // namespace
 }  // namespace tarnel

@@ -168,15 +168,7 @@ TEST_P(TrueGreying, AGreyedControlsChangeIsNotSaved) {
   RecordProperty("greyed", greyed);
 }
 
-std::vector<SampleCase> AllSamples() {
-  std::vector<SampleCase> out;
-  for (char family : {'D', 'A', 'B'})
-    for (const std::string& model : testing::SampleModels(family))
-      out.push_back({model, "en_US.UTF-8"});
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Samples, TrueGreying, ::testing::ValuesIn(AllSamples()),
+INSTANTIATE_TEST_SUITE_P(Samples, TrueGreying, ::testing::ValuesIn(testing::EverySampleInEnglish()),
                          [](const ::testing::TestParamInfo<SampleCase>& info) {
                            return info.param.model;
                          });
