@@ -83,12 +83,12 @@ class TerminatorNoneWindow : public ::testing::TestWithParam<SampleCase> {
       ASSERT_TRUE(Click(w, PageId::Psfix));
       FramePage& page = *w.CurrentPage();
       QAbstractButton* on = page.Button(kPrefixOn);
-      if (!on || !on->isEnabled()) GTEST_SKIP() << "no prefix on this model";
+      ASSERT_TRUE(on && on->isEnabled()) << "no prefix to tick";
       if (!on->isChecked()) on->click();
       page.Button(kPrefixSelect)->click();
       ASSERT_EQ(page.Box(kPrefixBox)->text().toStdString(), "~");
     }
-    if (!ChooseNone(w)) GTEST_SKIP() << "no \"NONE\" terminator on this model";
+    ASSERT_TRUE(ChooseNone(w)) << "no \"NONE\" terminator to choose";
     const auto away = [&] {
       Leave(rig, "the page tree", [&](const auto&) { return Click(w, PageId::Psfix); });
     };

@@ -32,6 +32,7 @@ namespace tarnel {
 namespace {
 
 using testing::Chooses;
+using testing::InterfaceItems;
 using testing::ItemOf;
 using testing::NeutralPage;
 using testing::PagesOf;
@@ -143,10 +144,7 @@ TEST_P(TrueGreying, AGreyedControlsChangeIsNotSaved) {
   w.show();
   QApplication::setActiveWindow(&w);
   sample_->Release();
-  std::vector<int> items;
-  for (int page : PagesOf(w))
-    if (Chooses(w, page)) items.push_back(page);
-  if (items.empty()) items.push_back(NeutralPage(w, 0));
+  const std::vector<int> items = InterfaceItems(w);
   int greyed = 0;
   for (int item : items) {
     ASSERT_TRUE(Visit(w, item));

@@ -47,6 +47,7 @@ namespace tarnel {
 namespace {
 
 using testing::Chooses;
+using testing::InterfaceItems;
 using testing::ItemOf;
 using testing::Kept;
 using testing::NeutralPage;
@@ -380,10 +381,7 @@ TEST_P(UnseenSharedBits, NoTwoShownSettingsWriteTheSameBits) {
   w.show();
   QApplication::setActiveWindow(&w);
   sample_->Release();
-  std::vector<int> items;
-  for (int page : PagesOf(w))
-    if (Chooses(w, page)) items.push_back(page);
-  if (items.empty()) items.push_back(NeutralPage(w, 0));
+  const std::vector<int> items = InterfaceItems(w);
   const bool familyA = sample_->Family().letter == 'A';
   const std::span<const LinkChoice> links = familyA ? std::span<const LinkChoice>(kLinkChoicesA)
                                                     : std::span<const LinkChoice>(kLinkChoicesDB);

@@ -223,6 +223,14 @@ int NeutralPage(CPrjTarnelDlg& w, int page) {
   return page;
 }
 
+std::vector<int> InterfaceItems(CPrjTarnelDlg& w) {
+  std::vector<int> items;
+  for (int page : PagesOf(w))
+    if (Chooses(w, page)) items.push_back(page);
+  if (items.empty()) items.push_back(NeutralPage(w, 0));
+  return items;
+}
+
 std::vector<std::string> PagesWithoutAChoice(CPrjTarnelDlg& w) {
   std::vector<std::string> found;
   const std::vector<int> pages = PagesOf(w);

@@ -60,6 +60,9 @@ QTreeWidgetItem* ItemOf(CPrjTarnelDlg& w, int page);
 bool Chooses(CPrjTarnelDlg& w, int page);
 // The first page of the tree, other than `page`, whose showing chooses nothing.
 int NeutralPage(CPrjTarnelDlg& w, int page);
+// The pages whose showing chooses an interface, in tree order; a tree without
+// one gives its first neutral page, so a walk over them has one round.
+std::vector<int> InterfaceItems(CPrjTarnelDlg& w);
 
 // Every page of the tree shown in turn, as a user walks it, with what
 // WithoutAChoice finds on each.
