@@ -6,11 +6,16 @@
 // written with each variation; a block that changes fails.
 // A radio greyed for a value the block cannot tell from the setting's
 // others is the probe's own answer, and not varied here.
+// The walk proves it looked: every page of the tree is shown, every control
+// the probe says the block does not hold and the page shows is among those
+// varied, and each of them is varied at least once; how many each sample
+// varied is recorded.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTreeWidget>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -99,16 +104,49 @@ class TrueGreying : public ::testing::TestWithParam<SampleCase> {
     return out;
   }
 
+  // The controls the page shows whose settings the block does not hold, as
+  // the probe answers for the record: every binding that stores the control
+  // has fields, none of them held. Radios greyed for a value are left out,
+  // as above.
+  std::vector<int> NotHeldShown(CPrjTarnelDlg& w, FramePage& page) {
+    HeldFieldsProbe& probe = w.HeldProbe(w.CurrentSettings());
+    std::map<int, bool> held;
+    std::set<int> choiceGreyed;
+    for (const BindingPtr& b : page.Declaration().bindings) {
+      const std::vector<FieldChoice> choices = b->Choices();
+      const bool choicesLost =
+          !choices.empty() && std::none_of(choices.begin(), choices.end(),
+                                           [&](const auto& c) { return probe.HoldsChoice(c); });
+      const std::vector<FieldRef> fields = b->Fields();
+      const bool anyHeld =
+          std::any_of(fields.begin(), fields.end(), [&](FieldRef f) { return probe.Holds(f); });
+      for (int id : b->Controls()) {
+        if (choicesLost) choiceGreyed.insert(id);
+        if (!fields.empty()) held[id] = held[id] || anyHeld;
+      }
+    }
+    std::vector<int> out;
+    for (const auto& [id, anyHeld] : held) {
+      const QWidget* control = page.Control(id);
+      if (!anyHeld && !choiceGreyed.count(id) && control && control->isVisibleTo(&page))
+        out.push_back(id);
+    }
+    return out;
+  }
+
   // Each binding that stores the control, varied from the record as the
-  // window holds it; what a variation changes in the saved block.
-  void ExpectNotSaved(CPrjTarnelDlg& w, FramePage& page, int control, const std::string& where) {
+  // window holds it; what a variation changes in the saved block. The
+  // bindings varied.
+  int ExpectNotSaved(CPrjTarnelDlg& w, FramePage& page, int control, const std::string& where) {
     const auto state = std::make_unique<SETTINGS>(w.CurrentSettings());
     const std::vector<uint8_t> saved = SavedBlock(w, *state);
     auto varied = std::make_unique<SETTINGS>();
+    int bindings = 0;
     for (const BindingPtr& b : page.Declaration().bindings) {
       const std::vector<int> ids = b->Controls();
       const std::vector<FieldRef> fields = b->Fields();
       if (fields.empty() || std::find(ids.begin(), ids.end(), control) == ids.end()) continue;
+      ++bindings;
       const auto vary = [&](auto change, const std::string& how) {
         *varied = *state;
         change(*varied);
@@ -132,6 +170,7 @@ class TrueGreying : public ::testing::TestWithParam<SampleCase> {
             true_ = vary([&](SETTINGS& r) { f.set(r, f.get(r) ^ flip); },
                          "its field's bit " + std::to_string(flip));
     }
+    return bindings;
   }
 
   testing::WindowRig rig;
@@ -139,31 +178,56 @@ class TrueGreying : public ::testing::TestWithParam<SampleCase> {
 };
 
 TEST_P(TrueGreying, AGreyedControlsChangeIsNotSaved) {
-  ASSERT_FALSE(rig.Start(GetParam().model).has_value()) << ::testing::PrintToString(rig.Texts());
+  const std::string& model = GetParam().model;
+  ASSERT_FALSE(rig.Start(model).has_value()) << ::testing::PrintToString(rig.Texts());
   CPrjTarnelDlg& w = *rig.window;
   w.show();
   QApplication::setActiveWindow(&w);
   sample_->Release();
   const std::vector<int> items = InterfaceItems(w);
-  int greyed = 0;
+  std::set<int> looked;
+  int notHeld = 0;  // the probe's count
+  int varied = 0;   // greyed as not held, and varied
   for (int item : items) {
     ASSERT_TRUE(Visit(w, item));
     const std::string name =
         "interface item " + std::to_string(item) + " \"" + ItemOf(w, item)->text(0).toStdString();
     for (int page : PagesOf(w)) {
       if (Chooses(w, page) && page != item) continue;
-      if (!Visit(w, page)) continue;
+      if (!Visit(w, page)) {
+        ADD_FAILURE() << model << ", " << name << "\": page " << page << " is not shown";
+        continue;
+      }
+      looked.insert(page);
       FramePage& p = *w.CurrentPage();
       const std::string where = name + "\", page " + std::to_string(page) + " \"" +
                                 ItemOf(w, page)->text(0).toStdString() + "\"";
-      for (int control : GreyedForFields(w, p)) {
-        ++greyed;
-        ExpectNotSaved(w, p, control, where);
+      const std::vector<int> greyed = GreyedForFields(w, p);
+      for (int control : NotHeldShown(w, p)) {
+        ++notHeld;
+        EXPECT_TRUE(std::count(greyed.begin(), greyed.end(), control))
+            << model << ", " << where << ": control " << control
+            << " holds nothing the block keeps, but is not greyed as not held: not looked at";
+      }
+      for (int control : greyed) {
+        ++varied;
+        EXPECT_GT(ExpectNotSaved(w, p, control, where), 0)
+            << model << ", " << where << ": control " << control
+            << " is greyed as not held, but no binding with fields stores it: nothing varied";
       }
     }
     Visit(w, NeutralPage(w, item));
   }
-  RecordProperty("greyed", greyed);
+  for (int page : PagesOf(w))
+    EXPECT_TRUE(looked.count(page)) << model << ": page " << page << " was never looked at";
+  // A sample whose block leaves settings out that its pages show varies at
+  // least those; one that leaves none out has nothing to vary.
+  if (notHeld > 0) {
+    EXPECT_GT(varied, 0) << model << " varied no greyed control";
+  }
+  RecordProperty("pages", static_cast<int>(looked.size()));
+  RecordProperty("notHeld", notHeld);
+  RecordProperty("varied", varied);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, TrueGreying, ::testing::ValuesIn(testing::EverySampleInEnglish()),
