@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "launch_data/model_list.h"
@@ -217,40 +218,80 @@ TEST_F(ModelApplication, DefinitionThatIsNoneOpensOnTheLinkOfTheRow) {
   plat::SetProgramFolderForTests(BinFolder());
 }
 
+std::vector<std::string> Texts(const plat::RecordingMessageBox& box) {
+  std::vector<std::string> out;
+  for (const plat::MessageRequest& m : box.shown) out.push_back(m.text);
+  return out;
+}
+
+// Whether the model's default files still fit the definition as it reads
+// now: loaded over it, as a model starts, without a word (a definition
+// that does not read whole fits none). The build made them from the whole
+// definition. `fit` gets the record they give.
+bool DefaultFilesFit(const MTYPE_DATA& row, Window& fit) {
+  plat::RecordingMessageBox quiet;
+  const SettingFileContext context = ContextFor(row, quiet, fit);
+  const FamilyProfile& family = *context.family.profile;
+  InitSettings(*fit.current, family);
+  if (!LoadModelDefinition(context.ui, *fit.current, fit.wide, row.modelName, family, nullptr, {},
+                           row.interfaceKind))
+    return false;
+  fit.wide.seriesName = row.productName;
+  ApplyFamilyFactoryValues(*fit.current, family);
+  if (fit.current->Head.availPellux == 1 &&
+      !LoadDefaultAdfFile(context, row.modelName, fit.info, *fit.adf, *fit.current))
+    return false;
+  return LoadDefaultDatFile(context, row.modelName, fit.info, fit.image, *fit.current) &&
+         quiet.shown.empty();
+}
+
 // A definition cut short at any line end still reads, saying less than the
-// one its default files were made from: it opens on its own where they fit
-// it, and is told as the damaged definition (never as a failed default file)
-// where they do not, the model then on the link of its row.
-TEST_F(ModelApplication, ACutDefinitionIsToldAsTheDamagedDefinition) {
+// one its default files were made from. Where those files still fit it, it
+// is whole: the model opens on it without a word. Where they do not, it is
+// told as the damaged definition (never as a failed default file) and the
+// model opens on the link of its row. Every cut of every model is one or
+// the other, and the shipped definitions give cuts of both kinds.
+TEST_F(ModelApplication, ACutDefinitionOpensWholeWhereItsDefaultFilesFitElseIsToldAsDamaged) {
   tarnel_test::TempFolder dir;
   std::filesystem::copy(plat::JoinPath(BinFolder(), "ini"), dir.Path() / "ini");
   std::filesystem::copy(plat::JoinPath(BinFolder(), "DefaultFiles"), dir.Path() / "DefaultFiles");
   plat::SetProgramFolderForTests(dir.Path().string());
-  int told = 0;
+  int whole = 0, damaged = 0;
   for (const MTYPE_DATA& row : rows) {
     const std::string model = row.modelName;
     const std::string path = (dir.Path() / "ini" / (model + ".ini")).string();
-    std::string whole;
-    ASSERT_TRUE(plat::ReadWholeFile(path, whole));
-    for (size_t cut = whole.find('\n'); cut != std::string::npos; cut = whole.find('\n', cut + 1)) {
-      const size_t line = cut == 0 ? 0 : whole.rfind('\n', cut - 1) + 1;
-      SCOPED_TRACE(model + " cut after \"" + whole.substr(line, cut - line) + "\"");
-      std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, cut + 1);
+    std::string text;
+    ASSERT_TRUE(plat::ReadWholeFile(path, text));
+    for (size_t cut = text.find('\n'); cut != std::string::npos; cut = text.find('\n', cut + 1)) {
+      const size_t line = cut == 0 ? 0 : text.rfind('\n', cut - 1) + 1;
+      SCOPED_TRACE(model + " cut after \"" + text.substr(line, cut - line) + "\"");
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, cut + 1);
+      Window fit;
+      const bool fits = DefaultFilesFit(row, fit);
       box.shown.clear();
       Window w;
       ASSERT_EQ(ApplyModelData(ContextFor(row, box, w), w.state), ModelApplyResult::Applied)
           << (box.shown.empty() ? "" : box.shown[0].text);
-      ASSERT_LE(box.shown.size(), 1u);
-      if (box.shown.empty()) continue;
-      ++told;
-      EXPECT_EQ(box.shown[0].text,
-                FormatResString(ids::kModelDefinitionUnreadable, {ModelDefinitionPath(model)}));
+      if (fits) {
+        ++whole;
+        EXPECT_EQ(Texts(box), std::vector<std::string>{}) << "its default files fit it";
+        EXPECT_EQ(std::memcmp(w.current.get(), fit.current.get(), sizeof(SETTINGS)), 0)
+            << "not opened on the cut definition with its default files";
+        continue;
+      }
+      ++damaged;
+      EXPECT_EQ(Texts(box), std::vector<std::string>{FormatResString(
+                                ids::kModelDefinitionUnreadable, {ModelDefinitionPath(model)})})
+          << "its default files do not fit it";
       const std::string_view link = row.interfaceKind;
       EXPECT_EQ(w.current->Head.interfaceType, link == "U" ? 0 : link == "B" ? 2 : 1);
     }
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
-  EXPECT_GT(told, 0);
+  EXPECT_GT(whole, 0) << "no cut opened whole";
+  EXPECT_GT(damaged, 0) << "no cut was told as damaged";
+  RecordProperty("whole", whole);
+  RecordProperty("damaged", damaged);
   plat::SetProgramFolderForTests(BinFolder());
 }
 
