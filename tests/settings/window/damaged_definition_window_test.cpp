@@ -1,6 +1,7 @@
 // A model definition that is damaged, or missing, in every family: the
 // window says so once and opens the model on the link of its model-list row,
-// at the start and through Set → Options, with every tree item named.
+// at the start and through Set → Options, with every tree item named and the
+// interface items the model offers on its whole definition.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "tests/settings/window/model_launch.h"
 #include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/window_rig.h"
+#include "tests/settings/window/window_view.h"
 #include "tests/support/damaged_definitions.h"
 
 namespace tarnel {
@@ -73,10 +76,22 @@ Damage Removed() {
   return [](std::string) -> std::optional<std::string> { return std::nullopt; };
 }
 
+// The models whose interface items, on their whole definitions, a damaged
+// start offers together: the model's own, unless its row cannot tell them.
+using Like = std::vector<const char*>;
+
+// Family B's Bluetooth row cannot tell its reader with the adapter (and no
+// keyboard) from the one without: a damaged one offers what either does.
+const Like kFamilyBBluetooth = {"SQB15B07", "SQB16B07"};
+// Family D's Bluetooth row cannot tell the reader that comes with its
+// charger: a damaged one opens as the reader without.
+const Like kFamilyDBluetooth = {"NVB45B07"};
+
 struct DamageCase {
   const char* model;
   const char* what;
   Damage damage;
+  Like like = {};
 };
 
 // The shipped definitions, damaged as a user finds them: one character,
@@ -89,14 +104,14 @@ std::vector<DamageCase> Cases() {
       {"LM52U10", "one character", Replace("TYPE=USB", "TYPE=U5B")},
       {"LM41B10", "garbled value", Garble("TYPE=BLUETOOTH", {7, 9})},
       {"NVB45B07", "garbled section", Garble("[SERIALTYPE]", {4, 5})},
-      {"SQB15B07", "garbled '='", Garble("TYPE=BLUETOOTH", {4})},
+      {"SQB15B07", "garbled '='", Garble("TYPE=BLUETOOTH", {4}), kFamilyBBluetooth},
       {"RV41U16", "garbled key", Garble("TYPE=USB", {1})},
       {"NVR41R08", "switch in lower case",
        Replace("VIA_CRADLE_USB_COM=ON", "VIA_CRADLE_USB_COM=on")},
       {"WP53R10", "switch misspelt", Replace("MODE=OFF", "MODE=0FF")},
-      {"NVB41BC07", "missing", Removed()},
+      {"NVB41BC07", "missing", Removed(), kFamilyDBluetooth},
       {"WP52U10", "missing", Removed()},
-      {"SQB16B07", "missing", Removed()},
+      {"SQB16B07", "missing", Removed(), kFamilyBBluetooth},
   };
   // Empty, UTF-16 and without a section, one family each.
   const char* wholeFileModels[] = {"NVR41R07", "RV41R09", "SQB10R07"};
@@ -121,8 +136,24 @@ std::vector<DamageCase> LessSaidCases() {
       {"RV52B10", "without its TYPE line", Cut("TYPE=BLUETOOTH", "\n")},
       {"WP43R10", "cut short", Cut("[ADF_SCRIPT]", "no end")},
       {"SQB12U07", "without its TYPE line", Cut("TYPE=USB", "\n")},
-      {"SQB16B07", "without its [SERIALTYPE] section", Cut("[SERIALTYPE]", "\n[")},
+      {"SQB16B07", "without its [SERIALTYPE] section", Cut("[SERIALTYPE]", "\n["),
+       kFamilyBBluetooth},
   };
+}
+
+// The interface items of the window's tree: what the first heading holds
+// and every item whose showing chooses an interface, each by its page and
+// name.
+std::set<std::string> InterfaceItemsOf(CPrjTarnelDlg& w) {
+  std::set<std::string> out;
+  const QTreeWidgetItem* first = w.Tree()->topLevelItem(0);
+  for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+    const int page = (*it)->data(0, Qt::UserRole).toInt();
+    if ((*it)->parent() != first && !(w.HasPage(page) && testing::Chooses(w, page))) continue;
+    out.insert(std::to_string(static_cast<int>(w.Pages().IdAt(page))) + " \"" +
+               (*it)->text(0).toStdString() + "\"");
+  }
+  return out;
 }
 
 class DamagedDefinitionWindow : public ::testing::TestWithParam<const char*> {
@@ -145,12 +176,42 @@ class DamagedDefinitionWindow : public ::testing::TestWithParam<const char*> {
   std::string PathOf(const std::string& model) const {
     return rig.folder.Path() + "/ini/" + model + ".ini";
   }
-  void Damage(const DamageCase& c) {
-    // The default files as the build writes them beside the program.
+  // The default files as the build writes them beside the program.
+  void WriteDefaultFiles(const std::string& model) {
     const DefaultFilesResult written = WriteRowDefaultFiles(
-        ModelRowOf(testing::RowOf(rig.folder.Path(), c.model)),
-        plat::IniDocument::Load(PathOf(c.model)), rig.folder.Path() + "/DefaultFiles");
+        ModelRowOf(testing::RowOf(rig.folder.Path(), model)),
+        plat::IniDocument::Load(PathOf(model)), rig.folder.Path() + "/DefaultFiles");
     ASSERT_TRUE(written.ok) << written.error;
+  }
+  // The family's kits in the rig.
+  void UseFamilyOf(const std::string& model) {
+    const testing::FamilyWindow& kits =
+        testing::FamilyWindowOf(launch::FamilyLetterOf(testing::RowOf(rig.folder.Path(), model)));
+    rig.kit = &kits.kit();
+    rig.windowKit = &kits.windowKit();
+  }
+  // The interface items of the model started on its whole definition.
+  std::set<std::string> WholeItems(const std::string& model) {
+    UseFamilyOf(model);
+    EXPECT_FALSE(rig.Start(model).has_value()) << model;
+    std::set<std::string> items =
+        rig.window ? InterfaceItemsOf(*rig.window) : std::set<std::string>{};
+    EXPECT_FALSE(items.empty()) << model << " shows no interface item on its whole definition";
+    rig.window.reset();
+    rig.messages.shown.clear();
+    return items;
+  }
+  // The interface items a damaged start of the case offers: those of its
+  // like models (its own where none is named) on their whole definitions.
+  void TakeWholeItems(const DamageCase& c) {
+    std::set<std::string>& items = expectedItems_[c.model];
+    const Like like = c.like.empty() ? Like{c.model} : c.like;
+    for (const char* model : like) {
+      WriteDefaultFiles(model);
+      items.merge(WholeItems(model));
+    }
+  }
+  void Damage(const DamageCase& c) {
     std::string text;
     ASSERT_TRUE(plat::ReadWholeFile(PathOf(c.model), text));
     if (const std::optional<std::string> damaged = c.damage(text))
@@ -176,6 +237,9 @@ class DamagedDefinitionWindow : public ::testing::TestWithParam<const char*> {
     const std::string_view kind = launch::Text(row.interfaceKind);
     EXPECT_EQ(w.CurrentSettings().Head.interfaceType, kind == "U" ? 0 : kind == "B" ? 2 : 1);
     EXPECT_EQ(launch::Str(Library().working.model.modelName), model);
+    // The link's stand-in offers the interface items the model's whole
+    // definition does, and no others.
+    EXPECT_EQ(InterfaceItemsOf(w), expectedItems_[model]) << "the interface items of " << model;
     for (int i = 0; i < w.Tree()->topLevelItemCount(); ++i) {
       EXPECT_GT(w.Tree()->topLevelItem(i)->childCount(), 0)
           << "a heading without a page: " << w.Tree()->topLevelItem(i)->text(0).toStdString();
@@ -226,7 +290,9 @@ class DamagedDefinitionWindow : public ::testing::TestWithParam<const char*> {
   // more.
   void ExpectEachToldOnceAndOpenOnItsLink(std::vector<DamageCase> all) {
     std::map<char, std::vector<DamageCase>> byFamily;
+    for (const DamageCase& c : all) TakeWholeItems(c);
     for (DamageCase& c : all) {
+      WriteDefaultFiles(c.model);
       Damage(c);
       byFamily[launch::FamilyLetterOf(testing::RowOf(rig.folder.Path(), c.model))].push_back(c);
     }
@@ -261,6 +327,8 @@ class DamagedDefinitionWindow : public ::testing::TestWithParam<const char*> {
   }
 
   WindowRig rig;
+  // By damaged model, the interface items its start offers.
+  std::map<std::string, std::set<std::string>> expectedItems_;
   QByteArray language_;
   QTimer bluetoothAnswerer_;
 };
