@@ -125,10 +125,12 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
   }
 
   // The focus into every enabled, visible box of the page in turn, then back
-  // to the tree.
-  void PassTheFocusThrough(QWidget* page, QTreeWidget* tree, const std::string& where) {
+  // to the tree; the boxes it went through.
+  int PassTheFocusThrough(QWidget* page, QTreeWidget* tree, const std::string& where) {
+    int boxes = 0;
     for (QWidget* box : page->findChildren<QWidget*>()) {
       if (!IsBox(box) || !box->isVisible() || !box->isEnabled()) continue;
+      ++boxes;
       box->setFocus(Qt::TabFocusReason);
       const QWidget* focus = QApplication::focusWidget();
       EXPECT_TRUE(focus == box || (focus && box->isAncestorOf(focus)))
@@ -139,12 +141,15 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
     tree->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(QApplication::focusWidget(), tree) << where << ": the focus stays on the page";
     ReportMessages(where + ", back to the tree");
+    return boxes;
   }
 
   // Every radio group the page shows has one of its shown buttons chosen. A
   // captionless hidden radio stands for "not chosen yet" where the block
-  // holds no value (the charger's link role is never read back).
-  static void ExpectEveryRadioGroupChosen(const QWidget* page, const std::string& where) {
+  // holds no value (the charger's link role is never read back). The groups
+  // looked at.
+  static int ExpectEveryRadioGroupChosen(const QWidget* page, const std::string& where) {
+    int groups = 0;
     for (const QButtonGroup* group : page->findChildren<QButtonGroup*>()) {
       const auto buttons = group->buttons();
       const bool shown = std::any_of(buttons.begin(), buttons.end(), [&](const QAbstractButton* b) {
@@ -152,9 +157,11 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
       });
       const QAbstractButton* checked = group->checkedButton();
       if (!shown || (checked && checked->text().isEmpty() && !checked->isVisibleTo(page))) continue;
+      ++groups;
       EXPECT_TRUE(checked && checked->isVisibleTo(page))
           << where << ": no choice in the group of " << buttons.front()->objectName().toStdString();
     }
+    return groups;
   }
 
   // A name a user can read: not empty, not a stand-in dash.
@@ -283,6 +290,7 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
     pages.push_back(pages.front());  // the last page left too
     std::string left = "the start page";
     std::set<int> visited;
+    int boxes = 0, groups = 0;
     for (int page : pages) {
       QTreeWidgetItem* item = w.FindPageTreeItem(page);
       ASSERT_NE(item, nullptr) << page;
@@ -301,9 +309,15 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
             << view->width() << "x" << view->height();
       }
       left = where;
-      PassTheFocusThrough(w.CurrentPage(), w.Tree(), where);
-      ExpectEveryRadioGroupChosen(w.CurrentPage(), where);
+      boxes += PassTheFocusThrough(w.CurrentPage(), w.Tree(), where);
+      groups += ExpectEveryRadioGroupChosen(w.CurrentPage(), where);
     }
+    // Every model's pages give the walk boxes to pass and choices to see.
+    EXPECT_GT(boxes, 0) << "the focus went through no box";
+    EXPECT_GT(groups, 0) << "no radio group was looked at";
+    RecordProperty("pages", static_cast<int>(visited.size()));
+    RecordProperty("boxes", boxes);
+    RecordProperty("radioGroups", groups);
   }
 
   // The window started with every page released; the pages the tree offers.
@@ -399,6 +413,7 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
     }
     // Every model sets some number on its pages.
     EXPECT_GT(tried, 0);
+    RecordProperty("numberBoxes", tried);
   }
 
   // The window as a user finds it with every page released and unfolded.
@@ -426,6 +441,7 @@ class SampleWalk : public ::testing::TestWithParam<SampleCase> {
                          << (*it)->parent()->text(0).toStdString() << "\" are both \""
                          << (*it)->text(0).toStdString() << "\"";
     }
+    EXPECT_FALSE(named.empty()) << "the tree names no page";
     if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
       w.grab().save(QString::fromUtf8(folder) + "/window_" + QString::fromStdString(model) + "_" +
                     testing::LanguageName(GetParam()) + ".png");

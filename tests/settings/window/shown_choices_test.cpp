@@ -51,13 +51,17 @@ class ShownChoices : public ::testing::TestWithParam<SampleCase> {
     answerer_.start();
   }
 
-  // The started window's pages, each released, walked in tree order.
+  // The started window's pages, each released, walked in tree order; every
+  // model's pages show some list or number box to look at.
   void ExpectEveryPageShowsAChoice(const testing::FamilyWindow& family) {
     const std::string& model = GetParam().model;
     ASSERT_FALSE(rig.Start(model).has_value()) << ::testing::PrintToString(rig.Texts());
     for (int command : family.releaseCommands) rig.window->RunCommand(command);
-    for (const std::string& problem : testing::PagesWithoutAChoice(*rig.window))
+    int looked = 0;
+    for (const std::string& problem : testing::PagesWithoutAChoice(*rig.window, &looked))
       ADD_FAILURE() << model << " " << testing::LanguageName(GetParam()) << ", " << problem;
+    EXPECT_GT(looked, 0) << model << ": no list, number box or text box was looked at";
+    RecordProperty("looked", looked);
   }
 
   WindowRig rig;

@@ -149,6 +149,12 @@ std::string ChoiceProblem(FramePage& p, const ControlDecl& c, QWidget* control) 
   }
 }
 
+// The kinds of control ChoiceProblem looks into.
+bool HoldsAChoice(ControlKind kind) {
+  return kind == ControlKind::Combo || kind == ControlKind::Tabs ||
+         kind == ControlKind::NumberBox || kind == ControlKind::LineBox;
+}
+
 }  // namespace
 
 PageView ViewOf(FramePage& p, const std::string& name) {
@@ -169,13 +175,14 @@ PageView ViewOf(FramePage& p, const std::string& name) {
   return v;
 }
 
-std::vector<std::string> WithoutAChoice(FramePage& p, const std::string& name) {
+std::vector<std::string> WithoutAChoice(FramePage& p, const std::string& name, int* looked) {
   TickShowingSwitches(p);
   std::vector<std::string> found;
   ForEachTab(p, [&](int tab) {
     for (const ControlDecl& c : p.Declaration().controls) {
       QWidget* control = p.Control(c.id);
       if (!control || !control->isVisibleTo(&p) || !control->isEnabledTo(&p)) continue;
+      if (looked && HoldsAChoice(c.kind)) ++*looked;
       if (const std::string problem = ChoiceProblem(p, c, control); !problem.empty())
         found.push_back(name + (tab ? ", tab " + std::to_string(tab) : "") + ": control " +
                         std::to_string(c.id) + " shows " + problem);
@@ -231,7 +238,7 @@ std::vector<int> InterfaceItems(CPrjTarnelDlg& w) {
   return items;
 }
 
-std::vector<std::string> PagesWithoutAChoice(CPrjTarnelDlg& w) {
+std::vector<std::string> PagesWithoutAChoice(CPrjTarnelDlg& w, int* looked) {
   std::vector<std::string> found;
   const std::vector<int> pages = PagesOf(w);
   if (pages.empty()) found.push_back("the tree offers no page");
@@ -244,7 +251,7 @@ std::vector<std::string> PagesWithoutAChoice(CPrjTarnelDlg& w) {
       found.push_back(name + " is not shown");
       continue;
     }
-    for (std::string& problem : WithoutAChoice(*w.CurrentPage(), name))
+    for (std::string& problem : WithoutAChoice(*w.CurrentPage(), name, looked))
       found.push_back(std::move(problem));
   }
   return found;

@@ -47,8 +47,10 @@ PageView ViewOf(FramePage& p, const std::string& name);
 // Each list, number box or text box the page shows enabled that holds no
 // value it offers (no entry chosen, an empty number, a number outside the
 // box's range, a text its box would not take), one line each; every tab of
-// a tabbed page looked at in turn.
-std::vector<std::string> WithoutAChoice(FramePage& p, const std::string& name);
+// a tabbed page looked at in turn. `looked` (optional) is raised by the
+// controls of those kinds looked at.
+std::vector<std::string> WithoutAChoice(FramePage& p, const std::string& name,
+                                        int* looked = nullptr);
 
 // The pages of the tree by number, in tree order.
 std::vector<int> PagesOf(CPrjTarnelDlg& w);
@@ -65,7 +67,8 @@ int NeutralPage(CPrjTarnelDlg& w, int page);
 std::vector<int> InterfaceItems(CPrjTarnelDlg& w);
 
 // Every page of the tree shown in turn, as a user walks it, with what
-// WithoutAChoice finds on each.
-std::vector<std::string> PagesWithoutAChoice(CPrjTarnelDlg& w);
+// WithoutAChoice finds on each (and, in `looked`, how many controls it
+// looked at).
+std::vector<std::string> PagesWithoutAChoice(CPrjTarnelDlg& w, int* looked = nullptr);
 
 }  // namespace tarnel::testing
