@@ -366,12 +366,22 @@ class UnseenSharedBits : public ::testing::TestWithParam<SampleCase> {
       std::cout << "trace: " << Case() << ", " << moment << ": " << settings.size() << " settings, "
                 << moved << " row bytes moved\n";
     }
+    // Every moment shows settings that move bits of the block: a walk that
+    // finds none compared nothing.
+    const auto moving = std::count_if(settings.begin(), settings.end(),
+                                      [](const Setting& s) { return !s.moved.empty(); });
+    EXPECT_GT(moving, 0) << Case() << ", " << moment << ": " << settings.size() << " settings on "
+                         << pages.size() << " pages, none moving a bit of the block";
+    ++moments_;
+    moving_ += static_cast<int>(moving);
     ExpectNoSharedBits(settings, moment);
     if (toggles) Reveal(w, item, pages, settings, moment + ", a toggle set");
   }
 
   testing::WindowRig rig;
   std::optional<testing::SampleWindow> sample_;
+  int moments_ = 0;  // walked
+  int moving_ = 0;   // settings that moved bits, over the moments
 };
 
 TEST_P(UnseenSharedBits, NoTwoShownSettingsWriteTheSameBits) {
@@ -401,7 +411,9 @@ TEST_P(UnseenSharedBits, NoTwoShownSettingsWriteTheSameBits) {
     }
     w.CurrentSettings() = *defaults;
   }
-  std::cout << Case() << ": "
+  RecordProperty("moments", moments_);
+  RecordProperty("movingSettings", moving_);
+  std::cout << Case() << ": " << moments_ << " moments, " << moving_ << " settings moving bits, "
             << std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()
             << " s\n";
 }
