@@ -91,8 +91,8 @@ DocxRead ReadDocx(const std::filesystem::path& docx, const std::filesystem::path
   return read;
 }
 
-std::string DecodeTiled(const std::vector<std::filesystem::path>& pictures,
-                        const std::filesystem::path& scratch) {
+std::filesystem::path TilePictures(const std::vector<std::filesystem::path>& pictures,
+                                   const std::filesystem::path& scratch) {
   std::vector<QImage> images;
   int width = 0, height = 0;
   for (const auto& p : pictures) {
@@ -111,6 +111,12 @@ std::string DecodeTiled(const std::vector<std::filesystem::path>& pictures,
   painter.end();
   const std::filesystem::path file = scratch / "tiled.png";
   tiled.save(QString::fromStdString(file.string()));
+  return file;
+}
+
+std::string DecodeTiled(const std::vector<std::filesystem::path>& pictures,
+                        const std::filesystem::path& scratch) {
+  const std::filesystem::path file = TilePictures(pictures, scratch);
   return Run("zbarimg -q --raw -Sdisable -Sqrcode.enable -Sbinary '" + file.string() +
              "' 2>/dev/null");
 }

@@ -25,6 +25,9 @@ struct DocxRead {
 };
 
 DocxRead ReadDocx(const std::filesystem::path& docx, const std::filesystem::path& mediaDir);
+// The pictures laid side by side, in order, as one picture in `scratch`.
+std::filesystem::path TilePictures(const std::vector<std::filesystem::path>& pictures,
+                                   const std::filesystem::path& scratch);
 // What zbarimg reads from the pictures laid side by side, in order.
 std::string DecodeTiled(const std::vector<std::filesystem::path>& pictures,
                         const std::filesystem::path& scratch);

@@ -1,5 +1,6 @@
 #include "tests/settings/window/pdf_support.h"
 
+#include <QByteArray>
 #include <algorithm>
 #include <cstdio>
 #include <regex>
@@ -53,18 +54,20 @@ std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf) {
   const std::string html = Run("pdftotext -bbox " + Quoted(pdf) + " - 2>/dev/null");
   std::vector<PdfWord> words;
   int page = 0;
+  double pageWidth = 0;
+  constexpr double kMmPerPoint = 25.4 / 72.0;
   const std::regex token(
-      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+      R"re(<page width="([0-9.]+)"|<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), token);
        it != std::sregex_iterator(); ++it) {
-    if ((*it)[0].str().rfind("<page", 0) == 0) {
+    if ((*it)[1].matched) {
       ++page;
+      pageWidth = std::stod((*it)[1]) * kMmPerPoint;
       continue;
     }
-    constexpr double kMmPerPoint = 25.4 / 72.0;
-    words.push_back({page, std::stod((*it)[1]) * kMmPerPoint, std::stod((*it)[2]) * kMmPerPoint,
-                     std::stod((*it)[3]) * kMmPerPoint, std::stod((*it)[4]) * kMmPerPoint,
-                     Unescape((*it)[5])});
+    words.push_back({page, std::stod((*it)[2]) * kMmPerPoint, std::stod((*it)[3]) * kMmPerPoint,
+                     std::stod((*it)[4]) * kMmPerPoint, std::stod((*it)[5]) * kMmPerPoint,
+                     Unescape((*it)[6]), pageWidth});
   }
   return words;
 }
@@ -109,5 +112,47 @@ PageDots PdfPageDots(const std::filesystem::path& pdf, int dotsPerInch, int page
 }
 
 std::string PictureCodes(const std::filesystem::path& picture) { return Codes(Quoted(picture)); }
+
+std::vector<std::string> PictureSymbols(const std::vector<std::filesystem::path>& pictures) {
+  std::vector<std::string> symbols;
+  if (pictures.empty()) return symbols;
+  std::string files;
+  for (const auto& p : pictures) files += " " + Quoted(p);
+  // XML keeps the symbols apart: text in CDATA, binary bytes in base64.
+  const std::string xml =
+      Run("zbarimg -q --xml -Sdisable -Sqrcode.enable" + files + " 2>/dev/null");
+  const std::string open = "<data", cdata = "<![CDATA[", close = "]]></data>";
+  for (size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at)) {
+    const size_t tagEnd = xml.find('>', at);
+    const size_t start = xml.find(cdata, tagEnd);
+    const size_t end = xml.find(close, start);
+    if (tagEnd == std::string::npos || start == std::string::npos || end == std::string::npos)
+      break;
+    const std::string base64Tag = "<data format='base64'";
+    const bool base64 = xml.compare(at, base64Tag.size(), base64Tag) == 0;
+    std::string data = xml.substr(start + cdata.size(), end - start - cdata.size());
+    if (base64) {
+      const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(data));
+      data.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
+    symbols.push_back(std::move(data));
+    at = end + close.size();
+  }
+  return symbols;
+}
+
+std::vector<std::string> PdfSymbols(const std::filesystem::path& pdf, int dotsPerInch) {
+  const std::filesystem::path stem = pdf.parent_path() / (pdf.stem().string() + "_symbols");
+  Run("pdftoppm -r " + std::to_string(dotsPerInch) + " -gray " + Quoted(pdf) + " " + Quoted(stem) +
+      " 2>/dev/null");
+  std::vector<std::filesystem::path> pictures;
+  for (const auto& entry : std::filesystem::directory_iterator(pdf.parent_path()))
+    if (entry.path().filename().string().rfind(stem.filename().string(), 0) == 0)
+      pictures.push_back(entry.path());
+  std::sort(pictures.begin(), pictures.end());
+  std::vector<std::string> symbols = PictureSymbols(pictures);
+  for (const auto& page : pictures) std::filesystem::remove(page);
+  return symbols;
+}
 
 }  // namespace tarnel::testing

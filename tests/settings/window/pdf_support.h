@@ -17,6 +17,7 @@ struct PdfWord {
   double xMm = 0, yMm = 0;        // top-left on the paper
   double xMaxMm = 0, yMaxMm = 0;  // bottom-right
   std::string text;
+  double pageWidthMm = 0;
 };
 std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf);
 
@@ -37,5 +38,11 @@ struct PageDots {
 PageDots PdfPageDots(const std::filesystem::path& pdf, int dotsPerInch, int page);
 // The same for a picture file.
 std::string PictureCodes(const std::filesystem::path& picture);
+// The bytes of every symbol zbarimg reports in the pictures, one entry a
+// symbol, pictures in order.
+std::vector<std::string> PictureSymbols(const std::vector<std::filesystem::path>& pictures);
+// The symbols of every page rasterised once at `dotsPerInch`, pages in
+// order.
+std::vector<std::string> PdfSymbols(const std::filesystem::path& pdf, int dotsPerInch);
 
 }  // namespace tarnel::testing
