@@ -125,7 +125,13 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   if (Stopped()) return CloseWith(kStopped);
   READER_INFO reader{};
   if (!ops.IdentifyReader(&reader)) return LeaveEndClose(ops, kConfigIdentifyFailed);
+  // A file of another model is told as such whatever it holds: the rules
+  // of the reader's model say nothing of it.
   READER_INFO file{};
+  if (!ReadModelValue(settingFile, file))
+    return LeaveEndClose(ops,
+                         plat::IsRegularFile(settingFile) ? kConfigFileRefused : kConfigFileUnread);
+  if (!SameModel(reader, file)) return CloseWith(kConfigOtherModel);
   int length = 0;
   const tarnel::BluetoothKeys keys =
       ReaderBluetoothKeys(places_.programFolder, reader, state_.interfaceKind);
@@ -141,7 +147,6 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
       return LeaveEndClose(ops, kConfigFileRefused);
   }
   configLength_ = length;
-  if (!SameModel(reader, file)) return CloseWith(kConfigOtherModel);
   // A Bluetooth model's file sends the link its keys state, as its library
   // sends it after opening the file, with the PIN its library configures;
   // the block goes out as that library writes it, so one file configures

@@ -1,6 +1,12 @@
 /* Reader agent library: plain C functions for other programs.
  * Text results are copied into the caller's buffers; each buffer must hold
- * the width given here plus the closing NUL. */
+ * the width given here plus the closing NUL.
+ * The library keeps one link and one set of settings (port, link, line,
+ * switches) for all callers. Every function may be called from any thread:
+ * the calls run one at a time (StopUpdate excepted, which stops the running
+ * one). A program that drives several readers from several threads keeps
+ * its choice of port and the call that uses it together; a call that
+ * reaches a reader other than its file's model answers so (789, 0x315). */
 #ifndef VOSKEL_H
 #define VOSKEL_H
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "agent/agent.h"
@@ -686,6 +687,158 @@ TEST(AgentRoads, AFileSendsTheBlockItsLibrarySends) {
       const std::vector<uint8_t> held = rig.DeviceImage();
       const size_t used = static_cast<size_t>(opened->info.lineCount) * 16;
       for (size_t i = 0; i < used; ++i) EXPECT_EQ(held[i], sent[i]) << "byte " << i;
+    }
+  }
+}
+
+// The verdict on a file and what the reader holds after it, from a reader
+// that held none of it.
+struct Verdict {
+  int code = -1;
+  std::vector<uint8_t> held;
+  bool operator==(const Verdict&) const = default;
+};
+
+void PrintTo(const Verdict& v, std::ostream* out) { *out << "code " << v.code; }
+
+struct NamedFile {
+  std::string name;
+  std::string path;
+};
+
+Verdict PutOn(ModelAgent& rig, const std::string& path) {
+  rig.SetDeviceImage(std::vector<uint8_t>(rig.DeviceImage().size(), 0xAA));
+  Verdict v;
+  v.code = rig.agent->UpdateScannerConfiguration(path);
+  v.held = rig.DeviceImage();
+  return v;
+}
+
+// The files of one reader the steps use, beside its own: its Count
+// with a blank before the number (taken), its Count one short of its lines
+// (refused: a line after Count), and a shorter file with as many lines as
+// its Count (taken).
+std::vector<NamedFile> FilesOf(ModelAgent& rig) {
+  const std::string own = rig.Path("own.dat");
+  EXPECT_EQ(rig.agent->GetConfigDatFromScanner(own), kOk);
+  const std::string whole = tarnel_test::ReadWholeFile(own);
+  const int lines = plat::IniDocument::Parse(whole).GetInt("PARAMETERS", "Count", 0);
+  const auto withCount = [&](std::string text, const std::string& count) {
+    const size_t at = text.find("\nCount=") + 7;
+    return text.replace(at, text.find('\r', at) - at, count);
+  };
+  std::string shorter = withCount(whole, std::to_string(lines - 1));
+  const std::string last = "\nData" + std::to_string(lines) + "=";
+  const size_t at = shorter.find(last);
+  EXPECT_NE(at, std::string::npos);
+  shorter.erase(at + 1, shorter.find('\n', at + 1) - at);
+  std::vector<NamedFile> files = {{"own", own}};
+  for (const auto& [name, text] :
+       {std::pair{"blank before Count", withCount(whole, " " + std::to_string(lines))},
+        std::pair{"Count short of its lines", withCount(whole, std::to_string(lines - 1))},
+        std::pair{"shorter", shorter}}) {
+    files.push_back({name, rig.Path(name)});
+    EXPECT_TRUE(plat::WriteFileAtomically(files.back().path, text));
+  }
+  return files;
+}
+
+// A file made for another model is told as such (789) on every reader,
+// whatever the reader's own model would say of its lines or link keys;
+// nothing of it is sent.
+TEST(AgentRoads, AFileOfAnotherModelIsToldAsSuch) {
+  std::vector<std::unique_ptr<ModelAgent>> rigs;
+  std::vector<std::string> files;
+  for (const Road& road : {kRoads[2], kRoads[1], kRoads[6]}) {
+    rigs.push_back(std::make_unique<ModelAgent>(road.model));
+    ASSERT_TRUE(rigs.back()->Ready());
+    files.push_back(rigs.back()->Path("own.dat"));
+    ASSERT_EQ(rigs.back()->agent->GetConfigDatFromScanner(files.back()), kOk);
+  }
+  for (size_t r = 0; r < rigs.size(); ++r)
+    for (size_t f = 0; f < files.size(); ++f) {
+      if (f == r) continue;
+      SCOPED_TRACE(std::string(launch::Str(rigs[r]->record.row.modelName)) + " given " + files[f]);
+      const Verdict v = PutOn(*rigs[r], files[f]);
+      EXPECT_EQ(v.code, kConfigOtherModel);
+      EXPECT_EQ(v.held, std::vector<uint8_t>(v.held.size(), 0xAA));
+    }
+}
+
+// The verdict on a file is the file's: a reader given the files one
+// after another, with a conversion and a read between them, answers each as
+// a fresh agent on a fresh reader does.
+TEST(AgentRoads, ASequenceOfCallsGivesEachFileItsOwnVerdict) {
+  const Road& road = kRoads[2];
+  ASSERT_STREQ(road.model, "RV41R09");
+  ModelAgent rig(road.model);
+  ASSERT_TRUE(rig.Ready());
+  const std::vector<NamedFile> files = FilesOf(rig);
+  std::vector<Verdict> alone;
+  for (const NamedFile& file : files) {
+    ModelAgent fresh(road.model);
+    ASSERT_TRUE(fresh.Ready());
+    alone.push_back(PutOn(fresh, file.path));
+  }
+  EXPECT_EQ(alone[0].code, kOk);
+  EXPECT_EQ(alone[1].code, kOk);
+  EXPECT_EQ(alone[2].code, kConfigFileRefused);
+  EXPECT_EQ(alone[3].code, kOk);
+  for (int round = 0; round < 2; ++round)
+    for (size_t i = 0; i < files.size(); ++i) {
+      SCOPED_TRACE(files[i].name);
+      EXPECT_EQ(PutOn(rig, files[i].path), alone[i]);
+      (void)rig.agent->ConvertConfigDatToTxt(files[i].path, rig.Path("listed.txt"));
+      EXPECT_EQ(rig.agent->GetConfigDatFromScanner(rig.Path("read.dat")), kOk);
+    }
+}
+
+// Agents on three readers, each called from its own thread while the others
+// run: every call gives the verdict and leaves the reader image its file
+// gives alone, also for the other readers' files (789). The agent's calls
+// share nothing between agents: no model, line count or image of another
+// call.
+TEST(AgentRoads, CallsSideBySideOnThreeReadersEachGiveTheirFilesVerdict) {
+  const Road roads[] = {kRoads[2], kRoads[1], kRoads[6]};
+  std::vector<std::unique_ptr<ModelAgent>> rigs;
+  std::vector<std::vector<NamedFile>> files;
+  for (const Road& road : roads) {
+    rigs.push_back(std::make_unique<ModelAgent>(road.model));
+    ASSERT_TRUE(rigs.back()->Ready());
+    files.push_back(FilesOf(*rigs.back()));
+  }
+  // Each reader's list: its own files, then the others' own files.
+  for (size_t r = 0; r < rigs.size(); ++r)
+    for (size_t o = 0; o < rigs.size(); ++o)
+      if (o != r) files[r].push_back(files[o][0]);
+  std::vector<std::vector<Verdict>> alone(rigs.size());
+  const std::vector<int> codes = {
+      kOk, kOk, kConfigFileRefused, kOk, kConfigOtherModel, kConfigOtherModel};
+  for (size_t r = 0; r < rigs.size(); ++r) {
+    for (const NamedFile& file : files[r]) alone[r].push_back(PutOn(*rigs[r], file.path));
+    std::vector<int> got;
+    for (const Verdict& v : alone[r]) got.push_back(v.code);
+    EXPECT_EQ(got, codes) << roads[r].model;
+  }
+
+  constexpr int kRounds = 2;
+  std::vector<std::vector<Verdict>> sideBySide(rigs.size());
+  std::vector<std::thread> threads;
+  for (size_t r = 0; r < rigs.size(); ++r)
+    threads.emplace_back([&, r] {
+      for (int round = 0; round < kRounds; ++round)
+        for (const NamedFile& file : files[r]) {
+          sideBySide[r].push_back(PutOn(*rigs[r], file.path));
+          (void)rigs[r]->agent->ConvertConfigDatToTxt(file.path, rigs[r]->Path("listed.txt"));
+        }
+    });
+  for (std::thread& t : threads) t.join();
+  for (size_t r = 0; r < rigs.size(); ++r) {
+    SCOPED_TRACE(roads[r].model);
+    ASSERT_EQ(sideBySide[r].size(), kRounds * files[r].size());
+    for (size_t i = 0; i < sideBySide[r].size(); ++i) {
+      SCOPED_TRACE(files[r][i % files[r].size()].path);
+      EXPECT_EQ(sideBySide[r][i], alone[r][i % files[r].size()]);
     }
   }
 }

@@ -146,7 +146,10 @@ TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
   for (size_t at = lastDataEnd; at < whole.size(); ++at) {
     if (whole[at - 1] != '\n' && whole[at - 1] != '=') continue;
     const std::string cut = whole.substr(0, at);
-    EXPECT_EQ(read(cut), kFileRefused) << "..." << cut.substr(cut.size() - 20);
+    // Cut right after DATA's '=' the file is whole with an empty DATA, which
+    // this family takes as it does not send the file's connection.
+    const int verdict = cut.ends_with("\nDATA=") ? kFileRead : kFileRefused;
+    EXPECT_EQ(read(cut), verdict) << "..." << cut.substr(cut.size() - 20);
     ++cuts;
   }
   EXPECT_GE(cuts, 7);
@@ -158,6 +161,11 @@ TEST(ConfigFile, BluetoothReadersFileCutAfterItsDataIsRefused) {
   std::string agentFile;
   ASSERT_TRUE(plat::ReadWholeFile(path, agentFile));
   EXPECT_EQ(read(agentFile), kFileRead);
+  // The family's own files end with an empty DATA: whole without the break.
+  ASSERT_TRUE(agentFile.ends_with("\r\nDATA=\r\n"));
+  EXPECT_EQ(read(agentFile.substr(0, agentFile.size() - 2)), kFileRead);
+  EXPECT_EQ(read(agentFile.substr(0, agentFile.size() - 1)), kFileRead);
+  EXPECT_EQ(read(agentFile.substr(0, agentFile.size() - 4)), kFileRefused);
 }
 
 // A Bluetooth model's file lacking one of its link keys is refused as its

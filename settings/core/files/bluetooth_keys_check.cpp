@@ -81,6 +81,11 @@ bool NamesNoTarget(std::string_view data, int kind) {
 
 constexpr int32_t kBluetoothInterface = 2;
 
+size_t LastLineStart(std::string_view text) {
+  const size_t end = text.find_last_of("\r\n");
+  return end == std::string_view::npos ? 0 : end + 1;
+}
+
 // A file cut inside its last line shows it where the cut leaves a key
 // without its value (at or before the '='); a last line that holds its
 // value, or a closed section header, was written without a final line
@@ -89,13 +94,21 @@ constexpr int32_t kBluetoothInterface = 2;
 bool LastLineWhole(std::string_view text) {
   if (text.empty()) return false;
   if (text.back() == '\n' || text.back() == '\r') return true;
-  const size_t end = text.find_last_of("\r\n");
-  const std::string_view last = text.substr(end == std::string_view::npos ? 0 : end + 1);
+  const std::string_view last = text.substr(LastLineStart(text));
   const std::string line = plat::TrimProfileValue(last);
   if (line.starts_with('[') && line.ends_with(']')) return true;
   const size_t equals = last.find('=');
   return equals != std::string_view::npos &&
          !plat::TrimProfileValue(last.substr(equals + 1)).empty();
+}
+
+// Whether the last line is the DATA the file's [BLUETOOTH] section reads,
+// with an empty value: the line the family's own files end with. Whether
+// that empty value is whole is for the connection's check to say.
+bool EndsWithTheEmptyData(const plat::IniDocument& doc, std::string_view text) {
+  const std::optional<std::string> data = doc.Find("BLUETOOTH", "DATA");
+  return data && data->empty() &&
+         !plat::IniDocument::Parse(text.substr(0, LastLineStart(text))).Find("BLUETOOTH", "DATA");
 }
 
 }  // namespace
@@ -134,7 +147,8 @@ bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, boo
       if (!value || !IsDecimalText(*value)) return false;
     }
   }
-  return doc.Find("BLUETOOTH", "CONNECT") && doc.Find("BLUETOOTH", "DATA") && LastLineWhole(text);
+  return doc.Find("BLUETOOTH", "CONNECT") && doc.Find("BLUETOOTH", "DATA") &&
+         (LastLineWhole(text) || EndsWithTheEmptyData(doc, text));
 }
 
 bool TakesBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile,

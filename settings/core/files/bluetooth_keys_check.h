@@ -36,9 +36,11 @@ BluetoothKeys BluetoothKeysRequiredBy(const FamilyProfile& family, const SETTING
 // parameter file holds ConnectMethod and Security as numbers, and every file
 // holds [BLUETOOTH] CONNECT and DATA and a whole last line: one that ends
 // with a line break or, without it, still holds its value (a cut right
-// after DATA's '=' leaves no other trace). A file that lacks one of them
-// was cut or damaged: read with defaults it would send a link that the user
-// never set (method 0, no target, security off).
+// after DATA's '=' leaves no other trace), or is the empty DATA the file
+// reads: the line the family's own files end with, whole where the
+// connection takes an empty DATA (TakesBluetoothKeys asks). A file that
+// lacks one of them was cut or damaged: read with defaults it would send a
+// link that the user never set (method 0, no target, security off).
 bool HoldsBluetoothKeys(const plat::IniDocument& doc, std::string_view text, bool parameterFile);
 
 // The device text an adapter's DATA gives the settings: "UO41--" and the

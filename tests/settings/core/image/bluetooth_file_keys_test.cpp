@@ -122,7 +122,12 @@ TEST_P(BluetoothFileKeys, EveryCutAfterTheLastDataLineIsRefused) {
     EXPECT_STREQ(loader.settings->Bluetooth.connectData, "reader-4711");
 
     std::vector<std::string> damaged;
-    for (size_t at : CutPlaces(whole)) damaged.push_back(whole.substr(0, at));
+    // Cut right after DATA's '=' the file is whole with an empty DATA, which
+    // a family that does not send the file's connection takes (see below).
+    const size_t dataValue = whole.rfind('=') + 1;
+    for (size_t at : CutPlaces(whole))
+      if (at != dataValue || KitOf(GetParam()).profile.sendsFileConnection)
+        damaged.push_back(whole.substr(0, at));
     // Whole but for its [BLUETOOTH] section.
     damaged.push_back(whole.substr(0, whole.find("[BLUETOOTH]")));
     ASSERT_GE(damaged.size(), 8u);
@@ -136,32 +141,47 @@ TEST_P(BluetoothFileKeys, EveryCutAfterTheLastDataLineIsRefused) {
 }
 
 // A file whose last line ends without its line break is whole: it opens
-// as the file with it does. A cut inside the last line that leaves a key
-// without its value is refused as damaged.
+// as the file with it does, also where that line is the empty DATA the
+// family's own files end with. A cut inside the last line that leaves a
+// key without its value is refused as damaged, unless that value may be
+// empty: the cut file is then the whole file with an empty value.
 TEST_P(BluetoothFileKeys, AFileWithoutItsFinalLineBreakOpens) {
+  // An empty DATA names no target: taken with CONNECT=NAME only where the
+  // family does not send the file's connection.
+  const bool emptyNameTaken = !KitOf(GetParam()).profile.sendsFileConnection;
   for (const FamilySample* sample : BluetoothSamples()) {
     SCOPED_TRACE(sample->Name());
     Loader loader(*sample, GetParam());
     ASSERT_TRUE(loader.written);
-    const std::string whole = UserFileText(loader.DefaultText());
+    const std::string own = loader.DefaultText();
+    ASSERT_TRUE(own.ends_with("\r\nDATA=\r\n")) << "the family's own file ends with an empty DATA";
+    const std::string whole = UserFileText(own);
     ASSERT_TRUE(whole.ends_with("DATA=reader-4711\r\n"));
     const struct {
       const char* name;
       std::string text;
       bool opens;
+      const char* data;
     } cases[] = {
-        {"no final line break", whole.substr(0, whole.size() - 2), true},
-        {"no final line feed", whole.substr(0, whole.size() - 1), true},
-        {"blanks after the last value", whole.substr(0, whole.size() - 2) + "  ", true},
-        {"cut right after DATA's '='", whole.substr(0, whole.rfind('=') + 1), false},
-        {"cut inside the key DATA", whole.substr(0, whole.rfind('=') - 1), false},
+        {"no final line break", whole.substr(0, whole.size() - 2), true, "reader-4711"},
+        {"no final line feed", whole.substr(0, whole.size() - 1), true, "reader-4711"},
+        {"blanks after the last value", whole.substr(0, whole.size() - 2) + "  ", true,
+         "reader-4711"},
+        {"own file, no final line break", own.substr(0, own.size() - 2), true, ""},
+        {"own file, no final line feed", own.substr(0, own.size() - 1), true, ""},
+        {"own file, blanks after DATA's '='", own.substr(0, own.size() - 2) + " ", true, ""},
+        {"cut right after DATA's '='", whole.substr(0, whole.rfind('=') + 1), emptyNameTaken, ""},
+        {"cut inside the key DATA", whole.substr(0, whole.rfind('=') - 1), false, ""},
+        {"own file cut inside the key DATA", own.substr(0, own.size() - 4), false, ""},
+        {"own file cut right after CONNECT's '='",
+         own.substr(0, own.find("CONNECT=", own.find("[BLUETOOTH]")) + 8), false, ""},
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(c.name);
       EXPECT_EQ(loader.Load(c.text), c.opens) << ::testing::PrintToString(loader.Shown());
       if (c.opens) {
         EXPECT_EQ(loader.Shown(), std::vector<std::string>{});
-        EXPECT_STREQ(loader.settings->Bluetooth.connectData, "reader-4711");
+        EXPECT_STREQ(loader.settings->Bluetooth.connectData, c.data);
       } else {
         EXPECT_EQ(loader.Shown(), std::vector<std::string>{"Configuration file load is failed."});
       }
