@@ -14,8 +14,9 @@ class CDlgCradleReflectMenu : public QDialog {
   QLabel* Instruction() const { return instruction_; }
   QLabel* Picture() const { return picture_; }
 
-  // The picture of the code, shipped beside the program.
-  static QString PicturePath();
+  // Logical pixels of a module on the screen: large enough for a reader held
+  // before the screen, small enough for the dialog to fit on any screen.
+  static constexpr int kModulePixels = 6;
 
  private:
   QLabel* instruction_;
