@@ -13,13 +13,16 @@
 #include "settings/report/setting_code_layout.h"
 
 namespace tarnel {
-
 namespace {
+
+// Logical pixels of a module: large enough for a reader held before the
+// screen, small enough for the dialog to fit on any screen.
+constexpr int kModulePixels = 6;
 
 // The code drawn as the print draws it, each module whole device pixels so
 // that no module is smeared over its neighbour's.
 QPixmap ReflectCode(qreal pixelRatio) {
-  const int moduleDots = std::max(1, qRound(CDlgCradleReflectMenu::kModulePixels * pixelRatio));
+  const int moduleDots = std::max(1, qRound(kModulePixels * pixelRatio));
   QPixmap code = QPixmap::fromImage(DotImage(ChargerMenuPicture(moduleDots)));
   code.setDevicePixelRatio(pixelRatio);
   return code;
@@ -50,6 +53,12 @@ CDlgCradleReflectMenu::CDlgCradleReflectMenu(QWidget* parent) : QDialog(parent) 
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   setWindowTitle(QString::fromStdString(LoadResString(ids::kReflectMenuCaption)));
+}
+
+void CDlgCradleReflectMenu::showEvent(QShowEvent* event) {
+  if (picture_->pixmap().devicePixelRatio() != devicePixelRatioF())
+    picture_->setPixmap(ReflectCode(devicePixelRatioF()));
+  QDialog::showEvent(event);
 }
 
 }  // namespace tarnel

@@ -14,9 +14,10 @@ class CDlgCradleReflectMenu : public QDialog {
   QLabel* Instruction() const { return instruction_; }
   QLabel* Picture() const { return picture_; }
 
-  // Logical pixels of a module on the screen: large enough for a reader held
-  // before the screen, small enough for the dialog to fit on any screen.
-  static constexpr int kModulePixels = 6;
+ protected:
+  // Drawn again for the screen the dialog comes up on, whose pixels a
+  // module is counted in.
+  void showEvent(QShowEvent* event) override;
 
  private:
   QLabel* instruction_;
