@@ -16,6 +16,7 @@
 #include "launcher/launcher_strings.h"
 #include "launcher/run_loop.h"
 #include "launcher/start_config.h"
+#include "platform/qt/port_box.h"
 #include "platform/qt/qt_services.h"
 
 namespace launch {
@@ -101,9 +102,8 @@ void CPrjTarnelMainDlg::PrepareFallbackForm() {
   setWindowTitle(Q(LoadResString(kStrOptions)));
   auto* portGroup = new QGroupBox(Q(LoadResString(kStrPort)), this);
   portGroup->setGeometry(10, 10, 190, 60);
-  portList_ = new QComboBox(this);
+  portList_ = plat::MakePortBox(this);
   portList_->setObjectName(QStringLiteral("fallbackPort"));
-  portList_->setEditable(true);
   portList_->setGeometry(20, 35, 170, 24);
   // The ports the model selection offers: the system's, then the configured one.
   const std::vector<std::string> system =

@@ -21,6 +21,7 @@
 #include "modelselect/mirvane_strings.h"
 #include "modelselect/tile_widget.h"
 #include "platform/files.h"
+#include "platform/qt/port_box.h"
 #include "platform/qt/qt_services.h"
 
 namespace msel {
@@ -120,13 +121,9 @@ void CDlgMirvane::BuildControls() {
   portGroup_ = new QGroupBox(this);
   portGroup_->setObjectName(QStringLiteral("portGroup"));
   portGroup_->resize(270, 55);
-  portList_ = new QComboBox(this);
+  portList_ = plat::MakePortBox(this);
   portList_->setObjectName(QStringLiteral("portList"));
   portList_->resize(240, 22);
-  // Ports are device paths; one that no enumeration lists (a Bluetooth
-  // binding, a pseudo-terminal) can be typed.
-  portList_->setEditable(true);
-  portList_->setInsertPolicy(QComboBox::NoInsert);
 
   configGroup_ = new QGroupBox(this);
   configGroup_->setObjectName(QStringLiteral("configGroup"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "settings/core/tools/print_scale.h"
+#include "settings/report/setting_code_frames.h"
 #include "settings/report/symbol_split.h"
 
 namespace tarnel {
@@ -124,6 +125,18 @@ SettingCodePlacement DrawSettingCodes(SymbolCanvas& canvas, CGlyphorPro& control
                                       int right) {
   return Place(&canvas, control, data, x, y, canvas.DotsPerInch(), context, useContextCellSize,
                compressed, kind, copyEachSymbol, right);
+}
+
+DotPicture ChargerMenuPicture(int moduleDots) {
+  CGlyphorPro control;
+  SETTING_FILE_INFO plain;
+  // At one dot a control unit the cell size is the module's dots.
+  plain.cellSize = std::max(moduleDots, CGlyphorPro::kMinModuleDots);
+  LoadSettingCode(control, ChargerMenuFrame(), plain, true, false, SettingCodeKind::ChargerMenu);
+  control.SetSymbolNumber(1);
+  if (control.SymbolCount() != 1 || !control.Refresh())
+    return DotPicture(0, 0, CGlyphorPro::kUnitsPerInch);
+  return control.Picture(CGlyphorPro::kUnitsPerInch);
 }
 
 }  // namespace tarnel

@@ -67,4 +67,10 @@ SettingCodePlacement DrawSettingCodes(SymbolCanvas& canvas, CGlyphorPro& control
                                       SettingCodeKind kind = SettingCodeKind::Setting,
                                       bool copyEachSymbol = false, int right = 0);
 
+// The charger reflect menu code as the print and the document load it (one
+// symbol), dark on white and not mirrored, quiet zone included, with modules
+// of `moduleDots` whole dots: for a screen a reader scans. An empty picture
+// when the code could not be made.
+DotPicture ChargerMenuPicture(int moduleDots);
+
 }  // namespace tarnel

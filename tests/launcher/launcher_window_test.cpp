@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -264,6 +265,38 @@ TEST_F(HostWindowTest, FailedStartLeavesThePlainForm) {
   EXPECT_EQ(g_given[0].library, "TarnelD");
   EXPECT_EQ(g_given[0].argument, 1);
   EXPECT_EQ(launch::Text(g_given[0].record.model.modelName), "NVR41R07");
+}
+
+// The plain form's port box, as the model selection's: a typed port that a
+// remembered one begins is kept through Enter and is the port the family
+// runs online on.
+TEST_F(HostWindowTest, PlainFormRunsOnTheTypedPort) {
+  Config("[COMM]\nPORT=/dev/pts/13\n[MODEL]\nRESOURCE=NVR41R07\n");
+  context_.runSplash = [](bool, bool) { throw std::runtime_error("splash failed"); };
+  context_.systemPorts = [] { return std::vector<std::string>{"/dev/ttyS0"}; };
+  Script("TarnelD", {{0, nullptr, nullptr, false}});
+  launch::CPrjTarnelMainDlg host(context_);
+  QString kept;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(form);
+    auto* portList = form->findChild<QComboBox*>("fallbackPort");
+    // Typed as a user types: into the focused box of the active window.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    portList->setFocus();
+    ASSERT_TRUE(portList->lineEdit()->hasFocus());
+    portList->lineEdit()->selectAll();
+    QTest::keyClicks(portList->lineEdit(), "/dev/pts/1");
+    QTest::keyClick(portList->lineEdit(), Qt::Key_Return);
+    kept = portList->currentText();
+    form->findChild<QPushButton*>("fallbackOnline")->click();
+  });
+  host.Start();
+  EXPECT_EQ(kept, "/dev/pts/1");
+  ASSERT_EQ(g_given.size(), 1u);
+  EXPECT_EQ(g_given[0].argument, 0);
+  EXPECT_EQ(launch::Text(g_given[0].record.port), "/dev/pts/1");
 }
 
 // The plain form is built only when it is shown, and then lists every

@@ -69,8 +69,8 @@ class MirvaneTest : public ::testing::Test {
     in.mode = mode;
     in.startUp = startUp;
     in.folder = dir_.Path();
-    in.systemPorts = [] { return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"}; };
-    launch::SetText(in.record.port, "/dev/ttyUSB0");
+    in.systemPorts = [this] { return systemPorts_; };
+    launch::SetText(in.record.port, rememberedPort_);
     launch::SetText(in.record.baud, "38400");
     launch::SetText(in.record.configInterface, configInterface);
     in.record.btParityIndex = 2;
@@ -100,6 +100,8 @@ class MirvaneTest : public ::testing::Test {
     QTest::keyClick(w, key);
   }
 
+  std::vector<std::string> systemPorts_ = {"/dev/ttyS0", "/dev/ttyUSB0"};
+  std::string rememberedPort_ = "/dev/ttyUSB0";  // the record's, from an earlier start
   testsupport::TempFolder dir_;
   plat::RecordingMessageBox messages_;
   START_DATA record_{};
@@ -503,6 +505,41 @@ TEST_F(MirvaneTest, APortNoEnumerationListsCanBeTyped) {
   Child<QPushButton>(*d, "online")->click();
   EXPECT_EQ(d->result(), msel::kEndOnline);
   EXPECT_EQ(launch::Text(d->Record().port), "/dev/pts/42");
+}
+
+// A typed port is the port used, whatever ports the box lists: a listed
+// port the typed one begins (pts/13 for pts/1) is not filled in, and Enter
+// puts no listed port in its place (paths differ in case).
+TEST_F(MirvaneTest, ATypedPortIsThePortUsed) {
+  struct Case {
+    std::vector<std::string> system;
+    std::string remembered, typed;
+  };
+  const Case cases[] = {
+      {{"/dev/ttyS0"}, "/dev/pts/13", "/dev/pts/1"},
+      {{"/dev/pts/13", "/dev/pts/1"}, "/dev/pts/13", "/dev/pts/1"},
+      {{"/dev/ttyUSB0"}, "/dev/ttyUSB0", "/dev/ttyusb0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    systemPorts_ = c.system;
+    rememberedPort_ = c.remembered;
+    auto d = Open(kSample, "NVR41-R", 1);
+    auto* ports = Child<QComboBox>(*d, "portList");
+    // Typed as a user types: into the focused box of the active window.
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    ports->setFocus();
+    ASSERT_TRUE(ports->lineEdit()->hasFocus());
+    ports->lineEdit()->selectAll();
+    QTest::keyClicks(ports->lineEdit(), QString::fromStdString(c.typed));
+    EXPECT_EQ(ports->currentText().toStdString(), c.typed);
+    QTest::keyClick(ports->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(ports->currentText().toStdString(), c.typed);
+    Child<QPushButton>(*d, "online")->click();
+    EXPECT_EQ(d->result(), msel::kEndOnline);
+    EXPECT_EQ(launch::Text(d->Record().port), c.typed);
+  }
 }
 
 TEST_F(MirvaneTest, KeyboardNavigation) {

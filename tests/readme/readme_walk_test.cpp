@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -123,14 +125,17 @@ T* Child(QWidget& parent, const QString& name) {
 // The model selection of the launcher's start (Online, OffLine, Cancel),
 // worked as the README says: the series tile by its label, paging on as
 // long as it is not shown, the interface tile by its label, the model in
-// the list, the port typed, "Online".
+// the list, the port typed, "Online". `remembered` is the port of an
+// earlier start, which the box lists beside the system's ports.
 std::optional<START_DATA> ChooseModel(const std::string& folder, const Walk& w,
-                                      const std::string& port, int* tilePage = nullptr) {
+                                      const std::string& port, int* tilePage = nullptr,
+                                      const std::string& remembered = {}) {
   msel::SetMirvaneLanguage(plat::Language::English);
   msel::MirvaneInputs in;
   in.mode = 1;
   in.folder = folder;
   in.systemPorts = [] { return std::vector<std::string>{"/dev/ttyS0"}; };
+  launch::SetText(in.record.port, remembered);
   plat::RecordingMessageBox boxes;
   msel::CDlgMirvane dialog(in, boxes);
   if (!dialog.Prepare()) return std::nullopt;
@@ -169,7 +174,13 @@ std::optional<START_DATA> ChooseModel(const std::string& folder, const Walk& w,
     return std::nullopt;
   }
   list->setCurrentItem(items.front());
-  Child<QComboBox>(dialog, "portList")->setEditText(QString::fromStdString(port));
+  // Typed into the focused box of the active window, as a user types it.
+  auto* ports = Child<QComboBox>(dialog, "portList");
+  dialog.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ports->setFocus();
+  ports->lineEdit()->selectAll();
+  QTest::keyClicks(ports->lineEdit(), QString::fromStdString(port));
   Child<QPushButton>(dialog, "online")->click();
   EXPECT_TRUE(boxes.shown.empty());
   if (dialog.result() != msel::kEndOnline || dialog.isVisible()) return std::nullopt;
@@ -300,6 +311,27 @@ TEST_F(ReadmeWalkBase, RefusedWriteIsReported) {
   EXPECT_EQ(rig.messages.shown.back().kind, plat::MsgKind::Error)
       << ::testing::PrintToString(texts);
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Update completed."), texts.end());
+}
+
+// "Online" opens the port typed, with another reader of the same model on a
+// remembered port that the typed one begins (pts/13 for pts/1).
+TEST_F(ReadmeWalkBase, OnlineOpensTheTypedPortBesideARememberedOne) {
+  const Walk& w = kWalks[0];
+  sim::SimProgram other;
+  ASSERT_TRUE(StartAsTheReadmeSays(program, w.command));
+  ASSERT_TRUE(StartAsTheReadmeSays(other, w.command));
+  const std::string pts = rig.folder.Path() + "/pts";
+  std::filesystem::create_directories(pts);
+  std::filesystem::create_symlink(program.PortPath(), pts + "/1");
+  std::filesystem::create_symlink(other.PortPath(), pts + "/13");
+  const std::optional<START_DATA> chosen =
+      ChooseModel(rig.folder.Path(), w, pts + "/1", nullptr, pts + "/13");
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(launch::Str(chosen->port), pts + "/1");
+  ASSERT_FALSE(Open(w, *chosen).has_value()) << ::testing::PrintToString(rig.Texts());
+  EXPECT_TRUE(rig.window->Link().OpenedBefore(pts + "/1"));
+  EXPECT_FALSE(rig.window->Link().OpenedBefore(pts + "/13"));
+  other.Stop();
 }
 
 // The family-A walk's "Update scanner firmware": the unit with the older

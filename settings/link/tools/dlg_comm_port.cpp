@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/port_box.h"
 #include "platform/qt/qt_services.h"
 #include "settings/link/tools/link_texts.h"
 
@@ -16,9 +17,7 @@ CDlgCommPort::CDlgCommPort(const std::vector<std::string>& ports, QWidget* paren
   setWindowTitle(LoadResQString(ids::kPortSelection));
   auto* label = new QLabel(LoadResQString(ids::kSelectComPort), this);
   SetControlId(label, 1219);
-  combo_ = new QComboBox(this);
-  // A port the list misses (a pseudo-terminal, say) can be typed in.
-  combo_->setEditable(true);
+  combo_ = plat::MakePortBox(this);
   SetControlId(combo_, 1218);
   for (const std::string& p : ports) combo_->addItem(QString::fromStdString(p));
   if (combo_->count() > 0) combo_->setCurrentIndex(0);

@@ -19,18 +19,12 @@
 #include "settings/core/strings/window_ids.h"
 #include "settings/link/tools/link_texts.h"
 #include "settings/report/connect_label.h"
+#include "settings/report/qt/dot_image.h"
 
 namespace tarnel {
 namespace {
 
 constexpr int kCommentChars = 300;
-
-QImage ToImage(const DotPicture& picture) {
-  QImage image(picture.Width(), picture.Height(), QImage::Format_Grayscale8);
-  for (int y = 0; y < picture.Height(); ++y)
-    for (int x = 0; x < picture.Width(); ++x) image.scanLine(y)[x] = picture.At(x, y);
-  return image;
-}
 
 }  // namespace
 
@@ -98,7 +92,8 @@ CDlgCnnctLblPrint::CDlgCnnctLblPrint(plat::IMessageBox& messages, QWidget* paren
   plat::SetDialogFont(this, IsEnglish());
   setWindowTitle(QStringLiteral("Bluetooth"));
   glyphor_.SetClipboardSink([](const DotPicture& picture, int16_t) {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(ToImage(picture));
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+      clipboard->setImage(DotImage(picture));
   });
 }
 

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "settings/link/serial_comm.h"
 #include "settings/link/tools/dlg_bt_connect.h"
@@ -201,6 +202,33 @@ TEST(CommPortDialogTest, OkReturnsTheComboText) {
   Get<QComboBox>(&typed, 1218)->setEditText("/dev/pts/7");
   Click(&typed, 1);
   EXPECT_EQ(typed.GetPortName(), "/dev/pts/7");
+}
+
+// Typed and confirmed with Enter, the typed port is the port: not a listed
+// port it begins, nor one that differs in case.
+TEST(CommPortDialogTest, EnterKeepsTheTypedPort) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"/dev/pts/13"}, "/dev/pts/1"},
+      {{"/dev/pts/13", "/dev/pts/1"}, "/dev/pts/1"},
+      {{"/dev/ttyUSB0"}, "/dev/ttyusb0"},
+  };
+  for (const auto& [listed, typed] : cases) {
+    SCOPED_TRACE(typed);
+    CDlgCommPort dlg(listed);
+    dlg.show();
+    auto* box = Get<QComboBox>(&dlg, 1218);
+    // Typed as a user types: into the focused box of the active window.
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    box->setFocus();
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QString::fromStdString(typed));
+    EXPECT_EQ(box->currentText().toStdString(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.GetPortName(), typed);
+  }
 }
 
 TEST(XmodemProgressDialogTest, CountersTextsAndStop) {

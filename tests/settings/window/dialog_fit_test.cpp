@@ -1,5 +1,6 @@
 // The main window's dialogs fit their texts, their captions too, in both
-// languages and in each family's own wording.
+// languages and in each family's own wording; a dialog that asks the user to
+// scan a code shows it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -39,6 +40,7 @@
 #include "settings/window/pickers/select_ascii4.h"
 #include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/window/program_folder.h"
+#include "tests/settings/window/shown_codes.h"
 #include "tests/support/layout_fit.h"
 
 namespace tarnel {
@@ -254,9 +256,33 @@ TEST_P(DialogFit, TextsFitAndControlsDoNotOverlap) {
         << where << b->metaObject()->className() << " " << b->objectName().toStdString()
         << " has no caption";
   }
+  for (const std::string& problem : testing::ShownCodeProblems(*dialog))
+    ADD_FAILURE() << where << problem;
   if (const char* folder = std::getenv("QUORELL_TEST_ARTIFACTS"))
     dialog->grab().save(QString::fromUtf8(folder) + "/" + dialogCase.name + "_" + family.name +
                         (english ? "_English" : "_Japanese") + ".png");
+}
+
+// Every text that asks the user to scan a code the screen shows names its
+// code, so that the dialog showing the text is checked for it; texts asking
+// for a code printed on a unit, or any code of the user's, are not such.
+TEST(DialogTexts, EveryTextAskingForAShownCodeHasItsCode) {
+  std::vector<plat::StringEntry> rows = AllStringRows();
+  for (const FamilyTexts& family : kFamilies)
+    rows.insert(rows.end(), family.kit().stringRows.begin(), family.kit().stringRows.end());
+  int asking = 0;
+  for (const plat::StringEntry& row : rows) {
+    if (!row.en || !testing::AsksForAShownCode(row.en)) continue;
+    ++asking;
+    bool known = false;
+    for (const testing::ShownCode& shown : testing::ShownCodes()) known |= shown.textId == row.id;
+    EXPECT_TRUE(known) << row.id << " \"" << row.en
+                       << "\" asks for a code no dialog is checked for";
+  }
+  EXPECT_GE(asking, 1) << "the charger's reflect menu text is one";
+  // Those the words leave out ask for a code the program does not show.
+  EXPECT_FALSE(testing::AsksForAShownCode("read the barcode on the reverse side."));
+  EXPECT_FALSE(testing::AsksForAShownCode("Read a code with the reader: the keys are shown here."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFit,

@@ -4,17 +4,31 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "platform/files.h"
 #include "platform/qt/phrase_wrap.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/report/qt/dot_image.h"
+#include "settings/report/setting_code_layout.h"
 
 namespace tarnel {
+namespace {
 
-QString CDlgCradleReflectMenu::PicturePath() {
-  return QString::fromStdString(plat::JoinPath(plat::ProgramFolder(), "res/reflect_menu.png"));
+// Logical pixels of a module: large enough for a reader held before the
+// screen, small enough for the dialog to fit on any screen.
+constexpr int kModulePixels = 6;
+
+// The code drawn as the print draws it, each module whole device pixels so
+// that no module is smeared over its neighbour's.
+QPixmap ReflectCode(qreal pixelRatio) {
+  const int moduleDots = std::max(1, qRound(kModulePixels * pixelRatio));
+  QPixmap code = QPixmap::fromImage(DotImage(ChargerMenuPicture(moduleDots)));
+  code.setDevicePixelRatio(pixelRatio);
+  return code;
 }
+
+}  // namespace
 
 CDlgCradleReflectMenu::CDlgCradleReflectMenu(QWidget* parent) : QDialog(parent) {
   setAutoFillBackground(true);
@@ -29,8 +43,7 @@ CDlgCradleReflectMenu::CDlgCradleReflectMenu(QWidget* parent) : QDialog(parent) 
   picture_ = new QLabel(this);
   picture_->setProperty("controlId", 1564);
   picture_->setAlignment(Qt::AlignCenter);
-  QPixmap code(PicturePath());
-  if (!code.isNull()) picture_->setPixmap(code);
+  picture_->setPixmap(ReflectCode(devicePixelRatioF()));
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setProperty("controlId", 1);
   ok->setDefault(true);
@@ -40,6 +53,12 @@ CDlgCradleReflectMenu::CDlgCradleReflectMenu(QWidget* parent) : QDialog(parent) 
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   setWindowTitle(QString::fromStdString(LoadResString(ids::kReflectMenuCaption)));
+}
+
+void CDlgCradleReflectMenu::showEvent(QShowEvent* event) {
+  if (picture_->pixmap().devicePixelRatio() != devicePixelRatioF())
+    picture_->setPixmap(ReflectCode(devicePixelRatioF()));
+  QDialog::showEvent(event);
 }
 
 }  // namespace tarnel

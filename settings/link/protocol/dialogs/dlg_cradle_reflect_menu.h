@@ -14,8 +14,10 @@ class CDlgCradleReflectMenu : public QDialog {
   QLabel* Instruction() const { return instruction_; }
   QLabel* Picture() const { return picture_; }
 
-  // The picture of the code, shipped beside the program.
-  static QString PicturePath();
+ protected:
+  // Drawn again for the screen the dialog comes up on, whose pixels a
+  // module is counted in.
+  void showEvent(QShowEvent* event) override;
 
  private:
   QLabel* instruction_;
