@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -349,8 +350,9 @@ class OfferedSettingsKept : public ::testing::TestWithParam<SampleCase> {
         ADD_FAILURE() << where << ", with " << Describe(scene) << ": " << move.Describe()
                       << " (was " << was << ", shows " << ValueOf(control)
                       << ") is offered, not greyed, and changes nothing the window saves"
-                      << (rig.messages.shown.empty() ? "" : "; the page said ")
-                      << ::testing::PrintToString(rig.Texts());
+                      << (rig.messages.shown.empty()
+                              ? std::string()
+                              : "; the page said " + ::testing::PrintToString(rig.Texts()));
       }
     }
     SetScene(w, page, *shown, {});
@@ -364,13 +366,15 @@ class OfferedSettingsKept : public ::testing::TestWithParam<SampleCase> {
 };
 
 TEST_P(OfferedSettingsKept, AMovedControlIsSavedOrGreyedAsNotHeld) {
-  random_.seed(static_cast<unsigned>(std::hash<std::string>()(GetParam().model)));
+  uint32_t seed = 2166136261u;  // the model's name, hashed the same way everywhere
+  for (unsigned char ch : GetParam().model) seed = (seed ^ ch) * 16777619u;
+  random_.seed(seed);
   ASSERT_FALSE(rig.Start(GetParam().model).has_value()) << ::testing::PrintToString(rig.Texts());
   CPrjTarnelDlg& w = *rig.window;
   w.show();
   QApplication::setActiveWindow(&w);
   sample_->Release();
-  int pages = 0;
+  int pages = 0, pickerControls = 0;
   for (int page : PagesOf(w)) {
     QTreeWidgetItem* item = ItemOf(w, page);
     w.SelectTreeItem(item);
@@ -381,13 +385,20 @@ TEST_P(OfferedSettingsKept, AMovedControlIsSavedOrGreyedAsNotHeld) {
       continue;
     }
     ++pages;
+    // Strings and grids change through their pickers: not moved here.
+    for (const ControlDecl& c : w.CurrentPage()->Declaration().controls)
+      if ((c.kind == ControlKind::CellsBox || c.kind == ControlKind::Grid) &&
+          Usable(w.CurrentPage()->Control(c.id)))
+        ++pickerControls;
     ExaminePage(w, page, where);
   }
   std::cout << GetParam().model << ": " << pages << " pages, " << scenes_ << " scenes, " << moved_
             << " moves examined, " << refused_ << " not taken, " << unfinished_
-            << " refused on leaving until finished\n";
+            << " refused on leaving until finished; " << pickerControls
+            << " string or grid boxes left to their pickers\n";
   RecordProperty("pages", pages);
   RecordProperty("moves", moved_);
+  EXPECT_GT(pages, 0) << GetParam().model << ": no page was shown";
   EXPECT_GT(moved_, 0) << GetParam().model << ": no control was moved";
 }
 
