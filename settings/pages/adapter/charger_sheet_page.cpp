@@ -86,6 +86,8 @@ const PageDeclaration& ChargerSheetPage() {
       .treeText = [](const SETTINGS&, const std::string&) { return std::string(); },
       .validate = CheckKind::NotCalled,
       .checkDefault = CheckKind::NotCalled,
+      // The buttons choose which adapter pages open.
+      .viewOnly = {kUo42Uo41, kUo52},
       .widthDu = 335,
       .heightDu = 263,
       .controls = Controls(),

@@ -40,6 +40,9 @@ const PageDeclaration& AdfRulePage() {
       .validate = CheckKind::Own,
       .checkDefault = CheckKind::AlwaysTrue,
       .storeReloads = true,
+      // The end of the extraction typed as a count of digits or as a
+      // position: one setting, entered either way.
+      .viewOnly = {kToDigits, kToPosition},
       .widthDu = 330,
       .heightDu = 345,
       .controls =

@@ -306,6 +306,7 @@ Fragment BluetoothLinkBlock(int top, RecordTest active, family_a::LinkCondition 
                             family_a::LinkCondition specificWhen) {
   const int y = top;
   Fragment f;
+  f.viewOnly = {kSpecific};
   f.controls = {
       {kModeGroup, K::GroupBox, 10953, 0, y, 164, 36},
       {kMaster, K::Radio, 19503, 8, y + 11, 70, 10},

@@ -45,6 +45,8 @@ inline constexpr int kTargetChars = 16;
 struct Fragment {
   std::vector<ControlDecl> controls;
   std::vector<BindingPtr> bindings;
+  // Its controls that change only what the page shows.
+  std::vector<int> viewOnly;
   // The block's rows of the page's link table: where the block is active
   // (`active`), what its choices show and grey.
   std::vector<family_a::LinkRow> shown, enabled;

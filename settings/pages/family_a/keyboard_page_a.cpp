@@ -138,6 +138,7 @@ PageDeclaration KeyboardAMake() {
                s.model.Serial.availBluetoothStealth == 1;
       });
   page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
+  page.viewOnly.insert(page.viewOnly.end(), block.viewOnly.begin(), block.viewOnly.end());
   page.controls.insert(page.controls.end(),
                        {{kNumLockGroup, ControlKind::GroupBox, 10159, 0, 200, 164, 22},
                         {kNumLockOn, ControlKind::Radio, 10183, 8, 210, 74, 10},

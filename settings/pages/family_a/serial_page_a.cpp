@@ -285,6 +285,7 @@ PageDeclaration SerialAMake() {
        {serial_link::kChargerNote, K::Static, ids::a::kNotKept, 12, kSerialABlockTop + 153, 320,
         9}});
   page.controls.insert(page.controls.end(), block.controls.begin(), block.controls.end());
+  page.viewOnly.insert(page.viewOnly.end(), block.viewOnly.begin(), block.viewOnly.end());
 
   page.bindings.push_back(
       OnBluetoothOnly(Radios({bt_link::kToAdapter, bt_link::kToDevice},

@@ -126,6 +126,10 @@ struct PageDeclaration {
   // The text id of the reason the page gives for its greyed not-held
   // settings, by model; null or 0: the general one.
   int (*heldNote)(const PageModel&) = nullptr;
+  // Controls that change only what the page shows (which item a tab row
+  // shows, a preview, which pages open), never a setting; between two
+  // radios of a group listed here, only the way a setting is entered.
+  std::vector<int> viewOnly;
   // The serial line combos (speed, data bits, parity, stop bits) that a found
   // line preselects.
   std::vector<int> lineCombos;

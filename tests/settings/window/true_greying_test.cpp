@@ -30,6 +30,7 @@
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_set.h"
 #include "tests/settings/window/sample_windows.h"
+#include "tests/settings/window/saved_block.h"
 #include "tests/settings/window/window_rig.h"
 #include "tests/settings/window/window_view.h"
 
@@ -42,32 +43,13 @@ using testing::ItemOf;
 using testing::NeutralPage;
 using testing::PagesOf;
 using testing::SampleCase;
+using testing::SavedBlock;
 
 // "Not held by the scanner: shown only."
 constexpr int kNotHeldNote = 19954;
 
 // The sample values of a binding tried: its page's first four.
 constexpr int kShifts = 4;
-
-// The model's block as the window would save `record`, over a blank and
-// over a filled image.
-std::vector<uint8_t> SavedBlock(CPrjTarnelDlg& w, const SETTINGS& record) {
-  ParamImageEnv env = w.ImageEnv();
-  auto written = std::make_unique<SETTINGS>(record);
-  env.libraryRecord = written.get();
-  const int size = env.family->ImageSize();
-  const int lines = std::clamp(env.modelLineCount, 1, std::max(1, env.family->lineCount));
-  const int block = std::min(size, lines * kParamLineBytes);
-  std::vector<uint8_t> out;
-  for (uint8_t fill : {0x00, 0xFF}) {
-    const std::vector<uint8_t> base(size, fill);
-    std::vector<uint8_t> image(size, 0);
-    *written = record;
-    WriteParamImageFromBase(base, image, *written, env);
-    out.insert(out.end(), image.begin(), image.begin() + block);
-  }
-  return out;
-}
 
 class TrueGreying : public ::testing::TestWithParam<SampleCase> {
  protected:

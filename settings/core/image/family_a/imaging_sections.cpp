@@ -1,4 +1,7 @@
 // Imaging, DPM and lighting sections of family A.
+#include <array>
+#include <utility>
+
 #include "settings/core/image/family_a/dpm_byte46.h"
 #include "settings/core/image/family_a/family_a_sections.h"
 
@@ -97,33 +100,66 @@ const Row kDpmReadModeRows[] = {
 };
 
 // Five stages, each the kind in the low nibble and N of its N x N size in
-// the high one; every stage from the first "None" on is sent as 0x30.
+// the high one; every stage from the first "None" on is sent as 0x30. Each
+// stage's kind and size have rows of their own that write only where the
+// block keeps them, so a size behind a "None" reads as not held.
 constexpr int kFilterStageByte = 545;
 
-void FilterStagesRow(CodecRun& run, const Row&) {
-  FilterValues& f = run.s.Filter;
-  if (!run.at(kFilterStageByte + kFilterStages - 1)) return;
-  uint8_t* b = run.image + kFilterStageByte;
-  bool ended = false;
-  for (int i = 0; i < kFilterStages; ++i) {
-    if (run.writing()) {
-      ended = ended || f.stageType[i] == 0;
-      b[i] = ended ? 0x30
-                   : static_cast<uint8_t>(((2 * f.stageSize[i] + 3) & 0x0F) << 4 |
-                                          (f.stageType[i] & 0x0F));
-      continue;
-    }
-    f.stageType[i] = b[i] & 0x0F;
-    // Sizes below 3x3 are no size: the setting stays as it was.
-    const int n = b[i] >> 4;
-    if (n >= 3) f.stageSize[i] = (n - 3) / 2;
-  }
+// Whether the stages before `stage` (with it: through it) all filter.
+template <int Stage, bool Through>
+bool StagesFilter(const SETTINGS& s) {
+  for (int i = 0; i < Stage + (Through ? 1 : 0); ++i)
+    if (s.Filter.stageType[i] == 0) return false;
+  return true;
+}
+template <int Stage>
+bool StageEnded(const SETTINGS& s) {
+  return !StagesFilter<Stage, true>(s);
 }
 
-const Row kFilterRows[] = {
-    Bits(544, 0x01, F(Filter.processing)),
-    Custom(kFilterStageByte, 0xFF, FilterStagesRow).span(kFilterStages),
-};
+void FilterKindRow(CodecRun& run, const Row& row) {
+  int32_t& kind = run.s.Filter.stageType[row.aux];
+  if (run.writing())
+    ImgPut(run, row.byte, 0x0F, kind & 0x0F);
+  else if (run.at(row.byte))
+    kind = ImgGet(run, row.byte, 0x0F);
+}
+
+// Sizes below 3x3 are no size: the setting stays as it was.
+void FilterSizeRow(CodecRun& run, const Row& row) {
+  int32_t& size = run.s.Filter.stageSize[row.aux];
+  if (run.writing()) {
+    ImgPut(run, row.byte, 0xF0, (2 * size + 3) & 0x0F);
+    return;
+  }
+  const int32_t n = ImgGet(run, row.byte, 0xF0);
+  if (n >= 3) size = (n - 3) / 2;
+}
+
+void FilterEndRow(CodecRun& run, const Row& row) { ImgPut(run, row.byte, 0xFF, 0x30); }
+
+template <int Stage>
+constexpr std::array<Row, 3> FilterStageRows() {
+  constexpr uint16_t byte = kFilterStageByte + Stage;
+  return {Custom(byte, 0x0F, FilterKindRow, F(Filter.stageType[Stage]))
+              .param(Stage)
+              .whenWriting(StagesFilter<Stage, false>),
+          Custom(byte, 0xF0, FilterSizeRow, F(Filter.stageSize[Stage]))
+              .param(Stage)
+              .whenWriting(StagesFilter<Stage, true>),
+          Custom(byte, 0xFF, FilterEndRow).writeOnly().when(StageEnded<Stage>)};
+}
+
+template <int... Stage>
+constexpr auto FilterRows(std::integer_sequence<int, Stage...>) {
+  std::array<Row, 1 + 3 * sizeof...(Stage)> rows{Bits(544, 0x01, F(Filter.processing))};
+  size_t n = 1;
+  for (const auto& stage : {FilterStageRows<Stage>()...})
+    for (const Row& r : stage) rows[n++] = r;
+  return rows;
+}
+
+constexpr auto kFilterRows = FilterRows(std::make_integer_sequence<int, kFilterStages>());
 
 const Row kAdChangeRows[] = {
     Bits(516, 0xFF, F(ADChange.upper)),

@@ -42,6 +42,8 @@ constexpr Row kRows[] = {
     Bits(17, 0x01, TARNEL_FIELD(Triger.presentation)).when(TARNEL_IS1(Triger.errorOnFail)),
     Bits(44, 0x0F, TARNEL_FIELD(Triger.sensitivity)),
     Custom(9, 0x00, SensitivityInside, TARNEL_FIELD(Triger.switchSensitivity)).writeOnly(),
+    Bits(10, 0x01, TARNEL_FIELD(Triger.touchSwitch))
+        .writesZeroUnless(TARNEL_IS1(Triger.errorOnFail)),
 };
 constexpr Converter kSmall{"Small", kRows};
 constexpr Step kPlan[] = {{&kSmall}};
@@ -53,6 +55,7 @@ constexpr FieldRef kHighSpeed = Field<&SETTINGS::TchAndGo, &TchAndGoValues::high
 constexpr FieldRef kPresentation = Field<&SETTINGS::Triger, &TrigerValues::presentation>();
 constexpr FieldRef kSensitivity = Field<&SETTINGS::Triger, &TrigerValues::sensitivity>();
 constexpr FieldRef kTiming = Field<&SETTINGS::Triger, &TrigerValues::timingControl>();
+constexpr FieldRef kTouch = Field<&SETTINGS::Triger, &TrigerValues::touchSwitch>();
 
 // Each family write counts, whether or not the family settles fields first.
 class HeldFieldsProbeTest : public ::testing::TestWithParam<bool> {
@@ -77,6 +80,8 @@ TEST_P(HeldFieldsProbeTest, TheBlockDecidesAndTheRecordGates) {
       {"gated on by the record", kPresentation, 1, true},
       {"named beyond, converted inside by a row function", kSensitivity, 0, true},
       {"named by no row", kTiming, 0, true},
+      {"written as 0 by the record", kTouch, 0, false},
+      {"written as itself by the record", kTouch, 1, true},
   };
   HeldFieldsProbe probe;
   for (const Case& c : cases) {
@@ -191,6 +196,29 @@ TEST(HeldFieldsProbe, MovedBitsNameTheRowThatWroteThem) {
   const std::vector<RowBits> custom = probe.Moved(presentation);
   ASSERT_EQ(custom.size(), 1u);
   EXPECT_EQ(custom[0], (RowBits{&kSharedRows[3], 0, 22, 0x02, 0}));
+}
+
+// A filter stage of families A and B: its kind is held up to the first
+// "None", its size only on a stage that filters.
+TEST(HeldFieldsProbe, AFilterStageHoldsItsSizeOnlyWhileItFilters) {
+  for (const ImageFamily* image : {&FamilyAImage(), &FamilyBImage()}) {
+    auto s = std::make_unique<SETTINGS>(testing::FullyEnabledRecord(0));
+    s->Filter.availRead = 1;
+    for (int i = 0; i < kFilterStages; ++i) s->Filter.stageType[i] = 1;
+    s->Filter.stageType[1] = 0;
+    const ParamImageEnv env(*image, image->lineCount);
+    const BlockHeldFields held = BlockHeldFields::Of(*s, env);
+    const auto at = [&](const int32_t& field) {
+      return static_cast<size_t>(reinterpret_cast<const char*>(&field) -
+                                 reinterpret_cast<const char*>(s.get()));
+    };
+    const auto holdsSize = [&](int i) { return held.HoldsAt(at(s->Filter.stageSize[i])); };
+    const auto holdsKind = [&](int i) { return held.HoldsAt(at(s->Filter.stageType[i])); };
+    EXPECT_TRUE(holdsKind(0) && holdsSize(0)) << "a stage that filters";
+    EXPECT_TRUE(holdsKind(1)) << "the first \"None\"";
+    EXPECT_FALSE(holdsSize(1)) << "the size of a \"None\"";
+    EXPECT_FALSE(holdsKind(2) || holdsSize(2)) << "a stage after a \"None\"";
+  }
 }
 
 // The probes flip a field's bit and put it back: a write must leave the
