@@ -1,6 +1,7 @@
 // Looking at a page changes nothing. For every sample model: a round of
 // seeded random changes on every page, then an interface item chosen (the
-// starting one) and the settings saved. Then, for each interface item in
+// starting one, after an item of the other kind: the reader's interface and
+// the adapter's are two choices) and the settings saved. Then, for each interface item in
 // turn: that item chosen, every page that is no interface item shown in
 // tree order, the starting item chosen again and the settings saved once
 // more: the file is the first one, byte for byte. Showing an interface
@@ -31,6 +32,7 @@
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/files_ids.h"
+#include "settings/pages/adapter/adapter_host_pages.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_set.h"
 #include "tests/settings/window/guard_answers.h"
@@ -55,6 +57,7 @@ using testing::SampleCase;
 using testing::TypedTextFor;
 
 constexpr int kSaveAs = 32772;
+constexpr int kDefaultSelected = 32782;  // the shown page's defaults
 constexpr int kSelectText = 10290;  // "SELECT": a string's picker
 
 // A file's text without the day it was saved (no setting: two saves across
@@ -108,8 +111,10 @@ class LookingChangesNothing : public ::testing::TestWithParam<SampleCase> {
   std::string Said() const { return ::testing::PrintToString(rig.Texts()); }
 
   // The page's tree item clicked, as a user does. A page that names what it
-  // needs is given it; after what a page said the next try gets past.
-  bool Show(CPrjTarnelDlg& w, int page) {
+  // needs is given it; after what a page said the next try gets past. With
+  // `orDefaults`, a page that still holds a random choice it refuses (and
+  // said so) is put back to its defaults first.
+  bool Show(CPrjTarnelDlg& w, int page, bool orDefaults = false) {
     QTreeWidgetItem* item = ItemOf(w, page);
     if (!item) {
       ADD_FAILURE() << Case() << ": " << Name(w, page) << " has no item in the tree";
@@ -124,6 +129,8 @@ class LookingChangesNothing : public ::testing::TestWithParam<SampleCase> {
       w.Tree()->setCurrentItem(item);
       if (w.CurrentPageIndex() == page) return true;
       const PageAnswer* answer = left ? AnswerFor(rig.messages.shown) : nullptr;
+      if (!answer && orDefaults && attempt == 1 && !rig.messages.shown.empty())
+        w.RunCommand(kDefaultSelected);
       if (!answer) continue;
       Hands hands{*left, [&](int id, const std::string& text) { Type(w, left->Box(id), text); },
                   [&](int id) {
@@ -211,9 +218,10 @@ class LookingChangesNothing : public ::testing::TestWithParam<SampleCase> {
         return;
       }
       case ControlKind::Button: {
+        // A string's picker is always given characters: a page holds a
+        // transmission ticked without them.
         const bool picker = c.textId == kSelectText;
-        if (!picker && !OpensSettingsDialog(page.Id(), c.id)) return;
-        if (!pick(2)) return;
+        if (!picker && (!OpensSettingsDialog(page.Id(), c.id) || !pick(2))) return;
         answers_->round = pick(8);
         if (auto* b = qobject_cast<QAbstractButton*>(control)) b->click();
         return;
@@ -253,7 +261,7 @@ class LookingChangesNothing : public ::testing::TestWithParam<SampleCase> {
           std::find_if(now.begin(), now.end(), [&](int p) { return !changed.count(p); });
       if (next == now.end()) return;
       changed.insert(*next);
-      if (!Show(w, *next)) return;
+      if (!Show(w, *next, true)) return;
       ChangeSome(w, *w.CurrentPage());
     }
   }
@@ -287,22 +295,35 @@ TEST_P(LookingChangesNothing, ShowingEveryPageUnderEveryInterfaceKeepsTheFile) {
   answers_.emplace();
   random_.seed(
       static_cast<uint32_t>(std::hash<std::string>{}(GetParam().model + GetParam().language)));
+  // The defaults saved first: the round must change what is saved, or
+  // there is little for a look to lose.
+  ASSERT_TRUE(Save(w, 1));
+  const std::string defaults = FileText(files_[2]);
   ChangeEveryPage(w);
   ASSERT_FALSE(HasFailure());
   for (const std::string& dialog : answers_->refused)
     ADD_FAILURE() << Case() << ": " << dialog << " refused what the round set in it";
 
-  // Each interface item the starting one in turn: the others chosen first,
-  // in tree order, so that every choice the items make is made again when
-  // it is chosen again.
+  // Each interface item the starting one in turn, chosen after the first
+  // item of the other kind (the reader's or the adapter's), so that both
+  // choices are made again when it is chosen again.
   const std::vector<int> items = InterfaceItems(w);
-  for (size_t start = 0; start < items.size(); ++start) {
-    std::vector<int> starting = items;
-    std::rotate(starting.begin(), starting.begin() + static_cast<long>(start + 1), starting.end());
+  const auto adapterItem = [&](int page) {
+    return AdapterHostOfPage(w.Pages().IdAt(page)) ? 1 : 0;
+  };
+  for (int start : items) {
+    std::vector<int> starting;
+    for (int item : items)
+      if (adapterItem(item) != adapterItem(start)) {
+        starting.push_back(item);
+        break;
+      }
+    starting.push_back(start);
     for (int item : starting) ASSERT_TRUE(Show(w, item));
     ASSERT_TRUE(Save(w, 0));
     std::string before = FileText(files_[0]), adfBefore = FileText(files_[1]);
     ASSERT_FALSE(before.empty()) << Case();
+    EXPECT_NE(before, defaults) << Case() << ": the random changes changed nothing saved";
     for (int item : items) {
       const std::string where = Case() + ", starting on " + Name(w, starting.back()) +
                                 ", every page shown under " + Name(w, item);
