@@ -58,7 +58,7 @@ using testing::TypedTextFor;
 
 constexpr int kSaveAs = 32772;
 constexpr int kDefaultSelected = 32782;  // the shown page's defaults
-constexpr int kSelectText = 10290;  // "SELECT": a string's picker
+constexpr int kSelectText = 10290;       // "SELECT": a string's picker
 
 // A file's text without the day it was saved (no setting: two saves across
 // midnight differ in it).
@@ -278,40 +278,36 @@ class LookingChangesNothing : public ::testing::TestWithParam<SampleCase> {
     return !texts.empty() && texts.back() == LoadResString(ids::kCompleted);
   }
 
-  testing::WindowRig rig;
-  std::optional<testing::SampleWindow> sample_;
-  std::optional<ModalAnswers> answers_;
-  std::mt19937 random_;
-  std::vector<std::string> files_;
-  int looks_ = 0;
-};
+  // A fresh window with round `round` of random changes on every page;
+  // its interface items.
+  std::vector<int> ChangedWindow(int round) {
+    const std::optional<int> end = rig.Start(GetParam().model);
+    EXPECT_FALSE(end.has_value()) << Case() << " ended with " << end.value_or(0) << " " << Said();
+    if (end) return {};
+    CPrjTarnelDlg& w = *rig.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    sample_->Release();
+    answers_.emplace();
+    random_.seed(static_cast<uint32_t>(
+        std::hash<std::string>{}(GetParam().model + GetParam().language + std::to_string(round))));
+    // The defaults saved first: the round must change what is saved, or
+    // there is little for a look to lose.
+    if (!Save(w, 1)) return {};
+    defaults_ = FileText(files_[2]);
+    ChangeEveryPage(w);
+    for (const std::string& dialog : answers_->refused)
+      ADD_FAILURE() << Case() << ": " << dialog << " refused what the round set in it";
+    return HasFailure() ? std::vector<int>{} : InterfaceItems(w);
+  }
 
-TEST_P(LookingChangesNothing, ShowingEveryPageUnderEveryInterfaceKeepsTheFile) {
-  ASSERT_FALSE(rig.Start(GetParam().model).has_value()) << Said();
-  CPrjTarnelDlg& w = *rig.window;
-  w.show();
-  QApplication::setActiveWindow(&w);
-  sample_->Release();
-  answers_.emplace();
-  random_.seed(
-      static_cast<uint32_t>(std::hash<std::string>{}(GetParam().model + GetParam().language)));
-  // The defaults saved first: the round must change what is saved, or
-  // there is little for a look to lose.
-  ASSERT_TRUE(Save(w, 1));
-  const std::string defaults = FileText(files_[2]);
-  ChangeEveryPage(w);
-  ASSERT_FALSE(HasFailure());
-  for (const std::string& dialog : answers_->refused)
-    ADD_FAILURE() << Case() << ": " << dialog << " refused what the round set in it";
-
-  // Each interface item the starting one in turn, chosen after the first
-  // item of the other kind (the reader's or the adapter's), so that both
-  // choices are made again when it is chosen again.
-  const std::vector<int> items = InterfaceItems(w);
-  const auto adapterItem = [&](int page) {
-    return AdapterHostOfPage(w.Pages().IdAt(page)) ? 1 : 0;
-  };
-  for (int start : items) {
+  // The interface items chosen to make `start` the chosen one: the first
+  // item of the other kind (the reader's or the adapter's) first, so that
+  // both choices are made again when they are chosen again.
+  static std::vector<int> Starting(CPrjTarnelDlg& w, const std::vector<int>& items, int start) {
+    const auto adapterItem = [&](int page) {
+      return AdapterHostOfPage(w.Pages().IdAt(page)).has_value();
+    };
     std::vector<int> starting;
     for (int item : items)
       if (adapterItem(item) != adapterItem(start)) {
@@ -319,11 +315,34 @@ TEST_P(LookingChangesNothing, ShowingEveryPageUnderEveryInterfaceKeepsTheFile) {
         break;
       }
     starting.push_back(start);
+    return starting;
+  }
+
+  testing::WindowRig rig;
+  std::optional<testing::SampleWindow> sample_;
+  std::optional<ModalAnswers> answers_;
+  std::mt19937 random_;
+  std::vector<std::string> files_;
+  std::string defaults_;
+  int looks_ = 0;
+};
+
+// Each interface item the starting one in turn, each in a window of its
+// own round of changes (a look that changed something under one start
+// would otherwise be saved as the next start's own).
+TEST_P(LookingChangesNothing, ShowingEveryPageUnderEveryInterfaceKeepsTheFile) {
+  size_t count = 1;
+  for (size_t round = 0; round < count; ++round) {
+    const std::vector<int> items = ChangedWindow(static_cast<int>(round));
+    ASSERT_FALSE(items.empty()) << Case();
+    if (round == 0) count = items.size();
+    CPrjTarnelDlg& w = *rig.window;
+    const std::vector<int> starting = Starting(w, items, items[round % items.size()]);
     for (int item : starting) ASSERT_TRUE(Show(w, item));
     ASSERT_TRUE(Save(w, 0));
     std::string before = FileText(files_[0]), adfBefore = FileText(files_[1]);
     ASSERT_FALSE(before.empty()) << Case();
-    EXPECT_NE(before, defaults) << Case() << ": the random changes changed nothing saved";
+    EXPECT_NE(before, defaults_) << Case() << ": the random changes changed nothing saved";
     for (int item : items) {
       const std::string where = Case() + ", starting on " + Name(w, starting.back()) +
                                 ", every page shown under " + Name(w, item);
@@ -345,7 +364,7 @@ TEST_P(LookingChangesNothing, ShowingEveryPageUnderEveryInterfaceKeepsTheFile) {
     }
   }
   RecordProperty("looks", looks_);
-  RecordProperty("interface items", static_cast<int>(items.size()));
+  RecordProperty("rounds", static_cast<int>(count));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, LookingChangesNothing,
