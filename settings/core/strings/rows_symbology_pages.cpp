@@ -148,15 +148,15 @@ constexpr plat::StringEntry kRows[] = {
      "照明LEDと共通の設定です。照明LEDのページで設定してください（常時消灯: LCD、自動: 両方、"
      "常時点灯: 紙）。"},
     {19985,
-     "Through the cradle these strings carry the keyboard header and terminator: set them on "
+     "Through the cradle this conversion carries the keyboard header and terminator: set them on "
      "HEADER/TERMINATOR under DATA FORMAT.",
-     "クレードル経由では、この文字列でキーボードのヘッダ/ターミネータを送ります。"
+     "クレードル経由では、この変換でキーボードのヘッダ/ターミネータを送ります。"
      "データフォーマットのヘッダ/ターミネータで設定してください。"},
     {19986,
-     "While an interface through the charger is the one chosen, these strings carry the keyboard "
-     "header and terminator instead: these are saved and sent with a direct link only.",
-     "充電器経由のインタフェースを選んでいる間は、この文字列でキーボードのヘッダ/ターミネータを"
-     "送ります。この文字列は直接接続のときだけ保存・送信されます。"},
+     "While an interface through the charger is the one chosen, this conversion carries the "
+     "keyboard header and terminator instead: it is saved and sent with a direct link only.",
+     "充電器経由のインタフェースを選んでいる間は、この変換でキーボードのヘッダ/ターミネータを"
+     "送ります。この変換は直接接続のときだけ保存・送信されます。"},
 };
 
 }  // namespace

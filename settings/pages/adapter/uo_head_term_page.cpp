@@ -130,13 +130,15 @@ class ConversionRules : public Binding {
     }
   }
   // The terminator needs its search character; the header's may be left
-  // out. Only a switch the user can reach holds the page.
+  // out. Only a switch the user can reach holds the page (not one greyed
+  // for a conversion the page only shows).
   bool Validate(PageContext& ctx) const override {
     PageControls& c = ctx.controls;
     const int check = kConversions[1].check;
     // Arrange keeps whether the user can reach the switch.
     const bool* reachable = std::any_cast<bool>(&c.Kept(kConversions[1].group));
-    if (!c.Checked(check) || !reachable || !*reachable || !c.Text(kTerminatorSearchBox).empty())
+    if (!c.Checked(check) || !reachable || !*reachable || !c.Enabled(check) ||
+        !c.Text(kTerminatorSearchBox).empty())
       return true;
     ShowResMessage(ctx.Ui(), plat::MsgKind::Error, 11210, LoadResString(11210));
     return false;

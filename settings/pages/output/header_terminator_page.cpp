@@ -75,8 +75,7 @@ PickedCellsDecl Picked(const Part& p, CellsRef cells) {
 
 // The form the output takes, each part in list or user-defined mode (a
 // model without user-defined strings hides the choice and keeps it), the
-// serial terminator with its receive terminator, and the charger's
-// conversion of the header and terminator.
+// serial terminator with its receive terminator.
 class HeadTermRules : public Binding {
  public:
   std::vector<int> Controls() const override {
@@ -133,16 +132,9 @@ class HeadTermRules : public Binding {
     } else if (const int* kept = std::any_cast<int>(&c.Kept(kTerminatorList))) {
       kTerminator.set(s, *kept);  // a value the model's list does not show
     }
-    // Through the charger, the charger sends the header and terminator: it
-    // converts them (with no character to search for) where the reader
-    // talks as a keyboard. Where it converts nothing, the search character
-    // is left as it is, so that merely leaving the page changes nothing.
-    if (c.Kept(kTerminatorList).has_value() && roles::CradleSubMode(s) != 0) {
-      const int convert = roles::InterfaceKind(s) == 1 ? 1 : 0;
-      if (convert) s.UoHeadTerm.headerLead.code = kCellEmpty;
-      s.UoHeadTerm.headerOn = convert;
-      s.UoHeadTerm.terminatorOn = convert;
-    }
+    // How the charger converts the header and terminator it sends is
+    // settled by the block on its way out, not stored here: the adapter
+    // page keeps the user's own conversion for a direct link.
   }
   void Enable(const SETTINGS& passed, const SETTINGS& current, PageContext& ctx) const override {
     PageControls& c = ctx.controls;
@@ -192,11 +184,7 @@ class HeadTermRules : public Binding {
     ctx.host.RunHostCommand(HostCommand::FocusPageTree);
     return false;
   }
-  void Sample(SETTINGS& s, int shift) const override {
-    kTerminator.set(s, shift % 4);
-    s.UoHeadTerm.headerLead.code = kCellEmpty;
-    s.UoHeadTerm.headerOn = s.UoHeadTerm.terminatorOn = roles::InterfaceKind(s) == 1 ? 1 : 0;
-  }
+  void Sample(SETTINGS& s, int shift) const override { kTerminator.set(s, shift % 4); }
 
  private:
   // Without the service options the receive-terminator radios are hidden,

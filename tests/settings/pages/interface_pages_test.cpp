@@ -651,20 +651,22 @@ TEST(HeaderTerminatorPage, AUserDefinedChoiceWithoutACharacterIsRefused) {
   EXPECT_TRUE(rig.page->ValidateSettings());
 }
 
-TEST(HeaderTerminatorPage, ThroughTheChargerAStoreHandsTheConversionToTheReader) {
+// The charger's conversion is settled by the block on its way out: the
+// page shows none of it, and its store leaves the user's own.
+TEST(HeaderTerminatorPage, ThroughTheChargerAStoreLeavesTheAdaptersConversion) {
   for (int keyboard : {0, 1}) {
     HeadTermRig rig;
     rig.host.current.Head.viaCradle = 1;
     rig.host.current.Bluetooth.profile = keyboard;
     rig.host.current.UoHeadTerm.headerLead.code = 'X';
+    rig.host.current.UoHeadTerm.headerOn = 1;
+    rig.host.current.UoHeadTerm.terminatorOn = 0;
     rig.page->LoadSettings(rig.host.current);
     SETTINGS stored = rig.host.current;
     rig.page->StoreSettings(&stored);
-    // Converting, the charger searches for nothing; converting nothing, the
-    // search character is left as it was.
-    EXPECT_EQ(stored.UoHeadTerm.headerLead.code, keyboard ? kCellEmpty : 'X');
-    EXPECT_EQ(stored.UoHeadTerm.headerOn, keyboard);
-    EXPECT_EQ(stored.UoHeadTerm.terminatorOn, keyboard);
+    EXPECT_EQ(stored.UoHeadTerm.headerLead.code, 'X') << keyboard;
+    EXPECT_EQ(stored.UoHeadTerm.headerOn, 1) << keyboard;
+    EXPECT_EQ(stored.UoHeadTerm.terminatorOn, 0) << keyboard;
   }
 }
 

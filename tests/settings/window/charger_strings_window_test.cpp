@@ -41,7 +41,8 @@ class ChargerStrings : public ::testing::TestWithParam<PageId> {};
 
 // The reported steps: the Bluetooth keyboard (HOGP), the charger's USB
 // keyboard, a header conversion of "~" to "~"; then an item through the
-// charger and the Bluetooth keyboard again.
+// charger, the header and terminator page shown, and the Bluetooth
+// keyboard again: the whole conversion comes back.
 TEST_P(ChargerStrings, ComeBackWithTheDirectLink) {
   WindowRig rig;
   SampleWindow sample(rig, SampleCase{"NVB41BC07", "en_US.UTF-8"});
@@ -64,10 +65,16 @@ TEST_P(ChargerStrings, ComeBackWithTheDirectLink) {
   w.SelectTreeItem(w.FindPageTreeItem(GetParam()));
   ASSERT_EQ(w.CurrentPageIndex(), w.Pages().Number(GetParam()));
   ASSERT_NE(w.CurrentSettings().Head.viaCradle, 0);
+  // The header and terminator page only looked at, as the charger's
+  // conversion is settled by the block.
+  ASSERT_NE(rig.ShowPage(PageId::HeadTerm), nullptr);
+  ASSERT_NE(rig.ShowPage(PageId::Psfix), nullptr);
   ASSERT_NE(rig.ShowPage(PageId::BluetoothKeyboard), nullptr);
   strings = rig.ShowPage(PageId::UoHeadTerm);
   ASSERT_NE(strings, nullptr);
   EXPECT_EQ(ReplaceString(*strings), set);
+  EXPECT_TRUE(strings->Checked(kHeaderConversion));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(strings->Control(kSearchBox))->text().toStdString(), "~");
   EXPECT_TRUE(strings->Control(kReplaceBoxes[0])->isEnabled());
   // The page says they go with the direct link only.
   EXPECT_TRUE(strings->Control(kDirectNote)->isVisibleTo(strings));
@@ -84,6 +91,8 @@ TEST_P(ChargerStrings, ComeBackWithTheDirectLink) {
   strings = rig.ShowPage(PageId::UoHeadTerm);
   ASSERT_NE(strings, nullptr);
   EXPECT_EQ(ReplaceString(*strings), set);
+  EXPECT_TRUE(strings->Checked(kHeaderConversion));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(strings->Control(kSearchBox))->text().toStdString(), "~");
 }
 
 INSTANTIATE_TEST_SUITE_P(ThroughTheCharger, ChargerStrings,

@@ -54,6 +54,11 @@ bool CradleCarriesKeyboardForm(const SETTINGS& s) {
 
 void CarryKeyboardForms(SETTINGS& s) {
   for (int which : {0, 1}) CarryKeyboardForm(s, which);
+  // The charger converts the header and terminator where the reader talks
+  // as a keyboard, with no header character to search for.
+  const int convert = s.Bluetooth.profile == 1 ? 1 : 0;
+  if (convert) ClearCells(&s.UoHeadTerm.headerLead, 1, kCellEmpty);
+  s.UoHeadTerm.headerOn = s.UoHeadTerm.terminatorOn = convert;
 }
 
 void DeriveCradleFields(SETTINGS& s) {

@@ -16,7 +16,9 @@ void PrepareCradleFields(SETTINGS& s);
 // kind of device, from the adapter fields.
 void DeriveCradleFields(SETTINGS& s);
 // Whether the adapter's replacement strings carry the keyboard header and
-// terminator (a reader that talks through its cradle), and puts them so.
+// terminator (a reader that talks through its cradle), and puts them so,
+// with the adapter's conversion switches and header search character as
+// the charger then uses them.
 bool CradleCarriesKeyboardForm(const SETTINGS& s);
 void CarryKeyboardForms(SETTINGS& s);
 

@@ -14,6 +14,7 @@
 #include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_family.h"
+#include "settings/core/image/image_vocab.h"
 
 namespace tarnel::testing {
 namespace {
@@ -179,6 +180,32 @@ TEST(ParamImageDispatcher, WritingFromTheBasePreparesTheCradleFields) {
   s.Bluetooth.profile = 0;
   ASSERT_TRUE(WriteParamImageFromBase(base, out, s, DEnv()));
   EXPECT_EQ(s.UoSerial.hostInterface, 2);
+}
+
+// Through the cradle the charger converts the header and terminator where
+// the reader talks as a keyboard, with no header character to search for,
+// and converts nothing otherwise; directly, the user's own conversion goes.
+TEST(ParamImageDispatcher, WritingThroughTheCradleSettlesTheChargersConversion) {
+  struct Case {
+    int viaCradle, keyboard, on, lead;
+  };
+  for (Case c : {Case{1, 1, 1, 0xFF}, Case{1, 0, 0, 'A'}, Case{0, 1, 1, 'A'}, Case{0, 0, 1, 'A'}}) {
+    SCOPED_TRACE(::testing::Message() << "via " << c.viaCradle << ", keyboard " << c.keyboard);
+    const std::vector<uint8_t> base = RandomImage(5);
+    std::vector<uint8_t> out(kImageSizeD, 0);
+    SETTINGS s = FullyEnabledRecord(2);
+    s.Head.attachedCradle = 1;
+    s.Head.viaCradle = static_cast<uint8_t>(c.viaCradle);
+    s.Bluetooth.connectionDevice = 2;
+    s.Bluetooth.profile = c.keyboard;
+    s.UoHeadTerm.headerOn = 1;
+    s.UoHeadTerm.terminatorOn = 1;
+    ClearCells(&s.UoHeadTerm.headerLead, 1, 'A');
+    ASSERT_TRUE(WriteParamImageFromBase(base, out, s, DEnv()));
+    EXPECT_EQ(out[416] & 1, c.on);
+    EXPECT_EQ(out[424] & 1, c.on);
+    EXPECT_EQ(out[417], c.lead);
+  }
 }
 
 TEST(ParamImageDispatcher, LastLineBytesFollowTheModelLineCount) {
