@@ -22,12 +22,23 @@ class PacedClock : public plat::IClock {
       : device_(device), bytesSent_(std::move(bytesSent)) {}
 
   uint32_t NowMs() override {
-    const auto waitStart = Steady::now();
-    // A device that never reads (cut line, stopped thread) still lets time run.
-    const auto giveUp = waitStart + std::chrono::seconds(5);
-    while (Behind() && Steady::now() < giveUp)
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    held_ += Steady::now() - waitStart;
+    // A device that never reads (cut line, stopped thread) still lets time
+    // run: it holds the time only once, for at most 5 s, until it catches
+    // up again.
+    if (holding_) {
+      const auto waitStart = Steady::now();
+      const auto giveUp = waitStart + std::chrono::seconds(5);
+      while (Behind()) {
+        if (Steady::now() >= giveUp) {
+          holding_ = false;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      held_ += Steady::now() - waitStart;
+    } else if (!Behind()) {
+      holding_ = true;
+    }
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start_ - held_)
             .count());
@@ -42,6 +53,7 @@ class PacedClock : public plat::IClock {
   std::function<size_t()> bytesSent_;
   const Steady::time_point start_ = Steady::now();
   Steady::duration held_{};
+  bool holding_ = true;
 };
 
 // A test clock that moves on by a fixed step at each reading, so that waits
