@@ -19,7 +19,12 @@ class PacedClock : public plat::IClock {
   // `bytesSent` counts what the tool has written to the device so far;
   // without it, the bytes waiting on the device's side of the line count.
   explicit PacedClock(const SimReader& device, std::function<size_t()> bytesSent = {})
-      : device_(device), bytesSent_(std::move(bytesSent)) {}
+      : behind_([&device, sent = std::move(bytesSent)] {
+          return (sent && device.BytesTaken() < sent()) || device.Behind();
+        }) {}
+  // `behind` tells that the device has not yet read or answered what came
+  // to it (a device in another process).
+  explicit PacedClock(std::function<bool()> behind) : behind_(std::move(behind)) {}
 
   uint32_t NowMs() override {
     // A device that never reads (cut line, stopped thread) still lets time
@@ -46,11 +51,8 @@ class PacedClock : public plat::IClock {
 
  private:
   using Steady = std::chrono::steady_clock;
-  bool Behind() const {
-    return (bytesSent_ && device_.BytesTaken() < bytesSent_()) || device_.Behind();
-  }
-  const SimReader& device_;
-  std::function<size_t()> bytesSent_;
+  bool Behind() const { return behind_(); }
+  std::function<bool()> behind_;
   const Steady::time_point start_ = Steady::now();
   Steady::duration held_{};
   bool holding_ = true;

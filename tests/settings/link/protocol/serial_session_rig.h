@@ -2,6 +2,7 @@
 // A reader session on a serial link in real time: the message recorder, the
 // pump a test presses Stop in, the link and the session every rig that talks
 // to a simulated reader over a pseudo-terminal builds its commands on.
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,8 @@ namespace sim {
 class SessionClock : public plat::IClock {
  public:
   void Follow(const SimReader& device) { paced_.emplace(device); }
+  // A device in another process: `behind` tells that it lags.
+  void Follow(std::function<bool()> behind) { paced_.emplace(std::move(behind)); }
   uint32_t NowMs() override { return paced_ ? paced_->NowMs() : steady_.NowMs(); }
 
  private:
