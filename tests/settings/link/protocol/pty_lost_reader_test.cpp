@@ -36,7 +36,9 @@ TEST(LostReader, CommandAfterAHangUpMidSendSaysTheReaderDoesNotAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
-    ModelPtyRig rig(c.model, 0);
+    // On the paced clock: the send reaches its fifth block however long a
+    // loaded machine keeps the reader off the processor.
+    ModelPtyRig rig(c.model, 25);
     ASSERT_EQ(rig.Error(), "");
     rig.reader.WithDevice([](ReaderDevice& d) { return d.faults.cutAfterBlocks = 5; });
     EXPECT_FALSE(rig.Send());
