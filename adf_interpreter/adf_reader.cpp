@@ -39,7 +39,7 @@ bool isTerminator(uint16_t c, const char* extra) {
 
 uint16_t CAdformat::popCh() {
   if (readPos < 0 || static_cast<size_t>(readPos) >= workScript.size()) return 0;
-  if (stepLimit != 0 && ++steps_ > stepLimit) stopFlag_.set();
+  if (stepLimit != 0 && ++steps_ > stepLimit) stepLimitReached_ = true;
   const size_t len = adf::charBytesAt(workScript, static_cast<size_t>(readPos));
   const auto first = static_cast<unsigned char>(workScript[readPos]);
   uint16_t c = first;

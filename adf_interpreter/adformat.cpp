@@ -30,8 +30,8 @@ std::string CAdformat::adfExec(std::string input) {
   errFlag = 0;
   running = true;
   workScript = scriptText;
-  stopFlag_.clear();
   steps_ = 0;
+  stepLimitReached_ = false;
   realDepth_ = 0;
   errReported = false;
   errMessage.clear();

@@ -54,9 +54,15 @@ class PELLUX_API CAdformat {
   std::string toEscapeStrings(const std::string& text);
 
   // Thread-safe: ends the running W loop or X replacement at its next pass.
-  // Cleared only when the next run starts.
+  // No run clears it, so a stop asked before a worker begins its run holds
+  // for that run (and every later one): the caller clears it when it hands
+  // the next run over, on the thread that asks for stops.
   void requestStop() noexcept { stopFlag_.set(); }
+  void clearStop() noexcept { stopFlag_.clear(); }
   bool stopRequested() const noexcept { return stopFlag_.isSet(); }
+  // The last run read `stepLimit` script characters and then ended its
+  // loops as on a stop request.
+  bool stepLimitReached() const noexcept { return stepLimitReached_; }
 
   // Read access to a field (0-99) for callers and tests.
   const std::string& field(int number) const;
@@ -95,11 +101,12 @@ class PELLUX_API CAdformat {
   bool escaped = false;
   AdfStopFlag stopFlag_;
   uint64_t steps_ = 0;
+  bool stepLimitReached_ = false;
   int realDepth_ = 0;
 
   // Errors.
   void ErrMsgDisplay(int code);
-  bool loopMustEnd() const { return errFlag != 0 || stopFlag_.isSet(); }
+  bool loopMustEnd() const { return errFlag != 0 || stepLimitReached_ || stopFlag_.isSet(); }
 
   // Script reading and block evaluation.
   std::string adfSub();

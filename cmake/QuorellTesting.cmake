@@ -138,18 +138,26 @@ function(quorell_add_gtest name)
     PROPERTIES ${properties})
 endfunction()
 
-# quorell_add_benchmark(<name> SOURCES ... [LIBS ...]) - a benchmark program;
+# quorell_add_benchmark(<name> SOURCES ... [LIBS ...] [DEFINITIONS ...]
+#                       [DEPENDS ...]) - a benchmark program;
 # CTest runs it once in its quick mode (one repetition, one iteration where it
 # fixes more; see tests/support/benchmark_quick.h), so a benchmark that cannot
-# run fails the suite.
+# run fails the suite. Everything about the target goes through here, as
+# without QUORELL_BENCHMARKS there is no target to name.
 function(quorell_add_benchmark name)
   if(NOT QUORELL_BENCHMARKS)
     return()
   endif()
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   quorell_split_shared_test_sources(B_SOURCES shared_objects "${B_LIBS}")
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark_main ${B_LIBS} ${shared_objects})
+  if(B_DEFINITIONS)
+    target_compile_definitions(${name} PRIVATE ${B_DEFINITIONS})
+  endif()
+  if(B_DEPENDS)
+    add_dependencies(${name} ${B_DEPENDS})
+  endif()
   quorell_test_weight(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   add_test(NAME ${name}.quick

@@ -207,8 +207,5 @@ target_compile_definitions(settings_family_a_online_test PRIVATE
 add_dependencies(settings_family_a_online_test quorell_data)
 quorell_add_benchmark(settings_family_a_window_bench
   SOURCES ${dir}/family_a_window_bench.cpp ${dir}/program_folder.cpp
-  LIBS tarnel_window_family_a)
-if(TARGET settings_family_a_window_bench)
-  target_compile_definitions(settings_family_a_window_bench PRIVATE
-    QUORELL_SOURCE_DIR_FALLBACK="${CMAKE_SOURCE_DIR}")
-endif()
+  LIBS tarnel_window_family_a
+  DEFINITIONS QUORELL_SOURCE_DIR_FALLBACK="${CMAKE_SOURCE_DIR}")

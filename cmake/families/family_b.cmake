@@ -129,8 +129,5 @@ target_compile_definitions(settings_family_b_window_test PRIVATE
 add_dependencies(settings_family_b_window_test quorell_data)
 quorell_add_benchmark(settings_family_b_window_bench
   SOURCES ${dir}/family_b_window_bench.cpp ${dir}/program_folder.cpp
-  LIBS tarnel_window_family_b)
-if(TARGET settings_family_b_window_bench)
-  target_compile_definitions(settings_family_b_window_bench PRIVATE
-    QUORELL_SOURCE_DIR_FALLBACK="${CMAKE_SOURCE_DIR}")
-endif()
+  LIBS tarnel_window_family_b
+  DEFINITIONS QUORELL_SOURCE_DIR_FALLBACK="${CMAKE_SOURCE_DIR}")

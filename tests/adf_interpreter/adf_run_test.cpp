@@ -2,6 +2,7 @@
 // requests from another thread and the bounds no script can break.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -110,21 +111,27 @@ TEST(AdfRun, MessageTable) {
   EXPECT_TRUE(adf::LoadResString(12345, plat::Language::English).empty());
 }
 
+constexpr char kCountToThree[] = "[=91,0][W[91]<3,[=91,[+[91],1]]x]";
+
+// A stop from another thread ends the loop whenever it comes, before the
+// worker has begun the run or during it.
 TEST(AdfRun, StopRequestEndsAnEndlessLoop) {
   CAdformat adf = commaSplit();
   adf.scriptText = "[W1,]after";
   std::string output;
+  std::atomic<bool> begun{false};
   std::promise<void> ended;
   std::future<void> end = ended.get_future();
   std::thread worker([&] {
+    begun = true;
     output = adf.adfExec("x");
     ended.set_value();
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  while (!begun) std::this_thread::yield();
   adf.requestStop();
   // The loop never ends by itself: any end is the stop's. The bound only
-  // keeps a stop that is never seen from hanging the test, and no starved
-  // machine comes near it.
+  // keeps a lost stop from hanging the test, and no starved machine comes
+  // near it.
   if (end.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
     // The worker cannot be joined: the failure is told before the program ends.
     ADD_FAILURE() << "the stop did not end the loop";
@@ -136,18 +143,40 @@ TEST(AdfRun, StopRequestEndsAnEndlessLoop) {
   EXPECT_EQ(adf.errCode, 0);
   EXPECT_TRUE(adf.stopRequested());
 
-  // The next run starts afresh.
-  adf.scriptText = "[=91,0][W[91]<3,[=91,[+[91],1]]x]";
+  // Once the caller has cleared it, the next run goes to its end.
+  adf.clearStop();
+  adf.scriptText = kCountToThree;
   EXPECT_EQ(adf.adfExec("x"), "xxx");
   EXPECT_FALSE(adf.stopRequested());
 }
 
+// No run clears a stop: asked before a worker begins its run, it holds for
+// that run, and for the next ones until the caller clears it.
+TEST(AdfRun, AStopAskedBeforeTheRunHoldsUntilTheCallerClearsIt) {
+  CAdformat adf = commaSplit();
+  adf.stepLimit = 1000000;  // a lost stop fails the test instead of hanging it
+  adf.requestStop();
+  adf.scriptText = "[W1,]after";
+  EXPECT_EQ(adf.adfExec("x"), "after");
+  EXPECT_FALSE(adf.stepLimitReached());
+  EXPECT_TRUE(adf.stopRequested());
+  adf.scriptText = kCountToThree;
+  EXPECT_EQ(adf.adfExec("x"), "x");  // one pass, then the stop
+  adf.clearStop();
+  EXPECT_EQ(adf.adfExec("x"), "xxx");
+}
+
+// The step limit ends a run's loops as a stop would, for that run only.
 TEST(AdfRun, StepLimitEndsEndlessLoops) {
   CAdformat adf = commaSplit();
   adf.stepLimit = 10000;
   adf.scriptText = "[W1,][W1,]done";
   EXPECT_EQ(adf.adfExec("x"), "done");
-  EXPECT_TRUE(adf.stopRequested());
+  EXPECT_TRUE(adf.stepLimitReached());
+  EXPECT_FALSE(adf.stopRequested());
+  adf.scriptText = kCountToThree;
+  EXPECT_EQ(adf.adfExec("x"), "xxx");
+  EXPECT_FALSE(adf.stepLimitReached());
 }
 
 TEST(AdfRun, DeepNestingNeverExhaustsTheStack) {

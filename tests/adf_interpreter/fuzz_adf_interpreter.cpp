@@ -31,7 +31,7 @@ bool isKnownCode(int code) {
 
 void check(const CAdformat& adf, const std::string& output) {
   if (!isKnownCode(adf.errCode)) std::abort();
-  if ((adf.errCode != 0) != (adf.errFlag != 0) && !adf.stopRequested()) std::abort();
+  if ((adf.errCode != 0) != (adf.errFlag != 0) && !adf.stepLimitReached()) std::abort();
   if (adf.errReported &&
       (adf.errPos < 0 || static_cast<size_t>(adf.errPos) >= adf.scriptText.size())) {
     std::abort();

@@ -19,15 +19,31 @@ class PacedClock : public plat::IClock {
   // `bytesSent` counts what the tool has written to the device so far;
   // without it, the bytes waiting on the device's side of the line count.
   explicit PacedClock(const SimReader& device, std::function<size_t()> bytesSent = {})
-      : device_(device), bytesSent_(std::move(bytesSent)) {}
+      : behind_([&device, sent = std::move(bytesSent)] {
+          return (sent && device.BytesTaken() < sent()) || device.Behind();
+        }) {}
+  // `behind` tells that the device has not yet read or answered what came
+  // to it (a device in another process).
+  explicit PacedClock(std::function<bool()> behind) : behind_(std::move(behind)) {}
 
   uint32_t NowMs() override {
-    const auto waitStart = Steady::now();
-    // A device that never reads (cut line, stopped thread) still lets time run.
-    const auto giveUp = waitStart + std::chrono::seconds(5);
-    while (Behind() && Steady::now() < giveUp)
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    held_ += Steady::now() - waitStart;
+    // A device that never reads (cut line, stopped thread) still lets time
+    // run: it holds the time only once, for at most 5 s, until it catches
+    // up again.
+    if (holding_) {
+      const auto waitStart = Steady::now();
+      const auto giveUp = waitStart + std::chrono::seconds(5);
+      while (Behind()) {
+        if (Steady::now() >= giveUp) {
+          holding_ = false;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      held_ += Steady::now() - waitStart;
+    } else if (!Behind()) {
+      holding_ = true;
+    }
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start_ - held_)
             .count());
@@ -35,13 +51,11 @@ class PacedClock : public plat::IClock {
 
  private:
   using Steady = std::chrono::steady_clock;
-  bool Behind() const {
-    return (bytesSent_ && device_.BytesTaken() < bytesSent_()) || device_.Behind();
-  }
-  const SimReader& device_;
-  std::function<size_t()> bytesSent_;
+  bool Behind() const { return behind_(); }
+  std::function<bool()> behind_;
   const Steady::time_point start_ = Steady::now();
   Steady::duration held_{};
+  bool holding_ = true;
 };
 
 // A test clock that moves on by a fixed step at each reading, so that waits

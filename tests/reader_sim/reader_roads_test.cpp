@@ -482,7 +482,8 @@ TEST(ReaderWithoutFirmware, PromptsOnceTheToolWaitsAtItsLine) {
   ::cfmakeraw(&t);
   ::cfsetspeed(&t, B115200);
   ASSERT_EQ(::tcsetattr(fd, TCSANOW, &t), 0);
-  EXPECT_EQ(ReadFor(fd, 5000, "NO SYSTEM PROGRAM !\r").rfind("NO SYSTEM PROGRAM !\r", 0), 0u);
+  EXPECT_EQ(ReadFor(fd, kDeviceWaitMs, "NO SYSTEM PROGRAM !\r").rfind("NO SYSTEM PROGRAM !\r", 0),
+            0u);
   ::ioctl(fd, TIOCNXCL);
   ::close(fd);
 }
@@ -500,9 +501,10 @@ TEST(ReaderWithoutFirmware, GreetsAgainWhenTheToolMissedTheGreeting) {
   ::cfmakeraw(&t);
   ::cfsetspeed(&t, B115200);
   ASSERT_EQ(::tcsetattr(fd, TCSANOW, &t), 0);
-  ASSERT_NE(ReadFor(fd, 5000, "DOWNLOAD START").find("NO SYSTEM PROGRAM !"), std::string::npos);
+  ASSERT_NE(ReadFor(fd, kDeviceWaitMs, "DOWNLOAD START").find("NO SYSTEM PROGRAM !"),
+            std::string::npos);
   ::tcflush(fd, TCIFLUSH);
-  EXPECT_NE(ReadFor(fd, 20000, "NO SYSTEM PROGRAM !").find("NO SYSTEM PROGRAM !"),
+  EXPECT_NE(ReadFor(fd, kDeviceWaitMs, "NO SYSTEM PROGRAM !").find("NO SYSTEM PROGRAM !"),
             std::string::npos);
   ::ioctl(fd, TIOCNXCL);
   ::close(fd);

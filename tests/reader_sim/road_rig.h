@@ -1,8 +1,9 @@
 #pragma once
 // One sample model against the simulated reader program: the model's record
 // as the settings library opens it, the launch record the model selection
-// hands over, and a reader session on a serial link to the program's port. Real time: the
-// program answers at once, so no wait runs out while a road goes right.
+// hands over, and a reader session on a serial link to the program's port. Real time,
+// standing still while the program has not yet read or answered what the tool sent, so no
+// wait runs out while a road goes right.
 #include <memory>
 #include <string>
 #include <vector>

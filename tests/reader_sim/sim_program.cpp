@@ -4,12 +4,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <new>
 
 #include "platform/files.h"
 #include "tests/reader_sim/child_process.h"
+#include "tests/reader_sim/device_probe.h"
 
 extern char** environ;
 
@@ -19,25 +22,65 @@ namespace {
 // A loaded machine may take a while to start a program.
 constexpr int kStartLimitMs = 10000;
 constexpr int kStopLimitMs = 5000;
+
+// The probe's descriptor in the program.
+constexpr int kProbeFd = 3;
+
+// A fresh probe in a memory file, mapped here; its descriptor, or -1.
+int MapProbe(DeviceProbe*& probe) {
+  const int made = ::memfd_create("device-probe", MFD_CLOEXEC);
+  if (made < 0) return -1;
+  // Above the descriptors the program is given, so that its dup2 makes a copy.
+  const int fd = ::fcntl(made, F_DUPFD_CLOEXEC, 10);
+  ::close(made);
+  if (fd < 0) return -1;
+  void* map = MAP_FAILED;
+  if (::ftruncate(fd, sizeof(DeviceProbe)) == 0)
+    map = ::mmap(nullptr, sizeof(DeviceProbe), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (map == MAP_FAILED) {
+    ::close(fd);
+    return -1;
+  }
+  probe = new (map) DeviceProbe;
+  return fd;
+}
+
 }  // namespace
 
-SimProgram::~SimProgram() { Stop(); }
+SimProgram::~SimProgram() {
+  Stop();
+  if (probe_) ::munmap(probe_, sizeof(DeviceProbe));
+}
 
-bool SimProgram::Start(const std::string& program, const std::vector<std::string>& args) {
+bool SimProgram::Start(const std::string& program, const std::vector<std::string>& args,
+                       bool probe) {
   if (pid_ > 0) return false;
+  if (probe_) ::munmap(probe_, sizeof(DeviceProbe));
+  probe_ = nullptr;
+  int probeFd = -1;
+  if (probe && (probeFd = MapProbe(probe_)) < 0) return false;
   int pipeFds[2];
-  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+    if (probeFd >= 0) ::close(probeFd);
+    return false;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  std::vector<std::string> all = args;
+  if (probeFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, probeFd, kProbeFd);
+    all.insert(all.end(), {"--probe-fd", std::to_string(kProbeFd)});
+  }
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : all) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = -1;
   const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeFds[1]);
+  if (probeFd >= 0) ::close(probeFd);
   if (rc != 0) {
     ::close(pipeFds[0]);
     return false;
@@ -60,6 +103,8 @@ bool SimProgram::Start(const std::string& program, const std::vector<std::string
   portPath_ = line.substr(0, end);
   return true;
 }
+
+bool SimProgram::DeviceBehind(int limitMs) { return pid_ > 0 && probe_ && probe_->Ask(limitMs); }
 
 int SimProgram::Stop() {
   if (output_ >= 0) ::close(output_);

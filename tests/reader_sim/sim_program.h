@@ -9,6 +9,8 @@
 
 namespace sim {
 
+struct DeviceProbe;
+
 class SimProgram {
  public:
   SimProgram() = default;
@@ -16,8 +18,14 @@ class SimProgram {
   SimProgram& operator=(const SimProgram&) = delete;
   ~SimProgram();
 
-  // Starts `program` with `args`; true once it printed its port path.
-  bool Start(const std::string& program, const std::vector<std::string>& args);
+  // Starts `program` with `args`; true once it printed its port path. With
+  // `probe`, the program is also given `--probe-fd N`, a shared mapping
+  // through which it answers DeviceBehind.
+  bool Start(const std::string& program, const std::vector<std::string>& args, bool probe = false);
+  // True while the program's device is behind (bytes of the tool wait
+  // unread, or it is at work on some), or has not answered within
+  // `limitMs`; false without a probe or once the program was stopped.
+  bool DeviceBehind(int limitMs);
   const std::string& PortPath() const { return portPath_; }
   // Stops it; its exit code, or -1 when it had to be killed or died of a signal.
   int Stop();
@@ -26,6 +34,7 @@ class SimProgram {
   pid_t pid_ = -1;
   int output_ = -1;
   std::string portPath_;
+  DeviceProbe* probe_ = nullptr;
 };
 
 // reader_sim_full of this build, beside the running test program.

@@ -1,6 +1,5 @@
 #include "settings/pages/adf/script_test_runner.h"
 
-#include <chrono>
 #include <system_error>
 
 namespace tarnel {
@@ -12,18 +11,12 @@ ScriptTestRunner::~ScriptTestRunner() {
     std::lock_guard lock(mutex_);
     quit_ = true;
     pending_.reset();
+    // Only the worker's taking of a request clears the stop, and it takes
+    // none after quit_.
+    interpreter_.requestStop();
   }
   wake_.notify_all();
-  keeperWake_.notify_all();
-  if (keeper_.joinable()) keeper_.join();
-  if (!thread_.joinable()) return;
-  // A stop asked for just before a run starts is cleared by that start:
-  // ask again until the worker has ended.
-  while (!exited_.load()) {
-    interpreter_.requestStop();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 bool ScriptTestRunner::EnsureThread() {
@@ -42,41 +35,15 @@ bool ScriptTestRunner::Start(ScriptTestRequest request) {
   pending_ = std::move(request);
   busy_ = true;
   stopAsked_ = false;
-  stopWanted_ = false;
   wake_.notify_one();
   return true;
 }
 
-// The interpreter clears its stop flag when a run starts, so a stop asked
-// for just then would be lost: the keeper repeats it until the run ends.
 void ScriptTestRunner::Stop() {
-  {
-    std::lock_guard lock(mutex_);
-    stopAsked_ = true;
-    if (!busy_) return;
-    stopWanted_ = true;
-    if (!keeper_.joinable()) {
-      try {
-        keeper_ = std::thread([this] { Keep(); });
-      } catch (const std::system_error&) {
-        // The single request below still reaches a run already going.
-      }
-    }
-  }
-  keeperWake_.notify_one();
+  std::lock_guard lock(mutex_);
+  if (!busy_) return;
+  stopAsked_ = true;
   interpreter_.requestStop();
-}
-
-void ScriptTestRunner::Keep() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    keeperWake_.wait(lock, [&] { return quit_ || stopWanted_; });
-    if (quit_) return;
-    lock.unlock();
-    interpreter_.requestStop();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    lock.lock();
-  }
 }
 
 bool ScriptTestRunner::Busy() const {
@@ -84,11 +51,12 @@ bool ScriptTestRunner::Busy() const {
   return busy_;
 }
 
+bool ScriptTestRunner::Running() const {
+  std::lock_guard lock(mutex_);
+  return running_;
+}
+
 void ScriptTestRunner::Work() {
-  struct Exit {
-    std::atomic<bool>& flag;
-    ~Exit() { flag = true; }
-  } exit{exited_};
   for (;;) {
     ScriptTestRequest request;
     {
@@ -97,12 +65,14 @@ void ScriptTestRunner::Work() {
       if (quit_) return;
       request = std::move(*pending_);
       pending_.reset();
+      // Under the lock Stop takes: a stop asked since this request was
+      // started holds for its run, however late the run begins.
+      if (!stopAsked_) interpreter_.clearStop();
+      running_ = true;
     }
     ScriptTestResult result;
     // An empty script runs nothing: the result is empty.
-    if (stopAsked_) {
-      result.aborted = true;
-    } else if (!request.script.empty()) {
+    if (!request.script.empty()) {
       interpreter_.scriptText = std::move(request.script);
       interpreter_.sepMode = request.sepMode;
       interpreter_.byteMode = request.byteMode;
@@ -112,17 +82,18 @@ void ScriptTestRunner::Work() {
       interpreter_.msgLanguage =
           request.japanese ? AdfMsgLanguage::Japanese : AdfMsgLanguage::English;
       result.output = interpreter_.adfExec(std::move(request.input));
-      result.aborted = interpreter_.stopRequested() || stopAsked_;
-      result.errCode = result.aborted ? 0 : interpreter_.errCode;
       result.errPos = interpreter_.errPos;
-      if (interpreter_.errReported && !result.aborted)
-        result.errorMessage = interpreter_.errMessage;
+    }
+    result.aborted = interpreter_.stopRequested();
+    if (!result.aborted) {
+      result.errCode = interpreter_.errCode;
+      if (interpreter_.errReported) result.errorMessage = interpreter_.errMessage;
     }
     {
       std::lock_guard lock(mutex_);
       if (quit_) return;
       busy_ = pending_.has_value();
-      stopWanted_ = false;
+      running_ = false;
     }
     done_(result);
   }

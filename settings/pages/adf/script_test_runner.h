@@ -4,7 +4,6 @@
 // script runs. The owner hands a request over, may ask for a stop at any
 // time, and gets each result through its callback on the worker thread;
 // destroying the runner stops a running script and joins the thread.
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -47,29 +46,31 @@ class ScriptTestRunner {
 
   // False when the worker thread cannot be started.
   bool Start(ScriptTestRequest request);
-  // Ends a running script at the interpreter's next stop check.
+  // Ends the run of the last request started, whether the worker has begun
+  // it or not, at the interpreter's next stop check.
   void Stop();
+  // From Start until the worker hands the result over.
   bool Busy() const;
+  // From the moment the worker takes a request until its result is handed
+  // over.
+  bool Running() const;
 
  private:
   bool EnsureThread();
   void Work();
-  void Keep();
 
   Done done_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<ScriptTestRequest> pending_;
   bool busy_ = false;
+  bool running_ = false;
   bool quit_ = false;
-  bool stopWanted_ = false;  // a stop the keeper repeats until the run ends
-  std::condition_variable keeperWake_;
-  std::atomic<bool> stopAsked_{false};
-  std::atomic<bool> exited_{false};
-  // Written by the worker only; Stop reaches it through its atomic flag.
+  bool stopAsked_ = false;  // since the last Start
+  // Written by the worker only, while it runs a request; Stop reaches it
+  // through the interpreter's thread-safe stop.
   CAdformat interpreter_;
   std::thread thread_;
-  std::thread keeper_;
 };
 
 }  // namespace tarnel

@@ -205,11 +205,11 @@ TEST_F(PelluxPageTest, AbortEndsARunawayScriptWhileTheWindowStaysResponsive) {
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
   timer.start(5);
-  // Events are processed while the script runs. The worker also gets time
-  // to write "AB" on a busy machine before the stop comes.
+  // Events are processed while the script runs. The stop holds whenever it
+  // comes, before the worker has begun the run or during it.
   QElapsedTimer waited;
   waited.start();
-  while ((ticks < 5 || waited.elapsed() < 300) && waited.elapsed() < 5000) QTest::qWait(5);
+  while (ticks < 5 && waited.elapsed() < 5000) QTest::qWait(5);
   EXPECT_GE(ticks, 5);
   EXPECT_TRUE(done.isEmpty());
   page->Button(kAbort)->click();

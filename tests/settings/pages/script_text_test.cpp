@@ -133,11 +133,23 @@ TEST(ScriptTestRunner, RunsTheScriptOnTheInputAndAnEmptyScriptGivesNothing) {
   EXPECT_EQ(results.At(1).errCode, 0);
 }
 
+// True once `state` holds; false when it has not within `limit`.
+template <typename State>
+bool WaitUntil(State state, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!state()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
 TEST(ScriptTestRunner, AStopEndsARunawayLoopWithItsPartialOutput) {
   Results results;
   ScriptTestRunner runner([&](const ScriptTestResult& r) { results.Add(r); });
   ASSERT_TRUE(runner.Start(Request("AB[W1,]")));
-  std::this_thread::sleep_for(20ms);
+  // The run under way: nothing ends it but the stop.
+  ASSERT_TRUE(WaitUntil([&] { return runner.Running(); }, 20s));
   EXPECT_TRUE(runner.Busy());
   runner.Stop();
   // The loop never ends by itself: the result is the stop's. The wait is

@@ -200,7 +200,7 @@ TEST(PtyReader, BluetoothReaderAtItsOwnLine) {
   launch.model = reader.WithDevice([](ReaderDevice& d) { return RowFor(d.identity, "QX50"); });
   plat::RecordingMessageBox messages;
   plat::NullPump pump;
-  plat::SteadyClock clock;
+  PacedClock clock(reader);
   tarnel::CSerialComm comm;
   comm.BindInterfaceType(&settings->Head.interfaceType);
   comm.SetServices(&pump, &clock);

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <vector>
 
 #include "settings/core/strings/protocol_ids.h"
@@ -37,7 +36,9 @@ TEST(LostReader, CommandAfterAHangUpMidSendSaysTheReaderDoesNotAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
-    ModelPtyRig rig(c.model, 0);
+    // On the paced clock: the send reaches its fifth block however long a
+    // loaded machine keeps the reader off the processor.
+    ModelPtyRig rig(c.model, 25);
     ASSERT_EQ(rig.Error(), "");
     rig.reader.WithDevice([](ReaderDevice& d) { return d.faults.cutAfterBlocks = 5; });
     EXPECT_FALSE(rig.Send());
@@ -137,25 +138,21 @@ TEST(LostReader, KeptPortReachesTheReaderThatCameBack) {
 }
 
 // A reader kept busy for longer than the tool waits for it answers once it
-// is free, after the tool gave up: at the wake-up of a send, the tool has by
-// then left a wake-up for every line setting on the line; at the parameter
-// read, the reader answers every request the tool repeated, more than the
-// line holds, while the tool's port is closed. It is not lost: the next
-// commands find it.
+// is free, after the tool gave up and let its port go: at the wake-up of a
+// send, the tool has by then left a wake-up for every line setting on the
+// line; at the parameter read, the reader answers every request the tool
+// repeated, more than the line holds, while the tool's port is closed. It
+// is not lost: the next commands find it.
 TEST(LostReader, ReaderThatAnsweredTooLateIsFoundByTheNextCommands) {
   struct Stall {
     const char* where;
     bool inRead;
     bool (*strikes)(const ReaderDevice& d);
-    // 0: until the command has ended; else resumed while it runs.
-    std::chrono::milliseconds length;
   };
   const Stall stalls[] = {
-      {"at the wake-up of a send", false, [](const ReaderDevice& d) { return d.events == "S"; },
-       0ms},
+      {"at the wake-up of a send", false, [](const ReaderDevice& d) { return d.events == "S"; }},
       {"at PARA", true,
-       [](const ReaderDevice& d) { return !d.frames.empty() && d.frames.back() == "PARA"; },
-       3000ms},
+       [](const ReaderDevice& d) { return !d.frames.empty() && d.frames.back() == "PARA"; }},
   };
   for (const Stall& stall : stalls) {
     for (const char* model : {"NVR45U07", "LM52U10", "SQB12U07"}) {
@@ -164,14 +161,11 @@ TEST(LostReader, ReaderThatAnsweredTooLateIsFoundByTheNextCommands) {
       ASSERT_EQ(rig.Error(), "");
       std::vector<uint8_t> image;
       rig.reader.StallWhen(stall.strikes);
-      std::thread resumer([&] {
-        if (stall.length == 0ms) return;
-        rig.reader.WaitFor([&] { return rig.reader.Stalled(); }, 20000);
-        std::this_thread::sleep_for(stall.length);
-        rig.reader.Stall(false);
-      });
       EXPECT_FALSE(stall.inRead ? rig.Read(image) : rig.Send());
-      resumer.join();
+      // The reader was busy all the while the tool waited for it, and the
+      // tool has given up.
+      EXPECT_TRUE(rig.reader.Stalled());
+      EXPECT_FALSE(rig.comm.IsPortOpen());
       rig.reader.Stall(false);
       rig.reader.WaitFor([&] { return rig.LineQuiet(); }, kDeviceWaitMs);
       rig.messages.shown.clear();

@@ -63,7 +63,9 @@ void PtyReader::FollowLine() {
 
 void PtyReader::Ticker() {
   while (ticking_) {
+    std::unique_lock<std::mutex> ticking(tickMutex_);
     if (Stalled()) {
+      ticking.unlock();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       continue;
     }
@@ -80,6 +82,7 @@ void PtyReader::Ticker() {
     }
     if (!tick.empty()) Write(tick);
     order.unlock();
+    ticking.unlock();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }

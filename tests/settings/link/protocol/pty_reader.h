@@ -35,6 +35,12 @@ class PtyReader : public SimReader {
     std::lock_guard<std::mutex> lock(deviceMutex_);
     stallWhen_ = std::move(when);
   }
+  // Stall(true), returning once a tick under way has ended: from then on
+  // the device neither reads, answers nor ticks until Stall(false).
+  void StallNow() {
+    Stall(true);
+    std::lock_guard<std::mutex> lock(tickMutex_);
+  }
   // Runs `f` on the device while its thread keeps off it.
   // A line `f` gives the device is the one the base judges the next bytes
   // by, not only from the next tick on (a loaded machine may hold the tick
@@ -61,6 +67,8 @@ class PtyReader : public SimReader {
   // Taken before the device lock is let go: what the device said leaves in
   // the order it said it, also when a tick and an answer race.
   std::mutex outputOrder_;
+  // Held by the ticker from its look at the stall through its tick.
+  std::mutex tickMutex_;
   ReaderDevice device_;
   std::thread ticker_;
   std::atomic<bool> ticking_{false};

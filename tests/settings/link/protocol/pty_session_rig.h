@@ -24,6 +24,7 @@ struct PtySessionRig : SerialSessionRig {
   // port at 38400; false when the device did not start.
   bool StartReader(int linkKind) {
     const bool started = reader.StartDevice();
+    clock.Follow(reader);
     std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
     settings->Head.interfaceType = linkKind;
     launch::SetText(launch.port, reader.PortPath());

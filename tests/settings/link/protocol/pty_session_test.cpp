@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
@@ -11,6 +9,7 @@
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
 #include "settings/link/serial_port.h"
+#include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/family_d_session.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/link/protocol/session_fixture.h"
@@ -24,8 +23,7 @@ namespace {
 TEST(PtyReader, ALineGivenToTheDeviceHoldsForTheNextBytes) {
   PtyReader reader;
   ASSERT_TRUE(reader.StartDevice());
-  reader.Stall(true);                                          // it neither reads nor ticks
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a tick under way ends
+  reader.StallNow();  // from here on it neither reads nor ticks
   reader.FollowDeviceLine();
   reader.WithDevice([](ReaderDevice& d) { return d.SetOwnLine({"115200", "8", "1", "NONE"}), 0; });
   EXPECT_EQ(reader.Line().baud, 115200);
@@ -42,7 +40,8 @@ TEST(PtyReader, ALineGivenToTheDeviceHoldsForTheNextBytes) {
   EXPECT_EQ(reader.BytesWritten(), 0u);
 }
 
-// The whole "Update set data" over a pseudo-terminal, in real time.
+// The whole "Update set data" over a pseudo-terminal, in real time while the
+// reader keeps up.
 TEST(PtyReader, UpdateSetDataOverPseudoTerminal) {
   PtyReader reader;
   ASSERT_TRUE(reader.StartDevice());
@@ -58,13 +57,15 @@ TEST(PtyReader, UpdateSetDataOverPseudoTerminal) {
 
   plat::RecordingMessageBox messages;
   plat::NullPump pump;
+  PacedClock clock(reader);
   tarnel::CSerialComm comm;
   comm.BindInterfaceType(&settings->Head.interfaceType);
-  comm.SetServices(&pump, &plat::DefaultClock());
+  comm.SetServices(&pump, &clock);
   tarnel::SerialCommLink link(comm);
   plat::UiServices ui;
   ui.messages = &messages;
   ui.pump = &pump;
+  ui.clock = &clock;
   tarnel::ReaderSession session(link, *settings, tarnel::PortSourceOf(launch), ui,
                                 tarnel::FamilyDSessionRules());
   tarnel::ReaderState state;

@@ -12,13 +12,21 @@
 // text in its version information (an "LM53XN" to convert, say; padded to
 // seven characters). --moves-line makes a model's serial reader listen, after
 // each committed settings block, only on the line that block names.
+// --probe-fd hands over a shared mapping through which the test that
+// started the program asks whether its device lags behind.
+#include <sys/mman.h>
+
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/files.h"
+#include "tests/reader_sim/device_probe.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 
@@ -43,6 +51,7 @@ int main(int argc, char** argv) {
   sim::DeviceFaults faults;
   std::optional<std::string> modelText;
   std::optional<sim::ModelReader> model;
+  sim::DeviceProbe* probe = nullptr;  // made by the test that started us
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--model" && i + 1 < argc) {
@@ -63,6 +72,11 @@ int main(int argc, char** argv) {
       camera = arg.size() > 9 ? arg[9] - '0' : kModelCamera;
     } else if (arg == "--model-text" && i + 1 < argc) {
       modelText = (std::string(argv[++i]) + "       ").substr(0, 7);
+    } else if (arg == "--probe-fd" && i + 1 < argc) {
+      void* map = ::mmap(nullptr, sizeof(sim::DeviceProbe), PROT_READ | PROT_WRITE, MAP_SHARED,
+                         std::atoi(argv[++i]), 0);
+      if (map == MAP_FAILED) return Usage();
+      probe = static_cast<sim::DeviceProbe*>(map);
     } else if (arg == "--fault" && i + 1 < argc) {
       if (!sim::ApplyDeviceFault(faults, argv[++i])) return Usage();
     } else {
@@ -102,10 +116,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot open a pseudo-terminal\n");
     return 1;
   }
+  std::atomic<bool> answering{probe != nullptr};
+  std::thread answerer([&] {
+    while (answering) probe->AnswerNext([&] { return reader.Behind(); }, 100);
+  });
   std::printf("%s\n", reader.PortPath().c_str());
   std::fflush(stdout);
   int signal = 0;
   sigwait(&set, &signal);
+  answering = false;
+  answerer.join();
   reader.StopDevice();
   return 0;
 }
