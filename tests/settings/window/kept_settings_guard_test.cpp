@@ -1170,9 +1170,11 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
 TEST_P(KeptSettingsGuard, EveryOptionSetComesBackThroughTheFileAndTheReader) { Run(); }
 
 // Nothing holds the user without saying why: every page of one online
-// window set in tree order (the interface first), every page shown, Save As and "Update set
-// data", in a window that is not the active one (as a closed dialog may
-// leave it), where the focus stays on the page whatever the tree is given.
+// window set in tree order (the interface first) and left by Exit, "Yes" to
+// saving, and by the tree, every page shown, Save As and "Update set data";
+// in a window that is not the active one (as a closed dialog may leave it),
+// where the focus stays on the page whatever the tree is given, and every
+// other round with the focus moved as a window manager moves it.
 TEST_P(KeptSettingsGuard, NothingIsRefusedWithoutAMessage) { Run(true); }
 
 INSTANTIATE_TEST_SUITE_P(FamilyD, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('D')),

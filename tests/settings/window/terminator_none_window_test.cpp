@@ -1,13 +1,12 @@
 // A "NONE" terminator chosen in its list holds the header and terminator
 // page once, saying why, and the next try leaves: through the page tree,
-// Save As and Exit (from the menu, or the window's close box), on every
-// sample model, with and without a prefix picked
-// first (the picker's dialog leaves the window without the active focus,
-// so the list keeps it whatever the tree is given), and with the focus
-// moved as a window manager moves it (each box takes the activation, then
-// the window gets it back with the focus where it last gave it). "Yes" to
-// saving before Exit is a try of its own: what was said before the
-// question is no answer to it.
+// Save As and closing the window (Exit, or its close box), on every sample
+// model, with and without a prefix picked first (the picker's dialog leaves
+// the window without the active focus, so the list keeps it whatever the
+// tree is given), and with the focus moved as a window manager moves it
+// (each box takes the activation, then the window gets it back with the
+// focus where it last gave it). "Yes" to saving before closing is a try of
+// its own: what was said before the question is no answer to it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
