@@ -363,7 +363,10 @@ bool CPrjTarnelDlg::CloseConfirmation() {
   switch (messages_->Show(plat::MsgKind::Confirmation, LoadResString(kTextSaveBeforeExit),
                           plat::MsgButtons::YesNoCancel, kTextSaveBeforeExit)) {
     case plat::MsgAnswer::Yes: {
-      if (!pageAccepted) return false;
+      // "Yes" is the next try: the page is asked again, so one that has
+      // said why it held lets it past, and one that still refuses says why
+      // after the answer instead of leaving it without a word.
+      if (!pageAccepted && !CurrentPageAccepted()) return false;
       if (const PageDeclaration* shown = Pages().Find(Pages().IdAt(currentIndex_));
           shown && shown->commitOnClose)
         CommitCurrentPage();

@@ -62,6 +62,7 @@
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/pages/page_set.h"
+#include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
 #include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/protocol/model_reader.h"
@@ -69,6 +70,7 @@
 #include "tests/settings/window/guard_answers.h"
 #include "tests/settings/window/guard_dialogs.h"
 #include "tests/settings/window/sample_windows.h"
+#include "tests/settings/window/window_manager_boxes.h"
 #include "tests/settings/window/window_rig.h"
 #include "tests/settings/window/window_view.h"
 
@@ -208,6 +210,8 @@ const ReadStep kReadSteps[] = {
 // stays short: case k runs rounds k, k + kParts, ...
 constexpr int kParts = 3;
 
+constexpr int kExitCommand = 32777;
+
 struct GuardCase {
   SampleCase sample;
   int part;
@@ -234,6 +238,14 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   void SetUp() override {
     sample_.emplace(rig, GetParam().sample);
     rig.env.clock = &clock;
+    rig.env.messages = &boxes_;
+    // "Setting Information" is where a save has got past the page; the
+    // Exit road stops there, so that the window stays.
+    rig.env.runSettingInfo = [this, accept = rig.env.runSettingInfo](CSettingInfo& dialog) {
+      if (!exiting_) return accept(dialog);
+      ++exitSaves_;
+      return false;
+    };
     rig.choice = SendChoice{true, false};  // the settings without the script
     file_ = rig.folder.DataFolder() + "/guard.dat";
     adfFile_ = rig.folder.DataFolder() + "/guard.adf";
@@ -245,7 +257,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
 
   std::string Case() const {
     return GetParam().sample.model + " (" + testing::LanguageName(GetParam().sample) + ", round " +
-           std::to_string(round_) + ")";
+           std::to_string(round_) + (boxes_.window ? ", under a window manager's focus" : "") + ")";
   }
   std::string Where(CPrjTarnelDlg& w, int page) const {
     QTreeWidgetItem* item = ItemOf(w, page);
@@ -472,7 +484,10 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
         const std::string expected =
             std::to_string(entry) + " \"" + box->itemText(entry).toStdString() + "\"";
         emit box->activated(entry);
-        w.Tree()->setFocus(Qt::MouseFocusReason);
+        // Under a window manager's focus a list keeps the focus it was
+        // chosen in; in a window that is not the active one the tree is
+        // given it (and does not take it).
+        if (!boxes_.window) w.Tree()->setFocus(Qt::MouseFocusReason);
         // A list of an order without gaps shows the entry in the first list
         // that was empty; the entry it held goes to the list that had the
         // chosen one.
@@ -1016,6 +1031,40 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     });
   }
 
+  // "Exit", "Yes" to saving first: past the page once "Setting Information"
+  // opens (not confirmed, so the window stays). What was said before the
+  // question is no answer to the "Yes": a refusal after it says why.
+  bool ExitSaving(CPrjTarnelDlg& w) {
+    std::string before;  // what the last try said before the question
+    const bool past = Tries(w, "Exit, Yes", [&] {
+      const int saves = exitSaves_;
+      exiting_ = true;
+      w.RunCommand(kExitCommand);
+      exiting_ = false;
+      std::vector<plat::MessageRequest>& shown = rig.messages.shown;
+      const auto question = std::find_if(shown.rbegin(), shown.rend(), [](const auto& m) {
+        return m.textId == ids::kSaveBeforeExit;
+      });
+      EXPECT_NE(question, shown.rend()) << Case() << ": Exit did not ask to save";
+      before.clear();
+      for (auto m = shown.begin(); m != question.base(); ++m)
+        if (m->textId != ids::kSaveBeforeExit)
+          before += "[" + std::to_string(m->textId) + "] \"" + m->text + "\" ";
+      shown.erase(shown.begin(), question.base());
+      return exitSaves_ > saves && w.isVisible();
+    });
+    if (!past && !before.empty())
+      ADD_FAILURE() << Where(w, w.CurrentPageIndex()) << ": before the question it said " << before;
+    return past;
+  }
+
+  // The page set: shown, every control changed, then Exit and "Yes".
+  void SetPage(CPrjTarnelDlg& w, int page) {
+    ASSERT_TRUE(Click(w, page));
+    SetEveryControl(w, *w.CurrentPage());
+    ASSERT_TRUE(ExitSaving(w));
+  }
+
   // A command whose end shows `done` (the text that says it was done).
   bool Command(CPrjTarnelDlg& w, const std::string& road, int command, int done) {
     return Tries(w, road, [&] {
@@ -1027,8 +1076,10 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     });
   }
 
-  // One round: every page set in tree order in one online window, every
-  // page shown, the settings saved and sent.
+  // One round: every page set in tree order in one online window and left
+  // by Exit, "Yes" and by the tree, every page shown, the settings saved
+  // and sent. Every other round the focus moves as a window manager moves
+  // it; the others run in a window that is not the active one.
   void RefusalRound() {
     answers_.emplace();
     answers_->round = round_;
@@ -1036,9 +1087,12 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     CPrjTarnelDlg* w = Start(reader.PortPath());
     ASSERT_NE(w, nullptr);
     ASSERT_FALSE(PagesOf(*w).empty()) << Case();
-    // As a closed dialog may leave it: the window is not the active one,
-    // so a click on the tree does not take the focus from the page.
-    QApplication::setActiveWindow(nullptr);
+    boxes_.window = round_ % 2 ? w : nullptr;
+    if (!boxes_.window) {
+      // As a closed dialog may leave it: the window is not the active one,
+      // so a click on the tree does not take the focus from the page.
+      QApplication::setActiveWindow(nullptr);
+    }
     // The interface first, as a user does, each round another last: the
     // pages after it are set under the interface each round chooses, out
     // of step with the lists' options (a list's last entry comes every
@@ -1052,17 +1106,15 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
                   choosing.end());
     std::set<int> changed;
     for (int page : choosing) {
-      ASSERT_TRUE(Click(*w, page));
       changed.insert(page);
-      SetEveryControl(*w, *w->CurrentPage());
+      ASSERT_NO_FATAL_FAILURE(SetPage(*w, page));
     }
     const std::vector<int> first = PagesOf(*w);
     const auto unset =
         std::find_if(first.begin(), first.end(), [&](int p) { return !changed.count(p); });
     for (int page = unset == first.end() ? first.front() : *unset;;) {
-      ASSERT_TRUE(Click(*w, page));
       changed.insert(page);
-      SetEveryControl(*w, *w->CurrentPage());
+      ASSERT_NO_FATAL_FAILURE(SetPage(*w, page));
       // A change may add pages to the tree or take some away.
       const std::vector<int> now = PagesOf(*w);
       const auto next =
@@ -1095,6 +1147,9 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   }
 
   testing::WindowRig rig;
+  testing::WindowManagerBoxes boxes_{rig.messages};
+  bool exiting_ = false;  // on the Exit road
+  int exitSaves_ = 0;     // saves the Exit road got to
   std::optional<testing::SampleWindow> sample_;
   sim::PtyReader reader;
   sim::PacedClock clock{reader};
@@ -1115,9 +1170,11 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
 TEST_P(KeptSettingsGuard, EveryOptionSetComesBackThroughTheFileAndTheReader) { Run(); }
 
 // Nothing holds the user without saying why: every page of one online
-// window set in tree order (the interface first), every page shown, Save As and "Update set
-// data", in a window that is not the active one (as a closed dialog may
-// leave it), where the focus stays on the page whatever the tree is given.
+// window set in tree order (the interface first) and left by Exit, "Yes" to
+// saving, and by the tree, every page shown, Save As and "Update set data";
+// in a window that is not the active one (as a closed dialog may leave it),
+// where the focus stays on the page whatever the tree is given, and every
+// other round with the focus moved as a window manager moves it.
 TEST_P(KeptSettingsGuard, NothingIsRefusedWithoutAMessage) { Run(true); }
 
 INSTANTIATE_TEST_SUITE_P(FamilyD, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('D')),

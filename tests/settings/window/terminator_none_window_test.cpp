@@ -1,8 +1,12 @@
 // A "NONE" terminator chosen in its list holds the header and terminator
 // page once, saying why, and the next try leaves: through the page tree,
-// Save As and Exit, on every sample model, with and without a prefix picked
-// first (the picker's dialog leaves the window without the active focus,
-// so the list keeps it whatever the tree is given).
+// Save As and closing the window (Exit, or its close box), on every sample
+// model, with and without a prefix picked first (the picker's dialog leaves
+// the window without the active focus, so the list keeps it whatever the
+// tree is given), and with the focus moved as a window manager moves it
+// (each box takes the activation, then the window gets it back with the
+// focus where it last gave it). "Yes" to saving before closing is a try of
+// its own: what was said before the question is no answer to it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,12 +14,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "settings/core/strings/window_ids.h"
 #include "settings/pages/framework/frame_page.h"
 #include "tests/settings/window/picker_answer.h"
 #include "tests/settings/window/sample_windows.h"
+#include "tests/settings/window/window_manager_boxes.h"
 #include "tests/settings/window/window_rig.h"
 
 namespace tarnel {
@@ -70,14 +77,20 @@ class TerminatorNoneWindow : public ::testing::TestWithParam<SampleCase> {
     return true;
   }
 
-  void Run(bool prefix) {
+  // With a prefix the window is closed by its close box, without one by
+  // the menu's Exit.
+  void Run(bool prefix, bool windowManager) {
     SCOPED_TRACE(prefix ? "with a prefix" : "without a prefix");
+    SCOPED_TRACE(windowManager ? "under a window manager's focus" : "offscreen focus");
     testing::WindowRig rig;
     testing::SampleWindow sample(rig, GetParam());
+    testing::WindowManagerBoxes boxes(rig.messages);
+    rig.env.messages = &boxes;
     ASSERT_FALSE(rig.Start(GetParam().model).has_value()) << ::testing::PrintToString(rig.Texts());
     CPrjTarnelDlg& w = *rig.window;
     w.show();
     QApplication::setActiveWindow(&w);
+    if (windowManager) boxes.window = &w;
     testing::PickerAnswer picker('~');
     if (prefix) {
       ASSERT_TRUE(Click(w, PageId::Psfix));
@@ -87,6 +100,8 @@ class TerminatorNoneWindow : public ::testing::TestWithParam<SampleCase> {
       if (!on->isChecked()) on->click();
       page.Button(kPrefixSelect)->click();
       ASSERT_EQ(page.Box(kPrefixBox)->text().toStdString(), "~");
+      // The picker closed: a window manager activates the window again.
+      if (windowManager) QApplication::setActiveWindow(&w);
     }
     ASSERT_TRUE(ChooseNone(w)) << "no \"NONE\" terminator to choose";
     const auto away = [&] {
@@ -105,18 +120,30 @@ class TerminatorNoneWindow : public ::testing::TestWithParam<SampleCase> {
     // The page shown again may hold once more.
     away();
     ASSERT_TRUE(ChooseNone(w));
-    Leave(rig, "Exit, Yes", [&](const auto&) {
+    Leave(rig, prefix ? "the close box, Yes" : "Exit, Yes", [&](const auto&) {
       rig.chosenFiles = {file};
-      w.RunCommand(kExit);
+      if (prefix)
+        w.close();
+      else
+        w.RunCommand(kExit);
       rig.chosenFiles.clear();
+      // What the page said before the question is no answer to the "Yes".
+      std::vector<plat::MessageRequest>& shown = rig.messages.shown;
+      const auto question = std::find_if(shown.rbegin(), shown.rend(), [](const auto& m) {
+        return m.textId == ids::kSaveBeforeExit;
+      });
+      EXPECT_NE(question, shown.rend()) << "closing did not ask to save";
+      shown.erase(shown.begin(), question.base());
       return !w.isVisible();
     });
   }
 };
 
 TEST_P(TerminatorNoneWindow, HoldsThePageOnceAndSaysWhy) {
-  Run(false);
-  Run(true);
+  for (bool windowManager : {false, true}) {
+    Run(false, windowManager);
+    Run(true, windowManager);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleModels, TerminatorNoneWindow,
