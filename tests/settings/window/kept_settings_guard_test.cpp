@@ -132,11 +132,11 @@ const KeptWithInterface kKeptWithInterface[] = {
     // charger is the one chosen, it saves and sends the charger instead of
     // this host."
     {PageId::BluetoothKeyboard, {1527, 1528, 1006}, 60001, PageId::BluetoothKeyboard},
-    // "While an interface through the charger is the one chosen, these
-    // strings carry the keyboard header and terminator instead: these are
+    // "While an interface through the charger is the one chosen, this
+    // conversion carries the keyboard header and terminator instead: it is
     // saved and sent with a direct link only."
     {PageId::UoHeadTerm,
-     {1016, 1020, 1021, 1022, 1023, 1024, 1025, 1034},
+     {1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1034},
      1207,
      PageId::BluetoothKeyboard},
 };
