@@ -1139,7 +1139,11 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     } while (!HasFatalFailure() && (round_ += kParts) < rounds_);
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::cout << Case() << ": " << seconds << " s, " << rounds_ << " rounds in all\n";
+    std::cout << Case() << ": " << seconds << " s, " << rounds_ << " rounds in all, "
+              << changedControls_.size() << " controls changed\n";
+    // A round that changed nothing compares equal views and proves nothing.
+    if (!HasFatalFailure())
+      EXPECT_FALSE(changedControls_.empty()) << Case() << ": no control was changed";
     if (std::getenv("GUARD_TRACE"))
       for (const auto& key : seenControls_)
         if (!changedControls_.count(key))
