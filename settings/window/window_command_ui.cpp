@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "settings/link/tools/dlg_xmodem_prgrs.h"
+#include "settings/window/dialogs/dlg_cradle_reflect_menu.h"
 #include "settings/window/main_window.h"
 
 namespace tarnel {
@@ -32,6 +33,12 @@ void WindowCommandUi::ShowScannerInfo(const ScannerInfo& row, const std::string&
     window_.env_.showScannerInfo(row, extraLine);
   else
     QtCommandUi::ShowScannerInfo(row, extraLine);
+}
+
+// The reflect code is drawn as the print draws it, which the windows know.
+void WindowCommandUi::ShowCradleReflectMenu() {
+  CDlgCradleReflectMenu dialog(&window_);
+  dialog.exec();
 }
 
 }  // namespace tarnel

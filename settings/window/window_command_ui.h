@@ -16,6 +16,7 @@ class WindowCommandUi : public QtCommandUi {
   void ShowXmodemProgress(bool show, const std::string& filePath) override;
   std::string ChooseFirmwareFile() override;
   void ShowScannerInfo(const ScannerInfo& row, const std::string& extraLine) override;
+  void ShowCradleReflectMenu() override;
 
  private:
   CPrjTarnelDlg& window_;

@@ -19,7 +19,7 @@
 #include "settings/core/strings/window_ids.h"
 #include "settings/link/tools/link_texts.h"
 #include "settings/report/connect_label.h"
-#include "settings/report/qt/dot_image.h"
+#include "settings/window/dialogs/dot_image.h"
 
 namespace tarnel {
 namespace {

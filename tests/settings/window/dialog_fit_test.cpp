@@ -15,7 +15,7 @@
 #include "settings/core/family_d/family_d_profile.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/kit/family_kit.h"
-#include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
+#include "settings/window/dialogs/dlg_cradle_reflect_menu.h"
 #include "settings/link/protocol/dialogs/dlg_refrect.h"
 #include "settings/link/protocol/dialogs/dlg_scanner_info.h"
 #include "settings/link/tools/dlg_bt_connect.h"

@@ -21,7 +21,7 @@
 #include "settings/core/strings/files_ids.h"
 #include "settings/core/strings/protocol_ids.h"
 #include "settings/core/vocab/keyboard_layouts.h"
-#include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
+#include "settings/window/dialogs/dlg_cradle_reflect_menu.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
 #include "settings/pages/framework/frame_page.h"

@@ -24,7 +24,7 @@
 #include "settings/kit/launch_rows.h"
 #include "settings/link/comm_settings.h"
 #include "settings/link/protocol/control_bytes.h"
-#include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
+#include "settings/window/dialogs/dlg_cradle_reflect_menu.h"
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/window/family_a/family_a_window_kit.h"

@@ -16,6 +16,7 @@
 #include "settings/link/tools/image_ctrl.h"
 #include "settings/window/controls/spin_button_ex.h"
 #include "settings/window/controls/static_ex.h"
+#include "settings/window/dialogs/dlg_cradle_reflect_menu.h"
 #include "settings/window/dialogs/dlg_message.h"
 #include "settings/window/dialogs/dlg_splash.h"
 #include "settings/window/dialogs/dlg_wait_msg.h"
@@ -222,6 +223,13 @@ TEST(SmallDialogs, VersionDialogListsTheDeliverablesBesideTheProgramAndNoTestPro
   EXPECT_EQ(ListedRows(splash, 0),
             (std::set<std::string>{"DlgMirvane.so" + v, "Pellux.so" + v, "Quorell_2D" + v,
                                    "TarnelD.so (NVR45U )" + v, "Voskel.so" + v}));
+}
+
+TEST(ReflectMenuDialog, CaptionAndInstruction) {
+  CDlgCradleReflectMenu dialog(nullptr);
+  EXPECT_EQ(dialog.windowTitle(), "437");
+  EXPECT_EQ(dialog.Instruction()->text(),
+            "To reflect the charger settings, scan the following reflect menu QRCode.");
 }
 
 }  // namespace

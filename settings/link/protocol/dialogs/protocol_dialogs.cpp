@@ -1,6 +1,5 @@
 #include "settings/link/protocol/dialogs/protocol_dialogs.h"
 
-#include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
 #include "settings/link/protocol/dialogs/dlg_refrect.h"
 #include "settings/link/protocol/dialogs/dlg_scanner_info.h"
 
@@ -17,11 +16,6 @@ void RunScannerInfoDialog(QWidget* parent, const ScannerInfo& row, const std::st
   CDlgScannerInfo dialog(parent);
   dialog.SetScannerInfo(row);
   if (!extraLine.empty()) dialog.AppendInfoLine(extraLine);
-  dialog.exec();
-}
-
-void RunCradleReflectMenu(QWidget* parent) {
-  CDlgCradleReflectMenu dialog(parent);
   dialog.exec();
 }
 

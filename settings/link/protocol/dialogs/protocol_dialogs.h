@@ -11,6 +11,5 @@ namespace tarnel {
 // nullopt when the dialog was closed other than by OK.
 std::optional<SendChoice> RunSendChoiceDialog(QWidget* parent, int interfaceType, bool exclusive);
 void RunScannerInfoDialog(QWidget* parent, const ScannerInfo& row, const std::string& extraLine);
-void RunCradleReflectMenu(QWidget* parent);
 
 }  // namespace tarnel

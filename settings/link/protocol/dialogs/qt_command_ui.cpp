@@ -12,6 +12,4 @@ void QtCommandUi::ShowScannerInfo(const ScannerInfo& row, const std::string& ext
   RunScannerInfoDialog(window_, row, extraLine);
 }
 
-void QtCommandUi::ShowCradleReflectMenu() { RunCradleReflectMenu(window_); }
-
 }  // namespace tarnel

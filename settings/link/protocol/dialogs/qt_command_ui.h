@@ -15,7 +15,6 @@ class QtCommandUi : public ServicesUi {
 
   std::optional<SendChoice> AskSendChoice(int interfaceType) override;
   void ShowScannerInfo(const ScannerInfo& row, const std::string& extraLine) override;
-  void ShowCradleReflectMenu() override;
 
  protected:
   QWidget* Window() const { return window_; }

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QTest>
 
-#include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
 #include "settings/link/protocol/dialogs/dlg_refrect.h"
 #include "settings/link/protocol/dialogs/dlg_scanner_info.h"
 
@@ -71,13 +70,6 @@ TEST(ScannerInfoDialog, ShowsTheRowAndTheExtraLine) {
   EXPECT_EQ(dialog.InfoLabel()->text().toStdString(),
             "Product name        : QX50\nFirmware Version   : V1.20\nParameter Version  : 07\n"
             "Serial Number        : 12345678\nCharger Bluetooth FW Ver:BT1.07");
-}
-
-TEST(ReflectMenuDialog, CaptionAndInstruction) {
-  CDlgCradleReflectMenu dialog(nullptr);
-  EXPECT_EQ(dialog.windowTitle(), "437");
-  EXPECT_EQ(dialog.Instruction()->text(),
-            "To reflect the charger settings, scan the following reflect menu QRCode.");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "settings/link/protocol/dialogs/dlg_cradle_reflect_menu.h"
+#include "settings/window/dialogs/dlg_cradle_reflect_menu.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -9,8 +9,8 @@
 #include "platform/qt/phrase_wrap.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
-#include "settings/report/qt/dot_image.h"
 #include "settings/report/setting_code_layout.h"
+#include "settings/window/dialogs/dot_image.h"
 
 namespace tarnel {
 namespace {
