@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QTabBar>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -145,6 +146,17 @@ const TypedText* TypedTextFor(PageId page, int control) {
         (t.pages.empty() || std::find(t.pages.begin(), t.pages.end(), page) != t.pages.end()))
       return &t;
   return nullptr;
+}
+
+void TypeAsAUser(QLineEdit& box, const std::string& text, QWidget& leaveTo) {
+  box.setFocus(Qt::TabFocusReason);
+  box.selectAll();
+  for (const QChar ch : QString::fromStdString(text))
+    if (ch.unicode() < 0x80)
+      QTest::keyClick(&box, ch.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  leaveTo.setFocus(Qt::MouseFocusReason);
 }
 
 const PageAnswer* AnswerFor(const std::vector<plat::MessageRequest>& shown) {

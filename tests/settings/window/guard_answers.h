@@ -2,6 +2,7 @@
 // How the kept-settings guard answers what the pages ask, as a user would:
 // the texts it types, what a page that refuses to be left is given, and the
 // dialogs a change opens (a character picker gets a character and OK).
+#include <QLineEdit>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -23,6 +24,11 @@ struct TypedText {
 };
 
 const TypedText* TypedTextFor(PageId page, int control);
+
+// Types `text` into `box` key by key, as a user does (a character without a
+// key of its own as an input method gives it), then gives the focus to
+// `leaveTo`, so that the box is left and its check runs.
+void TypeAsAUser(QLineEdit& box, const std::string& text, QWidget& leaveTo);
 
 // What the guard does on a page, as a user would.
 struct Hands {

@@ -391,15 +391,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
   }
 
   void Type(CPrjTarnelDlg& w, QLineEdit* box, const std::string& text) {
-    box->setFocus(Qt::TabFocusReason);
-    box->selectAll();
-    // A character without a key of its own comes as an input method gives it.
-    for (const QChar ch : QString::fromStdString(text))
-      if (ch.unicode() < 0x80)
-        QTest::keyClick(box, ch.toLatin1());
-      else
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    w.Tree()->setFocus(Qt::MouseFocusReason);  // the box is left: its check runs
+    testing::TypeAsAUser(*box, text, *w.Tree());
   }
 
   // Pasted over what the box holds, as a user puts in a long text.

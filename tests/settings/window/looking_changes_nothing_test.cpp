@@ -145,15 +145,7 @@ class LookingChangesNothing : public ::testing::TestWithParam<SampleCase> {
   }
 
   static void Type(CPrjTarnelDlg& w, QLineEdit* box, const std::string& text) {
-    if (!box) return;
-    box->setFocus(Qt::TabFocusReason);
-    box->selectAll();
-    for (const QChar ch : QString::fromStdString(text))
-      if (ch.unicode() < 0x80)
-        QTest::keyClick(box, ch.toLatin1());
-      else
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    w.Tree()->setFocus(Qt::MouseFocusReason);  // the box is left: its check runs
+    if (box) testing::TypeAsAUser(*box, text, *w.Tree());
   }
 
   static void Choose(QWidget* control, int index) {
