@@ -154,6 +154,7 @@ bool SimReader::ToolOnLine() {
 void SimReader::CutLine() {
   std::lock_guard lock(writeMutex_);
   cutAt_ = std::chrono::steady_clock::now().time_since_epoch().count();
+  if (whenCut_) whenCut_();
   pty_.Close();
 }
 

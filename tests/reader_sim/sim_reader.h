@@ -78,6 +78,12 @@ class SimReader {
   bool Stalled() const { return stalled_; }
   // When the device hung up, if it did.
   std::optional<std::chrono::steady_clock::time_point> CutTime() const;
+  // Runs `f` on the device's thread as it hangs up, before the line closes
+  // (to read the tool's clock at that moment).
+  void WhenCut(std::function<void()> f) {
+    std::lock_guard lock(writeMutex_);
+    whenCut_ = std::move(f);
+  }
 
  protected:
   // Bytes the device accepted; the default runs the script.
@@ -114,6 +120,7 @@ class SimReader {
   std::atomic<std::chrono::steady_clock::rep> cutAt_{0};
   LineSettings lastSeen_;
   std::mutex writeMutex_;
+  std::function<void()> whenCut_;
 };
 
 }  // namespace sim
