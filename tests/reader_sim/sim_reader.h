@@ -38,7 +38,13 @@ class SimReader {
 
   bool Start();
   void Stop();
-  const std::string& PortPath() const { return pty_.SlavePath(); }
+  const std::string& PortPath() const { return ownPort_.empty() ? pty_.SlavePath() : ownPort_; }
+  // Once started: from now on the tool's port is a name of the device's
+  // own that goes away when it hangs up or stops, as an unplugged reader's
+  // device node does, so a tool that tries the port again never opens a
+  // pseudo-terminal made since under the freed number (by another test).
+  // False when no name could be made.
+  bool OwnPortName();
   const LineSettings& Line() const { return line_; }
   // The device moves to another line (a reader that switches speed).
   void SetLine(const LineSettings& line);
@@ -98,6 +104,7 @@ class SimReader {
   bool HeldLocked() const;  // ToolHoldsPort with the write lock held
   void RunScript();
   void CountStep(uint64_t generation);
+  void DropPortName();  // with the write lock held
 
   LineSettings line_;
   bool anyLine_ = false;
@@ -121,6 +128,7 @@ class SimReader {
   LineSettings lastSeen_;
   std::mutex writeMutex_;
   std::function<void()> whenCut_;
+  std::string ownDir_, ownPort_;
 };
 
 }  // namespace sim

@@ -102,7 +102,7 @@ ModelPtyRig::ModelPtyRig(const std::string& model, uint32_t clockStepMs,
   if (!LoadModelReader(plat::ProgramFolder(), model, record, error_)) return;
   kit = &KitOf(record.row.family[0]);
   reader.WithDevice([&](ReaderDevice& d) { return BecomeModel(record, d), 0; });
-  if (!reader.StartDevice()) {
+  if (!reader.StartDevice() || !reader.OwnPortName()) {
     error_ = "the simulated reader did not start";
     return;
   }
