@@ -26,18 +26,22 @@ void DeviceProbe::WaitWhile(std::atomic<uint32_t>& word, uint32_t value, int lim
 
 void DeviceProbe::Wake(std::atomic<uint32_t>& word) { Futex(word, FUTEX_WAKE, INT32_MAX, nullptr); }
 
-bool DeviceProbe::Ask(int limitMs) {
+bool DeviceProbe::Ask(int limitMs) { return !Answered(limitMs) || behind.load() != 0; }
+
+int64_t DeviceProbe::AskTicks(int limitMs) { return Answered(limitMs) ? ticks.load() : -1; }
+
+bool DeviceProbe::Answered(int limitMs) {
   const uint32_t question = asked.fetch_add(1) + 1;
   Wake(asked);
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
   for (;;) {
     const uint32_t got = answered.load();
     // An answer to this question or a later one.
-    if (static_cast<int32_t>(got - question) >= 0) return behind.load() != 0;
+    if (static_cast<int32_t>(got - question) >= 0) return true;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                           end - std::chrono::steady_clock::now())
                           .count();
-    if (left <= 0) return true;
+    if (left <= 0) return false;
     WaitWhile(answered, got, static_cast<int>(std::min<long long>(left, 50)));
   }
 }

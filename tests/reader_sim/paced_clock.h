@@ -3,6 +3,7 @@
 // yet read or answered what the tool sent: a wait limit then measures the
 // device's answer time, not how long a loaded machine kept its thread off
 // the processor.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -67,7 +68,7 @@ class PacedStepClock : public plat::IClock {
   // `inFlight`, when given, tells that bytes are on their way between the
   // two sides (written, not yet readable): the clock waits for them too.
   PacedStepClock(const SimReader& device, uint32_t stepMs, std::function<bool()> inFlight = {})
-      : device_(device), step_(stepMs), inFlight_(std::move(inFlight)) {}
+      : device_(&device), step_(stepMs), inFlight_(std::move(inFlight)) {}
 
   uint32_t NowMs() override {
     // A device that stays behind (cut line, stopped thread) holds the clock
@@ -86,18 +87,23 @@ class PacedStepClock : public plat::IClock {
     }
     return now_ += step_;
   }
+  // The tool's last reading, for a thread other than the tool's: the time
+  // the tool has seen pass, which a loaded machine cannot stretch.
+  uint32_t LastMs() const { return now_; }
+  // The device the tool now talks to (one that came back on a new line).
+  void Follow(const SimReader& device) { device_ = &device; }
   void SetStep(uint32_t stepMs) { step_ = stepMs; }
   // How long one hold may last (2 s unless set).
   void SetHoldLimit(std::chrono::milliseconds limit) { holdLimit_ = limit; }
 
  private:
   using Steady = std::chrono::steady_clock;
-  bool Behind() const { return device_.Behind() || (inFlight_ && inFlight_()); }
-  const SimReader& device_;
+  bool Behind() const { return device_.load()->Behind() || (inFlight_ && inFlight_()); }
+  std::atomic<const SimReader*> device_;
   uint32_t step_;
   std::function<bool()> inFlight_;
   std::chrono::milliseconds holdLimit_{2000};
-  uint32_t now_ = 0;
+  std::atomic<uint32_t> now_ = 0;
   bool holding_ = true;
 };
 

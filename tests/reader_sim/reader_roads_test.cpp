@@ -467,15 +467,32 @@ std::string ReadFor(int fd, int ms, std::string_view until = {}) {
   return got;
 }
 
+// True once the program's device has ended `count` more ticks (each one a
+// look at who holds its port) than when asked.
+bool TicksPass(SimProgram& program, int64_t count) {
+  const int64_t from = program.DeviceTicks(kDeviceWaitMs);
+  if (from < 0) return false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeviceWaitMs);
+  while (program.DeviceTicks(kDeviceWaitMs) < from + count) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 // The user switches a reader without firmware on once the tool waits for its
 // loader: nothing comes before a tool holds the port at the loader's line.
+// The loader looks at its port with no tool on it, then with a tool holding
+// it at another line, before the test reads (two ticks: a tick under way
+// when asked may have looked before).
 TEST(ReaderWithoutFirmware, PromptsOnceTheToolWaitsAtItsLine) {
   SimProgram program;
-  ASSERT_TRUE(program.Start(ReaderSimFullPath(), {"--model", "NVR41R08", "--no-firmware"}));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(program.Start(ReaderSimFullPath(), {"--model", "NVR41R08", "--no-firmware"}, true));
+  ASSERT_TRUE(TicksPass(program, 2));
   const int fd = ::open(program.PortPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::ioctl(fd, TIOCEXCL), 0);
+  ASSERT_TRUE(TicksPass(program, 2));
   EXPECT_EQ(ReadFor(fd, 200), "") << "the loader spoke before the tool listened";
   termios t{};
   ASSERT_EQ(::tcgetattr(fd, &t), 0);

@@ -106,6 +106,10 @@ bool SimProgram::Start(const std::string& program, const std::vector<std::string
 
 bool SimProgram::DeviceBehind(int limitMs) { return pid_ > 0 && probe_ && probe_->Ask(limitMs); }
 
+int64_t SimProgram::DeviceTicks(int limitMs) {
+  return pid_ > 0 && probe_ ? probe_->AskTicks(limitMs) : -1;
+}
+
 int SimProgram::Stop() {
   if (output_ >= 0) ::close(output_);
   output_ = -1;

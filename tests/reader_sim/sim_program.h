@@ -4,6 +4,7 @@
 // stopped the way a user stops it (SIGTERM) when the test ends.
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class SimProgram {
   // unread, or it is at work on some), or has not answered within
   // `limitMs`; false without a probe or once the program was stopped.
   bool DeviceBehind(int limitMs);
+  // How many ticks the program's device has ended; -1 without a probe, or
+  // when it has not answered within `limitMs`.
+  int64_t DeviceTicks(int limitMs);
   const std::string& PortPath() const { return portPath_; }
   // Stops it; its exit code, or -1 when it had to be killed or died of a signal.
   int Stop();

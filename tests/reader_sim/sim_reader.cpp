@@ -1,11 +1,13 @@
 #include "tests/reader_sim/sim_reader.h"
 
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 
 namespace sim {
@@ -50,7 +52,28 @@ void SimReader::Stop() {
   running_ = false;
   if (thread_.joinable()) thread_.join();
   std::lock_guard lock(writeMutex_);
+  DropPortName();
+  if (!ownDir_.empty()) ::rmdir(ownDir_.c_str());
   pty_.Close();
+}
+
+bool SimReader::OwnPortName() {
+  std::lock_guard lock(writeMutex_);
+  if (pty_.Master() < 0 || !ownPort_.empty()) return false;
+  std::string dir = (std::filesystem::temp_directory_path() / "sim-reader-XXXXXX").string();
+  if (!::mkdtemp(dir.data())) return false;
+  const std::string port = dir + "/tty";
+  if (::symlink(pty_.SlavePath().c_str(), port.c_str()) != 0) {
+    ::rmdir(dir.c_str());
+    return false;
+  }
+  ownDir_ = dir;
+  ownPort_ = port;
+  return true;
+}
+
+void SimReader::DropPortName() {
+  if (!ownPort_.empty()) ::unlink(ownPort_.c_str());
 }
 
 void SimReader::SetScript(std::vector<Step> steps) {
@@ -154,6 +177,8 @@ bool SimReader::ToolOnLine() {
 void SimReader::CutLine() {
   std::lock_guard lock(writeMutex_);
   cutAt_ = std::chrono::steady_clock::now().time_since_epoch().count();
+  if (whenCut_) whenCut_();
+  DropPortName();
   pty_.Close();
 }
 

@@ -38,7 +38,13 @@ class SimReader {
 
   bool Start();
   void Stop();
-  const std::string& PortPath() const { return pty_.SlavePath(); }
+  const std::string& PortPath() const { return ownPort_.empty() ? pty_.SlavePath() : ownPort_; }
+  // Once started: from now on the tool's port is a name of the device's
+  // own that goes away when it hangs up or stops, as an unplugged reader's
+  // device node does, so a tool that tries the port again never opens a
+  // pseudo-terminal made since under the freed number (by another test).
+  // False when no name could be made.
+  bool OwnPortName();
   const LineSettings& Line() const { return line_; }
   // The device moves to another line (a reader that switches speed).
   void SetLine(const LineSettings& line);
@@ -78,6 +84,12 @@ class SimReader {
   bool Stalled() const { return stalled_; }
   // When the device hung up, if it did.
   std::optional<std::chrono::steady_clock::time_point> CutTime() const;
+  // Runs `f` on the device's thread as it hangs up, before the line closes
+  // (to read the tool's clock at that moment).
+  void WhenCut(std::function<void()> f) {
+    std::lock_guard lock(writeMutex_);
+    whenCut_ = std::move(f);
+  }
 
  protected:
   // Bytes the device accepted; the default runs the script.
@@ -92,6 +104,7 @@ class SimReader {
   bool HeldLocked() const;  // ToolHoldsPort with the write lock held
   void RunScript();
   void CountStep(uint64_t generation);
+  void DropPortName();  // with the write lock held
 
   LineSettings line_;
   bool anyLine_ = false;
@@ -114,6 +127,8 @@ class SimReader {
   std::atomic<std::chrono::steady_clock::rep> cutAt_{0};
   LineSettings lastSeen_;
   std::mutex writeMutex_;
+  std::function<void()> whenCut_;
+  std::string ownDir_, ownPort_;
 };
 
 }  // namespace sim

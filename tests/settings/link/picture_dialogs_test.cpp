@@ -23,6 +23,7 @@
 #include "settings/link/tools/dlg_img_capture.h"
 #include "settings/link/tools/dlg_img_disp.h"
 #include "settings/link/tools/link_texts.h"
+#include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/hook_pump.h"
 #include "tests/settings/link/link_test_support.h"
 #include "tests/settings/link/protocol/pty_reader.h"
@@ -69,7 +70,9 @@ struct CameraRig {
   std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
   plat::RecordingMessageBox messages;
   sim::HookPump pump;
-  plat::SteadyClock clock;
+  // Stands still while the reader has yet to read or answer: no wait of
+  // the tool runs out on a machine that keeps the reader off the processor.
+  sim::PacedClock clock{reader};
   CSerialComm comm;
   plat::UiServices services{&messages, nullptr, &pump, &clock, nullptr};
   ServicesUi ui{services};

@@ -1,5 +1,7 @@
 // The communication check terminal, offscreen, reading a pseudo-terminal.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -32,15 +34,30 @@ struct TerminalRig {
     ASSERT_EQ(::write(pty.Master(), bytes.data(), bytes.size()),
               static_cast<ssize_t>(bytes.size()));
   }
-  // Waits (bounded) until the view shows `text`.
+  // Waits until the view shows `text`; the bound only ends a hung test.
   bool Shows(CDlgTerminal& dlg, const QString& text) {
-    for (int i = 0; i < 400; ++i) {
+    const auto end = std::chrono::steady_clock::now() + kHungAfter;
+    while (std::chrono::steady_clock::now() < end) {
       QCoreApplication::processEvents();
       if (dlg.View()->toPlainText() == text) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
   }
+  // Waits until the terminal's thread has taken every byte written so far
+  // off the line (a poll on the line lets bytes on their way land first).
+  bool Taken() {
+    const auto end = std::chrono::steady_clock::now() + kHungAfter;
+    while (std::chrono::steady_clock::now() < end) {
+      pollfd p{pty.HeldSlave(), POLLIN, 0};
+      ::poll(&p, 1, 0);
+      int queued = 0;
+      if (::ioctl(pty.HeldSlave(), FIONREAD, &queued) == 0 && queued == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  static constexpr std::chrono::seconds kHungAfter{30};
 
   sim::PtyPair pty;
   std::unique_ptr<SETTINGS> settings = std::make_unique<SETTINGS>();
@@ -67,7 +84,7 @@ TEST(TerminalDialogTest, ShowsControlBytesAndBreaksAfterTheTerminator) {
   EXPECT_TRUE(rig.Shows(dlg, "AB[0D]\n")) << dlg.View()->toPlainText().toStdString();
   // A double-byte character split over two writes is shown once, whole.
   rig.Write("\x82");
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  ASSERT_TRUE(rig.Taken());
   rig.Write(
       "\xA0"
       "\x7f\r");

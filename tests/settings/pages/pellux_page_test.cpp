@@ -209,7 +209,7 @@ TEST_F(PelluxPageTest, AbortEndsARunawayScriptWhileTheWindowStaysResponsive) {
   // comes, before the worker has begun the run or during it.
   QElapsedTimer waited;
   waited.start();
-  while (ticks < 5 && waited.elapsed() < 5000) QTest::qWait(5);
+  while (ticks < 5 && waited.elapsed() < kRunEnds) QTest::qWait(5);
   EXPECT_GE(ticks, 5);
   EXPECT_TRUE(done.isEmpty());
   page->Button(kAbort)->click();

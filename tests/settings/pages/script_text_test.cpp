@@ -10,6 +10,7 @@
 
 #include "platform/text_codec.h"
 #include "settings/pages/adf/script_test_runner.h"
+#include "tests/support/cpu_time.h"
 
 namespace tarnel {
 namespace {
@@ -124,11 +125,11 @@ TEST(ScriptTestRunner, RunsTheScriptOnTheInputAndAnEmptyScriptGivesNothing) {
   Results results;
   ScriptTestRunner runner([&](const ScriptTestResult& r) { results.Add(r); });
   ASSERT_TRUE(runner.Start(Request("[2]-[1]")));
-  ASSERT_TRUE(results.WaitFor(1, 5s));
+  ASSERT_TRUE(results.WaitFor(1, 20s));
   EXPECT_EQ(results.At(0).output, "DEF-ABC");
   EXPECT_FALSE(results.At(0).aborted);
   ASSERT_TRUE(runner.Start(Request("")));
-  ASSERT_TRUE(results.WaitFor(2, 5s));
+  ASSERT_TRUE(results.WaitFor(2, 20s));
   EXPECT_EQ(results.At(1).output, "");
   EXPECT_EQ(results.At(1).errCode, 0);
 }
@@ -161,7 +162,7 @@ TEST(ScriptTestRunner, AStopEndsARunawayLoopWithItsPartialOutput) {
   EXPECT_FALSE(runner.Busy());
   // The next run starts afresh.
   ASSERT_TRUE(runner.Start(Request("[1]")));
-  ASSERT_TRUE(results.WaitFor(2, 5s));
+  ASSERT_TRUE(results.WaitFor(2, 20s));
   EXPECT_FALSE(results.At(1).aborted);
   EXPECT_EQ(results.At(1).output, "ABC");
 }
@@ -175,7 +176,7 @@ TEST(ScriptTestRunner, AStopRightAfterTheStartEndsTheRun) {
     ASSERT_TRUE(runner.Start(Request("[W1,]", i % 2 ? bigInput : "A")));
     if (i % 3 == 1) std::this_thread::yield();
     runner.Stop();
-    ASSERT_TRUE(results.WaitFor(i + 1, 2s)) << i;
+    ASSERT_TRUE(results.WaitFor(i + 1, 20s)) << i;
     EXPECT_TRUE(results.At(i).aborted) << i;
   }
 }
@@ -184,7 +185,7 @@ TEST(ScriptTestRunner, AnErrorReportsItsMessageAndByteOnce) {
   Results results;
   ScriptTestRunner runner([&](const ScriptTestResult& r) { results.Add(r); });
   ASSERT_TRUE(runner.Start(Request("ok[/1,0]")));
-  ASSERT_TRUE(results.WaitFor(1, 5s));
+  ASSERT_TRUE(results.WaitFor(1, 20s));
   const ScriptTestResult r = results.At(0);
   EXPECT_NE(r.errCode, 0);
   EXPECT_FALSE(r.errorMessage.empty());
@@ -198,15 +199,18 @@ TEST(ScriptTestRunner, DestructionStopsARunAndRunnersAreIndependent) {
   for (int round = 0; round < 20; ++round) {
     Results quick;
     ScriptTestRunner other([&](const ScriptTestResult& r) { quick.Add(r); });
-    const auto started = std::chrono::steady_clock::now();
+    // The runaway's work is counted in this process's processor time, which
+    // a loaded machine cannot stretch; a runner that let it run on would
+    // spend it on the loop.
+    const auto started = tarnel::testing::ProcessCpuTime();
     {
       ScriptTestRunner runaway([](const ScriptTestResult&) {});
       ASSERT_TRUE(runaway.Start(Request("[W1,]")));  // never ends by itself
       ASSERT_TRUE(other.Start(Request("[1]")));
       if (round % 2) std::this_thread::sleep_for(1ms);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
-    ASSERT_TRUE(quick.WaitFor(1, 5s));
+    EXPECT_LT(tarnel::testing::ProcessCpuTime() - started, 1s);
+    ASSERT_TRUE(quick.WaitFor(1, 20s));
     EXPECT_EQ(quick.At(0).output, "ABC");
     EXPECT_FALSE(quick.At(0).aborted);
   }

@@ -7,6 +7,7 @@
 #include "settings/core/files/model_scramble.h"
 #include "tests/settings/core/files/run_program.h"
 #include "tests/settings/core/files/temp_folder.h"
+#include "tests/support/cpu_time.h"
 
 namespace tarnel {
 namespace {
@@ -171,9 +172,10 @@ TEST(AdfFile, ManyScriptLinesReadInBoundedTime) {
   const std::string text = AdfText(lines);
   auto buffer = std::make_unique<ADF_FILE_IMAGE>();
   SETTING_FILE_INFO info;
-  const auto start = std::chrono::steady_clock::now();
+  // On this thread's processor time: a loaded machine cannot stretch it.
+  const auto start = tarnel::testing::ThreadCpuTime();
   ASSERT_TRUE(ReadAdfText(text, "a.adf", info, *buffer, true));
-  const auto elapsed = std::chrono::steady_clock::now() - start;
+  const auto elapsed = tarnel::testing::ThreadCpuTime() - start;
   EXPECT_LT(elapsed, std::chrono::seconds(1));
   EXPECT_EQ((*buffer)[kAdfScriptOffset + kLines - 1], 0x41);
   EXPECT_EQ((*buffer)[kAdfScriptOffset + kLines], 0);

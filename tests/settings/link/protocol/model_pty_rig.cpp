@@ -10,7 +10,6 @@
 #include "settings/kit/session_rules_of.h"
 #include "settings/link/commands/launch_port.h"
 #include "settings/link/protocol/line_settings.h"
-#include "tests/reader_sim/paced_clock.h"
 
 namespace sim {
 
@@ -66,12 +65,24 @@ bool CountingLink::Purge() {
   return SerialCommLink::Purge();
 }
 
+void ModelPtyRig::Follow(PtyReader& device) {
+  sentBefore_ = link.Sent();
+  tookBefore_ = link.Took();
+  lostToDevice_ = lostToTool_ = 0;
+  flyingSince_.reset();
+  onLine_ = &device;
+  if (paced_) paced_->Follow(device);
+}
+
 bool ModelPtyRig::InFlight() {
+  PtyReader& device = *onLine_;
   const int64_t toDevice = Flying(
-      static_cast<int64_t>(link.Sent()) - static_cast<int64_t>(reader.BytesTaken()), lostToDevice_);
+      static_cast<int64_t>(link.Sent() - sentBefore_) - static_cast<int64_t>(device.BytesTaken()),
+      lostToDevice_);
   const int64_t toTool =
-      Flying(static_cast<int64_t>(reader.BytesWritten()) -
-                 static_cast<int64_t>(link.Took() + std::max(0, reader.QueuedForTool())),
+      Flying(static_cast<int64_t>(device.BytesWritten()) -
+                 static_cast<int64_t>(link.Took() - tookBefore_ +
+                                      static_cast<uint64_t>(std::max(0, device.QueuedForTool()))),
              lostToTool_);
   if (toDevice <= 0 && toTool <= 0) {
     flyingSince_.reset();
@@ -91,7 +102,7 @@ ModelPtyRig::ModelPtyRig(const std::string& model, uint32_t clockStepMs,
   if (!LoadModelReader(plat::ProgramFolder(), model, record, error_)) return;
   kit = &KitOf(record.row.family[0]);
   reader.WithDevice([&](ReaderDevice& d) { return BecomeModel(record, d), 0; });
-  if (!reader.StartDevice()) {
+  if (!reader.StartDevice() || !reader.OwnPortName()) {
     error_ = "the simulated reader did not start";
     return;
   }
@@ -99,6 +110,7 @@ ModelPtyRig::ModelPtyRig(const std::string& model, uint32_t clockStepMs,
     auto paced =
         std::make_unique<PacedStepClock>(reader, clockStepMs, [this] { return InFlight(); });
     paced->SetHoldLimit(holdLimit);
+    paced_ = paced.get();
     clock = std::move(paced);
   } else
     clock = std::make_unique<plat::SteadyClock>();

@@ -16,6 +16,7 @@
 #include "settings/link/commands/settings_transfer.h"
 #include "settings/link/protocol/reader_session.h"
 #include "settings/link/protocol/serial_comm_link.h"
+#include "tests/reader_sim/paced_clock.h"
 #include "tests/settings/link/hook_pump.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/pty_reader.h"
@@ -61,7 +62,12 @@ struct ModelPtyRig {
   std::vector<int> MessageIds() const;
   std::string Texts() const;
   // Nothing is on its way between the two sides and the reader is idle.
-  bool LineQuiet() { return !reader.Behind() && !InFlight(); }
+  bool LineQuiet() { return !onLine_->Behind() && !InFlight(); }
+  // From now on the tool talks to `device` (a reader that came back on a
+  // new connection): the paced clock waits for it instead.
+  void Follow(PtyReader& device);
+  // The time the tool has seen pass on the paced clock (0 in real time).
+  uint32_t ToolMs() const { return paced_ ? paced_->LastMs() : 0; }
 
   ModelReader record;
   tarnel::SETTINGS& settings = *record.settings;
@@ -84,6 +90,10 @@ struct ModelPtyRig {
   // that never arrive (dropped on their way) count as arrived after a while.
   bool InFlight();
   std::string error_;
+  PacedStepClock* paced_ = nullptr;
+  // The reader on the line, and the link's counts when it came on.
+  PtyReader* onLine_ = &reader;
+  uint64_t sentBefore_ = 0, tookBefore_ = 0;
   int64_t lostToDevice_ = 0, lostToTool_ = 0;
   std::optional<std::chrono::steady_clock::time_point> flyingSince_;
   std::chrono::milliseconds flightLimit_{1000};

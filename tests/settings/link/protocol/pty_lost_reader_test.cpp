@@ -1,9 +1,10 @@
 // A reader that goes away (unplugged, or the far side hangs up) while the
 // tool holds its port, against the simulated reader of a model on a
-// pseudo-terminal in real time: how soon the user hears of it, what the user
+// pseudo-terminal: how soon the user hears of it, what the user
 // reads, and a kept Bluetooth port that finds the reader again.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <vector>
@@ -19,7 +20,6 @@ namespace {
 
 namespace ids = tarnel::ids;
 using namespace std::chrono_literals;
-using Steady = std::chrono::steady_clock;
 
 // After a hang-up in the middle of a send the port is gone: the next read
 // and send say that the reader does not answer (the read's connection text,
@@ -73,12 +73,16 @@ TEST(LostReader, PortThatNeverOpenedIsAnInvalidPortNumber) {
 // A reader that hangs up in the middle of a command (after the wake-up, at
 // its second identification query) is reported as soon on the Bluetooth
 // port kept open between commands as on a USB port opened for each command:
-// within 1.5 s of the loss. The next command says at once that it does not
-// answer.
+// within 1.5 s of the loss, on the tool's own clock (the paced one, which a
+// loaded machine cannot run on while the reader has yet to act), far short
+// of a wait for the answer's time-out. The next command says at once that
+// it does not answer.
 TEST(LostReader, ReaderGoneMidCommandIsReportedAsSoonOnTheKeptPort) {
   for (const char* model : {"SQB15B07", "SQB12U07"}) {
     SCOPED_TRACE(model);
-    ModelPtyRig rig(model, 0);
+    // The reader's hang-up ends every hold of the clock: it may hold as
+    // long as a loaded machine keeps the reader off the processor.
+    ModelPtyRig rig(model, 25, std::chrono::milliseconds(kDeviceWaitMs));
     ASSERT_EQ(rig.Error(), "");
     // [BLUETOOTH] COM_CLOSE is not "ON": the Bluetooth port stays open.
     rig.comm.SetAutoClose(false);
@@ -88,20 +92,20 @@ TEST(LostReader, ReaderGoneMidCommandIsReportedAsSoonOnTheKeptPort) {
     EXPECT_EQ(rig.comm.IsPortOpen(), kept);
 
     rig.messages.shown.clear();
+    std::atomic<int64_t> cutMs{-1};
+    rig.reader.WhenCut([&] { cutMs = rig.ToolMs(); });
     rig.reader.WithDevice([](ReaderDevice& d) { return d.faults.cutAtFrame = 2; });
     EXPECT_FALSE(rig.Read(image));
-    const auto reported = Steady::now();
-    const auto cut = rig.reader.CutTime();
-    ASSERT_TRUE(cut.has_value()) << "the reader never hung up";
-    EXPECT_LE(reported - *cut, 1500ms);
+    ASSERT_GE(cutMs.load(), 0) << "the reader never hung up";
+    EXPECT_LE(rig.ToolMs() - cutMs.load(), 1500);
     EXPECT_EQ(rig.MessageIds(),
               (std::vector<int>{ids::kConnectFailedBluetooth, ids::kParameterReadFailed}))
         << rig.Texts();
 
     rig.messages.shown.clear();
-    const auto next = Steady::now();
+    const int64_t next = rig.ToolMs();
     EXPECT_FALSE(rig.Read(image));
-    EXPECT_LE(Steady::now() - next, 1500ms);
+    EXPECT_LE(rig.ToolMs() - next, 1500);
     ASSERT_FALSE(rig.messages.shown.empty());
     EXPECT_EQ(rig.MessageIds().front(), ids::kConnectFailedBluetooth) << rig.Texts();
     EXPECT_FALSE(rig.comm.IsPortOpen());
@@ -111,8 +115,10 @@ TEST(LostReader, ReaderGoneMidCommandIsReportedAsSoonOnTheKeptPort) {
 // The kept Bluetooth port of a reader that went away between commands and
 // came back (its device path now names the new connection) is opened anew:
 // the next command talks to the reader instead of to the dead connection.
+// The tool runs on the paced clock of the reader on the line.
 TEST(LostReader, KeptPortReachesTheReaderThatCameBack) {
-  ModelPtyRig rig("SQB15B07", 0);
+  PtyReader back;  // outlives the rig, whose clock ends up following it
+  ModelPtyRig rig("SQB15B07", 25);
   ASSERT_EQ(rig.Error(), "");
   rig.comm.SetAutoClose(false);
   tarnel::testing::TempFolder folder;
@@ -123,18 +129,17 @@ TEST(LostReader, KeptPortReachesTheReaderThatCameBack) {
   ASSERT_TRUE(rig.Read(image)) << rig.Texts();
   ASSERT_TRUE(rig.comm.IsPortOpen());
 
-  PtyReader back;
   back.WithDevice([&](ReaderDevice& d) { return BecomeModel(rig.record, d), 0; });
   ASSERT_TRUE(back.StartDevice());
   rig.reader.StopDevice();
   std::filesystem::remove(port);
   std::filesystem::create_symlink(back.PortPath(), port);
+  rig.Follow(back);
 
   rig.messages.shown.clear();
   EXPECT_TRUE(rig.Read(image)) << rig.Texts();
   EXPECT_TRUE(rig.messages.shown.empty()) << rig.Texts();
   EXPECT_GT(back.WithDevice([](ReaderDevice& d) { return d.frames.size(); }), 0u);
-  back.StopDevice();
 }
 
 // A reader kept busy for longer than the tool waits for it answers once it

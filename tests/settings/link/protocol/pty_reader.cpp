@@ -81,6 +81,7 @@ void PtyReader::Ticker() {
       order = std::unique_lock<std::mutex>(outputOrder_);
     }
     if (!tick.empty()) Write(tick);
+    ++ticks_;
     order.unlock();
     ticking.unlock();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

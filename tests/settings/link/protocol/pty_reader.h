@@ -41,6 +41,8 @@ class PtyReader : public SimReader {
     Stall(true);
     std::lock_guard<std::mutex> lock(tickMutex_);
   }
+  // Ticks ended so far (each one wrote what the device said unasked).
+  uint64_t Ticks() const { return ticks_; }
   // Runs `f` on the device while its thread keeps off it.
   // A line `f` gives the device is the one the base judges the next bytes
   // by, not only from the next tick on (a loaded machine may hold the tick
@@ -72,6 +74,7 @@ class PtyReader : public SimReader {
   ReaderDevice device_;
   std::thread ticker_;
   std::atomic<bool> ticking_{false};
+  std::atomic<uint64_t> ticks_{0};
   std::atomic<int> answerDelayMs_{0};
   std::function<bool(const ReaderDevice&)> stallWhen_;
 };

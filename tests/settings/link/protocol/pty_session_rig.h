@@ -23,7 +23,7 @@ struct PtySessionRig : SerialSessionRig {
   // Starts the reader's device, then a zeroed record on `linkKind` with the
   // port at 38400; false when the device did not start.
   bool StartReader(int linkKind) {
-    const bool started = reader.StartDevice();
+    const bool started = reader.StartDevice() && reader.OwnPortName();
     clock.Follow(reader);
     std::memset(settings.get(), 0, sizeof(tarnel::SETTINGS));
     settings->Head.interfaceType = linkKind;

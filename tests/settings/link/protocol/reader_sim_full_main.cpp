@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
   }
   std::atomic<bool> answering{probe != nullptr};
   std::thread answerer([&] {
-    while (answering) probe->AnswerNext([&] { return reader.Behind(); }, 100);
+    while (answering)
+      probe->AnswerNext([&] { return reader.Behind(); }, [&] { return reader.Ticks(); }, 100);
   });
   std::printf("%s\n", reader.PortPath().c_str());
   std::fflush(stdout);
