@@ -96,9 +96,12 @@ struct Row {
   GateFn gate = nullptr;         // the row runs only when this holds
   bool gateWritingOnly = false;  // the gate holds back writing only; reading always runs
   GateFn zeroUnless = nullptr;   // writing puts 0 into the field unless this holds
-  DirGateFn dirGate = nullptr;   // a gate that differs between writing and reading
-  RunGateFn runGate = nullptr;   // a gate on the run (library record, direction, model)
-  RowFn fn = nullptr;            // Kind::Custom
+  // Where this fails, the row's writing tells nothing of whether the block
+  // holds its fields (the held-fields probe tries them instead).
+  GateFn holdsOnlyWhen = nullptr;
+  DirGateFn dirGate = nullptr;  // a gate that differs between writing and reading
+  RunGateFn runGate = nullptr;  // a gate on the run (library record, direction, model)
+  RowFn fn = nullptr;           // Kind::Custom
   // Bits of further bytes a custom row owns besides byte..byte+count-1.
   void (*extraOwned)(uint8_t* owned, int size, const ParamImageEnv& env) = nullptr;
   // Round-trip domain of a two-way row; lo > hi means "not a plain value".
@@ -132,6 +135,12 @@ struct Row {
   constexpr Row writesZeroUnless(GateFn g) const {
     Row r = *this;
     r.zeroUnless = g;
+    r.holdsOnlyWhen = g;
+    return r;
+  }
+  constexpr Row holdsFieldsOnlyWhen(GateFn g) const {
+    Row r = *this;
+    r.holdsOnlyWhen = g;
     return r;
   }
   constexpr Row writeOnly() const {

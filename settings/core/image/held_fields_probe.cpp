@@ -30,9 +30,10 @@ struct TraceContext {
 
 void NoteRow(void* context, const Row& row) {
   const auto& c = *static_cast<TraceContext*>(context);
-  // A row that writes 0 in its field's place holds nothing of it: whether
-  // the field is held is left to the probe.
-  if (row.zeroUnless && !row.zeroUnless(*c.record)) return;
+  // A row that writes 0 in its field's place, or a value that stands for
+  // more than its fields, holds nothing of them for sure: whether they are
+  // held is left to the probe.
+  if (row.holdsOnlyWhen && !row.holdsOnlyWhen(*c.record)) return;
   const CodecRun run{c.image->data(), static_cast<int>(c.image->size()), *c.record, kDirWrite,
                      *c.env};
   const int n = RowByte(run, row);

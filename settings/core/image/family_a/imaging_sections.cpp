@@ -101,26 +101,27 @@ const Row kDpmReadModeRows[] = {
 
 // Five stages, each the kind in the low nibble and N of its N x N size in
 // the high one; every stage from the first "None" on is sent as 0x30. Each
-// stage's kind and size have rows of their own that write only where the
-// block keeps them, so a size behind a "None" reads as not held.
+// nibble has one row that writes it either way, so a "None" writes a
+// stage's bits through the same rows as its kind and size do. The block
+// holds a kind as it is while the stages before it filter, and a size while
+// its own stage does too; elsewhere the held-fields probe tells.
 constexpr int kFilterStageByte = 545;
 
-// Whether the stages before `stage` (with it: through it) all filter.
-template <int Stage, bool Through>
-bool StagesFilter(const SETTINGS& s) {
-  for (int i = 0; i < Stage + (Through ? 1 : 0); ++i)
+// Whether the first `stages` stages all filter.
+bool FirstStagesFilter(const SETTINGS& s, int stages) {
+  for (int i = 0; i < stages; ++i)
     if (s.Filter.stageType[i] == 0) return false;
   return true;
 }
-template <int Stage>
-bool StageEnded(const SETTINGS& s) {
-  return !StagesFilter<Stage, true>(s);
+template <int Stages>
+bool FirstFilter(const SETTINGS& s) {
+  return FirstStagesFilter(s, Stages);
 }
 
 void FilterKindRow(CodecRun& run, const Row& row) {
   int32_t& kind = run.s.Filter.stageType[row.aux];
   if (run.writing())
-    ImgPut(run, row.byte, 0x0F, kind & 0x0F);
+    ImgPut(run, row.byte, 0x0F, FirstStagesFilter(run.s, row.aux + 1) ? kind & 0x0F : 0);
   else if (run.at(row.byte))
     kind = ImgGet(run, row.byte, 0x0F);
 }
@@ -129,30 +130,27 @@ void FilterKindRow(CodecRun& run, const Row& row) {
 void FilterSizeRow(CodecRun& run, const Row& row) {
   int32_t& size = run.s.Filter.stageSize[row.aux];
   if (run.writing()) {
-    ImgPut(run, row.byte, 0xF0, (2 * size + 3) & 0x0F);
+    ImgPut(run, row.byte, 0xF0, FirstStagesFilter(run.s, row.aux + 1) ? (2 * size + 3) & 0x0F : 3);
     return;
   }
   const int32_t n = ImgGet(run, row.byte, 0xF0);
   if (n >= 3) size = (n - 3) / 2;
 }
 
-void FilterEndRow(CodecRun& run, const Row& row) { ImgPut(run, row.byte, 0xFF, 0x30); }
-
 template <int Stage>
-constexpr std::array<Row, 3> FilterStageRows() {
+constexpr std::array<Row, 2> FilterStageRows() {
   constexpr uint16_t byte = kFilterStageByte + Stage;
   return {Custom(byte, 0x0F, FilterKindRow, F(Filter.stageType[Stage]))
               .param(Stage)
-              .whenWriting(StagesFilter<Stage, false>),
+              .holdsFieldsOnlyWhen(FirstFilter<Stage>),
           Custom(byte, 0xF0, FilterSizeRow, F(Filter.stageSize[Stage]))
               .param(Stage)
-              .whenWriting(StagesFilter<Stage, true>),
-          Custom(byte, 0xFF, FilterEndRow).writeOnly().when(StageEnded<Stage>)};
+              .holdsFieldsOnlyWhen(FirstFilter<Stage + 1>)};
 }
 
 template <int... Stage>
 constexpr auto FilterRows(std::integer_sequence<int, Stage...>) {
-  std::array<Row, 1 + 3 * sizeof...(Stage)> rows{Bits(544, 0x01, F(Filter.processing))};
+  std::array<Row, 1 + 2 * sizeof...(Stage)> rows{Bits(544, 0x01, F(Filter.processing))};
   size_t n = 1;
   for (const auto& stage : {FilterStageRows<Stage>()...})
     for (const Row& r : stage) rows[n++] = r;

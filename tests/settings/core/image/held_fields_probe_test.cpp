@@ -221,6 +221,49 @@ TEST(HeldFieldsProbe, AFilterStageHoldsItsSizeOnlyWhileItFilters) {
   }
 }
 
+// A filter stage's kind and size, a "None" before it or its own, move its
+// byte only through the rows of that byte, and no row writes over what
+// another wrote there (families A and B).
+TEST(HeldFieldsProbe, AFilterStageByteIsWrittenByItsOwnRowsOnly) {
+  constexpr int kByte = 545;
+  struct Case {
+    const char* name;
+    int kinds[kFilterStages];
+    int stage;  // the stage changed
+    bool size;  // its size rather than its kind
+  };
+  const Case cases[] = {
+      {"the first stage to \"None\" before a \"None\"", {1, 0, 0, 0, 0}, 0, false},
+      {"the first stage to \"None\" before stages that filter", {1, 2, 3, 0, 0}, 0, false},
+      {"a stage to \"None\"", {1, 2, 3, 1, 2}, 2, false},
+      {"a stage after a \"None\" to filtering", {1, 0, 0, 0, 0}, 2, false},
+      {"the size of a stage that filters", {1, 2, 0, 0, 0}, 1, true},
+      {"the size of a \"None\"", {1, 0, 0, 0, 0}, 1, true},
+  };
+  for (const ImageFamily* image : {&FamilyAImage(), &FamilyBImage()}) {
+    for (const Case& c : cases) {
+      auto s = std::make_unique<SETTINGS>();
+      s->Filter.availRead = 1;
+      s->Filter.processing = 1;
+      for (int i = 0; i < kFilterStages; ++i) {
+        s->Filter.stageType[i] = c.kinds[i];
+        s->Filter.stageSize[i] = i % 3;
+      }
+      HeldFieldsProbe probe;
+      probe.Use(*s, ParamImageEnv(*image, image->lineCount));
+      auto changed = std::make_unique<SETTINGS>(*s);
+      int32_t& field =
+          c.size ? changed->Filter.stageSize[c.stage] : changed->Filter.stageType[c.stage];
+      field = c.size ? field + 1 : (field == 0 ? 3 : 0);
+      for (const RowBits& m : probe.Moved(*changed)) {
+        if (m.byte < kByte || m.byte >= kByte + kFilterStages) continue;
+        EXPECT_EQ(m.overwritten, 0) << c.name << ": byte " << m.byte << " written over";
+        EXPECT_EQ(m.row->byte, m.byte) << c.name << ": byte " << m.byte << " moved by another row";
+      }
+    }
+  }
+}
+
 // The probes flip a field's bit and put it back: a write must leave the
 // record it writes as it was. Each family's plan, every setting available.
 TEST(HeldFieldsProbe, AWriteLeavesTheRecordAsItWas) {
