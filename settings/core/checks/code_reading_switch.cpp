@@ -133,7 +133,9 @@ bool SwitchCode32On(SETTINGS& s) {
 }
 
 // With composite reading switched on, each composite group whose first
-// switch is off has its switches turned on where the model offers them.
+// switch is off has its switches turned on where the model offers them:
+// the composite page refuses a reading without a complete component, and
+// a reading another page uses cannot be switched off there.
 void SwitchCompositeGroupsOn(SETTINGS& s) {
   auto& c = s.Composite;
   auto group = [](bool offered, std::initializer_list<int32_t*> fields) {
@@ -172,7 +174,6 @@ ReadingSwitchOptions MagicKeyReadingSwitch() {
              kItf,  kStf,  kGs1DataBar, kGs1Composite, kCode93,   kOcr};
   o.upcEanFamily = true;
   o.microQr = false;
-  o.compositeGroups = true;
   return o;
 }
 
@@ -180,7 +181,6 @@ ReadingSwitchOptions DataComparisonReadingSwitch() {
   ReadingSwitchOptions o = MagicKeyReadingSwitch();
   o.upcEanFamily = false;
   o.microQr = true;
-  o.compositeGroups = false;
   return o;
 }
 
@@ -207,7 +207,7 @@ std::vector<int> SwitchCodeReadingOn(SETTINGS& s, int code, const ReadingSwitchO
     w.field = w.on;
     any = true;
   }
-  if (any && code == kGs1Composite && o.compositeGroups) SwitchCompositeGroupsOn(s);
+  if (any && code == kGs1Composite) SwitchCompositeGroupsOn(s);
   if (any || (code == kUpcaEan13 && o.upcEanFamily)) iconOn(row.page);
   return icons;
 }

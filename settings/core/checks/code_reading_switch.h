@@ -22,10 +22,9 @@ struct ReadingSwitchOptions {
   bool setsIcons = true;
   // Code 7 stands for the whole UPC/EAN family, whose icon is set in any case.
   bool upcEanFamily = false;
-  bool microQr = true;           // Micro QR goes on with QR
-  bool aztecRunes = true;        // Aztec runes go on with the other Aztec forms
-  bool rssByDetailFlag = true;   // the model's detail flag picks the DataBar switches
-  bool compositeGroups = false;  // composite reading also switches its groups on
+  bool microQr = true;          // Micro QR goes on with QR
+  bool aztecRunes = true;       // Aztec runes go on with the other Aztec forms
+  bool rssByDetailFlag = true;  // the model's detail flag picks the DataBar switches
 };
 
 // The pages' variants.

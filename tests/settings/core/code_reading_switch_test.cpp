@@ -111,7 +111,9 @@ TEST(CodeReadingSwitch, DataComparisonSwitchesEveryOfferedSwitchOfAnUnreadSymbol
   EXPECT_EQ(SwitchCodeReadingOn(s, kCode32, o), std::vector<int>{kCode39});
   EXPECT_EQ(s.Code39.toCode32, 1);
   EXPECT_EQ(SwitchCodeReadingOn(s, kGs1Composite, o), std::vector<int>{kGs1Composite});
-  EXPECT_EQ(s.Composite.dataBar, 0);  // the groups stay as they are
+  // A composite reading needs a complete component, as with the magic key.
+  EXPECT_EQ(s.Composite.dataBar + s.Composite.dataBarCcA + s.Composite.dataBarCcB, 3);
+  EXPECT_EQ(s.Composite.gs1128 + s.Composite.gs1128CcC, 2);
   EXPECT_TRUE(SwitchCodeReadingOn(s, kAnyCode, o).empty());
 }
 

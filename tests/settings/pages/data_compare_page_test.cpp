@@ -14,13 +14,16 @@
 #include <QTest>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "settings/core/record/char_cells.h"
 #include "settings/core/strings/core_strings.h"
+#include "settings/core/vocab/symbology_list.h"
 #include "settings/pages/family_d/family_d_page_classes.h"
 #include "settings/pages/family_d/family_d_pages.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_factory.h"
+#include "settings/pages/symbology/symbology_page_of.h"
 #include "tests/settings/pages/fake_page_host.h"
 #include "tests/support/fixture_texts.h"
 
@@ -321,6 +324,50 @@ TEST_F(DataComparePageTest, ValidationWantsACodeTypeAndPresetDataAndSwitchesItsR
   Type("A1B");
   EXPECT_TRUE(page->ValidateSettings());
   EXPECT_EQ(host.commits, 1);
+}
+
+// A code type chosen here switches its reading on; the symbology's own page
+// must then take what it finds, as it cannot switch off a reading this page
+// uses: each code type of the list, from a record whose pages all accept it.
+TEST_F(DataComparePageTest, AReadingSwitchedOnForTheChosenCodeIsOneItsPageAccepts) {
+  auto& composite = host.current.Composite;
+  composite.availRead = composite.availReadRss = composite.availReadUpcean = 1;
+  composite.availReadEan128 = 1;
+  host.current.Datacmp.mode = 1;
+  host.current.Datacmp.presetOn = 1;
+  const SETTINGS start = host.current;
+  const auto accepts = [this](PageId id, int code) {
+    host.messages.shown.clear();
+    host.usedElsewhere = [code](int used) { return used == code; };
+    std::unique_ptr<FramePage> own(
+        CreatePage(*FamilyDPages().Find(id), host, nullptr, FamilyDPageClasses()));
+    own->SetTexts(0);
+    own->EnableByModel(&host.current);
+    own->LoadSettings(host.current);
+    return own->ValidateSettings() && host.messages.shown.empty();
+  };
+  std::set<int> checked;
+  Open();
+  const int count = Codes()->count();
+  for (int i = 0; i < count; ++i) {
+    host.current = start;
+    Open();
+    Codes()->setCurrentIndex(i);
+    emit Codes()->activated(i);
+    const int code = Stored().Datacmp.presetCode;
+    const PageId own = SymbologyPageOf(code == kCode32 ? kCode39 : code);
+    if (own == PageId::None || !accepts(own, kCodeTypeNone)) continue;
+    host.current = start;
+    Open();
+    Codes()->setCurrentIndex(i);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(Codes(), &out);
+    EXPECT_TRUE(accepts(own, code))
+        << Codes()->itemText(i).toStdString() << ": " << ::testing::PrintToString(Texts());
+    checked.insert(code);
+  }
+  RecordProperty("checked", static_cast<int>(checked.size()));
+  EXPECT_TRUE(checked.count(kGs1Composite)) << checked.size() << " code types checked";
 }
 
 TEST_F(DataComparePageTest, NumberBoxesAreCheckedOnlyWhileTheModeShowsThem) {
