@@ -176,6 +176,19 @@ TEST(ConfigTransfer, FailuresGiveTheirCodes) {
       {"no link", [](AgentOnPty& pty, std::string&) { SetPortNumber(pty.agent->State(), 9); }, 787,
        nullptr},
       {"silent reader", fault([](sim::DeviceFaults& f) { f.silent = true; }), 788, nullptr},
+      // Awake, but of a model the list does not know: setting mode is left and
+      // the session ended.
+      {"reader of no listed model",
+       [](AgentOnPty& pty, std::string&) {
+         pty.Device(
+             [](sim::ReaderDevice& d) { return d.identity.version = "QX99R  :QX99RV1.20.07", 0; });
+       },
+       788,
+       [](sim::ReaderDevice& d) {
+         EXPECT_FALSE(Sent(d, "SET"));
+         EXPECT_EQ(d.frames.back(), "SETN");
+         EXPECT_EQ(d.events.back(), 'D');
+       }},
       {"SET refused five times", fault([](sim::DeviceFaults& f) { f.nakSettingMode = 5; }), 1041,
        [](sim::ReaderDevice& d) { EXPECT_EQ(d.frames.back(), "SET"); }},
       {"record never acknowledged", fault([](sim::DeviceFaults& f) { f.silentBlocks = 5; }), 1042,
@@ -191,6 +204,26 @@ TEST(ConfigTransfer, FailuresGiveTheirCodes) {
                                   tarnel::ScrambleModelText("XXXXXXXXQX40R  R:X.XX.07"));
        },
        789, [](sim::ReaderDevice& d) { EXPECT_FALSE(Sent(d, "SET")); }},
+      // A file there whose Model cannot be read is refused, not missing.
+      {"no Model",
+       [](AgentOnPty&, std::string& path) {
+         plat::IniDocument doc = plat::IniDocument::Load(path);
+         doc.RemoveKey("SCANNERINFO", "Model");
+         ASSERT_TRUE(doc.Save(path));
+       },
+       786, [](sim::ReaderDevice& d) { EXPECT_FALSE(Sent(d, "SET")); }},
+      {"empty Model",
+       [](AgentOnPty&, std::string& path) {
+         plat::WriteProfileString(path, "SCANNERINFO", "Model", "");
+       },
+       786, [](sim::ReaderDevice& d) { EXPECT_FALSE(Sent(d, "SET")); }},
+      {"Model too long for a parameter version",
+       [](AgentOnPty&, std::string& path) {
+         plat::WriteProfileString(
+             path, "SCANNERINFO", "Model",
+             tarnel::ScrambleModelText("XXXXXXXXQX50R  :" + std::string(60, 'X') + "07"));
+       },
+       786, [](sim::ReaderDevice& d) { EXPECT_FALSE(Sent(d, "SET")); }},
       {"damaged file",
        [](AgentOnPty& pty, std::string& path) {
          plat::WriteProfileString(path, "PARAMETERS", "Data7", "00");
