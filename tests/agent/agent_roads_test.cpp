@@ -42,12 +42,14 @@ struct Road {
   const tarnel::FamilyKit& (*kit)();
 };
 
-// Families D, A and B, each on RS-232C, USB and Bluetooth.
+// Families D, A and B, each on RS-232C, USB and Bluetooth, and family A's
+// lean HN57, whose product rules keep bytes of sections it lacks.
 const Road kRoads[] = {
     {"NVR41R08", &tarnel::FamilyDKit}, {"NVB45B07", &tarnel::FamilyDKit},
     {"RV41R09", &tarnel::FamilyAKit},  {"RV41U10", &tarnel::FamilyAKit},
     {"LM41B10", &tarnel::FamilyAKit},  {"SQB10R07", &tarnel::FamilyBKit},
     {"SQB12U07", &tarnel::FamilyBKit}, {"SQB15B07", &tarnel::FamilyBKit},
+    {"HN57R10", &tarnel::FamilyAKit},
 };
 
 // The agent beside the settings libraries and the shipped data of this
@@ -658,7 +660,8 @@ TEST(AgentRoads, ARowInTheShortFormIdentifiesItsReader) {
 // wrote and a file whose header and terminator counts disagree with their
 // characters (the library counts them from the characters).
 TEST(AgentRoads, AFileSendsTheBlockItsLibrarySends) {
-  for (const Road& road : {Road{"NVB41BC07", &tarnel::FamilyDKit}, kRoads[1], kRoads[0]}) {
+  for (const Road& road :
+       {Road{"NVB41BC07", &tarnel::FamilyDKit}, kRoads[1], kRoads[0], kRoads[8]}) {
     SCOPED_TRACE(road.model);
     ModelAgent rig(road.model);
     ASSERT_TRUE(rig.Ready());
@@ -714,7 +717,7 @@ Verdict PutOn(ModelAgent& rig, const std::string& path) {
   return v;
 }
 
-// The files of one reader the steps use, beside its own: its Count
+// The files of one reader the verdict tests use, beside its own: its Count
 // with a blank before the number (taken), its Count one short of its lines
 // (refused: a line after Count), and a shorter file with as many lines as
 // its Count (taken).
@@ -765,7 +768,7 @@ TEST(AgentRoads, AFileOfAnotherModelIsToldAsSuch) {
     }
 }
 
-// The verdict on a file is the file's: a reader given the files one
+// The verdict on a file is the file's: a reader given these files one
 // after another, with a conversion and a read between them, answers each as
 // a fresh agent on a fresh reader does.
 TEST(AgentRoads, ASequenceOfCallsGivesEachFileItsOwnVerdict) {
