@@ -30,6 +30,7 @@
 #include "tests/agent/agent_fixture.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/report/listing_test_support.h"
+#include "tests/support/failing_folders.h"
 #include "tests/support/reopen_check.h"
 
 namespace voskel::testing {
@@ -270,6 +271,80 @@ TEST(AgentRoads, AFileTheLibraryRefusesIsNotSent) {
       EXPECT_EQ(rig.DeviceImage(), lost) << "nothing reaches the reader";
     }
   }
+}
+
+// Every call that writes a file, into a full disk and a read-only folder:
+// the code says what was not written, and the folder holds what it held (a
+// file of that name as it was, no empty, half or temporary file). A read's
+// listing is smaller than its setting file, so only a read-only folder
+// fails it alone.
+TEST(AgentRoads, AFileThatCannotBeWrittenIsTold) {
+  using tarnel::testing::FailingFolder;
+  using tarnel::testing::WriteFailure;
+  const Road& road = kRoads[0];
+  ASSERT_STREQ(road.model, "NVR41R08");  // a family with script listings
+  ModelAgent rig(road.model);
+  ASSERT_TRUE(rig.Ready());
+  const std::string dat = rig.Path("reader.dat"), adf = rig.Path("reader.adf");
+  ASSERT_EQ(rig.agent->GetScannerConfiguration(dat, rig.Path("reader.txt")), kOk);
+  ASSERT_EQ(rig.agent->GetAdfDatFromScanner(adf), kOk);
+
+  const std::string out = rig.Path("out"), beside = rig.Path("beside");
+  const std::vector<WriteFailure> both = {WriteFailure::FullDisk, WriteFailure::ReadOnlyFolder};
+  const struct {
+    const char* name;
+    std::vector<WriteFailure> failures;
+    const char* file;   // written into the failing folder
+    std::string input;  // the call's other file
+    int (*call)(Agent&, const std::string& input, const std::string& failing);
+    int code;
+  } calls[] = {
+      {"listing of a read",
+       {WriteFailure::ReadOnlyFolder},
+       "out.txt",
+       beside,
+       [](Agent& a, const std::string& dat, const std::string& txt) {
+         return a.GetScannerConfiguration(dat, txt);
+       },
+       kReadConversionFailed},
+      {"setting file of a read", both, "out.dat", beside,
+       [](Agent& a, const std::string& txt, const std::string& dat) {
+         return a.GetScannerConfiguration(dat, txt);
+       },
+       kReadFileNotWritten},
+      {"listing of a setting file", both, "out.txt", dat,
+       [](Agent& a, const std::string& dat, const std::string& txt) {
+         return a.ConvertConfigDatToTxt(dat, txt);
+       },
+       kConvertFailed},
+      {"listing of an ADF file", both, "out.txt", adf,
+       [](Agent& a, const std::string& adf, const std::string& txt) {
+         return a.ConvertAdfDatToTxt(adf, txt);
+       },
+       kConvertFailed},
+  };
+  for (const auto& call : calls)
+    for (const WriteFailure failure : call.failures)
+      for (const bool oldFile : {false, true}) {
+        SCOPED_TRACE(std::string(call.name) + " into " + tarnel::testing::NameOf(failure) +
+                     (oldFile ? ", over an old file" : ""));
+        std::filesystem::remove_all(out);
+        ASSERT_TRUE(plat::MakeFolders(out));
+        const std::string failing = plat::JoinPath(out, call.file);
+        if (oldFile) {
+          ASSERT_TRUE(plat::WriteFileAtomically(failing, "old good file"));
+        }
+        const std::vector<std::string> before = FolderEntries(out);
+        {
+          const FailingFolder folder(failure, out);
+          ASSERT_EQ(folder.Fault(), "");
+          EXPECT_EQ(call.call(*rig.agent, call.input, failing), call.code);
+        }
+        EXPECT_EQ(FolderEntries(out), before);
+        if (oldFile) {
+          EXPECT_EQ(tarnel_test::ReadWholeFile(failing), "old good file");
+        }
+      }
 }
 
 // The road of one sample model as its settings library opens and saves

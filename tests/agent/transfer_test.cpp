@@ -2,8 +2,11 @@
 // through setting files, and every failure with its result code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "agent/agent_codes.h"
@@ -12,6 +15,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/model_scramble.h"
 #include "tests/agent/agent_fixture.h"
+#include "tests/support/failing_folders.h"
 
 namespace voskel::testing {
 namespace {
@@ -307,6 +311,53 @@ TEST(ConfigTransfer, ReadFailuresLeaveFileAndImage) {
   const std::string taken = plat::JoinPath(pty.folder.Path(), "taken");
   plat::MakeFolders(plat::JoinPath(taken, "x"));
   EXPECT_EQ(pty.agent->GetConfigDatFromScanner(taken), 1139);
+}
+
+// A read into a file on a full disk or in a read-only folder: the code says
+// the file was not written, and the folder holds what it held (a file of that
+// name as it was, no empty, half or temporary file).
+TEST(ConfigTransfer, AReadIntoAFileThatCannotBeWrittenIsTold) {
+  using tarnel::testing::FailingFolder;
+  using tarnel::testing::WriteFailure;
+  const struct {
+    const char* name;
+    const char* file;
+    int (*read)(Agent&, const std::string&);
+    int code;
+  } reads[] = {
+      {"configuration", "out.dat",
+       [](Agent& a, const std::string& p) { return a.GetConfigDatFromScanner(p); },
+       kReadFileNotWritten},
+      {"ADF script", "out.adf",
+       [](Agent& a, const std::string& p) { return a.GetAdfDatFromScanner(p); },
+       kAdfReadFileNotWritten},
+  };
+  for (const auto& read : reads)
+    for (const WriteFailure failure : {WriteFailure::FullDisk, WriteFailure::ReadOnlyFolder})
+      for (const bool oldFile : {false, true}) {
+        SCOPED_TRACE(std::string(read.name) + " into " + tarnel::testing::NameOf(failure) +
+                     (oldFile ? ", over an old file" : ""));
+        AgentOnPty pty;
+        ASSERT_TRUE(pty.started);
+        const std::string folder = plat::JoinPath(pty.folder.Path(), "out");
+        const std::string path = plat::JoinPath(folder, read.file);
+        ASSERT_TRUE(plat::MakeFolders(folder));
+        if (oldFile) {
+          ASSERT_TRUE(plat::WriteFileAtomically(path, "old good file"));
+        }
+        const std::vector<std::string> before = FolderEntries(folder);
+        {
+          const FailingFolder failing(failure, folder);
+          ASSERT_EQ(failing.Fault(), "");
+          EXPECT_EQ(read.read(*pty.agent, path), read.code);
+        }
+        EXPECT_EQ(FolderEntries(folder), before);
+        if (oldFile) {
+          EXPECT_EQ(tarnel::testing::ReadFile(path), "old good file");
+        }
+        // The reader was left as it was: the next read goes through.
+        EXPECT_EQ(read.read(*pty.agent, path), kOk);
+      }
 }
 
 TEST(ConfigTransfer, StopInTheRecordLoopLeavesSettingModeWithoutCommit) {
