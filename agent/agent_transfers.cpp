@@ -180,11 +180,11 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   // The block goes out as the family's library sends the file after its
   // Open, so one file configures the reader alike on both roads.
   tarnel::FileSendBlock sent;
+  const tarnel::FamilyKit* kit = KitOfReader(reader);
   const tarnel::FileSendResult built =
-      row && KitOfReader(reader)
-          ? tarnel::BuildFileSendBlock(KitOfReader(reader)->Files(), *row, places_.programFolder,
-                                       settingFile, pin.c_str(), sent)
-          : tarnel::FileSendResult::NoModel;
+      row && kit ? tarnel::BuildFileSendBlock(kit->Files(), *row, places_.programFolder,
+                                              settingFile, pin.c_str(), sent)
+                 : tarnel::FileSendResult::NoModel;
   switch (built) {
     case tarnel::FileSendResult::Built:
       std::fill(paramImage_.begin(), paramImage_.end(), 0);
