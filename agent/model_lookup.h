@@ -40,11 +40,12 @@ char LookupFamilyLetter(const std::string& programFolder, std::string_view ident
 int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader);
 
 // The Bluetooth keys of a setting file for the settings the reader's image
-// holds (the model's definition applied, then the family's image codec),
-// as its settings library takes them: a connection that library would
+// holds (the model applied as its settings library applies it, then the
+// family's image codec), as that library takes them: a connection it would
 // refuse, or one the family's image does not hold, becomes "NOCHG" with no
-// DATA. False when the model's definition or the codec cannot read the
-// image, or its method or security is none a file holds.
+// DATA. False when the model cannot be applied (its whole definition and its
+// default files), the codec cannot read the image, or its method or
+// security is none a file holds.
 bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& reader,
                           std::span<const uint8_t> image, int modelLines, BluetoothFileValues& out);
 
