@@ -74,6 +74,10 @@ class Agent {
   // else the code to return (the link closed).
   int ReadConfigSession(const std::string& settingFile, int total, bool leaveAfterFailedIdentify,
                         READER_INFO& record);
+  // A file for a reader whose model cannot be applied, as its lines hold it,
+  // into the parameter image; kOk or the code to return.
+  int ReadFileAsItHolds(const std::string& settingFile, const READER_INFO& reader,
+                        const std::string& pin);
   // Leave setting mode, end the session, close; returns `code`.
   int LeaveEndClose(ReaderOps& ops, int code);
   int CloseWith(int code);

@@ -11,17 +11,33 @@
 #include "agent/model_lookup.h"
 #include "platform/files.h"
 #include "settings/core/config/app_config.h"
+#include "settings/core/files/file_send_block.h"
+#include "settings/core/files/model_ident.h"
+#include "settings/kit/family_kit.h"
 
 namespace voskel {
 namespace {
 
 constexpr uint32_t kWakePauseMs = 500;
 
-// The file was made for the connected reader's model: the model part of the
-// reader's row begins the file's parameter version.
+// The model part of the reader's row begins the file's parameter version.
 bool SameModel(const READER_INFO& reader, const READER_INFO& file) {
   const std::optional<std::string_view> mine = RowModelPart(FieldView(reader.paramVersion));
   return mine && FieldView(file.paramVersion).substr(0, mine->size()) == *mine;
+}
+
+// The file was made for the connected reader's model: the rule the
+// settings libraries' Open applies to the reader's row. A family without a
+// library here takes a file whose parameter version begins with the model
+// part of the reader's row.
+bool FileFitsReader(const std::optional<tarnel::ModelRow>& row, const READER_INFO& reader,
+                    const READER_INFO& file) {
+  if (const tarnel::FamilyKit* kit = KitOfReader(reader); kit && row)
+    return tarnel::CheckFileForRow(
+               {std::string(FieldView(file.code)), std::string(FieldView(file.column8)),
+                std::string(FieldView(file.paramVersion))},
+               *row, kit->modelRules) != tarnel::FileModelCheck::Refuse;
+  return SameModel(reader, file);
 }
 
 int ConvertCode(int libraryResult) {
@@ -115,6 +131,32 @@ int Agent::GetScannerConfiguration(const std::string& settingFile, const std::st
   return kOk;
 }
 
+// A reader whose model cannot be applied here (no default files): its file
+// goes as its lines hold them, with the link its keys state put over them.
+int Agent::ReadFileAsItHolds(const std::string& settingFile, const READER_INFO& reader,
+                             const std::string& pin) {
+  int length = 0;
+  const tarnel::BluetoothKeys keys =
+      ReaderBluetoothKeys(places_.programFolder, reader, state_.interfaceKind);
+  tarnel::FileLinkKeys link;
+  const int modelLines = ModelConfigLines(places_.programFolder, reader);
+  READER_INFO file{};
+  switch (ReadConfigDat(settingFile, paramImage_, &length, file, ConfigFileFormatOf(reader), keys,
+                        &link, modelLines)) {
+    case kFileRead:
+      break;
+    case kFileMissing:
+      return kConfigFileUnread;
+    default:
+      return kConfigFileRefused;
+  }
+  configLength_ = length;
+  if (keys.required &&
+      !PutFileLinkOverImage(places_.programFolder, reader, modelLines, link, pin, paramImage_))
+    return kConfigFileRefused;
+  return kOk;
+}
+
 int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   state_.abort = 0;
   if (!plat::IsRegularFile(settingFile)) return kConfigFileMissing;
@@ -131,33 +173,32 @@ int Agent::UpdateScannerConfiguration(const std::string& settingFile) {
   if (!ReadModelValue(settingFile, file))
     return LeaveEndClose(ops,
                          plat::IsRegularFile(settingFile) ? kConfigFileRefused : kConfigFileUnread);
-  if (!SameModel(reader, file)) return CloseWith(kConfigOtherModel);
-  int length = 0;
-  const tarnel::BluetoothKeys keys =
-      ReaderBluetoothKeys(places_.programFolder, reader, state_.interfaceKind);
-  tarnel::FileLinkKeys link;
-  const int modelLines = ModelConfigLines(places_.programFolder, reader);
-  switch (ReadConfigDat(settingFile, paramImage_, &length, file, ConfigFileFormatOf(reader), keys,
-                        &link, modelLines)) {
-    case kFileRead:
-      break;
-    case kFileMissing:
-      return LeaveEndClose(ops, kConfigFileUnread);
-    default:
-      return LeaveEndClose(ops, kConfigFileRefused);
-  }
-  configLength_ = length;
-  // A Bluetooth model's file sends the link its keys state, as its library
-  // sends it after opening the file, with the PIN its library configures;
-  // the block goes out as that library writes it, so one file configures
-  // the reader alike on both roads.
+  const std::optional<tarnel::ModelRow> row = ReaderModelRow(places_.programFolder, reader);
+  if (!FileFitsReader(row, reader, file)) return CloseWith(kConfigOtherModel);
   const std::string pin = tarnel::LoadDefaultBluetoothPin(
       LibrariesConfigPath(places_.dataFolder, places_.programFolder));
-  if (keys.required &&
-      !PutFileLinkOverImage(places_.programFolder, reader, modelLines, link, pin, paramImage_))
-    return LeaveEndClose(ops, kConfigFileRefused);
-  if (!FileImageAsLibrarySends(places_.programFolder, reader, modelLines, pin, paramImage_))
-    return LeaveEndClose(ops, kConfigFileRefused);
+  // The block goes out as the family's library sends the file after its
+  // Open, so one file configures the reader alike on both roads.
+  tarnel::FileSendBlock sent;
+  const tarnel::FamilyKit* kit = KitOfReader(reader);
+  const tarnel::FileSendResult built =
+      row && kit ? tarnel::BuildFileSendBlock(kit->Files(), *row, places_.programFolder,
+                                              settingFile, pin.c_str(), sent)
+                 : tarnel::FileSendResult::NoModel;
+  switch (built) {
+    case tarnel::FileSendResult::Built:
+      std::fill(paramImage_.begin(), paramImage_.end(), 0);
+      std::copy_n(sent.image.begin(), std::min(sent.image.size(), paramImage_.size()),
+                  paramImage_.begin());
+      configLength_ = std::min(sent.length, static_cast<int>(paramImage_.size()));
+      break;
+    case tarnel::FileSendResult::Refused:
+      return LeaveEndClose(ops, kConfigFileRefused);
+    case tarnel::FileSendResult::NoModel:
+      if (const int code = ReadFileAsItHolds(settingFile, reader, pin); code != kOk)
+        return LeaveEndClose(ops, code);
+      break;
+  }
   // The cradle takes the mark from the image; the caller's file stays.
   if (state_.autoReflect) MarkAutoReflect(paramImage_, configLength_);
   if (!ops.EnterSettingMode()) return CloseWith(kConfigModeRefused);

@@ -16,6 +16,7 @@
 #include "platform/ini_profile.h"
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/file_link_keys.h"
+#include "settings/core/files/model_application.h"
 #include "settings/core/files/param_image_reader.h"
 #include "settings/core/files/reader_block_read.h"
 #include "settings/core/files/setting_file_load.h"
@@ -25,6 +26,7 @@
 #include "settings/core/model/model_definition.h"
 #include "settings/core/record/init_settings.h"
 #include "settings/kit/family_kit.h"
+#include "settings/kit/launch_rows.h"
 
 namespace voskel {
 namespace {
@@ -90,26 +92,34 @@ int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader
 
 namespace {
 
-// The reader's model before its image: the family's defaults with the
-// model's definition applied.
+// The reader's model as the settings libraries apply it: its definition, its
+// series and its default files over the family's defaults.
 struct ModelState {
   tarnel::SETTINGS settings;
   tarnel::ModelWideValues wide;
 };
 
-// Null without the family or the model's whole definition: a damaged one
-// says no more than a missing one.
+// Null without the family, the model's row, its whole definition or its
+// default files: a damaged definition says no more than a missing one.
 std::unique_ptr<ModelState> ModelSettings(const std::string& programFolder,
                                           const READER_INFO& reader) {
   const tarnel::FamilyKit* kit = KitOfReader(reader);
-  const std::string path = tarnel::ModelDefinitionPath(FieldView(reader.modelName), programFolder);
-  if (!kit || path.empty()) return nullptr;
-  const std::optional<plat::IniDocument> definition =
-      tarnel::WholeDefinition(path, kit->profile, FieldView(reader.interfaceLetter));
-  if (!definition) return nullptr;
+  const std::optional<tarnel::ModelRow> row = ReaderModelRow(programFolder, reader);
+  if (!kit || !row) return nullptr;
   auto model = std::make_unique<ModelState>();
-  if (!tarnel::InitSettings(model->settings, kit->profile)) return nullptr;
-  tarnel::ApplyModelDefinition({}, *definition, model->settings, model->wide, kit->profile);
+  auto reference = std::make_unique<tarnel::SETTINGS>();
+  auto adf = std::make_unique<tarnel::ADF_FILE_IMAGE>();
+  auto lastReadAdf = std::make_unique<tarnel::ADF_FILE_IMAGE>();
+  std::vector<uint8_t> image(kit->ParamImageSize()), lastRead(kit->ParamImageSize());
+  tarnel::SETTING_FILE_INFO info;
+  tarnel::ModelState state{&model->settings, reference.get(),   image, lastRead,
+                           adf.get(),        lastReadAdf.get(), &info};
+  state.wide = &model->wide;
+  state.definitionRequired = true;
+  tarnel::SettingFileContext context{
+      *row, kit->Files(), tarnel::ParamImageReaderFor(kit->image, &model->wide, nullptr), {}};
+  context.dataFolder = programFolder;
+  if (tarnel::ApplyModelData(context, state) != tarnel::ModelApplyResult::Applied) return nullptr;
   return model;
 }
 
@@ -172,32 +182,6 @@ bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& r
   return tarnel::PutLinkKeysOverBlock(block, keys, FamilyBlock(*kit, image));
 }
 
-bool FileImageAsLibrarySends(const std::string& programFolder, const READER_INFO& reader,
-                             int modelLines, const std::string& defaultPin,
-                             std::span<uint8_t> image) {
-  // Without the model's definition nothing tells how to read the block: it
-  // goes as the file holds it.
-  const std::unique_ptr<ModelState> model = ModelSettings(programFolder, reader);
-  if (!model) return true;
-  const tarnel::FamilyKit& kit = *KitOfReader(reader);
-  const std::span<uint8_t> block = FamilyBlock(kit, image);
-  const tarnel::ParamImageEnv env =
-      tarnel::ModelImageEnv(kit.image, modelLines, model->wide, nullptr);
-  // The library opens a file over the model's default file.
-  const tarnel::SettingFileFormat& format = ConfigFileFormatOf(reader);
-  const std::string defaults =
-      tarnel::DefaultFilePath(programFolder, FieldView(reader.modelName), ".dat");
-  tarnel::SETTING_FILE_INFO info;
-  std::vector<uint8_t> defaultImage(format.ImageBytes());
-  if (!defaults.empty() && tarnel::ReadDatFile(defaults, info, defaultImage, true, format))
-    (void)tarnel::ParamImageToSettings(FamilyBlock(kit, std::span(defaultImage)), model->settings,
-                                       env);
-  if (!tarnel::ParamImageToSettings(block, model->settings, env)) return false;
-  const std::vector<uint8_t> base(block.begin(), block.end());
-  return tarnel::BuildOutputImage(kit.image, modelLines, model->wide, base, block, model->settings,
-                                  defaultPin.c_str());
-}
-
 tarnel::BluetoothKeys ReaderBluetoothKeys(const std::string& programFolder,
                                           const READER_INFO& reader, int interfaceKind) {
   const tarnel::FamilyKit* kit = KitOfReader(reader);
@@ -255,6 +239,19 @@ bool LookupModelRecord(const std::string& programFolder, std::string_view identi
 char LookupFamilyLetter(const std::string& programFolder, std::string_view identification) {
   const std::optional<MTYPE_DATA> row = FirstMatch(programFolder, identification);
   return row ? launch::FamilyLetterOf(*row) : '\0';
+}
+
+std::optional<tarnel::ModelRow> ReaderModelRow(const std::string& programFolder,
+                                               const READER_INFO& reader) {
+  std::string text;
+  const std::string path = launch::ModelListPath(programFolder);
+  if (!plat::IsRegularFile(path) || !plat::ReadWholeFile(path, text)) return std::nullopt;
+  std::vector<MTYPE_DATA> rows;
+  launch::ParseModelList(text, rows, launch::ModelListRules::Agent());
+  for (const MTYPE_DATA& row : rows)
+    if (row.id == reader.rowId && launch::Text(row.paramVersion) == FieldView(reader.paramVersion))
+      return tarnel::ModelRowOf(row);
+  return std::nullopt;
 }
 
 }  // namespace voskel

@@ -12,6 +12,7 @@
 #include "agent/setting_files.h"
 #include "settings/core/files/bluetooth_keys_check.h"
 #include "settings/core/files/file_link_keys.h"
+#include "settings/core/model/model_row.h"
 
 namespace voskel {
 
@@ -39,27 +40,20 @@ char LookupFamilyLetter(const std::string& programFolder, std::string_view ident
 int ModelConfigLines(const std::string& programFolder, const READER_INFO& reader);
 
 // The Bluetooth keys of a setting file for the settings the reader's image
-// holds (the model's definition applied, then the family's image codec),
-// as its settings library takes them: a connection that library would
+// holds (the model applied as its settings library applies it, then the
+// family's image codec), as that library takes them: a connection it would
 // refuse, or one the family's image does not hold, becomes "NOCHG" with no
-// DATA. False when the model's definition or the codec cannot read the
-// image, or its method or security is none a file holds.
+// DATA. False when the model cannot be applied (its whole definition and its
+// default files), the codec cannot read the image, or its method or
+// security is none a file holds.
 bool ImageBluetoothValues(const std::string& programFolder, const READER_INFO& reader,
                           std::span<const uint8_t> image, int modelLines, BluetoothFileValues& out);
 
-// A Bluetooth model's file sends the link its keys state, as its settings
-// library's Open takes them over its Data lines (PutLinkKeysOverBlock) for
-// the reader's model; `image` holds the file's Data lines, `defaultPin` the
-// PIN its library configures for a security turned off. False when the
-// family's library could not send the file.
-// The block a file sends, as the family's library sends it after opening
-// the file: the model's defaults, the file's image read over them and the
-// settings written back over that image (as it is without the model's
-// definition). False when the family's library could not convert it.
-bool FileImageAsLibrarySends(const std::string& programFolder, const READER_INFO& reader,
-                             int modelLines, const std::string& defaultPin,
-                             std::span<uint8_t> image);
-
+// A file for a reader whose model cannot be applied (no default files)
+// goes as its lines hold it, with the link its keys state put over them as
+// the family's library takes them over its Data lines (PutLinkKeysOverBlock);
+// `defaultPin` the PIN its library configures for a security turned off.
+// False when the family's library could not send the file.
 bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& reader,
                           int modelLines, const tarnel::FileLinkKeys& keys,
                           const std::string& defaultPin, std::span<uint8_t> image);
@@ -70,6 +64,11 @@ bool PutFileLinkOverImage(const std::string& programFolder, const READER_INFO& r
 // also where the definition is not there.
 tarnel::BluetoothKeys ReaderBluetoothKeys(const std::string& programFolder,
                                           const READER_INFO& reader, int interfaceKind);
+
+// The reader's row of the model list (the row its identification found) in
+// the settings core's form; none without the list or the row.
+std::optional<tarnel::ModelRow> ReaderModelRow(const std::string& programFolder,
+                                               const READER_INFO& reader);
 
 // Rewrite name derived from the reported model when the definition has none.
 std::string DerivedRewriteName(std::string_view reportedModel);

@@ -5,12 +5,15 @@
 // real time so that pauses and time-outs cost little, and stands still while
 // the reader has not yet answered, so that a loaded machine cannot run a
 // wait out and make the agent send a record again.
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "agent/agent.h"
-#include "tests/settings/link/link_test_support.h"
 #include "tests/reader_sim/paced_clock.h"
+#include "tests/settings/link/link_test_support.h"
 #include "tests/settings/link/protocol/pty_reader.h"
 
 namespace voskel::testing {
@@ -31,6 +34,15 @@ inline constexpr const char* kModelList =
     "7\tD\tQX50-R\tQX50-R2\tQX50R07\tN\tQX50CODE\tQX50C8\tQX50R  :QX50R07\tR\n"
     "8\tD\tQX50-X\tQX50-X\tQX50X07\tY\tOTHERCODE\tX\tQX50R  :QX50X07\tR\tN\tN\n"
     "9\tD\tQX50-S\tQX50-S\tQX50S07\tY\tQX50SCODE\tS8\tQX50R:QX50S07\tR\n";
+
+// The names in a folder, sorted: a file a call left behind shows.
+inline std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 inline void WriteModelData(const std::string& folder) {
   plat::MakeFolders(plat::JoinPath(folder, "ini"));

@@ -30,6 +30,7 @@
 #include "tests/agent/agent_fixture.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/report/listing_test_support.h"
+#include "tests/support/failing_folders.h"
 #include "tests/support/reopen_check.h"
 
 namespace voskel::testing {
@@ -42,12 +43,14 @@ struct Road {
   const tarnel::FamilyKit& (*kit)();
 };
 
-// Families D, A and B, each on RS-232C, USB and Bluetooth.
+// Families D, A and B, each on RS-232C, USB and Bluetooth, and family A's
+// lean HN57, whose product rules keep bytes of sections it lacks.
 const Road kRoads[] = {
     {"NVR41R08", &tarnel::FamilyDKit}, {"NVB45B07", &tarnel::FamilyDKit},
     {"RV41R09", &tarnel::FamilyAKit},  {"RV41U10", &tarnel::FamilyAKit},
     {"LM41B10", &tarnel::FamilyAKit},  {"SQB10R07", &tarnel::FamilyBKit},
     {"SQB12U07", &tarnel::FamilyBKit}, {"SQB15B07", &tarnel::FamilyBKit},
+    {"HN57R10", &tarnel::FamilyAKit},
 };
 
 // The agent beside the settings libraries and the shipped data of this
@@ -268,6 +271,80 @@ TEST(AgentRoads, AFileTheLibraryRefusesIsNotSent) {
       EXPECT_EQ(rig.DeviceImage(), lost) << "nothing reaches the reader";
     }
   }
+}
+
+// Every call that writes a file, into a full disk and a read-only folder:
+// the code says what was not written, and the folder holds what it held (a
+// file of that name as it was, no empty, half or temporary file). A read's
+// listing is smaller than its setting file, so only a read-only folder
+// fails it alone.
+TEST(AgentRoads, AFileThatCannotBeWrittenIsTold) {
+  using tarnel::testing::FailingFolder;
+  using tarnel::testing::WriteFailure;
+  const Road& road = kRoads[0];
+  ASSERT_STREQ(road.model, "NVR41R08");  // a family with script listings
+  ModelAgent rig(road.model);
+  ASSERT_TRUE(rig.Ready());
+  const std::string dat = rig.Path("reader.dat"), adf = rig.Path("reader.adf");
+  ASSERT_EQ(rig.agent->GetScannerConfiguration(dat, rig.Path("reader.txt")), kOk);
+  ASSERT_EQ(rig.agent->GetAdfDatFromScanner(adf), kOk);
+
+  const std::string out = rig.Path("out"), beside = rig.Path("beside");
+  const std::vector<WriteFailure> both = {WriteFailure::FullDisk, WriteFailure::ReadOnlyFolder};
+  const struct {
+    const char* name;
+    std::vector<WriteFailure> failures;
+    const char* file;   // written into the failing folder
+    std::string input;  // the call's other file
+    int (*call)(Agent&, const std::string& input, const std::string& failing);
+    int code;
+  } calls[] = {
+      {"listing of a read",
+       {WriteFailure::ReadOnlyFolder},
+       "out.txt",
+       beside,
+       [](Agent& a, const std::string& dat, const std::string& txt) {
+         return a.GetScannerConfiguration(dat, txt);
+       },
+       kReadConversionFailed},
+      {"setting file of a read", both, "out.dat", beside,
+       [](Agent& a, const std::string& txt, const std::string& dat) {
+         return a.GetScannerConfiguration(dat, txt);
+       },
+       kReadFileNotWritten},
+      {"listing of a setting file", both, "out.txt", dat,
+       [](Agent& a, const std::string& dat, const std::string& txt) {
+         return a.ConvertConfigDatToTxt(dat, txt);
+       },
+       kConvertFailed},
+      {"listing of an ADF file", both, "out.txt", adf,
+       [](Agent& a, const std::string& adf, const std::string& txt) {
+         return a.ConvertAdfDatToTxt(adf, txt);
+       },
+       kConvertFailed},
+  };
+  for (const auto& call : calls)
+    for (const WriteFailure failure : call.failures)
+      for (const bool oldFile : {false, true}) {
+        SCOPED_TRACE(std::string(call.name) + " into " + tarnel::testing::NameOf(failure) +
+                     (oldFile ? ", over an old file" : ""));
+        std::filesystem::remove_all(out);
+        ASSERT_TRUE(plat::MakeFolders(out));
+        const std::string failing = plat::JoinPath(out, call.file);
+        if (oldFile) {
+          ASSERT_TRUE(plat::WriteFileAtomically(failing, "old good file"));
+        }
+        const std::vector<std::string> before = FolderEntries(out);
+        {
+          const FailingFolder folder(failure, out);
+          ASSERT_EQ(folder.Fault(), "");
+          EXPECT_EQ(call.call(*rig.agent, call.input, failing), call.code);
+        }
+        EXPECT_EQ(FolderEntries(out), before);
+        if (oldFile) {
+          EXPECT_EQ(tarnel_test::ReadWholeFile(failing), "old good file");
+        }
+      }
 }
 
 // The road of one sample model as its settings library opens and saves
@@ -658,7 +735,8 @@ TEST(AgentRoads, ARowInTheShortFormIdentifiesItsReader) {
 // wrote and a file whose header and terminator counts disagree with their
 // characters (the library counts them from the characters).
 TEST(AgentRoads, AFileSendsTheBlockItsLibrarySends) {
-  for (const Road& road : {Road{"NVB41BC07", &tarnel::FamilyDKit}, kRoads[1], kRoads[0]}) {
+  for (const Road& road :
+       {Road{"NVB41BC07", &tarnel::FamilyDKit}, kRoads[1], kRoads[0], kRoads[8]}) {
     SCOPED_TRACE(road.model);
     ModelAgent rig(road.model);
     ASSERT_TRUE(rig.Ready());
@@ -714,7 +792,7 @@ Verdict PutOn(ModelAgent& rig, const std::string& path) {
   return v;
 }
 
-// The files of one reader the steps use, beside its own: its Count
+// The files of one reader the verdict tests use, beside its own: its Count
 // with a blank before the number (taken), its Count one short of its lines
 // (refused: a line after Count), and a shorter file with as many lines as
 // its Count (taken).
@@ -765,7 +843,7 @@ TEST(AgentRoads, AFileOfAnotherModelIsToldAsSuch) {
     }
 }
 
-// The verdict on a file is the file's: a reader given the files one
+// The verdict on a file is the file's: a reader given these files one
 // after another, with a conversion and a read between them, answers each as
 // a fresh agent on a fresh reader does.
 TEST(AgentRoads, ASequenceOfCallsGivesEachFileItsOwnVerdict) {

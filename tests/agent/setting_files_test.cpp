@@ -3,7 +3,6 @@
 #include "agent/setting_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/model_scramble.h"
 #include "tests/settings/link/link_test_support.h"
+#include "tests/support/failing_folders.h"
 
 namespace voskel {
 namespace {
@@ -398,14 +398,16 @@ TEST(ConfigFile, FailedWriteLeavesTheOldFile) {
   plat::MakeFolders(plat::JoinPath(taken, "inside"));
   EXPECT_FALSE(WriteConfigDat(taken, Pattern(kConfigImageBytes), 32, Reader(), 0));
   EXPECT_TRUE(plat::FileExists(plat::JoinPath(taken, "inside")));
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   const std::string folder = plat::JoinPath(t.Path(), "ro");
   plat::MakeFolders(folder);
   const std::string path = plat::JoinPath(folder, "old.dat");
   plat::WriteFileAtomically(path, "old");
-  ::chmod(folder.c_str(), 0500);
-  EXPECT_FALSE(WriteConfigDat(path, Pattern(kConfigImageBytes), 32, Reader(), 0));
-  ::chmod(folder.c_str(), 0700);
+  {
+    const tarnel::testing::FailingFolder readOnly(tarnel::testing::WriteFailure::ReadOnlyFolder,
+                                                  folder);
+    ASSERT_EQ(readOnly.Fault(), "");
+    EXPECT_FALSE(WriteConfigDat(path, Pattern(kConfigImageBytes), 32, Reader(), 0));
+  }
   EXPECT_EQ(tarnel::testing::ReadFile(path), "old");
 }
 

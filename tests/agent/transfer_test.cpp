@@ -2,8 +2,11 @@
 // through setting files, and every failure with its result code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "agent/agent_codes.h"
@@ -12,6 +15,7 @@
 #include "settings/core/files/dat_file.h"
 #include "settings/core/files/model_scramble.h"
 #include "tests/agent/agent_fixture.h"
+#include "tests/support/failing_folders.h"
 
 namespace voskel::testing {
 namespace {
@@ -176,6 +180,19 @@ TEST(ConfigTransfer, FailuresGiveTheirCodes) {
       {"no link", [](AgentOnPty& pty, std::string&) { SetPortNumber(pty.agent->State(), 9); }, 787,
        nullptr},
       {"silent reader", fault([](sim::DeviceFaults& f) { f.silent = true; }), 788, nullptr},
+      // Awake, but of a model the list does not know: setting mode is left and
+      // the session ended.
+      {"reader of no listed model",
+       [](AgentOnPty& pty, std::string&) {
+         pty.Device(
+             [](sim::ReaderDevice& d) { return d.identity.version = "QX99R  :QX99RV1.20.07", 0; });
+       },
+       788,
+       [](sim::ReaderDevice& d) {
+         EXPECT_FALSE(Sent(d, "SET"));
+         EXPECT_EQ(d.frames.back(), "SETN");
+         EXPECT_EQ(d.events.back(), 'D');
+       }},
       {"SET refused five times", fault([](sim::DeviceFaults& f) { f.nakSettingMode = 5; }), 1041,
        [](sim::ReaderDevice& d) { EXPECT_EQ(d.frames.back(), "SET"); }},
       {"record never acknowledged", fault([](sim::DeviceFaults& f) { f.silentBlocks = 5; }), 1042,
@@ -191,6 +208,26 @@ TEST(ConfigTransfer, FailuresGiveTheirCodes) {
                                   tarnel::ScrambleModelText("XXXXXXXXQX40R  R:X.XX.07"));
        },
        789, [](sim::ReaderDevice& d) { EXPECT_FALSE(Sent(d, "SET")); }},
+      // A file there whose Model cannot be read is refused, not missing.
+      {"no Model",
+       [](AgentOnPty&, std::string& path) {
+         plat::IniDocument doc = plat::IniDocument::Load(path);
+         doc.RemoveKey("SCANNERINFO", "Model");
+         ASSERT_TRUE(doc.Save(path));
+       },
+       786, [](sim::ReaderDevice& d) { EXPECT_FALSE(Sent(d, "SET")); }},
+      {"empty Model",
+       [](AgentOnPty&, std::string& path) {
+         plat::WriteProfileString(path, "SCANNERINFO", "Model", "");
+       },
+       786, [](sim::ReaderDevice& d) { EXPECT_FALSE(Sent(d, "SET")); }},
+      {"Model too long for a parameter version",
+       [](AgentOnPty&, std::string& path) {
+         plat::WriteProfileString(
+             path, "SCANNERINFO", "Model",
+             tarnel::ScrambleModelText("XXXXXXXXQX50R  :" + std::string(60, 'X') + "07"));
+       },
+       786, [](sim::ReaderDevice& d) { EXPECT_FALSE(Sent(d, "SET")); }},
       {"damaged file",
        [](AgentOnPty& pty, std::string& path) {
          plat::WriteProfileString(path, "PARAMETERS", "Data7", "00");
@@ -274,6 +311,53 @@ TEST(ConfigTransfer, ReadFailuresLeaveFileAndImage) {
   const std::string taken = plat::JoinPath(pty.folder.Path(), "taken");
   plat::MakeFolders(plat::JoinPath(taken, "x"));
   EXPECT_EQ(pty.agent->GetConfigDatFromScanner(taken), 1139);
+}
+
+// A read into a file on a full disk or in a read-only folder: the code says
+// the file was not written, and the folder holds what it held (a file of that
+// name as it was, no empty, half or temporary file).
+TEST(ConfigTransfer, AReadIntoAFileThatCannotBeWrittenIsTold) {
+  using tarnel::testing::FailingFolder;
+  using tarnel::testing::WriteFailure;
+  const struct {
+    const char* name;
+    const char* file;
+    int (*read)(Agent&, const std::string&);
+    int code;
+  } reads[] = {
+      {"configuration", "out.dat",
+       [](Agent& a, const std::string& p) { return a.GetConfigDatFromScanner(p); },
+       kReadFileNotWritten},
+      {"ADF script", "out.adf",
+       [](Agent& a, const std::string& p) { return a.GetAdfDatFromScanner(p); },
+       kAdfReadFileNotWritten},
+  };
+  for (const auto& read : reads)
+    for (const WriteFailure failure : {WriteFailure::FullDisk, WriteFailure::ReadOnlyFolder})
+      for (const bool oldFile : {false, true}) {
+        SCOPED_TRACE(std::string(read.name) + " into " + tarnel::testing::NameOf(failure) +
+                     (oldFile ? ", over an old file" : ""));
+        AgentOnPty pty;
+        ASSERT_TRUE(pty.started);
+        const std::string folder = plat::JoinPath(pty.folder.Path(), "out");
+        const std::string path = plat::JoinPath(folder, read.file);
+        ASSERT_TRUE(plat::MakeFolders(folder));
+        if (oldFile) {
+          ASSERT_TRUE(plat::WriteFileAtomically(path, "old good file"));
+        }
+        const std::vector<std::string> before = FolderEntries(folder);
+        {
+          const FailingFolder failing(failure, folder);
+          ASSERT_EQ(failing.Fault(), "");
+          EXPECT_EQ(read.read(*pty.agent, path), read.code);
+        }
+        EXPECT_EQ(FolderEntries(folder), before);
+        if (oldFile) {
+          EXPECT_EQ(tarnel::testing::ReadFile(path), "old good file");
+        }
+        // The reader was left as it was: the next read goes through.
+        EXPECT_EQ(read.read(*pty.agent, path), kOk);
+      }
 }
 
 TEST(ConfigTransfer, StopInTheRecordLoopLeavesSettingModeWithoutCommit) {

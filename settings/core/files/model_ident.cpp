@@ -61,6 +61,12 @@ FileModelCheck CheckFileModel(const FileModelParts& file, const ModelIdent& row,
   return rowVersion > fileVersion ? FileModelCheck::AcceptWithCompletion : FileModelCheck::Refuse;
 }
 
+FileModelCheck CheckFileForRow(const FileModelParts& file, const ModelRow& row,
+                               const ModelRules& rules) {
+  return CheckFileModel(file, {row.identCode1, row.identCode2, row.paramVersion},
+                        rules.oldFileLabels);
+}
+
 void SetFileModelParts(SETTING_FILE_INFO& info, std::string_view identText) {
   FileModelParts parts = SplitModelIdentText(identText);
   info.identPart1 = std::move(parts.part1);

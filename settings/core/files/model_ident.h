@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "settings/core/files/setting_file_info.h"
+#include "settings/core/model/model_row.h"
 #include "settings/core/model/model_rules.h"
 
 namespace tarnel {
@@ -38,6 +39,10 @@ enum class FileModelCheck { AcceptUnchanged, AcceptWithCompletion, Refuse };
 
 FileModelCheck CheckFileModel(const FileModelParts& file, const ModelIdent& row,
                               std::span<const OldFileLabelRule> oldLabels);
+// A user's file against the model in use, with its family's product rules:
+// the one verdict of every road that opens a file or sends it to a reader.
+FileModelCheck CheckFileForRow(const FileModelParts& file, const ModelRow& row,
+                               const ModelRules& rules);
 
 // Helpers shared with the image completion.
 std::string_view LastChars(std::string_view text, size_t count);

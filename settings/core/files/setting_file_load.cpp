@@ -155,8 +155,7 @@ bool LoadDatFile(const SettingFileContext& context, const std::string& path,
   const std::string paramVersion = row.paramVersion;
   const ModelRules& rules = *context.family.modelRules;
   const FileModelCheck check =
-      CheckFileModel({temp.identPart1, temp.identPart2, temp.modelPart},
-                     {identCode1, identCode2, paramVersion}, rules.oldFileLabels);
+      CheckFileForRow({temp.identPart1, temp.identPart2, temp.modelPart}, row, rules);
   if (check == FileModelCheck::Refuse) {
     ShowFilesMessage(context.ui, ids::kFileNotForThisModel,
                      {row.productName + " " + std::string(VersionOf(paramVersion))});

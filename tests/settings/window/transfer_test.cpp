@@ -15,15 +15,16 @@
 #include <cstring>
 #include <functional>
 
-#include "agent/model_lookup.h"
 #include "launch_data/model_list.h"
 #include "platform/dynamic_library.h"
 #include "platform/files.h"
 #include "platform/ini_profile.h"
 #include "settings/core/files/dat_file.h"
+#include "settings/core/files/file_send_block.h"
 #include "settings/core/image/param_image_codec.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/protocol_ids.h"
+#include "settings/kit/launch_rows.h"
 #include "settings/link/protocol/dialogs/dlg_refrect.h"
 #include "settings/link/protocol/firmware_header_scramble.h"
 #include "settings/link/protocol/reader_session.h"
@@ -284,8 +285,7 @@ TEST_F(TransferTest, UpdateSetDataSendsAFileAsTheAgentDoes) {
     files.push_back(saved);
     files.push_back(miscounted);
   }
-  voskel::READER_INFO reader{};
-  ASSERT_TRUE(voskel::LookupModelRecord(rig.folder.Path(), "NVB4B07", reader));
+  const ModelRow row = ModelRowOf(testing::RowOf(rig.folder.Path(), "NVB41BC07"));
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
     rig.messages.shown.clear();
@@ -293,13 +293,11 @@ TEST_F(TransferTest, UpdateSetDataSendsAFileAsTheAgentDoes) {
     W().OpenDatFile();
     ASSERT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
     ASSERT_TRUE(W().BuildParamImage());
-    SETTING_FILE_INFO info;
-    std::vector<uint8_t> agent(FamilyDKit().fileFormat.ImageBytes(), 0);
-    ASSERT_TRUE(ReadDatFile(file, info, agent, false, FamilyDKit().fileFormat));
-    ASSERT_TRUE(
-        voskel::FileImageAsLibrarySends(rig.folder.Path(), reader, info.lineCount, "", agent));
-    for (int i = 0; i < info.lineCount * 16; ++i)
-      EXPECT_EQ(W().OutputImage()[i], agent[i]) << "byte " << i;
+    FileSendBlock agent;
+    ASSERT_EQ(BuildFileSendBlock(FamilyDKit().Files(), row, rig.folder.Path(), file, "", agent),
+              FileSendResult::Built);
+    for (int i = 0; i < agent.length; ++i)
+      EXPECT_EQ(W().OutputImage()[i], agent.image[i]) << "byte " << i;
   }
 }
 
