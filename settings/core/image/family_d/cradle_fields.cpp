@@ -38,6 +38,9 @@ void PrepareCradleFields(SETTINGS& s) {
   s.Bluetooth.settingsChange = 0;
   if (s.Head.viaCradle) {
     s.Bluetooth.connectionDevice = 0;
+    // The reader's own link is to its charger, whatever the charger is to
+    // the host: serial, not the service a direct item left in the record.
+    s.Bluetooth.service = 0;
     Uo41HostInterface(s) = s.Bluetooth.profile == 1 ? 3 : 2;
   } else {
     // Directly, the reader's own link is what it is to the host: HID for a
