@@ -128,12 +128,19 @@ void CradleOnRow(CodecRun& run, const Row& row) {
     c.on = ImgGet(run, c.base, 0x01);
 }
 
+// The count of the bytes the copy sends, a preset's too: not of user
+// characters a preset leaves unsent.
 void CradleCountRow(CodecRun& run, const Row& row) {
   CradleForm c = CradleFormOf(run.s, row.aux);
-  if (run.writing())
-    ImgPut(run, c.base, 0x0E, CountCellsBeforeEnd(KeyboardFormOf(run.s, row.aux).chars, 4));
-  else if (run.at(c.base))
+  if (run.writing()) {
+    uint8_t bytes[4];
+    CradleBytesOfKeyboardForm(KeyboardFormOf(run.s, row.aux), bytes);
+    int n = 0;
+    while (n < 4 && bytes[n] != 0xFF) ++n;
+    ImgPut(run, c.base, 0x0E, n);
+  } else if (run.at(c.base)) {
     c.count = ImgGet(run, c.base, 0x0E);
+  }
 }
 
 void CradleLeadRow(CodecRun& run, const Row& row) {
@@ -153,26 +160,9 @@ void CradleKeyBytesRow(CodecRun& run, const Row& row) {
   const int base = CradleFormOf(run.s, row.aux).base + 2;
   if (!run.at(base + 3) || !run.at(775)) return;
   uint8_t* b = run.image + base;
-  if (run.writing()) {
-    if (f.user == 1) {
-      const int n = CountCellsBeforeEnd(f.chars, 4);
-      for (int i = 0; i < 4; ++i) b[i] = i < n ? CellToByte(f.chars[i]) : 0xFF;
-      CellsToBytes(f.chars, 4, run.image + 768 + 4 * row.aux);
-    } else {
-      HeaderPresetBytes(f.preset, b);
-    }
-    return;
-  }
-  const int preset = HeaderPresetOfBytes(b);
-  if (preset >= 0) {
-    f.preset = preset;
-    f.user = 0;
-    return;
-  }
-  f.preset = 0;
-  f.user = 1;
-  ClearCells(f.chars, 4, kCellEnd);
-  for (int i = 0; i < 4 && b[i] != 0xFF; ++i) CellFromByte(f.chars[i], b[i]);
+  if (!run.writing()) return KeyboardFormOfCradleBytes(f, b);
+  CradleBytesOfKeyboardForm(f, b);
+  if (f.user == 1) CellsToBytes(f.chars, 4, run.image + 768 + 4 * row.aux);
 }
 
 void OwnCradleKeyCopy(uint8_t* owned, int size, const ParamImageEnv&) {

@@ -1,5 +1,6 @@
 #include "settings/core/image/keyboard_form_rows.h"
 
+#include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
 
 namespace tarnel {
@@ -13,6 +14,32 @@ KeyboardForm KeyboardFormOf(SETTINGS& s, int which) {
             s.HeadTerm.keyboardHeaderChars};
   return {s.HeadTerm.keyboardTerminator, s.HeadTerm.keyboardTerminatorUser,
           s.HeadTerm.keyboardTerminatorChars};
+}
+
+void CradleBytesOfKeyboardForm(const KeyboardForm& form, uint8_t out[4]) {
+  if (form.user != 1) return HeaderPresetBytes(form.preset, out);
+  const int n = CountCellsBeforeEnd(form.chars, 4);
+  for (int i = 0; i < 4; ++i) out[i] = i < n ? CellToByte(form.chars[i]) : 0xFF;
+}
+
+void KeyboardFormOfCradleBytes(const KeyboardForm& form, const uint8_t bytes[4]) {
+  const int preset = HeaderPresetOfBytes(bytes);
+  if (preset >= 0) {
+    form.preset = preset;
+    form.user = 0;
+    return;
+  }
+  form.preset = 0;
+  form.user = 1;
+  ClearCells(form.chars, 4, kCellEnd);
+  for (int i = 0; i < 4 && bytes[i] != 0xFF; ++i) CellFromByte(form.chars[i], bytes[i]);
+}
+
+void SettleKeyboardFormForCradle(SETTINGS& s, int which) {
+  const KeyboardForm form = KeyboardFormOf(s, which);
+  uint8_t bytes[4];
+  CradleBytesOfKeyboardForm(form, bytes);
+  KeyboardFormOfCradleBytes(form, bytes);
 }
 
 void KeyboardNibbleRow(CodecRun& run, const Row& row) {

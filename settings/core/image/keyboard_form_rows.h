@@ -15,6 +15,18 @@ struct KeyboardForm {
 };
 KeyboardForm KeyboardFormOf(SETTINGS& s, int which);
 
+// The four bytes the charger's copy of a form sends (image bytes 418-421 or
+// 426-429): a user-defined form's characters up to its end, 0xFF after
+// them; a preset's sequence.
+void CradleBytesOfKeyboardForm(const KeyboardForm& form, uint8_t out[4]);
+// The form those bytes read back as: a preset's sequence gives the preset,
+// any other a user-defined form of the characters before the first 0xFF.
+void KeyboardFormOfCradleBytes(const KeyboardForm& form, const uint8_t bytes[4]);
+// Through the charger the block keeps the form only as those bytes: the
+// form becomes what they read back as, so that everything else written of
+// it (the nibble, the user characters, the count) is what a read keeps.
+void SettleKeyboardFormForCradle(SETTINGS& s, int which);
+
 // Preset nibble at the row's byte and mask.
 void KeyboardNibbleRow(CodecRun& run, const Row& row);
 // The header's (which 0) or terminator's (1) nibble of byte 37, naming the

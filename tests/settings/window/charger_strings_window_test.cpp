@@ -95,6 +95,52 @@ TEST_P(ChargerStrings, ComeBackWithTheDirectLink) {
   EXPECT_EQ(qobject_cast<QLineEdit*>(strings->Control(kSearchBox))->text().toStdString(), "~");
 }
 
+// Under an item through the charger the conversion switches show the
+// charger's conversion, not the user's own for the adapter's USB keyboard:
+// on for the keyboard item, with no character to search for, where the
+// user's are off; off for the serial item, where the user's are on. The
+// user's come back with the direct link.
+TEST(ChargerConversion, ShowsTheChargersSwitchesUnderAnItemThroughIt) {
+  WindowRig rig;
+  SampleWindow sample(rig, SampleCase{"NVB41BC07", "en_US.UTF-8"});
+  ASSERT_FALSE(rig.Start("NVB41BC07").has_value()) << ::testing::PrintToString(rig.Texts());
+  sample.Release();
+  constexpr int kSwitches[] = {kHeaderConversion, 1018};
+  testing::PickerAnswer picker(kTilde);
+  CPrjTarnelDlg& w = *rig.window;
+  for (const PageId item : {PageId::Keyboard, PageId::Serial}) {
+    const bool keyboard = item == PageId::Keyboard;
+    SCOPED_TRACE(keyboard ? "keyboard" : "serial");
+    ASSERT_NE(rig.ShowPage(PageId::BluetoothKeyboard), nullptr);
+    ASSERT_NE(rig.ShowPage(PageId::UoUsbhid), nullptr);
+    FramePage* page = rig.ShowPage(PageId::UoHeadTerm);
+    ASSERT_NE(page, nullptr);
+    if (!page->Checked(kHeaderConversion)) page->Button(kHeaderConversion)->click();
+    page->Button(kSearchSelect)->click();
+    ASSERT_EQ(qobject_cast<QLineEdit*>(page->Control(kSearchBox))->text().toStdString(), "~");
+    for (int id : kSwitches)
+      if (page->Checked(id) == keyboard) page->Button(id)->click();
+
+    w.SelectTreeItem(w.FindPageTreeItem(item));
+    ASSERT_EQ(w.CurrentPageIndex(), w.Pages().Number(item));
+    page = rig.ShowPage(PageId::UoHeadTerm);
+    ASSERT_NE(page, nullptr);
+    for (int id : kSwitches) {
+      EXPECT_EQ(page->Checked(id), keyboard) << id;
+      EXPECT_FALSE(page->Control(id)->isEnabled()) << id;
+    }
+    if (keyboard) {
+      EXPECT_TRUE(page->Shown(kSearchBox));
+      EXPECT_EQ(qobject_cast<QLineEdit*>(page->Control(kSearchBox))->text().toStdString(), "");
+    }
+
+    ASSERT_NE(rig.ShowPage(PageId::BluetoothKeyboard), nullptr);
+    page = rig.ShowPage(PageId::UoHeadTerm);
+    ASSERT_NE(page, nullptr);
+    for (int id : kSwitches) EXPECT_EQ(page->Checked(id), !keyboard) << "the user's own " << id;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(ThroughTheCharger, ChargerStrings,
                          ::testing::Values(PageId::Keyboard, PageId::Serial), [](const auto& info) {
                            return info.param == PageId::Keyboard ? std::string("UsbKeyboard")

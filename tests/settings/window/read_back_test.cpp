@@ -36,6 +36,7 @@
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/window/family_online_fixture.h"
 #include "tests/settings/window/image_differences.h"
+#include "tests/settings/window/picker_answer.h"
 #include "tests/support/reopen_check.h"
 
 namespace tarnel {
@@ -482,6 +483,59 @@ TEST_F(FamilyDReadBack, SubstitutionQuestionFollowsTheKeyboardFormSent) {
     Read();
     Show(PageId::HeadTerm);
     page = rig.window->CurrentPage();
+  }
+}
+
+// Through the charger the reader's own link is the charger's: a trip
+// through the Bluetooth keyboard and back sends the block sent before it.
+TEST_F(FamilyDReadBack, AnItemThroughTheChargerSendsTheSameAfterADirectItem) {
+  StartOn("NVB41BC07");
+  if (HasFatalFailure()) return;
+  const PageId kWay[] = {PageId::UoUsbserial, PageId::Serial};
+  for (PageId id : kWay) Show(id);
+  Send();
+  const std::vector<uint8_t> before = ReaderImage();
+  EXPECT_EQ(before[39] & 0x03, 0) << "the reader's link to the charger is serial";
+  Show(PageId::BluetoothKeyboard);
+  for (PageId id : kWay) Show(id);
+  Send();
+  EXPECT_EQ(testing::ImageDifferences(ReaderImage(), before), "");
+}
+
+// A user-defined keyboard header and terminator set with the Bluetooth
+// keyboard and sent through the charger: every character of them reaches
+// the charger's bytes, and what "Load set data" takes goes back unchanged
+// with the next send.
+TEST_F(FamilyDReadBack, AUserHeaderThroughTheChargerComesBackAsSent) {
+  StartOn("NVB41BC07");
+  if (HasFatalFailure()) return;
+  const struct { std::string texts[2]; } kForms[] = {{{"WXYZ", "1234"}}, {{"A", ""}}};
+  for (const auto& form : kForms) {
+    for (const PageId item : {PageId::Keyboard, PageId::Serial}) {
+      SCOPED_TRACE(::testing::Message() << form.texts[0] << " " << static_cast<int>(item));
+      FramePage* page = HeadTermAfter(PageId::BluetoothKeyboard);
+      ASSERT_NE(page, nullptr);
+      for (int i = 0; i < 2; ++i) {
+        if (!page->Checked(kUserChecks[1][i])) page->Button(kUserChecks[1][i])->click();
+        if (form.texts[i].empty()) continue;
+        testing::PickerAnswer picker(form.texts[i]);
+        rig.messages.answers.assign(1, plat::MsgAnswer::Ok);  // "Replace?"
+        page->Button(kSelects[1][i])->click();
+        rig.messages.answers.clear();
+      }
+      Show(item);
+      Send();
+      const std::vector<uint8_t> sent = ReaderImage();
+      if (form.texts[0] == "WXYZ") {
+        EXPECT_EQ(std::string(sent.begin() + 418, sent.begin() + 422), "WXYZ");
+        EXPECT_EQ(std::string(sent.begin() + 426, sent.begin() + 430), "1234");
+        EXPECT_EQ(std::string(sent.begin() + 768, sent.begin() + 776), "WXYZ1234");
+        EXPECT_EQ(sent[37], 0xEE);
+      }
+      Read();
+      Send();
+      EXPECT_EQ(testing::ImageDifferences(ReaderImage(), sent), "");
+    }
   }
 }
 

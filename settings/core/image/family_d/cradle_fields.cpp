@@ -1,7 +1,5 @@
 // The cradle fields of a family-D Bluetooth reader with a cradle: the image
 // carries the adapter's fields, the pages show the way through the cradle.
-#include <algorithm>
-
 #include "settings/core/image/family_d/family_d_image.h"
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
@@ -17,16 +15,12 @@ bool HasCradle(const SETTINGS& s) {
 // Through the cradle the charger sends the keyboard header (which 0) or
 // terminator (1) in the adapter's string bytes, which the adapter's own step
 // writes again after the header and terminator step: the adapter's string
-// carries the keyboard form's bytes, so that a preset reads back as itself.
+// carries the bytes of the keyboard form's copy, up to the first 0xFF as a
+// read gives them back.
 void CarryKeyboardForm(SETTINGS& s, int which) {
-  KeyboardForm form = KeyboardFormOf(s, which);
-  CHAR_CELL* adapter = which == 0 ? s.UoHeadTerm.headerChars : s.UoHeadTerm.terminatorChars;
-  if (form.user == 1) {
-    std::copy_n(form.chars, 4, adapter);
-    return;
-  }
   uint8_t bytes[4];
-  HeaderPresetBytes(form.preset, bytes);
+  CradleBytesOfKeyboardForm(KeyboardFormOf(s, which), bytes);
+  CHAR_CELL* adapter = which == 0 ? s.UoHeadTerm.headerChars : s.UoHeadTerm.terminatorChars;
   ClearCells(adapter, 4, kCellEnd);
   for (int i = 0; i < 4 && bytes[i] != 0xFF; ++i) CellFromByte(adapter[i], bytes[i]);
 }
@@ -38,12 +32,19 @@ void PrepareCradleFields(SETTINGS& s) {
   s.Bluetooth.settingsChange = 0;
   if (s.Head.viaCradle) {
     s.Bluetooth.connectionDevice = 0;
+    // The reader's own link is to its charger, whatever the charger is to
+    // the host: serial, not the service a direct item left in the record.
+    s.Bluetooth.service = 0;
     Uo41HostInterface(s) = s.Bluetooth.profile == 1 ? 3 : 2;
   } else {
     // Directly, the reader's own link is what it is to the host: HID for a
     // keyboard, SPP for an application (the SDK).
     s.Bluetooth.service = s.Bluetooth.profile == 1 ? 1 : 0;
   }
+  // With the charger as the destination a read takes the keyboard form
+  // from the charger's bytes alone.
+  if (s.Bluetooth.connectionDevice == 0)
+    for (int which : {0, 1}) SettleKeyboardFormForCradle(s, which);
   if (CradleCarriesKeyboardForm(s)) CarryKeyboardForms(s);
 }
 

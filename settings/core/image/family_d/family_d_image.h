@@ -8,9 +8,10 @@ namespace tarnel {
 const ImageFamily& FamilyDImage();
 
 // Before writing (no change request; through the cradle the destination is
-// the charger, the adapter speaks USB-HID for a keyboard reader, else
-// USB-COM, and its strings carry the keyboard header and terminator;
-// directly, the reader's link is HID for a keyboard reader, else SPP).
+// the charger, the reader's link to it is SPP, the adapter speaks USB-HID
+// for a keyboard reader, else USB-COM, and its strings carry the keyboard
+// header and terminator, settled to what a read of them gives; directly,
+// the reader's link is HID for a keyboard reader, else SPP).
 void PrepareCradleFields(SETTINGS& s);
 // After reading: whether the reader talks through its cradle and as what
 // kind of device, from the adapter fields.
