@@ -61,7 +61,8 @@ set(QUORELL_SHARED_TEST_SOURCES
     tests/settings/pages/page_bench_support.cpp
     tests/support/layout_fit.cpp
     tests/support/family_samples.cpp
-    tests/support/fixture_texts.cpp)
+    tests/support/fixture_texts.cpp
+    tests/support/failing_folders.cpp)
 set(QUORELL_SHARED_TEST_DEFINITIONS
     QUORELL_SOURCE_DIR_FALLBACK="${CMAKE_SOURCE_DIR}"
     TARNEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
