@@ -40,13 +40,11 @@ struct ReportVariant {
   // The listing's wording of numbers the family's pages read otherwise,
   // read before the library's table while a report is written.
   std::span<const plat::StringEntry> texts = {};
-  // The categories after the interface, in the driver's order.
+  // The categories after the interface, in the driver's order; the printed,
+  // the text and the Word listing each list these.
   std::span<const ReportCategory> categories = {};
   // The interface category for the record, or none; written before the others.
   ReportFormatter (*interfaceOf)(const ReportScope& scope) = nullptr;
-  // The Word document's categories where they differ from the others (none:
-  // the same).
-  std::span<const ReportCategory> wordCategories = {};
   // Questions about the listing's form. Each default is the reference
   // listing's answer; families A and B answer otherwise in their variants.
 

@@ -55,6 +55,7 @@ class QTreeWidgetItem;
 namespace tarnel {
 
 class PrinterDevice;
+class PrintPage;
 
 class CDlgWaitMsg;
 struct ConnectLabelChoice;
@@ -429,8 +430,12 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   // the last build (not for the connection label).
   SettingDocumentSources OutputSources(bool withImages, plat::IMessageBox* messages) const;
   bool AdapterSubstitutionMissing() const;
-  // Runs one print job on the shared printer; false when it could not start.
+  // Runs one print job on the shared printer; false (and told) when it could
+  // not start or its file could not be written.
   bool PrintSettingDocument(ReportContext& context, int kind, const std::string& fileSuffix);
+  void ReportPrintFailure(PrinterDevice& printer);
+  // Ends the job of `page`; false (and told) when its output was not written.
+  bool EndPrintJob(PrinterDevice& printer, std::unique_ptr<PrintPage> page);
   // The .docx path the user chooses ("" when cancelled).
   std::string ChooseWordFile(int captionId);
   // Saved in one step and opened; a failure is reported and leaves no file.

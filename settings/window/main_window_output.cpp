@@ -242,7 +242,7 @@ bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
       PrepareOutputContext(ReportOutput::Printer, &scriptInfo);
       output_.title = kScriptDocumentTitle;
       output_.adfDocument = true;
-      result = PrintSettingDocument(output_, 1, "_ADF");
+      result = PrintSettingDocument(output_, 1, "_ADF") && result;
     }
   }
   return result;
@@ -260,8 +260,8 @@ bool CPrjTarnelDlg::PrintSettingDocument(ReportContext& context, int kind,
   printer->SetDocName(QString::fromStdString(context.title));
   std::unique_ptr<PrintPage> page = printer->Begin();
   if (!page) {
+    ReportPrintFailure(*printer);
     printer->SetOutputFileName(firstFile);
-    ReportError(ids::kPrinterNotOpened);
     return false;
   }
   bool printed = false;
@@ -272,9 +272,27 @@ bool CPrjTarnelDlg::PrintSettingDocument(ReportContext& context, int kind,
     SettingCodeDocument document(out, glyphor_, sources);
     printed = document.PrintSettingDocument(context, kind);
   }
-  page.reset();  // ends the job
+  printed = EndPrintJob(*printer, std::move(page)) && printed;
   printer->SetOutputFileName(firstFile);
   return printed;
+}
+
+// A job printed to a file names the file it could not write.
+void CPrjTarnelDlg::ReportPrintFailure(PrinterDevice& printer) {
+  const QString file = printer.OutputFileName();
+  if (file.isEmpty()) {
+    ReportError(ids::kPrinterNotOpened);
+    return;
+  }
+  messages_->Show(plat::MsgKind::Error,
+                  FormatResString(ids::kDocumentNotWritten, {file.toStdString()}),
+                  plat::MsgButtons::Ok, ids::kDocumentNotWritten);
+}
+
+bool CPrjTarnelDlg::EndPrintJob(PrinterDevice& printer, std::unique_ptr<PrintPage> page) {
+  if (page->EndJob()) return true;
+  ReportPrintFailure(printer);
+  return false;
 }
 
 void CPrjTarnelDlg::OnPrintSetup() {
@@ -339,17 +357,21 @@ bool CPrjTarnelDlg::PrintConnectLabel(ReportContext context, const std::string& 
   printer->SetDocName(QString::fromStdString(context.title));
   std::unique_ptr<PrintPage> page = printer->Begin();
   if (!page) {
-    ReportError(ids::kPrinterNotOpened);
+    ReportPrintFailure(*printer);
     return false;
   }
-  PrintedReport out(*page, english_);
-  out.SelectReportFont();
-  const SettingDocumentSources sources = OutputSources(false, messages_);
-  SettingCodeDocument document(out, glyphor_, sources);
-  return document.PrintConnectLabelPage(context, labelText,
-                                        kind == 2   ? LabelKind::LocalName
-                                        : kind == 0 ? LabelKind::AdapterNumber
-                                                    : LabelKind::Address);
+  bool printed = false;
+  {
+    PrintedReport out(*page, english_);
+    out.SelectReportFont();
+    const SettingDocumentSources sources = OutputSources(false, messages_);
+    SettingCodeDocument document(out, glyphor_, sources);
+    printed = document.PrintConnectLabelPage(context, labelText,
+                                             kind == 2   ? LabelKind::LocalName
+                                             : kind == 0 ? LabelKind::AdapterNumber
+                                                         : LabelKind::Address);
+  }
+  return EndPrintJob(*printer, std::move(page)) && printed;
 }
 
 // The copy of the report context the Bluetooth dialog hands over: title,

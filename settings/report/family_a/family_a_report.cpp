@@ -1,10 +1,8 @@
 // Family A's report: its interface first, the categories in the family's
-// order with its gates, and the communications adapter at the end. The Word
-// document moves rMQR after oLV and lists DataMatrix only for square codes.
+// order with its gates, and the communications adapter at the end.
 #include "settings/report/family_a/family_a_report.h"
 
 #include <array>
-#include <vector>
 
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/report/category_formatters.h"
@@ -25,25 +23,21 @@ bool AdapterPage(Scope s) {
   return Bluetooth(s) && On(s.cur.Head.availUo) && s.flags.PageInTree(Page);
 }
 
-bool DataMatrixShown(Scope s) {
-  return On(s.cur.DataMatrix.availReadSquare) || On(s.cur.DataMatrix.availReadRect);
-}
-
-constexpr ReportCategory kRmqr{[](Scope s) { return On(s.cur.rMQR.availRead); }, ReportRmqr, 11826};
-constexpr ReportCategory kOlv{
-    [](Scope s) { return On(s.cur.oLV.availSquareRead) || On(s.cur.oLV.availRectRead); },
-    WithNotChanged<ReportoLV>, 11515};
-constexpr ReportCategory kDataMatrix{DataMatrixShown, WithNotChanged<ReportDataMatrix>, 10509};
-
 constexpr std::array kCategories = {
     ReportCategory{
         [](Scope s) { return On(s.cur.QrCode.availRead) || On(s.cur.QrCode.availReadMicro); },
         WithNotChanged<ReportQrCode>, 10507},
-    kRmqr,
-    kOlv,
+    ReportCategory{[](Scope s) { return On(s.cur.rMQR.availRead); }, ReportRmqr, 11826},
+    ReportCategory{
+        [](Scope s) { return On(s.cur.oLV.availSquareRead) || On(s.cur.oLV.availRectRead); },
+        WithNotChanged<ReportoLV>, 11515},
     ReportCategory{[](Scope s) { return On(s.cur.Pdf.availRead) || On(s.cur.Pdf.availMicropdf); },
                    WithNotChanged<ReportPdf417A>, 10508},
-    kDataMatrix,
+    ReportCategory{[](Scope s) {
+                     return On(s.cur.DataMatrix.availReadSquare) ||
+                            On(s.cur.DataMatrix.availReadRect);
+                   },
+                   WithNotChanged<ReportDataMatrix>, 10509},
     ReportCategory{[](Scope s) { return On(s.cur.MaxiCode.availRead); },
                    WithNotChanged<ReportMaxiCode>, 10510},
     ReportCategory{
@@ -126,26 +120,12 @@ constexpr std::array kCategories = {
     ReportCategory{AdapterPage<75>, ReportUoHeadTerm, 11035},
 };
 
-bool DataMatrixSquare(Scope s) { return On(s.cur.DataMatrix.availReadSquare); }
-
-// The Word document: rMQR directly before PDF417, DataMatrix for square
-// codes only.
-const std::vector<ReportCategory>& WordCategories() {
-  using C = CategoryChanges;
-  static const std::vector<ReportCategory> word = C::Apply(
-      kCategories,
-      {C::Remove(kRmqr.headingId), C::AddBefore(10508, kRmqr),
-       C::Edit(kDataMatrix.headingId, [](ReportCategory& c) { c.shown = DataMatrixSquare; })});
-  return word;
-}
-
 }  // namespace
 
 const ReportVariant& FamilyAReport() {
   static const ReportVariant kVariant{
       .categories = kCategories,
       .interfaceOf = [](Scope) -> ReportFormatter { return ReportInterfaceA; },
-      .wordCategories = WordCategories(),
       .changesOnlyWhenAsked = true,
       .multiLineItemPerLine = true,
       .verificationModesRule = a_rule::kReportVerification,

@@ -40,7 +40,6 @@ bool SecretMode(Scope s) { return s.flags.secretMode; }
 
 constexpr int kRmqr = 11826;
 constexpr int kRotation = 11823;
-constexpr int kDataMatrix = 10509;
 constexpr int kPreProcessing = 11256;
 
 // Family A's categories as family B has them, by heading.
@@ -63,26 +62,9 @@ constexpr C::Change kChanges[] = {
     C::Append({AdapterBlock, ReportAdapterCaution, 11814}),
 };
 
-bool DataMatrixSquare(Scope s) { return On(s.cur.DataMatrix.availReadSquare); }
-bool PreProcessingWord(Scope s) {
-  const auto& p = s.cur.ImageProcess;
-  return On(p.availRead) || (On(p.availImgproc2) && s.flags.additionalPages);
-}
-
-// The Word document's narrower gates.
-constexpr C::Change kWordChanges[] = {
-    C::Edit(kDataMatrix, Gate<DataMatrixSquare>),
-    C::Edit(kPreProcessing, Gate<PreProcessingWord>),
-};
-
 const std::vector<ReportCategory>& Categories() {
   static const std::vector<ReportCategory> categories =
       C::Apply(FamilyAReport().categories, kChanges);
-  return categories;
-}
-
-const std::vector<ReportCategory>& WordCategories() {
-  static const std::vector<ReportCategory> categories = C::Apply(Categories(), kWordChanges);
   return categories;
 }
 
@@ -97,7 +79,6 @@ const ReportVariant& FamilyBReport() {
       .texts = strings::FamilyBReportRows(),
       .categories = Categories(),
       .interfaceOf = InterfaceOf,
-      .wordCategories = WordCategories(),
       .changesOnlyWhenAsked = true,
       .multiLineItemPerLine = true,
       .interfaceWithoutBluetoothExtras = true,

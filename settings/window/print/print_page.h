@@ -22,6 +22,10 @@ class PrintPage {
   virtual int OffsetY() const = 0;
   // Ends the page and starts the next; false when the device refused.
   virtual bool NewPage() = 0;
+  // Ends the job the page belongs to (a printer's page; destroying the page
+  // ends it too): false when what was printed did not reach the printer or
+  // its file whole.
+  virtual bool EndJob() { return true; }
 };
 
 // A picture that stands for a page (the preview): one page, no offsets.

@@ -23,8 +23,10 @@ class PrinterDevice {
   virtual QString OutputFileName() const = 0;
   virtual void SetOutputFileName(const QString& path) = 0;
   virtual void SetDocName(const QString& name) = 0;
-  // Starts a job: its first page, or nullptr when the printer refused. The
-  // job ends when the page is destroyed.
+  // Starts a job: its first page, or nullptr when the printer refused (or,
+  // printing to a file, when the file cannot be made). The job ends with the
+  // page's EndJob or when the page is destroyed; a file is written then, as
+  // a whole or not at all.
   virtual std::unique_ptr<PrintPage> Begin() = 0;
 };
 

@@ -22,6 +22,7 @@
 #include "settings/core/image/image_family.h"
 #include "settings/kit/family_kit.h"
 #include "tests/settings/report/listing_test_support.h"
+#include "tests/support/failing_folders.h"
 #include "tests/support/temp_folder.h"
 
 namespace tarnel {
@@ -58,6 +59,47 @@ TEST(HeadlessConverters, AMissingDefinitionFailsInsteadOfListingDefaults) {
   std::filesystem::remove(dir / "ini/NVR41R08.ini");
   EXPECT_FALSE(ConvertSettingFileToText(FamilyDKit(), place, input, text));
   EXPECT_FALSE(plat::FileExists(text));
+  plat::SetProgramFolderForTests("");
+}
+
+// A listing that cannot be written, into a full disk or a read-only folder,
+// fails and leaves no empty or half file; one written there before stays.
+TEST(HeadlessConverters, AListingThatCannotBeWrittenFailsAndKeepsTheFileThere) {
+  plat::SetProgramFolderForTests(BinFolder());
+  const ConverterPlace place{BinFolder()};
+  const struct {
+    const char* name;
+    bool (*convert)(const FamilyKit&, const ConverterPlace&, const std::string&,
+                    const std::string&);
+    const char* input;
+  } listings[] = {{"settings",
+                   [](const FamilyKit& k, const ConverterPlace& p, const std::string& in,
+                      const std::string& out) { return ConvertSettingFileToText(k, p, in, out); },
+                   "/DefaultFiles/NVR41R08.dat"},
+                  {"script", &ConvertAdfFileToText, "/DefaultFiles/NVR41R08.adf"}};
+  constexpr off_t kRoom = 100;  // less than either listing
+  for (const auto& listing : listings)
+    for (testing::WriteFailure failure :
+         {testing::WriteFailure::FullDisk, testing::WriteFailure::ReadOnlyFolder}) {
+      SCOPED_TRACE(std::string(listing.name) + " listing into " + testing::NameOf(failure));
+      const quorell_test::TempFolder temp("headless-failing");
+      const std::string input = BinFolder() + listing.input;
+      const std::string good = temp.File("listing.txt");
+      ASSERT_TRUE(listing.convert(FamilyDKit(), place, input, good));
+      const std::string before = ReadWholeFile(good);
+      ASSERT_GT(before.size(), static_cast<size_t>(kRoom));
+      {
+        const testing::FailingFolder failing(failure, temp.Path(), kRoom);
+        ASSERT_EQ(failing.Fault(), "");
+        EXPECT_FALSE(listing.convert(FamilyDKit(), place, input, good));
+        EXPECT_FALSE(listing.convert(FamilyDKit(), place, input, temp.File("fresh.txt")));
+      }
+      EXPECT_TRUE(ReadWholeFile(good) == before);
+      std::vector<std::string> names;
+      for (const auto& e : std::filesystem::directory_iterator(temp.Path()))
+        names.push_back(e.path().filename().string());
+      EXPECT_EQ(names, std::vector<std::string>{"listing.txt"});
+    }
   plat::SetProgramFolderForTests("");
 }
 

@@ -1,5 +1,5 @@
-// Family A's report driver: its categories, their gates and the Word
-// document's order, run on small records.
+// Family A's report driver: its categories, their gates and their order,
+// the same in every document, run on small records.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,29 +51,29 @@ std::unique_ptr<SETTINGS> BareRecord() {
   return s;
 }
 
-TEST(FamilyADriver, DataMatrixOfRectanglesAloneIsLeftOutOfTheWordDocumentOnly) {
+TEST(FamilyADriver, DataMatrixOfRectanglesAloneIsListedInEveryDocument) {
   auto s = BareRecord();
   s->DataMatrix.availReadRect = 1;
-  EXPECT_TRUE(Has(DriverLines(*s, {}), "DataMatrix"));
-  EXPECT_TRUE(Has(DriverLines(*s, {}, ReportOutput::Printer), "DataMatrix"));
-  EXPECT_FALSE(Has(DriverLines(*s, {}, ReportOutput::Word), "DataMatrix"));
-  s->DataMatrix.availReadSquare = 1;
-  EXPECT_TRUE(Has(DriverLines(*s, {}, ReportOutput::Word), "DataMatrix"));
+  for (ReportOutput output : {ReportOutput::TextFile, ReportOutput::Printer, ReportOutput::Word})
+    EXPECT_TRUE(Has(DriverLines(*s, {}, output), "DataMatrix")) << static_cast<int>(output);
 }
 
-TEST(FamilyADriver, WordMovesRmqrAfterOlvAndKeepsEveryOtherStep) {
-  const auto text = ReportCategoriesOf(FamilyAReport(), ReportOutput::TextFile);
-  const auto word = ReportCategoriesOf(FamilyAReport(), ReportOutput::Word);
-  ASSERT_EQ(text.size(), 43u);  // the interface comes first, on its own
-  ASSERT_EQ(word.size(), text.size());
-  std::vector<int> textIds, wordIds;
-  for (const auto& c : text) textIds.push_back(c.headingId);
-  for (const auto& c : word) wordIds.push_back(c.headingId);
+// rMQR follows QRCode in every document.
+TEST(FamilyADriver, StepsInTheirOrder) {
+  std::vector<int> textIds;
+  for (const auto& c : FamilyAReport().categories) textIds.push_back(c.headingId);
+  ASSERT_EQ(textIds.size(), 43u);  // the interface comes first, on its own
   const std::vector<int> head = {10507, 11826, 11515, 10508, 10509};
   EXPECT_TRUE(std::equal(head.begin(), head.end(), textIds.begin()));
-  const std::vector<int> wordHead = {10507, 11515, 11826, 10508, 10509};
-  EXPECT_TRUE(std::equal(wordHead.begin(), wordHead.end(), wordIds.begin()));
-  EXPECT_TRUE(std::equal(textIds.begin() + 5, textIds.end(), wordIds.begin() + 5));
+  auto s = BareRecord();
+  s->QrCode.availRead = s->rMQR.availRead = s->oLV.availSquareRead = 1;
+  const std::vector<std::string> order = {"QRCode", "rMQR", "oLV"};
+  for (ReportOutput output : {ReportOutput::TextFile, ReportOutput::Printer, ReportOutput::Word}) {
+    std::vector<std::string> headings;
+    for (const std::string& line : DriverLines(*s, {}, output))
+      if (Has(order, line)) headings.push_back(line);
+    EXPECT_EQ(headings, order) << static_cast<int>(output);
+  }
   // The adapter's five pages close the report.
   const std::vector<int> tail = {10110, 10111, 10988, 10962, 11035};
   EXPECT_TRUE(std::equal(tail.begin(), tail.end(), textIds.end() - 5));

@@ -1,5 +1,5 @@
-// Family B's report: its driver over family A's table (steps, gates, the
-// Word document's narrower gates, the caution block), its own categories,
+// Family B's report: its driver over family A's table (steps, gates, every
+// document listing the same categories, the caution block), its own categories,
 // the family-B forms of family A's categories, and the texts its table
 // reads otherwise than family D's.
 #include "settings/report/family_b/family_b_report.h"
@@ -79,8 +79,7 @@ bool FamilyBReportHas(const std::vector<std::string>& lines, const std::string& 
 
 TEST_F(FamilyBListing, StepsAreFamilyAsLessRmqrWithTheCautionLast) {
   std::vector<int> ids;
-  for (const ReportCategory& c : ReportCategoriesOf(FamilyBReport(), ReportOutput::TextFile))
-    ids.push_back(c.headingId);
+  for (const ReportCategory& c : FamilyBReport().categories) ids.push_back(c.headingId);
   // The interface comes first, on its own; then the table's other 43 steps.
   const std::vector<int> expected = {10507, 11515, 10508, 10509, 10510, 11548, 10115, 10230, 10404,
                                      10215, 10249, 10252, 11644, 10604, 10745, 10248, 10514, 11509,
@@ -88,10 +87,6 @@ TEST_F(FamilyBListing, StepsAreFamilyAsLessRmqrWithTheCautionLast) {
                                      11321, 11322, 11323, 10516, 11326, 10133, 10517, 10615, 11680,
                                      11744, 10110, 10111, 10988, 10962, 11035, 11814};
   EXPECT_EQ(ids, expected);
-  std::vector<int> word;
-  for (const ReportCategory& c : ReportCategoriesOf(FamilyBReport(), ReportOutput::Word))
-    word.push_back(c.headingId);
-  EXPECT_EQ(word, expected) << "Word keeps the order; only two gates are narrower";
 }
 
 TEST_F(FamilyBListing, DriverCases) {
@@ -204,30 +199,31 @@ TEST_F(FamilyBListing, DriverCases) {
   }
 }
 
-TEST_F(FamilyBListing, WordGatesAreNarrower) {
+// The Word document lists what the printed and the text listing list, also
+// where a category's gate holds by one of its alternatives alone.
+TEST_F(FamilyBListing, WordListsTheCategoriesTheOthersList) {
   struct Case {
     const char* name;
     std::function<void(SETTINGS&, ReportFlags&)> model;
     const char* heading;
-    bool inWord;
   };
   const Case cases[] = {
       {"DataMatrix of rectangles alone",
-       [](SETTINGS& s, ReportFlags&) { s.DataMatrix.availReadRect = 1; }, "DataMatrix", false},
+       [](SETTINGS& s, ReportFlags&) { s.DataMatrix.availReadRect = 1; }, "DataMatrix"},
       {"DataMatrix of squares", [](SETTINGS& s, ReportFlags&) { s.DataMatrix.availReadSquare = 1; },
-       "DataMatrix", true},
+       "DataMatrix"},
       {"pre-processing by the maintenance pages",
        [](SETTINGS& s, ReportFlags& f) {
          s.ImageProcess.availImgproc2 = 1;
          f.secretMode = true;
        },
-       "Pre-processing", false},
+       "Pre-processing"},
       {"pre-processing by the extra pages",
        [](SETTINGS& s, ReportFlags& f) {
          s.ImageProcess.availImgproc2 = 1;
          f.additionalPages = true;
        },
-       "Pre-processing", true},
+       "Pre-processing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,7 +233,7 @@ TEST_F(FamilyBListing, WordGatesAreNarrower) {
     c.model(*cur, flags);
     EXPECT_TRUE(FamilyBReportHas(DriverLines(), c.heading));
     EXPECT_TRUE(FamilyBReportHas(DriverLines(ReportOutput::Printer), c.heading));
-    EXPECT_EQ(FamilyBReportHas(DriverLines(ReportOutput::Word), c.heading), c.inWord);
+    EXPECT_TRUE(FamilyBReportHas(DriverLines(ReportOutput::Word), c.heading));
   }
 }
 

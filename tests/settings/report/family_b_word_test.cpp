@@ -1,7 +1,7 @@
 // Family B's documents of the Bluetooth sample: the Word document read back
-// with python-docx (the printed report's categories less the two the Word
-// document gates more narrowly, setting barcodes that zbarimg decodes to the
-// frame) and the printed page through a PDF, its codes decoded. Skipped where
+// with python-docx (the printed report's categories, also those whose gate
+// holds by one alternative alone, setting barcodes that zbarimg decodes to
+// the frame) and the printed page through a PDF, its codes decoded. Skipped where
 // python-docx or zbarimg is not installed.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -56,8 +56,8 @@ TEST(FamilyBWord, BluetoothSampleDocument) {
   const ScopedLibraryTexts libraryTexts(kit.stringRows);
   auto m = tarnel_test::ApplyFamilySampleModel(kit, "SQB15B07");
   SETTINGS& s = *m->current;
-  // Both Word gates in play: DataMatrix of rectangles alone, pre-processing
-  // by the maintenance pages alone.
+  // Gates that hold by one alternative alone: DataMatrix of rectangles,
+  // pre-processing by the maintenance pages.
   s.DataMatrix.availReadSquare = 0;
   s.DataMatrix.availReadRect = 1;
   s.ImageProcess.availRead = 0;
@@ -76,10 +76,9 @@ TEST(FamilyBWord, BluetoothSampleDocument) {
   ReportContext printContext;
   printContext.output = ReportOutput::Printer;
   report.ReportAllSettings(s, *m->reference, printContext, 0, 0);
-  std::vector<std::string> expected;
-  for (const std::string& line : NonItems(tarnel_test::CrLfLines(printed.Text())))
-    if (line != "DataMatrix" && line != "Pre-processing") expected.push_back(line);
-  ASSERT_NE(std::find(expected.begin(), expected.end(), "<Caution>"), expected.end());
+  const std::vector<std::string> expected = NonItems(tarnel_test::CrLfLines(printed.Text()));
+  for (const char* heading : {"<Caution>", "DataMatrix", "Pre-processing"})
+    ASSERT_NE(std::find(expected.begin(), expected.end(), heading), expected.end()) << heading;
 
   WordDocument document;
   CGlyphorPro control;

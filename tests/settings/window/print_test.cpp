@@ -385,13 +385,16 @@ TEST_F(PrintTest, CancellingTheSecondSettingInformationPrintsNothing) {
   EXPECT_FALSE(fs::exists(pdf));
 }
 
-TEST_F(PrintTest, PrinterThatCannotBeOpenedIsReported) {
+// A print to a file no folder can hold names the file it could not write.
+TEST_F(PrintTest, PrintToAFileThatCannotBeMadeIsReported) {
   CPrjTarnelDlg& w = Start("NVR41R08");
   rig.window->Printer();  // created before the dialog answers with a path nobody can write
   pdf = "/proc/no such folder/document.pdf";
   EXPECT_FALSE(w.PrintSettingQrCodes(0));
   const auto shown = ShownIds();
-  EXPECT_NE(std::find(shown.begin(), shown.end(), ids::kPrinterNotOpened), shown.end());
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), ids::kDocumentNotWritten);
+  EXPECT_NE(rig.messages.shown.back().text.find(pdf.string()), std::string::npos);
 }
 
 TEST_F(PrintTest, PreviewShowsTheFrameAtCellSize18WhateverTheDialogSays) {
