@@ -45,6 +45,9 @@ struct ReportVariant {
   std::span<const ReportCategory> categories = {};
   // The interface category for the record, or none; written before the others.
   ReportFormatter (*interfaceOf)(const ReportScope& scope) = nullptr;
+  // The same categories in the Word document's order where it differs (none:
+  // the driver's order).
+  std::span<const ReportCategory> wordCategories = {};
   // Questions about the listing's form. Each default is the reference
   // listing's answer; families A and B answer otherwise in their variants.
 

@@ -41,6 +41,13 @@ int SettingsReport::ReportNotChanged(int itemsAtHeading, int x, int y, ReportCon
   return y;
 }
 
+std::span<const ReportCategory> ReportCategoriesOf(const ReportVariant& variant,
+                                                   ReportOutput output) {
+  if (output == ReportOutput::Word && !variant.wordCategories.empty())
+    return variant.wordCategories;
+  return variant.categories;
+}
+
 int SettingsReport::ReportMultiLineItem(std::string_view label, std::string_view text, int x, int y,
                                         ReportContext& context) {
   y = WriteWaitingHeadings(y, context);
@@ -95,7 +102,7 @@ int SettingsReport::ReportAllSettings(const SETTINGS& cur, const SETTINGS& ref,
     if (const ReportFormatter interface = variant_.interfaceOf(scope))
       y = interface(*this, cur, ref, context, x, y);
   }
-  for (const ReportCategory& category : variant_.categories) {
+  for (const ReportCategory& category : ReportCategoriesOf(variant_, context.output)) {
     if (!category.formatter || (category.shown && !category.shown(scope))) continue;
     y = category.formatter(*this, cur, ref, context, x, y);
   }

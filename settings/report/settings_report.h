@@ -98,4 +98,8 @@ class SettingsReport {
   ScopedStringRows texts_;
 };
 
+// The categories the driver runs for an output, in its order.
+std::span<const ReportCategory> ReportCategoriesOf(const ReportVariant& variant,
+                                                   ReportOutput output);
+
 }  // namespace tarnel

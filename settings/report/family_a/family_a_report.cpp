@@ -1,8 +1,10 @@
 // Family A's report: its interface first, the categories in the family's
-// order with its gates, and the communications adapter at the end.
+// order with its gates, and the communications adapter at the end. The Word
+// document lists the same categories with rMQR moved after oLV.
 #include "settings/report/family_a/family_a_report.h"
 
 #include <array>
+#include <vector>
 
 #include "settings/core/model/family_a/family_a_rules.h"
 #include "settings/report/category_formatters.h"
@@ -23,11 +25,13 @@ bool AdapterPage(Scope s) {
   return Bluetooth(s) && On(s.cur.Head.availUo) && s.flags.PageInTree(Page);
 }
 
+constexpr ReportCategory kRmqr{[](Scope s) { return On(s.cur.rMQR.availRead); }, ReportRmqr, 11826};
+
 constexpr std::array kCategories = {
     ReportCategory{
         [](Scope s) { return On(s.cur.QrCode.availRead) || On(s.cur.QrCode.availReadMicro); },
         WithNotChanged<ReportQrCode>, 10507},
-    ReportCategory{[](Scope s) { return On(s.cur.rMQR.availRead); }, ReportRmqr, 11826},
+    kRmqr,
     ReportCategory{
         [](Scope s) { return On(s.cur.oLV.availSquareRead) || On(s.cur.oLV.availRectRead); },
         WithNotChanged<ReportoLV>, 11515},
@@ -120,12 +124,21 @@ constexpr std::array kCategories = {
     ReportCategory{AdapterPage<75>, ReportUoHeadTerm, 11035},
 };
 
+// The Word document: rMQR directly before PDF417.
+const std::vector<ReportCategory>& WordCategories() {
+  using C = CategoryChanges;
+  static const std::vector<ReportCategory> word =
+      C::Apply(kCategories, {C::Remove(kRmqr.headingId), C::AddBefore(10508, kRmqr)});
+  return word;
+}
+
 }  // namespace
 
 const ReportVariant& FamilyAReport() {
   static const ReportVariant kVariant{
       .categories = kCategories,
       .interfaceOf = [](Scope) -> ReportFormatter { return ReportInterfaceA; },
+      .wordCategories = WordCategories(),
       .changesOnlyWhenAsked = true,
       .multiLineItemPerLine = true,
       .verificationModesRule = a_rule::kReportVerification,

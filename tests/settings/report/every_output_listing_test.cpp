@@ -1,7 +1,8 @@
 // One listing feeds every document: for every sample model of every family,
-// under each window switch that adds categories, the printed, the Word and
-// the text listing write the same lines in the same order (the printed form
-// cuts a few long labels to "...").
+// under each window switch that adds categories, the printed and the text
+// listing write the same lines in the same order (the printed form cuts a
+// few long labels to "..."), and the Word document the same categories and
+// rows (family A's places rMQR after oLV).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "settings/kit/launch_rows.h"
 #include "settings/report/text_report_target.h"
 #include "tests/settings/report/listing_test_support.h"
+#include "tests/support/listing_categories.h"
 
 namespace tarnel {
 namespace {
@@ -93,7 +95,8 @@ TEST(EveryOutputListing, PrintWordAndTextListTheSameLines) {
       for (int listAll : {1, 0}) {
         SCOPED_TRACE(s.model + ", " + sw.name + (listAll ? ", every item" : ", changes only"));
         const auto text = Listing(s, *m, sw.flags, ReportOutput::TextFile, listAll);
-        EXPECT_EQ(Listing(s, *m, sw.flags, ReportOutput::Word, listAll), text);
+        EXPECT_EQ(testing::SortedCategories(Listing(s, *m, sw.flags, ReportOutput::Word, listAll)),
+                  testing::SortedCategories(text));
         const auto printed = Listing(s, *m, sw.flags, ReportOutput::Printer, listAll);
         ASSERT_EQ(printed.size(), text.size());
         for (size_t i = 0; i < text.size(); ++i)

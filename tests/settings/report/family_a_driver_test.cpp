@@ -58,7 +58,7 @@ TEST(FamilyADriver, DataMatrixOfRectanglesAloneIsListedInEveryDocument) {
     EXPECT_TRUE(Has(DriverLines(*s, {}, output), "DataMatrix")) << static_cast<int>(output);
 }
 
-// rMQR follows QRCode in every document.
+// rMQR follows QRCode, in the Word document oLV.
 TEST(FamilyADriver, StepsInTheirOrder) {
   std::vector<int> textIds;
   for (const auto& c : FamilyAReport().categories) textIds.push_back(c.headingId);
@@ -68,11 +68,13 @@ TEST(FamilyADriver, StepsInTheirOrder) {
   auto s = BareRecord();
   s->QrCode.availRead = s->rMQR.availRead = s->oLV.availSquareRead = 1;
   const std::vector<std::string> order = {"QRCode", "rMQR", "oLV"};
+  const std::vector<std::string> wordOrder = {"QRCode", "oLV", "rMQR"};
   for (ReportOutput output : {ReportOutput::TextFile, ReportOutput::Printer, ReportOutput::Word}) {
     std::vector<std::string> headings;
     for (const std::string& line : DriverLines(*s, {}, output))
       if (Has(order, line)) headings.push_back(line);
-    EXPECT_EQ(headings, order) << static_cast<int>(output);
+    EXPECT_EQ(headings, output == ReportOutput::Word ? wordOrder : order)
+        << static_cast<int>(output);
   }
   // The adapter's five pages close the report.
   const std::vector<int> tail = {10110, 10111, 10988, 10962, 11035};

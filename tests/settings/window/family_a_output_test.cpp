@@ -90,8 +90,8 @@ class FamilyAOutput : public testing::FamilyWindowTest {
   fs::path pdf = dir / "settings.pdf";
 };
 
-// The Word document lists the categories of the text listing in its order,
-// rMQR before oLV and a DataMatrix of rectangles alone included.
+// The Word document lists the categories of the text listing, rMQR moved
+// after oLV and a DataMatrix of rectangles alone included.
 TEST_F(FamilyAOutput, WordDocumentHoldsTheListingsCategories) {
   if (!Available("/usr/bin/python3 -c 'import docx' >/dev/null 2>&1"))
     GTEST_SKIP() << "python-docx is not installed";
@@ -99,13 +99,14 @@ TEST_F(FamilyAOutput, WordDocumentHoldsTheListingsCategories) {
   SetKey("LM41B10", "DATAMATRIX", "READ_SQUARE", "OFF");
   SetKey("LM41B10", "DATAMATRIX", "READ_RECT", "ON");
   CPrjTarnelDlg& w = Start("LM41B10");
-  const std::vector<std::string> expected = Headings(Listing(w));
+  std::vector<std::string> expected = Headings(Listing(w));
   const auto at = [&](const char* heading) {
     return std::find(expected.begin(), expected.end(), heading);
   };
   ASSERT_NE(at("DataMatrix"), expected.end());
   ASSERT_NE(at("oLV"), expected.end());
   ASSERT_LT(at("rMQR"), at("oLV"));
+  std::rotate(at("rMQR"), at("rMQR") + 1, at("oLV") + 1);
 
   ASSERT_TRUE(w.RunCommand(kWord));
   const testing::DocxRead read = testing::ReadDocx(docx, dir / "media");
