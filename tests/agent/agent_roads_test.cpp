@@ -714,10 +714,10 @@ Verdict PutOn(ModelAgent& rig, const std::string& path) {
   return v;
 }
 
-// The files of one reader the steps use, beside its own: its Count
-// with a blank before the number (taken), its Count one short of its lines
-// (refused: a line after Count), and a shorter file with as many lines as
-// its Count (taken).
+// Files of one reader made from its own, beside it: its Count with a blank
+// before the number (taken), its Count one short of its lines (refused: a
+// line after Count), and a shorter file with as many lines as its Count
+// (taken).
 std::vector<NamedFile> FilesOf(ModelAgent& rig) {
   const std::string own = rig.Path("own.dat");
   EXPECT_EQ(rig.agent->GetConfigDatFromScanner(own), kOk);
@@ -765,7 +765,7 @@ TEST(AgentRoads, AFileOfAnotherModelIsToldAsSuch) {
     }
 }
 
-// The verdict on a file is the file's: a reader given the files one
+// The verdict on a file is the file's: a reader given those files one
 // after another, with a conversion and a read between them, answers each as
 // a fresh agent on a fresh reader does.
 TEST(AgentRoads, ASequenceOfCallsGivesEachFileItsOwnVerdict) {
