@@ -29,6 +29,14 @@ bool IsComment(std::string_view line) {
   return !t.empty() && t.front() == ';';
 }
 
+// Text after a section header's ']' that no look-up reads: what a lost line
+// end joined to the header (a key, whose value would go without a word).
+bool HeaderCarriesText(std::string_view line) {
+  const std::string_view t = TrimView(line);
+  const std::string_view rest = TrimView(t.substr(t.find(']') + 1));
+  return !rest.empty() && !IsComment(rest);
+}
+
 // Key of a "key=value" line (trimmed), nullopt when the line has no '='.
 std::optional<std::string_view> KeyOf(std::string_view line) {
   if (IsComment(line)) return std::nullopt;
@@ -211,6 +219,7 @@ std::vector<std::string> IniDocument::StrayLines() const {
   for (const auto& l : lines_) {
     if (SectionName(l.text)) {
       inSection = true;
+      if (HeaderCarriesText(l.text)) out.push_back(l.text);
       continue;
     }
     if (TrimView(l.text).empty() || IsComment(l.text) || (inSection && KeyOf(l.text))) continue;

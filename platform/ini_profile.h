@@ -30,7 +30,8 @@ class IniDocument {
   std::vector<std::string> SectionNames() const;
   std::vector<std::string> KeyNames(std::string_view section) const;
   // Lines no look-up ever reads: neither blank, a comment, a section header
-  // nor a key line under a section.
+  // nor a key line under a section; and section headers with more than a
+  // comment after their ']', whose rest no look-up reads.
   std::vector<std::string> StrayLines() const;
   // The keys of one section indexed once, for readers of many keys.
   IniSectionIndex Section(std::string_view section) const;
