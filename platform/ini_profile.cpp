@@ -172,8 +172,12 @@ IniSectionIndex IniDocument::Section(std::string_view section) const {
     auto k = KeyOf(lines_[i].text);
     if (!k) continue;
     const std::string& line = lines_[i].text;
-    index.values_.emplace(LowerCase(*k),
-                          TrimProfileValue(std::string_view(line).substr(line.find('=') + 1)));
+    std::string key = LowerCase(*k);
+    std::string value = TrimProfileValue(std::string_view(line).substr(line.find('=') + 1));
+    if (index.values_.contains(key))
+      index.repeats_[std::move(key)].push_back(std::move(value));
+    else
+      index.values_.emplace(std::move(key), std::move(value));
   }
   return index;
 }
@@ -182,6 +186,16 @@ std::optional<std::string> IniSectionIndex::Find(std::string_view key) const {
   auto it = values_.find(LowerCase(key));
   if (it == values_.end()) return std::nullopt;
   return it->second;
+}
+
+std::vector<std::string> IniSectionIndex::Values(std::string_view key) const {
+  const std::string lower = LowerCase(key);
+  const auto first = values_.find(lower);
+  if (first == values_.end()) return {};
+  std::vector<std::string> out{first->second};
+  if (const auto later = repeats_.find(lower); later != repeats_.end())
+    out.insert(out.end(), later->second.begin(), later->second.end());
+  return out;
 }
 
 std::string IniSectionIndex::GetString(std::string_view key, std::string_view def) const {

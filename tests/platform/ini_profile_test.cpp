@@ -63,6 +63,10 @@ TEST(IniProfile, ReadsLikeWindowsProfiles) {
   EXPECT_EQ(doc.GetInt("Main", "Hex", 7), 31);
   EXPECT_EQ(doc.GetInt("Main", "Word", 7), 0);
   EXPECT_EQ(doc.GetInt("Main", "Absent", 7), 7);
+  // Every value a section gives a key, the one a look-up takes first.
+  EXPECT_EQ(doc.Section("MAIN").Values("PORT"),
+            (std::vector<std::string>{"/dev/ttyUSB0", "second"}));
+  EXPECT_TRUE(doc.Section("Main").Values("Missing").empty());
 }
 
 // The lines no look-up reads: before every section, or neither a section,
