@@ -29,6 +29,14 @@ bool IsComment(std::string_view line) {
   return !t.empty() && t.front() == ';';
 }
 
+// Text after a section header's ']' that no look-up reads: what a lost line
+// end joined to the header (a key, whose value would go without a word).
+bool HeaderCarriesText(std::string_view line) {
+  const std::string_view t = TrimView(line);
+  const std::string_view rest = TrimView(t.substr(t.find(']') + 1));
+  return !rest.empty() && !IsComment(rest);
+}
+
 // Key of a "key=value" line (trimmed), nullopt when the line has no '='.
 std::optional<std::string_view> KeyOf(std::string_view line) {
   if (IsComment(line)) return std::nullopt;
@@ -164,8 +172,12 @@ IniSectionIndex IniDocument::Section(std::string_view section) const {
     auto k = KeyOf(lines_[i].text);
     if (!k) continue;
     const std::string& line = lines_[i].text;
-    index.values_.emplace(LowerCase(*k),
-                          TrimProfileValue(std::string_view(line).substr(line.find('=') + 1)));
+    std::string key = LowerCase(*k);
+    std::string value = TrimProfileValue(std::string_view(line).substr(line.find('=') + 1));
+    if (index.values_.contains(key))
+      index.repeats_[std::move(key)].push_back(std::move(value));
+    else
+      index.values_.emplace(std::move(key), std::move(value));
   }
   return index;
 }
@@ -174,6 +186,16 @@ std::optional<std::string> IniSectionIndex::Find(std::string_view key) const {
   auto it = values_.find(LowerCase(key));
   if (it == values_.end()) return std::nullopt;
   return it->second;
+}
+
+std::vector<std::string> IniSectionIndex::Values(std::string_view key) const {
+  const std::string lower = LowerCase(key);
+  const auto first = values_.find(lower);
+  if (first == values_.end()) return {};
+  std::vector<std::string> out{first->second};
+  if (const auto later = repeats_.find(lower); later != repeats_.end())
+    out.insert(out.end(), later->second.begin(), later->second.end());
+  return out;
 }
 
 std::string IniSectionIndex::GetString(std::string_view key, std::string_view def) const {
@@ -211,6 +233,7 @@ std::vector<std::string> IniDocument::StrayLines() const {
   for (const auto& l : lines_) {
     if (SectionName(l.text)) {
       inSection = true;
+      if (HeaderCarriesText(l.text)) out.push_back(l.text);
       continue;
     }
     if (TrimView(l.text).empty() || IsComment(l.text) || (inSection && KeyOf(l.text))) continue;

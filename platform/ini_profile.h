@@ -30,7 +30,8 @@ class IniDocument {
   std::vector<std::string> SectionNames() const;
   std::vector<std::string> KeyNames(std::string_view section) const;
   // Lines no look-up ever reads: neither blank, a comment, a section header
-  // nor a key line under a section.
+  // nor a key line under a section; and section headers with more than a
+  // comment after their ']', whose rest no look-up reads.
   std::vector<std::string> StrayLines() const;
   // The keys of one section indexed once, for readers of many keys.
   IniSectionIndex Section(std::string_view section) const;
@@ -66,12 +67,17 @@ class IniDocument {
 class IniSectionIndex {
  public:
   std::optional<std::string> Find(std::string_view key) const;
+  // Every value the section gives the key, in file order: Find's first,
+  // then those of the same key on later lines that no look-up reads.
+  std::vector<std::string> Values(std::string_view key) const;
   std::string GetString(std::string_view key, std::string_view def = {}) const;
   int GetInt(std::string_view key, int def) const;  // as IniDocument::GetInt
 
  private:
   friend class IniDocument;
   std::unordered_map<std::string, std::string> values_;  // lower-case key -> value
+  // Lower-case key -> the values of its later lines, for keys given twice.
+  std::unordered_map<std::string, std::vector<std::string>> repeats_;
 };
 
 // The integer of a profile value as GetInt reads it.

@@ -25,6 +25,11 @@ inline constexpr int kDefaultAll = 32783;
 inline constexpr int kDefaultSelected = 32782;
 inline constexpr int kSettingsToWord = 32813;
 inline constexpr int kUpdateSetData = 32785;
+inline constexpr int kSave = 32771;
+inline constexpr int kSaveAs = 32772;
+inline constexpr int kPrintSettingQr = 32774;
+inline constexpr int kSettingQrToWord = 32799;
+inline constexpr int kPreviewSettingQr = 32810;
 inline constexpr int kHelpTopics = 32787;  // also F1
 }  // namespace cmd
 

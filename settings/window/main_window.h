@@ -114,6 +114,10 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   // tree, so that no later command is refused by the same box again.
   bool CurrentPageAccepted();
   bool CheckDefaultPage(int index);
+  // Before a command that takes what the shown page shows (`command`: its
+  // id): false when the page keeps the command back, after the page's word
+  // and the window's that the command was not carried out.
+  bool ShownPageLetsThrough(int command);
   bool EnableAllPages(const SETTINGS* settings);
   void SetAllTexts(int linkType);
   void BuildPageTree();
@@ -226,7 +230,7 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
 
   // Setting-barcode documents: the checks every output runs first, the
   // print and print setup commands, the preview and the connection label.
-  bool CheckBeforeOutput();
+  bool CheckBeforeOutput(int command);
   bool PrintSettingQrCodes(int request);
   void OnPrintSettingQr() override;
   void OnPrintSetup() override;
@@ -407,6 +411,11 @@ class CPrjTarnelDlg : public QDialog, public IPageHost, public FamilyWindow {
   // After settings came in: the item that fits them (asked of the family
   // before the shown page is reloaded) becomes current.
   void ShowFittingItem(QTreeWidgetItem* item);
+  // ShownPageLetsThrough with the page's `check` of the command.
+  bool ShownPageLets(int command, bool (CPrjTarnelDlg::*check)(int));
+  // The current record with the shown page stored into a copy of it.
+  std::unique_ptr<SETTINGS> ShownSettings() const;
+  std::string CommandName(int command) const;
   // The save road shared by the four save routines.
   bool SaveFile(bool adf, bool saveAs);
   bool RunSettingInfo(CSettingInfo& dialog);

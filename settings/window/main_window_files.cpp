@@ -191,6 +191,7 @@ void CPrjTarnelDlg::RunHostCommand(HostCommand command) {
 // --- Save ------------------------------------------------------------------------
 
 void CPrjTarnelDlg::OnSave() {
+  if (!ShownPageLetsThrough(cmd::kSave)) return;
   StorePage(currentIndex_);
   if (current_.Adf.mode != kAdfModeScript) {
     SaveParameterFile();
@@ -203,6 +204,7 @@ void CPrjTarnelDlg::OnSave() {
 }
 
 void CPrjTarnelDlg::OnSaveAs() {
+  if (!ShownPageLetsThrough(cmd::kSaveAs)) return;
   StorePage(currentIndex_);
   if (current_.Adf.mode != kAdfModeScript) {
     SaveParameterFileAs();

@@ -86,8 +86,8 @@ bool CPrjTarnelDlg::AdapterSubstitutionMissing() const {
 }
 
 // Checks 1 to 5, shared by print, preview and the Word document.
-bool CPrjTarnelDlg::CheckBeforeOutput() {
-  if (!ValidatePage(currentIndex_)) return false;
+bool CPrjTarnelDlg::CheckBeforeOutput(int command) {
+  if (!ShownPageLetsThrough(command)) return false;
   if (!ReloadPresetFile()) return false;
   CommitCurrentPage();  // stores the page and runs the 2-of-5 minimum-digit checks
   if (AdapterSubstitutionMissing() &&
@@ -210,7 +210,7 @@ void CPrjTarnelDlg::OnPrintSettingQr() { PrintSettingQrCodes(0); }
 
 bool CPrjTarnelDlg::PrintSettingQrCodes(int request) {
   if (request != 0) return false;
-  if (!CheckBeforeOutput()) return false;
+  if (!CheckBeforeOutput(cmd::kPrintSettingQr)) return false;
   const bool script = current_.Adf.mode == kAdfModeScript;
 
   CSettingInfo paramInfo(*messages_, english_, this);
@@ -305,7 +305,7 @@ void CPrjTarnelDlg::OnPrintSetup() {
 // --- Preview ---------------------------------------------------------------------
 
 void CPrjTarnelDlg::OnPreviewSettingQrCode() {
-  if (!CheckBeforeOutput()) return;
+  if (!CheckBeforeOutput(cmd::kPreviewSettingQr)) return;
   CSettingInfo options(*messages_, english_, this);
   if (!AskPreviewOptions(options)) return;
   const bool script = current_.Adf.mode == kAdfModeScript;

@@ -507,7 +507,7 @@ void CPrjTarnelDlg::OnDefaultAll() {
 }
 
 void CPrjTarnelDlg::OnDefaultSelected() {
-  if (!CheckDefaultPage(currentIndex_)) return;
+  if (!ShownPageLets(cmd::kDefaultSelected, &CPrjTarnelDlg::CheckDefaultPage)) return;
   LoadPageFromSettings(reference_, currentIndex_);
   if (const PageDeclaration* shown = Pages().Find(Pages().IdAt(currentIndex_));
       shown && shown->ownLoad)

@@ -138,7 +138,7 @@ bool CPrjTarnelDlg::AdapterHintShown() const {
 
 void CPrjTarnelDlg::OnUpdateSetData() {
   ReaderWork work(*this);
-  if (!ValidatePage(currentIndex_)) return;
+  if (!ShownPageLetsThrough(cmd::kUpdateSetData)) return;
   StorePage(currentIndex_);
   if (!ReloadPresetFile()) return;
   CommitCurrentPage();

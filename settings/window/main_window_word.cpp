@@ -61,7 +61,7 @@ bool CPrjTarnelDlg::SaveAndOpenWordDocument(const WordDocument& document, const 
 }
 
 void CPrjTarnelDlg::OnWriteSettingQrToWord() {
-  if (!CheckBeforeOutput()) return;
+  if (!CheckBeforeOutput(cmd::kSettingQrToWord)) return;
   const bool script = current_.Adf.mode == kAdfModeScript;
 
   CSettingInfo paramInfo(*messages_, english_, this);
@@ -109,7 +109,7 @@ void CPrjTarnelDlg::OnReaderSettingsToWord() {
 // The window's settings, file information, connected-reader record and
 // images are put back whatever happened.
 void CPrjTarnelDlg::ReaderSettingsToWord() {
-  if (!ValidatePage(currentIndex_)) return;
+  if (!ShownPageLetsThrough(cmd::kSettingsToWord)) return;
   StorePage(currentIndex_);
   const auto settings = std::make_unique<SETTINGS>(current_);
   const SETTING_FILE_INFO info = info_;

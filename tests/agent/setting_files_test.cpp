@@ -449,6 +449,11 @@ TEST(ConfigFile, ReadAcceptsAndRefuses) {
       {"Count 66 of a family-A or B reader", "Count=66\r\n" + lines(1, 66), kFileRefused, 0, &ab},
       {"no Count of a family-A or B reader", lines(1, 65), kFileRead, 1040, &ab},
       {"no Count, lines missing", lines(1, 64), kFileRefused, 0, &ab},
+      {"a line given twice, two values",
+       "Count=2\r\n" + lines(1, 2) + "Data2=" + std::string(32, 'b') + "\r\n", kFileRefused, 0},
+      {"Count given twice, two values", "Count=2\r\n" + lines(1, 2) + "Count=1\r\n", kFileRefused,
+       0},
+      {"a line given twice, the same", "Count=2\r\n" + lines(1, 2) + lines(2, 2), kFileRead, 32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -63,16 +63,24 @@ TEST(IniProfile, ReadsLikeWindowsProfiles) {
   EXPECT_EQ(doc.GetInt("Main", "Hex", 7), 31);
   EXPECT_EQ(doc.GetInt("Main", "Word", 7), 0);
   EXPECT_EQ(doc.GetInt("Main", "Absent", 7), 7);
+  // Every value a section gives a key, the one a look-up takes first.
+  EXPECT_EQ(doc.Section("MAIN").Values("PORT"),
+            (std::vector<std::string>{"/dev/ttyUSB0", "second"}));
+  EXPECT_TRUE(doc.Section("Main").Values("Missing").empty());
 }
 
 // The lines no look-up reads: before every section, or neither a section,
-// a comment nor a key line.
+// a comment nor a key line; and a section header with a line joined to it,
+// whose key no look-up finds.
 TEST(IniProfile, StrayLinesAreTheOnesNoLookUpReads) {
   EXPECT_TRUE(plat::IniDocument::Parse(kSample).StrayLines().empty());
   const auto doc = plat::IniDocument::Parse(
       "Early=1\r\n; note\r\n\r\n[Main]\r\nKey=v\r\nKey without sign\r\n [Cut\r\n"
-      "  ; indented note\r\n\t\r\n[Other]\r\n=no key\r\n");
-  EXPECT_EQ(doc.StrayLines(), (std::vector<std::string>{"Early=1", "Key without sign", " [Cut"}));
+      "  ; indented note\r\n\t\r\n[Other]\r\n=no key\r\n[Joined]Key=v\r\n"
+      "[Noted] ; note\r\n[Spaced] \t\r\n");
+  EXPECT_EQ(doc.StrayLines(),
+            (std::vector<std::string>{"Early=1", "Key without sign", " [Cut", "[Joined]Key=v"}));
+  EXPECT_FALSE(doc.Find("Joined", "Key").has_value());
 }
 
 TEST(IniProfile, WritesKeepEveryOtherLine) {

@@ -15,7 +15,8 @@ namespace tarnel {
 // and Data1 to DataCount each 16 bytes of hexadecimal digits. A Data line after Count among the
 // lines the model uses means a Count cut or edited short of its lines: read up to Count only, such
 // a file would not save back as it was opened. Lines past the model's are left alone (a longer file
-// written over keeps them). The line count read, or 0 when the file is refused.
+// written over keeps them). Count or one of those Data lines given again with another value says
+// two things: the file is damaged. The line count read, or 0 when the file is refused.
 int ReadParameterLines(const plat::IniSectionIndex& parameters, const SettingFileFormat& format,
                        int modelLines, std::span<uint8_t> image);
 

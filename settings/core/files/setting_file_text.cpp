@@ -147,9 +147,12 @@ bool ReadDataLine(const plat::IniSectionIndex& parameters, std::string_view key,
   // A missing line or a digit that is not hexadecimal means a damaged file,
   // not a value: bytes made up for it would reach the reader.
   const std::optional<std::string> value = parameters.Find(key);
-  if (!value || value->size() / 2 != 16 || !IsHexText(std::string_view(*value).substr(0, 32)))
-    return false;
-  for (size_t i = 0; i < 16; ++i) out[i] = HexPairValue((*value)[2 * i], (*value)[2 * i + 1]);
+  return value && ReadDataLineValue(*value, out);
+}
+
+bool ReadDataLineValue(std::string_view value, std::span<uint8_t, 16> out) {
+  if (value.size() / 2 != 16 || !IsHexText(value.substr(0, 32))) return false;
+  for (size_t i = 0; i < 16; ++i) out[i] = HexPairValue(value[2 * i], value[2 * i + 1]);
   return true;
 }
 

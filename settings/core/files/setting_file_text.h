@@ -69,6 +69,8 @@ bool IsHexText(std::string_view text);
 // digits are not all hexadecimal.
 bool ReadDataLine(const plat::IniSectionIndex& parameters, std::string_view key,
                   std::span<uint8_t, 16> out);
+// The same for one value of a data line.
+bool ReadDataLineValue(std::string_view value, std::span<uint8_t, 16> out);
 
 // [BLUETOOTH] keys that a save writes for a Bluetooth link.
 struct BluetoothFileKeys {

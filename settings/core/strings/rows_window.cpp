@@ -143,6 +143,7 @@ constexpr plat::StringEntry kRows[] = {
     {ids::kStatusBarNotCreated, "Status Bar not created!", nullptr},
     {ids::kCommandNotAvailable, "This command is not available yet.",
      "このコマンドはまだ利用できません。"},
+    {ids::kCommandNotCarriedOut, "\"%s\" was not carried out.", "「%s」は実行されませんでした。"},
     // Page family.
     {10216, "Reading", "読取り"},
     {10221, "Disabled", "禁止"},

@@ -42,6 +42,7 @@
   X(kLegalNotice, 19111) \
   X(kModuleFileColumn, 19112) \
   X(kModuleVersionColumn, 19113) \
+  X(kCommandNotCarriedOut, 19114) \
   X(kCannotLoadDll, 19201) \
   X(kStatusBarNotCreated, 19202) \
   X(kCommandNotAvailable, 19205)

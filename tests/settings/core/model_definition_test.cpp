@@ -412,6 +412,9 @@ TEST_F(ModelDefinition, DamagedByALineANameOrAValue) {
       {Family::B, "garbled '='", "[SERIALTYPE]\nTYPE\xA1USB\n", true},
       {Family::D, "section without ']'", "[SERIALTYPE]\nTYPE=USB\n[FUNCTION\nKEY=ON\n", true},
       {Family::A, "key before every section", "TYPE=USB\n[SERIALTYPE]\nTYPE=USB\n", true},
+      {Family::A, "key on its section's line",
+       "[SERIALTYPE]\nTYPE=USB\n[CODE_ID/CODE_LEN]XUSERSELECT=OFF\n", true},
+      {Family::D, "key on its section's line, its name whole", "[SERIALTYPE]TYPE=USB\n", true},
       {Family::D, "words, numbers, names and comments",
        "; \xE3\x82\xB3\xE3\x83\xA1\xE3\x83\xB3\xE3\x83\x88\r\n\r\n[SERIALTYPE]\r\nTYPE = "
        "\"USB\"\r\n"
@@ -421,6 +424,8 @@ TEST_F(ModelDefinition, DamagedByALineANameOrAValue) {
        "[SERIALTYPE]\nTYPE=BLUETOOTH\n[FUNCTION]\nPY62CSMODE=maybe\n", false},
       {Family::B, "names in any case",
        "[serialtype]\ntype=BLUETOOTH\n[Scanner_Comm]\nMode=0\nID=NG\n", false},
+      {Family::A, "a note after a section's name",
+       "[SERIALTYPE] ; the link\nTYPE=USB\n[CODE_ID/CODE_LEN]\t\nUSERSELECT=OFF\n", false},
   };
   for (const auto& c : cases) {
     const FamilyProfile& profile = KitOf(c.family).profile;

@@ -39,10 +39,10 @@ std::vector<std::string> ReplaceString(FramePage& page) {
 
 class ChargerStrings : public ::testing::TestWithParam<PageId> {};
 
-// The reported steps: the Bluetooth keyboard (HOGP), the charger's USB
-// keyboard, a header conversion of "~" to "~"; then an item through the
-// charger, the header and terminator page shown, and the Bluetooth
-// keyboard again: the whole conversion comes back.
+// The Bluetooth keyboard (HOGP), the charger's USB keyboard, a header
+// conversion of "~" to "~"; then an item through the charger, the header and
+// terminator page shown, and the Bluetooth keyboard again: the whole
+// conversion comes back.
 TEST_P(ChargerStrings, ComeBackWithTheDirectLink) {
   WindowRig rig;
   SampleWindow sample(rig, SampleCase{"NVB41BC07", "en_US.UTF-8"});

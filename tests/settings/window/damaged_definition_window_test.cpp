@@ -95,8 +95,9 @@ struct DamageCase {
 };
 
 // The shipped definitions, damaged as a user finds them: one character,
-// garbled bytes in a value, a name or a line's '=', a switch in lower case,
-// the forms that are no definition at all, and a file that is gone.
+// garbled bytes in a value, a name, a line's '=' or a line end, a switch in
+// lower case, the forms that are no definition at all, and a file that is
+// gone.
 std::vector<DamageCase> Cases() {
   std::vector<DamageCase> cases = {
       {"NVR45U07", "one character", Replace("TYPE=USB", "TYPE=U5B")},
@@ -109,6 +110,8 @@ std::vector<DamageCase> Cases() {
       {"NVR41R08", "switch in lower case",
        Replace("VIA_CRADLE_USB_COM=ON", "VIA_CRADLE_USB_COM=on")},
       {"WP53R10", "switch misspelt", Replace("MODE=OFF", "MODE=0FF")},
+      {"RV41U10", "line end garbled after a section's name",
+       Replace("[CODE_ID/CODE_LEN]\n", "[CODE_ID/CODE_LEN]X")},
       {"NVB41BC07", "missing", Removed(), kFamilyDBluetooth},
       {"WP52U10", "missing", Removed()},
       {"SQB16B07", "missing", Removed(), kFamilyBBluetooth},

@@ -178,6 +178,42 @@ TEST_F(FilesTest, FileOfAnotherModelIsRefusedAndChangesNothing) {
   EXPECT_TRUE(w.FileInfo().datPath.empty());
 }
 
+// A saved file with one of its data lines given again: with another value
+// it says two things and is refused as damaged, changing nothing; with the
+// same value it opens as the file it was saved as.
+TEST_F(FilesTest, ADataLineGivenTwiceOpensOnlyWhenItSaysOneThing) {
+  CPrjTarnelDlg& w = Start("NVR45U07");
+  w.CurrentSettings().Code93.minDigits = 8;
+  rig.chosenFiles = {Path("saved.dat")};
+  ASSERT_TRUE(w.RunCommand(32772));
+  ASSERT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+  std::string saved;
+  ASSERT_TRUE(plat::ReadWholeFile(Path("saved.dat"), saved));
+  const size_t from = saved.find("\r\nData5=") + 2;
+  const std::string line = saved.substr(from, saved.find("\r\n", from) + 2 - from);
+  std::string other = line;
+  other[6] = other[6] == '0' ? '1' : '0';
+  for (const auto& [again, opens] : {std::pair{other, false}, std::pair{line, true}}) {
+    SCOPED_TRACE(opens ? "the same value" : "another value");
+    std::string text = saved;
+    text.insert(from + line.size(), again);
+    ASSERT_TRUE(plat::WriteFileAtomically(Path("twice.dat"), text));
+    CPrjTarnelDlg& v = Start("NVR45U07");
+    const auto before = std::make_unique<SETTINGS>(v.CurrentSettings());
+    rig.messages.shown.clear();
+    rig.chosenFiles = {Path("twice.dat")};
+    v.RunCommand(32773);
+    if (!opens) {
+      EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Configuration file load is failed."});
+      EXPECT_EQ(std::memcmp(&v.CurrentSettings(), before.get(), sizeof(SETTINGS)), 0);
+      EXPECT_TRUE(v.FileInfo().datPath.empty());
+      continue;
+    }
+    EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Completed"});
+    EXPECT_EQ(v.CurrentSettings().Code93.minDigits, 8);
+  }
+}
+
 TEST_F(FilesTest, ShortOlderFileIsCompletedFromTheModelsDefaultImage) {
   CPrjTarnelDlg& w = Start("NVR45U07");
   const std::vector<uint8_t> defaults = w.BaseImage();

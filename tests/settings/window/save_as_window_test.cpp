@@ -62,9 +62,9 @@ TEST(SaveAsWindow, LeavesEverySettingAsThePagesLeftIt) {
 
 constexpr int kWindowsHost = 1527, kPhoneHost = 1528, kOneDestinationNote = 60001;
 
-// The reported road: the keyboard host iPhone/iPad, then the charger's
-// USB-COM chosen and saved. Coming back to the Bluetooth keyboard finds the
-// host as it was set, and a save from there writes it.
+// The keyboard host iPhone/iPad, then the charger's USB-COM chosen and
+// saved. Coming back to the Bluetooth keyboard finds the host as it was set,
+// and a save from there writes it.
 TEST(SaveAsWindow, TheBluetoothKeyboardHostOutlivesASaveThroughTheCharger) {
   WindowRig rig;
   SampleWindow sample(rig, SampleCase{"NVB41BC07", "en_US.UTF-8"});

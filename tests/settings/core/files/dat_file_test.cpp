@@ -234,6 +234,49 @@ TEST(DatFile, LostLinesAreRefused) {
   }
 }
 
+// A file that gives Count or a data line twice with two values says two
+// things and is refused, whichever value a reader would take; the same value
+// again (the same bytes, in other letters or with the ignored 33rd
+// character) says one thing and opens with it.
+TEST(DatFile, ALineGivenTwiceMustSayOneThing) {
+  const std::string a = "00112233445566778899AABBCCDDEEFF";
+  const std::string b = "00112233445566778899AABBCCDDEE00";
+  const std::string lower = "00112233445566778899aabbccddeeff";
+  const std::string lines = "Data1=" + a + "\r\nData2=" + a + "\r\n";
+  const struct {
+    const char* what;
+    std::string parameters;
+    bool ok;
+  } cases[] = {
+      {"a data line with two values", "Count=2\r\n" + lines + "Data2=" + b + "\r\n", false},
+      {"a data line with two values, the other first",
+       "Count=2\r\nData1=" + a + "\r\nData2=" + b + "\r\nData2=" + a + "\r\n", false},
+      {"a data line again in other words", "Count=2\r\n" + lines + "dATA2=" + b + "\r\n", false},
+      {"a data line again, not a line", "Count=2\r\n" + lines + "Data2=" + a.substr(2) + "\r\n",
+       false},
+      {"Count with two values", "Count=2\r\n" + lines + "Count=1\r\n", false},
+      {"Count again, not a number", "Count=2\r\n" + lines + "Count=two\r\n", false},
+      {"a data line again, the same", "Count=2\r\n" + lines + "Data2=" + a + "\r\n", true},
+      {"a data line again in small letters", "Count=2\r\n" + lines + "DATA2=" + lower + "\r\n",
+       true},
+      {"a data line again with its 33rd character", "Count=2\r\n" + lines + "Data2=" + a + "Z\r\n",
+       true},
+      {"Count again, the same", "Count=2\r\n" + lines + "Count=02\r\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SETTING_FILE_INFO info;
+    std::vector<uint8_t> image(kFamilyDFileFormat.ImageBytes());
+    ASSERT_EQ(ReadDatText(DatWithParameters("x.dat", c.parameters), "/a/x.dat", info, image, true,
+                          kFamilyDFileFormat),
+              c.ok);
+    if (c.ok) {
+      EXPECT_EQ(info.lineCount, 2);
+      EXPECT_EQ(image[16 + 15], 0xFF);
+    }
+  }
+}
+
 TEST(DatFile, HeaderFailures) {
   const std::string model = ScrambleModelText("10102010NVR4R07");
   struct Case {

@@ -593,7 +593,7 @@ void RunTable(const Case* table, size_t count) {
   }
 }
 
-TEST(FamilyASectionGoldens, IssueTable) { RunTable(kGolden, std::size(kGolden)); }
+TEST(FamilyASectionGoldens, EachCase) { RunTable(kGolden, std::size(kGolden)); }
 TEST(FamilyASectionGoldens, TriggerSection) { RunTable(kTrigger, std::size(kTrigger)); }
 TEST(FamilyASectionGoldens, OutputSections) { RunTable(kOutput, std::size(kOutput)); }
 TEST(FamilyASectionGoldens, ReadingControlSection) {
