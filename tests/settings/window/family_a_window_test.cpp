@@ -32,6 +32,7 @@
 #include "settings/window/library_globals.h"
 #include "tests/settings/window/family_window_fixture.h"
 #include "tests/settings/window/model_launch.h"
+#include "tests/settings/window/verification_trip.h"
 #include "tests/support/damaged_definitions.h"
 #include "tests/support/layout_fit.h"
 
@@ -476,8 +477,13 @@ TEST_F(FamilyAWindow, KeyboardSideTurnsDataVerificationOffOnce) {
       w.SelectTreeItem(items[0] == w.Tree()->currentItem() ? items[1] : items[0]);
     EXPECT_EQ(Shown(LoadResString(11467)), c.warnings);
     EXPECT_EQ(s.Datacmp.mode, c.warnings ? 0 : 1);
-    EXPECT_EQ(s.Datacmp.presetOn, c.warnings);
+    EXPECT_EQ(s.Datacmp.presetOn, 0);
   }
+}
+
+TEST_F(FamilyAWindow, TheKeyboardSideSwitchesNoPresetOn) {
+  Start("LM43B10");
+  testing::ExpectTheKeyboardSideSwitchesNoPresetOn(rig);
 }
 
 std::string RecordBytes(const SETTINGS& s) {
