@@ -47,6 +47,15 @@ void PsfixCellsRow(CodecRun& run, const Row& row) {
   uint8_t* b = run.image + f.bytes;
   if (run.writing()) {
     CellsToBytes(f.cells, 8, b);
+    // An unsent string comes back up to its first zero byte (below), which a
+    // NUL character writes too: nothing past it is written, and the count
+    // the setting file carries is that of the characters that come back.
+    if (f.on < 1) {
+      int sent = 0;
+      while (sent < 8 && b[sent] != 0) ++sent;
+      std::fill(b + sent, b + 8, uint8_t{0});
+      f.count = std::min(sent, f.capacity);
+    }
     return;
   }
   ClearCells(f.cells, 8, kCellEnd);

@@ -154,8 +154,9 @@ void PutText(CHAR_CELL* cells, int count, std::string_view text) {
 }
 
 // Settings the pages make that reading a block drops or derives: a string
-// picked while its transmission is off (the page counts its characters),
-// and a multi-line line whose line before it has no code.
+// picked while its transmission is off (the page counts its characters,
+// the block ends it at a zero byte), and a multi-line line whose line
+// before it has no code.
 const struct {
   const char* what;
   bool (*offered)(const SETTINGS&);
@@ -178,6 +179,15 @@ const struct {
        s.Psfix.prefixCount = 2;
      },
      "\r\nPrefixCnt=2\r\n"},
+    {"a prefix with a NUL character picked with its transmission off",
+     [](const SETTINGS& s) { return s.Psfix.availPrefix == 1; },
+     [](SETTINGS& s) {
+       s.Psfix.prefixOn = 0;
+       PutText(s.Psfix.prefix, 8, std::string_view("A\0B", 3));
+       s.Psfix.prefixCount = 3;
+     },
+     // Nothing past the NUL comes back, nor is it written.
+     "\r\nPrefixCnt=1\r\n"},
     {"multi-line reading off with a code on the second line only",
      [](const SETTINGS& s) { return s.Stacked.availRead == 1; },
      [](SETTINGS& s) {
