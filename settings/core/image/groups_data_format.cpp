@@ -7,6 +7,7 @@
 #include "settings/core/image/group_converters.h"
 #include "settings/core/image/image_vocab.h"
 #include "settings/core/image/keyboard_form_rows.h"
+#include "settings/core/record/affix_counts.h"
 
 #define F TARNEL_FIELD
 
@@ -21,10 +22,12 @@ struct PsfixForm {
   CHAR_CELL* cells;
   uint8_t countMask;
   int bytes;
+  int capacity;
 };
 PsfixForm PsfixOf(SETTINGS& s, int which) {
-  if (which == 0) return {s.Psfix.prefixOn, s.Psfix.prefixCount, s.Psfix.prefix, 0xF0, 176};
-  return {s.Psfix.suffixOn, s.Psfix.suffixCount, s.Psfix.suffix, 0x0F, 184};
+  if (which == 0)
+    return {s.Psfix.prefixOn, s.Psfix.prefixCount, s.Psfix.prefix, 0xF0, 176, PrefixCapacity(s)};
+  return {s.Psfix.suffixOn, s.Psfix.suffixCount, s.Psfix.suffix, 0x0F, 184, SuffixCapacity(s)};
 }
 
 void PsfixCountRow(CodecRun& run, const Row& row) {
@@ -44,6 +47,15 @@ void PsfixCellsRow(CodecRun& run, const Row& row) {
   uint8_t* b = run.image + f.bytes;
   if (run.writing()) {
     CellsToBytes(f.cells, 8, b);
+    // An unsent string comes back up to its first zero byte (below), which a
+    // NUL character writes too: nothing past it is written, and the count
+    // the setting file carries is that of the characters that come back.
+    if (f.on < 1) {
+      int sent = 0;
+      while (sent < 8 && b[sent] != 0) ++sent;
+      std::fill(b + sent, b + 8, uint8_t{0});
+      f.count = std::min(sent, f.capacity);
+    }
     return;
   }
   ClearCells(f.cells, 8, kCellEnd);
@@ -56,6 +68,10 @@ void PsfixCellsRow(CodecRun& run, const Row& row) {
   if (kept == 0)
     while (kept < 8 && b[kept] != 0) ++kept;
   for (int i = kept; i < 8; ++i) ClearCells(&f.cells[i], 1, kCellEnd);
+  // Such a string's count, which the block does not send, is that of the
+  // characters kept, as the page counts them: the setting file's count
+  // comes back with them.
+  if (f.count == 0) f.count = AffixCount(f.cells, f.capacity);
 }
 
 const Row kPrefixSuffixRows[] = {

@@ -57,6 +57,25 @@ int32_t StackedCode(std::span<const uint8_t> letters, uint8_t letter) {
   return CodeTypeOfLetterIn(letters, letter, static_cast<int>(letters.size()));
 }
 
+bool KnownLine(std::span<const uint8_t> letters, const StackedLine& line) {
+  return StackedCode(letters, StackedLetter(letters, line.code)) >= 0;
+}
+
+// The line records written: as many as the line count asks for, but no more
+// than reading takes back. Reading counts the records whose code is known,
+// not where they stand, and takes one for fewer than two: a record it
+// would drop (an unknown code among them) is not written either.
+int StackedLinesKept(std::span<const uint8_t> letters, const StackedValues& st) {
+  int lines = std::clamp(st.thirdLine + 2, 0, 3);
+  for (;;) {
+    int known = 0;
+    for (int k = 0; k < lines; ++k) known += KnownLine(letters, st.line[k]) ? 1 : 0;
+    const int kept = std::max(known, 1);
+    if (kept >= lines) return lines;
+    lines = kept;
+  }
+}
+
 }  // namespace
 
 void StackedLinesRow(CodecRun& run, const Row&) { StackedLinesIn(run, {}); }
@@ -66,7 +85,7 @@ void StackedLinesIn(CodecRun& run, std::span<const uint8_t> letters) {
   if (!run.at(209)) return;
   uint8_t* b = run.image + 192;
   if (run.writing()) {
-    const int lines = std::clamp(st.thirdLine + 2, 0, 3);
+    const int lines = StackedLinesKept(letters, st);
     for (int k = 0; k < 3; ++k) {
       uint8_t* r = b + 6 * k;
       if (k >= lines) {

@@ -2,6 +2,7 @@
 // order, its interval captions and packet field, no scan-code-set or code
 // page, and on a Bluetooth keyboard with a local device ID the Bluetooth
 // block of the serial page.
+#include "settings/core/image/family_a/connection_method.h"
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/family_a_page_ids.h"
 #include "settings/core/vocab/keyboard_layouts.h"
@@ -38,15 +39,17 @@ bool PacketInterval(const SETTINGS& s) { return s.Keyboard.availPacketsendinterv
 bool BluetoothKeyboard(const SETTINGS& s) { return s.Head.interfaceType == 2 && LocalDeviceId(s); }
 
 // A Bluetooth keyboard connects to an optional device: storing the page
-// sets the connection method the serial page shows. Left at "No change"
-// without security, the block is the same under either method (no
-// connection, the default PIN), so the serial page's choice stays as the
-// user left it; no reader's block holds the method to bring a rewritten
-// one back.
-constexpr int32_t kKeepConnection = 4;
+// sets the connection method the serial page shows where the block it
+// sends tells a read so (a master, a slave where the model has the
+// no-change capability, a PIN), which the file and the reader then give
+// back. Elsewhere the block is the same under either method, so the
+// serial page's choice stays as the user left it: a trip through the
+// keyboard link changes nothing the user did not.
 bool KeyboardSetsDevice(const SETTINGS& s) {
-  return BluetoothKeyboard(s) &&
-         (s.Bluetooth.connectKind != kKeepConnection || s.Bluetooth.security == 1);
+  if (!BluetoothKeyboard(s)) return false;
+  const bool pinSent = s.Bluetooth.security == 1 && s.Serial.availBluetoothPincode == 1;
+  return pinSent ||
+         BlockTellsDeviceMethod(s.Bluetooth.connectKind, s.Serial.availBluetoothNochange == 1);
 }
 
 // The two conversions after the countries. The reader's block names no IBM

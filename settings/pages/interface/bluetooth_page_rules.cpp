@@ -573,8 +573,8 @@ class Rules : public Binding {
     if (variant_.magicKeyKeepsVerification && On(current.Magickey.availMagicKeycontorl)) return;
     if (current.Datacmp.mode != 1 || current.Datacmp.presetOn != 0) return;
     Box(ctx, plat::MsgKind::Warning, kWarnDataCompare);
+    // Regular reading keeps no preset registration (see the data comparison page).
     current.Datacmp.mode = 0;
-    current.Datacmp.presetOn = 1;
   }
 
   // OK replaces the page's copy; the page's controls stay as they are.

@@ -1,6 +1,7 @@
 // Prefix and suffix page: the characters the reader puts before and after
 // every code, picked with the character picker, above the message-layout
 // strip.
+#include "settings/core/record/affix_counts.h"
 #include "settings/pages/framework/bindings/cells.h"
 #include "settings/pages/framework/bindings/check.h"
 #include "settings/pages/framework/bindings/format_strip.h"
@@ -19,27 +20,17 @@ constexpr auto kSuffixCount = Field<&SETTINGS::Psfix, &PsfixValues::suffixCount>
 constexpr int kEmptyPrefixText = 19990;
 constexpr int kEmptySuffixText = 19991;
 
-int PrefixCapacity(const SETTINGS& s) { return s.Psfix.availPrefix3 ? 8 : 5; }
-int SuffixCapacity(const SETTINGS& s) { return s.Psfix.availSuffix3 ? 8 : 5; }
-
-int CountWithin(const CHAR_CELL* cells, int capacity) {
-  int n = 0;
-  while (n < capacity && cells[n].code != kCellEnd) ++n;
-  return n;
-}
-
-// The counts the setting file carries, within the cells the model uses
-// (cells past them may hold values from another model).
+// The counts the setting file carries.
 class Counts : public Binding {
  public:
   void Store(SETTINGS& s, PageContext& ctx) const override {
     if (!ctx.controls.Kept(1092).has_value()) return;
-    kPrefixCount.set(s, CountWithin(s.Psfix.prefix, PrefixCapacity(s)));
-    kSuffixCount.set(s, CountWithin(s.Psfix.suffix, SuffixCapacity(s)));
+    kPrefixCount.set(s, AffixCount(s.Psfix.prefix, PrefixCapacity(s)));
+    kSuffixCount.set(s, AffixCount(s.Psfix.suffix, SuffixCapacity(s)));
   }
   void Sample(SETTINGS& s, int) const override {
-    kPrefixCount.set(s, CountWithin(s.Psfix.prefix, PrefixCapacity(s)));
-    kSuffixCount.set(s, CountWithin(s.Psfix.suffix, SuffixCapacity(s)));
+    kPrefixCount.set(s, AffixCount(s.Psfix.prefix, PrefixCapacity(s)));
+    kSuffixCount.set(s, AffixCount(s.Psfix.suffix, SuffixCapacity(s)));
   }
 };
 

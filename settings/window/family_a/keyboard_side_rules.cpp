@@ -29,8 +29,9 @@ void GuardKeyboardVerification(FamilyWindow& window, QTreeWidgetItem* item, bool
   if (s.Datacmp.presetOn == 0) {
     window.Messages().Show(plat::MsgKind::Warning, LoadResString(kVerificationOff),
                            plat::MsgButtons::Ok, kVerificationOff);
+    // Regular reading keeps no preset registration: the page stores it only
+    // in n-point mode, and a flag set here would go out with the settings.
     s.Datacmp.mode = 0;
-    s.Datacmp.presetOn = 1;
     // The shown page shows what it now stores.
     window.LoadPage(window.CurrentPageIndex());
     return;

@@ -442,7 +442,7 @@ TEST(BluetoothPage, ChoicesChangeTheSettingsOfOtherPages) {
       EXPECT_EQ(s.Triger.autoSenseSwitch * 10 + s.Triger.autoSenseTime, 15);
     }
     if (c.warning == 11467) {
-      EXPECT_EQ(s.Datacmp.mode * 10 + s.Datacmp.presetOn, 1);
+      EXPECT_EQ(s.Datacmp.mode * 10 + s.Datacmp.presetOn, 0) << "regular, no preset switched on";
     }
   }
 }

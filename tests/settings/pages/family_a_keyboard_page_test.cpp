@@ -37,6 +37,7 @@ auto Keys(bool utf, bool czech, bool localId) {
     s.Keyboard.availPacketsendinterval = 0;
     s.Bluetooth.connectMethod = 0;
     s.Bluetooth.connectKind = 3;
+    s.Serial.availBluetoothNochange = 1;
   };
 }
 
@@ -171,28 +172,34 @@ TEST(FamilyAKeyboardPage, WithoutALocalDeviceIdNoBluetoothControlShows) {
 }
 
 // Visiting the keyboard page leaves the serial page's "Connect to UO41"
-// where nothing the keyboard sends depends on it: a reader's block holds no
-// method, so a rewritten one would not come back from the reader.
-TEST(FamilyAKeyboardPage, TheMethodBecomesADeviceOnlyWhereTheBlockNeedsIt) {
+// where nothing the keyboard sends tells a read otherwise: a reader's block
+// holds no method, so a rewritten one would not come back from the reader,
+// and where the block is the same under either method the user's choice
+// stays.
+TEST(FamilyAKeyboardPage, TheMethodBecomesADeviceOnlyWhereTheBlockTellsIt) {
   struct Case {
-    int mode, security;
+    int mode, security, noChange;
     int method;  // stored from 0
   };
   const Case cases[] = {
-      {4, 0, 0},  // no change: the same block under either method
-      {4, 2, 0},  // the third security mode sends the default PIN too
-      {4, 1, 1},  // the PIN goes only towards an optional device
-      {3, 0, 1}, {1, 0, 1}, {2, 0, 1}, {0, 0, 1},
+      {4, 0, 1, 0},  // no change: the same block under either method
+      {4, 2, 1, 0},  // the third security mode sends the default PIN too
+      {4, 1, 0, 1},  // the PIN goes only towards an optional device
+      {3, 0, 1, 1},  // a slave towards the adapter would send the no-change flag
+      {3, 0, 0, 0},  // a slave without that capability: the same block
+      {1, 0, 0, 1},  // a master connects to a device of the user's choice
+      {2, 0, 1, 1}, {0, 0, 0, 1},
   };
   for (const Case& c : cases) {
     ARig rig(PageId::Keyboard, 2, [&](SETTINGS& s) {
       Keys(true, true, true)(s);
       s.Bluetooth.connectKind = c.mode;
       s.Bluetooth.security = c.security;
+      s.Serial.availBluetoothNochange = static_cast<uint8_t>(c.noChange);
       std::strcpy(s.Bluetooth.connectData, c.mode == 1 ? "0011223344AB" : "UO41--123456");
     });
     EXPECT_EQ(rig.Stored().Bluetooth.connectMethod, c.method)
-        << "mode " << c.mode << ", security " << c.security;
+        << "mode " << c.mode << ", security " << c.security << ", no-change " << c.noChange;
   }
   // A change on the page that needs the device shows on the serial page.
   ARig rig(PageId::Keyboard, 2, [](SETTINGS& s) {

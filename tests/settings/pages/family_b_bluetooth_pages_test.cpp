@@ -115,7 +115,8 @@ TEST_F(FamilyBBluetoothPage, RadiosLeaveTheirNotes) {
 }
 
 // HID turns data verification to regular reading with its warning, also
-// when the model's magic key controls verification; regular reading stays.
+// when the model's magic key controls verification, and switches no preset
+// registration on; regular reading stays.
 TEST_F(FamilyBBluetoothPage, HidWarnsOfVerificationWhateverTheMagicKey) {
   struct Case {
     uint8_t magicKeyControl;
@@ -132,6 +133,7 @@ TEST_F(FamilyBBluetoothPage, HidWarnsOfVerificationWhateverTheMagicKey) {
     p.Button(kHid)->click();
     EXPECT_EQ(MessageIds(), c.warned ? std::vector<int>{11467} : std::vector<int>{});
     EXPECT_EQ(host.current.Datacmp.mode, c.warned ? 0 : c.mode);
+    EXPECT_EQ(host.current.Datacmp.presetOn, c.presetOn);
     EXPECT_EQ(host.current.Bluetooth.profile, 1);
   }
 }

@@ -32,6 +32,8 @@
 #include "settings/window/library_globals.h"
 #include "tests/settings/window/family_window_fixture.h"
 #include "tests/settings/window/model_launch.h"
+#include "tests/settings/window/saved_parameters.h"
+#include "tests/settings/window/verification_trip.h"
 #include "tests/support/damaged_definitions.h"
 #include "tests/support/layout_fit.h"
 
@@ -476,8 +478,13 @@ TEST_F(FamilyAWindow, KeyboardSideTurnsDataVerificationOffOnce) {
       w.SelectTreeItem(items[0] == w.Tree()->currentItem() ? items[1] : items[0]);
     EXPECT_EQ(Shown(LoadResString(11467)), c.warnings);
     EXPECT_EQ(s.Datacmp.mode, c.warnings ? 0 : 1);
-    EXPECT_EQ(s.Datacmp.presetOn, c.warnings);
+    EXPECT_EQ(s.Datacmp.presetOn, 0);
   }
+}
+
+TEST_F(FamilyAWindow, TheKeyboardSideSwitchesNoPresetOn) {
+  Start("LM43B10");
+  testing::ExpectTheKeyboardSideSwitchesNoPresetOn(rig);
 }
 
 std::string RecordBytes(const SETTINGS& s) {
@@ -514,6 +521,27 @@ TEST_F(FamilyAWindow, AdapterSwitchOpensAndFoldsTheAdapterPages) {
   EXPECT_FALSE(category->isExpanded());
   for (int c = 0; c < category->childCount(); ++c) EXPECT_FALSE(category->child(c)->isExpanded());
   EXPECT_TRUE(w.AdapterSetupChosen()) << "the mark stays";
+}
+
+// The keyboard link connects to a device of the user's choice whatever the
+// serial link's method: a trip through it keeps the serial link's "Connect
+// to UO41", as shown and as saved.
+TEST_F(FamilyAWindow, ATripThroughTheKeyboardLinkKeepsTheConnectionMethod) {
+  constexpr int kToAdapter = 5231, kToDevice = 5232;
+  Start("RV52B10");
+  ASSERT_NE(rig.ShowPage(PageId::UoUsbserial), nullptr);
+  FramePage* serial = rig.ShowPage(PageId::Serial);
+  ASSERT_NE(serial, nullptr);
+  ASSERT_TRUE(serial->Checked(kToAdapter));
+  serial->Button(kToAdapter)->click();
+  const std::string before = testing::SavedParameters(rig, "before.dat");
+  EXPECT_NE(before.find("\nConnectMethod=0\r"), std::string::npos) << before;
+  for (PageId page : {PageId::Keyboard, PageId::UoUsbserial, PageId::Serial})
+    ASSERT_NE(rig.ShowPage(page), nullptr) << static_cast<int>(page);
+  serial = rig.window->CurrentPage();
+  EXPECT_TRUE(serial->Checked(kToAdapter));
+  EXPECT_FALSE(serial->Checked(kToDevice));
+  EXPECT_EQ(testing::DifferentLine(before, testing::SavedParameters(rig, "after.dat")), "");
 }
 
 // The window at 800 x 573 with every category of a Bluetooth model, each

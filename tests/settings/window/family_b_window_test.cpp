@@ -28,6 +28,7 @@
 #include "settings/window/dialogs/dlg_bluetooth_sp.h"
 #include "settings/window/family_b/family_b_window_kit.h"
 #include "tests/settings/window/family_window_fixture.h"
+#include "tests/settings/window/verification_trip.h"
 #include "tests/support/damaged_definitions.h"
 #include "tests/support/layout_fit.h"
 
@@ -311,7 +312,13 @@ TEST_F(FamilyBWindow, KeyboardSideTurnsDataVerificationOffOnce) {
     w.SelectTreeItem(others[0]);
     EXPECT_EQ(Shown(11467), c.warnings);
     EXPECT_EQ(s.Datacmp.mode, c.warnings ? 0 : 1);
+    EXPECT_EQ(s.Datacmp.presetOn, 0);
   }
+}
+
+TEST_F(FamilyBWindow, TheKeyboardSideSwitchesNoPresetOn) {
+  Start("SQB12U07");
+  testing::ExpectTheKeyboardSideSwitchesNoPresetOn(rig);
 }
 
 // With preset comparison on and no preset registered, the keyboard side

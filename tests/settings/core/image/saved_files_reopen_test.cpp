@@ -1,7 +1,8 @@
 // Every file a settings library opens saves to a file that opens again with
 // the same settings: each sample model's default files, and the variants of
 // them that the readers take, opened as the user's, saved as Save As saves
-// them and opened again.
+// them and opened again; and a file saved from settings the pages make
+// saves again, opened, as it was saved.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "settings/core/record/char_cells.h"
 #include "tests/settings/core/files/temp_folder.h"
 #include "tests/support/family_samples.h"
 #include "tests/support/kit_of.h"
@@ -120,6 +122,104 @@ TEST_P(SavedFilesReopen, ACountShortOfItsDataLinesIsRefused) {
     EXPECT_TRUE(road.Open(SettingFileKind::Parameters, user, opened, &shown))
         << ::testing::PrintToString(shown);
     EXPECT_EQ(ReopenFault(road, SettingFileKind::Parameters, user), "");
+  }
+}
+
+// A file's text from [PARAMETERS] on: its name and date above differ.
+std::string ParametersOf(const std::string& path) {
+  std::string text;
+  EXPECT_TRUE(plat::ReadWholeFile(path, text)) << path;
+  const size_t from = text.find("[PARAMETERS]");
+  return from == std::string::npos ? text : text.substr(from);
+}
+
+// The first line in which two texts differ, both ways; empty when equal.
+std::string DifferentLine(const std::string& a, const std::string& b) {
+  size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  if (at == a.size() && at == b.size()) return {};
+  const auto line = [at](const std::string& text) {
+    const size_t from = text.rfind('\n', at == 0 ? 0 : at - 1) + 1;
+    return text.substr(from, text.find('\r', from) - from);
+  };
+  return line(a) + " -> " + line(b);
+}
+
+void PutText(CHAR_CELL* cells, int count, std::string_view text) {
+  ClearCharCells(cells, count);
+  for (size_t i = 0; i < text.size(); ++i) {
+    cells[i].code = static_cast<uint8_t>(text[i]);
+    SetCellText(cells[i], text.substr(i, 1));
+  }
+}
+
+// Settings the pages make that reading a block drops or derives: a string
+// picked while its transmission is off (the page counts its characters,
+// the block ends it at a zero byte), and a multi-line line whose line
+// before it has no code.
+const struct {
+  const char* what;
+  bool (*offered)(const SETTINGS&);
+  void (*make)(SETTINGS&);
+  const char* saved;  // what the first save holds
+} kPageSettings[] = {
+    {"a suffix picked with its transmission off",
+     [](const SETTINGS& s) { return s.Psfix.availSuffix == 1; },
+     [](SETTINGS& s) {
+       s.Psfix.suffixOn = 0;
+       PutText(s.Psfix.suffix, 8, "#");
+       s.Psfix.suffixCount = 1;
+     },
+     "\r\nSuffixCnt=1\r\n"},
+    {"a prefix picked with its transmission off",
+     [](const SETTINGS& s) { return s.Psfix.availPrefix == 1; },
+     [](SETTINGS& s) {
+       s.Psfix.prefixOn = 0;
+       PutText(s.Psfix.prefix, 8, "AB");
+       s.Psfix.prefixCount = 2;
+     },
+     "\r\nPrefixCnt=2\r\n"},
+    {"a prefix with a NUL character picked with its transmission off",
+     [](const SETTINGS& s) { return s.Psfix.availPrefix == 1; },
+     [](SETTINGS& s) {
+       s.Psfix.prefixOn = 0;
+       PutText(s.Psfix.prefix, 8, std::string_view("A\0B", 3));
+       s.Psfix.prefixCount = 3;
+     },
+     // Nothing past the NUL comes back, nor is it written.
+     "\r\nPrefixCnt=1\r\n"},
+    {"multi-line reading off with a code on the second line only",
+     [](const SETTINGS& s) { return s.Stacked.availRead == 1; },
+     [](SETTINGS& s) {
+       s.Stacked.enabled = 0;
+       s.Stacked.thirdLine = 0;
+       s.Stacked.line[0].code = -1;
+       s.Stacked.line[1].code = 7;  // UPC-A/EAN-13
+     },
+     "\r\nData13=00000000000000"},  // the second line, which reading drops, is not sent
+};
+
+TEST_P(SavedFilesReopen, WhatThePagesSetSavesAgainAsItWasSaved) {
+  const FamilyKit& kit = KitOf(GetParam());
+  for (const FamilySample& sample : FamilySamples(kit.profile.letter)) {
+    tarnel_test::TempFolder dir;
+    ModelFileRoad road(kit, sample.row, DefinitionOf(sample.row), dir.Path().string());
+    ASSERT_EQ(road.Fault(), "");
+    for (const auto& c : kPageSettings) {
+      SCOPED_TRACE(sample.Name() + ": " + c.what);
+      OpenedFile opened, again;
+      ASSERT_TRUE(road.Open(SettingFileKind::Parameters,
+                            road.DefaultFile(SettingFileKind::Parameters), opened));
+      if (!c.offered(*opened.settings)) continue;
+      c.make(*opened.settings);
+      const std::string saved = dir.File("saved.dat"), reopened = dir.File("reopened.dat");
+      ASSERT_TRUE(road.SaveAs(SettingFileKind::Parameters, opened, saved));
+      const std::string first = ParametersOf(saved);
+      EXPECT_NE(first.find(c.saved), std::string::npos) << c.saved;
+      ASSERT_TRUE(road.Open(SettingFileKind::Parameters, saved, again));
+      ASSERT_TRUE(road.SaveAs(SettingFileKind::Parameters, again, reopened));
+      EXPECT_EQ(DifferentLine(first, ParametersOf(reopened)), "");
+    }
   }
 }
 
