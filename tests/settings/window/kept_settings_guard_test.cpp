@@ -57,10 +57,7 @@
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/pages/adf/adf_rule_ids.h"
 #include "settings/pages/adf/script_page_ids.h"
-#include "settings/pages/family_a/bluetooth_link_block.h"
-#include "settings/pages/family_a/serial_link_ids.h"
 #include "settings/pages/framework/frame_page.h"
-#include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/pages/page_set.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
@@ -90,6 +87,7 @@ using testing::OpensSettingsDialog;
 using testing::PageAnswer;
 using testing::PagesOf;
 using testing::PageView;
+using testing::ReadStep;
 using testing::SampleCase;
 using testing::Shown;
 using testing::TypedText;
@@ -182,27 +180,6 @@ const KeptException* ExceptionFor(PageId page, int control) {
       return &e;
   return nullptr;
 }
-
-// What the screen tells the user to do after "Load set data" before a page
-// shows what the reader holds. The guard does it, as the user is told.
-struct ReadStep {
-  PageId page;
-  int whileChecked;  // the step applies while this radio is on
-  int click;         // and where the user had chosen this one
-  // and where this note shows after the read (0: the page's own note always
-  // says it): a choice the read can tell needs no step.
-  int note;
-  const char* told;
-};
-
-const ReadStep kReadSteps[] = {
-    {PageId::Bluetooth, bt_page::kKeep, bt_page::kChange, 0,
-     "a read over Bluetooth holds \"Do not change\" so that the next send keeps the link; the "
-     "page's note says so, and that \"Change\" shows the settings as read"},
-    {PageId::Serial, bt_link::kToAdapter, bt_link::kToDevice, serial_link::kMethodNote,
-     "where both connection methods send the same block, the note beside the method says that "
-     "the reader's settings do not tell it and that a read keeps the method shown"},
-};
 
 // --- the cases --------------------------------------------------------------------
 
@@ -948,7 +925,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     // A reader not asked for its block: the read converts what the window
     // holds, so what the reader holds is compared with the file instead.
     if (!asks) return CompareSentBlock();
-    for (const ReadStep& step : kReadSteps) {
+    for (const ReadStep& step : testing::ReadSteps()) {
       // Only where the user had chosen what the step clicks.
       const int number = w->Pages().Number(step.page);
       const auto was = shown.find(number);

@@ -28,8 +28,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/core/files/setting_file_save.h"
-#include "settings/core/files/setting_file_text.h"
 #include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_set.h"
@@ -253,16 +251,7 @@ class OfferedSettingsKept : public ::testing::TestWithParam<SampleCase> {
     *record_ = w.CurrentSettings();
     page.StoreSettings(record_.get());
     BringFollowersIntoStep(w.Pages().pages, *record_);
-    std::vector<uint8_t> saved = SavedBlock(w, *record_);
-    SETTING_FILE_INFO info;
-    TakeSettingsIntoInfo(*record_, info);
-    std::string keys = info.presetFile + "\n" + std::to_string(info.prefixCount) + " " +
-                       std::to_string(info.suffixCount) + " " + std::to_string(info.connectMethod) +
-                       " " + std::to_string(info.security);
-    if (const auto bluetooth = BluetoothKeysOf(*record_))
-      keys += "\n" + bluetooth->connectKeyword + "=" + bluetooth->connectData;
-    saved.insert(saved.end(), keys.begin(), keys.end());
-    return saved;
+    return testing::SavedSettings(w, *record_);
   }
 
   // The page as it was shown, then the scene; false where part of the
