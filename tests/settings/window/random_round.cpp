@@ -117,9 +117,11 @@ bool RandomRound::Show(CPrjTarnelDlg& w, int page, bool orDefaults) {
     w.Tree()->setFocus(Qt::MouseFocusReason);
     w.Tree()->setCurrentItem(item);
     if (w.CurrentPageIndex() == page) return true;
-    const PageAnswer* answer = left ? AnswerFor(rig_.messages.shown) : nullptr;
-    if (!answer && orDefaults && attempt == 1 && !rig_.messages.shown.empty())
+    if (orDefaults && attempt == 1 && !rig_.messages.shown.empty()) {
       w.RunCommand(kDefaultSelected);
+      continue;
+    }
+    const PageAnswer* answer = left ? AnswerFor(rig_.messages.shown) : nullptr;
     if (!answer) continue;
     Hands hands{*left, [&](int id, const std::string& text) { Type(w, left->Box(id), text); },
                 [&](int id) {
@@ -160,8 +162,10 @@ void RandomRound::Change(CPrjTarnelDlg& w, FramePage& page, const ControlDecl& c
       return;
     }
     case ControlKind::Combo: {
+      // A list is also left as it is: one that starts without a choice
+      // keeps none.
       auto* box = qobject_cast<QComboBox*>(control);
-      if (!box || box->count() == 0) return;
+      if (!box || box->count() == 0 || !Pick(3)) return;
       box->setFocus(Qt::TabFocusReason);
       Choose(box, Pick(box->count()));
       w.Tree()->setFocus(Qt::MouseFocusReason);

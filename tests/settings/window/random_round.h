@@ -2,7 +2,8 @@
 // A seeded round of random changes on every page of a window, made as a
 // user makes them, and the saved files such rounds are judged by. A round
 // first gives every shown, enabled control of a page a random value (a
-// string's picker always characters), then turns some of them off again
+// string's picker always characters; a list is also left as it is), then
+// turns some of them off again
 // after what they govern was set: a box cleared, a list at its first entry,
 // a radio group at its first button, a string emptied where the page lets
 // it be empty.
@@ -40,7 +41,7 @@ class RandomRound {
   // The page's tree item clicked, as a user does. A page that names what it
   // needs is given it; after what a page said the next try gets past. With
   // `orDefaults`, a page that still holds a random choice it refuses (and
-  // said so) is put back to its defaults first.
+  // said so) after that is put back to its defaults first.
   bool Show(CPrjTarnelDlg& w, int page, bool orDefaults = false);
 
   // Random changes on every page of the tree, in tree order (a change may
