@@ -34,7 +34,6 @@ namespace {
 using testing::FileText;
 using testing::FirstDifference;
 using testing::InterfaceItems;
-using testing::SampleCase;
 
 // A message shown when an interface item is chosen, and the settings it
 // tells the user the choice changed.
@@ -75,27 +74,6 @@ const Announcement* AnnouncementOf(int textId) {
 constexpr size_t kTrips = 36;
 constexpr int kTripParts = 3;
 
-struct TripCase {
-  SampleCase sample;
-  int part;
-};
-
-void PrintTo(const TripCase& c, std::ostream* os) {
-  *os << c.sample.model << " " << c.sample.language << " part " << c.part;
-}
-
-std::vector<TripCase> EveryTripCase() {
-  std::vector<TripCase> out;
-  for (const SampleCase& s : testing::EverySampleCase())
-    for (int part = 0; part < kTripParts; ++part) out.push_back({s, part});
-  return out;
-}
-
-std::string TripCaseName(const ::testing::TestParamInfo<TripCase>& info) {
-  return info.param.sample.model + "_" + testing::LanguageName(info.param.sample) + "_" +
-         std::to_string(info.param.part);
-}
-
 // Where a trip starts: the interface items chosen, the one it starts on
 // last; and whether the round first changes every page, the other items'
 // too (choosing each of them on the way), or only those under the start.
@@ -123,7 +101,7 @@ std::vector<Start> StartsOf(CPrjTarnelDlg& w, const std::vector<int>& items) {
   return starts;
 }
 
-class InterfaceTrip : public ::testing::TestWithParam<TripCase> {
+class InterfaceTrip : public ::testing::TestWithParam<testing::SamplePart> {
  protected:
   void SetUp() override {
     sample_.emplace(rig, GetParam().sample);
@@ -267,8 +245,10 @@ TEST_P(InterfaceTrip, ATripThroughTheOtherItemsChangesNothingUntold) {
   RecordProperty("trips", trips);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, InterfaceTrip, ::testing::ValuesIn(EveryTripCase()),
-                         TripCaseName);
+INSTANTIATE_TEST_SUITE_P(Samples, InterfaceTrip,
+                         ::testing::ValuesIn(testing::SampleParts(testing::EverySampleCase(),
+                                                                  kTripParts)),
+                         testing::SamplePartName);
 
 }  // namespace
 }  // namespace tarnel

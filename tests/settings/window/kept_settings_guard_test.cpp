@@ -189,28 +189,7 @@ constexpr int kParts = 3;
 
 constexpr int kExitCommand = 32777;
 
-struct GuardCase {
-  SampleCase sample;
-  int part;
-};
-
-void PrintTo(const GuardCase& c, std::ostream* os) {
-  *os << c.sample.model << " " << c.sample.language << " part " << c.part;
-}
-
-std::vector<GuardCase> GuardCasesOf(char family) {
-  std::vector<GuardCase> out;
-  for (const SampleCase& s : testing::SampleCasesOf(family))
-    for (int part = 0; part < kParts; ++part) out.push_back({s, part});
-  return out;
-}
-
-std::string GuardCaseName(const ::testing::TestParamInfo<GuardCase>& info) {
-  return info.param.sample.model + "_" + testing::LanguageName(info.param.sample) + "_" +
-         std::to_string(info.param.part);
-}
-
-class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
+class KeptSettingsGuard : public ::testing::TestWithParam<testing::SamplePart> {
  protected:
   void SetUp() override {
     sample_.emplace(rig, GetParam().sample);
@@ -1150,12 +1129,18 @@ TEST_P(KeptSettingsGuard, EveryOptionSetComesBackThroughTheFileAndTheReader) { R
 // other round with the focus moved as a window manager moves it.
 TEST_P(KeptSettingsGuard, NothingIsRefusedWithoutAMessage) { Run(true); }
 
-INSTANTIATE_TEST_SUITE_P(FamilyD, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('D')),
-                         GuardCaseName);
-INSTANTIATE_TEST_SUITE_P(FamilyA, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('A')),
-                         GuardCaseName);
-INSTANTIATE_TEST_SUITE_P(FamilyB, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('B')),
-                         GuardCaseName);
+INSTANTIATE_TEST_SUITE_P(FamilyD, KeptSettingsGuard,
+                         ::testing::ValuesIn(testing::SampleParts(testing::SampleCasesOf('D'),
+                                                                  kParts)),
+                         testing::SamplePartName);
+INSTANTIATE_TEST_SUITE_P(FamilyA, KeptSettingsGuard,
+                         ::testing::ValuesIn(testing::SampleParts(testing::SampleCasesOf('A'),
+                                                                  kParts)),
+                         testing::SamplePartName);
+INSTANTIATE_TEST_SUITE_P(FamilyB, KeptSettingsGuard,
+                         ::testing::ValuesIn(testing::SampleParts(testing::SampleCasesOf('B'),
+                                                                  kParts)),
+                         testing::SamplePartName);
 
 // The guard runs over the model list: a list that gives a family no model
 // must not leave it passing with nothing run.

@@ -37,37 +37,15 @@ namespace tarnel {
 namespace {
 
 using testing::FileText;
-using testing::SampleCase;
 
 constexpr int kOpen = 32773, kUpdateSetData = 32785, kLoadSetData = 32819;
 
 // The rounds of a model, shared out among kReopenParts cases (case k takes rounds
 // k, k + kReopenParts, ...) so that each stays short.
-constexpr int kRounds = 12;
+constexpr int kRounds = 24;
 constexpr int kReopenParts = 3;
 
-struct ReopenCase {
-  SampleCase sample;
-  int part;
-};
-
-void PrintTo(const ReopenCase& c, std::ostream* os) {
-  *os << c.sample.model << " " << c.sample.language << " part " << c.part;
-}
-
-std::vector<ReopenCase> EveryReopenCase() {
-  std::vector<ReopenCase> out;
-  for (const SampleCase& s : testing::EverySampleCase())
-    for (int part = 0; part < kReopenParts; ++part) out.push_back({s, part});
-  return out;
-}
-
-std::string ReopenCaseName(const ::testing::TestParamInfo<ReopenCase>& info) {
-  return info.param.sample.model + "_" + testing::LanguageName(info.param.sample) + "_" +
-         std::to_string(info.param.part);
-}
-
-class SavedFileReopens : public ::testing::TestWithParam<ReopenCase> {
+class SavedFileReopens : public ::testing::TestWithParam<testing::SamplePart> {
  protected:
   void SetUp() override {
     sample_.emplace(rig, GetParam().sample);
@@ -223,8 +201,10 @@ TEST_P(SavedFileReopens, SaveOpenSaveAndSendReadSaveGiveTheSameFiles) {
   RecordProperty("rounds", rounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SavedFileReopens, ::testing::ValuesIn(EveryReopenCase()),
-                         ReopenCaseName);
+INSTANTIATE_TEST_SUITE_P(Samples, SavedFileReopens,
+                         ::testing::ValuesIn(testing::SampleParts(testing::EverySampleCase(),
+                                                                  kReopenParts)),
+                         testing::SamplePartName);
 
 }  // namespace
 }  // namespace tarnel
