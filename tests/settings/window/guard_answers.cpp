@@ -1,5 +1,6 @@
 #include "tests/settings/window/guard_answers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -110,6 +111,23 @@ const PageAnswer kPageAnswers[] = {
        for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
          if (tabs) tabs->setCurrentIndex(t);
          if (h.page.Index(1002) < 1) h.choose(1002, t + 1);
+       }
+     }},
+    // "Specify a 2Dcode in the composite.": each ticked linear component
+    // without one gets its first 2D component, or is cleared where that is
+    // greyed.
+    {10676,
+     [](Hands& h) {
+       const std::vector<std::vector<int>> components = {
+           {1014, 1015, 1016}, {1018, 1019, 1020}, {1021, 1022, 1023, 1024}};
+       const auto checked = [&](int id) {
+         auto* b = qobject_cast<QAbstractButton*>(h.page.Control(id));
+         return b && b->isChecked();
+       };
+       for (const std::vector<int>& c : components) {
+         if (!checked(c[0]) || std::any_of(c.begin() + 1, c.end(), checked)) continue;
+         const QWidget* box = h.page.Control(c[1]);
+         h.click(box && box->isVisible() && box->isEnabled() ? c[1] : c[0]);
        }
      }},
     // "Select more than one extraction block.", and blocks that differ.
