@@ -22,7 +22,8 @@ void KeyboardFlagRow(CodecRun& run, const Row&) {
   if (run.writing()) {
     ImgPut(run, 117, 0x0F, (s.Head.interfaceType == 0 && s.Bluetooth.profile != 0) ? 1 : 0);
   } else if (const uint8_t* b = run.at(117)) {
-    s.Bluetooth.profile = (*b == 1) ? 1 : 0;
+    // The upper bits are the special USB type's.
+    s.Bluetooth.profile = (*b & 0x0F) == 1 ? 1 : 0;
   }
 }
 

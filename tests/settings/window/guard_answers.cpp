@@ -1,5 +1,6 @@
 #include "tests/settings/window/guard_answers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include "settings/pages/adf/script_page_ids.h"
 #include "settings/pages/adf/script_text.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
+#include "settings/pages/family_a/serial_link_ids.h"
 #include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/window/pickers/char_grid.h"
 #include "settings/window/pickers/select_ascii.h"
@@ -111,6 +113,23 @@ const PageAnswer kPageAnswers[] = {
          if (h.page.Index(1002) < 1) h.choose(1002, t + 1);
        }
      }},
+    // "Specify a 2Dcode in the composite.": each ticked linear component
+    // without one gets its first 2D component, or is cleared where that is
+    // greyed.
+    {10676,
+     [](Hands& h) {
+       const std::vector<std::vector<int>> components = {
+           {1014, 1015, 1016}, {1018, 1019, 1020}, {1021, 1022, 1023, 1024}};
+       const auto checked = [&](int id) {
+         auto* b = qobject_cast<QAbstractButton*>(h.page.Control(id));
+         return b && b->isChecked();
+       };
+       for (const std::vector<int>& c : components) {
+         if (!checked(c[0]) || std::any_of(c.begin() + 1, c.end(), checked)) continue;
+         const QWidget* box = h.page.Control(c[1]);
+         h.click(box && box->isVisible() && box->isEnabled() ? c[1] : c[0]);
+       }
+     }},
     // "Select more than one extraction block.", and blocks that differ.
     {10525, [](Hands& h) { h.type(1072, "1"); }},
     {10527,
@@ -138,7 +157,18 @@ void Ok(Dialog* d, std::vector<std::string>& refused) {
   }
 }
 
+const ReadStep kReadSteps[] = {
+    {PageId::Bluetooth, bt_page::kKeep, bt_page::kChange, 0,
+     "a read over Bluetooth holds \"Do not change\" so that the next send keeps the link; the "
+     "page's note says so, and that \"Change\" shows the settings as read"},
+    {PageId::Serial, bt_link::kToAdapter, bt_link::kToDevice, serial_link::kMethodNote,
+     "where both connection methods send the same block, the note beside the method says that "
+     "the reader's settings do not tell it and that a read keeps the method shown"},
+};
+
 }  // namespace
+
+std::span<const ReadStep> ReadSteps() { return kReadSteps; }
 
 const TypedText* TypedTextFor(PageId page, int control) {
   for (const TypedText& t : kTypedTexts)
@@ -197,7 +227,7 @@ void ModalAnswers::Answer() {
     // character in the others; each box clicked before its pick, as a user
     // does.
     d->OnClear();
-    const int length = round / 2 % 2 ? 1 : d->Model().Capacity();
+    const int length = emptying ? 0 : round / 2 % 2 ? 1 : d->Model().Capacity();
     for (int box = 0; box < length; ++box) {
       QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
       QApplication::sendEvent(d->Box(box), &focus);
@@ -215,13 +245,17 @@ void ModalAnswers::Answer() {
     return Ok(d, refused);
   }
   if (auto* d = qobject_cast<CSelectAscii2*>(modal)) {
+    // One pair, or none: the pairs it held go first.
     const std::vector<int> codes = Codes(round);
-    Pick(d->LowTable(), codes[0]);
-    Pick(d->LowTable(), codes[1]);
+    d->OnClear();
+    if (!emptying) {
+      Pick(d->LowTable(), codes[0]);
+      Pick(d->LowTable(), codes[1]);
+    }
     return Ok(d, refused);
   }
   if (auto* d = qobject_cast<CSelectAscii4*>(modal)) {
-    Pick(d->CharTableGrid(), Codes(round)[0]);
+    emptying ? d->OnClear() : Pick(d->CharTableGrid(), Codes(round)[0]);
     return Ok(d, refused);
   }
   auto* dialog = qobject_cast<QDialog*>(modal);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,20 @@ struct PageAnswer {
 // The answer to the first of the shown texts that has one; nullptr if none.
 const PageAnswer* AnswerFor(const std::vector<plat::MessageRequest>& shown);
 
+// What the screen tells the user to do after "Load set data" before a page
+// shows what the reader holds. The guard does it, as the user is told.
+struct ReadStep {
+  PageId page;
+  int whileChecked;  // the step applies while this radio is on
+  int click;         // and where the user had chosen this one
+  // and where this note shows after the read (0: the page's own note always
+  // says it): a choice the read can tell needs no step.
+  int note;
+  const char* told;
+};
+
+std::span<const ReadStep> ReadSteps();
+
 // Answers what a change opens modally: a character picker gets characters
 // and OK; a dialog of settings behind a page's button gets every control
 // set (guard_dialogs.h) and OK, or is looked at and closed while `viewing`
@@ -57,6 +72,8 @@ class ModalAnswers {
  public:
   ModalAnswers();
   int round = 0;
+  // Set: the next character picker is cleared and given nothing.
+  bool emptying = false;
   std::vector<std::string> closed;   // dialogs closed without an answer
   std::vector<std::string> refused;  // pickers and dialogs whose OK was refused
   // Set: the next settings dialog is looked at into it and closed.

@@ -57,10 +57,7 @@
 #include "settings/link/tools/dlg_bt_connect.h"
 #include "settings/pages/adf/adf_rule_ids.h"
 #include "settings/pages/adf/script_page_ids.h"
-#include "settings/pages/family_a/bluetooth_link_block.h"
-#include "settings/pages/family_a/serial_link_ids.h"
 #include "settings/pages/framework/frame_page.h"
-#include "settings/pages/interface/bluetooth_page_ids.h"
 #include "settings/pages/page_set.h"
 #include "settings/window/dialogs/setting_info_dialog.h"
 #include "settings/window/library_globals.h"
@@ -90,6 +87,7 @@ using testing::OpensSettingsDialog;
 using testing::PageAnswer;
 using testing::PagesOf;
 using testing::PageView;
+using testing::ReadStep;
 using testing::SampleCase;
 using testing::Shown;
 using testing::TypedText;
@@ -183,27 +181,6 @@ const KeptException* ExceptionFor(PageId page, int control) {
   return nullptr;
 }
 
-// What the screen tells the user to do after "Load set data" before a page
-// shows what the reader holds. The guard does it, as the user is told.
-struct ReadStep {
-  PageId page;
-  int whileChecked;  // the step applies while this radio is on
-  int click;         // and where the user had chosen this one
-  // and where this note shows after the read (0: the page's own note always
-  // says it): a choice the read can tell needs no step.
-  int note;
-  const char* told;
-};
-
-const ReadStep kReadSteps[] = {
-    {PageId::Bluetooth, bt_page::kKeep, bt_page::kChange, 0,
-     "a read over Bluetooth holds \"Do not change\" so that the next send keeps the link; the "
-     "page's note says so, and that \"Change\" shows the settings as read"},
-    {PageId::Serial, bt_link::kToAdapter, bt_link::kToDevice, serial_link::kMethodNote,
-     "where both connection methods send the same block, the note beside the method says that "
-     "the reader's settings do not tell it and that a read keeps the method shown"},
-};
-
 // --- the cases --------------------------------------------------------------------
 
 // The rounds of a model are shared out among this many cases, so that each
@@ -212,28 +189,7 @@ constexpr int kParts = 3;
 
 constexpr int kExitCommand = 32777;
 
-struct GuardCase {
-  SampleCase sample;
-  int part;
-};
-
-void PrintTo(const GuardCase& c, std::ostream* os) {
-  *os << c.sample.model << " " << c.sample.language << " part " << c.part;
-}
-
-std::vector<GuardCase> GuardCasesOf(char family) {
-  std::vector<GuardCase> out;
-  for (const SampleCase& s : testing::SampleCasesOf(family))
-    for (int part = 0; part < kParts; ++part) out.push_back({s, part});
-  return out;
-}
-
-std::string GuardCaseName(const ::testing::TestParamInfo<GuardCase>& info) {
-  return info.param.sample.model + "_" + testing::LanguageName(info.param.sample) + "_" +
-         std::to_string(info.param.part);
-}
-
-class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
+class KeptSettingsGuard : public ::testing::TestWithParam<testing::SamplePart> {
  protected:
   void SetUp() override {
     sample_.emplace(rig, GetParam().sample);
@@ -948,7 +904,7 @@ class KeptSettingsGuard : public ::testing::TestWithParam<GuardCase> {
     // A reader not asked for its block: the read converts what the window
     // holds, so what the reader holds is compared with the file instead.
     if (!asks) return CompareSentBlock();
-    for (const ReadStep& step : kReadSteps) {
+    for (const ReadStep& step : testing::ReadSteps()) {
       // Only where the user had chosen what the step clicks.
       const int number = w->Pages().Number(step.page);
       const auto was = shown.find(number);
@@ -1173,12 +1129,18 @@ TEST_P(KeptSettingsGuard, EveryOptionSetComesBackThroughTheFileAndTheReader) { R
 // other round with the focus moved as a window manager moves it.
 TEST_P(KeptSettingsGuard, NothingIsRefusedWithoutAMessage) { Run(true); }
 
-INSTANTIATE_TEST_SUITE_P(FamilyD, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('D')),
-                         GuardCaseName);
-INSTANTIATE_TEST_SUITE_P(FamilyA, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('A')),
-                         GuardCaseName);
-INSTANTIATE_TEST_SUITE_P(FamilyB, KeptSettingsGuard, ::testing::ValuesIn(GuardCasesOf('B')),
-                         GuardCaseName);
+INSTANTIATE_TEST_SUITE_P(FamilyD, KeptSettingsGuard,
+                         ::testing::ValuesIn(testing::SampleParts(testing::SampleCasesOf('D'),
+                                                                  kParts)),
+                         testing::SamplePartName);
+INSTANTIATE_TEST_SUITE_P(FamilyA, KeptSettingsGuard,
+                         ::testing::ValuesIn(testing::SampleParts(testing::SampleCasesOf('A'),
+                                                                  kParts)),
+                         testing::SamplePartName);
+INSTANTIATE_TEST_SUITE_P(FamilyB, KeptSettingsGuard,
+                         ::testing::ValuesIn(testing::SampleParts(testing::SampleCasesOf('B'),
+                                                                  kParts)),
+                         testing::SamplePartName);
 
 // The guard runs over the model list: a list that gives a family no model
 // must not leave it passing with nothing run.

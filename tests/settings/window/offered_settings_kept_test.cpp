@@ -3,8 +3,9 @@
 // defaults, at each value one of them offers, and at a few seeded random
 // values together, every shown, enabled control moved to another value it
 // offers changes the block the window saves, or the page greys it with the
-// not-held note. A control that only changes what the page shows is
-// declared so by its page.
+// not-held note; and in each of those scenes a control so greyed is one
+// whose change the block would not save. A control that only changes what
+// the page shows is declared so by its page.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -28,11 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "settings/core/files/setting_file_save.h"
-#include "settings/core/files/setting_file_text.h"
 #include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_set.h"
+#include "tests/settings/window/greyed_not_held.h"
 #include "tests/settings/window/guard_answers.h"
 #include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/saved_block.h"
@@ -42,6 +42,8 @@
 namespace tarnel {
 namespace {
 
+using testing::ExpectNotSaved;
+using testing::GreyedAsNotHeld;
 using testing::ItemOf;
 using testing::PagesOf;
 using testing::SampleCase;
@@ -253,16 +255,7 @@ class OfferedSettingsKept : public ::testing::TestWithParam<SampleCase> {
     *record_ = w.CurrentSettings();
     page.StoreSettings(record_.get());
     BringFollowersIntoStep(w.Pages().pages, *record_);
-    std::vector<uint8_t> saved = SavedBlock(w, *record_);
-    SETTING_FILE_INFO info;
-    TakeSettingsIntoInfo(*record_, info);
-    std::string keys = info.presetFile + "\n" + std::to_string(info.prefixCount) + " " +
-                       std::to_string(info.suffixCount) + " " + std::to_string(info.connectMethod) +
-                       " " + std::to_string(info.security);
-    if (const auto bluetooth = BluetoothKeysOf(*record_))
-      keys += "\n" + bluetooth->connectKeyword + "=" + bluetooth->connectData;
-    saved.insert(saved.end(), keys.begin(), keys.end());
-    return saved;
+    return testing::SavedSettings(w, *record_);
   }
 
   // The page as it was shown, then the scene; false where part of the
@@ -310,6 +303,11 @@ class OfferedSettingsKept : public ::testing::TestWithParam<SampleCase> {
       if (!page.ValidateSettings() || !rig.messages.shown.empty()) continue;
       ++scenes_;
       const std::vector<uint8_t> before = Saved(w, page);
+      // A control greyed as not held in this scene is one the block does
+      // not hold in it: a change of it would not be saved.
+      const auto state = std::make_unique<SETTINGS>(*record_);
+      for (int control : GreyedAsNotHeld(w, page, *state))
+        ExpectNotSaved(w, page, control, *state, where + ", with " + Describe(scene));
       // What each control offers in this scene, read before any is moved.
       std::vector<Value> moves;
       for (const ControlDecl* c : Movable(page)) {

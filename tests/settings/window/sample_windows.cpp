@@ -77,6 +77,18 @@ std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info) {
   return info.param.model + "_" + LanguageName(info.param);
 }
 
+std::vector<SamplePart> SampleParts(const std::vector<SampleCase>& cases, int parts) {
+  std::vector<SamplePart> out;
+  for (const SampleCase& c : cases)
+    for (int part = 0; part < parts; ++part) out.push_back({c, part});
+  return out;
+}
+
+std::string SamplePartName(const ::testing::TestParamInfo<SamplePart>& info) {
+  return info.param.sample.model + "_" + LanguageName(info.param.sample) + "_" +
+         std::to_string(info.param.part);
+}
+
 SampleWindow::SampleWindow(WindowRig& rig, const SampleCase& c)
     : rig_(rig), language_(qgetenv("LANG")) {
   qputenv("LANG", c.language);

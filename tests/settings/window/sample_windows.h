@@ -43,6 +43,21 @@ std::vector<SampleCase> EverySampleInEnglish();
 std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info);
 const char* LanguageName(const SampleCase& c);
 
+// A share of a sample case's work: a long walk over a model is shared out
+// among several cases, part k taking its steps k, k + parts, ...
+struct SamplePart {
+  SampleCase sample;
+  int part;
+};
+
+inline void PrintTo(const SamplePart& c, std::ostream* os) {
+  *os << c.sample.model << " " << c.sample.language << " part " << c.part;
+}
+
+// Each case of `cases` in `parts` parts.
+std::vector<SamplePart> SampleParts(const std::vector<SampleCase>& cases, int parts);
+std::string SamplePartName(const ::testing::TestParamInfo<SamplePart>& info);
+
 // The rig set to the case's family, its default files written beside the
 // program and LANG set to the case's language (put back on destruction).
 class SampleWindow {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
+#include "settings/core/files/setting_file_save.h"
+#include "settings/core/files/setting_file_text.h"
 #include "settings/core/image/param_image_codec.h"
 
 namespace tarnel::testing {
@@ -23,6 +26,21 @@ std::vector<uint8_t> SavedBlock(CPrjTarnelDlg& w, const SETTINGS& record) {
     out.insert(out.end(), image.begin(), image.begin() + block);
   }
   return out;
+}
+
+std::vector<uint8_t> SavedSettings(CPrjTarnelDlg& w, const SETTINGS& record) {
+  std::vector<uint8_t> saved = SavedBlock(w, record);
+  SETTING_FILE_INFO info;
+  TakeSettingsIntoInfo(record, info);
+  std::string keys = "PresetFile=" + info.presetFile +
+                     "\nPrefixCnt=" + std::to_string(info.prefixCount) +
+                     "\nSuffixCnt=" + std::to_string(info.suffixCount) +
+                     "\nConnectMethod=" + std::to_string(info.connectMethod) +
+                     "\nSecurity=" + std::to_string(info.security);
+  if (const auto bluetooth = BluetoothKeysOf(record))
+    keys += "\n" + bluetooth->connectKeyword + "=" + bluetooth->connectData;
+  saved.insert(saved.end(), keys.begin(), keys.end());
+  return saved;
 }
 
 }  // namespace tarnel::testing

@@ -16,7 +16,6 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,13 +23,11 @@
 
 #include "settings/core/family_profile.h"
 #include "settings/core/image/held_fields_probe.h"
-#include "settings/core/image/param_image_codec.h"
-#include "settings/core/strings/core_strings.h"
 #include "settings/pages/framework/bindings/conditional.h"
 #include "settings/pages/framework/frame_page.h"
 #include "settings/pages/page_set.h"
+#include "tests/settings/window/greyed_not_held.h"
 #include "tests/settings/window/sample_windows.h"
-#include "tests/settings/window/saved_block.h"
 #include "tests/settings/window/window_rig.h"
 #include "tests/settings/window/window_view.h"
 
@@ -38,18 +35,13 @@ namespace tarnel {
 namespace {
 
 using testing::Chooses;
+using testing::ExpectNotSaved;
+using testing::GreyedAsNotHeld;
 using testing::InterfaceItems;
 using testing::ItemOf;
 using testing::NeutralPage;
 using testing::PagesOf;
 using testing::SampleCase;
-using testing::SavedBlock;
-
-// "Not held by the scanner: shown only."
-constexpr int kNotHeldNote = 19954;
-
-// The sample values of a binding tried: its page's first four.
-constexpr int kShifts = 4;
 
 class TrueGreying : public ::testing::TestWithParam<SampleCase> {
  protected:
@@ -61,29 +53,6 @@ class TrueGreying : public ::testing::TestWithParam<SampleCase> {
     if (!item) return false;
     w.Tree()->setCurrentItem(item);
     return w.CurrentPageIndex() == page;
-  }
-
-  // The controls of the page shown greyed with the not-held note, other
-  // than radios greyed for a value the block cannot tell.
-  std::vector<int> GreyedForFields(CPrjTarnelDlg& w, FramePage& page) {
-    const QString note = QString::fromStdString(LoadResString(kNotHeldNote));
-    std::set<int> choiceGreyed;
-    HeldFieldsProbe& probe = w.HeldProbe(w.CurrentSettings());
-    for (const BindingPtr& b : page.Declaration().bindings) {
-      const std::vector<FieldChoice> choices = b->Choices();
-      if (choices.empty() || std::any_of(choices.begin(), choices.end(),
-                                         [&](const auto& c) { return probe.HoldsChoice(c); }))
-        continue;
-      for (int id : b->Controls()) choiceGreyed.insert(id);
-    }
-    std::vector<int> out;
-    for (const ControlDecl& c : page.Declaration().controls) {
-      const QWidget* control = page.Control(c.id);
-      if (control && control->isVisibleTo(&page) && !control->isEnabled() &&
-          control->toolTip() == note && !choiceGreyed.count(c.id))
-        out.push_back(c.id);
-    }
-    return out;
   }
 
   // The controls the page shows whose settings the block does not hold, as
@@ -116,45 +85,6 @@ class TrueGreying : public ::testing::TestWithParam<SampleCase> {
     return out;
   }
 
-  // Each binding that stores the control, varied from the record as the
-  // window holds it; what a variation changes in the saved block. The
-  // bindings varied.
-  int ExpectNotSaved(CPrjTarnelDlg& w, FramePage& page, int control, const std::string& where) {
-    const auto state = std::make_unique<SETTINGS>(w.CurrentSettings());
-    const std::vector<uint8_t> saved = SavedBlock(w, *state);
-    auto varied = std::make_unique<SETTINGS>();
-    int bindings = 0;
-    for (const BindingPtr& b : page.Declaration().bindings) {
-      const std::vector<int> ids = b->Controls();
-      const std::vector<FieldRef> fields = b->Fields();
-      if (fields.empty() || std::find(ids.begin(), ids.end(), control) == ids.end()) continue;
-      ++bindings;
-      const auto vary = [&](auto change, const std::string& how) {
-        *varied = *state;
-        change(*varied);
-        BringFollowersIntoStep(w.Pages().pages, *varied);
-        const std::vector<uint8_t> block = SavedBlock(w, *varied);
-        if (block == saved) return true;
-        const size_t at =
-            std::mismatch(block.begin(), block.end(), saved.begin()).first - block.begin();
-        ADD_FAILURE() << GetParam().model << ", " << where << ": control " << control
-                      << " is greyed as not held, but " << how << " changes byte "
-                      << at % (saved.size() / 2) << " of the saved block";
-        return false;
-      };
-      bool true_ = true;
-      for (int shift = 0; shift < kShifts && true_; ++shift)
-        true_ = vary([&](SETTINGS& r) { b->Sample(r, shift); },
-                     "the page's sample value " + std::to_string(shift));
-      for (FieldRef f : fields)
-        for (int flip : {1, 2, 4})
-          if (true_)
-            true_ = vary([&](SETTINGS& r) { f.set(r, f.get(r) ^ flip); },
-                         "its field's bit " + std::to_string(flip));
-    }
-    return bindings;
-  }
-
   testing::WindowRig rig;
   std::optional<testing::SampleWindow> sample_;
 };
@@ -184,7 +114,7 @@ TEST_P(TrueGreying, AGreyedControlsChangeIsNotSaved) {
       FramePage& p = *w.CurrentPage();
       const std::string where = name + "\", page " + std::to_string(page) + " \"" +
                                 ItemOf(w, page)->text(0).toStdString() + "\"";
-      const std::vector<int> greyed = GreyedForFields(w, p);
+      const std::vector<int> greyed = GreyedAsNotHeld(w, p, w.CurrentSettings());
       for (int control : NotHeldShown(w, p)) {
         ++notHeld;
         EXPECT_TRUE(std::count(greyed.begin(), greyed.end(), control))
@@ -193,7 +123,7 @@ TEST_P(TrueGreying, AGreyedControlsChangeIsNotSaved) {
       }
       for (int control : greyed) {
         ++varied;
-        EXPECT_GT(ExpectNotSaved(w, p, control, where), 0)
+        EXPECT_GT(ExpectNotSaved(w, p, control, w.CurrentSettings(), model + ", " + where), 0)
             << model << ", " << where << ": control " << control
             << " is greyed as not held, but no binding with fields stores it: nothing varied";
       }

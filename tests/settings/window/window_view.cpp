@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "settings/pages/adapter/adapter_host_pages.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/framework/flex_grid_ctrl.h"
 #include "settings/pages/page_set.h"
@@ -236,6 +237,20 @@ std::vector<int> InterfaceItems(CPrjTarnelDlg& w) {
     if (Chooses(w, page)) items.push_back(page);
   if (items.empty()) items.push_back(NeutralPage(w, 0));
   return items;
+}
+
+std::vector<int> ItemsChoosing(CPrjTarnelDlg& w, const std::vector<int>& items, int start) {
+  const auto adapterItem = [&](int page) {
+    return AdapterHostOfPage(w.Pages().IdAt(page)).has_value();
+  };
+  std::vector<int> choosing;
+  for (int item : items)
+    if (adapterItem(item) != adapterItem(start)) {
+      choosing.push_back(item);
+      break;
+    }
+  choosing.push_back(start);
+  return choosing;
 }
 
 std::vector<std::string> PagesWithoutAChoice(CPrjTarnelDlg& w, int* looked) {

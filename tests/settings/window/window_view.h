@@ -65,6 +65,10 @@ int NeutralPage(CPrjTarnelDlg& w, int page);
 // The pages whose showing chooses an interface, in tree order; a tree without
 // one gives its first neutral page, so a walk over them has one round.
 std::vector<int> InterfaceItems(CPrjTarnelDlg& w);
+// The interface items shown to make `start` the chosen one: the first of
+// `items` of the other kind (the reader's or the adapter's) first, so that
+// both choices are made again when they are chosen again.
+std::vector<int> ItemsChoosing(CPrjTarnelDlg& w, const std::vector<int>& items, int start);
 
 // Every page of the tree shown in turn, as a user walks it, with what
 // WithoutAChoice finds on each (and, in `looked`, how many controls it

@@ -224,6 +224,14 @@ TEST(FamilyBCodecCases, OneTable) {
        },
        [](Image& i) { i[39] = 0x03; }, kDirWrite,
        [](const Image& i, const SETTINGS&) { return (i[39] & 0x03) == 0x01; }},
+      {"the USB keyboard flag reads back beside the special USB type", 65,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 0;
+         s.Serial.availBluetoothSspHid = 0;  // a USB model: the flag is read
+         s.Bluetooth.profile = 0;
+       },
+       [](Image& i) { i[117] = 0x41; }, kDirRead,
+       [](const Image&, const SETTINGS& s) { return s.Bluetooth.profile == 1; }},
       {"Bluetooth image read: keep the link, iPhone, HID", 65,
        [](SETTINGS& s) {
          s.Head.interfaceType = 2;
