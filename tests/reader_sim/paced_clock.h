@@ -22,28 +22,30 @@ class PacedClock : public plat::IClock {
   explicit PacedClock(const SimReader& device, std::function<size_t()> bytesSent = {})
       : behind_([&device, sent = std::move(bytesSent)] {
           return (sent && device.BytesTaken() < sent()) || device.Behind();
-        }) {}
+        }),
+        taken_([&device] { return device.BytesTaken(); }) {}
   // `behind` tells that the device has not yet read or answered what came
   // to it (a device in another process).
   explicit PacedClock(std::function<bool()> behind) : behind_(std::move(behind)) {}
 
   uint32_t NowMs() override {
-    // A device that never reads (cut line, stopped thread) still lets time
-    // run: it holds the time only once, for at most 5 s, until it catches
-    // up again.
+    // A device that never reads (cut line, stalled or stopped thread) still
+    // lets time run: it holds the time once, for at most 5 s, and holds it
+    // again once it has caught up or taken bytes since (it is back at work,
+    // however busy the machine keeps it).
+    if (!holding_ && (!Behind() || Taken() != takenAtGiveUp_)) holding_ = true;
     if (holding_) {
       const auto waitStart = Steady::now();
       const auto giveUp = waitStart + std::chrono::seconds(5);
       while (Behind()) {
         if (Steady::now() >= giveUp) {
           holding_ = false;
+          takenAtGiveUp_ = Taken();
           break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
       held_ += Steady::now() - waitStart;
-    } else if (!Behind()) {
-      holding_ = true;
     }
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start_ - held_)
@@ -53,10 +55,13 @@ class PacedClock : public plat::IClock {
  private:
   using Steady = std::chrono::steady_clock;
   bool Behind() const { return behind_(); }
+  size_t Taken() const { return taken_ ? taken_() : 0; }
   std::function<bool()> behind_;
+  std::function<size_t()> taken_;  // bytes the device has read so far, when known
   const Steady::time_point start_ = Steady::now();
   Steady::duration held_{};
   bool holding_ = true;
+  size_t takenAtGiveUp_ = 0;
 };
 
 // A test clock that moves on by a fixed step at each reading, so that waits
@@ -71,19 +76,22 @@ class PacedStepClock : public plat::IClock {
       : device_(&device), step_(stepMs), inFlight_(std::move(inFlight)) {}
 
   uint32_t NowMs() override {
-    // A device that stays behind (cut line, stopped thread) holds the clock
-    // only once, for at most the hold limit, until it catches up again.
+    // A device that stays behind (cut line, stalled or stopped thread) holds
+    // the clock once, for at most the hold limit, and holds it again once it
+    // has caught up or taken bytes since: a reading that comes while it is
+    // behind, as every reading may on a loaded machine, does not keep the
+    // clock running on.
+    if (!holding_ && (!Behind() || Taken() != takenAtGiveUp_)) holding_ = true;
     if (holding_) {
       const auto giveUp = Steady::now() + holdLimit_;
       while (Behind()) {
         if (Steady::now() >= giveUp) {
           holding_ = false;
+          takenAtGiveUp_ = Taken();
           break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
-    } else if (!Behind()) {
-      holding_ = true;
     }
     return now_ += step_;
   }
@@ -99,12 +107,14 @@ class PacedStepClock : public plat::IClock {
  private:
   using Steady = std::chrono::steady_clock;
   bool Behind() const { return device_.load()->Behind() || (inFlight_ && inFlight_()); }
+  size_t Taken() const { return device_.load()->BytesTaken(); }
   std::atomic<const SimReader*> device_;
   uint32_t step_;
   std::function<bool()> inFlight_;
   std::chrono::milliseconds holdLimit_{2000};
   std::atomic<uint32_t> now_ = 0;
   bool holding_ = true;
+  size_t takenAtGiveUp_ = 0;
 };
 
 }  // namespace sim
