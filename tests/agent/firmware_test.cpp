@@ -171,10 +171,12 @@ RelayRun RunNoCheck(const BootScript& script, int interfaceKind, const std::stri
   rig.agent->State().interfaceKind = interfaceKind;
   SetRewriteName(rig.agent->State(), rewriteName.c_str());
   const std::string file = WriteFirmware(rig.folder.Path(), "QX50R  ", body);
-  ScriptedBoot boot(rig.relay.PeerPath(), rig.folder.Path(), script);
+  ScriptedBoot boot(rig.relay, rig.folder.Path(), script);
+  rig.peerBusy = [&boot] { return boot.Busy(); };
   RelayRun run;
   run.result = rig.agent->UpdateScannerFirmwareNoCheck(file);
   boot.Join();
+  rig.peerBusy = nullptr;
   run.command = boot.command;
   run.received = boot.received;
   run.rxExit = boot.rxExit;
@@ -212,12 +214,15 @@ TEST(BootProgram, RamErrorStillTransfers) {
   EXPECT_EQ(run.rxExit, 0);
 }
 
+// Also from a boot program that answers later than the agent's waits, as on
+// a loaded machine: the agent's clock follows it.
 TEST(BootProgram, WriteNgAndMachineVersionError) {
   BootScript ng;
   ng.result = "SYSTEM PROGRAM WRITE NG\r";
   EXPECT_EQ(RunNoCheck(ng, 0, "QX50RW").result, 1024 + 5);
   BootScript refused;
   refused.refuseFile = true;
+  refused.answerDelayMs = 2500;  // the agent waits 2,000 ms for "OK"
   EXPECT_EQ(RunNoCheck(refused, 0, "QX50RW").result, 1024 + 7);
 }
 

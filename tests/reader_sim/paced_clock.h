@@ -25,8 +25,10 @@ class PacedClock : public plat::IClock {
         }),
         taken_([&device] { return device.BytesTaken(); }) {}
   // `behind` tells that the device has not yet read or answered what came
-  // to it (a device in another process).
-  explicit PacedClock(std::function<bool()> behind) : behind_(std::move(behind)) {}
+  // to it (a device in another process); `moved`, when given, counts what
+  // it has read or written so far.
+  explicit PacedClock(std::function<bool()> behind, std::function<size_t()> moved = {})
+      : behind_(std::move(behind)), taken_(std::move(moved)) {}
 
   uint32_t NowMs() override {
     // A device that never reads (cut line, stalled or stopped thread) still
@@ -57,7 +59,7 @@ class PacedClock : public plat::IClock {
   bool Behind() const { return behind_(); }
   size_t Taken() const { return taken_ ? taken_() : 0; }
   std::function<bool()> behind_;
-  std::function<size_t()> taken_;  // bytes the device has read so far, when known
+  std::function<size_t()> taken_;  // what the device has read (or moved) so far, when known
   const Steady::time_point start_ = Steady::now();
   Steady::duration held_{};
   bool holding_ = true;
