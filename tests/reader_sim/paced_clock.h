@@ -23,7 +23,8 @@ class PacedClock : public plat::IClock {
       : behind_([&device, sent = std::move(bytesSent)] {
           return (sent && device.BytesTaken() < sent()) || device.Behind();
         }),
-        taken_([&device] { return device.BytesTaken(); }) {}
+        taken_([&device] { return device.BytesTaken(); }),
+        stalled_([&device] { return device.Stalled(); }) {}
   // `behind` tells that the device has not yet read or answered what came
   // to it (a device in another process); `moved`, when given, counts what
   // it has read or written so far.
@@ -31,16 +32,20 @@ class PacedClock : public plat::IClock {
       : behind_(std::move(behind)), taken_(std::move(moved)) {}
 
   uint32_t NowMs() override {
-    // A device that never reads (cut line, stalled or stopped thread) still
-    // lets time run: it holds the time once, for at most 5 s, and holds it
-    // again once it has caught up or taken bytes since (it is back at work,
-    // however busy the machine keeps it).
+    // A device that never reads (a stalled thread, a peer that is gone)
+    // still lets time run: it holds the time once, for at most 5 s, and
+    // holds it again once it has caught up or taken bytes since (it is back
+    // at work). A device known not to be stalled is only kept off the
+    // processor: it holds the time until it catches up, and the limit only
+    // stops a hung test.
     if (!holding_ && (!Behind() || Taken() != takenAtGiveUp_)) holding_ = true;
     if (holding_) {
       const auto waitStart = Steady::now();
-      const auto giveUp = waitStart + std::chrono::seconds(5);
       while (Behind()) {
-        if (Steady::now() >= giveUp) {
+        const bool known = stalled_ != nullptr;
+        const auto limit = known && !stalled_() ? std::chrono::milliseconds(kDeviceWaitMs)
+                                                : std::chrono::milliseconds(5000);
+        if (Steady::now() >= waitStart + limit) {
           holding_ = false;
           takenAtGiveUp_ = Taken();
           break;
@@ -60,6 +65,7 @@ class PacedClock : public plat::IClock {
   size_t Taken() const { return taken_ ? taken_() : 0; }
   std::function<bool()> behind_;
   std::function<size_t()> taken_;  // what the device has read (or moved) so far, when known
+  std::function<bool()> stalled_;  // whether it is stalled on purpose, when known
   const Steady::time_point start_ = Steady::now();
   Steady::duration held_{};
   bool holding_ = true;
@@ -78,16 +84,20 @@ class PacedStepClock : public plat::IClock {
       : device_(&device), step_(stepMs), inFlight_(std::move(inFlight)) {}
 
   uint32_t NowMs() override {
-    // A device that stays behind (cut line, stalled or stopped thread) holds
-    // the clock once, for at most the hold limit, and holds it again once it
-    // has caught up or taken bytes since: a reading that comes while it is
-    // behind, as every reading may on a loaded machine, does not keep the
-    // clock running on.
+    // A device stalled on purpose holds the clock once, for at most the hold
+    // limit, and holds it again once it has caught up or taken bytes since:
+    // a reading that comes while it is behind, as every reading may on a
+    // loaded machine, does not keep the clock running on. A device that is
+    // not stalled is only kept off the processor (or its bytes are on their
+    // way): it holds the clock until it catches up, and the limit only stops
+    // a hung test.
     if (!holding_ && (!Behind() || Taken() != takenAtGiveUp_)) holding_ = true;
     if (holding_) {
-      const auto giveUp = Steady::now() + holdLimit_;
+      const auto holdStart = Steady::now();
       while (Behind()) {
-        if (Steady::now() >= giveUp) {
+        const auto limit =
+            device_.load()->Stalled() ? holdLimit_ : std::chrono::milliseconds(kDeviceWaitMs);
+        if (Steady::now() >= holdStart + limit) {
           holding_ = false;
           takenAtGiveUp_ = Taken();
           break;
@@ -103,7 +113,7 @@ class PacedStepClock : public plat::IClock {
   // The device the tool now talks to (one that came back on a new line).
   void Follow(const SimReader& device) { device_ = &device; }
   void SetStep(uint32_t stepMs) { step_ = stepMs; }
-  // How long one hold may last (2 s unless set).
+  // How long one hold for a stalled device may last (2 s unless set).
   void SetHoldLimit(std::chrono::milliseconds limit) { holdLimit_ = limit; }
 
  private:
