@@ -81,7 +81,10 @@ TEST(FirmwareHeader, OnlyRegularFilesAreOpened) {
     return rig.agent->GetModelInfoFromSyq(fifo, model, version) || MatchFirmwareModel(fifo, "QX") ||
            MatchFirmwareModelSix(fifo, "QX");
   });
-  const bool ended = header.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  // The bound only ends a hung test: a call that does not block may still
+  // be kept off the processor for seconds on a loaded machine.
+  const bool ended = header.wait_for(std::chrono::milliseconds(sim::kDeviceWaitMs)) ==
+                     std::future_status::ready;
   // A blocked open is released by a writer that goes at once.
   for (int i = 0; !ended && i < 3; ++i) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
   EXPECT_TRUE(ended);
