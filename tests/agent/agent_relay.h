@@ -37,15 +37,18 @@ class AgentOnRelay {
 
   tarnel::testing::TempFolder folder;
   sim::PacedRelay relay;
-  // Set by a test whose peer can say it owes an answer (a scripted device).
+  // Set by a test whose peer can say it owes an answer and that it still
+  // runs (a scripted device); a peer that cannot (lrzsz) may be gone.
   std::function<bool()> peerBusy;
+  std::function<bool()> peerRuns;
   // A busy peer holds the clock only while the agent has read all it got.
   sim::PacedClock clock{
       [this] {
         return relay.ToPeerPending() || relay.ToSidePending() ||
                (peerBusy && peerBusy() && relay.WaitingAtSide() == 0);
       },
-      [this] { return static_cast<size_t>(relay.BytesToPeer() + relay.BytesToSide()); }};
+      [this] { return static_cast<size_t>(relay.BytesToPeer() + relay.BytesToSide()); },
+      [this] { return !peerRuns || !peerRuns(); }};
   bool started = false;
   std::unique_ptr<Agent> agent;
 };

@@ -83,8 +83,8 @@ TEST(FirmwareHeader, OnlyRegularFilesAreOpened) {
   });
   // The bound only ends a hung test: a call that does not block may still
   // be kept off the processor for seconds on a loaded machine.
-  const bool ended = header.wait_for(std::chrono::milliseconds(sim::kDeviceWaitMs)) ==
-                     std::future_status::ready;
+  const bool ended =
+      header.wait_for(std::chrono::milliseconds(sim::kDeviceWaitMs)) == std::future_status::ready;
   // A blocked open is released by a writer that goes at once.
   for (int i = 0; !ended && i < 3; ++i) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
   EXPECT_TRUE(ended);
@@ -176,10 +176,12 @@ RelayRun RunNoCheck(const BootScript& script, int interfaceKind, const std::stri
   const std::string file = WriteFirmware(rig.folder.Path(), "QX50R  ", body);
   ScriptedBoot boot(rig.relay, rig.folder.Path(), script);
   rig.peerBusy = [&boot] { return boot.Busy(); };
+  rig.peerRuns = [&boot] { return boot.Runs(); };
   RelayRun run;
   run.result = rig.agent->UpdateScannerFirmwareNoCheck(file);
   boot.Join();
   rig.peerBusy = nullptr;
+  rig.peerRuns = nullptr;
   run.command = boot.command;
   run.received = boot.received;
   run.rxExit = boot.rxExit;

@@ -47,7 +47,10 @@ struct BusyRead {
 
 ScriptedBoot::ScriptedBoot(const sim::PacedRelay& relay, std::string folder, BootScript script)
     : relay_(relay), folder_(std::move(folder)), script_(std::move(script)) {
-  thread_ = std::thread([this] { Run(); });
+  thread_ = std::thread([this] {
+    Run();
+    runs_ = false;
+  });
 }
 
 ScriptedBoot::~ScriptedBoot() { Join(); }

@@ -35,6 +35,8 @@ class ScriptedBoot {
   // True while the boot program (or rx behind it) has taken bytes it has not
   // yet answered: a clock that follows it stands still meanwhile.
   bool Busy() const;
+  // True until it has closed its end of the line.
+  bool Runs() const { return runs_; }
 
   std::string command;   // everything before "OK", the command included
   std::string received;  // what rx wrote
@@ -51,6 +53,7 @@ class ScriptedBoot {
   std::atomic<bool> busy_{false};       // handling bytes it read
   std::atomic<bool> answering_{false};  // owes the tool an answer it has not sent
   std::atomic<int> rxInput_{-1};        // rx's terminal while rx runs
+  std::atomic<bool> runs_{true};
   std::thread thread_;
 };
 

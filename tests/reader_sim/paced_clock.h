@@ -24,27 +24,31 @@ class PacedClock : public plat::IClock {
           return (sent && device.BytesTaken() < sent()) || device.Behind();
         }),
         taken_([&device] { return device.BytesTaken(); }),
-        stalled_([&device] { return device.Stalled(); }) {}
+        mayNotCatchUp_([&device] { return device.Stalled(); }) {}
   // `behind` tells that the device has not yet read or answered what came
   // to it (a device in another process); `moved`, when given, counts what
-  // it has read or written so far.
-  explicit PacedClock(std::function<bool()> behind, std::function<size_t()> moved = {})
-      : behind_(std::move(behind)), taken_(std::move(moved)) {}
+  // it has read or written so far; `mayNotCatchUp`, when given, tells
+  // whether the device may never catch up (it is gone or stalled on purpose).
+  explicit PacedClock(std::function<bool()> behind, std::function<size_t()> moved = {},
+                      std::function<bool()> mayNotCatchUp = {})
+      : behind_(std::move(behind)),
+        taken_(std::move(moved)),
+        mayNotCatchUp_(std::move(mayNotCatchUp)) {}
 
   uint32_t NowMs() override {
-    // A device that never reads (a stalled thread, a peer that is gone)
-    // still lets time run: it holds the time once, for at most 5 s, and
-    // holds it again once it has caught up or taken bytes since (it is back
-    // at work). A device known not to be stalled is only kept off the
+    // A device that may never catch up (a stalled thread, a peer that is
+    // gone) still lets time run: it holds the time once, for at most 5 s,
+    // and holds it again once it has caught up or taken bytes since (it is
+    // back at work). A device known to be at work is only kept off the
     // processor: it holds the time until it catches up, and the limit only
     // stops a hung test.
     if (!holding_ && (!Behind() || Taken() != takenAtGiveUp_)) holding_ = true;
     if (holding_) {
       const auto waitStart = Steady::now();
       while (Behind()) {
-        const bool known = stalled_ != nullptr;
-        const auto limit = known && !stalled_() ? std::chrono::milliseconds(kDeviceWaitMs)
-                                                : std::chrono::milliseconds(5000);
+        const bool atWork = mayNotCatchUp_ && !mayNotCatchUp_();
+        const auto limit =
+            atWork ? std::chrono::milliseconds(kDeviceWaitMs) : std::chrono::milliseconds(5000);
         if (Steady::now() >= waitStart + limit) {
           holding_ = false;
           takenAtGiveUp_ = Taken();
@@ -65,7 +69,7 @@ class PacedClock : public plat::IClock {
   size_t Taken() const { return taken_ ? taken_() : 0; }
   std::function<bool()> behind_;
   std::function<size_t()> taken_;  // what the device has read (or moved) so far, when known
-  std::function<bool()> stalled_;  // whether it is stalled on purpose, when known
+  std::function<bool()> mayNotCatchUp_;
   const Steady::time_point start_ = Steady::now();
   Steady::duration held_{};
   bool holding_ = true;
