@@ -132,9 +132,14 @@ function(quorell_add_gtest name)
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()
+  # CTest lists every program's tests before a run; one listing that runs out
+  # of its limit leaves the whole run without tests. Listing starts no
+  # application (see tests/support/gtest_qt_main.cpp) and takes a fraction
+  # of a second: the limit only stops a program that hangs.
   gtest_discover_tests(
     ${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 300
     WORKING_DIRECTORY ${QUORELL_BIN_DIR}
     PROPERTIES ${properties})
 endfunction()

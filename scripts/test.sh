@@ -10,7 +10,10 @@ build=${QUORELL_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
 "$root/scripts/fuzz.sh"
 status=0
-ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --label-exclude "^soak$" || status=$?
+# A step that ran no test fails (a label lost or a listing gone wrong).
+ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --no-tests=error \
+  --label-exclude "^soak$" || status=$?
 # The soak's families side by side, as it loads the machine for them.
-ctest --test-dir "$build" -j3 --output-on-failure --label-regex "^soak$" || status=$?
+ctest --test-dir "$build" -j3 --output-on-failure --no-tests=error --label-regex "^soak$" ||
+  status=$?
 exit "$status"

@@ -88,7 +88,10 @@ TEST_F(AgentLinkTest, BurstBeyondOneReadNeverOverrunsTheCarryOver) {
   std::thread writer([&] { peer.SendNow(burst); });
   std::vector<uint8_t> buffer(8500);
   size_t total = 0;
-  for (int i = 0; i < 10000 && total < burst.size(); ++i) {
+  // Until the whole burst is in; the bound only stops a hung test.
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(sim::kDeviceWaitMs);
+  for (int i = 0; total < burst.size() && std::chrono::steady_clock::now() < deadline; ++i) {
     int got = 0;
     ASSERT_TRUE(link.Read(buffer.data(), i % 2 ? 1 : 8500, &got));
     EXPECT_LE(link.CarryCount(), tarnel::CSerialComm::kCarryBufferBytes);

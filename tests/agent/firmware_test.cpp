@@ -81,7 +81,10 @@ TEST(FirmwareHeader, OnlyRegularFilesAreOpened) {
     return rig.agent->GetModelInfoFromSyq(fifo, model, version) || MatchFirmwareModel(fifo, "QX") ||
            MatchFirmwareModelSix(fifo, "QX");
   });
-  const bool ended = header.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  // The bound only ends a hung test: a call that does not block may still
+  // be kept off the processor for seconds on a loaded machine.
+  const bool ended =
+      header.wait_for(std::chrono::milliseconds(sim::kDeviceWaitMs)) == std::future_status::ready;
   // A blocked open is released by a writer that goes at once.
   for (int i = 0; !ended && i < 3; ++i) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
   EXPECT_TRUE(ended);
@@ -171,10 +174,14 @@ RelayRun RunNoCheck(const BootScript& script, int interfaceKind, const std::stri
   rig.agent->State().interfaceKind = interfaceKind;
   SetRewriteName(rig.agent->State(), rewriteName.c_str());
   const std::string file = WriteFirmware(rig.folder.Path(), "QX50R  ", body);
-  ScriptedBoot boot(rig.relay.PeerPath(), rig.folder.Path(), script);
+  ScriptedBoot boot(rig.relay, rig.folder.Path(), script);
+  rig.peerBusy = [&boot] { return boot.Busy(); };
+  rig.peerRuns = [&boot] { return boot.Runs(); };
   RelayRun run;
   run.result = rig.agent->UpdateScannerFirmwareNoCheck(file);
   boot.Join();
+  rig.peerBusy = nullptr;
+  rig.peerRuns = nullptr;
   run.command = boot.command;
   run.received = boot.received;
   run.rxExit = boot.rxExit;
@@ -212,12 +219,15 @@ TEST(BootProgram, RamErrorStillTransfers) {
   EXPECT_EQ(run.rxExit, 0);
 }
 
+// Also from a boot program that answers later than the agent's waits, as on
+// a loaded machine: the agent's clock follows it.
 TEST(BootProgram, WriteNgAndMachineVersionError) {
   BootScript ng;
   ng.result = "SYSTEM PROGRAM WRITE NG\r";
   EXPECT_EQ(RunNoCheck(ng, 0, "QX50RW").result, 1024 + 5);
   BootScript refused;
   refused.refuseFile = true;
+  refused.answerDelayMs = 2500;  // the agent waits 2,000 ms for "OK"
   EXPECT_EQ(RunNoCheck(refused, 0, "QX50RW").result, 1024 + 7);
 }
 

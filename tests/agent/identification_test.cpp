@@ -156,7 +156,7 @@ bool LastFrameIs(AgentOnPty& pty, const std::string& text) {
         return pty.Device(
             [&](sim::ReaderDevice& d) { return !d.frames.empty() && d.frames.back() == text; });
       },
-      2000);
+      sim::kDeviceWaitMs);
 }
 
 TEST(CradleInfo, IdentifiesTheCradleAndReleasesIt) {

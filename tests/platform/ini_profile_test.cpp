@@ -237,7 +237,9 @@ TEST(Files, AtomicWriteGoesThroughSymbolicLinks) {
     std::string back;
     ASSERT_TRUE(plat::ReadWholeFile(file, back));
     EXPECT_EQ(back, "new");
-    if (c.existing) EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0640));
+    if (c.existing) {
+      EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0640));
+    }
   }
   // No temporary left in either folder.
   for (const char* folder : {"/links", "/files"})

@@ -26,6 +26,15 @@ class PacedRelay {
   const std::string& PeerPath() const { return b_.SlavePath(); }  // the peer's terminal
   uint64_t BytesToPeer() const { return toPeer_; }
   uint64_t BytesToSide() const { return toSide_; }
+  // Bytes the tool wrote that the peer has not read yet (on the line, in
+  // the relay, or waiting at the peer's terminal).
+  bool ToPeerPending() const;
+  // Bytes the peer wrote that have not reached the tool's side yet.
+  bool ToSidePending() const;
+  // Bytes at the tool's side that the tool has not read yet.
+  int WaitingAtSide() const;
+  // True while a tool holds its side (its link opens the port exclusively).
+  bool SideHeld() const;
 
  private:
   void Run();
@@ -33,6 +42,8 @@ class PacedRelay {
   uint32_t rate_, latencyMs_;
   std::atomic<bool> running_{false};
   std::atomic<uint64_t> toPeer_{0}, toSide_{0};
+  std::atomic<size_t> queuedToPeer_{0}, queuedToSide_{0};
+  std::atomic<bool> movingToPeer_{false}, movingToSide_{false};
   std::thread thread_;
 };
 

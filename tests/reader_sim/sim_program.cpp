@@ -19,8 +19,9 @@ extern char** environ;
 namespace sim {
 
 namespace {
-// A loaded machine may take a while to start a program.
-constexpr int kStartLimitMs = 10000;
+// A loaded machine may take a while to start a program: the limit only
+// stops a program that never starts (as long as a device's wait).
+constexpr int kStartLimitMs = 30000;
 constexpr int kStopLimitMs = 5000;
 
 // The probe's descriptor in the program.

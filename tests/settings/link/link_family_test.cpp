@@ -103,7 +103,7 @@ TEST_F(LinkFamilyTest, FamilyBReadAndSendShareTheKeptDescriptorUntilDisconnect) 
       for (size_t at = r.find("ID\r"); at != std::string::npos; at = r.find("ID\r", at + 1)) ++n;
       return n == command + 1;
     };
-    EXPECT_TRUE(Eventually(sent, 10000));
+    EXPECT_TRUE(Eventually(sent));
     reader.SendNow("OK");
     testing::SettleQueued(link, 2);
     uint8_t buffer[8];
@@ -216,7 +216,7 @@ TEST_F(LinkFamilyTest, EndOfTransmissionTriesWaitTheFamilysBlockWait) {
     const uint32_t spent = clock.NowMs() - start;
     EXPECT_GT(spent, 5 * c.tryMs + 1000);
     EXPECT_LT(spent, 5 * c.tryMs + 1000 + 20 * kStep);
-    ASSERT_TRUE(Eventually([&] { return reader.Received().size() >= before.size() + 10; }, 20000));
+    ASSERT_TRUE(Eventually([&] { return reader.Received().size() >= before.size() + 10; }));
     EXPECT_EQ(reader.Received().substr(before.size()),
               std::string(5, '\x04') + std::string(5, '\x18'));
     ASSERT_TRUE(comm.Close());

@@ -433,12 +433,14 @@ TEST_F(CommLogTest, LogIsRotatedAtItsSizeLimit) {
   EXPECT_TRUE(std::filesystem::exists(folder + "/Comm.log.1"));
 }
 
-// Runs `call` on its own thread for at most a few seconds. A call stuck on
-// the FIFO at `fifo` is set free by opening the FIFO for reading, so that a
-// failing test still ends.
+// Runs `call` on its own thread until it ends; a call still stuck on the
+// FIFO at `fifo` after the bound (which only ends a hung test, as a loaded
+// machine may keep a call that does not block off the processor for
+// seconds) is set free by opening the FIFO for reading.
 bool FinishesInTime(const std::function<bool()>& call, const std::string& fifo) {
   auto result = std::async(std::launch::async, call);
-  if (result.wait_for(std::chrono::seconds(3)) == std::future_status::ready) return result.get();
+  if (result.wait_for(std::chrono::milliseconds(sim::kDeviceWaitMs)) == std::future_status::ready)
+    return result.get();
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   result.wait();
   if (reader >= 0) ::close(reader);

@@ -1,6 +1,8 @@
 // XMODEM-1K against lrzsz, the reference implementation: our sender to
 // `rx -c`, `sx -k` to our receiver. lrzsz flushes its input right after it
-// answers, so both run behind a paced relay, as on a real line.
+// answers, so both run behind a paced relay, as on a real line. Our side's
+// clock stands still while lrzsz has not read what we sent and while its
+// answer is on its way.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +13,7 @@
 #include "settings/link/serial_comm.h"
 #include "settings/link/xmodem.h"
 #include "tests/reader_sim/child_process.h"
+#include "tests/reader_sim/paced_clock.h"
 #include "tests/reader_sim/paced_relay.h"
 #include "tests/settings/link/link_test_support.h"
 
@@ -34,6 +37,7 @@ class LrzszTest : public ::testing::TestWithParam<size_t> {
     folder = temp.Path();
     ASSERT_FALSE(folder.empty());
     ASSERT_TRUE(relay.Start());
+    link.SetServices(nullptr, &clock);
     link.SetInterfaceType(kInterfaceRs232c);
     ASSERT_TRUE(link.Open(relay.SidePath()));
     ASSERT_TRUE(link.Configure("115200", "8", "1", "NONE", "NONE"));
@@ -47,6 +51,9 @@ class LrzszTest : public ::testing::TestWithParam<size_t> {
   testing::TempFolder temp;
   std::string folder;
   sim::PacedRelay relay{kRelayBytesPerSecond, kRelayLatencyMs};
+  sim::PacedClock clock{
+      [this] { return relay.ToPeerPending() || relay.ToSidePending(); },
+      [this] { return static_cast<size_t>(relay.BytesToPeer() + relay.BytesToSide()); }};
   CSerialComm link;
   std::string data;
 };

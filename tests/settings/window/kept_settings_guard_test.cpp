@@ -1090,8 +1090,9 @@ class KeptSettingsGuard : public ::testing::TestWithParam<testing::SamplePart> {
     std::cout << Case() << ": " << seconds << " s, " << rounds_ << " rounds in all, "
               << changedControls_.size() << " controls changed\n";
     // A round that changed nothing compares equal views and proves nothing.
-    if (!HasFatalFailure())
+    if (!HasFatalFailure()) {
       EXPECT_FALSE(changedControls_.empty()) << Case() << ": no control was changed";
+    }
     if (std::getenv("GUARD_TRACE"))
       for (const auto& key : seenControls_)
         if (!changedControls_.count(key))

@@ -40,6 +40,7 @@
 #include "tests/settings/link/protocol/pty_reader.h"
 #include "tests/settings/window/docx_support.h"
 #include "tests/settings/window/window_rig.h"
+#include "tests/support/library_clock.h"
 
 namespace tarnel {
 namespace {
@@ -154,9 +155,12 @@ TEST_F(TransferTest, ReaderOfAnotherFamilyHandsItsRowToTheCaller) {
   EXPECT_TRUE(rig.messages.shown.empty());
 }
 
-// The same road through the library as the launcher loads it.
+// The same road through the library as the launcher loads it, with a reader
+// that answers later than any of the library's waits, as one a loaded
+// machine keeps off the processor: the library reads the test's paced clock.
 TEST_F(TransferTest, TheLibraryHandsAReaderOfAnotherFamilyBackToTheLauncher) {
   Identify(kRv41r);
+  reader.SlowAnswers(600);
   QTemporaryDir root;
   const QByteArray saved = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", root.path().toUtf8());
@@ -172,8 +176,11 @@ TEST_F(TransferTest, TheLibraryHandsAReaderOfAnotherFamilyBackToTheLauncher) {
   ASSERT_TRUE(library);
   auto start = library->Function<StartTarnelFn>("StartTarnelD");
   ASSERT_NE(start, nullptr);
+  testing::LibraryOnClock paced(reinterpret_cast<const void*>(start), clock);
+  ASSERT_TRUE(paced.Found());
   START_DATA record = testing::LaunchFor(folder, "NVR45U07", reader.PortPath());
   EXPECT_EQ(start(&record, 0), 1);
+  EXPECT_GT(testing::LibraryOnClock::Readings(), 0u) << "the library read the real clock";
   EXPECT_EQ(launch::Str(record.modelName), "RV41R09");
   EXPECT_EQ(launch::Str(record.model.family), "A");
   EXPECT_EQ(launch::Str(record.port), reader.PortPath());

@@ -672,8 +672,9 @@ const EdgeCase kBluetoothKeyboardForm[] = {
            const KeyboardForm f = KeyboardFormOf(back, which);
            EXPECT_EQ(f.user, form.user ? 1 : 0) << which;
            EXPECT_EQ(f.preset, form.preset) << which;
-           if (form.user)
+           if (form.user) {
              EXPECT_EQ(CountCellsBeforeEnd(f.chars, 4), static_cast<int>(std::strlen(form.user)));
+           }
          }
        }
      }},

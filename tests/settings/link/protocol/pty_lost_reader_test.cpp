@@ -147,7 +147,9 @@ TEST(LostReader, KeptPortReachesTheReaderThatCameBack) {
 // send, the tool has by then left a wake-up for every line setting on the
 // line; at the parameter read, the reader answers every request the tool
 // repeated, more than the line holds, while the tool's port is closed. It
-// is not lost: the next commands find it.
+// is not lost: the next commands find it, also when its first answers in
+// them come late, as on a loaded machine (the paced clock waits for it
+// again once it is back at work).
 TEST(LostReader, ReaderThatAnsweredTooLateIsFoundByTheNextCommands) {
   struct Stall {
     const char* where;
@@ -172,7 +174,9 @@ TEST(LostReader, ReaderThatAnsweredTooLateIsFoundByTheNextCommands) {
       EXPECT_TRUE(rig.reader.Stalled());
       EXPECT_FALSE(rig.comm.IsPortOpen());
       rig.reader.Stall(false);
-      rig.reader.WaitFor([&] { return rig.LineQuiet(); }, kDeviceWaitMs);
+      ASSERT_TRUE(rig.reader.WaitFor([&] { return rig.LineQuiet(); }, kDeviceWaitMs))
+          << "the reader never answered what it had taken before the stall";
+      rig.reader.SlowAnswers(300, 3);
       rig.messages.shown.clear();
       EXPECT_TRUE(rig.Send()) << rig.Texts();
       EXPECT_TRUE(rig.Read(image)) << rig.Texts();

@@ -47,8 +47,10 @@ void PtyReader::OnBytes(std::string_view bytes) {
     order = std::unique_lock<std::mutex>(outputOrder_);
   }
   while (Stalled() && Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (const int delay = answerDelayMs_; delay > 0 && !out.empty())
+  if (const int delay = answerDelayMs_; delay > 0 && !out.empty() && slowAnswersLeft_ != 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    if (slowAnswersLeft_ > 0) --slowAnswersLeft_;
+  }
   for (const auto& chunk : out) Write(chunk);
   if (cut) CutLine();
 }

@@ -27,8 +27,12 @@ class PtyReader : public SimReader {
   }
   void StopDevice();
   // The reader's answers leave this late after their command, as from a
-  // machine too busy to write them at once.
-  void SlowAnswers(int ms) { answerDelayMs_ = ms; }
+  // machine too busy to write them at once; only the next `count` answers
+  // when a count is given.
+  void SlowAnswers(int ms, int count = -1) {
+    slowAnswersLeft_ = count;
+    answerDelayMs_ = ms;
+  }
   // Once `when` holds after the device took bytes, it stalls before it
   // answers them, until Stall(false).
   void StallWhen(std::function<bool(const ReaderDevice&)> when) {
@@ -76,6 +80,7 @@ class PtyReader : public SimReader {
   std::atomic<bool> ticking_{false};
   std::atomic<uint64_t> ticks_{0};
   std::atomic<int> answerDelayMs_{0};
+  std::atomic<int> slowAnswersLeft_{-1};  // -1: every answer
   std::function<bool(const ReaderDevice&)> stallWhen_;
 };
 
