@@ -209,8 +209,12 @@ void ServiceBitsRow(CodecRun& run, const Row&) {
 constexpr MapPair kBtKeyboardPairs[] = {{0, 8}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 9}, {6, 0}};
 constexpr ValueMap kBtKeyboardMap{kBtKeyboardPairs, kLeave, 0};
 
+// Towards an iPhone or iPad the field holds that destination's own
+// security, whatever the user's is: there only the PIN's length, sent with
+// the user's security on, tells it, and where that is 0 (or the model has
+// no PIN) the setting stays, so a block read back gives what was sent.
 void SecurityRow(CodecRun& run, const Row&) {
-  const SETTINGS& s = run.s;
+  SETTINGS& s = run.s;
   if (run.writing()) {
     int32_t v;
     if (s.Bluetooth.connectionDevice == 2)
@@ -218,8 +222,11 @@ void SecurityRow(CodecRun& run, const Row&) {
     else
       v = s.Bluetooth.security == 1 ? 3 : 0;
     ImgPut(run, 39, 0x38, v);
+  } else if (s.Bluetooth.connectionDevice == 2) {
+    const uint8_t* length = run.at(kImagePinLengthOffset);
+    if (s.Bluetooth.availBluetoothPincode != 0 && length && *length != 0) s.Bluetooth.security = 1;
   } else {
-    run.s.Bluetooth.security = ImgGet(run, 39, 0x38) != 0 ? 1 : 0;
+    s.Bluetooth.security = ImgGet(run, 39, 0x38) != 0 ? 1 : 0;
   }
 }
 

@@ -247,6 +247,37 @@ TEST(FamilyBCodecCases, OneTable) {
          return s.Bluetooth.settingsChange == 1 && s.Bluetooth.connectionDevice == 2 &&
                 s.Bluetooth.service == 1 && s.Bluetooth.profile == 1;
        }},
+      // Towards an iPhone the security field is the destination's: the
+      // user's security comes back from the PIN's length alone.
+      {"towards an iPhone security off is written and read back off", 65,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 2;
+         s.Bluetooth.connectionDevice = 2;
+         s.Bluetooth.availBluetoothPincode = 1;
+         s.Bluetooth.security = 0;
+         std::strcpy(s.Bluetooth.pinCode, "1234");
+       },
+       none, kDirWrite,
+       [](const Image& i, const SETTINGS& s) {
+         SETTINGS back = s;
+         return ParamImageToSettings(i, back, BEnv()) && i[468] == 0 &&
+                back.Bluetooth.security == 0;
+       }},
+      {"towards an iPhone security on is read back from the PIN's length", 65,
+       [](SETTINGS& s) {
+         s.Head.interfaceType = 2;
+         s.Bluetooth.connectionDevice = 2;
+         s.Bluetooth.availBluetoothPincode = 1;
+         s.Bluetooth.security = 1;
+         std::strcpy(s.Bluetooth.pinCode, "1234");
+       },
+       none, kDirWrite,
+       [](const Image& i, const SETTINGS& s) {
+         SETTINGS back = s;
+         back.Bluetooth.security = 0;
+         return ParamImageToSettings(i, back, BEnv()) && i[468] == 4 &&
+                back.Bluetooth.security == 1;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
