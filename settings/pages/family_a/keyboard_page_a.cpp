@@ -41,14 +41,13 @@ bool BluetoothKeyboard(const SETTINGS& s) { return s.Head.interfaceType == 2 && 
 // A Bluetooth keyboard connects to an optional device: storing the page
 // sets the connection method the serial page shows where the block it
 // sends tells a read so (a master, a slave where the model has the
-// no-change capability, a PIN), which the file and the reader then give
-// back. Elsewhere the block is the same under either method, so the
-// serial page's choice stays as the user left it: a trip through the
-// keyboard link changes nothing the user did not.
+// no-change capability), which the file and the reader then give back.
+// Elsewhere the block is the same under either method (a keyboard's PIN
+// goes whatever the method), so the serial page's choice stays as the
+// user left it: a trip through the keyboard link changes nothing the user
+// did not.
 bool KeyboardSetsDevice(const SETTINGS& s) {
-  if (!BluetoothKeyboard(s)) return false;
-  const bool pinSent = s.Bluetooth.security == 1 && s.Serial.availBluetoothPincode == 1;
-  return pinSent ||
+  return BluetoothKeyboard(s) &&
          BlockTellsDeviceMethod(s.Bluetooth.connectKind, s.Serial.availBluetoothNochange == 1);
 }
 

@@ -184,7 +184,7 @@ TEST(FamilyAKeyboardPage, TheMethodBecomesADeviceOnlyWhereTheBlockTellsIt) {
   const Case cases[] = {
       {4, 0, 1, 0},  // no change: the same block under either method
       {4, 2, 1, 0},  // the third security mode sends the default PIN too
-      {4, 1, 0, 1},  // the PIN goes only towards an optional device
+      {4, 1, 0, 0},  // a keyboard's PIN goes under either method
       {3, 0, 1, 1},  // a slave towards the adapter would send the no-change flag
       {3, 0, 0, 0},  // a slave without that capability: the same block
       {1, 0, 0, 1},  // a master connects to a device of the user's choice

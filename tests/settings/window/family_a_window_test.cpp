@@ -27,6 +27,7 @@
 #include "settings/link/protocol/scanner_info_text.h"
 #include "settings/link/serial_comm.h"
 #include "settings/link/tools/dlg_bt_connect.h"
+#include "settings/pages/family_a/bluetooth_link_block.h"
 #include "settings/pages/family_a/family_a_pages.h"
 #include "settings/window/family_a/family_a_window_kit.h"
 #include "settings/window/library_globals.h"
@@ -533,9 +534,17 @@ TEST_F(FamilyAWindow, ATripThroughTheKeyboardLinkKeepsTheConnectionMethod) {
   FramePage* serial = rig.ShowPage(PageId::Serial);
   ASSERT_NE(serial, nullptr);
   ASSERT_TRUE(serial->Checked(kToAdapter));
+  // Security on with a PIN towards a device, then "Connect to UO41": the
+  // link sends neither, and the keyboard page shows them on the way.
+  serial->Button(kToDevice)->click();
+  serial->Button(bt_link::kSecurityOn)->click();
+  ASSERT_NE(serial->Box(bt_link::kPinBox), nullptr);
+  serial->Box(bt_link::kPinBox)->setText("12345678");
   serial->Button(kToAdapter)->click();
   const std::string before = testing::SavedParameters(rig, "before.dat");
   EXPECT_NE(before.find("\nConnectMethod=0\r"), std::string::npos) << before;
+  EXPECT_NE(before.find("\nData30=00000000003030303000000000000000\r"), std::string::npos)
+      << before;
   for (PageId page : {PageId::Keyboard, PageId::UoUsbserial, PageId::Serial})
     ASSERT_NE(rig.ShowPage(page), nullptr) << static_cast<int>(page);
   serial = rig.window->CurrentPage();

@@ -148,10 +148,27 @@ void OwnConnection(uint8_t* owned, int size, const ParamImageEnv& env) {
   OwnNoChangeArea(owned, size, env);
 }
 
-// PIN code: the entered one with security on towards an optional device,
-// else the fixed default in the first four places, the other places and the
-// length cleared so that nothing of an earlier PIN stays. Reading empties
-// the PIN first, also on a model without one.
+template <uint8_t SerialAvail::*Key>
+bool LibraryHas(const CodecRun& run) {
+  return run.library().Serial.*Key == 1;
+}
+
+// A Bluetooth keyboard with a local device ID connects to an optional
+// device whatever the serial link's connection method: its page shows the
+// security and PIN as sent. Read from the block where it holds the profile.
+bool KeyboardLink(const CodecRun& run) {
+  const SETTINGS& s = run.s;
+  if (s.Serial.availBluetoothLocaldeviceid != 1) return false;
+  if (!run.writing() && LibraryHas<&SerialAvail::availBluetoothSspHid>(run))
+    return ImgGet(run, 39, 0x02) != 0;
+  return s.Bluetooth.profile == 1;
+}
+
+// PIN code: the entered one with security on towards an optional device (a
+// Bluetooth keyboard is one), else the fixed default in the first four
+// places, the other places and the length cleared so that nothing of an
+// earlier PIN stays. Reading empties the PIN first, also on a model without
+// one.
 void PinRow(CodecRun& run, const Row&) {
   SETTINGS& s = run.s;
   char* pin = s.Bluetooth.pinCode;
@@ -161,7 +178,8 @@ void PinRow(CodecRun& run, const Row&) {
   b = run.image + 469;
   if (run.writing()) {
     if (!hasPin) return;
-    if (s.Bluetooth.security == 1 && s.Bluetooth.connectMethod == kMethodToDevice) {
+    if (s.Bluetooth.security == 1 &&
+        (s.Bluetooth.connectMethod == kMethodToDevice || KeyboardLink(run))) {
       const int n = TextLength(pin, 8);
       run.image[468] = static_cast<uint8_t>(n);
       for (int i = 0; i < 8; ++i) b[i] = i < n ? static_cast<uint8_t>(pin[i]) : 0;
@@ -179,10 +197,11 @@ void PinRow(CodecRun& run, const Row&) {
   for (int i = 0; i < 8 && b[i] != 0; ++i) pin[i] = static_cast<char>(b[i]);
   // A PIN's length goes out only with security on towards an optional
   // device: where the block holds one, it tells both (setting files keep
-  // them as keys of their own).
+  // them as keys of their own). A keyboard's PIN tells no method of the
+  // serial link.
   if (run.image[468] != 0) {
     s.Bluetooth.security = 1;
-    s.Bluetooth.connectMethod = kMethodToDevice;
+    if (!KeyboardLink(run)) s.Bluetooth.connectMethod = kMethodToDevice;
   }
 }
 
@@ -194,11 +213,6 @@ void HidProfileRow(CodecRun& run, const Row&) {
   } else {
     subKind = ImgGet(run, 39, 0x02);
   }
-}
-
-template <uint8_t SerialAvail::*Key>
-bool LibraryHas(const CodecRun& run) {
-  return run.library().Serial.*Key == 1;
 }
 
 constexpr MapPair kWaitingPairs[] = {{0, 1}, {1, 2}, {2, 5}, {3, 15}};
