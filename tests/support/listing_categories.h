@@ -11,6 +11,17 @@ namespace tarnel::testing {
 
 using ListingCategory = std::vector<std::string>;
 
+// A listing line's TAB-separated fields (one for a heading).
+inline std::vector<std::string> ListingFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line)
+    if (c == '\t')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  return fields;
+}
+
 inline std::vector<ListingCategory> SortedCategories(const std::vector<std::string>& lines) {
   std::vector<ListingCategory> categories;
   for (const std::string& line : lines) {

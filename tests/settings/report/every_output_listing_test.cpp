@@ -62,19 +62,10 @@ std::vector<std::string> Listing(const Sample& s, const tarnel_test::AppliedMode
   return tarnel_test::CrLfLines(target.Text());
 }
 
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (char c : line)
-    if (c == '\t')
-      fields.emplace_back();
-    else
-      fields.back() += c;
-  return fields;
-}
-
 // The printed line is the text line, each field whole or its start and "...".
 bool PrintedAs(const std::string& printed, const std::string& text) {
-  const std::vector<std::string> p = Fields(printed), t = Fields(text);
+  const std::vector<std::string> p = testing::ListingFields(printed),
+                                 t = testing::ListingFields(text);
   if (p.size() != t.size()) return false;
   for (size_t i = 0; i < p.size(); ++i) {
     if (p[i] == t[i]) continue;

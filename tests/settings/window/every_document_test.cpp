@@ -10,20 +10,13 @@
 // only. A model whose print and Word commands are greyed has its listings.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPrinter>
-#include <QTreeWidget>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -39,6 +32,7 @@
 #include "tests/settings/window/docx_support.h"
 #include "tests/settings/window/guard_answers.h"
 #include "tests/settings/window/pdf_support.h"
+#include "tests/settings/window/random_round.h"
 #include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/window_rig.h"
 #include "tests/settings/window/window_view.h"
@@ -51,7 +45,6 @@ namespace fs = std::filesystem;
 using testing::SampleCase;
 
 constexpr int kOpen = 32773, kSaveAs = 32772, kPrint = 32774, kWord = 32799;
-constexpr int kDefaultSelected = 32782;  // the shown page's defaults
 constexpr const char* kComment = "every document";
 
 // A listing as lines: a heading (or "Not Changed.") as its text, an item as
@@ -64,23 +57,13 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \r") - first + 1);
 }
 
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (char c : line)
-    if (c == '\t')
-      fields.emplace_back();
-    else
-      fields.back() += c;
-  return fields;
-}
-
 // The text listing: "mark TAB label TAB value" for an item, the text alone
 // for any other line.
 Lines TextListing(const std::string& text) {
   Lines lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    const std::vector<std::string> f = Fields(line);
+    const std::vector<std::string> f = testing::ListingFields(line);
     if (f.size() == 3)
       lines.push_back(Trimmed(f[0] + " " + f[1]) + "\t" + Trimmed(f[2]));
     else if (!Trimmed(line).empty())
@@ -97,7 +80,7 @@ Lines WordListing(const testing::DocxRead& read, const std::string& firstLine) {
   bool started = false;
   for (const testing::DocxParagraph& p : read.paragraphs) {
     if (started && p.pageBreaks > 0) break;
-    const std::vector<std::string> f = Fields(p.text);
+    const std::vector<std::string> f = testing::ListingFields(p.text);
     const std::string line = f.size() == 2 ? Trimmed(f[0]) + "\t" + Trimmed(f[1]) : Trimmed(p.text);
     started = started || line == firstLine;
     if (started && !line.empty()) lines.push_back(line);
@@ -122,7 +105,7 @@ std::string Solid(const std::string& text) {
 Sides SidesOf(const Lines& lines) {
   Sides sides;
   for (const std::string& line : lines) {
-    const std::vector<std::string> f = Fields(line);
+    const std::vector<std::string> f = testing::ListingFields(line);
     sides.labels += Solid(f[0]);
     if (f.size() > 1) sides.values += Solid(f[1]);
   }
@@ -249,72 +232,6 @@ class EveryDocument : public ::testing::TestWithParam<SampleCase> {
 
   std::string Said() const { return ::testing::PrintToString(rig.Texts()); }
 
-  // The page's tree item clicked; a page that names what it needs is given
-  // it, one that still refuses gets its defaults.
-  bool Show(CPrjTarnelDlg& w, int page) {
-    QTreeWidgetItem* item = testing::ItemOf(w, page);
-    if (!item) return false;
-    FramePage* left = w.CurrentPage();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      rig.messages.shown.clear();
-      w.Tree()->setFocus(Qt::MouseFocusReason);
-      w.Tree()->setCurrentItem(item);
-      if (w.CurrentPageIndex() == page) return true;
-      const testing::PageAnswer* answer = left ? testing::AnswerFor(rig.messages.shown) : nullptr;
-      if (!answer) {
-        if (attempt == 1) w.RunCommand(kDefaultSelected);
-        continue;
-      }
-      testing::Hands hands{*left,
-                           [&](int id, const std::string& text) {
-                             if (QLineEdit* box = left->Box(id))
-                               testing::TypeAsAUser(*box, text, *w.Tree());
-                           },
-                           [&](int id) {
-                             if (QAbstractButton* b = left->Button(id)) b->click();
-                           },
-                           [&](int id, int index) { Choose(left->Control(id), index); }};
-      answer->give(hands);
-    }
-    return false;
-  }
-
-  static void Choose(QWidget* control, int index) {
-    auto* box = qobject_cast<QComboBox*>(control);
-    if (!box || index < 0 || index >= box->count()) return;
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-
-  // Lists, switches and choices of every page that chooses no interface,
-  // each shown and enabled one set at random, as a user sets them.
-  void ChangeEveryPage(CPrjTarnelDlg& w) {
-    std::set<int> changed;
-    for (;;) {
-      const std::vector<int> now = testing::PagesOf(w);
-      const auto next = std::find_if(now.begin(), now.end(), [&](int p) {
-        return !changed.count(p) && !testing::Chooses(w, p);
-      });
-      if (next == now.end()) return;
-      changed.insert(*next);
-      if (!Show(w, *next)) continue;
-      FramePage& page = *w.CurrentPage();
-      for (const ControlDecl& c : page.Declaration().controls) {
-        QWidget* control = page.Control(c.id);
-        if (!control || !control->isVisible() || !control->isEnabled()) continue;
-        const auto pick = [&](int n) { return n > 0 ? static_cast<int>(random_() % n) : 0; };
-        if (auto* box = qobject_cast<QComboBox*>(control); box && c.kind == ControlKind::Combo) {
-          Choose(box, pick(box->count()));
-        } else if (auto* b = qobject_cast<QAbstractButton*>(control);
-                   b && c.kind == ControlKind::CheckBox && b->isCheckable() && pick(2)) {
-          b->click();
-        } else if (b && c.kind == ControlKind::Radio && b->group() && pick(3) == 0) {
-          b->click();
-        }
-      }
-    }
-  }
-
   // The text listing of the window's settings, with the window's switches.
   Lines WindowListing(CPrjTarnelDlg& w, bool changesOnly) {
     const ScopedLibraryTexts texts(rig.kit->stringRows);
@@ -395,7 +312,7 @@ class EveryDocument : public ::testing::TestWithParam<SampleCase> {
 
   testing::WindowRig rig;
   std::optional<testing::SampleWindow> sample_;
-  std::mt19937 random_;
+  testing::RandomRound round_{rig, GetParam().model + " (" + GetParam().language + ")"};
   fs::path dir = fs::path(rig.folder.DataFolder()) / "documents";
   fs::path pdf = dir / "settings.pdf";
   fs::path docx = dir / "settings.docx";
@@ -407,17 +324,17 @@ TEST_P(EveryDocument, HoldsEveryCategoryAndRow) {
   CPrjTarnelDlg& w = *rig.window;
   w.show();
   QApplication::setActiveWindow(&w);
-  const testing::ModalAnswers answers;
-  random_.seed(static_cast<uint32_t>(std::hash<std::string>{}(GetParam().model)));
-  ChangeEveryPage(w);
-  // The last page changed is left for one that holds nothing, as a save
-  // would leave it: what it refuses is given or put back to its defaults.
-  ASSERT_TRUE(Show(w, testing::NeutralPage(w, w.CurrentPageIndex()))) << Said();
+  // Every page but those choosing the interface, which the documents follow.
+  round_.Begin(GetParam().model + GetParam().language + "documents");
+  ASSERT_TRUE(round_.ChangeEveryPage(w, [&](int page) { return testing::Chooses(w, page); }))
+      << round_.Where();
 
   const std::optional<Documents> d = Write(w);
   ASSERT_TRUE(d.has_value());
   ASSERT_FALSE(d->listing.empty());
-  if (Convertible()) EXPECT_EQ(d->fileListing, d->listing) << "the listing of the saved file";
+  if (Convertible()) {
+    EXPECT_EQ(d->fileListing, d->listing) << "the listing of the saved file";
+  }
   const Sides changed = SidesOf(d->changes);
   EXPECT_NE(changed.values, "") << "the round changed nothing the print lists";
   RecordProperty("documents", d->documents ? "print, Word, listing" : "listing");

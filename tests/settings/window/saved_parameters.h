@@ -10,6 +10,7 @@
 #include "settings/core/strings/core_strings.h"
 #include "settings/core/strings/files_ids.h"
 #include "tests/settings/window/window_rig.h"
+#include "tests/support/saved_file_text.h"
 
 namespace tarnel::testing {
 
@@ -23,20 +24,7 @@ inline std::string SavedParameters(WindowRig& rig, const std::string& name) {
   EXPECT_EQ(rig.Texts(), std::vector<std::string>{LoadResString(ids::kCompleted)});
   std::string text;
   EXPECT_TRUE(plat::ReadWholeFile(path, text)) << path;
-  const size_t from = text.find("[PARAMETERS]");
-  return from == std::string::npos ? text : text.substr(from);
-}
-
-// The first line in which two saved files differ, both ways; empty when equal.
-inline std::string DifferentLine(const std::string& a, const std::string& b) {
-  size_t at = 0;
-  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-  if (at == a.size() && at == b.size()) return {};
-  const auto line = [at](const std::string& text) {
-    const size_t from = text.rfind('\n', at == 0 ? 0 : at - 1) + 1;
-    return text.substr(from, text.find('\r', from) - from);
-  };
-  return line(a) + " -> " + line(b);
+  return ParametersPart(text);
 }
 
 // The image byte `byte` (0 to 1023) as a setting file's "DataN=" line holds it.

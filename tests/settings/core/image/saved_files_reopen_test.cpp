@@ -15,6 +15,7 @@
 #include "tests/support/family_samples.h"
 #include "tests/support/kit_of.h"
 #include "tests/support/reopen_check.h"
+#include "tests/support/saved_file_text.h"
 
 namespace tarnel::testing {
 namespace {
@@ -129,20 +130,7 @@ TEST_P(SavedFilesReopen, ACountShortOfItsDataLinesIsRefused) {
 std::string ParametersOf(const std::string& path) {
   std::string text;
   EXPECT_TRUE(plat::ReadWholeFile(path, text)) << path;
-  const size_t from = text.find("[PARAMETERS]");
-  return from == std::string::npos ? text : text.substr(from);
-}
-
-// The first line in which two texts differ, both ways; empty when equal.
-std::string DifferentLine(const std::string& a, const std::string& b) {
-  size_t at = 0;
-  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-  if (at == a.size() && at == b.size()) return {};
-  const auto line = [at](const std::string& text) {
-    const size_t from = text.rfind('\n', at == 0 ? 0 : at - 1) + 1;
-    return text.substr(from, text.find('\r', from) - from);
-  };
-  return line(a) + " -> " + line(b);
+  return ParametersPart(text);
 }
 
 void PutText(CHAR_CELL* cells, int count, std::string_view text) {
