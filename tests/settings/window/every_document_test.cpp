@@ -417,7 +417,9 @@ TEST_P(EveryDocument, HoldsEveryCategoryAndRow) {
   const std::optional<Documents> d = Write(w);
   ASSERT_TRUE(d.has_value());
   ASSERT_FALSE(d->listing.empty());
-  if (Convertible()) EXPECT_EQ(d->fileListing, d->listing) << "the listing of the saved file";
+  if (Convertible()) {
+    EXPECT_EQ(d->fileListing, d->listing) << "the listing of the saved file";
+  }
   const Sides changed = SidesOf(d->changes);
   EXPECT_NE(changed.values, "") << "the round changed nothing the print lists";
   RecordProperty("documents", d->documents ? "print, Word, listing" : "listing");
