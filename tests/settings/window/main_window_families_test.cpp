@@ -18,7 +18,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "settings/link/tools/link_texts.h"
 #include "settings/pages/family_a/bluetooth_link_block.h"
@@ -122,47 +124,71 @@ TEST(MainWindowFamilies, ARefusedLeaveKeepsTheHighlightOnTheShownPage) {
   }
 }
 
+// A sample case on one of two screens; the second stands right of a first one.
+struct ScreenCase {
+  SampleCase sample;
+  QRect screen;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  testing::PrintTo(c.sample, os);
+  *os << " on " << c.screen.width() << "x" << c.screen.height();
+}
+
+std::vector<ScreenCase> ScreenCases() {
+  std::vector<ScreenCase> out;
+  for (const QRect& screen : {QRect(0, 0, 800, 600), QRect(1280, 0, 1024, 768)})
+    for (const SampleCase& c : testing::EverySampleCase()) out.push_back({c, screen});
+  return out;
+}
+
+std::string ScreenCaseName(const ::testing::TestParamInfo<ScreenCase>& info) {
+  const ScreenCase& c = info.param;
+  return c.sample.model + "_" + testing::LanguageName(c.sample) + "_" +
+         std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height());
+}
+
+class WindowOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+
 // On any screen the window opens inside the screen's free area, the tree
 // and the page frame side by side within it. Where the screen is short of
 // what the tree's names and the widest page ask, the tree yields first: a
-// page that does not show whole stands beside a tree at its least width.
-TEST(MainWindowFamilies, TheWindowOpensInsideItsScreenAndTheTreeYieldsFirst) {
-  // The second screen stands right of a first one.
-  const QRect screens[] = {{0, 0, 800, 600}, {1280, 0, 1024, 768}};
-  for (const QRect& screen : screens)
-    for (char family : {'D', 'A', 'B'})
-      for (const SampleCase& c : testing::SampleCasesOf(family)) {
-        SCOPED_TRACE(c.model + " " + testing::LanguageName(c) + " on " +
-                     std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
-        WindowRig rig;
-        rig.env.screenArea = screen;
-        SampleWindow sample(rig, c);
-        ASSERT_FALSE(rig.Start(c.model).has_value());
-        CPrjTarnelDlg& w = *rig.window;
-        w.show();
-        QApplication::processEvents();
-        const QRect outline = w.frameGeometry();
-        EXPECT_TRUE(screen.contains(outline))
-            << "the window with its frame: " << outline.width() << "x" << outline.height() << " at "
-            << outline.x() << "," << outline.y();
-        const QRect tree = w.Tree()->geometry(), frame = w.PageFrame()->geometry();
-        EXPECT_GE(tree.width(), kLeastTreeWidth);
-        EXPECT_LT(tree.right(), frame.left());
-        EXPECT_LT(frame.right(), w.width());
-        if (c.model != testing::SampleModels(family).front()) continue;
-        const QWidget* view = w.PageScroll()->viewport();
-        for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
-          if (!(*it)->parent() || !w.HasPage((*it)->data(0, Qt::UserRole).toInt())) continue;
-          w.SelectTreeItem(*it);
-          const int need = w.CurrentPage()->NeededSize().width();
-          if (need > view->width()) {
-            EXPECT_EQ(w.Tree()->width(), kLeastTreeWidth)
-                << (*it)->text(0).toStdString() << " needs " << need << ", the page area is "
-                << view->width();
-          }
-        }
-      }
+// page that does not show whole stands beside a tree at its least width
+// (looked at through every page of each family's first model).
+TEST_P(WindowOnScreen, TheWindowOpensInsideItsScreenAndTheTreeYieldsFirst) {
+  const SampleCase& c = GetParam().sample;
+  const QRect screen = GetParam().screen;
+  WindowRig rig;
+  rig.env.screenArea = screen;
+  SampleWindow sample(rig, c);
+  ASSERT_FALSE(rig.Start(c.model).has_value());
+  CPrjTarnelDlg& w = *rig.window;
+  w.show();
+  QApplication::processEvents();
+  const QRect outline = w.frameGeometry();
+  EXPECT_TRUE(screen.contains(outline))
+      << "the window with its frame: " << outline.width() << "x" << outline.height() << " at "
+      << outline.x() << "," << outline.y();
+  const QRect tree = w.Tree()->geometry(), frame = w.PageFrame()->geometry();
+  EXPECT_GE(tree.width(), kLeastTreeWidth);
+  EXPECT_LT(tree.right(), frame.left());
+  EXPECT_LT(frame.right(), w.width());
+  if (c.model != testing::SampleModels(sample.Family().letter).front()) return;
+  const QWidget* view = w.PageScroll()->viewport();
+  for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it) {
+    if (!(*it)->parent() || !w.HasPage((*it)->data(0, Qt::UserRole).toInt())) continue;
+    w.SelectTreeItem(*it);
+    const int need = w.CurrentPage()->NeededSize().width();
+    if (need > view->width()) {
+      EXPECT_EQ(w.Tree()->width(), kLeastTreeWidth)
+          << (*it)->text(0).toStdString() << " needs " << need << ", the page area is "
+          << view->width();
+    }
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, WindowOnScreen, ::testing::ValuesIn(ScreenCases()),
+                         ScreenCaseName);
 
 // SPECIFIC SETTINGS of a reader on its default destination show what
 // applies there and a note why the rest does not: the note shows whole

@@ -259,34 +259,56 @@ ColumnRule FindColumnRule(const testing::PageDots& page) {
   return rule;
 }
 
+// A printer resolution and a cell size choice of the setting information.
+struct PrintedAt {
+  int dpi, cell;
+};
+
+void PrintTo(const PrintedAt& c, std::ostream* os) {
+  *os << c.dpi << " dpi, cell size choice " << c.cell;
+}
+
+std::string PrintedAtName(const PrintedAt& c) {
+  return std::to_string(c.dpi) + "dpi_cell" + std::to_string(c.cell);
+}
+
+class ParameterColumn : public PrintTest, public ::testing::WithParamInterface<PrintedAt> {};
+
 // The codes of a parameter document stay in the left column at every
 // printer resolution and cell size: beside the rule between the columns,
 // 2 mm either way, nothing dark along its length, and the frame still
 // reads whole.
-TEST_F(PrintTest, ParameterCodesKeepToTheirColumnAtEveryResolution) {
-  for (int dpi : {150, 300, 600}) {
-    for (int cells : {0, 1, 2}) {
-      SCOPED_TRACE(::testing::Message() << dpi << " dpi, cell size choice " << cells);
-      printerDpi = dpi;
-      cellIndex = cells;
-      CPrjTarnelDlg& w = Start("NVR41R08");
-      ASSERT_TRUE(w.RunCommand(kPrint));
-      const testing::PageDots page = testing::PdfPageDots(pdf, dpi, 1);
-      ASSERT_GT(page.width, 0);
-      const ColumnRule rule = FindColumnRule(page);
-      ASSERT_GE(rule.x, 0) << "no rule between the columns";
-      const int reach = dpi * 2 / 25;  // 2 mm
-      int crossings = 0;
-      for (int y = rule.top; y <= rule.bottom; ++y)
-        for (int x = rule.x - reach; x <= rule.x + reach; ++x)
-          crossings += std::abs(x - rule.x) > 1 && page.Dark(x, y);
-      EXPECT_EQ(crossings, 0) << "dark dots beside the rule at x " << rule.x;
-      const std::vector<std::string> codes = PdfCodes(pdf, 300, 1);
-      ASSERT_EQ(codes.size(), 1u);
-      EXPECT_TRUE(codes[0] == ExpectedParamFrame(w));
-    }
-  }
+TEST_P(ParameterColumn, ParameterCodesKeepToTheirColumnAtEveryResolution) {
+  const int dpi = GetParam().dpi;
+  printerDpi = dpi;
+  cellIndex = GetParam().cell;
+  CPrjTarnelDlg& w = Start("NVR41R08");
+  ASSERT_TRUE(w.RunCommand(kPrint));
+  const testing::PageDots page = testing::PdfPageDots(pdf, dpi, 1);
+  ASSERT_GT(page.width, 0);
+  const ColumnRule rule = FindColumnRule(page);
+  ASSERT_GE(rule.x, 0) << "no rule between the columns";
+  const int reach = dpi * 2 / 25;  // 2 mm
+  int crossings = 0;
+  for (int y = rule.top; y <= rule.bottom; ++y)
+    for (int x = rule.x - reach; x <= rule.x + reach; ++x)
+      crossings += std::abs(x - rule.x) > 1 && page.Dark(x, y);
+  EXPECT_EQ(crossings, 0) << "dark dots beside the rule at x " << rule.x;
+  const std::vector<std::string> codes = PdfCodes(pdf, 300, 1);
+  ASSERT_EQ(codes.size(), 1u);
+  EXPECT_TRUE(codes[0] == ExpectedParamFrame(w));
 }
+
+std::vector<PrintedAt> PrintedAtEach(std::initializer_list<int> dpis) {
+  std::vector<PrintedAt> out;
+  for (int dpi : dpis)
+    for (int cell : {0, 1, 2}) out.push_back({dpi, cell});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, ParameterColumn,
+                         ::testing::ValuesIn(PrintedAtEach({150, 300, 600})),
+                         [](const auto& info) { return PrintedAtName(info.param); });
 
 // The maintenance command turns on the report's secret-mode categories as
 // it shows the maintenance pages.
@@ -422,11 +444,21 @@ TEST_F(PrintTest, PreviewShowsTheFrameAtCellSize18WhateverTheDialogSays) {
 // dots, decode where the PDF is rasterised at the printer's resolution (as a
 // print filter or a viewer does) at every cell size: the parameter frame,
 // plain or compressed, the charger's reflect menu code and the script frame.
+struct ModelPrintedAt {
+  const char* model;
+  PrintedAt at;
+};
+
+void PrintTo(const ModelPrintedAt& c, std::ostream* os) {
+  *os << c.model << " at ";
+  PrintTo(c.at, os);
+}
+
 class SettingCodeDecodeTest : public PrintTest,
-                              public ::testing::WithParamInterface<const char*> {};
+                              public ::testing::WithParamInterface<ModelPrintedAt> {};
 
 TEST_P(SettingCodeDecodeTest, DocumentsDecodeAtEveryResolutionAndCellSize) {
-  CPrjTarnelDlg& w = Start(GetParam());
+  CPrjTarnelDlg& w = Start(GetParam().model);
   SETTINGS& s = w.CurrentSettings();
   const bool charger = s.Head.availViaCradleUsbCom || s.Head.availViaCradleUsbHid;
   if (charger) s.Head.viaCradle = 1;
@@ -436,35 +468,40 @@ TEST_P(SettingCodeDecodeTest, DocumentsDecodeAtEveryResolutionAndCellSize) {
   for (uint32_t v = 1; text.size() < 600; v = v * 1103515245u + 12345u)
     text += static_cast<char>('A' + (v >> 16) % 26);
   if (script) SetScript(s, text);
-  for (int dpi : {150, 300}) {
-    for (int cell : {0, 1, 2}) {
-      SCOPED_TRACE(::testing::Message()
-                   << GetParam() << " at " << dpi << " dpi, cell index " << cell);
-      printerDpi = dpi;
-      cellIndex = cell;
-      ASSERT_TRUE(w.RunCommand(kPrint));
-      const std::vector<std::string> codes = PdfCodes(pdf, dpi, 1);
-      ASSERT_EQ(codes.size(), 1u);
-      const bool compressed = codes[0].find("%%SETCPAR") != std::string::npos;
-      const std::string frame = ExpectedParamFrame(w, compressed);
-      // The reader reads the two codes of the charger page in either order.
-      const std::string menu = charger ? "%% UO:PRMUP %%" : "";
-      EXPECT_TRUE(codes[0] == frame + menu || codes[0] == menu + frame)
-          << "read " << codes[0].size() << " of " << frame.size() + menu.size();
-      if (!script) continue;
-      const std::vector<std::string> adf = PdfCodes(dir / "document_ADF.pdf", dpi, 1);
-      ASSERT_EQ(adf.size(), 1u);
-      const testing::ReadFrame read =
-          testing::ReadSettingFrame(std::vector<uint8_t>(adf[0].begin(), adf[0].end()));
-      EXPECT_TRUE(read.head == "%%SETADF%%" || read.head == "%%SETCADF%%") << read.head;
-      EXPECT_TRUE(read.lengthGood && read.checkGood);
-    }
-  }
+  const int dpi = GetParam().at.dpi;
+  printerDpi = dpi;
+  cellIndex = GetParam().at.cell;
+  ASSERT_TRUE(w.RunCommand(kPrint));
+  const std::vector<std::string> codes = PdfCodes(pdf, dpi, 1);
+  ASSERT_EQ(codes.size(), 1u);
+  const bool compressed = codes[0].find("%%SETCPAR") != std::string::npos;
+  const std::string frame = ExpectedParamFrame(w, compressed);
+  // The reader reads the two codes of the charger page in either order.
+  const std::string menu = charger ? "%% UO:PRMUP %%" : "";
+  EXPECT_TRUE(codes[0] == frame + menu || codes[0] == menu + frame)
+      << "read " << codes[0].size() << " of " << frame.size() + menu.size();
+  if (!script) return;
+  const std::vector<std::string> adf = PdfCodes(dir / "document_ADF.pdf", dpi, 1);
+  ASSERT_EQ(adf.size(), 1u);
+  const testing::ReadFrame read =
+      testing::ReadSettingFrame(std::vector<uint8_t>(adf[0].begin(), adf[0].end()));
+  EXPECT_TRUE(read.head == "%%SETADF%%" || read.head == "%%SETCADF%%") << read.head;
+  EXPECT_TRUE(read.lengthGood && read.checkGood);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleModels, SettingCodeDecodeTest,
-                         ::testing::Values("NVB41BC07", "NVB45B07", "NVR41R07", "NVR41R08",
-                                           "NVR45U07", "PY620R07"));
+std::vector<ModelPrintedAt> DecodeCases() {
+  std::vector<ModelPrintedAt> out;
+  for (const char* model :
+       {"NVB41BC07", "NVB45B07", "NVR41R07", "NVR41R08", "NVR45U07", "PY620R07"})
+    for (const PrintedAt& at : PrintedAtEach({150, 300})) out.push_back({model, at});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, SettingCodeDecodeTest, ::testing::ValuesIn(DecodeCases()),
+                         [](const auto& info) {
+                           return std::string(info.param.model) + "_" +
+                                  PrintedAtName(info.param.at);
+                         });
 
 // The report of the richest sample with every category and item listed,
 // in both languages: no text of the printed form is drawn over another, and
@@ -621,7 +658,18 @@ std::string PrintTestReadme() {
 // "Central", an address, "Print Connect Label", Print. Only what is shown and
 // enabled is pressed, and the README names each. The window's print dialog
 // chooses the PDF file, which then holds the label and its code.
-TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
+struct LabelSample {
+  const char* model;
+  const char* label;  // as the README and the model list name it
+  const FamilyKit& (*kit)();
+  const FamilyWindowKit& (*windowKit)();
+};
+
+void PrintTo(const LabelSample& c, std::ostream* os) { *os << c.model; }
+
+class ConnectLabel : public PrintTest, public ::testing::WithParamInterface<LabelSample> {};
+
+TEST_P(ConnectLabel, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
   const std::string readme = PrintTestReadme();
   std::vector<std::string> pressed;
   // A control as a user meets it: shown, enabled, and named by the README.
@@ -634,83 +682,74 @@ TEST_F(PrintTest, SpecificSettingsLabelPrintsThroughTheWindowsPrintDialog) {
       pressed.push_back(control->text().remove('&').toStdString());
     return control;
   };
-  struct Case {
-    const char* model;
-    const char* label;  // as the README and the model list name it
-    const FamilyKit* kit;
-    const FamilyWindowKit* windowKit;
-  } cases[] = {{"NVB45B07", "NVB45-B", &FamilyDKit(), &FamilyDWindowKit()},
-               {"SQB15B07", "SQB15-B", &FamilyBKit(), &FamilyBWindowKit()},
-               {"SQB16B07", "SQB16-B", &FamilyBKit(), &FamilyBWindowKit()}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.model);
-    EXPECT_NE(readme.find(c.label), std::string::npos) << "the README does not name it";
-    rig.window.reset();
-    rig.kit = c.kit;
-    rig.windowKit = c.windowKit;
-    fs::remove(pdf);
-    printDialogs = 0;
-    rig.messages.shown.clear();
-    pressed.clear();
-    previews.clear();
-    Start(c.model).show();
-    FramePage* page = rig.ShowPage(PageId::Bluetooth);
-    ASSERT_NE(page, nullptr);
-    for (int id : {bt_page::kChange, bt_page::kWindows}) {
-      QAbstractButton* button = reach(page->Button(id), id);
-      ASSERT_NE(button, nullptr) << id;
-      button->click();
-    }
-    bool labelShown = false;
-    QTimer::singleShot(0, [&] {
-      auto* specific = qobject_cast<CDlgBluetoothSP*>(QApplication::activeModalWidget());
-      if (!specific) return;
-      QAbstractButton* central = reach(Control<QAbstractButton>(specific, 1255), 1255);
-      if (central) central->click();
-      QComboBox* kind = reach(Control<QComboBox>(specific, 5059), 5059);
-      QLineEdit* destination = reach(Control<QLineEdit>(specific, 5060), 5060);
-      if (central && kind && destination) {
-        kind->setCurrentIndex(0);
-        destination->setText("00a0b1c2d3e4");
-        if (QAbstractButton* preview = reach(Control<QAbstractButton>(specific, 1031), 1031))
-          preview->click();
-        QTimer::singleShot(0, [&] {
-          QWidget* label = QApplication::activeModalWidget();
-          labelShown = label && label != specific;
-          if (!labelShown) return;
-          Control<QPlainTextEdit>(label, 1117)->setPlainText("desk 4");
-          Control<QAbstractButton>(label, 3)->click();  // Print
-          if (label->isVisible()) Control<QAbstractButton>(label, 2)->click();
-        });
-        if (QAbstractButton* print = reach(Control<QAbstractButton>(specific, 1026), 1026))
-          print->click();
-      }
-      specific->reject();
-    });
-    QAbstractButton* specific = reach(page->Button(bt_page::kSpecific), bt_page::kSpecific);
-    ASSERT_NE(specific, nullptr);
-    specific->click();
-    ASSERT_TRUE(labelShown);
-    for (const std::string& caption : pressed)
-      EXPECT_NE(readme.find('"' + caption + '"'), std::string::npos) << caption;
-    ASSERT_FALSE(rig.messages.shown.empty());
-    EXPECT_EQ(ShownIds().back(), ids::kToolA4Paper);
-    EXPECT_EQ(printDialogs, 1);
-    EXPECT_EQ(messagesBeforePrintDialog, static_cast<int>(rig.messages.shown.size()));
-    ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = PdfText(pdf);
-    // The caption says what the code under it carries, whatever case was typed.
-    for (const char* expected :
-         {"Bluetooth CONNECT LABEL", "COMMENT: desk 4", "Address=00A0B1C2D3E4"})
-      EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
-    const std::vector<std::string> codes = PdfCodes(pdf);
-    ASSERT_EQ(codes.size(), 1u);
-    EXPECT_EQ(codes[0], "%% ADDR00A0B1C2D3E4 %%");
-    // The preview shows the label that prints.
-    ASSERT_EQ(previews.size(), 1u);
-    EXPECT_EQ(PreviewCode(0), codes[0]);
+  const LabelSample& c = GetParam();
+  EXPECT_NE(readme.find(c.label), std::string::npos) << "the README does not name it";
+  rig.kit = &c.kit();
+  rig.windowKit = &c.windowKit();
+  Start(c.model).show();
+  FramePage* page = rig.ShowPage(PageId::Bluetooth);
+  ASSERT_NE(page, nullptr);
+  for (int id : {bt_page::kChange, bt_page::kWindows}) {
+    QAbstractButton* button = reach(page->Button(id), id);
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
   }
+  bool labelShown = false;
+  QTimer::singleShot(0, [&] {
+    auto* specific = qobject_cast<CDlgBluetoothSP*>(QApplication::activeModalWidget());
+    if (!specific) return;
+    QAbstractButton* central = reach(Control<QAbstractButton>(specific, 1255), 1255);
+    if (central) central->click();
+    QComboBox* kind = reach(Control<QComboBox>(specific, 5059), 5059);
+    QLineEdit* destination = reach(Control<QLineEdit>(specific, 5060), 5060);
+    if (central && kind && destination) {
+      kind->setCurrentIndex(0);
+      destination->setText("00a0b1c2d3e4");
+      if (QAbstractButton* preview = reach(Control<QAbstractButton>(specific, 1031), 1031))
+        preview->click();
+      QTimer::singleShot(0, [&] {
+        QWidget* label = QApplication::activeModalWidget();
+        labelShown = label && label != specific;
+        if (!labelShown) return;
+        Control<QPlainTextEdit>(label, 1117)->setPlainText("desk 4");
+        Control<QAbstractButton>(label, 3)->click();  // Print
+        if (label->isVisible()) Control<QAbstractButton>(label, 2)->click();
+      });
+      if (QAbstractButton* print = reach(Control<QAbstractButton>(specific, 1026), 1026))
+        print->click();
+    }
+    specific->reject();
+  });
+  QAbstractButton* specific = reach(page->Button(bt_page::kSpecific), bt_page::kSpecific);
+  ASSERT_NE(specific, nullptr);
+  specific->click();
+  ASSERT_TRUE(labelShown);
+  for (const std::string& caption : pressed)
+    EXPECT_NE(readme.find('"' + caption + '"'), std::string::npos) << caption;
+  ASSERT_FALSE(rig.messages.shown.empty());
+  EXPECT_EQ(ShownIds().back(), ids::kToolA4Paper);
+  EXPECT_EQ(printDialogs, 1);
+  EXPECT_EQ(messagesBeforePrintDialog, static_cast<int>(rig.messages.shown.size()));
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string text = PdfText(pdf);
+  // The caption says what the code under it carries, whatever case was typed.
+  for (const char* expected :
+       {"Bluetooth CONNECT LABEL", "COMMENT: desk 4", "Address=00A0B1C2D3E4"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  const std::vector<std::string> codes = PdfCodes(pdf);
+  ASSERT_EQ(codes.size(), 1u);
+  EXPECT_EQ(codes[0], "%% ADDR00A0B1C2D3E4 %%");
+  // The preview shows the label that prints.
+  ASSERT_EQ(previews.size(), 1u);
+  EXPECT_EQ(PreviewCode(0), codes[0]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BluetoothSamples, ConnectLabel,
+    ::testing::Values(LabelSample{"NVB45B07", "NVB45-B", FamilyDKit, FamilyDWindowKit},
+                      LabelSample{"SQB15B07", "SQB15-B", FamilyBKit, FamilyBWindowKit},
+                      LabelSample{"SQB16B07", "SQB16-B", FamilyBKit, FamilyBWindowKit}),
+    [](const auto& info) { return std::string(info.param.model); });
 
 TEST_F(PrintTest, LabelPreviewShowsTheCodeTheLabelPrints) {
   CPrjTarnelDlg& w = Start("NVB41BC07");

@@ -34,31 +34,33 @@ std::string Differences(const SETTINGS& got, const SETTINGS& want) {
   return out.str();
 }
 
+class SaveAsSample : public ::testing::TestWithParam<SampleCase> {};
+
 // With each interface item of every sample model chosen in turn, Save As
 // leaves the settings exactly as the pages left them.
-TEST(SaveAsWindow, LeavesEverySettingAsThePagesLeftIt) {
-  for (char family : {'D', 'A', 'B'}) {
-    for (const std::string& model : testing::SampleModels(family)) {
-      SCOPED_TRACE(model);
-      WindowRig rig;
-      SampleWindow sample(rig, SampleCase{model, "en_US.UTF-8"});
-      ASSERT_FALSE(rig.Start(model).has_value()) << ::testing::PrintToString(rig.Texts());
-      sample.Release();
-      CPrjTarnelDlg& w = *rig.window;
-      for (int page : testing::PagesOf(w)) {
-        if (!testing::Chooses(w, page)) continue;
-        SCOPED_TRACE("page " + std::to_string(page));
-        w.SelectTreeItem(testing::ItemOf(w, page));
-        ASSERT_EQ(w.CurrentPageIndex(), page);
-        w.StorePage(page);
-        const auto before = std::make_unique<SETTINGS>(w.CurrentSettings());
-        rig.chosenFiles = {rig.folder.DataFolder() + "/saved.dat"};
-        ASSERT_TRUE(w.SaveParameterFileAs()) << ::testing::PrintToString(rig.Texts());
-        EXPECT_EQ(Differences(w.CurrentSettings(), *before), "");
-      }
-    }
+TEST_P(SaveAsSample, LeavesEverySettingAsThePagesLeftIt) {
+  const std::string& model = GetParam().model;
+  WindowRig rig;
+  SampleWindow sample(rig, GetParam());
+  ASSERT_FALSE(rig.Start(model).has_value()) << ::testing::PrintToString(rig.Texts());
+  sample.Release();
+  CPrjTarnelDlg& w = *rig.window;
+  for (int page : testing::PagesOf(w)) {
+    if (!testing::Chooses(w, page)) continue;
+    SCOPED_TRACE("page " + std::to_string(page));
+    w.SelectTreeItem(testing::ItemOf(w, page));
+    ASSERT_EQ(w.CurrentPageIndex(), page);
+    w.StorePage(page);
+    const auto before = std::make_unique<SETTINGS>(w.CurrentSettings());
+    rig.chosenFiles = {rig.folder.DataFolder() + "/saved.dat"};
+    ASSERT_TRUE(w.SaveParameterFileAs()) << ::testing::PrintToString(rig.Texts());
+    EXPECT_EQ(Differences(w.CurrentSettings(), *before), "");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SaveAsSample,
+                         ::testing::ValuesIn(testing::EverySampleInEnglish()),
+                         testing::SampleCaseName);
 
 constexpr int kWindowsHost = 1527, kPhoneHost = 1528, kOneDestinationNote = 60001;
 
