@@ -100,6 +100,28 @@ void WriteConnection(CodecRun& run) {
     SetNoChangeFlag(run);
 }
 
+// A master's destination: the kind bits name an address or a name, and a
+// name that is an adapter's "UO41--" and six characters is the adapter.
+void ReadMasterTarget(CodecRun& run) {
+  int32_t& mode = run.s.Bluetooth.connectKind;
+  const int32_t kind = ImgGet(run, 30, 0x30);
+  if (kind == 1) mode = kAddress;
+  if (kind == 2) mode = kName;
+  char* device = run.s.Bluetooth.connectData;
+  std::memset(device, 0, kConnectDataChars);
+  if (const uint8_t* b = run.at(368 + kDestinationChars - 1))
+    std::memcpy(device, b - (kDestinationChars - 1), kDestinationChars);
+  if (mode == kAddress) {
+    // An address is the twelve characters it sends; what follows them was
+    // left by an earlier, longer target.
+    std::memset(device + kAddressChars, 0, kConnectDataChars - kAddressChars);
+  } else {
+    const std::string_view text(device, TextLength(device, kDestinationChars));
+    if (text.size() == kAdapterPrefix.size() + kAdapterTail && text.starts_with(kAdapterPrefix))
+      mode = kAdapter;
+  }
+}
+
 void ReadConnection(CodecRun& run) {
   SETTINGS& s = run.s;
   int32_t& mode = s.Bluetooth.connectKind;
@@ -108,24 +130,13 @@ void ReadConnection(CodecRun& run) {
     mode = kNoChange;
     return;
   }
-  const int32_t kind = ImgGet(run, 30, 0x30);
-  if (kind == 1) mode = kAddress;
-  if (kind == 2) mode = kName;
-  char* device = s.Bluetooth.connectData;
-  std::memset(device, 0, kConnectDataChars);
-  if (const uint8_t* b = run.at(368 + kDestinationChars - 1))
-    std::memcpy(device, b - (kDestinationChars - 1), kDestinationChars);
   if (ImgGet(run, 30, 0x03) == 2) {
+    // A slave sends no target: the block's destination bytes are the zeros
+    // it wrote over an earlier one. The target the pages keep behind
+    // "Slave" stays as the record holds it, as it does under no change.
     mode = kSlave;
-    std::memset(device, 0, kConnectDataChars);
-  } else if (mode == kAddress) {
-    // An address is the twelve characters it sends; what follows them was
-    // left by an earlier, longer target.
-    std::memset(device + kAddressChars, 0, kConnectDataChars - kAddressChars);
   } else {
-    const std::string_view text(device, TextLength(device, kDestinationChars));
-    if (text.size() == kAdapterPrefix.size() + kAdapterTail && text.starts_with(kAdapterPrefix))
-      mode = kAdapter;
+    ReadMasterTarget(run);
   }
   // The method is no byte of the block, but where the block tells it, the
   // read shows the connection it holds; elsewhere the method stays.

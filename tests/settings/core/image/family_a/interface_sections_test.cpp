@@ -101,7 +101,8 @@ const Case kBluetooth[] = {
        InterfaceSectionsRead(InterfaceSectionsWrite(s), back);
        EXPECT_EQ(back.Bluetooth.connectKind, 2);
      }},
-    {"slave: role 2, nine zero bytes, kind bits kept; reads back slave with no text",
+    {"slave: role 2, nine zero bytes, kind bits kept; reads back slave, the record's target "
+     "kept (the block carries none)",
      [] {
        SETTINGS s = Bt(3, "ABC");
        const Image image = InterfaceSectionsWrite(s, 0xEE);
@@ -109,10 +110,10 @@ const Case kBluetooth[] = {
        EXPECT_EQ(image[30] & 0x30, 0xEE & 0x30);
        EXPECT_EQ(Text(image, 368, 9), std::string(9, '\0'));
        EXPECT_EQ(image[377], 0xEE);
-       SETTINGS back = Bt(1, "XYZ");
+       SETTINGS back = Bt(1, "0123456789AB");
        InterfaceSectionsRead(image, back);
        EXPECT_EQ(back.Bluetooth.connectKind, 3);
-       EXPECT_STREQ(back.Bluetooth.connectData, "");
+       EXPECT_STREQ(back.Bluetooth.connectData, "0123456789AB");
      }},
     {"communication modes 0-3 reach byte 17 bits 0xE8 over the serial ACK/NAK bit and read back",
      [] {
