@@ -16,6 +16,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -29,6 +30,8 @@
 #include "settings/kit/launch_rows.h"
 #include "settings/libraries/headless_converters.h"
 #include "settings/report/report_files.h"
+#include "settings/window/print/printed_report.h"
+#include "settings/window/print/printer_device.h"
 #include "tests/settings/window/docx_support.h"
 #include "tests/settings/window/guard_answers.h"
 #include "tests/settings/window/pdf_support.h"
@@ -37,6 +40,7 @@
 #include "tests/settings/window/window_rig.h"
 #include "tests/settings/window/window_view.h"
 #include "tests/support/listing_categories.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarnel {
 namespace {
@@ -115,8 +119,9 @@ Sides SidesOf(const Lines& lines) {
 // The printed report read back: words of one column of a page at one
 // height make a line; the page header (down to its comment line) and the
 // footer are no part of it, and it starts at the listing's first line. In
-// a line, the value column starts 68 mm right of the column's margin, after
-// a gap wider than a blank.
+// a line, the value column starts 68 mm right of the column's margin (the
+// leftmost start of its lines over all pages), after a gap wider than a
+// blank.
 Sides PrintedSides(std::vector<testing::PdfWord> words, const std::string& firstLine) {
   constexpr double kSameLineMm = 1.0, kValueColumnMm = 68.0, kSlackMm = 0.8, kGapMm = 1.2;
   // The footer ("Page n", centred) is the lowest line of its page.
@@ -161,15 +166,17 @@ Sides PrintedSides(std::vector<testing::PdfWord> words, const std::string& first
     started = started || Solid(text(line)) == Solid(firstLine);
     if (started) report.push_back(line);
   }
-  std::map<std::pair<int, int>, double> margin;
+  // A column's rows start at one x on every page; an unchanged item's label
+  // starts two blanks right of it, so a page whose column holds no heading
+  // and no change mark does not show that x.
+  std::map<int, double> margin;
   for (const auto& line : report) {
-    const auto key = std::pair(line.front().page, column(line.front()));
+    const int key = column(line.front());
     margin[key] = margin.count(key) ? std::min(margin[key], line.front().xMm) : line.front().xMm;
   }
   Sides sides;
   for (const auto& line : report) {
-    const double valueAt =
-        margin[std::pair(line.front().page, column(line.front()))] + kValueColumnMm - kSlackMm;
+    const double valueAt = margin[column(line.front())] + kValueColumnMm - kSlackMm;
     bool inValue = false;
     for (size_t i = 0; i < line.size(); ++i) {
       inValue = inValue ||
@@ -211,6 +218,62 @@ std::string Parting(const std::string& a, const std::string& b) {
   const size_t from = at > 40 ? at - 40 : 0;
   return "at " + std::to_string(at) + ":\n  \"" + a.substr(from, 100) + "\"\n  \"" +
          b.substr(from, 100) + "\"";
+}
+
+// The reader of the print on a page whose column holds no heading and no
+// change mark: items of the first page changed, those after it not, as a
+// category whose rows run over a page break.
+TEST(PrintedReadBack, ValuesOfAPageOfUnchangedItemsStayInTheValueColumn) {
+  const quorell_test::TempFolder folder;
+  const fs::path pdf = folder.File("unchanged.pdf");
+  constexpr int kSecondPageItems = 3;
+  for (const bool english : {true, false}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    // The first print finds the first item of the second page.
+    std::optional<int> firstOnSecondPage;
+    Lines listing;
+    for (int print = 0; print < 2; ++print) {
+      const std::unique_ptr<PrinterDevice> device = LoadPrinterDevice();
+      ASSERT_TRUE(device);
+      QPrinter& printer = device->Printer();
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(pdf.string()));
+      printer.setResolution(300);
+      const std::unique_ptr<PrintPage> page = device->Begin();
+      ASSERT_TRUE(page);
+      PrintedReport out(*page, english);
+      ReportContext context;
+      context.output = ReportOutput::Printer;
+      context.twoColumn = 1;
+      context.title = "Title";
+      context.file.modelText = "PY620-R07";
+      context.file.datComment = kComment;
+      const int y0 = out.PrintReportHeader(context, out.Dots(5.0), out.Dots(6.0));
+      out.SelectReportFont();
+      const int x = out.Dots(5.0) + out.TwoBlanksWidth();
+      int y = out.Line("CATEGORY", x, y0 + out.Dots(5.0), context);
+      listing = {"CATEGORY"};
+      const int items = firstOnSecondPage ? *firstOnSecondPage + kSecondPageItems : 1000;
+      for (int i = 0; i < items; ++i) {
+        const bool changed = !firstOnSecondPage || i < *firstOnSecondPage;
+        const std::string label = "Item " + std::to_string(i), value = std::to_string(i);
+        y = out.Item((changed ? "* " : "  ") + label, value, x, y, context);
+        listing.push_back(Trimmed((changed ? "* " : "") + label) + "\t" + value);
+        if (print == 0 && context.pageNumber == 2) {
+          firstOnSecondPage = i;
+          break;
+        }
+      }
+      out.PrintPageFooter(context.pageNumber);
+      ASSERT_TRUE(firstOnSecondPage) << "a second page";
+    }
+    const Sides printed = PrintedSides(testing::PdfWords(pdf), listing.front());
+    const Sides listed = SidesOf(listing);
+    EXPECT_TRUE(printed.labels == listed.labels)
+        << "the printed labels part from the listing's " << Parting(printed.labels, listed.labels);
+    EXPECT_TRUE(printed.values == listed.values)
+        << "the printed values part from the listing's " << Parting(printed.values, listed.values);
+  }
 }
 
 class EveryDocument : public ::testing::TestWithParam<SampleCase> {
