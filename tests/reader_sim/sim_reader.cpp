@@ -54,6 +54,7 @@ void SimReader::Stop() {
   std::lock_guard lock(writeMutex_);
   DropPortName();
   if (!ownDir_.empty()) ::rmdir(ownDir_.c_str());
+  std::lock_guard line(lineMutex_);
   pty_.Close();
 }
 
@@ -114,10 +115,14 @@ void SimReader::Write(std::string_view bytes) {
   std::lock_guard lock(writeMutex_);
   size_t done = 0;
   while (done < bytes.size() && running_ && pty_.Master() >= 0) {
-    ssize_t n = ::write(pty_.Master(), bytes.data() + done, bytes.size() - done);
+    ssize_t n;
+    {
+      std::lock_guard line(lineMutex_);
+      n = ::write(pty_.Master(), bytes.data() + done, bytes.size() - done);
+      if (n > 0) written_ += static_cast<size_t>(n);
+    }
     if (n > 0) {
       done += static_cast<size_t>(n);
-      written_ += static_cast<size_t>(n);
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && errno == EAGAIN) {
@@ -150,15 +155,17 @@ bool SimReader::Behind() const {
 
 void SimReader::SendNow(std::string_view bytes) { Write(bytes); }
 
+// The line lock, not the write lock: a write waiting for room on a full
+// line never keeps the tool's clock from asking.
 int SimReader::QueuedForTool() {
-  std::lock_guard lock(writeMutex_);
+  std::lock_guard lock(lineMutex_);
   int queued = 0;
   if (pty_.HeldSlave() < 0 || ::ioctl(pty_.HeldSlave(), FIONREAD, &queued) != 0) return 0;
   return queued;
 }
 
 bool SimReader::ToolHoldsPort() {
-  std::lock_guard lock(writeMutex_);
+  std::lock_guard lock(lineMutex_);
   return HeldLocked();
 }
 
@@ -179,6 +186,7 @@ void SimReader::CutLine() {
   cutAt_ = std::chrono::steady_clock::now().time_since_epoch().count();
   if (whenCut_) whenCut_();
   DropPortName();
+  std::lock_guard line(lineMutex_);
   pty_.Close();
 }
 

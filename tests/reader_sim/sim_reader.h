@@ -62,6 +62,17 @@ class SimReader {
   size_t BytesTaken() const { return taken_; }
   // Every byte the device wrote to the line.
   size_t BytesWritten() const { return written_; }
+  // Runs `f` while no write of the device's is under way: every byte it
+  // wrote so far is on the line and counted (to count what a flush of the
+  // tool's input drops).
+  template <class F>
+  void WithWritesStill(F f) {
+    std::lock_guard lock(lineMutex_);
+    f();
+  }
+  // The device hung up or stopped: nothing passes its line again, and what
+  // was on its way either side is lost.
+  bool LineGone() const { return !running_ || cutAt_ != 0; }
   // Bytes that reached the tool's side of the line and wait to be read.
   int QueuedForTool();
   // True while the device handles bytes it has read (and writes its answer).
@@ -127,6 +138,9 @@ class SimReader {
   std::atomic<std::chrono::steady_clock::rep> cutAt_{0};
   LineSettings lastSeen_;
   std::mutex writeMutex_;
+  // Held across each write and its count, and while the line closes; taken
+  // after the write lock when both are.
+  mutable std::mutex lineMutex_;
   std::function<void()> whenCut_;
   std::string ownDir_, ownPort_;
 };

@@ -21,13 +21,6 @@ const tarnel::FamilyKit& KitOf(char family) {
                          : tarnel::FamilyDKit();
 }
 
-// What is left of `raw` once the part known lost is taken off; the lost
-// part shrinks when the count catches up.
-int64_t Flying(int64_t raw, int64_t& lost) {
-  if (raw < lost) lost = std::max<int64_t>(0, raw);
-  return raw - lost;
-}
-
 }  // namespace
 
 bool CountingLink::Receive(uint8_t* buffer, unsigned capacity, int* received) {
@@ -59,42 +52,53 @@ bool CountingLink::SendMasked(const uint8_t* data, int length, unsigned* written
   return ok;
 }
 
+void CountingLink::Flush(const std::function<bool()>& flush) {
+  if (aroundFlush_)
+    aroundFlush_(flush);
+  else
+    flush();
+}
+
 bool CountingLink::Purge() {
-  took_ += static_cast<uint64_t>(std::max(0, comm_.QueuedInput()));
-  took_ += comm_.CarryCount();
-  return SerialCommLink::Purge();
+  bool ok = false;
+  Flush([&] {
+    // The carry-over it drops was read: counted as such.
+    const unsigned carried = comm_.CarryCount();
+    ok = SerialCommLink::Purge();
+    took_ += carried - comm_.CarryCount();
+    return comm_.IsPortOpen();
+  });
+  return ok;
+}
+
+// A kept port stays open on close, its input dropped.
+bool CountingLink::Close() {
+  bool ok = false;
+  Flush([&] {
+    ok = SerialCommLink::Close();
+    return comm_.IsPortOpen();
+  });
+  return ok;
 }
 
 void ModelPtyRig::Follow(PtyReader& device) {
   sentBefore_ = link.Sent();
+  writtenBefore_ = 0;
   tookBefore_ = link.Took();
-  lostToDevice_ = lostToTool_ = 0;
-  flyingSince_.reset();
   onLine_ = &device;
   if (paced_) paced_->Follow(device);
 }
 
+// Lost bytes are never in flight: with the line of a reader that hung up or
+// stopped, both ways; with a flush of the tool's input, every byte the
+// reader wrote before it. Bytes toward a tool that does not hold its port,
+// or that has bytes to read, wait for the tool, not for the line.
 bool ModelPtyRig::InFlight() {
   PtyReader& device = *onLine_;
-  const int64_t toDevice = Flying(
-      static_cast<int64_t>(link.Sent() - sentBefore_) - static_cast<int64_t>(device.BytesTaken()),
-      lostToDevice_);
-  const int64_t toTool =
-      Flying(static_cast<int64_t>(device.BytesWritten()) -
-                 static_cast<int64_t>(link.Took() - tookBefore_ +
-                                      static_cast<uint64_t>(std::max(0, device.QueuedForTool()))),
-             lostToTool_);
-  if (toDevice <= 0 && toTool <= 0) {
-    flyingSince_.reset();
-    return false;
-  }
-  const auto now = std::chrono::steady_clock::now();
-  if (!flyingSince_) flyingSince_ = now;
-  if (now - *flyingSince_ < flightLimit_) return true;
-  lostToDevice_ += std::max<int64_t>(0, toDevice);
-  lostToTool_ += std::max<int64_t>(0, toTool);
-  flyingSince_.reset();
-  return false;
+  if (device.LineGone()) return false;
+  if (link.Sent() - sentBefore_ > device.BytesTaken()) return true;
+  if (!device.ToolHoldsPort() || device.QueuedForTool() > 0) return false;
+  return device.BytesWritten() - writtenBefore_ > link.Took() - tookBefore_;
 }
 
 ModelPtyRig::ModelPtyRig(const std::string& model, uint32_t clockStepMs,
@@ -106,6 +110,15 @@ ModelPtyRig::ModelPtyRig(const std::string& model, uint32_t clockStepMs,
     error_ = "the simulated reader did not start";
     return;
   }
+  // A flush drops every byte the reader wrote so far that the tool did not
+  // read: counted with the reader's writes held still.
+  link.SetAroundFlush([this](const std::function<bool()>& flush) {
+    onLine_->WithWritesStill([&] {
+      if (!flush()) return;
+      writtenBefore_ = onLine_->BytesWritten();
+      tookBefore_ = link.Took();
+    });
+  });
   if (clockStepMs > 0) {
     auto paced =
         std::make_unique<PacedStepClock>(reader, clockStepMs, [this] { return InFlight(); });

@@ -4,6 +4,7 @@
 // library runs them (the family's kit, link rules and default image).
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,23 +25,31 @@
 
 namespace sim {
 
-// The link counting what the tool wrote and what it took off the line (read,
-// or dropped by a purge), so that a clock can wait for bytes on their way.
+// The link counting what the tool wrote and what it read off the line, so
+// that a clock can wait for bytes on their way; a flush of the tool's input
+// (a purge, or the close of a kept port) runs inside `aroundFlush`, which
+// counts what it drops.
 class CountingLink : public tarnel::SerialCommLink {
  public:
+  // Runs the flush it is given, which tells whether input was dropped.
+  using AroundFlush = std::function<void(const std::function<bool()>& flush)>;
   explicit CountingLink(tarnel::CSerialComm& comm) : SerialCommLink(comm), comm_(comm) {}
+  void SetAroundFlush(AroundFlush around) { aroundFlush_ = std::move(around); }
   bool Receive(uint8_t* buffer, unsigned capacity, int* received) override;
   bool Send(const uint8_t* data, int length, unsigned* written) override;
   bool SendByte(int value) override;
   bool SendMasked(const uint8_t* data, int length, unsigned* written,
                   std::span<const tarnel::ByteRange> logMask) override;
   bool Purge() override;
-  // Read, dropped, or held in the link's carry-over.
+  bool Close() override;
+  // Read, or held in the link's carry-over.
   uint64_t Took() const { return took_ + comm_.CarryCount(); }
   uint64_t Sent() const { return sent_; }
 
  private:
+  void Flush(const std::function<bool()>& flush);
   tarnel::CSerialComm& comm_;
+  AroundFlush aroundFlush_;
   uint64_t took_ = 0;
   uint64_t sent_ = 0;
 };
@@ -86,17 +95,17 @@ struct ModelPtyRig {
   std::unique_ptr<tarnel::SettingsTransfer> transfer;
 
  private:
-  // Bytes written to one side that the other side cannot read yet; ones
-  // that never arrive (dropped on their way) count as arrived after a while.
+  // Bytes written to one side that the other side cannot read yet and
+  // that are not lost: every loss (a hang-up, a flush of the tool's input)
+  // is counted, so the answer is a state, never a guess after a while.
   bool InFlight();
   std::string error_;
   PacedStepClock* paced_ = nullptr;
-  // The reader on the line, and the link's counts when it came on.
+  // The reader on the line; the link's counts when it came on, and the
+  // reader's and the link's counts at the last flush of the tool's input.
   PtyReader* onLine_ = &reader;
-  uint64_t sentBefore_ = 0, tookBefore_ = 0;
-  int64_t lostToDevice_ = 0, lostToTool_ = 0;
-  std::optional<std::chrono::steady_clock::time_point> flyingSince_;
-  std::chrono::milliseconds flightLimit_{1000};
+  uint64_t sentBefore_ = 0;
+  uint64_t writtenBefore_ = 0, tookBefore_ = 0;
 };
 
 }  // namespace sim
