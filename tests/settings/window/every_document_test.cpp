@@ -31,10 +31,10 @@
 #include "settings/libraries/headless_converters.h"
 #include "settings/report/report_files.h"
 #include "settings/window/print/printed_report.h"
-#include "settings/window/print/printer_device.h"
 #include "tests/settings/window/docx_support.h"
 #include "tests/settings/window/guard_answers.h"
 #include "tests/settings/window/pdf_support.h"
+#include "tests/settings/window/print_to_pdf.h"
 #include "tests/settings/window/random_round.h"
 #include "tests/settings/window/sample_windows.h"
 #include "tests/settings/window/window_rig.h"
@@ -233,38 +233,28 @@ TEST(PrintedReadBack, ValuesOfAPageOfUnchangedItemsStayInTheValueColumn) {
     std::optional<int> firstOnSecondPage;
     Lines listing;
     for (int print = 0; print < 2; ++print) {
-      const std::unique_ptr<PrinterDevice> device = LoadPrinterDevice();
-      ASSERT_TRUE(device);
-      QPrinter& printer = device->Printer();
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromStdString(pdf.string()));
-      printer.setResolution(300);
-      const std::unique_ptr<PrintPage> page = device->Begin();
-      ASSERT_TRUE(page);
-      PrintedReport out(*page, english);
-      ReportContext context;
-      context.output = ReportOutput::Printer;
-      context.twoColumn = 1;
-      context.title = "Title";
-      context.file.modelText = "PY620-R07";
-      context.file.datComment = kComment;
-      const int y0 = out.PrintReportHeader(context, out.Dots(5.0), out.Dots(6.0));
-      out.SelectReportFont();
-      const int x = out.Dots(5.0) + out.TwoBlanksWidth();
-      int y = out.Line("CATEGORY", x, y0 + out.Dots(5.0), context);
-      listing = {"CATEGORY"};
-      const int items = firstOnSecondPage ? *firstOnSecondPage + kSecondPageItems : 1000;
-      for (int i = 0; i < items; ++i) {
-        const bool changed = !firstOnSecondPage || i < *firstOnSecondPage;
-        const std::string label = "Item " + std::to_string(i), value = std::to_string(i);
-        y = out.Item((changed ? "* " : "  ") + label, value, x, y, context);
-        listing.push_back(Trimmed((changed ? "* " : "") + label) + "\t" + value);
-        if (print == 0 && context.pageNumber == 2) {
-          firstOnSecondPage = i;
-          break;
+      testing::PrintToPdf(pdf, english, [&](PrintedReport& out, ReportContext& context) {
+        context.title = "Title";
+        context.file.modelText = "PY620-R07";
+        context.file.datComment = kComment;
+        const int y0 = out.PrintReportHeader(context, out.Dots(5.0), out.Dots(6.0));
+        out.SelectReportFont();
+        const int x = out.Dots(5.0) + out.TwoBlanksWidth();
+        int y = out.Line("CATEGORY", x, y0 + out.Dots(5.0), context);
+        listing = {"CATEGORY"};
+        const int items = firstOnSecondPage ? *firstOnSecondPage + kSecondPageItems : 1000;
+        for (int i = 0; i < items; ++i) {
+          const bool changed = !firstOnSecondPage || i < *firstOnSecondPage;
+          const std::string label = "Item " + std::to_string(i), value = std::to_string(i);
+          y = out.Item((changed ? "* " : "  ") + label, value, x, y, context);
+          listing.push_back(Trimmed((changed ? "* " : "") + label) + "\t" + value);
+          if (print == 0 && context.pageNumber == 2) {
+            firstOnSecondPage = i;
+            break;
+          }
         }
-      }
-      out.PrintPageFooter(context.pageNumber);
+        out.PrintPageFooter(context.pageNumber);
+      });
       ASSERT_TRUE(firstOnSecondPage) << "a second page";
     }
     const Sides printed = PrintedSides(testing::PdfWords(pdf), listing.front());

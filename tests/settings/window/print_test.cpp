@@ -40,9 +40,9 @@
 #include "settings/window/library_globals.h"
 #include "settings/window/print/painter_symbol_canvas.h"
 #include "settings/window/print/printed_report.h"
-#include "settings/window/print/printer_device.h"
 #include "tests/settings/report/decode_support.h"
 #include "tests/settings/window/pdf_support.h"
+#include "tests/settings/window/print_to_pdf.h"
 #include "tests/settings/window/window_rig.h"
 
 namespace tarnel {
@@ -55,26 +55,16 @@ namespace fs = std::filesystem;
 
 constexpr int kPrint = 32774;
 
-// The printer form written straight into a PDF at 300 dpi: `body` fills it
-// from a report context for the printer.
+// A form for the NVR41-R08 written into a PDF on `size` paper.
 void PrintToPdf(const fs::path& pdf, const QPageSize& size, const QMarginsF& marginsMm,
                 bool english, const std::function<void(PrintedReport&, ReportContext&)>& body) {
-  const std::unique_ptr<PrinterDevice> device = LoadPrinterDevice();
-  ASSERT_TRUE(device);
-  QPrinter& printer = device->Printer();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.string()));
-  printer.setResolution(300);
-  printer.setPageSize(size);
-  printer.setPageMargins(marginsMm, QPageLayout::Millimeter);
-  const std::unique_ptr<PrintPage> page = device->Begin();
-  ASSERT_TRUE(page);
-  PrintedReport out(*page, english);
-  ReportContext context;
-  context.output = ReportOutput::Printer;
-  context.twoColumn = 1;
-  context.file.modelText = "NVR41-R08";
-  body(out, context);
+  testing::PrintToPdf(
+      pdf, english,
+      [&](PrintedReport& out, ReportContext& context) {
+        context.file.modelText = "NVR41-R08";
+        body(out, context);
+      },
+      size, marginsMm);
 }
 constexpr int kPreview = 32810;
 
