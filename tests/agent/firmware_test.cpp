@@ -180,6 +180,9 @@ RelayRun RunNoCheck(const BootScript& script, int interfaceKind, const std::stri
   RelayRun run;
   run.result = rig.agent->UpdateScannerFirmwareNoCheck(file);
   boot.Join();
+  // The boot program reads all it gets and answers: the agent's clock never
+  // has to stop waiting for it, or the agent's waits ran on real time.
+  EXPECT_EQ(rig.clock.GivenUp(), 0) << "the agent's clock stopped waiting for the boot program";
   rig.peerBusy = nullptr;
   rig.peerRuns = nullptr;
   run.command = boot.command;

@@ -6,8 +6,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
+#include "settings/link/xmodem.h"
 #include "tests/reader_sim/child_process.h"
 #include "tests/reader_sim/pty_pair.h"
 #include "tests/settings/link/link_test_support.h"
@@ -125,6 +127,18 @@ void ScriptedBoot::Run() {
       answering_ = false;  // the tool gave up before it sent the file
       ::close(fd);
       return;
+    }
+    // Takes the whole block first: bytes left unread would keep the agent's
+    // clock waiting for this side to read them.
+    const size_t blockEnd = block.find(STX) + tarnel::xmodem::kLongBlock;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBoundMs);
+    while (block.size() < blockEnd && std::chrono::steady_clock::now() < deadline) {
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 10) <= 0) continue;
+      BusyRead read(busy_);
+      char buffer[2048];
+      const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, blockEnd - block.size()));
+      if (n > 0) block.append(buffer, static_cast<size_t>(n));
     }
     Put(fd, std::string(2, CAN));
     // Once the sender has taken the CAN: the text is for the next wait.

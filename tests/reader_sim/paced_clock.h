@@ -35,6 +35,10 @@ class PacedClock : public plat::IClock {
         taken_(std::move(moved)),
         mayNotCatchUp_(std::move(mayNotCatchUp)) {}
 
+  // How often a hold ran to its limit and let time run while the device
+  // was behind: for a device that answers, that is a rig that lost track.
+  int GivenUp() const { return givenUp_; }
+
   uint32_t NowMs() override {
     // A device that may never catch up (a stalled thread, a peer that is
     // gone) still lets time run: it holds the time once, for at most 5 s,
@@ -52,6 +56,7 @@ class PacedClock : public plat::IClock {
         if (Steady::now() >= waitStart + limit) {
           holding_ = false;
           takenAtGiveUp_ = Taken();
+          ++givenUp_;
           break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -74,6 +79,7 @@ class PacedClock : public plat::IClock {
   Steady::duration held_{};
   bool holding_ = true;
   size_t takenAtGiveUp_ = 0;
+  std::atomic<int> givenUp_ = 0;
 };
 
 // A test clock that moves on by a fixed step at each reading, so that waits
