@@ -1,7 +1,9 @@
 // Transfers of the agent library through a relay paced like a 115200 baud
-// line. Configuration write: the tool's time per record beyond the record's
-// time on the line. XMODEM-1K of 1 MiB: the agent to `rx -c`, and lrzsz
-// `sx -k` to `rx -c` on the same link for comparison.
+// line. Configuration write: the tool's own time per record, the real time
+// less the time its clock stood still while the line or the reader owed
+// bytes (beside it the record's time on the line). XMODEM-1K of 1 MiB: the
+// agent to `rx -c`, and lrzsz `sx -k` to `rx -c` on the same link for
+// comparison.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include "agent/agent_xmodem.h"
 #include "platform/files.h"
 #include "tests/reader_sim/child_process.h"
+#include "tests/reader_sim/paced_clock.h"
 #include "tests/reader_sim/paced_relay.h"
 #include "tests/settings/link/link_test_support.h"
 #include "tests/settings/link/protocol/far_reader.h"
@@ -31,9 +34,19 @@ void BM_ConfigurationRecords(benchmark::State& state) {
   if (!relay.Start()) return state.SkipWithError("no pseudo-terminal");
   sim::FarReader reader(relay.PeerPath());
   if (!reader.Ok()) return state.SkipWithError("far terminal");
+  // The agent's waits stand still while the record or its answer is on the
+  // line or the reader is at work on it: a loaded machine lengthens the run,
+  // it cannot run a wait out.
+  sim::PacedClock clock(
+      [&] {
+        return relay.ToPeerPending() || relay.ToSidePending() ||
+               (reader.Busy() && relay.WaitingAtSide() == 0);
+      },
+      [&] { return static_cast<size_t>(relay.BytesToPeer() + relay.BytesToSide()); },
+      [] { return false; });
   voskel::AgentConfig config;
   config.ports[3] = relay.SidePath();
-  voskel::Agent agent(config, {});
+  voskel::Agent agent(config, {}, &clock);
   voskel::SetCommIF(agent.State(), 1);
   agent.Link().SetHidMode(false);
   if (!agent.Link().Open(agent.State().port) ||
@@ -47,11 +60,13 @@ void BM_ConfigurationRecords(benchmark::State& state) {
   for (auto _ : state) {
     if (!ops.EnterSettingMode()) return state.SkipWithError("SET");
     const auto start = std::chrono::steady_clock::now();
+    const auto heldBefore = clock.Held();
     for (int r = 0; r < kRecords; ++r)
       if (!ops.SendConfigRecord(r * 16, image)) return state.SkipWithError("record");
-    const double us =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    toolUs += us / kRecords - lineUs;
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() -
+                                                                start - (clock.Held() - heldBefore))
+                          .count();
+    toolUs += us / kRecords;
     if (!ops.CommitWrite()) return state.SkipWithError("commit");
   }
   state.counters["line_us_per_record"] = lineUs;

@@ -67,6 +67,8 @@ class PacedClock : public plat::IClock {
         std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start_ - held_)
             .count());
   }
+  // Real time the clock has stood still so far (for the thread that reads it).
+  std::chrono::steady_clock::duration Held() const { return held_; }
 
  private:
   using Steady = std::chrono::steady_clock;

@@ -1,7 +1,5 @@
 #include "tests/reader_sim/road_rig.h"
 
-#include <chrono>
-
 #include "launch_data/model_list.h"
 #include "platform/files.h"
 #include "settings/link/comm_settings.h"
@@ -16,11 +14,6 @@
 namespace sim {
 
 namespace {
-
-// How long one question to the program may go unanswered before it counts
-// as behind (and is asked again).
-constexpr int kProbeLimitMs = 100;
-constexpr std::chrono::milliseconds kKeptUpHoldsFor{5};
 
 std::vector<MTYPE_DATA> ModelRows() {
   std::vector<MTYPE_DATA> rows;
@@ -78,16 +71,8 @@ RoadRig::RoadRig(const std::string& model, const std::vector<std::string>& extra
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   if (!program.Start(ReaderSimFullPath(), args, true)) return;
   // The tool's waits measure the reader, not a machine that keeps the
-  // program off the processor. An answer that it keeps up holds for a few
-  // ms: a question at every reading of the clock would pace the tool by the
-  // program's answers.
-  clock.Follow([this, keptUntil = std::chrono::steady_clock::time_point{}]() mutable {
-    const auto asked = std::chrono::steady_clock::now();
-    if (asked < keptUntil) return false;
-    if (program.DeviceBehind(kProbeLimitMs)) return true;
-    keptUntil = asked + kKeptUpHoldsFor;
-    return false;
-  });
+  // program off the processor.
+  clock.Follow(BehindOf(program));
   launch::SetText(launch.port, program.PortPath());
   launch::SetText(launch.modelName, model);
   launch::SetText(launch.baud, "38400");

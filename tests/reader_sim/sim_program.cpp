@@ -24,6 +24,11 @@ namespace {
 constexpr int kStartLimitMs = 30000;
 constexpr int kStopLimitMs = 5000;
 
+// How long one question to the program may go unanswered before it counts
+// as behind (and is asked again).
+constexpr int kProbeLimitMs = 100;
+constexpr std::chrono::milliseconds kKeptUpHoldsFor{5};
+
 // The probe's descriptor in the program.
 constexpr int kProbeFd = 3;
 
@@ -117,6 +122,18 @@ int SimProgram::Stop() {
   if (pid_ <= 0) return -1;
   ::kill(pid_, SIGTERM);
   return WaitForChild(pid_, kStopLimitMs);
+}
+
+std::function<bool()> BehindOf(SimProgram& program) {
+  // An answer that it keeps up holds for a few ms: a question at every
+  // reading of the clock would pace the tool by the program's answers.
+  return [&program, keptUntil = std::chrono::steady_clock::time_point{}]() mutable {
+    const auto asked = std::chrono::steady_clock::now();
+    if (asked < keptUntil) return false;
+    if (program.DeviceBehind(kProbeLimitMs)) return true;
+    keptUntil = asked + kKeptUpHoldsFor;
+    return false;
+  };
 }
 
 std::string ReaderSimFullPath() { return plat::JoinPath(plat::ProgramFolder(), "reader_sim_full"); }

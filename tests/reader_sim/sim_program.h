@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ class SimProgram {
   std::string portPath_;
   DeviceProbe* probe_ = nullptr;
 };
+
+// Whether the device of `program` (started with a probe) is behind, for a
+// clock that stands still while it is: a tool's waits then measure the
+// reader, not a machine that keeps the program off the processor.
+std::function<bool()> BehindOf(SimProgram& program);
 
 // reader_sim_full of this build, beside the running test program.
 std::string ReaderSimFullPath();

@@ -39,6 +39,7 @@
 #include "settings/window/family_b/family_b_window_kit.h"
 #include "settings/window/family_d/family_d_window_kit.h"
 #include "settings/window/library_globals.h"
+#include "tests/reader_sim/session_clock.h"
 #include "tests/reader_sim/sim_program.h"
 #include "tests/settings/link/protocol/model_reader.h"
 #include "tests/settings/link/protocol/reader_pictures.h"
@@ -105,14 +106,15 @@ std::string ChoiceSentence(const Walk& w) {
          " and the model " + w.model;
 }
 
-// The simulated reader started as the README's command line says.
+// The simulated reader started as the README's command line says, with the
+// probe through which a test's clock follows it.
 bool StartAsTheReadmeSays(sim::SimProgram& program, const std::string& command,
                           const std::vector<std::string>& more = {}) {
   std::vector<std::string> words = Words(command);
   EXPECT_EQ(words.front(), kSimCommand);
   words.erase(words.begin());
   words.insert(words.end(), more.begin(), more.end());
-  return program.Start(QUORELL_READER_SIM_FULL, words);
+  return program.Start(QUORELL_READER_SIM_FULL, words, true);
 }
 
 template <typename T>
@@ -189,13 +191,17 @@ std::optional<START_DATA> ChooseModel(const std::string& folder, const Walk& w,
 
 class ReadmeWalkBase : public ::testing::Test {
  protected:
+  ReadmeWalkBase() { rig.env.clock = &clock; }
   void TearDown() override {
     rig.window.reset();
     program.Stop();
   }
   // The window of the walk's family opened online on `launch`, the shipped
-  // configuration in the data folder as on a first start.
-  std::optional<int> Open(const Walk& w, const START_DATA& launch) {
+  // configuration in the data folder as on a first start, its clock
+  // following `reader` (the walk's program unless given).
+  std::optional<int> Open(const Walk& w, const START_DATA& launch,
+                          sim::SimProgram* reader = nullptr) {
+    clock.Follow(sim::BehindOf(reader ? *reader : program));
     rig.kit = &w.kit();
     rig.windowKit = &w.windowKit();
     EXPECT_TRUE(EnsureAppConfigFile(rig.folder.DataFolder()));
@@ -206,6 +212,9 @@ class ReadmeWalkBase : public ::testing::Test {
   }
 
   sim::SimProgram program;
+  // Real time, standing still while the reader program has not yet read or
+  // answered what the window sent: a loaded machine cannot run a wait out.
+  sim::SessionClock clock;
   testing::WindowRig rig;
 };
 
@@ -388,7 +397,7 @@ TEST_F(ReadmeWalkBase, FamilyAExchangeFaultsShowTheirFailures) {
     ASSERT_TRUE(chosen.has_value());
     rig.messages.shown.clear();
     // Either the start's own exchanges fail, or the reading of the settings.
-    if (!Open(w, *chosen).has_value()) rig.window->RunCommand(32819);
+    if (!Open(w, *chosen, &faulty).has_value()) rig.window->RunCommand(32819);
     ASSERT_FALSE(rig.messages.shown.empty());
     EXPECT_EQ(rig.messages.shown.back().kind, plat::MsgKind::Error)
         << ::testing::PrintToString(rig.Texts());

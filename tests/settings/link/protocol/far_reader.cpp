@@ -22,8 +22,13 @@ void FarReader::Run() {
   while (running_) {
     pollfd p{fd_, POLLIN, 0};
     if (::poll(&p, 1, 5) <= 0) continue;
+    // Busy before the bytes leave the terminal, so that no moment counts as idle.
+    busy_ = true;
     const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-    if (n <= 0) continue;
+    if (n <= 0) {
+      busy_ = false;
+      continue;
+    }
     for (const std::string& chunk : device.Feed({buffer, static_cast<size_t>(n)})) {
       // Whole replies (a picture is many blocks); a full line waits, a stop ends it.
       for (size_t done = 0; done < chunk.size() && running_;) {
@@ -36,6 +41,7 @@ void FarReader::Run() {
         }
       }
     }
+    busy_ = false;
   }
 }
 

@@ -18,6 +18,9 @@ class FarReader {
   FarReader& operator=(const FarReader&) = delete;
 
   bool Ok() const { return fd_ >= 0; }
+  // True from the moment it takes bytes off its terminal until its answer to
+  // them is written: a clock that follows it holds meanwhile.
+  bool Busy() const { return busy_; }
   // Only between exchanges: the thread reads it while bytes come in.
   ReaderDevice device;
 
@@ -25,6 +28,7 @@ class FarReader {
   void Run();
   int fd_ = -1;
   std::atomic<bool> running_{true};
+  std::atomic<bool> busy_{false};
   std::thread thread_;
 };
 
